@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole-file reads, writes that cannot leave half a file behind, and the directories of this run.
+// Failures are thrown as std::system_error with the path in the message, unless a function says otherwise.
+namespace Velmora::Files {
+
+// The file's bytes, or nothing when there is no such file.
+std::optional<std::string> Read(const std::filesystem::path& path);
+
+// Writes a temporary file, flushes it to the disk and renames it, so that whenever the process or the machine stops,
+// the path holds either its old bytes or the new ones. Missing folders are made.
+void Replace(const std::filesystem::path& path, std::string_view bytes);
+
+// Replace for callers that play on and try again later. A file's failure is logged once, until it is written again.
+bool TryReplace(const std::filesystem::path& path, std::string_view bytes);
+
+// Preserves a file that could not be understood as "<name>.unreadable" (then ".unreadable.2" and so on) before
+// something overwrites it. Logs the outcome and never throws.
+void KeepAside(const std::filesystem::path& path);
+
+// Chooses and creates the directory for saves and preferences. If it cannot be written, says so once and returns
+// false; what it holds can still be read.
+bool SetDataDirectory(const std::filesystem::path& directory);
+
+// A run that chose no directory gets a temporary one that ends with it, so tests and tools never touch real saves.
+const std::filesystem::path& DataDirectory();
+
+// Where a player's saves belong: $XDG_DATA_HOME/velmora, or ~/.local/share/velmora.
+std::filesystem::path UserDataDirectory();
+
+// The directory of the running executable.
+std::filesystem::path ProgramDirectory();
+
+// A new, empty directory that is removed with everything in it when this object goes.
+class TemporaryDirectory {
+public:
+    TemporaryDirectory();
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+    ~TemporaryDirectory();
+
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+};
+
+} // namespace Velmora::Files
