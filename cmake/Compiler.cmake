@@ -9,6 +9,7 @@ add_compile_options(-Wall -Wextra -Werror -ffp-contract=off)
 # Designated initialisers leave members at their defaults on purpose. The others misfire inside GCC 12's own library.
 add_compile_options(-Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds
                     -Wno-stringop-overflow -Wno-stringop-overread)
+add_compile_definitions(GLM_FORCE_CTOR_INIT)
 add_link_options(-fuse-ld=mold)
 
 if(VELMORA_SANITIZE)

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Callback.h"
+
+namespace Velmora {
+
+/// One run of the game: the scene and every per-run instance live as long as it does. Whoever hosts the game (the
+/// desktop window, the playtest driver or a test) makes one, steps it and tells it what happens to the application.
+class Engine {
+public:
+    /// There is one at a time.
+    static Engine& Get();
+
+    explicit Engine(std::uint64_t randomSeed);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    /// Runs one frame, without drawing it.
+    void Step(float realSeconds);
+
+    // Each report goes to the signal's listeners first, then to the running components.
+    void ReportFocus(bool hasFocus);
+    void ReportPause(bool isPaused);
+    void ReportQuit();
+    void ReportLowMemory();
+
+    bool HasFocus() const { return focused; }
+    bool IsPaused() const { return paused; }
+
+    /// Asks the host to close, as the window's close button does.
+    void RequestQuit() { quitRequested = true; }
+    bool IsQuitRequested() const { return quitRequested; }
+
+    Signal<bool> focusChanged;
+    Signal<bool> pauseChanged;
+    Signal<> quitting;
+    Signal<> lowMemory;
+
+    int targetFrameRate = 60;
+
+private:
+    float untilFixedStep = 0;
+    bool focused = true;
+    bool paused = false;
+    bool quitRequested = false;
+};
+
+} // namespace Velmora
