@@ -10,6 +10,9 @@ add_compile_options(-Wall -Wextra -Werror -ffp-contract=off)
 add_compile_options(-Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds
                     -Wno-stringop-overflow -Wno-stringop-overread)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
+# SDL's and others' pkg-config flags add these; every file gets them, so one precompiled header serves all.
+add_compile_definitions(_REENTRANT _DEFAULT_SOURCE _XOPEN_SOURCE=600)
+add_compile_options(-pthread)
 add_link_options(-fuse-ld=mold)
 
 if(VELMORA_SANITIZE)
