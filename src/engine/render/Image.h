@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace Velmora {
+
+/// Pixels in memory: RGBA, 8 bits a channel, straight alpha, rows from the top. What files decode to, what textures
+/// are made from and what a screenshot gives.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    Image() = default;
+    Image(int width, int height) : width(width), height(height), pixels(static_cast<size_t>(width) * height * 4) {}
+
+    bool IsEmpty() const { return width <= 0 || height <= 0; }
+    std::uint8_t* Pixel(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
+    const std::uint8_t* Pixel(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
+
+    /// PNG or JPEG. Nothing when the bytes are not a picture.
+    static std::optional<Image> Decode(std::string_view bytes);
+    static std::optional<Image> Load(const std::filesystem::path& file);
+    /// False, logged, when the file cannot be written.
+    bool SavePng(const std::filesystem::path& file) const;
+};
+
+} // namespace Velmora

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/render/Image.h"
+
+namespace Velmora {
+
+enum class TextureFilter { Linear, Nearest };
+
+struct TextureOptions {
+    TextureFilter filter = TextureFilter::Linear;
+    /// Atlases have mipmaps, so that art drawn at half size stays smooth.
+    bool mipmaps = true;
+    bool repeat = false;
+};
+
+/// A picture the GPU can draw, shared by every sprite cut from it. It keeps its pixels until it is first drawn and
+/// uploads them then, so code that runs without a display (tests, tools) can make and hold textures freely.
+class Texture {
+public:
+    static std::shared_ptr<Texture> FromImage(Image image, TextureOptions options = {});
+    /// Blank, to be drawn into: a glyph atlas, or a render target's colour.
+    static std::shared_ptr<Texture> Blank(int width, int height, TextureOptions options = {});
+    /// One white pixel, for untextured shapes.
+    static const std::shared_ptr<Texture>& White();
+
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+    const TextureOptions& Options() const { return options; }
+
+    /// Replaces a block of pixels, given as RGBA rows from the top. Goes to the GPU with the next draw.
+    void Update(int x, int y, const Image& block);
+
+    /// The renderer's name for it; 0 until it is first drawn or when there is no GPU.
+    std::uint32_t GpuName() const { return gpuName; }
+    /// Called by the renderer only.
+    std::uint32_t Upload();
+
+private:
+    Texture(int width, int height, TextureOptions options);
+
+    int width = 0;
+    int height = 0;
+    TextureOptions options;
+    /// Kept until the upload, or while updates are waiting.
+    Image pending;
+    bool hasPending = false;
+    Rect dirty;
+    std::uint32_t gpuName = 0;
+};
+
+} // namespace Velmora
