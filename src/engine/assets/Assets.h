@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
