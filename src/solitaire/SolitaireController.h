@@ -135,7 +135,9 @@ private:
 
     std::shared_ptr<SolitaireParam> initParam;
     std::shared_ptr<SolitaireGameData> gameData;
+    // Reused between hints, so that the analysis of a seed allocates almost nothing.
     std::vector<SolitaireStep> hintList;
+    std::vector<SolitaireStep> scratch[3];
 };
 
 } // namespace KlondikeSolitaireSDK

@@ -115,12 +115,12 @@ void SolitaireController::BuildStandardList(SolitaireHintType hintType, std::vec
     }
     // 4, 5 and 6 come from one scan: uncovering a face-down card, a whole column onto another, and exposing a face-up
     // card that fits a foundation.
-    SolitaireStep uncover[49];
-    SolitaireStep whole[49];
-    SolitaireStep expose[49];
-    int uncoverCount = 0;
-    int wholeCount = 0;
-    int exposeCount = 0;
+    std::vector<SolitaireStep>& uncover = scratch[0];
+    std::vector<SolitaireStep>& whole = scratch[1];
+    std::vector<SolitaireStep>& expose = scratch[2];
+    uncover.clear();
+    whole.clear();
+    expose.clear();
     for (int source = kFirstDesk; source <= kLastDesk; ++source) {
         const SolitaireCardList& pile = Pile(ToPos(source));
         if (pile.empty()) {
@@ -137,21 +137,21 @@ void SolitaireController::BuildStandardList(SolitaireHintType hintType, std::vec
             const SolitaireStep step(ToPos(source), ToPos(target), count);
             if (count == static_cast<int>(pile.size())) {
                 if (!Pile(ToPos(target)).empty()) {
-                    whole[wholeCount++] = step;
+                    whole.push_back(step);
                 }
                 continue;
             }
             const SolitaireCardData& below = *pile[pile.size() - count - 1];
             if (!below.visible) {
-                uncover[uncoverCount++] = step;
+                uncover.push_back(step);
             } else if (CanCardAppendToFinal(&below)) {
-                expose[exposeCount++] = step;
+                expose.push_back(step);
             }
         }
     }
-    list.insert(list.end(), uncover, uncover + uncoverCount);
-    list.insert(list.end(), whole, whole + wholeCount);
-    list.insert(list.end(), expose, expose + exposeCount);
+    list.insert(list.end(), uncover.begin(), uncover.end());
+    list.insert(list.end(), whole.begin(), whole.end());
+    list.insert(list.end(), expose.begin(), expose.end());
     // 7. Foundation to column, when it lets another column move.
     if (hintType == SolitaireHintType::UseHintItem || hintType == SolitaireHintType::CheckGameStuck) {
         AddFinalToDeskUnlockSteps(list);
