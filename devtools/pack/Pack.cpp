@@ -325,6 +325,31 @@ void Build::Sounds() {
     Made("sounds", digest, faultsBefore);
 }
 
+/// The file that the system's font list gives for a pattern such as "Quicksand:bold", when its family is the one asked.
+std::optional<fs::path> FindFontFile(const std::string& pattern) {
+    const std::string command = fmt::format("fc-match -f '%{{family}}|%{{file}}' '{}' 2>/dev/null", pattern);
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        return std::nullopt;
+    }
+    std::string answer;
+    char buffer[512];
+    while (const size_t count = fread(buffer, 1, sizeof buffer, pipe)) {
+        answer.append(buffer, count);
+    }
+    pclose(pipe);
+    const size_t bar = answer.find('|');
+    const std::string family = pattern.substr(0, pattern.find(':'));
+    if (bar == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::string families = "," + answer.substr(0, bar) + ",";
+    if (families.find("," + family + ",") == std::string::npos) {
+        return std::nullopt;
+    }
+    return fs::path(answer.substr(bar + 1));
+}
+
 void Build::Fonts() {
     const std::string file = "fonts.yaml";
     if (!fs::exists(options.content / file)) {
@@ -339,14 +364,21 @@ void Build::Fonts() {
     }
     for (const auto& font : document) {
         const std::string name = font.first.as<std::string>();
-        const Json description = YamlToJson(font.second);
-        if (!description.is_object() || !description.contains("family")) {
-            faults.At(file, font.first.Mark(), fmt::format("font \"{}\" names at least its family", name));
+        const std::string pattern = font.second.IsScalar() ? font.second.Scalar() : "";
+        const std::optional<fs::path> found = pattern.empty() ? std::nullopt : FindFontFile(pattern);
+        if (!found) {
+            faults.At(file, font.first.Mark(),
+                      fmt::format("font \"{}\": the system has no \"{}\" (a family and style, as \"Quicksand:bold\")",
+                                  name, pattern));
             continue;
         }
-        const std::string target = fmt::format("fonts/{}.json", name);
-        WriteFile(options.output / target, description.dump(1));
+        const std::string target = fmt::format("fonts/{}{}", name, found->extension().string());
+        const std::string digest = Md5Hex(pattern + '\n' + found->string() + '\n' + ReadFile(*found));
         Add(AssetKind::Font, name, target);
+        if (!IsFresh(target, digest, {target})) {
+            WriteFile(options.output / target, ReadFile(*found));
+            Made(target, digest, faults.Count());
+        }
     }
 }
 
@@ -451,7 +483,8 @@ void Build::WriteCatalogue() {
 
 void Build::RemoveStale() {
     for (const std::string& folder : kProductFolders) {
-        for (const std::string& file : FilesBelow(options.output / folder, {".png", ".json", ".csv", ".wav", ".jpg"})) {
+        for (const std::string& file :
+             FilesBelow(options.output / folder, {".png", ".json", ".csv", ".wav", ".jpg", ".ttf", ".otf", ".ttc"})) {
             if (!produced.contains(folder + '/' + file)) {
                 fs::remove(options.output / folder / file);
             }

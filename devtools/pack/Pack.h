@@ -8,7 +8,8 @@
 //
 //   catalogue.json     {"entries": [{"address", "name", "kind", "file"}...], "atlases": [...]}
 //   atlases/NAME.png   sprites packed with padding, their edges extruded
-//   templates/NAME.json, texts/LANGUAGE.json, tables/RECORD.csv, sounds/NAME.wav, fonts/NAME.json, pictures/...
+//   templates/NAME.json, texts/LANGUAGE.json, tables/RECORD.csv, sounds/NAME.wav, fonts/NAME.ttf,
+//   materials/NAME.json, pictures/PATH
 //
 // An entry's kind is Sprite, Audio, Text, Table, Template, Material, Font or Picture; its address is the MD5 of
 // "kind:name" in 32 lowercase hex digits, so it stays the same from one build to the next; its file is relative to the
@@ -19,7 +20,9 @@
 //    "sprites": [{"name", "x", "y", "w", "h", "border": [l, b, r, t], "pivot": [x, y], "size": [w, h]}...]}
 //
 // x, y, w and h are atlas pixels, y from the top; border and size are layout units, pivot a fraction of the size.
-// Texts are one object of key to string for each language. Templates are the JSON that Templates::Build reads.
+// Texts are one object of key to string for each language ("texts/en"). Templates are the JSON that
+// Templates::Build reads. Fonts are the files that fonts.yaml names by family and style ("Quicksand:bold"), found in
+// the system's font list; fonts too large to carry (the CJK families) stay in the system and are found there by name.
 //
 // Only what changed is redone: each product remembers the digest of what it was made from.
 namespace Pack {
