@@ -12,6 +12,20 @@ constexpr int kDeepest = 64;
 const std::set<std::string, std::less<>> kNodeKeys = {"name",       "active",   "tag",     "rect",  "scale", "rotation",
                                                       "components", "children", "include", "style", "nodes"};
 
+/// Whether a rect's anchors lie apart on either axis.
+bool Stretches(const Json& rect) {
+    if (const auto anchors = rect.find("anchors"); anchors != rect.end()) {
+        if (anchors->is_string()) {
+            return anchors->get<std::string>().starts_with("stretch");
+        }
+        return anchors->is_array() && anchors->size() == 4 &&
+               ((*anchors)[0] != (*anchors)[2] || (*anchors)[1] != (*anchors)[3]);
+    }
+    const auto min = rect.find("anchorMin");
+    const auto max = rect.find("anchorMax");
+    return min != rect.end() && max != rect.end() && *min != *max;
+}
+
 std::string SourceFile(std::string_view name) {
     return fmt::format("templates/{}.yaml", name);
 }
@@ -220,6 +234,18 @@ const TemplateCompiler::Part* TemplateCompiler::Style(const std::string& name, c
 void TemplateCompiler::Merge(Part& base, const Part& over) {
     for (const auto& [key, value] : over.members.items()) {
         base.members[key] = value;
+    }
+    // New anchors start the rectangle afresh: a place measured from the old ones would mean something else, and so
+    // would a size once the anchors stretch.
+    if (over.rect.contains("anchors") || over.rect.contains("anchorMin") || over.rect.contains("anchorMax")) {
+        for (const char* key :
+             {"anchors", "anchorMin", "anchorMax", "position", "anchoredPosition", "offsetMin", "offsetMax"}) {
+            base.rect.erase(key);
+        }
+        if (Stretches(over.rect)) {
+            base.rect.erase("size");
+            base.rect.erase("sizeDelta");
+        }
     }
     for (const auto& [key, value] : over.rect.items()) {
         base.rect[key] = value;

@@ -14,7 +14,8 @@ namespace Pack {
 ///
 /// A node may say `include: shared/button` to start from that template, `style: title` (or a list) to lay named
 /// styles from templates/styles.yaml over it, and `nodes: {PATH: {...}}` to change nodes within what it included.
-/// A component written again on the same node merges its fields into the first of its class; children add up.
+/// A component written again on the same node merges its fields into the first of its class; children add up. New
+/// anchors drop the place measured from the old ones, and the size too when they stretch.
 class TemplateCompiler {
 public:
     /// `root` is content/templates.

@@ -82,7 +82,10 @@ protected:
                                                "    nodes:\n"
                                                "      Label:\n"
                                                "        components:\n"
-                                               "          - PackBadge: {size: 48}\n");
+                                               "          - PackBadge: {size: 48}\n"
+                                               "  - include: shared/button\n"
+                                               "    name: Wide\n"
+                                               "    rect: {anchors: stretchBottom, position: [0, 10]}\n");
     }
 
     ~PackTest() override { fs::remove_all(root); }
@@ -134,6 +137,8 @@ TEST_F(PackTest, BuildsTheCatalogueAtlasesAndTemplatesAndRedoesNothingTheSecondT
     EXPECT_EQ(button["children"][0]["components"][0]["fields"],
               nlohmann::json({{"size", 48}, {"key", "Fish.Collect"}}));
     EXPECT_EQ(button["at"], "templates/windows/Dialog.yaml:3");
+    // New anchors that stretch leave the piece's size behind.
+    EXPECT_EQ(dialog["children"][1]["rect"], nlohmann::json({{"anchors", "stretchBottom"}, {"position", {0, 10}}}));
 
     const auto catalogueTime = fs::last_write_time(root / "out/catalogue.json");
     const auto atlasTime = fs::last_write_time(root / "out/atlases/ui.png");

@@ -209,37 +209,51 @@ private:
         return parent ? nullptr : std::move(node);
     }
 
+    /// In a fixed order, whatever the order written: the anchors, then what is measured from them.
     void ReadRect(Node& node, JsonReader rect) {
         if (!rect.IsObject()) {
             rect.Expected("a rectangle");
         }
-        std::optional<Vec2> offsetMin, offsetMax;
-        rect.ForEachMember([&](const std::string& key, JsonReader value) {
-            Vec2 vector{0};
-            if (key == "anchors") {
-                const Vec4 anchors = ReadAnchors4(value);
-                node.SetAnchors({anchors.x, anchors.y}, {anchors.z, anchors.w});
-                return;
-            }
-            ReadValue(value, vector);
-            if (key == "anchorMin") {
-                node.SetAnchors(vector, node.AnchorMax());
-            } else if (key == "anchorMax") {
-                node.SetAnchors(node.AnchorMin(), vector);
-            } else if (key == "pivot") {
-                node.SetPivot(vector);
-            } else if (key == "anchoredPosition" || key == "position") {
-                node.SetAnchoredPosition(vector);
-            } else if (key == "sizeDelta" || key == "size") {
-                node.SetSizeDelta(vector);
-            } else if (key == "offsetMin") {
-                offsetMin = vector;
-            } else if (key == "offsetMax") {
-                offsetMax = vector;
-            } else {
+        static constexpr std::array kOrder{"anchors", "anchorMin",        "anchorMax", "pivot",     "sizeDelta",
+                                           "size",    "anchoredPosition", "position",  "offsetMin", "offsetMax"};
+        rect.ForEachMember([&](const std::string& key, JsonReader) {
+            if (std::ranges::find(kOrder, key) == kOrder.end()) {
                 throw JsonError(fmt::format("a rectangle has no \"{}\"", key));
             }
         });
+        std::optional<Vec2> offsetMin, offsetMax;
+        for (const std::string_view key : kOrder) {
+            const std::optional<JsonReader> value = rect.Member(key);
+            if (!value) {
+                continue;
+            }
+            try {
+                if (key == "anchors") {
+                    const Vec4 anchors = ReadAnchors4(*value);
+                    node.SetAnchors({anchors.x, anchors.y}, {anchors.z, anchors.w});
+                    continue;
+                }
+                Vec2 vector{0};
+                ReadValue(*value, vector);
+                if (key == "anchorMin") {
+                    node.SetAnchors(vector, node.AnchorMax());
+                } else if (key == "anchorMax") {
+                    node.SetAnchors(node.AnchorMin(), vector);
+                } else if (key == "pivot") {
+                    node.SetPivot(vector);
+                } else if (key == "sizeDelta" || key == "size") {
+                    node.SetSizeDelta(vector);
+                } else if (key == "anchoredPosition" || key == "position") {
+                    node.SetAnchoredPosition(vector);
+                } else if (key == "offsetMin") {
+                    offsetMin = vector;
+                } else {
+                    offsetMax = vector;
+                }
+            } catch (const JsonError& error) {
+                throw JsonError(fmt::format("{}: {}", key, error.what()));
+            }
+        }
         if (offsetMin || offsetMax) {
             node.SetOffsets(offsetMin.value_or(node.OffsetMin()), offsetMax.value_or(node.OffsetMax()));
         }
