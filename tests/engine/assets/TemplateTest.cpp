@@ -120,6 +120,7 @@ TEST(TemplateCheck, NamesTheTemplateAndThePlaceOfEveryFault) {
       "name": "Shop", "at": "templates/windows/Shop.yaml:1", "colour": 3,
       "components": [
         {"class": "TemplatePanell", "at": "templates/windows/Shop.yaml:4"},
+        {"class": "SpriteImage", "at": "templates/windows/Shop.yaml:4", "fields": {"sprite": "ui/missing"}},
         {"class": "TemplatePanel", "at": "templates/windows/Shop.yaml:5",
          "fieldsAt": {"pause": "templates/shared/button.yaml:9"},
          "fields": {"titel": "x", "body": "Nowhere", "self": "Body", "pause": [1, 2], "title": "Shop.Title"}}],
@@ -134,6 +135,7 @@ TEST(TemplateCheck, NamesTheTemplateAndThePlaceOfEveryFault) {
     };
     EXPECT_THAT(faults, ElementsAre(at("Shop.yaml:1", "no \"colour\""), at("Shop.yaml:4", "\"TemplatePanell\""),
                                     at("Shop.yaml:12", "Body: rect: anchor: a rectangle has no \"anchor\""),
+                                    at("Shop.yaml:4", "SpriteImage.sprite: no Sprite is called \"ui/missing\""),
                                     at("Shop.yaml:5", "has no field \"titel\""),
                                     at("Shop.yaml:5", "TemplatePanel.body: expected the path"),
                                     at("Shop.yaml:5", "TemplatePanel.self: expected the path"),
