@@ -379,6 +379,16 @@ struct Attempt {
 
 } // namespace
 
+std::string SpriteCharacters(std::string_view characters, std::string_view prefix) {
+    std::string markup;
+    for (size_t at = 0; at < characters.size();) {
+        const size_t start = at;
+        DecodeUtf8(characters, at);
+        markup += fmt::format("<sprite name=\"{}{}\">", prefix, characters.substr(start, at - start));
+    }
+    return markup;
+}
+
 TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect& box, const SpriteResolver& sprites) {
     TextLayout layout;
     Markup markup = ReadMarkup(text, sprites);

@@ -82,4 +82,8 @@ using SpriteResolver = std::function<SpriteRef(std::string_view name)>;
 TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect& box,
                       const SpriteResolver& sprites = {});
 
+/// Markup that draws each character as the sprite named `prefix` and that character, as score pop-ups draw "+25"
+/// in picture digits: SpriteCharacters("+25", "Digit") shows "Digit+", "Digit2" and "Digit5".
+std::string SpriteCharacters(std::string_view characters, std::string_view prefix);
+
 } // namespace Velmora

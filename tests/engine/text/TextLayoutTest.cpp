@@ -156,6 +156,12 @@ TEST_F(TextLayoutTest, InlineSpritesTakeTheirAdvanceAndTagsColourRuns) {
     EXPECT_NEAR(layout.glyphs[1].origin.x - layout.sprites[0].rect.max.x, 0, 0.01f);
     EXPECT_EQ(layout.shown, "+5");
 
+    sprites = [&](std::string_view name) { return name.starts_with("Digit") ? coin : nullptr; };
+    const TextLayout digits = Set(SpriteCharacters("+25", "Digit"));
+    EXPECT_EQ(digits.sprites.size(), 3u);
+    EXPECT_FALSE(digits.missingGlyphs);
+    EXPECT_EQ(SpriteCharacters("+2", "n_"), "<sprite name=\"n_+\"><sprite name=\"n_2\">");
+
     const TextLayout colored = Set("a<color=#ff0000>b</color>c <b>");
     EXPECT_EQ(colored.shown, "abc <b>") << "unknown tags stay as text";
     ASSERT_EQ(colored.glyphs.size(), 6u);
