@@ -154,12 +154,18 @@ void PlaceSequence(TweenState& sequence, float time, bool forward, bool callBack
         }
     }
     for (const TweenState::Entry& entry : entries) {
+        if (sequence.Ended()) {
+            return;
+        }
         if (entry.tween && entry.at <= time) {
             Seek(*entry.tween, std::min(time - entry.at, TotalLength(*entry.tween)), callBack);
         }
     }
     for (size_t index = 0; index < entries.size() && index < sequence.entries.size(); ++index) {
         TweenState::Entry& entry = sequence.entries[index];
+        if (sequence.Ended()) {
+            return;
+        }
         if (entry.tween || entry.called || !(forward ? time >= entry.at : time <= entry.at)) {
             continue;
         }
@@ -217,7 +223,7 @@ void Seek(TweenState& tween, float position, bool callBack) {
             }
         }
     }
-    if (callBack && !tween.complete && tween.loops >= 0 && position >= TotalLength(tween)) {
+    if (callBack && !tween.Ended() && !tween.complete && tween.loops >= 0 && position >= TotalLength(tween)) {
         tween.complete = true;
         RunGuarded(tween.onComplete);
     }
