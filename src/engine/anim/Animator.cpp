@@ -314,7 +314,6 @@ void Animator::Update(float seconds) {
     }
     const std::uint64_t playing = serial;
     const float length = ClipLength();
-    const bool wasFinished = IsStateFinished();
     const float from = current.position;
     current.position += seconds * Rate();
     if (!current.state.loop) {
@@ -330,13 +329,17 @@ void Animator::Update(float seconds) {
     if (!FireEvents(from, current.position) || serial != playing) {
         return;
     }
-    if (!wasFinished && IsStateFinished() && !current.state.next.empty()) {
+    if (current.ended || !IsStateFinished()) {
+        return;
+    }
+    current.ended = true;
+    if (!current.state.next.empty()) {
         if (StartState(current.state.next, 0, current.state.transition)) {
             Update(0);
         } else {
             Log::Warning(fmt::format("{}: the animator has no state \"{}\"", GetNode().Path(), current.state.next));
         }
-    } else if (!current.state.loop && IsStateFinished()) {
+    } else if (!current.state.loop) {
         current.held = true;
     }
 }

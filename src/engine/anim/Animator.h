@@ -117,6 +117,8 @@ private:
         float eventsFrom = 0;
         bool eventsInclusive = true;
         bool held = false;
+        /// Whether its end has been dealt with: the next state started, or the last pose held.
+        bool ended = false;
     };
 
     struct Blend {

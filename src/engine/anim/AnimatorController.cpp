@@ -63,11 +63,15 @@ std::shared_ptr<AnimatorController> AnimatorController::Named(std::string_view n
         Log::Warning(fmt::format("no animator controller \"{}\"", name));
         return nullptr;
     }
+    controller->sharedName = name;
     registry.byName.emplace(std::string(name), controller);
     return controller;
 }
 
 void AnimatorController::Register(std::string name, std::shared_ptr<AnimatorController> controller) {
+    if (controller) {
+        controller->sharedName = name;
+    }
     PerRun<Registry>().byName[std::move(name)] = std::move(controller);
 }
 
@@ -93,7 +97,9 @@ void Codec<std::shared_ptr<AnimatorController>>::Read(JsonReader reader,
 
 void Codec<std::shared_ptr<AnimatorController>>::Write(JsonWriter writer,
                                                        const std::shared_ptr<AnimatorController>& controller) {
-    if (controller) {
+    if (controller && !controller->SharedName().empty()) {
+        writer.SetString(controller->SharedName());
+    } else if (controller) {
         WriteValue(writer, *controller);
     }
 }

@@ -47,6 +47,12 @@ public:
     static void Register(std::string name, std::shared_ptr<AnimatorController> controller);
     /// How named controllers are found: the asset system reads them from the content pack.
     static void SetLoader(std::function<std::shared_ptr<AnimatorController>(std::string_view name)> loader);
+
+    /// The name it is shared under, if it is; it is written in its place.
+    const std::string& SharedName() const { return sharedName; }
+
+private:
+    std::string sharedName;
 };
 
 /// Reads the name of a shared controller, or a controller of its own.

@@ -47,7 +47,8 @@ constexpr std::string_view kController = R"({
   ],
   "states": [{"name": "Open", "clip": "open", "next": "Idle"},
              {"name": "Close", "clip": "close"},
-             {"name": "Idle", "clip": "idle", "loop": true}]
+             {"name": "Idle", "clip": "idle", "loop": true},
+             {"name": "Shut", "clip": "close", "next": "Idle", "transition": 0.2}]
 })";
 
 class AnimatorTest : public EngineTest {
@@ -162,12 +163,28 @@ TEST_F(AnimatorTest, ADisabledAnimatorWritesNothingAndAFinishedOneHoldsItsPose) 
     EXPECT_FLOAT_EQ(animator->NormalizedTime(), 0.75f);
 }
 
+TEST_F(AnimatorTest, AnAutomaticTransitionBlendsFromThePoseItLeft) {
+    panel->SetRotation(40);
+    animator->PlayAtEnd("Shut");
+    animator->Update(0);
+    EXPECT_EQ(animator->CurrentState(), "Idle");
+    EXPECT_TRUE(animator->IsInTransition());
+    EXPECT_EQ(panel->Rotation(), 40);
+    animator->Update(0.1f);
+    EXPECT_FLOAT_EQ(panel->Rotation(), 21);
+    animator->Update(0.1f);
+    EXPECT_FALSE(animator->IsInTransition());
+    EXPECT_FLOAT_EQ(panel->Rotation(), 4);
+    EXPECT_THAT(listener->heard, ElementsAre("close_end"));
+}
+
 TEST_F(AnimatorTest, ClipsAreSharedSoEventsAddedLaterReachEveryAnimator) {
     Node* other = Node::Create("Other");
     Node::Create("Panel", other);
     auto* otherListener = other->AddComponent<ClipListener>();
     Animator* second = MakeAnimator(*other);
     ASSERT_EQ(second->controller, animator->controller);
+    EXPECT_EQ(ToJsonText(second->controller), R"("Window")");
     animator->controller->FindClip("close")->AddEvent({0.1f, "SendFrameMessage", "late"});
     animator->Play("Close");
     second->Play("Close");
