@@ -146,7 +146,7 @@ TEST_F(TweenTest, PauseResumeAndClocks) {
     EXPECT_NEAR(manual->LocalPosition().x, 100 * Tweens::kManualClockLongestStep, 0.01f);
 }
 
-TEST_F(TweenTest, RotateByAddsToOtherTurnsAndCountUpCountsWholeNumbers) {
+TEST_F(TweenTest, RotateByAddsToOtherTurnsCountUpCountsWholeNumbersAndPathsAreFollowedEvenly) {
     Tweens::RotateBy(*node, 90, 1).SetEase(Ease::Linear);
     Tweens::RotateBy(*node, -30, 0.5f).SetEase(Ease::InOutSine);
     std::vector<int> counts;
@@ -154,6 +154,11 @@ TEST_F(TweenTest, RotateByAddsToOtherTurnsAndCountUpCountsWholeNumbers) {
     RunSeconds(1.1f);
     EXPECT_NEAR(node->Rotation(), 60, 0.01f);
     EXPECT_THAT(counts, ElementsAre(0, 1, 2, 3, 4, 5));
+
+    Node* fish = Node::Create("Fish");
+    Tweens::MovePath(*fish, Path::Through({{0, 0}, {100, 0}}), 1);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(fish->LocalPosition().x, 50, 0.5f);
 }
 
 TEST_F(TweenTest, SequencesLayOutLoopAndRewind) {
