@@ -31,6 +31,8 @@ struct TweenState {
     bool hasFrom = false;
     bool relative = false;
     bool captured = false;
+    /// Written since it was last rewound.
+    bool touched = false;
 
     bool isSequence = false;
     std::vector<Entry> entries;
@@ -143,14 +145,15 @@ void WriteAt(TweenState& tween, float t) {
 }
 
 void Seek(TweenState& tween, float position, bool callBack);
+void Rewind(TweenState& tween);
 
 /// Puts a sequence at a time within one loop. Tweens not reached yet go back to their starts, latest first, so that
 /// earlier ones win where several drive the same value.
 void PlaceSequence(TweenState& sequence, float time, bool forward, bool callBack) {
     const std::vector<TweenState::Entry> entries = sequence.entries;
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        if (entry->tween && entry->at > time && entry->tween->position > 0) {
-            Seek(*entry->tween, 0, false);
+        if (entry->tween && entry->at > time && entry->tween->touched) {
+            Rewind(*entry->tween);
         }
     }
     for (const TweenState::Entry& entry : entries) {
@@ -193,6 +196,7 @@ void Seek(TweenState& tween, float position, bool callBack) {
     }
     const float previous = tween.position;
     tween.position = position;
+    tween.touched = true;
     const float time = position - tween.delay;
     if (!tween.isSequence) {
         if (time < 0) {
@@ -242,6 +246,7 @@ void Rewind(TweenState& tween) {
     }
     tween.position = 0;
     tween.complete = false;
+    tween.touched = false;
 }
 
 /// Puts the tween at its end, running its completion.

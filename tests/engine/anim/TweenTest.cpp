@@ -163,13 +163,15 @@ TEST_F(TweenTest, RotateByAddsToOtherTurnsCountUpCountsWholeNumbersAndPathsAreFo
 
 TEST_F(TweenTest, SequencesLayOutLoopAndRewind) {
     std::vector<std::string> story;
+    float flag = -1;
     Sequence sequence = Tweens::NewSequence(*node);
     sequence.Append(Tweens::MoveX(*node, 100, 1).SetEase(Ease::Linear))
         .Join(Tweens::Scale(*node, 2, 0.5f).SetEase(Ease::Linear))
         .AppendCallback([&] { story.push_back("moved"); })
         .AppendInterval(0.5f)
         .Append(Tweens::MoveY(*node, 50, 0.5f).SetEase(Ease::Linear).OnComplete([&] { story.push_back("up"); }))
-        .Insert(0.25f, Tweens::Rotate(*node, 45, 0.25f).SetEase(Ease::Linear));
+        .Insert(0.25f, Tweens::Rotate(*node, 45, 0.25f).SetEase(Ease::Linear))
+        .Insert(1.9f, Tweens::Value<float>(*node, 0, 1, 0, [&](float value) { flag = value; }));
     sequence.SetLoops(2).Keep().OnComplete([&] { story.push_back("done"); });
     EXPECT_FLOAT_EQ(sequence.Duration(), 2);
     EXPECT_EQ(Tweens::ActiveCount(), 1) << "the parts no longer run by themselves";
@@ -181,13 +183,16 @@ TEST_F(TweenTest, SequencesLayOutLoopAndRewind) {
     RunSeconds(1.25f);
     EXPECT_THAT(story, ElementsAre("moved"));
     EXPECT_NEAR(node->LocalPosition().y, 25, 0.01f);
+    EXPECT_EQ(flag, -1) << "not reached yet";
 
     // The second loop starts from the values the first began with.
     RunSeconds(0.5f);
     EXPECT_THAT(story, ElementsAre("moved", "up"));
     EXPECT_NEAR(node->LocalPosition().x, 25, 0.01f);
     EXPECT_EQ(node->LocalPosition().y, 0);
+    EXPECT_EQ(flag, 0) << "an instant step goes back too";
     RunSeconds(2);
+    EXPECT_EQ(flag, 1);
     EXPECT_THAT(story, ElementsAre("moved", "up", "moved", "up", "done"));
     EXPECT_EQ(node->LocalPosition(), Vec2(100, 50));
     EXPECT_TRUE(sequence.IsActive()) << "kept after completing";
