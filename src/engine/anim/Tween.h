@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "engine/anim/Curve.h"
 #include "engine/anim/Ease.h"
@@ -149,7 +150,8 @@ Tween Make(const Object& target, std::function<Vec4()> read, std::function<void(
 /// From the value `get` gives when the tween starts to `to`. The functions are called only while `target` exists,
 /// so they may use it.
 template <class T>
-Tween To(const Object& target, std::function<T()> get, std::function<void(T)> set, T to, float duration) {
+Tween To(const Object& target, std::type_identity_t<std::function<T()>> get,
+         std::type_identity_t<std::function<void(T)>> set, T to, float duration) {
     return Make(
         target, [get = std::move(get)] { return TweenValue<T>::Pack(get()); },
         [set = std::move(set)](Vec4 value) { set(TweenValue<T>::Unpack(value)); }, TweenValue<T>::Pack(to), duration);
@@ -157,10 +159,11 @@ Tween To(const Object& target, std::function<T()> get, std::function<void(T)> se
 
 /// A value that lives only in the setter, such as an image's fill.
 template <class T>
-Tween Value(const Object& target, T from, T to, float duration, std::function<void(T)> set) {
-    return To<T>(
-               target, [from] { return from; }, std::move(set), to, duration)
-        .From(from);
+Tween Value(const Object& target, T from, std::type_identity_t<T> to, float duration,
+            std::type_identity_t<std::function<void(T)>> set) {
+    Tween tween = To<T>(
+        target, [from] { return from; }, std::move(set), to, duration);
+    return tween.From(from);
 }
 
 /// Whole numbers counting from one to the other; `set` is called each time the number changes.

@@ -39,7 +39,7 @@ TEST_F(TweenTest, AnUnsetEaseTweensWithTheDefault) {
 
 TEST_F(TweenTest, DelayLoopsFromAndRelative) {
     std::vector<float> seen;
-    Tweens::Value<float>(*node, 0, 10, 1, [&](float value) { seen.push_back(value); })
+    Tweens::Value(*node, 0.0f, 10, 1, [&](float value) { seen.push_back(value); })
         .SetEase(Ease::Linear)
         .SetDelay(0.5f)
         .SetLoops(2, LoopType::Yoyo);
