@@ -44,6 +44,7 @@ TEST_F(HttpTest, EveryRequestCallsBackExactlyOnce) {
     server.Serve("/missing", {.body = "no", .status = 404});
     server.Serve("/truncated", {.body = std::string(4000, 'x'), .isTruncated = true});
     server.Serve("/late", {.body = "late", .isHeld = true});
+    server.Serve("/silent", {.body = "never sent", .isHeld = true});
     server.Serve("/moved", {.status = 302, .location = "/ok"});
     struct Case {
         std::string url;
@@ -51,13 +52,10 @@ TEST_F(HttpTest, EveryRequestCallsBackExactlyOnce) {
         std::string body;
     };
     const std::vector<Case> cases = {
-        {server.Url("/ok"), true, "fine"},
-        {server.Url("/moved"), true, "fine"},
-        {server.Url("/missing"), false, "no"},
-        {server.Url("/truncated"), false, ""},
-        {server.Url("/late"), false, ""},
-        {LoopbackServer::RefusingUrl(), false, ""},
-        {"", false, ""},
+        {server.Url("/ok"), true, "fine"},          {server.Url("/moved"), true, "fine"},
+        {server.Url("/missing"), false, "no"},      {server.Url("/truncated"), false, ""},
+        {server.Url("/late"), false, ""},           {server.Url("/silent"), false, ""},
+        {LoopbackServer::RefusingUrl(), false, ""}, {"", false, ""},
         {"ftp://127.0.0.1/file", false, ""},
     };
     std::vector<std::vector<HttpResponse>> answers(cases.size());
@@ -67,6 +65,7 @@ TEST_F(HttpTest, EveryRequestCallsBackExactlyOnce) {
             0.5f);
     }
     EXPECT_TRUE(RunUntilReal([&] { return std::ranges::all_of(answers, [](auto& each) { return !each.empty(); }); }));
+    // The first held answer comes after its time-out; the second is never sent.
     server.Release();
     RunRealSeconds(0.3);
 
