@@ -25,6 +25,9 @@ public:
     explicit Material(std::string shader, BlendMode blend = BlendMode::Alpha);
     std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
 
+    /// The name it has in the content pack, if it came from there.
+    std::string name;
+
     const std::string& Shader() const { return shader; }
     BlendMode Blend() const { return blend; }
     void SetBlend(BlendMode mode) { blend = mode; }

@@ -57,17 +57,21 @@ public:
 /// testing, so what is seen on top is what a tap reaches.
 namespace DrawOrder {
 
+/// Valid until the end of the frame; a graphic destroyed since then reads !Exists().
 struct Entry {
     Graphic* graphic;
+    /// The nearest canvas above the graphic.
     Canvas* canvas;
+    /// Null for the UI camera.
     Camera* camera;
     /// Alpha of the canvas groups above.
     float groupAlpha;
-    /// Whether the groups above and the canvas let it take taps.
+    /// Whether the graphic, the groups above (blocksRaycasts) and its canvas let it take taps. Interactable is the
+    /// controls' own business.
     bool takesInput;
 };
 
-/// Rebuilt on demand after the tree or a canvas changed.
+/// Built at most once a frame, and again after Invalidate.
 const std::vector<Entry>& Current();
 void Invalidate();
 

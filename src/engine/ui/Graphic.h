@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/AssetLookup.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
@@ -42,7 +43,6 @@ public:
     virtual Vec2 PreferredSize() const { return {-1, -1}; }
 
     VELMORA_FIELDS(color, material, raycastTarget)
-    // A material field reads a material by name from the content pack (engine/assets/AssetCodecs.h).
 };
 
 } // namespace Velmora
