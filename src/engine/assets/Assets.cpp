@@ -205,10 +205,11 @@ BlendMode ParseBlend(std::string_view name) {
     return found->second;
 }
 
-MaterialRef ReadMaterial(const std::string& bytes) {
+MaterialRef ReadMaterial(const std::string& materialName, const std::string& bytes) {
     const Json object = Json::parse(bytes);
-    auto material = std::make_shared<Material>(object.at("shader").get<std::string>(),
-                                               ParseBlend(object.value("blend", std::string("Alpha"))));
+    auto material = std::make_shared<Velmora::Material>(object.at("shader").get<std::string>(),
+                                                        ParseBlend(object.value("blend", std::string("Alpha"))));
+    material->name = materialName;
     const Json properties = object.value("properties", Json::object());
     for (const auto& [name, value] : properties.items()) {
         if (value.is_number()) {
@@ -295,6 +296,8 @@ bool Mount(const std::filesystem::path& packDirectory) {
         return false;
     }
     pack.isMounted = true;
+    // Fields that name sprites and materials find them here from now on.
+    AssetLookup::SetFinders(&Assets::Sprite, &Assets::Material);
     return true;
 }
 
@@ -372,7 +375,7 @@ MaterialRef Material(std::string_view key) {
         return nullptr;
     }
     try {
-        return pack.materials[entry->name] = ReadMaterial(*bytes);
+        return pack.materials[entry->name] = ReadMaterial(entry->name, *bytes);
     } catch (const std::exception& error) {
         Log::Error(fmt::format("The material {} cannot be read: {}", entry->name, error.what()));
         return nullptr;
@@ -465,48 +468,10 @@ bool IsCached(std::string_view key, AssetKind kind) {
 
 } // namespace Assets
 
-namespace {
-
-/// Reads a name from a field, or throws so that the template's check names the place.
-template <class Ref>
-void ReadAsset(JsonReader reader, Ref& value, AssetKind kind, Ref (*load)(std::string_view)) {
-    if (reader.IsBlank()) {
-        value = nullptr;
-        return;
-    }
-    const std::string name = reader.AsString();
-    if (!Assets::Find(name, kind)) {
-        throw JsonError(fmt::format("the pack has no {} \"{}\"", EnumName(kind), name));
-    }
-    value = load(name);
-}
-
-} // namespace
-
-void Codec<SpriteRef>::Read(JsonReader reader, SpriteRef& value) {
-    ReadAsset(reader, value, AssetKind::Sprite, &Assets::Sprite);
-}
-
-void Codec<SpriteRef>::Write(JsonWriter writer, const SpriteRef& value) {
-    if (value) {
-        writer.SetString(value->name);
-    }
-}
-
-void Codec<MaterialRef>::Read(JsonReader reader, MaterialRef& value) {
-    ReadAsset(reader, value, AssetKind::Material, &Assets::Material);
-}
-
-void Codec<MaterialRef>::Write(JsonWriter writer, const MaterialRef& value) {
-    for (const auto& [name, material] : ThePack().materials) {
-        if (material == value && value) {
-            writer.SetString(name);
-        }
-    }
-}
-
 void Codec<std::shared_ptr<AudioClip>>::Read(JsonReader reader, std::shared_ptr<AudioClip>& value) {
-    ReadAsset(reader, value, AssetKind::Audio, &Assets::Audio);
+    std::string name;
+    ReadValue(reader, name);
+    value = name.empty() ? nullptr : Assets::Audio(name);
 }
 
 void Codec<std::shared_ptr<AudioClip>>::Write(JsonWriter writer, const std::shared_ptr<AudioClip>& value) {

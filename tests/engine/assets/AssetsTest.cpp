@@ -154,8 +154,9 @@ TEST_F(AssetsTest, FieldsNameTheirAssets) {
     EXPECT_EQ(ToJsonText(decorated), R"({"icon":"Shop/Coin","material":"Glow","sound":"Pop"})");
 
     EXPECT_EQ(FromJsonText<Decorated>(R"({"icon": ""})").icon, nullptr);
-    EXPECT_THROW(FromJsonText<Decorated>(R"({"icon": "Shop/Nothing"})"), JsonError);
-    EXPECT_THROW(FromJsonText<Decorated>(R"({"sound": "Shop/Coin"})"), JsonError);
+    EXPECT_EQ(FromJsonText<Decorated>(R"({"icon": "Shop/Nothing"})").icon, nullptr);
+    EXPECT_EQ(FromJsonText<Decorated>(R"({"sound": "Shop/Coin"})").sound, nullptr);
+    EXPECT_THAT(log.errors, SizeIs(2));
 }
 
 TEST(AssetsMountTest, AMissingPackIsReportedOnce) {
