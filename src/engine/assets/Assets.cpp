@@ -320,6 +320,10 @@ const AssetEntry* Find(std::string_view key, AssetKind kind) {
     return nullptr;
 }
 
+std::filesystem::path FilePath(const AssetEntry& entry) {
+    return ThePack().directory / entry.file;
+}
+
 std::vector<const AssetEntry*> All(AssetKind kind) {
     std::vector<const AssetEntry*> found;
     for (const AssetEntry& entry : ThePack().entries) {

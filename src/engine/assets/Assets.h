@@ -64,6 +64,8 @@ std::filesystem::path DefaultPack();
 
 /// By name or by address.
 const AssetEntry* Find(std::string_view key, AssetKind kind);
+/// Where the entry's file lies, for those that open it themselves, as fonts are.
+std::filesystem::path FilePath(const AssetEntry& entry);
 std::vector<const AssetEntry*> All(AssetKind kind);
 
 // At once. Null or nothing, logged, when the asset is missing.

@@ -72,6 +72,11 @@ public:
 
     void Wake() const { curl_multi_wakeup(shared->multi); }
 
+    int InFlight() const {
+        return static_cast<int>(std::ranges::count_if(
+            shared->watched, [](const Call& call) { return !call->isFinished && !call->isCancelled; }));
+    }
+
     /// Posts the answer without asking the network.
     void Fail(const Call& call, std::string error) {
         HttpResponse response;
@@ -296,6 +301,11 @@ HttpCall Post(std::string url, std::string body, std::string contentType, Action
                  .body = std::move(body),
                  .timeoutSeconds = timeoutSeconds},
                 std::move(done));
+}
+
+int InFlight() {
+    const HttpClient* client = PerRunIfMade<HttpClient>();
+    return client ? client->InFlight() : 0;
 }
 
 Reachability Reachable() {

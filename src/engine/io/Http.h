@@ -87,6 +87,10 @@ inline HttpWait Fetch(HttpRequest request) {
     return HttpWait(std::move(request));
 }
 
+/// Requests that were sent and have not yet called back or been dropped. The playtest driver keeps to the real pace
+/// while there are any.
+int InFlight();
+
 /// Whether this machine has a network besides the loopback. A desktop never reports carrier data.
 Reachability Reachable();
 

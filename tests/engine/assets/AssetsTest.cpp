@@ -36,6 +36,7 @@ TEST_F(AssetsTest, EntriesAreFoundByNameOrAddressWithinTheirKind) {
     EXPECT_EQ(Assets::Find("shop/coin", AssetKind::Sprite), nullptr);
     EXPECT_EQ(Assets::Find("Reward", AssetKind::Sprite), nullptr);
     EXPECT_THAT(Assets::All(AssetKind::Sprite), SizeIs(3));
+    EXPECT_EQ(Assets::FilePath(*Assets::Find("Reward", AssetKind::Table)), pack.Directory() / "tables/Reward.csv");
 
     EXPECT_EQ(Assets::Text("Shop/Coin"), "A coin");
     EXPECT_EQ(Assets::Text("Reward"), "id,count\n1,5\n");

@@ -68,6 +68,7 @@ TEST_F(HttpTest, EveryRequestCallsBackExactlyOnce) {
     // The first held answer comes after its time-out; the second is never sent.
     server.Release();
     RunRealSeconds(0.3);
+    EXPECT_EQ(Http::InFlight(), 0);
 
     for (size_t index = 0; index < cases.size(); ++index) {
         const Case& expected = cases[index];
