@@ -62,7 +62,7 @@ public:
     }
 
     void Start(const Call& call) {
-        shared->watched.push_back(call);
+        shared->outstanding.push_back(call);
         {
             const std::scoped_lock lock(shared->mutex);
             shared->incoming.push_back(call);
@@ -74,7 +74,7 @@ public:
 
     int InFlight() const {
         return static_cast<int>(std::ranges::count_if(
-            shared->watched, [](const Call& call) { return !call->isFinished && !call->isCancelled; }));
+            shared->outstanding, [](const Call& call) { return !call->isFinished && !call->isCancelled; }));
     }
 
     /// Posts the answer without asking the network.
@@ -100,15 +100,17 @@ private:
         std::vector<Call> incoming;
 
         // Main thread only.
-        std::vector<Call> watched;
+        std::vector<Call> outstanding;
     };
 
     static void DropOrphans(Shared& shared) {
         bool isAnyCancelled = false;
-        std::erase_if(shared.watched, [&](const Call& call) {
+        std::erase_if(shared.outstanding, [&](const Call& call) {
             if (!call->isFinished && call->isWatched && !call->done) {
                 call->isFinished = true;
                 call->isCancelled = true;
+                // What the callback holds is let go here, rather than on the transfer thread.
+                call->done = nullptr;
                 isAnyCancelled = true;
             }
             return call->isFinished;
@@ -244,6 +246,7 @@ void HttpCall::Cancel() const {
     if (const auto call = state.lock()) {
         call->isCancelled = true;
         call->isFinished = true;
+        call->done = nullptr;
         if (HttpClient* client = PerRunIfMade<HttpClient>()) {
             client->Wake();
         }
