@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/PerRun.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 
 namespace Velmora {
@@ -47,6 +48,7 @@ public:
         Mix_QuerySpec(&frequency, &format, &channels);
         Mix_AllocateChannels(kMusicChannels + kVoices);
         Mix_ReserveChannels(kMusicChannels);
+        FollowPause();
     }
 
     Device(const Device&) = delete;
@@ -80,6 +82,15 @@ public:
     double musicStarted = 0;
 
 private:
+    /// A minimised or closing window pauses the run, and the sounds go quiet with it.
+    static void FollowPause() {
+        try {
+            Engine::Get().pauseChanged.Add([](bool paused) { Audio::SetPaused(paused); });
+        } catch (const std::logic_error&) {
+            // A tool that mixes outside a run has no pause to follow.
+        }
+    }
+
     static bool Start() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             return false;

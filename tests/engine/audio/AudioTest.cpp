@@ -34,6 +34,9 @@ TEST_F(AudioTest, ASourceKeepsItsTimeAndPausedIsNotPlaying) {
     EXPECT_NEAR(source->Time(), 0.2f, 0.001f);
 
     source->Pause();
+    // The application's pause and its end leave the source's own pause as it was.
+    engine->ReportPause(true);
+    engine->ReportPause(false);
     RunFrames(60);
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_TRUE(source->IsPaused());
