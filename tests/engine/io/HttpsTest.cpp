@@ -65,14 +65,14 @@ private:
             if (connection < 0) {
                 return;
             }
-            SSL* session = SSL_new(context);
-            SSL_set_fd(session, connection);
-            if (SSL_accept(session) == 1) {
+            SSL* tls = SSL_new(context);
+            SSL_set_fd(tls, connection);
+            if (SSL_accept(tls) == 1) {
                 const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 7\r\nConnection: close\r\n\r\ntrusted";
-                SSL_write(session, answer.data(), static_cast<int>(answer.size()));
-                SSL_shutdown(session);
+                SSL_write(tls, answer.data(), static_cast<int>(answer.size()));
+                SSL_shutdown(tls);
             }
-            SSL_free(session);
+            SSL_free(tls);
             ::close(connection);
         }
     }
