@@ -56,7 +56,8 @@ struct AssetEntry {
 /// skipped, as every Action is.
 namespace Assets {
 
-/// Reads the catalogue of a built pack. Logs one clear line and returns false when there is none.
+/// Reads the catalogue of a built pack. Logs one clear line and returns false when there is none. A run mounts its
+/// pack once its engine is made; what it loaded goes with the run.
 bool Mount(const std::filesystem::path& packDirectory);
 bool IsMounted();
 /// The pack beside the executables: "content" in the program's directory.
