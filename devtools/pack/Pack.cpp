@@ -21,6 +21,8 @@ namespace {
 using Velmora::AssetKind;
 
 constexpr std::string_view kStampsFile = ".stamps.json";
+/// Changes whenever atlases would come out differently from the same sources, so that they are all made again.
+constexpr int kArtFormat = 1;
 const std::vector<std::string> kProductFolders = {"atlases", "templates", "texts",     "tables",
                                                   "sounds",  "fonts",     "materials", "pictures"};
 
@@ -249,14 +251,19 @@ void Build::Art() {
     for (const auto& [group, files] : groups) {
         const std::string key = "atlases/" + group;
         const std::string sidecar = key + ".json";
-        const std::string digest = DigestOf("art", files);
+        const std::string digest = Md5Hex(fmt::format("{} {}", kArtFormat, DigestOf("art", files)));
         std::vector<Atlas> made;
         const size_t faultsBefore = faults.Count();
         if (IsFresh(key, digest, {sidecar})) {
             for (const Json& atlas : Json::parse(ReadFile(options.output / sidecar))) {
                 made.push_back(AtlasFromJson(atlas));
             }
-        } else {
+        }
+        if (std::ranges::any_of(made, [&](const Atlas& atlas) { return !fs::exists(options.output / atlas.file); })) {
+            made.clear();
+            --result.kept;
+        }
+        if (made.empty()) {
             made = PackArt(options.content, group, files, options.output, faults);
             Json list = Json::array();
             for (const Atlas& atlas : made) {

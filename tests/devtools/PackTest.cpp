@@ -151,6 +151,9 @@ TEST_F(PackTest, BuildsTheCatalogueAtlasesAndTemplatesAndRedoesNothingTheSecondT
 
     Write("art/ui/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)");
     EXPECT_THAT(RunPack().redone, ElementsAre("atlases/ui"));
+    fs::remove(root / "out/atlases/ui.png");
+    EXPECT_THAT(RunPack().redone, ElementsAre("atlases/ui"));
+    EXPECT_TRUE(fs::exists(root / "out/atlases/ui.png"));
 
     fs::remove(root / "content/tables/Food.csv");
     Write("tables/references.yaml", "");
