@@ -165,7 +165,9 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::EmitBetween(float from, float to) {
-    owed += rate * (to - from);
+    const float shaped =
+        rateOverCycle.IsEmpty() || duration <= 0 ? 1 : rateOverCycle.Evaluate((from + to) * 0.5f / duration);
+    owed += std::max(rate * shaped, 0.0f) * (to - from);
     const int due = static_cast<int>(owed);
     owed -= static_cast<float>(due);
     Emit(due);

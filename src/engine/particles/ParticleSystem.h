@@ -98,6 +98,8 @@ public:
     int maxParticles = 500;
     /// Particles a second.
     float rate = 10;
+    /// Times the rate, over the cycle from 0 to 1. An empty curve keeps it.
+    Curve rateOverCycle;
     std::vector<ParticleBurst> bursts;
 
     // A particle's start.
@@ -181,11 +183,11 @@ public:
     /// Particles take no taps.
     bool HitTest(Vec2) const override { return false; }
 
-    VELMORA_FIELDS_AFTER(Graphic, duration, loop, prewarm, playOnEnable, maxParticles, rate, bursts, lifetime, speed,
-                         size, rotation, spin, startColor, shape, radius, angle, boxSize, emitFromEdge, shapeScale,
-                         shapeRotation, gravity, damping, wobble, wobbleFrequency, colorOverLife, sizeOverLife,
-                         speedOverLife, space, sprite, look, additive, attractor, attractFrom, attractEase, triggerZone,
-                         killOnTrigger, seed)
+    VELMORA_FIELDS_AFTER(Graphic, duration, loop, prewarm, playOnEnable, maxParticles, rate, rateOverCycle, bursts,
+                         lifetime, speed, size, rotation, spin, startColor, shape, radius, angle, boxSize, emitFromEdge,
+                         shapeScale, shapeRotation, gravity, damping, wobble, wobbleFrequency, colorOverLife,
+                         sizeOverLife, speedOverLife, space, sprite, look, additive, attractor, attractFrom,
+                         attractEase, triggerZone, killOnTrigger, seed)
     VELMORA_ACTIONS(Play, Pause, Clear)
 
 protected:

@@ -96,7 +96,18 @@ TEST_F(ParticleSystemTest, TurningTheLoopOffEndsEmissionWithTheCycle) {
     system->Stop(true);
     EXPECT_EQ(system->ParticleCount(), 0);
 
+    // The rate can change over the cycle: here none in its first half.
+    system->Stop(true);
+    system->rateOverCycle = Curve({{0, 0, 0, Curve::kStep}, {0.5f, 1, Curve::kStep, 0}});
+    system->Play();
+    RunSeconds(0.45f);
+    EXPECT_EQ(system->ParticleCount(), 0);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(system->ParticleCount(), 9, 1);
+    system->rateOverCycle = {};
+
     // Prewarmed, it starts as full as it will be.
+    system->Stop(true);
     system->prewarm = true;
     system->Play();
     EXPECT_NEAR(system->ParticleCount(), 10, 1);
