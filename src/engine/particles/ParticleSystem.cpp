@@ -34,6 +34,10 @@ void Codec<RandomFloat>::Read(JsonReader reader, RandomFloat& value) {
         }
         return;
     }
+    if (!reader.IsArray() && !reader.IsString()) {
+        value = static_cast<float>(reader.AsNumber());
+        return;
+    }
     std::vector<float> bounds;
     ReadValue(reader, bounds);
     if (bounds.size() == 1) {

@@ -34,6 +34,34 @@ protected:
     Node* canvas;
 };
 
+TEST_F(ParticleSystemTest, ASystemReadsItsSettingsAsTemplatesWriteThem) {
+    ParticleSystem* system = MakeSystem();
+    const JsonDocument settings = JsonDocument::Parse(R"({
+        "lifetime": [1, 2], "speed": {"min": 5, "max": 6}, "size": 30, "startColor": ["#ffffff", "#000000"],
+        "color": [1, 0.5, 0, 1], "shape": "Cone", "look": "Bubble", "space": "World", "bursts": [{"time": 0.5, "count": 4}],
+        "colorOverLife": {"alphas": [[0, 1], [1, 0]]}, "sizeOverLife": [[0, 0], [1, 2]], "gravity": [0, 40]
+    })");
+    system->Fields().Read(settings.Reader());
+    EXPECT_EQ(system->lifetime.min, 1);
+    EXPECT_EQ(system->lifetime.max, 2);
+    EXPECT_EQ(system->speed.max, 6);
+    EXPECT_EQ(system->size.min, 30);
+    EXPECT_EQ(system->startColor.max, Color::Black());
+    EXPECT_EQ(system->color, (Color{1, 0.5f, 0, 1}));
+    EXPECT_EQ(system->shape, ParticleShape::Cone);
+    EXPECT_EQ(system->look, BuiltInLook::Bubble);
+    EXPECT_EQ(system->space, SimulationSpace::World);
+    ASSERT_EQ(system->bursts.size(), 1u);
+    EXPECT_EQ(system->bursts[0].count, 4);
+    EXPECT_FLOAT_EQ(system->colorOverLife.Evaluate(0.5f).a, 0.5f);
+    EXPECT_FLOAT_EQ(system->sizeOverLife.Evaluate(1), 2);
+    EXPECT_EQ(system->gravity, Vec2(0, 40));
+
+    JsonDocument written;
+    system->Fields().Write(written.Writer());
+    EXPECT_THAT(written.ToText(), testing::HasSubstr(R"("lifetime":[1.0,2.0],"speed":[5.0,6.0],"size":30.0)"));
+}
+
 TEST_F(ParticleSystemTest, BurstsEmitTheirCountEachCycleAndTheCountCanChange) {
     ParticleSystem* system = MakeSystem();
     system->duration = 1;
