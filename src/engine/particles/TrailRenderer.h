@@ -11,7 +11,7 @@ namespace Velmora {
 
 /// A ribbon left behind a moving node, in the world: a flying coin's streak or a fish's wake. It drops a point each
 /// time the node has moved `minVertexDistance` since the last one, and a point fades out `time` seconds after it was
-/// dropped. Width and colour are read along the ribbon, from 0 at the node to 1 at the oldest end.
+/// dropped. Width and colour are read by a point's age over `time`: 0 at the node, 1 as it fades out.
 class TrailRenderer : public Graphic {
 public:
     /// Seconds a point lasts.

@@ -107,13 +107,9 @@ void Skeleton::SetToSetupPose() {
 }
 
 void Skeleton::Apply(const AnimationData& animation, float time, float weight) {
-    std::vector<const BoneTimelines*> boneTimelines(bones.size(), nullptr);
-    for (const auto& [bone, timelines] : animation.boneTracks) {
-        boneTimelines[bone] = timelines;
-    }
     for (size_t index = 0; index < bones.size(); ++index) {
         Pose target = SetupPose(static_cast<int>(index));
-        if (const BoneTimelines* timelines = boneTimelines[index]) {
+        if (const BoneTimelines* timelines = animation.boneTimelines[index]) {
             if (!timelines->rotate.empty()) {
                 target.rotation += Sample(timelines->rotate, time, [](const RotateKey& key) { return key.angle; });
             }
@@ -135,13 +131,9 @@ void Skeleton::Apply(const AnimationData& animation, float time, float weight) {
         }
     }
 
-    std::vector<const SlotTimelines*> slotTimelines(slots.size(), nullptr);
-    for (const auto& [slot, timelines] : animation.slotTracks) {
-        slotTimelines[slot] = timelines;
-    }
     for (size_t index = 0; index < slots.size(); ++index) {
         const SlotData& setup = *slots[index].data;
-        const SlotTimelines* timelines = slotTimelines[index];
+        const SlotTimelines* timelines = animation.slotTimelines[index];
         Color color = setup.color;
         std::string_view attachment = setup.attachment;
         if (timelines && !timelines->color.empty()) {

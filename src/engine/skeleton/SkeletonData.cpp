@@ -127,8 +127,8 @@ void SkeletonData::Resolve(std::string_view source, std::vector<std::string>& fa
 
     for (auto& [animationName, animation] : animations) {
         animation.name = animationName;
-        animation.boneTracks.clear();
-        animation.slotTracks.clear();
+        animation.boneTimelines.assign(bones.size(), nullptr);
+        animation.slotTimelines.assign(slots.size(), nullptr);
         float end = 0;
         for (auto& [boneName, timelines] : animation.bones) {
             const std::string place = fmt::format("{}: animation \"{}\", bone \"{}\"", source, animationName, boneName);
@@ -140,7 +140,7 @@ void SkeletonData::Resolve(std::string_view source, std::vector<std::string>& fa
             PrepareKeys(timelines.rotate, place, faults, end);
             PrepareKeys(timelines.translate, place, faults, end);
             PrepareKeys(timelines.scale, place, faults, end);
-            animation.boneTracks.emplace_back(bone, &timelines);
+            animation.boneTimelines[bone] = &timelines;
         }
         for (auto& [slotName, timelines] : animation.slots) {
             const std::string place = fmt::format("{}: animation \"{}\", slot \"{}\"", source, animationName, slotName);
@@ -151,7 +151,7 @@ void SkeletonData::Resolve(std::string_view source, std::vector<std::string>& fa
             }
             PrepareKeys(timelines.attachment, place, faults, end);
             PrepareKeys(timelines.color, place, faults, end);
-            animation.slotTracks.emplace_back(slot, &timelines);
+            animation.slotTimelines[slot] = &timelines;
         }
         PrepareKeys(animation.events, fmt::format("{}: animation \"{}\", events", source, animationName), faults, end);
         if (animation.duration <= 0) {

@@ -168,10 +168,10 @@ struct AnimationData {
     std::vector<SkeletonEvent> events;
     VELMORA_FIELDS(duration, bones, slots, events)
 
-    // Worked out on loading: the timelines by bone and slot index, and the events in order of time.
+    // Worked out on loading: the timelines by bone and slot index (null for none), and the events in order of time.
     std::string name;
-    std::vector<std::pair<int, const BoneTimelines*>> boneTracks;
-    std::vector<std::pair<int, const SlotTimelines*>> slotTracks;
+    std::vector<const BoneTimelines*> boneTimelines;
+    std::vector<const SlotTimelines*> slotTimelines;
 };
 
 /// slot name -> attachment name -> attachment.
