@@ -35,6 +35,12 @@ void SkeletonGraphic::SetData(std::shared_ptr<const SkeletonData> newData) {
     Initialise();
 }
 
+bool SkeletonGraphic::SetSkeleton(std::string_view key) {
+    skeleton = key;
+    SetData(SkeletonData::Load(key));
+    return data != nullptr;
+}
+
 void SkeletonGraphic::SetSpriteResolver(SpriteResolver newResolver) {
     resolver = std::move(newResolver);
     sprites.clear();

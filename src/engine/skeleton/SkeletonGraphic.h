@@ -41,6 +41,8 @@ public:
 
     /// Takes the rig (null shows nothing) and starts afresh in the setup pose with the skin and first animation.
     void SetData(std::shared_ptr<const SkeletonData> data);
+    /// The same with the rig of a text asset. False, logged, when it is missing or broken.
+    bool SetSkeleton(std::string_view key);
     void SetSpriteResolver(SpriteResolver resolver);
     /// Draws every attachment from this texture instead of its sprite's own, at the same place in it: a recoloured
     /// copy of the atlas. Null goes back to the sprites' textures.
