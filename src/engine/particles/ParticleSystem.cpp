@@ -269,11 +269,13 @@ bool ParticleSystem::Step(float seconds) {
     // Before the dead go: a particle drawn to the zone arrives as its life ends.
     if (Node* zone = triggerZone; zone && !warming) {
         const Rect area = zone->WorldRect();
+        const Affine toWorld = space == SimulationSpace::World ? Affine{} : GetNode().WorldTransform();
         std::vector<Vec2> arrivals;
         for (Particle& particle : particles) {
-            if (!particle.entered && area.Contains(WorldPosition(particle))) {
+            const Vec2 at = toWorld.Point(particle.shown);
+            if (!particle.entered && area.Contains(at)) {
                 particle.entered = true;
-                arrivals.push_back(WorldPosition(particle));
+                arrivals.push_back(at);
                 if (killOnTrigger) {
                     particle.age = particle.lifetime;
                 }
