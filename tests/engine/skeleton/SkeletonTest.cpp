@@ -1,4 +1,7 @@
 #include "support/engine/EngineTest.h"
+#include "support/engine/TestPack.h"
+
+#include "engine/assets/Assets.h"
 
 #include "engine/render/Texture.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -286,6 +289,59 @@ TEST_F(SkeletonTest, DestroyingTheFishInItsOwnEventOrCompletionIsClean) {
     EXPECT_FALSE(splashing);
     EXPECT_FALSE(dashing);
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(SkeletonTest, ARigAndItsSpritesComeFromThePackAndAMissingOneShowsNothing) {
+    TestPack pack;
+    pack.Write("catalogue.json", R"({
+        "entries": [
+            {"address": "000000000000000000000000000000f1", "name": "Fish/Rig", "kind": "Text", "file": "rig.json"},
+            {"address": "000000000000000000000000000000f2", "name": "Body", "kind": "Sprite", "file": "atlas0.png"}
+        ],
+        "atlases": [{"file": "atlas0.png", "sprites": [{"name": "Body", "x": 0, "y": 0, "w": 32, "h": 16}]}]
+    })");
+    pack.Write("rig.json",
+               R"({"bones": [{"name": "root"}], "slots": [{"name": "body", "bone": "root", "attachment": "body"}],
+        "skins": {"default": {"body": {"body": {"sprite": "Body"}}}},
+        "animations": {"idle": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 90}]}}}}})");
+    ASSERT_TRUE(Assets::Mount(pack.Directory()));
+
+    const auto make = [&](std::string_view rig) {
+        Node* node = Node::Create("Fish", canvas);
+        node->SetActive(false);
+        auto* fish = node->AddComponent<SkeletonGraphic>();
+        fish->skeleton = rig;
+        fish->animation = "idle";
+        node->SetActive(true);
+        return fish;
+    };
+    SkeletonGraphic* fish = make("Fish/Rig");
+    ASSERT_TRUE(fish->GetSkeleton());
+    EXPECT_EQ(fish->CurrentAnimation(), "idle");
+    DrawList list;
+    DrawContext context{list, fish->GetNode().WorldTransform()};
+    fish->Draw(context);
+    ASSERT_EQ(list.Batches().size(), 1u);
+    EXPECT_EQ(list.Batches()[0].texture, Assets::Sprite("Body")->texture.get());
+    // The rig is read once and shared.
+    EXPECT_EQ(&make("Fish/Rig")->GetSkeleton()->Data(), &fish->GetSkeleton()->Data());
+
+    log.Clear();
+    SkeletonGraphic* lost = make("Fish/Lost");
+    EXPECT_FALSE(lost->GetSkeleton());
+    EXPECT_FALSE(lost->SetAnimation(0, "idle", true));
+    DrawList nothing;
+    DrawContext nothingContext{nothing, lost->GetNode().WorldTransform()};
+    lost->Draw(nothingContext);
+    RunFrames();
+    EXPECT_TRUE(nothing.Vertices().empty());
+    EXPECT_FALSE(log.errors.empty());
+
+    std::vector<std::string> faults;
+    lost->Validate(faults);
+    fish->animation = "dance";
+    fish->Validate(faults);
+    EXPECT_THAT(faults, ElementsAre("no skeleton \"Fish/Lost\"", "skeleton \"Fish/Rig\" has no animation \"dance\""));
 }
 
 } // namespace
