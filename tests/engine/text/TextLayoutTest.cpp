@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/PerRun.h"
 #include "engine/text/TextLayout.h"
 #include "support/engine/LogCapture.h"
 
@@ -17,6 +18,9 @@ protected:
         style.fonts = Font::Chain("Quicksand Bold");
         style.size = kSize;
     }
+    // The font list lives for the run; ending it here lets each test start with none, and frees what the system's
+    // font library keeps in a form that the leak checker cannot follow.
+    ~TextLayoutTest() override { EndRun(); }
 
     TextLayout Set(std::string_view text, Rect box = {}) const { return LayOutText(text, style, box, sprites); }
     float Width(std::string_view text) const { return Set(text).extent.x; }
