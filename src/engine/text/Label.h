@@ -104,6 +104,8 @@ private:
     };
 
     Inputs CurrentInputs() const;
+    /// Whether the inputs are still the present ones, without copying the text.
+    bool StillHolds(const std::optional<Inputs>& inputs, const Rect& box) const;
     TextStyle Style(const Inputs& inputs) const;
     const TextLayout& Current() const;
     /// The extent of the text set without shrinking in that width (0 for no limit). Layouts ask often, so the

@@ -21,8 +21,7 @@ protected:
 
     DrawList Draw(Label& label, float alpha = 1) {
         DrawList list;
-        const Affine identity;
-        DrawContext context{list, identity, alpha};
+        DrawContext context{list, label.GetNode().WorldTransform(), alpha};
         label.Draw(context);
         return list;
     }
@@ -79,6 +78,7 @@ TEST_F(LabelTest, SwappingTheFontSetsTheTextAgain) {
 
 TEST_F(LabelTest, DrawsGlyphsAtTheScreensPixelDensity) {
     Label* label = MakeLabel("Reef", {300, 80});
+    label->GetNode().SetAnchoredPosition({0.3f, 0.2f});
     // Texels of a glyph's picture for each pixel it covers on the screen.
     const auto density = [&] {
         const DrawList list = Draw(*label);
@@ -86,6 +86,11 @@ TEST_F(LabelTest, DrawsGlyphsAtTheScreensPixelDensity) {
         EXPECT_EQ(vertices.size(), 4u * 4);
         const float texels = (vertices[1].uv.x - vertices[0].uv.x) * GlyphAtlas::kPageSize;
         const float pixels = (vertices[1].position.x - vertices[0].position.x) / Screen::LayoutPerPixel();
+        for (size_t corner = 3; corner < vertices.size(); corner += 4) {
+            const Vec2 pixel = Screen::LayoutToPixel(vertices[corner].position);
+            EXPECT_NEAR(pixel.x, std::round(pixel.x), 0.01f) << "on whole pixels, or filtering blurs the glyph";
+            EXPECT_NEAR(pixel.y, std::round(pixel.y), 0.01f);
+        }
         return texels / pixels;
     };
     for (const Vec2Int& window : {Vec2Int(450, 800), Vec2Int(750, 1334), Vec2Int(1170, 2532)}) {
