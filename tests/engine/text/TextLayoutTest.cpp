@@ -108,6 +108,14 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndMeasuresTheWidestLine) {
     EXPECT_EQ(broken.lineCount, 3);
     EXPECT_FALSE(broken.overflows);
     EXPECT_EQ(GlyphsPerLine(Set("Kraken-Riese", Box(Width("Kraken-") + 1))), (std::vector{7, 5}));
+
+    // A soft hyphen is a place to break that shows only there.
+    const std::string_view soft = "Schild\u00ADkröte";
+    EXPECT_EQ(GlyphsPerLine(Set(soft)), (std::vector{11}));
+    const TextLayout hyphenated = Set(soft, Box(Width("Schild-") + 1));
+    EXPECT_EQ(GlyphsPerLine(hyphenated), (std::vector{7, 5}));
+    EXPECT_NEAR(hyphenated.extent.x, Width("Schild-"), 0.01f);
+    EXPECT_EQ(hyphenated.shown, "Schildkröte");
 }
 
 TEST_F(TextLayoutTest, ChineseAndJapaneseBreakBetweenCharactersButNotBeforeClosingMarks) {
