@@ -149,6 +149,14 @@ void Label::Draw(DrawContext& context) {
     key.layoutVersion = layoutVersion;
     key.atlasGeneration = GlyphAtlas::Get().Generation();
     key.pixelSize = GlyphAtlas::PixelBucket(pixels);
+    // While the scale moves, as a window pops open, glyphs of a near size do: each frame would otherwise draw them
+    // anew at a size of its own. Once it rests they are drawn at their own size again.
+    const bool moving = scale != lastScale;
+    lastScale = scale;
+    const float ratio = static_cast<float>(quadKey.pixelSize) / static_cast<float>(key.pixelSize);
+    if (moving && !quads.empty() && ratio > 0.8f && ratio < 1.25f) {
+        key.pixelSize = quadKey.pixelSize;
+    }
     key.outlineWidth = outlineColor.a > 0 ? std::max(outlineWidth, 0.0f) : 0;
     key.shadow = shadowColor.a > 0;
     key.shadowOffset = key.shadow ? shadowOffset : Vec2(0);

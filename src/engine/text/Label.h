@@ -120,6 +120,8 @@ private:
     mutable TextLayout layout;
     mutable std::uint64_t layoutVersion = 0;
     QuadKey quadKey;
+    /// The scale of the last draw.
+    float lastScale = 0;
     std::vector<Quad> quads;
     std::vector<Vertex> vertices;
     std::vector<std::uint16_t> indices;

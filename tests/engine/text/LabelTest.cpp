@@ -100,6 +100,22 @@ TEST_F(LabelTest, DrawsGlyphsAtTheScreensPixelDensity) {
     Screen::SetWindow({750, 1334});
 }
 
+TEST_F(LabelTest, AScaleInMotionKeepsItsGlyphsUntilItRests) {
+    Label* label = MakeLabel("Open", {300, 80});
+    const auto texelsPerPixel = [&] {
+        const DrawList list = Draw(*label);
+        const Vertex* corners = list.Vertices().data();
+        return (corners[1].uv.x - corners[0].uv.x) * GlyphAtlas::kPageSize /
+               ((corners[1].position.x - corners[0].position.x) / Screen::LayoutPerPixel());
+    };
+    EXPECT_NEAR(texelsPerPixel(), 1, 0.03f);
+    label->GetNode().SetScale(1.1f);
+    EXPECT_NEAR(texelsPerPixel(), 1 / 1.1f, 0.03f) << "the glyphs of the size before";
+    EXPECT_NEAR(texelsPerPixel(), 1, 0.03f) << "drawn anew at rest";
+    label->GetNode().SetScale(2);
+    EXPECT_NEAR(texelsPerPixel(), 1, 0.03f) << "too far from the size before";
+}
+
 TEST_F(LabelTest, DrawsShadowThenOutlineThenGlyphsInTheirColours) {
     Label* label = MakeLabel("Ab", {300, 80});
     label->color = Color::White();
