@@ -118,7 +118,7 @@ void Label::BuildQuads(const QuadKey& key) {
     };
     const float outlinePixels = key.outlineWidth / unit;
     if (key.shadow) {
-        const GlyphLook look{key.pixelSize, outlinePixels, std::max(key.shadowSoftness / unit, 0.5f)};
+        const GlyphLook look{key.pixelSize, outlinePixels, std::max(key.shadowSoftness / unit, 0.0f)};
         for (const PlacedGlyph& glyph : layout.glyphs) {
             add(glyph, look, Quad::Shadow, key.shadowOffset);
         }
