@@ -104,6 +104,8 @@ private:
     };
 
     Inputs CurrentInputs() const;
+    /// Whether the inputs are still the present ones, without copying the text.
+    bool StillHolds(const std::optional<Inputs>& inputs, const Rect& box) const;
     TextStyle Style(const Inputs& inputs) const;
     const TextLayout& Current() const;
     /// The extent of the text set without shrinking in that width (0 for no limit). Layouts ask often, so the
@@ -118,6 +120,8 @@ private:
     mutable TextLayout layout;
     mutable std::uint64_t layoutVersion = 0;
     QuadKey quadKey;
+    /// The scale of the last draw.
+    float lastScale = 0;
     std::vector<Quad> quads;
     std::vector<Vertex> vertices;
     std::vector<std::uint16_t> indices;

@@ -21,8 +21,7 @@ protected:
 
     DrawList Draw(Label& label, float alpha = 1) {
         DrawList list;
-        const Affine identity;
-        DrawContext context{list, identity, alpha};
+        DrawContext context{list, label.GetNode().WorldTransform(), alpha};
         label.Draw(context);
         return list;
     }
@@ -79,6 +78,7 @@ TEST_F(LabelTest, SwappingTheFontSetsTheTextAgain) {
 
 TEST_F(LabelTest, DrawsGlyphsAtTheScreensPixelDensity) {
     Label* label = MakeLabel("Reef", {300, 80});
+    label->GetNode().SetAnchoredPosition({0.3f, 0.2f});
     // Texels of a glyph's picture for each pixel it covers on the screen.
     const auto density = [&] {
         const DrawList list = Draw(*label);
@@ -86,6 +86,11 @@ TEST_F(LabelTest, DrawsGlyphsAtTheScreensPixelDensity) {
         EXPECT_EQ(vertices.size(), 4u * 4);
         const float texels = (vertices[1].uv.x - vertices[0].uv.x) * GlyphAtlas::kPageSize;
         const float pixels = (vertices[1].position.x - vertices[0].position.x) / Screen::LayoutPerPixel();
+        for (size_t corner = 3; corner < vertices.size(); corner += 4) {
+            const Vec2 pixel = Screen::LayoutToPixel(vertices[corner].position);
+            EXPECT_NEAR(pixel.x, std::round(pixel.x), 0.01f) << "on whole pixels, or filtering blurs the glyph";
+            EXPECT_NEAR(pixel.y, std::round(pixel.y), 0.01f);
+        }
         return texels / pixels;
     };
     for (const Vec2Int& window : {Vec2Int(450, 800), Vec2Int(750, 1334), Vec2Int(1170, 2532)}) {
@@ -93,6 +98,22 @@ TEST_F(LabelTest, DrawsGlyphsAtTheScreensPixelDensity) {
         EXPECT_NEAR(density(), 1, 0.03f) << window.x;
     }
     Screen::SetWindow({750, 1334});
+}
+
+TEST_F(LabelTest, AScaleInMotionKeepsItsGlyphsUntilItRests) {
+    Label* label = MakeLabel("Open", {300, 80});
+    const auto texelsPerPixel = [&] {
+        const DrawList list = Draw(*label);
+        const Vertex* corners = list.Vertices().data();
+        return (corners[1].uv.x - corners[0].uv.x) * GlyphAtlas::kPageSize /
+               ((corners[1].position.x - corners[0].position.x) / Screen::LayoutPerPixel());
+    };
+    EXPECT_NEAR(texelsPerPixel(), 1, 0.03f);
+    label->GetNode().SetScale(1.1f);
+    EXPECT_NEAR(texelsPerPixel(), 1 / 1.1f, 0.03f) << "the glyphs of the size before";
+    EXPECT_NEAR(texelsPerPixel(), 1, 0.03f) << "drawn anew at rest";
+    label->GetNode().SetScale(2);
+    EXPECT_NEAR(texelsPerPixel(), 1, 0.03f) << "too far from the size before";
 }
 
 TEST_F(LabelTest, DrawsShadowThenOutlineThenGlyphsInTheirColours) {
