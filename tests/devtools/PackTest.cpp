@@ -212,6 +212,10 @@ TEST_F(PackTest, FailsNamingTheFileAndLineOfEachFault) {
         {"tables/references.yaml", "Fish.diet: Food.id\n", "tables/references.yaml:1: Fish has no column \"diet\""},
         {"art/ui/bad.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" data-border=\"6\"/>",
          "art/ui/bad.svg: its nine-slice edges are wider than the picture"},
+        {"art/ui/bad.svg",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">\n"
+         "<filter id=\"s\"><feDropShadow dy=\"2\"/></filter><rect width=\"9\" height=\"9\" filter=\"url(#s)\"/></svg>",
+         "art/ui/bad.svg:2: feDropShadow is not drawn"},
     };
     const fs::path pristine = root / "pristine";
     fs::copy(root / "content", pristine, fs::copy_options::recursive);
