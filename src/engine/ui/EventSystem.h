@@ -5,7 +5,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Math.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 
 namespace Velmora {
 
