@@ -30,6 +30,7 @@ struct PointerState {
     Handle<Node> dragTarget;
     Handle<Camera> camera;
     Vec2 pressPosition{0};
+    Vec2 pressPixel{0};
     Vec2 lastPosition{0};
     bool dragging = false;
     bool upSent = false;
@@ -141,6 +142,7 @@ PointerEvent MakeEvent(Vec2 pixel, Node* hit) {
     event.pixel = pixel;
     event.position = Screen::PixelToLayout(pixel);
     event.pressPosition = state.pressPosition;
+    event.pressPixel = state.pressPixel;
     event.delta = event.position - state.lastPosition;
     event.hit = hit;
     event.pressed = state.pressed;
@@ -191,6 +193,10 @@ void NotifyTouch(Vec2 position) {
 
 Vec2 PointerEvent::WorldPosition() const {
     return WorldOf(camera.Get(), pixel);
+}
+
+Vec2 PointerEvent::PressWorldPosition() const {
+    return WorldOf(camera.Get(), pressPixel);
 }
 
 namespace EventSystem {
@@ -244,6 +250,7 @@ void PointerDown(Vec2 pixel) {
     state.camera = nullptr;
     state.dragging = state.upSent = false;
     state.pressPosition = state.lastPosition = Screen::PixelToLayout(pixel);
+    state.pressPixel = pixel;
     NotifyTouch(state.pressPosition);
     if (Input::IsLocked()) {
         return;

@@ -17,6 +17,7 @@ struct PointerEvent {
     /// Window pixels from the top left.
     Vec2 pixel{0};
     Vec2 pressPosition{0};
+    Vec2 pressPixel{0};
     /// Since the previous event of this press.
     Vec2 delta{0};
     /// The node whose graphic is under the pointer now; null over nothing.
@@ -31,6 +32,7 @@ struct PointerEvent {
 
     /// The pointer in the world of `camera`: layout units for the UI.
     Vec2 WorldPosition() const;
+    Vec2 PressWorldPosition() const;
 };
 
 // The handler interfaces. A component takes an event by deriving from the interface; the event system finds it with
