@@ -131,6 +131,10 @@ bool AnyKeyWentDown() {
     return !Current().keysDown.empty();
 }
 
+const std::vector<Key>& KeysWentDown() {
+    return Current().keysDown;
+}
+
 const std::string& TypedText() {
     return Current().text;
 }

@@ -39,6 +39,8 @@ bool PointerWentUpThisFrame();
 int TouchCount();
 bool KeyWentDown(Key key);
 bool AnyKeyWentDown();
+/// Every key that went down this frame, in order, repeats included.
+const std::vector<Key>& KeysWentDown();
 /// The text typed this frame.
 const std::string& TypedText();
 /// Wheel steps this frame, positive away from the player.
