@@ -1,0 +1,154 @@
+#include "utils/Debugger.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace Velmora {
+namespace {
+
+// The rules engine logs from the deal library's worker threads too, so the list is guarded.
+struct DebuggerState {
+    std::mutex mutex;
+    std::vector<std::string> logEnableTags;
+    std::string internalStoragePath;
+};
+
+DebuggerState& State() {
+    static DebuggerState state;
+    return state;
+}
+
+std::string TagFilePath(const DebuggerState& state) {
+    if (state.internalStoragePath.empty()) {
+        return {};
+    }
+    return (std::filesystem::path(state.internalStoragePath) / Debugger::CONFIG_SAVE_FILE).string();
+}
+
+void WriteTags(const DebuggerState& state) {
+    const std::string path = TagFilePath(state);
+    if (path.empty()) {
+        return;
+    }
+    std::string text;
+    for (const std::string& tag : state.logEnableTags) {
+        text += (text.empty() ? "" : ",") + tag;
+    }
+    // A failed write only costs the next run its tags.
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+void ApplyTag(DebuggerState& state, std::string_view tag, bool enable) {
+    auto& tags = state.logEnableTags;
+    const auto found = std::find(tags.begin(), tags.end(), tag);
+    if (enable && found == tags.end()) {
+        tags.emplace_back(tag);
+    } else if (!enable && found != tags.end()) {
+        tags.erase(found);
+    }
+}
+
+} // namespace
+
+void Debugger::Log(std::string_view tag, std::string_view message) {
+    if (!GetLogEnable(tag)) {
+        return;
+    }
+    if (message.size() <= kPieceLength) {
+        Velmora::Log::Info(fmt::format("[{0}]:{1}", tag, message));
+        return;
+    }
+    for (std::size_t start = 0; start < message.size(); start += kPieceLength) {
+        Velmora::Log::Info(fmt::format("[{0}]: {1}", tag, message.substr(start, kPieceLength)));
+    }
+}
+
+void Debugger::LogWarning(std::string_view tag, std::string_view message) {
+    Velmora::Log::Warning(fmt::format("[{0}]: {1}", tag, message));
+}
+
+void Debugger::LogError(std::string_view tag, std::string_view message) {
+    Velmora::Log::Error(fmt::format("[{0}]: {1}", tag, message));
+}
+
+bool Debugger::GetLogEnable(std::string_view tag) {
+    DebuggerState& state = State();
+    const std::scoped_lock lock(state.mutex);
+    const auto& tags = state.logEnableTags;
+    return std::find(tags.begin(), tags.end(), "all") != tags.end() ||
+           std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
+
+void Debugger::SetLogEnable(std::string_view tag, bool enable) {
+    DebuggerState& state = State();
+    const std::scoped_lock lock(state.mutex);
+    ApplyTag(state, tag, enable);
+    WriteTags(state);
+}
+
+void Debugger::SetLogEnable(const std::vector<std::string>& tags, bool enable) {
+    DebuggerState& state = State();
+    const std::scoped_lock lock(state.mutex);
+    for (const std::string& tag : tags) {
+        ApplyTag(state, tag, enable);
+    }
+    WriteTags(state);
+}
+
+std::vector<std::string> Debugger::GetLogEnableTags() {
+    DebuggerState& state = State();
+    const std::scoped_lock lock(state.mutex);
+    return state.logEnableTags;
+}
+
+void Debugger::SetInternalStoragePath(std::string path) {
+    DebuggerState& state = State();
+    const std::scoped_lock lock(state.mutex);
+    state.internalStoragePath = std::move(path);
+}
+
+std::string Debugger::GetInternalStoragePath() {
+    DebuggerState& state = State();
+    const std::scoped_lock lock(state.mutex);
+    return state.internalStoragePath;
+}
+
+void Debugger::ReadDebugConfig() {
+    DebuggerState& state = State();
+    const std::scoped_lock lock(state.mutex);
+    std::ifstream file(TagFilePath(state), std::ios::binary);
+    if (!file) {
+        return;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    std::vector<std::string> tags;
+    std::string piece;
+    std::istringstream pieces(text.str());
+    while (std::getline(pieces, piece, ',')) {
+        if (!piece.empty()) {
+            tags.push_back(piece);
+        }
+    }
+    state.logEnableTags = std::move(tags);
+}
+
+void Debugger::WriteDebugConfig() {
+    DebuggerState& state = State();
+    const std::scoped_lock lock(state.mutex);
+    WriteTags(state);
+}
+
+std::string Debugger::TagText(LogTag tag) {
+    std::string text = EnumName(tag);
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+} // namespace Velmora

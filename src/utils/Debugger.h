@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/core/Enum.h"
+
+namespace Velmora {
+
+VELMORA_ENUM(LogTag, Default = 0, App = 1, Social = 2, Attribution = 3, AppAnalytics = 4, Iap = 5, Ads = 6, BILog = 7,
+             Dictionary = 8, Notification = 9, CustomerChat = 10, Temp = 11, EventAnalytics = 12, All = 13);
+
+/// The tagged logger that every area of the game writes through. Information lines print only for tags that are
+/// switched on; warnings and errors always print. The switched-on tags are mirrored into "debug_config.txt" in the
+/// storage folder, once one is set, so that a debug session keeps them across runs.
+class Debugger {
+public:
+    static constexpr std::string_view logTagDefault = "default";
+    static constexpr std::string_view CONFIG_SAVE_FILE = "debug_config.txt";
+    /// Information lines longer than this are printed in pieces of this many characters.
+    static constexpr std::size_t kPieceLength = 1000;
+
+    static void Log(std::string_view tag, std::string_view message);
+    static void LogWarning(std::string_view tag, std::string_view message);
+    static void LogError(std::string_view tag, std::string_view message);
+    static void Log(LogTag tag, std::string_view message) { Log(TagText(tag), message); }
+    static void LogWarning(LogTag tag, std::string_view message) { LogWarning(TagText(tag), message); }
+    static void LogError(LogTag tag, std::string_view message) { LogError(TagText(tag), message); }
+
+    static void LogD(std::string_view message) { Log(logTagDefault, message); }
+    static void LogDWarning(std::string_view message) { LogWarning(logTagDefault, message); }
+    static void LogDError(std::string_view message) { LogError(logTagDefault, message); }
+
+    /// The format forms take "{0}"-style placeholders and format before the tag is checked.
+    template <class Tag, class... Args>
+    static void LogFormat(const Tag& tag, fmt::format_string<Args...> format, Args&&... args) {
+        Log(tag, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <class Tag, class... Args>
+    static void LogWarningFormat(const Tag& tag, fmt::format_string<Args...> format, Args&&... args) {
+        LogWarning(tag, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <class Tag, class... Args>
+    static void LogErrorFormat(const Tag& tag, fmt::format_string<Args...> format, Args&&... args) {
+        LogError(tag, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void LogDFormat(fmt::format_string<Args...> format, Args&&... args) {
+        LogD(fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void LogDWarningFormat(fmt::format_string<Args...> format, Args&&... args) {
+        LogDWarning(fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void LogDErrorFormat(fmt::format_string<Args...> format, Args&&... args) {
+        LogDError(fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    /// True when "all" or exactly this text (letter case counts) is switched on.
+    static bool GetLogEnable(std::string_view tag);
+    /// Each form rewrites the tag file once, even when nothing changed.
+    static void SetLogEnable(std::string_view tag, bool enable);
+    static void SetLogEnable(LogTag tag, bool enable) { SetLogEnable(TagText(tag), enable); }
+    static void SetLogEnable(const std::vector<std::string>& tags, bool enable);
+    static std::vector<std::string> GetLogEnableTags();
+
+    /// Where the tag file lives; until it is set the list stays in memory only.
+    static void SetInternalStoragePath(std::string path);
+    static std::string GetInternalStoragePath();
+    static void Init() { ReadDebugConfig(); }
+    /// A missing file leaves the list as it is.
+    static void ReadDebugConfig();
+    static void WriteDebugConfig();
+
+    /// The tag text of a member: its name in lower case.
+    static std::string TagText(LogTag tag);
+};
+
+} // namespace Velmora
