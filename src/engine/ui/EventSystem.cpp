@@ -38,6 +38,7 @@ struct PointerState {
     std::vector<Handle<Node>> hovered;
 
     Handle<Node> selected;
+    Callback<Node*(Vec2)> backgroundHitTest;
     Signal<Vec2> pointerWentDown;
     std::vector<TouchListener> touchListeners;
 };
@@ -61,13 +62,15 @@ struct Hit {
     Camera* camera = nullptr;
 };
 
-Hit FindHit(Vec2 pixel) {
+Hit FindHit(Vec2 pixel, bool fresh = true) {
     const Rect viewport = Screen::Viewport();
     if (!viewport.IsEmpty() && !viewport.Contains(pixel)) {
         return {};
     }
     // Handlers of an earlier event of this frame may have moved things about.
-    DrawOrder::Invalidate();
+    if (fresh) {
+        DrawOrder::Invalidate();
+    }
     const std::vector<DrawOrder::Entry>& entries = DrawOrder::Current();
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
         const Graphic* graphic = entry->graphic;
@@ -79,7 +82,19 @@ Hit FindHit(Vec2 pixel) {
             return {&graphic->GetNode(), entry->camera};
         }
     }
-    return {};
+    const auto& background = State().backgroundHitTest;
+    Node* behind = nullptr;
+    RunGuarded([&] { behind = background(pixel); });
+    return {behind, nullptr};
+}
+
+/// Back from the world of a camera to a window pixel.
+Vec2 PixelOf(const Camera* camera, Vec2 world) {
+    if (!camera) {
+        return Screen::LayoutToPixel(world);
+    }
+    const float unitsPerLayout = camera->halfHeight / (Screen::LayoutSize().y / 2);
+    return Screen::LayoutToPixel((world - camera->GetNode().WorldPosition()) / unitsPerLayout);
 }
 
 template <class Handler>
@@ -203,6 +218,38 @@ namespace EventSystem {
 
 Node* HitTest(Vec2 pixel) {
     return FindHit(pixel).node;
+}
+
+void SetBackgroundHitTest(Callback<Node*(Vec2 pixel)> hitTest) {
+    State().backgroundHitTest = std::move(hitTest);
+}
+
+std::vector<TapTarget> TapTargets() {
+    std::vector<TapTarget> targets;
+    DrawOrder::Invalidate();
+    std::vector<std::pair<const Graphic*, Camera*>> candidates;
+    for (const DrawOrder::Entry& entry : DrawOrder::Current()) {
+        if (entry.takesInput) {
+            candidates.emplace_back(entry.graphic, entry.camera);
+        }
+    }
+    for (auto each = candidates.rbegin(); each != candidates.rend(); ++each) {
+        Node& node = each->first->GetNode();
+        Node* control = FindHandler<PointerClickHandler>(&node);
+        if (!control) {
+            control = FindHandler<PointerDownHandler>(&node);
+        }
+        if (!control || std::ranges::any_of(targets, [control](const TapTarget& t) { return t.node == control; })) {
+            continue;
+        }
+        const Vec2 pixel = PixelOf(each->second, node.ToWorld(node.LocalRect().Center()));
+        Node* reached = FindHit(pixel, false).node;
+        if (reached && (FindHandler<PointerClickHandler>(reached) == control ||
+                        FindHandler<PointerDownHandler>(reached) == control)) {
+            targets.push_back({control, pixel});
+        }
+    }
+    return targets;
 }
 
 Node* Selected() {

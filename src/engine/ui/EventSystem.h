@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Callback.h"
 #include "engine/core/Math.h"
@@ -123,6 +124,19 @@ inline constexpr float kDragThreshold = 10;
 
 /// The node whose graphic a tap at this window pixel would reach, or null.
 Node* HitTest(Vec2 pixel);
+
+/// Asked for what a tap reaches when no graphic takes it: the world behind the interface (fish, the aquarium's
+/// root). Null or a null answer leaves the tap unheard.
+void SetBackgroundHitTest(Callback<Node*(Vec2 pixel)> hitTest);
+
+/// A control that a tap can reach now, and a window pixel (top left) where a tap reaches it.
+struct TapTarget {
+    Node* node;
+    Vec2 pixel;
+};
+/// Every node with a click or down handler that a tap at the centre of one of its graphics would reach, topmost
+/// first. For test drivers, which tap as a player would.
+std::vector<TapTarget> TapTargets();
 
 /// The selected object: what has the keyboard, such as a text field. A press that reaches anything else deselects it.
 Node* Selected();

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "UiFixture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
 
 namespace Velmora {
 namespace {
@@ -225,6 +227,37 @@ TEST_F(EventSystemTest, PollingAndTheBackKeyFollowTheFrames) {
     EXPECT_EQ(Input::TypedText(), "");
     EXPECT_TRUE(Input::IsPointerHeld());
     EXPECT_EQ(backs, 1);
+}
+
+TEST_F(EventSystemTest, TapsThatNoGraphicTakesGoToTheWorldBehind) {
+    Area("panel", canvas, {0, 300})->AddComponent<Button>();
+    Node* aquarium = Node::Create("Aquarium");
+    EventTrigger* trigger = aquarium->AddComponent<EventTrigger>();
+    std::vector<Vec2> taps;
+    trigger->click.Add([&taps](const PointerEvent& event) { taps.push_back(event.position); });
+    EventSystem::SetBackgroundHitTest([aquarium](Vec2) { return aquarium; });
+
+    Tap({0, 300});
+    Tap({-100, -200});
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_NEAR(taps[0].x, -100, 0.01f);
+    EXPECT_NEAR(taps[0].y, -200, 0.01f);
+}
+
+TEST_F(EventSystemTest, TapTargetsAreTheControlsATapReachesNow) {
+    Node* covered = Area("covered", canvas, {0, 0});
+    covered->AddComponent<Button>();
+    Node* open = Area("open", canvas, {0, 300});
+    Node* face = Area("face", open, {0, 0}, {50, 50});
+    open->AddComponent<Button>();
+    Area("cover", canvas, {0, 0}, {200, 200})->AddComponent<Recorder>();
+    Area("plain", canvas, {0, -300});
+
+    const std::vector<EventSystem::TapTarget> targets = EventSystem::TapTargets();
+    ASSERT_EQ(targets.size(), 2u);
+    EXPECT_EQ(targets[0].node->Name(), "cover");
+    EXPECT_EQ(targets[1].node, open);
+    EXPECT_EQ(EventSystem::HitTest(targets[1].pixel), face);
 }
 
 } // namespace
