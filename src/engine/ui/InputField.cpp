@@ -218,8 +218,11 @@ void InputField::Show() {
         shown = text;
         if (auto* shower = dynamic_cast<TextDisplay*>(target)) {
             shower->ShowText(text);
-        } else if (const Field* field = target->Fields().Find("text"); field && field->As<std::string>()) {
-            *field->As<std::string>() = text;
+        } else {
+            const FieldList fields = target->Fields();
+            if (const Field* field = fields.Find("text"); field && field->As<std::string>()) {
+                *field->As<std::string>() = text;
+            }
         }
     }
 }
