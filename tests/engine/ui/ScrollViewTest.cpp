@@ -83,6 +83,36 @@ TEST_F(ScrollViewTest, TheNormalisedPositionRoundTrips) {
     EXPECT_NEAR(content->AnchoredPosition().y, 0, 0.5f);
 }
 
+TEST_F(ScrollViewTest, AHorizontalViewJumpsToItsEndAndTheWheelScrollsWithinTheEdges) {
+    view->horizontal = true;
+    view->vertical = false;
+    content->SetAnchors({0, 0}, {0, 1});
+    content->SetPivot({0, 0.5f});
+    content->SetSizeDelta({1200, 0});
+    EXPECT_NEAR(view->HorizontalPosition(), 0, 1e-4f);
+    view->JumpToEnd();
+    EXPECT_NEAR(view->HorizontalPosition(), 1, 1e-4f);
+    EXPECT_NEAR(content->AnchoredPosition().x, -800, 1e-2f);
+    // Dragged sideways only.
+    Drag({0, 0}, {100, 200}, 2);
+    RunSeconds(2);
+    EXPECT_EQ(content->AnchoredPosition().y, 0);
+    EXPECT_GT(content->AnchoredPosition().x, -800);
+
+    view->SetHorizontalPosition(0.5f);
+    InputEvent wheel;
+    wheel.kind = InputEvent::Kind::Wheel;
+    wheel.position = Screen::LayoutToPixel({0, 0});
+    wheel.wheel = -2;
+    Input::Feed(wheel);
+    RunFrames();
+    EXPECT_NEAR(content->AnchoredPosition().x, -400 - 2 * view->wheelStep, 1e-2f);
+    wheel.wheel = -100;
+    Input::Feed(wheel);
+    RunFrames();
+    EXPECT_NEAR(view->HorizontalPosition(), 1, 1e-4f);
+}
+
 TEST_F(ScrollViewTest, ItTakesTheDragsOfTheButtonsInside) {
     Node* item = Area("Item", content, {0, -50}, {400, 100});
     item->SetAnchors({0.5f, 1}, {0.5f, 1});

@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "UiFixture.h"
+#include "engine/core/Json.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LongPress.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -180,6 +182,44 @@ TEST_F(WidgetTest, ALongPressRepeatsUntilTheRelease) {
     Tap({0, 0});
     EXPECT_EQ(repeats, 3);
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WidgetTest, TemplatesBuildEveryControlByNameAndSetItsFields) {
+    struct Case {
+        const char* type;
+        const char* fields;
+    };
+    const Case cases[] = {
+        {"Button", R"({"interactable": false, "action": "ClickClose", "pressScale": 1})"},
+        {"Toggle", R"({"isOn": true})"},
+        {"ToggleGroup", R"({"allowSwitchOff": true})"},
+        {"Slider", R"({"maxValue": 5, "direction": "TopToBottom", "value": 2})"},
+        {"LongPress", R"({"delay": 0.5})"},
+        {"ScrollView", R"({"horizontal": true, "movement": "Clamped"})"},
+        {"RecyclingList", R"({"spacing": 8})"},
+        {"HorizontalLayout", R"({"spacing": 5, "childAlignment": "MiddleCenter", "padding": {"left": 3}})"},
+        {"VerticalLayout", R"({"childControlWidth": true})"},
+        {"GridLayout", R"({"cellSize": [80, 90], "constraint": "FixedRowCount"})"},
+        {"ContentSizeFitter", R"({"verticalFit": "PreferredSize"})"},
+        {"LayoutElement", R"({"minWidth": 40})"},
+        {"SafeArea", "{}"},
+        {"InputField", R"({"characterLimit": 12, "content": "Alphanumeric"})"},
+        {"EventTrigger", R"({"clickAction": "ClickFish"})"},
+        {"HitArea", R"({"raycastTarget": true})"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.type);
+        const ComponentType* type = ComponentType::Find(each.type);
+        ASSERT_NE(type, nullptr);
+        Component* component = Node::Create(each.type, canvas)->AddComponent(type->create());
+        component->Fields().Read(JsonDocument::Parse(each.fields).Reader());
+    }
+    const auto* row = canvas->Find<HorizontalLayout>("HorizontalLayout");
+    EXPECT_EQ(row->childAlignment, Alignment::MiddleCenter);
+    EXPECT_EQ(row->padding.left, 3);
+    EXPECT_EQ(canvas->Find<Slider>("Slider")->Value(), 2);
+    RunFrames();
+    EXPECT_THAT(log.errors, ElementsAre());
 }
 
 } // namespace
