@@ -47,14 +47,15 @@ PointerState& State() {
     return PerRun<PointerState>();
 }
 
-/// A pixel in the world of a camera that looks from its node with `halfHeight` of its units above and below.
+/// World units of the camera in one layout unit: its half height spans half the design height.
+float UnitsPerLayout(const Camera& camera) {
+    return camera.halfHeight > 0 ? camera.halfHeight / (kDesignHeight / 2) : 1;
+}
+
+/// A pixel in the world of a camera that looks from its node's position.
 Vec2 WorldOf(const Camera* camera, Vec2 pixel) {
     const Vec2 layout = Screen::PixelToLayout(pixel);
-    if (!camera) {
-        return layout;
-    }
-    const float unitsPerLayout = camera->halfHeight / (Screen::LayoutSize().y / 2);
-    return camera->GetNode().WorldPosition() + layout * unitsPerLayout;
+    return camera ? camera->GetNode().WorldPosition() + layout * UnitsPerLayout(*camera) : layout;
 }
 
 struct Hit {
@@ -93,8 +94,7 @@ Vec2 PixelOf(const Camera* camera, Vec2 world) {
     if (!camera) {
         return Screen::LayoutToPixel(world);
     }
-    const float unitsPerLayout = camera->halfHeight / (Screen::LayoutSize().y / 2);
-    return Screen::LayoutToPixel((world - camera->GetNode().WorldPosition()) / unitsPerLayout);
+    return Screen::LayoutToPixel((world - camera->GetNode().WorldPosition()) / UnitsPerLayout(*camera));
 }
 
 template <class Handler>

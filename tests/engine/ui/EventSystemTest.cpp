@@ -107,6 +107,18 @@ TEST_F(EventSystemTest, APressSurvivesItsNodeMovingToAnotherCanvasOnEveryDrag) {
     EXPECT_NEAR(card->WorldPosition().y, -300, 0.01f);
 }
 
+TEST_F(EventSystemTest, APressedNodeDestroyedDuringItsDragEndsQuietly) {
+    Node* card = Area("card", canvas, {0, 0});
+    Recorder* recorder = card->AddComponent<Recorder>(&heard);
+    recorder->onDrag = {recorder, [card](const PointerEvent&) { card->DestroyImmediately(); }};
+    Area("under", canvas, {0, 0})->SetAsFirstSibling();
+
+    Drag({0, 0}, {0, 100}, 3);
+    EXPECT_THAT(heard, ElementsAre("card:down", "card:begin", "card:drag"));
+    EXPECT_EQ(EventSystem::Pressed(), nullptr);
+    EXPECT_EQ(EventSystem::HitTest(Screen::LayoutToPixel({0, 0}))->Name(), "under");
+}
+
 TEST_F(EventSystemTest, TheTopmostInDrawingOrderTakesTheTap) {
     // A nested canvas with a higher order draws over a sibling that comes later in the tree.
     Node* raised = Node::Create("raised", canvas);
