@@ -66,6 +66,11 @@ float RecyclingList::ItemTop(int index) const {
 }
 
 float RecyclingList::ItemHeight(int index) const {
+    if (heightOf) {
+        if (const float own = heightOf(index); own > 0) {
+            return own;
+        }
+    }
     const int kind = TemplateOf(index);
     return kind < 0 ? 0 : templates[kind].height;
 }

@@ -23,6 +23,8 @@ public:
 
     /// Which template an item uses; the first when unset.
     Callback<int(int index)> templateOf;
+    /// An item's own height, where it is more than 0; else its template's.
+    Callback<float(int index)> heightOf;
     /// Fills a row for an item.
     Action<Node&, int> bind;
 
@@ -34,6 +36,8 @@ public:
     void SetCount(int newCount, bool resetScroll = true);
     /// Binds every shown row again, as after the data behind them changed.
     void RefreshShown();
+    /// Measures every item again, as after their heights changed, and keeps the scroll.
+    void Reload() { SetCount(count, false); }
     /// Scrolls so that the item's top lies `offset` below the top of the viewport, within the list's ends.
     void ScrollTo(int index, float offset = 0);
 

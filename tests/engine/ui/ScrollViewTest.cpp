@@ -196,6 +196,12 @@ TEST_F(RecyclingListTest, OnlyRowsInSightAreMadeAndTheyAreReused) {
     list->RefreshShown();
     EXPECT_EQ(bound - before, static_cast<int>(list->ShownRows().size()));
 
+    // Heights of their own, measured again without losing the scroll.
+    list->heightOf = [](int index) { return index == 500 ? 1000.0f : 0.0f; };
+    list->Reload();
+    EXPECT_NEAR(content->AnchoredPosition().y, list->ItemTop(500) - 20, 1e-3f);
+    EXPECT_THAT(ShownIndices(), ElementsAre(499, 500));
+
     list->SetCount(3);
     EXPECT_EQ(content->AnchoredPosition().y, 0);
     EXPECT_THAT(ShownIndices(), ElementsAre(0, 1, 2));
