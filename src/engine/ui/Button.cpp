@@ -2,8 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Interactable.h"
 
 namespace Velmora {
 namespace {
@@ -13,20 +12,6 @@ struct ButtonHooks {
 };
 
 } // namespace
-
-bool GroupsAllowInteraction(const Node& node) {
-    for (const Node* each = &node; each; each = each->Parent()) {
-        if (const CanvasGroup* group = each->GetComponent<CanvasGroup>(); group && group->IsEnabled()) {
-            if (!group->interactable) {
-                return false;
-            }
-            if (group->ignoreParentGroups) {
-                return true;
-            }
-        }
-    }
-    return true;
-}
 
 void Button::SetListener(Action<> listener) {
     onClick.Clear();

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/host/Input.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Interactable.h"
 
 namespace Velmora {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Interactable.h"
 
 namespace Velmora {
 
