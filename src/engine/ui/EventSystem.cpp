@@ -47,15 +47,8 @@ PointerState& State() {
     return PerRun<PointerState>();
 }
 
-/// World units of the camera in one layout unit: its half height spans half the design height.
-float UnitsPerLayout(const Camera& camera) {
-    return camera.halfHeight > 0 ? camera.halfHeight / (kDesignHeight / 2) : 1;
-}
-
-/// A pixel in the world of a camera that looks from its node's position.
 Vec2 WorldOf(const Camera* camera, Vec2 pixel) {
-    const Vec2 layout = Screen::PixelToLayout(pixel);
-    return camera ? camera->GetNode().WorldPosition() + layout * UnitsPerLayout(*camera) : layout;
+    return camera ? camera->ScreenToWorld(pixel) : Screen::PixelToLayout(pixel);
 }
 
 struct Hit {
@@ -89,12 +82,8 @@ Hit FindHit(Vec2 pixel, bool fresh = true) {
     return {behind, nullptr};
 }
 
-/// Back from the world of a camera to a window pixel.
 Vec2 PixelOf(const Camera* camera, Vec2 world) {
-    if (!camera) {
-        return Screen::LayoutToPixel(world);
-    }
-    return Screen::LayoutToPixel((world - camera->GetNode().WorldPosition()) / UnitsPerLayout(*camera));
+    return camera ? camera->WorldToScreen(world) : Screen::LayoutToPixel(world);
 }
 
 template <class Handler>

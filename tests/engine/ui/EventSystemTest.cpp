@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "UiFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
@@ -117,6 +118,26 @@ TEST_F(EventSystemTest, APressedNodeDestroyedDuringItsDragEndsQuietly) {
     EXPECT_THAT(heard, ElementsAre("card:down", "card:begin", "card:drag"));
     EXPECT_EQ(EventSystem::Pressed(), nullptr);
     EXPECT_EQ(EventSystem::HitTest(Screen::LayoutToPixel({0, 0}))->Name(), "under");
+}
+
+TEST_F(EventSystemTest, ACanvasOfAWorldCameraIsHitInThatCamerasUnits) {
+    Node* eye = Node::Create("FishCamera");
+    eye->SetWorldPosition({50, 0});
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->halfHeight = 6.67f;
+    camera->depth = -10;
+    Node* tank = Node::Create("Tank");
+    tank->AddComponent<Canvas>()->camera = camera;
+    // A fish one world unit wide, two to the right of where the camera looks.
+    Node* fish = Area("fish", tank, {52, 0}, {1, 1});
+    fish->AddComponent<Recorder>(&heard);
+    Tap({200, 0});
+    Tap({0, 0});
+    EXPECT_THAT(heard, ElementsAre("fish:down", "fish:up", "fish:click"));
+
+    const std::vector<EventSystem::TapTarget> targets = EventSystem::TapTargets();
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_NEAR(Screen::PixelToLayout(targets[0].pixel).x, 200, 0.01f);
 }
 
 TEST_F(EventSystemTest, TheTopmostInDrawingOrderTakesTheTap) {
