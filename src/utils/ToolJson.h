@@ -140,6 +140,17 @@ T DeserializeObject(std::string_view text) {
 /// Indented by four spaces; text that reads as nothing (empty or null) comes back unchanged.
 std::string Convert2PrettyPrint(std::string_view text);
 
+/// The same reader and writer: there is one JSON form of a record.
+template <class T>
+T JsonToClass(std::string_view text) {
+    return FromJsonText<T>(text);
+}
+
+template <class T>
+std::string classToJson(const T& value) {
+    return ToJsonText(value);
+}
+
 /// There is no second reader: always none.
 template <class T>
 std::vector<T> JsonToClasses(std::string_view) {

@@ -150,6 +150,29 @@ TEST_F(Entry, DestroyingTheEntryShutsTheModulesDown) {
     EXPECT_EQ(ReferencePool::Count(), 0);
 }
 
+class Milestones : public IEventObserver {
+public:
+    std::vector<std::string> ListEventInterests() override { return {"FlipOpenEnd"}; }
+    void HandleEvent(EventData& e) override {
+        const auto* sender = e.BodyAs<Handle<AnimationFrameEvent>>();
+        senders.push_back(sender ? sender->Get() : nullptr);
+    }
+    std::vector<AnimationFrameEvent*> senders;
+};
+
+TEST_F(Entry, AnimationMilestonesCarryTheirSender) {
+    MakeEntry();
+    Milestones milestones;
+    GameMain::Event()->RegisterObserver(&milestones);
+    auto* card = Node::Create("card")->AddComponent<AnimationFrameEvent>();
+    card->SendFrameMessage("FlipOpenEnd");
+    card->SendFrameMessage("FlipCloseEnd");
+    EXPECT_THAT(milestones.senders, ElementsAre(card));
+    EventManagerSimple::Instance().Subscribe(&milestones);
+    card->SendFrameMessageSimple("FlipOpenEnd");
+    EXPECT_EQ(milestones.senders.size(), 2u);
+}
+
 TEST(BuildSettings, PathsAndAMissingRecord) {
     EXPECT_EQ(BuildSettings::SplitFilePath("a/b/c.txt"), "a/b");
     EXPECT_EQ(BuildSettings::SplitFileName("a/b/c.txt"), "c.txt");
