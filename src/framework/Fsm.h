@@ -84,17 +84,24 @@ public:
         fsm->m_Name = std::move(name);
         fsm->m_Owner = owner;
         fsm->m_IsDestroyed = false;
-        for (std::unique_ptr<State>& state : states) {
-            if (!state) {
-                throw VelmoraException("FSM states is invalid.");
+        try {
+            for (std::unique_ptr<State>& state : states) {
+                if (!state) {
+                    throw VelmoraException("FSM states is invalid.");
+                }
+                if (fsm->Find(typeid(*state))) {
+                    throw VelmoraException(Utility::Text::Format("FSM '{0}' state '{1}' is already exist.",
+                                                                 fsm->FullName(),
+                                                                 Utility::Assembly::FullNameOf(typeid(*state))));
+                }
+                State* added = state.get();
+                fsm->m_States.push_back(std::move(state));
+                added->OnInit(*fsm);
             }
-            if (fsm->Find(typeid(*state))) {
-                throw VelmoraException(Utility::Text::Format("FSM '{0}' state '{1}' is already exist.", fsm->FullName(),
-                                                             Utility::Assembly::FullNameOf(typeid(*state))));
-            }
-            State* added = state.get();
-            fsm->m_States.push_back(std::move(state));
-            added->OnInit(*fsm);
+        } catch (...) {
+            // Back to the pool, which destroys the states already taken.
+            ReferencePool::Release(fsm);
+            throw;
         }
         return fsm;
     }

@@ -49,6 +49,8 @@ std::vector<std::unique_ptr<FsmState<Owner>>> States(std::unique_ptr<FsmState<Ow
 
 class Machines : public EngineTest {
 protected:
+    ~Machines() override { manager.Shutdown(); }
+
     FsmManager manager;
     Owner owner;
 };
@@ -80,7 +82,7 @@ TEST_F(Machines, FaultsAreReportedWithTheirMessages) {
         EXPECT_THAT(error.what(), testing::HasSubstr("state 'Velmora."));
         EXPECT_THAT(error.what(), testing::HasSubstr("is already exist."));
     }
-    EXPECT_THAT(owner.calls, ElementsAre("A.init", "B.init"));
+    EXPECT_THAT(owner.calls, ElementsAre("A.init", "B.init", "A.destroy", "B.destroy"));
     EXPECT_THROW(manager.CreateFsm<Owner>(nullptr, States(std::make_unique<A>())), VelmoraException);
     EXPECT_THROW(manager.CreateFsm<Owner>(&owner, {}), VelmoraException);
 
