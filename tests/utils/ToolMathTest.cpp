@@ -81,6 +81,11 @@ TEST(ToolMath, ColoursPolygonsAndTurns) {
     const Vec3 turned = ToolMath::V3RotateAround({1, 0, 0}, {0, 0, 1}, 90);
     EXPECT_NEAR(turned.x, 0, 1e-6);
     EXPECT_NEAR(turned.y, 1, 1e-6);
+    EXPECT_THAT(ToolMath::GetPathByPercentage({0, 0, 5}, {10, 20, 5}, {{0.5f, 0.25f, 9}}), ElementsAre(Vec3(5, 5, 0)));
+    EXPECT_THAT(ToolMath::GetBezierVector3({0, 0, 1}, {10, 10, 2}, 2, BeizerCurveType::Bonus),
+                ElementsAre(Vec3(0, 0, 1), Vec3(2, -2, 0), Vec3(8, 12, 0), Vec3(10, 10, 2)));
+    EXPECT_EQ(ToolMath::GetBezierVector3({0, 0, 0}, {-1, -1, 0}, 1, BeizerCurveType::DailyPuzzleGoal)[1],
+              Vec3(-1, 1, 0));
     EXPECT_EQ(ToolMath::GetIntToFloor(-1.5f), -2);
     EXPECT_EQ(ToolMath::GetIntToCeiling(3e10f), INT32_MAX);
 }
