@@ -272,6 +272,14 @@ private:
     bool m_IsDestroyed = true;
 };
 
+/// The states of a new machine, in order: FsmStates<Owner>(std::make_unique<Idle>(), std::make_unique<Busy>()).
+template <class T, class... States>
+std::vector<std::unique_ptr<FsmState<T>>> FsmStates(std::unique_ptr<States>... states) {
+    std::vector<std::unique_ptr<FsmState<T>>> list;
+    (list.push_back(std::move(states)), ...);
+    return list;
+}
+
 /// Keeps every machine by its owner's type and its name, and updates them once a frame over a snapshot, so that
 /// machines made during the pass wait for the next frame and those destroyed during it are skipped.
 class IFsmManager {

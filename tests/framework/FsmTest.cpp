@@ -35,16 +35,9 @@ protected:
 using A = Step<'A'>;
 using B = Step<'B'>;
 
-std::vector<std::unique_ptr<FsmState<Owner>>> States(std::unique_ptr<FsmState<Owner>> a,
-                                                     std::unique_ptr<FsmState<Owner>> b = nullptr,
-                                                     std::unique_ptr<FsmState<Owner>> c = nullptr) {
-    std::vector<std::unique_ptr<FsmState<Owner>>> states;
-    for (auto* state : {&a, &b, &c}) {
-        if (*state) {
-            states.push_back(std::move(*state));
-        }
-    }
-    return states;
+template <class... S>
+std::vector<std::unique_ptr<FsmState<Owner>>> States(std::unique_ptr<S>... states) {
+    return FsmStates<Owner>(std::move(states)...);
 }
 
 class Machines : public EngineTest {
