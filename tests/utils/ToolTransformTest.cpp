@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Screen.h"
 #include "support/engine/EngineTest.h"
 #include "utils/scene/ToolTransform.h"
 
@@ -45,6 +46,18 @@ TEST_F(Transforms, ResizingKeepsThePivotInPlace) {
     EXPECT_EQ(middle->WorldRect().min, Vec2(-50, -100));
     EXPECT_EQ(middle->WorldRect().max, Vec2(50, 100));
     ToolTransform::SetRectTransformSize(nullptr, 1, 1);
+}
+
+TEST_F(Transforms, PixelsMeetTheWorldAndARectanglesFrame) {
+    Screen::SetWindow({375, 667});
+    EXPECT_EQ(ToolTransform::screen2world({0, 0, 0}), Vec2(-375, 667));
+    EXPECT_EQ(ToolTransform::world2screen({0, 0, 0}), Vec2(187.5f, 333.5f));
+    Node* box = Node::Create("box");
+    box->SetLocalPosition({100, 0});
+    Vec2 local;
+    EXPECT_TRUE(ToolTransform::ScreenPointToLocalPointInRectangle(*box, {187.5f, 333.5f}, local));
+    EXPECT_EQ(local, Vec2(-100, 0));
+    EXPECT_EQ(ToolTransform::World2LocalPosition(*box, {100, 5, 9}), Vec3(0, 5, 0));
 }
 
 TEST_F(Transforms, ComponentsAreFoundDownAndUpTheTree) {

@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/render/Screen.h"
+
 namespace Velmora {
 
 void ToolTransform::SetHiParentResetZero(Node* rectangle, Node* parent) {
@@ -34,6 +36,19 @@ void ToolTransform::SetRectTransformSize(Node* rectangle, float height) {
     if (rectangle) {
         SetRectTransformSize(rectangle, rectangle->Size().x, height);
     }
+}
+
+Vec2 ToolTransform::screen2world(Vec3 screenPoint) {
+    return Screen::PixelToLayout({screenPoint.x, screenPoint.y});
+}
+
+Vec2 ToolTransform::world2screen(Vec3 worldPoint) {
+    return Screen::LayoutToPixel({worldPoint.x, worldPoint.y});
+}
+
+bool ToolTransform::ScreenPointToLocalPointInRectangle(const Node& rectangle, Vec2 screenPoint, Vec2& localPoint) {
+    localPoint = rectangle.ToLocal(Screen::PixelToLayout(screenPoint));
+    return true;
 }
 
 Vec3 ToolTransform::World2LocalPosition(const Node& rectangle, Vec3 worldPoint) {

@@ -8,8 +8,8 @@
 namespace Velmora {
 
 /// Operations on node rectangles: placing a window under a parent, resizing about the pivot, converting points
-/// between the world and a rectangle's own frame, and finding components up or down the tree. The screen is the
-/// world in layout units, so the screen and world conversions are the identity on x and y.
+/// between window pixels, the world (in layout units) and a rectangle's own frame, and finding components up or down
+/// the tree.
 class ToolTransform {
 public:
     /// Under the parent at the origin, unscaled and unturned, filling its anchors' span; a node anchored at the
@@ -19,10 +19,13 @@ public:
     static void SetRectTransformSize(Node* rectangle, float width, float height);
     static void SetRectTransformSize(Node* rectangle, float height);
 
-    static Vec2 screen2world(Vec3 screenPoint) { return {screenPoint.x, screenPoint.y}; }
+    /// Window pixels from the top left to the world, and back.
+    static Vec2 screen2world(Vec3 screenPoint);
     static Vec2 screen2UIWorld(Vec3 screenPoint) { return screen2world(screenPoint); }
-    static Vec2 world2screen(Vec3 worldPoint) { return {worldPoint.x, worldPoint.y}; }
+    static Vec2 world2screen(Vec3 worldPoint);
     static Vec2 world2UIScreen(Vec3 worldPoint) { return world2screen(worldPoint); }
+    /// Every point of the window lies on a rectangle's plane, so this is always true.
+    static bool ScreenPointToLocalPointInRectangle(const Node& rectangle, Vec2 screenPoint, Vec2& localPoint);
     /// The point in the rectangle's frame, with z 0.
     static Vec3 World2LocalPosition(const Node& rectangle, Vec3 worldPoint);
 
