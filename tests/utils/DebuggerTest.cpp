@@ -48,10 +48,13 @@ TEST_F(TaggedLog, InformationNeedsItsTagAndLongTextsComeInPieces) {
     Debugger::SetLogEnable(LogTag::All, true);
     EXPECT_EQ(ReadAll(folder / "debug_config.txt"), "all");
     Debugger::LogD("x");
+    Debugger::LogDFormat("{0:N0} {1}", 1234, true);
+    Debugger::LogDFormat("{1} left alone", 1);
     Debugger::Log("made-up", std::string(1000, 'a'));
     Debugger::Log("made-up", std::string(1000, 'b') + "c");
-    EXPECT_THAT(log.lines, ElementsAre("[default]:x", "[made-up]:" + std::string(1000, 'a'),
-                                       "[made-up]: " + std::string(1000, 'b'), "[made-up]: c"));
+    EXPECT_THAT(log.lines, ElementsAre("[default]:x", "[default]:1,234 True", "[default]:{1} left alone",
+                                       "[made-up]:" + std::string(1000, 'a'), "[made-up]: " + std::string(1000, 'b'),
+                                       "[made-up]: c"));
 
     log.Clear();
     Debugger::SetLogEnable(LogTag::All, false);
