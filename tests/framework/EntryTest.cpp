@@ -40,6 +40,27 @@ void OpeningScene::OnUpdate(IFsm& fsm, float, float) {
     ChangeState<ClosingScene>(fsm);
 }
 
+class ITimingModule {
+public:
+    virtual ~ITimingModule() = default;
+    virtual int Ticks() const = 0;
+};
+
+class TimingModule : public VelmoraModule, public ITimingModule {
+public:
+    int Priority() const override { return 60; }
+    void Update(float, float) override { calls.push_back("TimingModule.update"); }
+    void Shutdown() override { calls.push_back("TimingModule.shutdown"); }
+    int Ticks() const override { return 0; }
+};
+
+class IUnknownModule {
+public:
+    virtual ~IUnknownModule() = default;
+    virtual void Work() = 0;
+};
+
+VELMORA_MODULE(ITimingModule, TimingModule);
 VELMORA_TYPE(FirstProcedure);
 VELMORA_TYPE(OtherProcedure);
 VELMORA_TYPE(OpeningScene);
@@ -107,6 +128,25 @@ TEST_F(Entry, StartsTheModulesInPriorityOrderAndRunsTheSceneMachine) {
     EXPECT_EQ(GameEntry::GetComponent("Nothing"), nullptr);
     GameEntry::RegisterComponent(GameMain::Scene());
     EXPECT_TRUE(log.Contains("Velmora component type 'Velmora.SceneComponent' is already exist."));
+}
+
+TEST_F(Entry, EqualPrioritiesKeepTheOrderOfCreation) {
+    MakeEntry();
+    auto* timing = VelmoraEntry::GetModule<ITimingModule>();
+    EXPECT_THAT(Priorities(), ElementsAre(100, 60, 60, 10, -10));
+    EXPECT_EQ(dynamic_cast<ITimingModule*>(VelmoraEntry::Modules().First()->Next()->Next()->Value().get()), timing);
+    try {
+        VelmoraEntry::GetModule<IUnknownModule>();
+        FAIL();
+    } catch (const VelmoraException& error) {
+        EXPECT_STREQ(error.what(), "Can not find Velmora module type 'Velmora.EntryTestStates.UnknownModule'.");
+    }
+    calls.clear();
+    RunFrames();
+    EXPECT_THAT(calls, testing::Contains("TimingModule.update"));
+    GameMain::Base()->Shutdown();
+    RunFrames();
+    EXPECT_THAT(calls, testing::Contains("TimingModule.shutdown"));
 }
 
 TEST_F(Entry, WithoutAnEntranceTheMachineIsNotStarted) {
