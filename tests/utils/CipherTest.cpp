@@ -19,7 +19,7 @@ TEST(SaveCipher, SampleKeyVectors) {
 }
 
 TEST(SaveCipher, EveryTextComesBackAndLengthsAreChecked) {
-    const WordCipher cipher("qhvrnelwutakmzsd");
+    const WordCipher cipher("zyxwvutsrqponmlk");
     // High bytes make sums that reach 2^32 - 1 and wrap.
     for (const std::string text :
          {"a", "abcd", "abcde", "é ü 日本語 🐟", "\uFFFD", "\xF4\x8F\xBF\xBF\xF4\x8F\xBF\xBF"}) {
@@ -53,7 +53,7 @@ TEST(ConfigurationCipher, AesInEcbWithPadding) {
     ASSERT_EQ(sealed.size(), 32u);
     EXPECT_EQ(sealed.substr(0, 16), FromHex("69c4e0d86a7b0430d8cdb78070b4c55a"));
 
-    const std::string key = "m4k8r2v6q9d1x7c3n5w0h8t2b6z4j1ls";
+    const std::string key = "0123456789abcdefghijklmnopqrstuv";
     const std::string text = R"([{"Key":"AppConfig_VersionCodeGoogle","Value":"120"}])";
     EXPECT_EQ(BlockCipher::Aes(Direction::Decrypt, BlockCipher::Aes(Direction::Encrypt, text, key), key), text);
     EXPECT_THROW(BlockCipher::Aes(Direction::Encrypt, text, "short"), std::invalid_argument);
