@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/SpriteImage.h"
@@ -145,37 +146,22 @@ protected:
     }
 };
 
-/// Sinks a little while held, and says where the click landed, in pixels and in layout units.
-class PressButton : public Component {
+/// Says where a click on its button landed, in window pixels and in layout units, and changes the button's tint.
+class ClickReport : public Component {
 public:
-    int presses = 0;
-
-protected:
-    void OnUpdate() override {
-        Node& node = GetNode();
+    void Clicked() {
+        ++presses;
         const Vec2 layout = Input::PointerPosition();
-        const bool over = node.WorldTransform().Bounds(node.LocalRect()).Contains(layout);
-        if (Input::PointerWentDownThisFrame() && over) {
-            held = true;
-            node.SetScale(0.94f);
-        }
-        if (Input::PointerWentUpThisFrame() && held) {
-            held = false;
-            node.SetScale(1);
-            if (over) {
-                ++presses;
-                const Vec2 pixel = Screen::LayoutToPixel(layout);
-                Log::Info(fmt::format("{} pressed ({}): window pixel ({:.0f}, {:.0f}), layout ({:.0f}, {:.0f})",
-                                      node.Name(), presses, pixel.x, pixel.y, layout.x, layout.y));
-                if (SpriteImage* face = node.GetComponent<SpriteImage>()) {
-                    face->color = presses % 2 ? Color{1, 0.85f, 0.6f, 1} : Color::White();
-                }
-            }
+        const Vec2 pixel = Screen::LayoutToPixel(layout);
+        Log::Info(fmt::format("{} pressed ({}): window pixel ({:.0f}, {:.0f}), layout ({:.0f}, {:.0f})",
+                              GetNode().Name(), presses, pixel.x, pixel.y, layout.x, layout.y));
+        if (SpriteImage* face = GetComponent<SpriteImage>()) {
+            face->color = presses % 2 ? Color{1, 0.85f, 0.6f, 1} : Color::White();
         }
     }
 
 private:
-    bool held = false;
+    int presses = 0;
 };
 
 } // namespace
@@ -273,7 +259,8 @@ void SampleScene::Build() {
     timer->fillAmount = 0.7f;
 
     Node* button = Place("Collect", panel, {0, -210}, {300, 110});
-    button->AddComponent<PressButton>();
+    ClickReport* report = button->AddComponent<ClickReport>();
+    button->AddComponent<Button>()->AddListener({report, &ClickReport::Clicked});
     SpriteImage* face = button->AddComponent<SpriteImage>();
     face->sprite = RoundedSprite(
         {300, 110}, 50,
