@@ -70,6 +70,11 @@ SdlWindow::~SdlWindow() {
     }
 }
 
+void SdlWindow::ShutDown() {
+    SDL_Quit();
+    videoStarted = false;
+}
+
 Vec2Int SdlWindow::DrawableSize() const {
     Vec2Int size{0};
     SDL_GL_GetDrawableSize(window, &size.x, &size.y);
