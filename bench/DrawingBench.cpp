@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteImage.h"
 
@@ -89,8 +90,7 @@ protected:
     }
 };
 
-// Over one such background, a thousand moving sprites from one atlas and thirty quads in another texture where the
-// labels would be: the game's busiest screens.
+// Over one such background, a thousand moving sprites from one atlas and thirty labels: the game's busiest screens.
 void BM_ThousandSpritesAndThirtyLabels(benchmark::State& state) {
     Stage stage;
     if (!stage.display) {
@@ -116,18 +116,15 @@ void BM_ThousandSpritesAndThirtyLabels(benchmark::State& state) {
         fish->AddComponent<SpriteImage>()->sprite = sprite;
         fish->AddComponent<Drift>()->phase = index * 0.37f;
     }
-    const std::shared_ptr<Texture> glyphs = Picture({256, 256}, 200);
     for (int index = 0; index < 30; ++index) {
-        Node* label = Node::Create("Label", root);
-        label->SetSizeDelta({160, 40});
-        label->SetAnchoredPosition({index % 3 * 200.0f - 200, index / 3 * 110.0f - 500});
-        auto sprite = std::make_shared<Sprite>();
-        sprite->texture = glyphs;
-        sprite->uv = {{0, 0}, {0.5f, 0.1f}};
-        sprite->size = {160, 40};
-        SpriteImage* image = label->AddComponent<SpriteImage>();
-        image->sprite = sprite;
-        image->color = Color{1, 0.9f, 0.6f, 1};
+        Node* node = Node::Create("Label", root);
+        node->SetSizeDelta({180, 50});
+        node->SetAnchoredPosition({index % 3 * 200.0f - 200, index / 3 * 110.0f - 500});
+        Label* label = node->AddComponent<Label>();
+        label->text = index % 2 ? "Level " + std::to_string(index + 1) : "Collect " + std::to_string(index * 25);
+        label->fontSize = 32;
+        label->color = Color{1, 0.9f, 0.6f, 1};
+        label->outlineWidth = index % 3 == 0 ? 2.0f : 0.0f;
     }
     stage.engine.Step(1.0f / 60);
     renderer.DrawFrame();
