@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Time.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
@@ -105,6 +106,19 @@ SpriteImage* Picture(const char* name, Node* parent, Vec2 position, Vec2 size, S
     image->color = color;
     image->type = type;
     return image;
+}
+
+Label* Text(const char* name, Node* parent, Vec2 position, Vec2 size, std::string text, float fontSize, Color color,
+            Color outline = Color::Clear(), float outlineWidth = 0) {
+    Label* label = Place(name, parent, position, size)->AddComponent<Label>();
+    label->text = std::move(text);
+    label->fontSize = fontSize;
+    label->color = color;
+    label->outlineColor = outline;
+    label->outlineWidth = outlineWidth;
+    label->raycastTarget = false;
+    label->shadowColor = outlineWidth > 0 ? Color{0, 0, 0, 0.25f} : Color::Clear();
+    return label;
 }
 
 /// Swims to and fro across the lagoon, bobbing.
@@ -233,8 +247,12 @@ void SampleScene::Build() {
                 {Color::FromBytes(255, 120, 130), Color::FromBytes(224, 60, 80), Color::FromBytes(190, 40, 60), 4}),
             Color::White(), ImageType::Sliced);
 
+    Text("Title", panel->Find("Ribbon"), {0, 4}, {380, 80}, "New Fish!", 46, Color::White(),
+         Color::FromBytes(160, 30, 50), 4);
+    Text("Name", panel, {0, -60}, {480, 50}, "Rose Veiltail", 40, Color::FromBytes(30, 60, 100));
+
     // A round window onto the lagoon, masked to a disc, with a fish passing through it.
-    SpriteImage* porthole = Picture("Porthole", panel, {0, 60}, {220, 220}, spot, Color::FromBytes(60, 170, 230));
+    SpriteImage* porthole = Picture("Porthole", panel, {0, 85}, {200, 200}, spot, Color::FromBytes(60, 170, 230));
     porthole->GetNode().AddComponent<Mask>();
     Picture("Glow", &porthole->GetNode(), {0, 60}, {300, 200}, softSpot, Color{1, 1, 0.8f, 0.5f});
     Node* visitor = Place("Visitor", &porthole->GetNode(), {0, -20}, {150, 86});
@@ -244,7 +262,7 @@ void SampleScene::Build() {
 
     // A bar that fills, and a radial timer.
     SpriteImage* track =
-        Picture("Track", panel, {0, -110}, {380, 36},
+        Picture("Track", panel, {0, -125}, {380, 36},
                 RoundedSprite({80, 36}, 18, {Color::FromBytes(200, 190, 170), Color::FromBytes(220, 210, 190)}),
                 Color::White(), ImageType::Sliced);
     SpriteImage* fill =
@@ -269,6 +287,7 @@ void SampleScene::Build() {
     Picture("Gloss", button, {0, 24}, {250, 36},
             RoundedSprite({120, 36}, 18, {Color{1, 1, 1, 0.55f}, Color{1, 1, 1, 0.1f}}), Color::White(),
             ImageType::Sliced);
+    Text("Label", button, {0, 4}, {280, 90}, "Collect", 48, Color::White(), Color::FromBytes(40, 120, 30), 4);
 }
 
 } // namespace Velmora
