@@ -59,7 +59,8 @@ std::string Trimmed(std::string_view text) {
 }
 
 bool EndsWithPath(const std::string& path, std::string_view end) {
-    return path == end || (path.size() > end.size() && path.ends_with(end) && path[path.size() - end.size() - 1] == '/');
+    return path == end ||
+           (path.size() > end.size() && path.ends_with(end) && path[path.size() - end.size() - 1] == '/');
 }
 
 } // namespace
@@ -103,7 +104,7 @@ Driver::Answer Driver::Execute(std::string_view line) {
 
 void Driver::Frame() {
     // A request that is out runs on real time, so a server on this machine can answer within the time-out.
-    if (Http::IsPending()) {
+    if (Http::InFlight() > 0) {
         std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
     }
     Clock::Advance(kFrame);
@@ -274,7 +275,7 @@ void Driver::AddStandardCommands() {
             Frame();
             updates.push_back(MillisecondsSince(start));
             renderer.DrawFrame();
-            renderer.Finish();
+            Display().Finish();
             frames.push_back(MillisecondsSince(start));
             drawCalls = std::max(drawCalls, renderer.LastFrame().drawCalls);
         }

@@ -52,7 +52,8 @@ bool Parse(const std::vector<std::string>& arguments, Options& options, std::str
             } else if (name == "--clock") {
                 options.clock = value;
             } else if (name == "--size" && value.find('x') != std::string::npos) {
-                options.size = {std::stoi(value.substr(0, value.find('x'))), std::stoi(value.substr(value.find('x') + 1))};
+                options.size = {std::stoi(value.substr(0, value.find('x'))),
+                                std::stoi(value.substr(value.find('x') + 1))};
             } else {
                 error = fmt::format("unknown option {} {}", name, value);
                 return false;
