@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
 namespace Velmora {
 
-enum class CameraClear { Color, DepthOnly, Nothing };
+VELMORA_ENUM(CameraClear, Color, DepthOnly, Nothing);
 
 /// An orthographic view of the world onto the screen. Cameras draw in order of depth, each the canvases and renderers
 /// that name it; the UI camera (depth 0, one layout unit a design pixel) is made on first use and takes all the rest.
@@ -20,6 +24,8 @@ public:
     CameraClear clear = CameraClear::Color;
     Color clearColor = Color::FromBytes(24, 110, 160);
     float halfHeight = kDesignHeight / 2;
+    /// When set, the camera draws into this texture rather than onto the screen, for effects to read.
+    std::shared_ptr<Texture> target;
 
     /// Window pixels from the top left to this camera's world, and back.
     Vec2 ScreenToWorld(Vec2 pixel) const;

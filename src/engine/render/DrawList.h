@@ -21,7 +21,8 @@ struct Vertex {
 /// a material and a mask are drawn in one call, so a screen of sprites from one atlas costs a handful of calls.
 ///
 /// Masks nest: everything added between BeginMask and PopMask is cut to the shapes added between BeginMask and
-/// EndMaskShape. A rectangle mask that is upright in the world costs nothing; other shapes use the stencil.
+/// EndMaskShape. A shape that is one upright quad of the white texture becomes a scissor rectangle, which costs
+/// nothing; other shapes use the stencil, where the opaque parts of their textures count, to a depth of eight.
 class DrawList {
 public:
     void AddMesh(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices, const Texture* texture,
@@ -38,8 +39,11 @@ public:
     void PopMask();
     int MaskDepth() const { return static_cast<int>(masks.size()); }
 
-    /// Everything drawn from here on goes into the texture, until PopTarget.
-    void PushTarget(const std::shared_ptr<Texture>& target, Color clear = Color::Clear());
+    /// Everything drawn from here on goes into the texture, cleared first, until PopTarget. It shows `area` of the
+    /// world, or by default what the camera shows; its first row is the top, as in a picture. Masks from outside do
+    /// not reach into it.
+    void PushTarget(const std::shared_ptr<Texture>& target, Color clear = Color::Clear(),
+                    std::optional<Rect> area = std::nullopt);
     void PopTarget();
 
     void Clear();
@@ -54,13 +58,19 @@ public:
         int maskDepth = 0;
         /// Set for a batch that writes a mask shape rather than colour.
         bool writesMask = false;
+        /// Set, with writesMask, for the shape drawn again to take its mask away.
+        bool popsMask = false;
         /// An upright world rectangle that clips the batch, when the mask is one.
         std::optional<Rect> scissor;
         /// Non-null for the first batch drawn into a render target; the target ends with a null one.
         const Texture* target = nullptr;
         bool popsTarget = false;
         Color clear = Color::Clear();
+        /// With `target`: the part of the world the target shows, when it is not the camera's view.
+        std::optional<Rect> targetArea;
     };
+
+    static constexpr int kMaxStencilDepth = 8;
 
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<std::uint32_t>& Indices() const { return indices; }
@@ -68,16 +78,41 @@ public:
 
 private:
     struct Mask {
+        /// The clip, once the shape turned out to be an upright rectangle.
         std::optional<Rect> rect;
         bool shapeDone = false;
+        bool stencil = false;
+        /// Past the stencil's depth: it clips nothing.
+        bool ignored = false;
+        // The shape, to take it back when it is a rectangle, or to draw it again when the mask goes.
+        size_t firstVertex = 0;
+        size_t firstIndex = 0;
+        size_t firstBatch = 0;
+        size_t endBatch = 0;
+        std::optional<Rect> uprightQuad;
+        bool onlyOneUprightQuad = true;
     };
 
     Batch& BatchFor(const Texture* texture, const Material* material);
+    void NoteShapePiece(std::optional<Rect> uprightWhiteQuad);
+    void UpdateMaskState();
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
     std::vector<Mask> masks;
+    /// The masks of the outer levels while a target is drawn.
+    std::vector<std::vector<Mask>> outerMasks;
+    /// Kept alive until the list is cleared.
+    std::vector<std::shared_ptr<Texture>> targets;
+    // What new batches get.
+    int stencilDepth = 0;
+    std::optional<Rect> scissor;
+    bool capturingShape = false;
+    /// A quad added through AddQuad, for the mask that is being shaped.
+    std::optional<Rect> quadBeingAdded;
+    bool addingQuad = false;
+    bool warnedDepth = false;
 };
 
 } // namespace Velmora

@@ -55,6 +55,8 @@ private:
     bool hasPending = false;
     Rect dirty;
     std::uint32_t gpuName = 0;
+    /// The context the name belongs to, so that a name from a context that is gone is never used.
+    std::uint32_t gpuContext = 0;
 };
 
 } // namespace Velmora

@@ -1,0 +1,268 @@
+#include "engine/render/DrawList.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+
+namespace Velmora {
+namespace {
+
+Color Premultiply(Color color) {
+    return {color.r * color.a, color.g * color.a, color.b * color.a, color.a};
+}
+
+bool IsUpright(const Affine& transform) {
+    return transform.xAxis.y == 0 && transform.yAxis.x == 0;
+}
+
+} // namespace
+
+void DrawList::AddMesh(std::span<const Vertex> meshVertices, std::span<const std::uint16_t> meshIndices,
+                       const Texture* texture, const Material* material) {
+    if (meshIndices.empty()) {
+        return;
+    }
+    if (!texture) {
+        texture = Texture::White().get();
+    }
+    if (capturingShape) {
+        const bool whiteQuad = addingQuad && texture == Texture::White().get() && quadBeingAdded;
+        NoteShapePiece(whiteQuad ? quadBeingAdded : std::nullopt);
+    }
+    Batch& batch = BatchFor(texture, material);
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), meshVertices.begin(), meshVertices.end());
+    for (const std::uint16_t index : meshIndices) {
+        indices.push_back(base + index);
+    }
+    batch.indexCount += static_cast<std::uint32_t>(meshIndices.size());
+}
+
+void DrawList::AddQuad(const Affine& transform, const Rect& rect, const Rect& uv, Color color, const Texture* texture,
+                       const Material* material) {
+    const Color premultiplied = Premultiply(color);
+    const Vertex corners[4] = {
+        {transform.Point(rect.min), {uv.min.x, uv.max.y}, premultiplied},
+        {transform.Point({rect.max.x, rect.min.y}), {uv.max.x, uv.max.y}, premultiplied},
+        {transform.Point(rect.max), {uv.max.x, uv.min.y}, premultiplied},
+        {transform.Point({rect.min.x, rect.max.y}), uv.min, premultiplied},
+    };
+    static constexpr std::uint16_t kQuad[6] = {0, 1, 2, 0, 2, 3};
+    addingQuad = true;
+    quadBeingAdded = IsUpright(transform) ? std::optional(transform.Bounds(rect)) : std::nullopt;
+    AddMesh(corners, kQuad, texture, material);
+    addingQuad = false;
+}
+
+void DrawList::AddSliced(const Affine& transform, const Rect& rect, const Sprite& sprite, Color color,
+                         const Material* material) {
+    if (!sprite.HasBorder() || sprite.size.x <= 0 || sprite.size.y <= 0) {
+        AddQuad(transform, rect, sprite.uv, color, sprite.texture.get(), material);
+        return;
+    }
+    // When the rectangle is smaller than the edges, the edges shrink together.
+    float left = sprite.border.x, bottom = sprite.border.y, right = sprite.border.z, top = sprite.border.w;
+    if (const float across = left + right; across > rect.Width() && across > 0) {
+        const float k = std::max(rect.Width(), 0.0f) / across;
+        left *= k;
+        right *= k;
+    }
+    if (const float up = bottom + top; up > rect.Height() && up > 0) {
+        const float k = std::max(rect.Height(), 0.0f) / up;
+        bottom *= k;
+        top *= k;
+    }
+    const Vec2 uvPerUnit = sprite.uv.Size() / sprite.size;
+    const float xs[4] = {rect.min.x, rect.min.x + left, rect.max.x - right, rect.max.x};
+    const float ys[4] = {rect.min.y, rect.min.y + bottom, rect.max.y - top, rect.max.y};
+    const float us[4] = {sprite.uv.min.x, sprite.uv.min.x + sprite.border.x * uvPerUnit.x,
+                         sprite.uv.max.x - sprite.border.z * uvPerUnit.x, sprite.uv.max.x};
+    // Rows of the texture go downwards while y goes up.
+    const float vs[4] = {sprite.uv.max.y, sprite.uv.max.y - sprite.border.y * uvPerUnit.y,
+                         sprite.uv.min.y + sprite.border.w * uvPerUnit.y, sprite.uv.min.y};
+    const Color premultiplied = Premultiply(color);
+    Vertex grid[16];
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            grid[row * 4 + column] = {transform.Point({xs[column], ys[row]}), {us[column], vs[row]}, premultiplied};
+        }
+    }
+    std::uint16_t pieces[54];
+    int count = 0;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto corner = static_cast<std::uint16_t>(row * 4 + column);
+            for (const int offset : {0, 1, 5, 0, 5, 4}) {
+                pieces[count++] = static_cast<std::uint16_t>(corner + offset);
+            }
+        }
+    }
+    AddMesh(grid, pieces, sprite.texture.get(), material);
+}
+
+void DrawList::BeginMask() {
+    if (capturingShape) {
+        Log::Warning("a mask began inside the shape of another; the shape ends there");
+        EndMaskShape();
+    }
+    Mask mask;
+    mask.firstVertex = vertices.size();
+    mask.firstIndex = indices.size();
+    mask.firstBatch = batches.size();
+    const int stencils =
+        static_cast<int>(std::count_if(masks.begin(), masks.end(), [](const Mask& each) { return each.stencil; }));
+    masks.push_back(mask);
+    capturingShape = true;
+    // Shapes are drawn at the level they will make, within the masks above.
+    stencilDepth = stencils + 1;
+}
+
+void DrawList::NoteShapePiece(std::optional<Rect> uprightWhiteQuad) {
+    Mask& mask = masks.back();
+    const bool first = vertices.size() == mask.firstVertex;
+    if (first && uprightWhiteQuad) {
+        mask.uprightQuad = uprightWhiteQuad;
+    } else {
+        mask.onlyOneUprightQuad = false;
+    }
+}
+
+void DrawList::EndMaskShape() {
+    if (masks.empty() || masks.back().shapeDone) {
+        Log::Warning("a mask shape ended without a mask begun");
+        return;
+    }
+    Mask& mask = masks.back();
+    mask.shapeDone = true;
+    capturingShape = false;
+    const int depthBefore = stencilDepth - 1;
+    if (mask.onlyOneUprightQuad && mask.uprightQuad) {
+        vertices.resize(mask.firstVertex);
+        indices.resize(mask.firstIndex);
+        batches.resize(mask.firstBatch);
+        mask.rect = mask.uprightQuad;
+    } else if (depthBefore >= kMaxStencilDepth) {
+        if (!warnedDepth) {
+            Log::Warning(fmt::format("masks nest deeper than {}; the deeper ones clip nothing", kMaxStencilDepth));
+            warnedDepth = true;
+        }
+        vertices.resize(mask.firstVertex);
+        indices.resize(mask.firstIndex);
+        batches.resize(mask.firstBatch);
+        mask.ignored = true;
+    } else {
+        mask.stencil = true;
+        mask.endBatch = batches.size();
+    }
+    UpdateMaskState();
+}
+
+void DrawList::PopMask() {
+    if (masks.empty()) {
+        Log::Warning("a mask was popped that was never begun");
+        return;
+    }
+    if (!masks.back().shapeDone) {
+        EndMaskShape();
+    }
+    const Mask mask = masks.back();
+    if (mask.stencil) {
+        // The shape again, taking its level away, so that what follows is within the masks above only.
+        for (size_t index = mask.firstBatch; index < mask.endBatch; ++index) {
+            Batch again = batches[index];
+            again.popsMask = true;
+            again.target = nullptr;
+            batches.push_back(again);
+        }
+    }
+    masks.pop_back();
+    UpdateMaskState();
+}
+
+void DrawList::UpdateMaskState() {
+    stencilDepth = 0;
+    scissor.reset();
+    for (const Mask& mask : masks) {
+        if (mask.stencil) {
+            ++stencilDepth;
+        }
+        if (mask.rect) {
+            scissor = scissor ? scissor->Intersection(*mask.rect) : *mask.rect;
+        }
+    }
+}
+
+void DrawList::PushTarget(const std::shared_ptr<Texture>& target, Color clear, std::optional<Rect> area) {
+    if (!target) {
+        Log::Warning("a draw list was given no texture to draw into");
+        return;
+    }
+    if (capturingShape) {
+        EndMaskShape();
+    }
+    targets.push_back(target);
+    outerMasks.push_back(std::move(masks));
+    masks.clear();
+    UpdateMaskState();
+    Batch start;
+    start.texture = Texture::White().get();
+    start.firstIndex = static_cast<std::uint32_t>(indices.size());
+    start.target = target.get();
+    start.clear = clear;
+    start.targetArea = area;
+    batches.push_back(start);
+}
+
+void DrawList::PopTarget() {
+    if (outerMasks.empty()) {
+        Log::Warning("a draw list target was popped that was never pushed");
+        return;
+    }
+    while (!masks.empty()) {
+        PopMask();
+    }
+    Batch end;
+    end.firstIndex = static_cast<std::uint32_t>(indices.size());
+    end.popsTarget = true;
+    batches.push_back(end);
+    masks = std::move(outerMasks.back());
+    outerMasks.pop_back();
+    UpdateMaskState();
+}
+
+void DrawList::Clear() {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    masks.clear();
+    outerMasks.clear();
+    targets.clear();
+    stencilDepth = 0;
+    scissor.reset();
+    capturingShape = false;
+}
+
+DrawList::Batch& DrawList::BatchFor(const Texture* texture, const Material* material) {
+    if (!batches.empty()) {
+        Batch& last = batches.back();
+        const bool sameState = !last.popsTarget && !last.popsMask && last.writesMask == capturingShape &&
+                               last.maskDepth == stencilDepth && last.scissor == scissor;
+        // A target's first batch starts empty and takes whatever comes first.
+        const bool emptyStart = last.target && last.indexCount == 0;
+        if (sameState && (emptyStart || (last.texture == texture && last.material == material))) {
+            last.texture = texture;
+            last.material = material;
+            return last;
+        }
+    }
+    Batch& batch = batches.emplace_back();
+    batch.texture = texture;
+    batch.material = material;
+    batch.firstIndex = static_cast<std::uint32_t>(indices.size());
+    batch.maskDepth = stencilDepth;
+    batch.writesMask = capturingShape;
+    batch.scissor = scissor;
+    return batch;
+}
+
+} // namespace Velmora

@@ -1,0 +1,159 @@
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/GlContext.h"
+
+namespace Velmora {
+namespace {
+
+std::uint32_t contextCount = 0;
+std::uint32_t currentContext = 0;
+
+/// The renderer blends premultiplied colours, so pixels are premultiplied on their way to the GPU.
+std::vector<std::uint8_t> Premultiplied(const Image& image, int x, int y, int width, int height) {
+    std::vector<std::uint8_t> out(static_cast<size_t>(width) * height * 4);
+    std::uint8_t* to = out.data();
+    for (int row = 0; row < height; ++row) {
+        const std::uint8_t* from = image.Pixel(x, y + row);
+        for (int column = 0; column < width; ++column, from += 4, to += 4) {
+            const unsigned alpha = from[3];
+            for (int channel = 0; channel < 3; ++channel) {
+                to[channel] = static_cast<std::uint8_t>((from[channel] * alpha + 127) / 255);
+            }
+            to[3] = from[3];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+namespace GlContext {
+
+std::uint32_t Current() {
+    return currentContext;
+}
+
+void Began() {
+    currentContext = ++contextCount;
+}
+
+void Ended() {
+    currentContext = 0;
+}
+
+} // namespace GlContext
+
+Texture::Texture(int width, int height, TextureOptions options)
+    : width(std::max(width, 1)), height(std::max(height, 1)), options(options) {}
+
+Texture::~Texture() {
+    if (gpuName && gpuContext == GlContext::Current()) {
+        const GLuint name = gpuName;
+        glDeleteTextures(1, &name);
+    }
+}
+
+std::shared_ptr<Texture> Texture::FromImage(Image image, TextureOptions options) {
+    if (image.IsEmpty()) {
+        image = Image(1, 1);
+    }
+    auto texture = std::shared_ptr<Texture>(new Texture(image.width, image.height, options));
+    texture->dirty = {{0, 0}, texture->Size()};
+    texture->pending = std::move(image);
+    texture->hasPending = true;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Blank(int width, int height, TextureOptions options) {
+    return std::shared_ptr<Texture>(new Texture(width, height, options));
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const std::shared_ptr<Texture> white = [] {
+        Image pixel(1, 1);
+        std::fill(pixel.pixels.begin(), pixel.pixels.end(), 255);
+        return FromImage(std::move(pixel), {.filter = TextureFilter::Nearest, .mipmaps = false});
+    }();
+    return white;
+}
+
+void Texture::Update(int x, int y, const Image& block) {
+    // Clipped to the texture, so that a stray glyph cannot write past it.
+    const int left = std::max(x, 0);
+    const int top = std::max(y, 0);
+    const int right = std::min(x + block.width, width);
+    const int bottom = std::min(y + block.height, height);
+    if (right <= left || bottom <= top) {
+        return;
+    }
+    if (pending.width != width || pending.height != height) {
+        pending = Image(width, height);
+    }
+    for (int row = top; row < bottom; ++row) {
+        std::copy_n(block.Pixel(left - x, row - y), (right - left) * 4, pending.Pixel(left, row));
+    }
+    const Rect changed{{float(left), float(top)}, {float(right), float(bottom)}};
+    dirty = hasPending ? Rect{glm::min(dirty.min, changed.min), glm::max(dirty.max, changed.max)} : changed;
+    hasPending = true;
+}
+
+std::uint32_t Texture::Upload() {
+    const std::uint32_t context = GlContext::Current();
+    if (context == 0) {
+        return 0;
+    }
+    if (gpuContext != context) {
+        // Made in a context that is gone: what it held is lost unless the pixels are still here.
+        gpuName = 0;
+        gpuContext = context;
+    }
+    if (gpuName && !hasPending) {
+        return gpuName;
+    }
+    const Rect whole{{0, 0}, Size()};
+    const bool cameWhole = hasPending && dirty == whole;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    bool uploaded = false;
+    if (gpuName == 0) {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        gpuName = name;
+        glBindTexture(GL_TEXTURE_2D, name);
+        const bool linear = options.filter == TextureFilter::Linear;
+        const GLint magnify = linear ? GL_LINEAR : GL_NEAREST;
+        const GLint minify = options.mipmaps ? (linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : magnify;
+        const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        // Zeroed, so that the unwritten parts of an atlas or a target are clear rather than garbage.
+        const std::vector<std::uint8_t> pixels = cameWhole ? Premultiplied(pending, 0, 0, width, height)
+                                                           : std::vector<std::uint8_t>(size_t(width) * height * 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        uploaded = cameWhole;
+    } else {
+        glBindTexture(GL_TEXTURE_2D, gpuName);
+    }
+    if (hasPending && !uploaded) {
+        const int x = static_cast<int>(dirty.min.x);
+        const int y = static_cast<int>(dirty.min.y);
+        const int blockWidth = static_cast<int>(dirty.Width());
+        const int blockHeight = static_cast<int>(dirty.Height());
+        const std::vector<std::uint8_t> pixels = Premultiplied(pending, x, y, blockWidth, blockHeight);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, blockWidth, blockHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    if (options.mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    hasPending = false;
+    // A picture that came whole is not needed again; one written piece by piece keeps its buffer for the next piece.
+    if (cameWhole) {
+        pending = Image();
+    }
+    return gpuName;
+}
+
+} // namespace Velmora

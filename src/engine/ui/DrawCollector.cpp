@@ -1,0 +1,82 @@
+#include "engine/ui/DrawCollector.h"
+
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+
+namespace Velmora {
+namespace {
+
+Mask* RunningMaskOn(const Node& node) {
+    Mask* mask = node.GetComponent<Mask>();
+    return mask && mask->IsActiveAndEnabled() ? mask : nullptr;
+}
+
+/// The masks on a node and above it, outermost first, remembered for the length of one walk.
+class MaskChains {
+public:
+    const std::vector<Mask*>& Of(const Node* node) {
+        if (!node) {
+            return none;
+        }
+        if (const auto found = chains.find(node); found != chains.end()) {
+            return found->second;
+        }
+        std::vector<Mask*> chain = Of(node->Parent());
+        if (Mask* mask = RunningMaskOn(*node)) {
+            chain.push_back(mask);
+        }
+        return chains.emplace(node, std::move(chain)).first->second;
+    }
+
+private:
+    std::unordered_map<const Node*, std::vector<Mask*>> chains;
+    const std::vector<Mask*> none;
+};
+
+} // namespace
+
+void DrawCollector::Collect(DrawList& list, const Camera& camera, float deltaTime) {
+    const Camera* main = &Camera::Main();
+    MaskChains chains;
+    std::vector<Mask*> open;
+    for (const DrawOrder::Entry& entry : DrawOrder::Current()) {
+        if ((entry.camera ? entry.camera : main) != &camera || !entry.graphic->Exists()) {
+            continue;
+        }
+        Graphic& graphic = *entry.graphic;
+        const Node& node = graphic.GetNode();
+        const float alpha = graphic.color.a * entry.groupAlpha;
+        // A graphic is not cut by its own mask, only what lies below it.
+        Mask* own = RunningMaskOn(node);
+        const bool hidden = alpha <= 0 || (own && !own->showMaskGraphic);
+        if (hidden) {
+            continue;
+        }
+        const std::vector<Mask*>& chain = chains.Of(node.Parent());
+        size_t shared = 0;
+        while (shared < open.size() && shared < chain.size() && open[shared] == chain[shared]) {
+            ++shared;
+        }
+        for (; open.size() > shared; open.pop_back()) {
+            list.PopMask();
+        }
+        for (size_t index = shared; index < chain.size(); ++index) {
+            Mask* mask = chain[index];
+            list.BeginMask();
+            RunGuarded([&] { mask->DrawShape(list, mask->GetNode().WorldTransform()); });
+            list.EndMaskShape();
+            open.push_back(mask);
+        }
+        DrawContext context{list, node.WorldTransform(), alpha, deltaTime};
+        RunGuarded([&] { graphic.Draw(context); });
+    }
+    for (; !open.empty(); open.pop_back()) {
+        list.PopMask();
+    }
+}
+
+} // namespace Velmora

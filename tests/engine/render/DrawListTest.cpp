@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/PostChain.h"
+#include "support/engine/LogCapture.h"
+
+namespace Velmora {
+namespace {
+
+const Rect kUnit{{0, 0}, {1, 1}};
+
+struct Shapes {
+    DrawList list;
+    std::shared_ptr<Texture> atlas = Texture::Blank(64, 64);
+    std::shared_ptr<Texture> other = Texture::Blank(8, 8);
+
+    void Quad(const Texture* texture, Vec2 at = {0, 0}, const Material* material = nullptr) {
+        list.AddQuad(Affine::From(at, 0, Vec2(1)), {{0, 0}, {10, 10}}, kUnit, Color::White(), texture, material);
+    }
+    void RectShape(const Rect& rect, float degrees = 0) {
+        list.AddQuad(Affine::From({0, 0}, degrees, Vec2(1)), rect, kUnit, Color::White(), Texture::White().get());
+    }
+};
+
+TEST(DrawListTest, NeighboursOfOneTextureAndMaterialShareABatch) {
+    Shapes shapes;
+    const Material glow("UI/Additive");
+    for (int index = 0; index < 1000; ++index) {
+        shapes.Quad(shapes.atlas.get(), {index, 0});
+    }
+    ASSERT_EQ(shapes.list.Batches().size(), 1u);
+    EXPECT_EQ(shapes.list.Batches()[0].indexCount, 6000u);
+    EXPECT_EQ(shapes.list.Vertices().size(), 4000u);
+
+    shapes.Quad(shapes.other.get());
+    shapes.Quad(shapes.other.get(), {}, &glow);
+    shapes.Quad(shapes.other.get(), {}, &glow);
+    shapes.Quad(shapes.atlas.get());
+    EXPECT_EQ(shapes.list.Batches().size(), 4u);
+}
+
+TEST(DrawListTest, QuadsCarryPremultipliedColourAndTheTexturesRowsTopDown) {
+    DrawList list;
+    list.AddQuad({}, {{0, 0}, {2, 1}}, {{0.25f, 0.5f}, {0.75f, 1}}, Color{1, 0.5f, 0, 0.5f}, nullptr);
+    const auto& corners = list.Vertices();
+    ASSERT_EQ(corners.size(), 4u);
+    EXPECT_EQ(corners[0].position, Vec2(0, 0));
+    EXPECT_EQ(corners[0].uv, Vec2(0.25f, 1));
+    EXPECT_EQ(corners[2].position, Vec2(2, 1));
+    EXPECT_EQ(corners[2].uv, Vec2(0.75f, 0.5f));
+    EXPECT_EQ(corners[0].color, (Color{0.5f, 0.25f, 0, 0.5f}));
+    EXPECT_EQ(list.Batches()[0].texture, Texture::White().get());
+}
+
+TEST(DrawListTest, SlicedEdgesKeepTheirSizeAndShrinkTogetherWhenThereIsNoRoom) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = Texture::Blank(40, 40);
+    sprite->uv = kUnit;
+    sprite->size = {40, 40};
+    sprite->border = {10, 10, 10, 10};
+    DrawList list;
+    list.AddSliced({}, {{0, 0}, {200, 100}}, *sprite, Color::White());
+    std::vector<float> xs;
+    for (const Vertex& vertex : list.Vertices()) {
+        if (vertex.position.y == 0) {
+            xs.push_back(vertex.position.x);
+        }
+    }
+    EXPECT_THAT(xs, testing::ElementsAre(0, 10, 190, 200));
+    EXPECT_EQ(list.Vertices()[1].uv, Vec2(0.25f, 1));
+    EXPECT_EQ(list.Indices().size(), 54u);
+
+    list.Clear();
+    list.AddSliced({}, {{0, 0}, {10, 100}}, *sprite, Color::White());
+    EXPECT_EQ(list.Vertices()[1].position.x, 5);
+    EXPECT_EQ(list.Vertices()[2].position.x, 5);
+}
+
+TEST(DrawListTest, AnUprightRectangleMaskIsAScissorAndCostsNoBatch) {
+    Shapes shapes;
+    shapes.Quad(shapes.atlas.get());
+    shapes.list.BeginMask();
+    shapes.RectShape({{0, 0}, {100, 50}});
+    shapes.list.EndMaskShape();
+    shapes.Quad(shapes.atlas.get());
+    shapes.list.BeginMask();
+    shapes.RectShape({{50, -10}, {200, 20}});
+    shapes.list.EndMaskShape();
+    shapes.Quad(shapes.atlas.get());
+    shapes.list.PopMask();
+    shapes.list.PopMask();
+    shapes.Quad(shapes.atlas.get());
+
+    const auto& batches = shapes.list.Batches();
+    ASSERT_EQ(batches.size(), 4u);
+    EXPECT_EQ(shapes.list.Vertices().size(), 16u);
+    EXPECT_FALSE(batches[0].scissor);
+    EXPECT_EQ(batches[1].scissor, (Rect{{0, 0}, {100, 50}}));
+    EXPECT_EQ(batches[2].scissor, (Rect{{50, 0}, {100, 20}}));
+    EXPECT_FALSE(batches[3].scissor);
+    for (const auto& batch : batches) {
+        EXPECT_EQ(batch.maskDepth, 0);
+        EXPECT_FALSE(batch.writesMask);
+    }
+}
+
+TEST(DrawListTest, OtherShapesTakeAStencilLevelThatIsDrawnAgainToPop) {
+    Shapes shapes;
+    shapes.list.BeginMask();
+    shapes.RectShape({{0, 0}, {100, 50}}, 30);
+    shapes.list.EndMaskShape();
+    shapes.Quad(shapes.atlas.get());
+    shapes.Quad(shapes.atlas.get());
+    shapes.list.BeginMask();
+    shapes.Quad(shapes.other.get());
+    shapes.list.EndMaskShape();
+    shapes.Quad(shapes.atlas.get());
+    shapes.list.PopMask();
+    shapes.list.PopMask();
+    shapes.Quad(shapes.atlas.get());
+    EXPECT_EQ(shapes.list.MaskDepth(), 0);
+
+    struct Expected {
+        int depth;
+        bool writes;
+        bool pops;
+    };
+    const std::vector<Expected> expected = {{1, true, false}, {1, false, false}, {2, true, false}, {2, false, false},
+                                            {2, true, true},  {1, true, true},   {0, false, false}};
+    const auto& batches = shapes.list.Batches();
+    ASSERT_EQ(batches.size(), expected.size());
+    for (size_t index = 0; index < expected.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(batches[index].maskDepth, expected[index].depth);
+        EXPECT_EQ(batches[index].writesMask, expected[index].writes);
+        EXPECT_EQ(batches[index].popsMask, expected[index].pops);
+    }
+    EXPECT_EQ(batches[1].indexCount, 12u);
+    // Popping draws the very same shape again.
+    EXPECT_EQ(batches[4].firstIndex, batches[2].firstIndex);
+    EXPECT_EQ(batches[5].indexCount, batches[0].indexCount);
+}
+
+TEST(DrawListTest, StencilMasksPastEightClipNothingAndSaySoOnce) {
+    LogCapture log;
+    Shapes shapes;
+    for (int level = 0; level < 10; ++level) {
+        shapes.list.BeginMask();
+        shapes.Quad(shapes.other.get());
+        shapes.list.EndMaskShape();
+    }
+    shapes.Quad(shapes.atlas.get());
+    EXPECT_EQ(shapes.list.Batches().back().maskDepth, DrawList::kMaxStencilDepth);
+    EXPECT_EQ(log.warnings.size(), 1u);
+    for (int level = 0; level < 10; ++level) {
+        shapes.list.PopMask();
+    }
+    shapes.Quad(shapes.atlas.get());
+    EXPECT_EQ(shapes.list.Batches().back().maskDepth, 0);
+}
+
+TEST(DrawListTest, TargetsShutOutTheMasksAroundThem) {
+    Shapes shapes;
+    const auto target = Texture::Blank(32, 32);
+    shapes.list.BeginMask();
+    shapes.RectShape({{0, 0}, {5, 5}});
+    shapes.list.EndMaskShape();
+    shapes.list.PushTarget(target, Color::Black(), Rect{{-1, -1}, {1, 1}});
+    shapes.Quad(shapes.atlas.get());
+    shapes.Quad(shapes.atlas.get());
+    shapes.list.PopTarget();
+    shapes.Quad(shapes.atlas.get());
+    shapes.list.PopMask();
+
+    const auto& batches = shapes.list.Batches();
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_EQ(batches[0].target, target.get());
+    EXPECT_EQ(batches[0].indexCount, 12u);
+    EXPECT_FALSE(batches[0].scissor);
+    EXPECT_TRUE(batches[1].popsTarget);
+    EXPECT_TRUE(batches[2].scissor);
+}
+
+TEST(DrawListTest, APostChainDrawsEachPassIntoItsOwnTargetFromTheLastOne) {
+    LogCapture log;
+    DrawList list;
+    PostChain chain;
+    for (int pass = 0; pass < PostChain::kMostPasses; ++pass) {
+        EXPECT_TRUE(chain.Add(std::make_shared<Material>("UI/Grey")));
+    }
+    EXPECT_FALSE(chain.Add(std::make_shared<Material>("UI/Grey")));
+    const auto source = Texture::Blank(20, 10);
+    const auto output = chain.Record(list, source);
+    ASSERT_TRUE(output);
+    EXPECT_EQ(output->Size(), Vec2(20, 10));
+
+    std::vector<const Texture*> reads;
+    const Texture* lastTarget = nullptr;
+    for (const auto& batch : list.Batches()) {
+        if (batch.target) {
+            lastTarget = batch.target;
+            reads.push_back(batch.texture);
+        }
+    }
+    ASSERT_EQ(reads.size(), 5u);
+    EXPECT_EQ(reads[0], source.get());
+    EXPECT_EQ(lastTarget, output.get());
+    EXPECT_NE(reads[4], source.get());
+    // Drawn again, the chain reuses its textures.
+    list.Clear();
+    EXPECT_EQ(chain.Record(list, source), output);
+}
+
+} // namespace
+} // namespace Velmora

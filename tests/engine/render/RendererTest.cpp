@@ -1,0 +1,251 @@
+#include <filesystem>
+
+#include "engine/render/PostChain.h"
+#include "engine/render/Renderer.h"
+#include "support/engine/GlTest.h"
+
+namespace Velmora {
+namespace {
+
+constexpr Rgba kBlack{0, 0, 0, 255};
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kGreen{0, 255, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr Rgba kWhite{255, 255, 255, 255};
+const Rect kWholeUv{{0, 0}, {1, 1}};
+
+/// Draws lists straight onto the window, one world unit a pixel, with y up from the bottom edge.
+class RendererTest : public GlTest {
+protected:
+    const Rect view{{0, 0}, Vec2(kSize)};
+
+    /// The pixel at a point of the world.
+    Rgba At(const Image& shot, Vec2 world) const {
+        return PixelOf(shot, static_cast<int>(world.x), kSize.y - 1 - static_cast<int>(world.y));
+    }
+
+    void Box(const Rect& rect, Color color, const Texture* texture = nullptr, const Material* material = nullptr) {
+        list.AddQuad({}, rect, kWholeUv, color, texture, material);
+    }
+
+    Image DrawAndShoot(std::optional<Color> clear = Color::Black()) {
+        GetRenderer().Draw(list, view, clear);
+        list.Clear();
+        return Shot();
+    }
+
+    static std::shared_ptr<Texture> Checker() {
+        // Rows from the top: red, green / blue, white.
+        Image image(2, 2);
+        const std::uint8_t colours[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+        for (int index = 0; index < 4; ++index) {
+            std::copy_n(colours[index], 4, image.Pixel(index % 2, index / 2));
+        }
+        return Texture::FromImage(std::move(image), {.filter = TextureFilter::Nearest, .mipmaps = false});
+    }
+
+    static std::shared_ptr<Texture> Disc(int size) {
+        Image image(size, size);
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const Vec2 offset = Vec2(x + 0.5f, y + 0.5f) - Vec2(size / 2.0f);
+                std::fill_n(image.Pixel(x, y), 4, glm::length(offset) < size / 2.0f ? 255 : 0);
+            }
+        }
+        return Texture::FromImage(std::move(image));
+    }
+
+    DrawList list;
+};
+
+TEST_F(RendererTest, ColoursBlendPremultipliedOverWhatIsBelow) {
+    Box({{10, 10}, {40, 40}}, Color{1, 0, 0, 1});
+    Box({{25, 25}, {60, 60}}, Color{1, 1, 1, 0.5f});
+    const Image shot = DrawAndShoot();
+    EXPECT_EQ(shot.width, kSize.x);
+    EXPECT_THAT(At(shot, {15, 15}), LooksLike(kRed));
+    EXPECT_THAT(At(shot, {30, 30}), LooksLike((Rgba{255, 128, 128, 255})));
+    EXPECT_THAT(At(shot, {50, 50}), LooksLike((Rgba{128, 128, 128, 255})));
+    EXPECT_THAT(At(shot, {5, 5}), LooksLike(kBlack));
+    EXPECT_THAT(At(shot, {70, 130}), LooksLike(kBlack));
+}
+
+TEST_F(RendererTest, TexturesShowTheirFirstRowAtTheTopAndBlendTheirAlpha) {
+    const auto checker = Checker();
+    Box({{0, 0}, {40, 40}}, Color::White(), checker.get());
+    Image translucent(1, 1);
+    const std::uint8_t halfGreen[4] = {0, 255, 0, 128};
+    std::copy_n(halfGreen, 4, translucent.Pixel(0, 0));
+    const auto faint = Texture::FromImage(std::move(translucent), {.mipmaps = false});
+    Box({{50, 50}, {70, 70}}, Color::White(), faint.get());
+    const Image shot = DrawAndShoot();
+    EXPECT_THAT(At(shot, {10, 30}), LooksLike(kRed));
+    EXPECT_THAT(At(shot, {30, 30}), LooksLike(kGreen));
+    EXPECT_THAT(At(shot, {10, 10}), LooksLike(kBlue));
+    EXPECT_THAT(At(shot, {30, 10}), LooksLike(kWhite));
+    EXPECT_THAT(At(shot, {60, 60}), LooksLike((Rgba{0, 128, 0, 255})));
+}
+
+TEST_F(RendererTest, BuiltInShadersTintAddAndGreyOut) {
+    Material tinted("UI/Default");
+    tinted.SetColor("_TintColor", Color{0, 1, 1, 1});
+    const Material additive("UI/Additive");
+    const Material grey("UI/Grey");
+    Box({{0, 0}, {75, 134}}, Color{0, 0.5f, 0, 1});
+    Box({{0, 0}, {20, 20}}, Color::White(), nullptr, &tinted);
+    Box({{30, 0}, {50, 20}}, Color{1, 0, 0, 1}, nullptr, &additive);
+    Box({{0, 30}, {20, 50}}, Color{1, 0, 0, 1}, nullptr, &grey);
+    const Image shot = DrawAndShoot();
+    EXPECT_THAT(At(shot, {10, 10}), LooksLike((Rgba{0, 255, 255, 255})));
+    EXPECT_THAT(At(shot, {40, 10}), LooksLike((Rgba{255, 128, 0, 255})));
+    EXPECT_THAT(At(shot, {10, 40}), LooksLike((Rgba{76, 76, 76, 255})));
+}
+
+TEST_F(RendererTest, AnUnknownShaderDrawsAsTheDefaultAndIsReportedOnce) {
+    const Material missing("No/Such");
+    Box({{0, 0}, {20, 20}}, Color{0, 0, 1, 1}, nullptr, &missing);
+    Box({{30, 0}, {50, 20}}, Color{0, 0, 1, 1}, nullptr, &missing);
+    const Image shot = DrawAndShoot();
+    EXPECT_THAT(At(shot, {10, 10}), LooksLike(kBlue));
+    EXPECT_EQ(log.warnings.size(), 1u);
+}
+
+TEST_F(RendererTest, AddedShadersReadTheirMaterialsProperties) {
+    Renderer::AddShader("Test/Mix", R"(uniform vec4 _Other;
+uniform float _Amount;
+void main() { fragColor = mix(texture(_MainTex, vUv) * vColor, _Other, _Amount); }
+)");
+    Material mix("Test/Mix");
+    mix.SetColor("_Other", Color{0, 0, 1, 1});
+    mix.SetFloat("_Amount", 1);
+    Box({{0, 0}, {20, 20}}, Color{1, 0, 0, 1}, nullptr, &mix);
+    EXPECT_THAT(At(DrawAndShoot(), {10, 10}), LooksLike(kBlue));
+
+    mix.SetFloat("_Amount", 0);
+    Box({{0, 0}, {20, 20}}, Color{1, 0, 0, 1}, nullptr, &mix);
+    EXPECT_THAT(At(DrawAndShoot(), {10, 10}), LooksLike(kRed));
+}
+
+TEST_F(RendererTest, ARectangleMaskClipsAndNestedMasksClipToBoth) {
+    list.BeginMask();
+    Box({{10, 10}, {50, 50}}, Color::White());
+    list.EndMaskShape();
+    list.BeginMask();
+    Box({{30, 0}, {75, 40}}, Color::White());
+    list.EndMaskShape();
+    Box({{0, 0}, {75, 134}}, Color{1, 0, 0, 1});
+    list.PopMask();
+    Box({{0, 60}, {75, 134}}, Color{0, 1, 0, 1});
+    list.PopMask();
+    Box({{0, 100}, {75, 134}}, Color{0, 0, 1, 1});
+    const Image drawn = DrawAndShoot();
+    EXPECT_THAT(At(drawn, {35, 35}), LooksLike(kRed));
+    EXPECT_THAT(At(drawn, {20, 20}), LooksLike(kBlack));
+    EXPECT_THAT(At(drawn, {60, 20}), LooksLike(kBlack));
+    EXPECT_THAT(At(drawn, {20, 70}), LooksLike(kBlack));
+    EXPECT_THAT(At(drawn, {20, 120}), LooksLike(kBlue));
+    EXPECT_EQ(GetRenderer().LastFrame().drawCalls, 3);
+}
+
+TEST_F(RendererTest, AShapedMaskClipsToTheOpaquePartOfItsTextureAndLetsGoWhenPopped) {
+    const auto disc = Disc(64);
+    list.BeginMask();
+    Box({{0, 0}, {64, 64}}, Color::White(), disc.get());
+    list.EndMaskShape();
+    Box({{0, 0}, {75, 134}}, Color{1, 0, 0, 1});
+    // A mask inside a mask keeps only what both let through: a bar from the top left to the bottom right.
+    list.BeginMask();
+    list.AddQuad(Affine::From({32, 32}, 45, Vec2(1)), {{-5, -60}, {5, 60}}, kWholeUv, Color::White(), nullptr);
+    list.EndMaskShape();
+    Box({{0, 0}, {75, 134}}, Color{0, 1, 0, 1});
+    list.PopMask();
+    list.PopMask();
+    Box({{0, 100}, {75, 134}}, Color{0, 0, 1, 1});
+    const Image shot = DrawAndShoot();
+    EXPECT_THAT(At(shot, {32, 32}), LooksLike(kGreen));
+    EXPECT_THAT(At(shot, {20, 44}), LooksLike(kGreen));
+    EXPECT_THAT(At(shot, {44, 44}), LooksLike(kRed));
+    EXPECT_THAT(At(shot, {2, 2}), LooksLike(kBlack));
+    EXPECT_THAT(At(shot, {2, 62}), LooksLike(kBlack));
+    EXPECT_THAT(At(shot, {40, 110}), LooksLike(kBlue));
+}
+
+TEST_F(RendererTest, ChainedPassesReadTheTargetDrawnBeforeThem) {
+    Renderer::AddShader("Test/Invert", R"(void main() {
+    vec4 colour = texture(_MainTex, vUv);
+    fragColor = vec4(colour.a - colour.rgb, colour.a);
+}
+)");
+    const auto scene = Texture::Blank(32, 32, {.mipmaps = false});
+    list.PushTarget(scene, Color::Black(), Rect{{0, 0}, {32, 32}});
+    Box({{0, 16}, {32, 32}}, Color{1, 0, 0, 1});
+    list.PopTarget();
+    PostChain chain;
+    chain.Add(std::make_shared<Material>("Test/Invert"));
+    chain.Add(std::make_shared<Material>("UI/Default"));
+    chain.Add(std::make_shared<Material>("Test/Invert"));
+    chain.Add(std::make_shared<Material>("Test/Invert"));
+    const auto result = chain.Record(list, scene);
+    Box({{0, 0}, {32, 32}}, Color::White(), scene.get());
+    Box({{40, 0}, {72, 32}}, Color::White(), result.get());
+    const Image shot = DrawAndShoot();
+    EXPECT_THAT(At(shot, {16, 28}), LooksLike(kRed));
+    EXPECT_THAT(At(shot, {16, 4}), LooksLike(kBlack));
+    // Three inversions, and the picture the right way up.
+    EXPECT_THAT(At(shot, {56, 28}), LooksLike((Rgba{0, 255, 255, 255})));
+    EXPECT_THAT(At(shot, {56, 4}), LooksLike(kWhite));
+}
+
+TEST_F(RendererTest, UpdatedBlocksOfATextureShowInTheNextDraw) {
+    const auto atlas = Texture::Blank(4, 4, {.filter = TextureFilter::Nearest, .mipmaps = false});
+    Box({{0, 0}, {40, 40}}, Color::White(), atlas.get());
+    EXPECT_THAT(At(DrawAndShoot(), {5, 35}), LooksLike(kBlack));
+
+    Image block(2, 2);
+    std::fill(block.pixels.begin(), block.pixels.end(), 255);
+    atlas->Update(0, 0, block);
+    // Past the edge: clipped, not written out of bounds.
+    atlas->Update(3, 3, block);
+    Box({{0, 0}, {40, 40}}, Color::White(), atlas.get());
+    const Image shot = DrawAndShoot();
+    EXPECT_THAT(At(shot, {5, 35}), LooksLike(kWhite));
+    EXPECT_THAT(At(shot, {25, 35}), LooksLike(kBlack));
+    EXPECT_THAT(At(shot, {35, 5}), LooksLike(kWhite));
+    EXPECT_THAT(At(shot, {25, 5}), LooksLike(kBlack));
+}
+
+TEST_F(RendererTest, ManySpritesOfOneAtlasAreOneDrawCall) {
+    const auto atlas = Checker();
+    for (int index = 0; index < 500; ++index) {
+        list.AddQuad(Affine::From({index % 70, index / 70 * 10}, float(index), Vec2(1)), {{0, 0}, {4, 4}},
+                     {{0, 0}, {0.5f, 0.5f}}, Color::White(), atlas.get());
+    }
+    const Image shot = DrawAndShoot();
+    EXPECT_EQ(GetRenderer().LastFrame().drawCalls, 1);
+    EXPECT_EQ(GetRenderer().LastFrame().vertices, 2000);
+}
+
+TEST(ImageFileTest, APictureSurvivesAPngRoundTripAndOtherBytesAreNone) {
+    Image image(3, 2);
+    for (size_t index = 0; index < image.pixels.size(); ++index) {
+        image.pixels[index] = static_cast<std::uint8_t>(index * 20);
+    }
+    const auto file = std::filesystem::temp_directory_path() / "velmora-image-test.png";
+    ASSERT_TRUE(image.SavePng(file));
+    const std::optional<Image> loaded = Image::Load(file);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->width, 3);
+    EXPECT_EQ(loaded->height, 2);
+    EXPECT_EQ(loaded->pixels, image.pixels);
+
+    EXPECT_FALSE(Image::Decode("not a picture"));
+    EXPECT_FALSE(Image::Decode(""));
+    EXPECT_FALSE(Image::Load("/no/such/file.png"));
+    LogCapture log;
+    EXPECT_FALSE(image.SavePng("/no/such/folder/out.png"));
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
+} // namespace
+} // namespace Velmora
