@@ -12,6 +12,7 @@
 #include "engine/core/Settings.h"
 #include "framework/VelmoraException.h"
 #include "support/base/SaveFixture.h"
+#include "support/engine/FileSizeLimit.h"
 #include "utils/Base64.h"
 #include "utils/WordCipher.h"
 
@@ -141,6 +142,22 @@ TEST_F(SaveTest, AFailedWriteIsLoggedAndKeepsTheModuleDirtyWhileTheRestAreWritte
     EXPECT_FALSE(property.IsNeedSave());
     EXPECT_EQ(StoredText("PropertySave"), R"({"Version":1,"coins":6,"levels":[1],"flags":{}})");
     EXPECT_EQ(StoredText("Guide"), R"({"Version":1,"coins":3,"levels":[1],"flags":{}})");
+
+    // A full disk.
+    property.Record().levels.assign(2000, 7);
+    property.AddCoins(1);
+    profile.AddCoins(1);
+    log.Clear();
+    {
+        const FileSizeLimit limit(1000);
+        Saves().SaveAll();
+    }
+    EXPECT_TRUE(property.IsNeedSave());
+    EXPECT_FALSE(profile.IsNeedSave());
+    EXPECT_FALSE(log.errors.empty());
+    EXPECT_EQ(StoredText("PropertySave"), R"({"Version":1,"coins":6,"levels":[1],"flags":{}})");
+    Saves().SaveAll();
+    EXPECT_FALSE(property.IsNeedSave());
 }
 
 TEST_F(SaveTest, OnlyImportantModulesStartAPassAndPassesAreHalfASecondApart) {
