@@ -43,7 +43,6 @@ protected:
         property->Init(nullptr);
         level = std::make_unique<TestSaveCtrl>("LevelProgressMainSave");
         level->Init(nullptr);
-        TvNetwork::SetIsEncrypt(!isDebugBuild);
         Server::Init(nullptr);
     }
 

@@ -91,6 +91,7 @@ void GameLogicServerController::Init(GameCtrl* pGameCtrl) {
         state.requestTargetUrl = Settings::Text("serverUrl");
     }
     state.gameCtrl = pGameCtrl;
+    TvNetwork::SetIsEncrypt(!BuildSettings::IsDebug());
     InitGameLog();
     state.schedule.Stop();
     state.schedule = TimeUtil::WaitForSecondsRealtime(

@@ -40,7 +40,8 @@ public:
     static Decision DecideAdoption(std::int64_t copyProcessId, std::int64_t localSyncId, std::int64_t localProcessId,
                                    std::string_view savedUserId, std::string_view copyUserId);
 
-    /// Reads the server addresses and the event-log index, and starts the one-second upload check.
+    /// Reads the server addresses and the event-log index, has the transport read answers in the build's form, and
+    /// starts the one-second upload check.
     static void Init(GameCtrl* pGameCtrl);
     /// Sends the login; whatever becomes of it, the game counts as logged in after at most 3 seconds.
     static void RequestUserLogin(Action<> callback = {});
