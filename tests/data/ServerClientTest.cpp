@@ -161,6 +161,13 @@ TEST_F(ServerTest, LoginAndUploadInReleaseAndDebugForm) {
         EXPECT_EQ(Content(server.Requests(Path("/api/user/save")).back()).at("session"), "sess-1");
         EXPECT_GT(service->GetProcessID(), 0);
         EXPECT_EQ(service->GetSyncID(), service->GetProcessID());
+
+        // A fresh install that the server knows takes the newer copy.
+        RestartGame(true);
+        ServeLogin({{"userId", "u-1"}, {"sessionId", "sess-2"}, {"user", data}});
+        Login();
+        EXPECT_EQ(property->Record().coins, 30);
+        EXPECT_EQ(Uploads(), 1u);
     }
 }
 
