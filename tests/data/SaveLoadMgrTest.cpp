@@ -82,7 +82,7 @@ TEST_F(SaveTest, AnUnreadableFileIsKeptAsideAndTouchesNoOtherModule) {
         EXPECT_EQ(level->Record().coins, 3);
         EXPECT_EQ(property->Record().coins, 0);
         EXPECT_EQ(property->Record().levels, std::vector<int>{1});
-        EXPECT_FALSE(log.errors.empty());
+        EXPECT_THAT(log.errors, Contains(HasSubstr("PropertySave")));
         EXPECT_EQ(Files::Read(saves.Path() / "PropertySave.unreadable"), fileText);
         EXPECT_FALSE(fs::exists(saves.Path() / "PropertySave"));
         fs::remove(saves.Path() / "PropertySave.unreadable");

@@ -81,7 +81,7 @@ void AppServiceController::Init(GameCtrl* pGameCtrl) {
     if (recordData.visitorId.empty()) {
         recordData.visitorId = ToolString::GetUuid();
     }
-    Debugger::LogDFormat("AppServiceControler.Init clientId or deviceId: {}, visitorId:{}", recordData.clientID,
+    Debugger::LogDFormat("AppServiceControler.Init clientId or deviceId: {0}, visitorId:{1}", recordData.clientID,
                          recordData.visitorId);
     Log::Info(
         fmt::format("prstData.ver ======================{}   Version ========================================= {}",

@@ -79,7 +79,7 @@ JsonDocument TvNetwork::FillCommonProcotolData(const JsonDocument& data, std::st
     FillProcotoWithCommonSegmentData(content, targetUrl);
     content["data"] = data.Reader().Value();
     const std::string contentText = content.dump(-1, ' ', false, Json::error_handler_t::replace);
-    Debugger::LogFormat(kLogTag, "requestContentNode: {}\n------------over---------", LogMask::MaskedText(content));
+    Debugger::LogFormat(kLogTag, "requestContentNode: {0}\n------------over---------", LogMask::MaskedText(content));
 
     const bool isDebug = BuildSettings::IsDebug();
     JsonDocument envelope;
@@ -122,7 +122,7 @@ void TvNetwork::ResponseHandle(std::string_view responseStr, const Callback& res
     try {
         const Json envelope = Json::parse(responseStr);
         if (responseStr.size() > 20) {
-            Debugger::LogFormat(kLogTag, "responseContentNode: {}\n------------over---------",
+            Debugger::LogFormat(kLogTag, "responseContentNode: {0}\n------------over---------",
                                 LogMask::MaskedText(envelope));
         }
         if (responseStr == "{}") {

@@ -53,7 +53,7 @@ bool SaveLoadMgr::WriteFile(std::string_view key, std::string_view text) {
     try {
         encoded = Encode(text);
     } catch (const std::exception& error) {
-        Debugger::LogDErrorFormat("Save module {} could not be encoded: {}", key, error.what());
+        Debugger::LogDErrorFormat("Save module {0} could not be encoded: {1}", key, error.what());
         return false;
     }
     return Files::TryReplace(FilePath(key), encoded);
@@ -65,7 +65,7 @@ std::optional<std::string> SaveLoadMgr::ReadFile(std::string_view key) {
     try {
         encoded = Files::Read(path);
     } catch (const std::exception& error) {
-        Debugger::LogDErrorFormat("{}\n读取  存档失败", error.what());
+        Debugger::LogDErrorFormat("{0}\n读取  存档失败", error.what());
         return std::nullopt;
     }
     if (!encoded || SaveRecord::IsBlank(*encoded)) {
@@ -75,11 +75,11 @@ std::optional<std::string> SaveLoadMgr::ReadFile(std::string_view key) {
     try {
         text = Decode(*encoded);
     } catch (const std::exception& error) {
-        Debugger::LogDErrorFormat("{}\n读取  存档失败", error.what());
+        Debugger::LogDErrorFormat("{0}\n读取  存档失败", error.what());
     }
     if (text.empty()) {
         // A file with content that gives no text was cut short or spoilt; keep it for a look rather than overwrite it.
-        Debugger::LogDErrorFormat("The save file {} does not decode", key);
+        Debugger::LogDErrorFormat("The save file {0} does not decode", key);
         Files::KeepAside(path);
         return std::nullopt;
     }
@@ -97,7 +97,7 @@ void SaveLoadMgr::FillCache() {
                 try {
                     text = Decode(*entry);
                 } catch (const std::exception& error) {
-                    Debugger::LogDErrorFormat("{}\n读取  存档失败", error.what());
+                    Debugger::LogDErrorFormat("{0}\n读取  存档失败", error.what());
                 }
             }
         }
@@ -220,7 +220,7 @@ SaveLoadMgr::RemoteData SaveLoadMgr::LoadRemote(const JsonDocument& user) {
     RemoteData data;
     const Json& object = user.Reader().Value();
     if (!object.is_object()) {
-        Debugger::LogDErrorFormat("The server copy of the saves is not an object: {}", object.dump().substr(0, 200));
+        Debugger::LogDErrorFormat("The server copy of the saves is not an object: {0}", object.dump().substr(0, 200));
         return data;
     }
     for (const auto& [key, value] : object.items()) {

@@ -10,11 +10,11 @@ bool IsBlank(std::string_view text) {
 }
 
 void LogUnreadable(std::string_view key, std::string_view reason) {
-    Debugger::LogDErrorFormat("Save module {} is unreadable and starts anew: {}", key, reason);
+    Debugger::LogDErrorFormat("Save module {0} is unreadable and starts anew: {1}", key, reason);
 }
 
 void LogUnwritable(std::string_view key, std::string_view reason) {
-    Debugger::LogDErrorFormat("Save module {} could not be written and keeps its stored text: {}", key, reason);
+    Debugger::LogDErrorFormat("Save module {0} could not be written and keeps its stored text: {1}", key, reason);
 }
 
 } // namespace Velmora::SaveRecord
