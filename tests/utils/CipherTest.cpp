@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Settings.h"
 #include "utils/BlockCipher.h"
+#include "utils/EncryptUtility.h"
 #include "utils/Encrypter.h"
+#include "utils/ToolEncrypt.h"
 #include "utils/WordCipher.h"
 
 namespace Velmora {
@@ -16,6 +19,19 @@ TEST(SaveCipher, SampleKeyVectors) {
     EXPECT_EQ(cipher.EncryptWithStringResult(""), "");
     EXPECT_EQ(cipher.DecryptWithStringContent(""), "");
     EXPECT_THROW(cipher.DecryptWithStringContent("not base64!"), std::invalid_argument);
+}
+
+TEST(SaveCipher, TheFacadesTakeTheirKeysFromTheSettings) {
+    const std::string saveKey = Settings::Text("saveKey");
+    const std::string toolKey = Settings::Text("toolKey");
+    Settings::Set("saveKey", "abcdefghijklmnop");
+    Settings::Set("toolKey", "zyxwvutsrqponmlk");
+    EXPECT_EQ(EncryptUtility::EncryptWithStringResult("hello"), "ycfP0NRmZ2huamts");
+    EXPECT_EQ(EncryptUtility::DecryptWithStringContent("SPoISwITUBMHa2tsdm5vcA=="), "日本語");
+    EXPECT_NE(ToolEncrypt::EncryptWithStringResult("hello"), "ycfP0NRmZ2huamts");
+    EXPECT_EQ(ToolEncrypt::DecryptWithStringContent(ToolEncrypt::EncryptWithStringResult("hello")), "hello");
+    Settings::Set("saveKey", saveKey);
+    Settings::Set("toolKey", toolKey);
 }
 
 TEST(SaveCipher, EveryTextComesBackAndLengthsAreChecked) {

@@ -14,23 +14,9 @@
 #include "engine/io/KeyValueStore.h"
 #include "framework/VelmoraException.h"
 #include "utils/Debugger.h"
-#include "utils/WordCipher.h"
+#include "utils/EncryptUtility.h"
 
 namespace Velmora {
-
-namespace {
-
-// The save cipher under the setting "saveKey". Throws std::invalid_argument for a bad key or a text that is not
-// Base64.
-std::string Encode(std::string_view text) {
-    return WordCipher(Settings::Text("saveKey")).EncryptWithStringResult(text);
-}
-
-std::string Decode(std::string_view encoded) {
-    return WordCipher(Settings::Text("saveKey")).DecryptWithStringContent(encoded);
-}
-
-} // namespace
 
 SaveLoadMgr::SaveLoadMgr() : lastSaveTime(Clock::LocalNow()) {}
 
@@ -51,7 +37,7 @@ std::filesystem::path SaveLoadMgr::FilePath(std::string_view key) {
 bool SaveLoadMgr::WriteFile(std::string_view key, std::string_view text) {
     std::string encoded;
     try {
-        encoded = Encode(text);
+        encoded = EncryptUtility::EncryptWithStringResult(text);
     } catch (const std::exception& error) {
         Debugger::LogDErrorFormat("Save module {0} could not be encoded: {1}", key, error.what());
         return false;
@@ -73,7 +59,7 @@ std::optional<std::string> SaveLoadMgr::ReadFile(std::string_view key) {
     }
     std::string text;
     try {
-        text = Decode(*encoded);
+        text = EncryptUtility::DecryptWithStringContent(*encoded);
     } catch (const std::exception& error) {
         Debugger::LogDErrorFormat("{0}\n读取  存档失败", error.what());
     }
@@ -95,7 +81,7 @@ void SaveLoadMgr::FillCache() {
             if (const std::optional<std::string> entry = KeyValueStore::Default().Find(key);
                 entry && !SaveRecord::IsBlank(*entry)) {
                 try {
-                    text = Decode(*entry);
+                    text = EncryptUtility::DecryptWithStringContent(*entry);
                 } catch (const std::exception& error) {
                     Debugger::LogDErrorFormat("{0}\n读取  存档失败", error.what());
                 }
