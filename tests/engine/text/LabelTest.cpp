@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Screen.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/Label.h"
+#include "support/engine/EngineTest.h"
+
+namespace Velmora {
+namespace {
+
+class LabelTest : public EngineTest {
+protected:
+    Label* MakeLabel(std::string text, Vec2 size) {
+        Node* node = Node::Create("Label");
+        node->SetSizeDelta(size);
+        Label* label = node->AddComponent<Label>();
+        label->text = std::move(text);
+        label->fontSize = 40;
+        return label;
+    }
+
+    DrawList Draw(Label& label, float alpha = 1) {
+        DrawList list;
+        DrawContext context{list, label.GetNode().WorldTransform(), alpha};
+        label.Draw(context);
+        return list;
+    }
+};
+
+TEST_F(LabelTest, ReportsTextThatSpillsOrLacksAGlyphAsClipped) {
+    Label* label = MakeLabel("Collect", {300, 60});
+    EXPECT_FALSE(label->IsClipped());
+
+    label->text = "Collect every fish in the lagoon";
+    EXPECT_TRUE(label->IsClipped()) << "two lines are higher than the box";
+    label->overflow = TextOverflow::Shrink;
+    label->minFontSize = 10;
+    EXPECT_FALSE(label->IsClipped());
+    EXPECT_LT(label->ShownFontSize(), 40);
+
+    label->wrap = false;
+    label->overflow = TextOverflow::Clip;
+    EXPECT_TRUE(label->IsClipped());
+
+    label->overflow = TextOverflow::Overflow;
+    label->text = "Go\r\n\uE000";
+    label->GetNode().SetSizeDelta({300, 200});
+    EXPECT_EQ(label->ShownText(), "Go\n\uE000");
+    EXPECT_TRUE(label->IsClipped()) << "no font has the character";
+}
+
+TEST_F(LabelTest, PreferredSizeIsOneLineWideAndAsHighAsTheWrappedText) {
+    Label* label = MakeLabel("Daily challenge", {0, 0});
+    const Vec2 one = label->PreferredSize();
+    EXPECT_NEAR(one.x, LayOutText("Daily challenge", {Font::Chain(""), 40}, {}).extent.x, 0.01f);
+
+    label->GetNode().SetSizeDelta({one.x - 1, 0});
+    const Vec2 wrapped = label->PreferredSize();
+    EXPECT_NEAR(wrapped.x, one.x, 0.01f);
+    EXPECT_GT(wrapped.y, one.y * 1.8f);
+    EXPECT_NEAR(label->PreferredHeight(1000), one.y, 0.01f);
+}
+
+TEST_F(LabelTest, SwappingTheFontSetsTheTextAgain) {
+    Label* label = MakeLabel("보상 받기", {400, 100});
+    const Font* before = label->Layout().glyphs.front().font;
+    EXPECT_EQ(before->Name(), "Noto Sans CJK JP Bold") << "the fallback has Hangul";
+
+    label->SetFont("Noto Sans CJK KR Bold");
+    EXPECT_EQ(label->Layout().glyphs.front().font->Name(), "Noto Sans CJK KR Bold");
+    Font::SetAlias("Heading", "Noto Sans CJK JP Bold");
+    label->SetFont("Heading");
+    EXPECT_EQ(label->Layout().glyphs.front().font->Name(), "Noto Sans CJK JP Bold");
+    Font::SetAlias("Heading", "Quicksand Bold");
+    label->text = "Reward";
+    EXPECT_EQ(label->Layout().glyphs.front().font->Name(), "Quicksand Bold") << "the alias's new target";
+}
+
+TEST_F(LabelTest, DrawsGlyphsAtTheScreensPixelDensity) {
+    Label* label = MakeLabel("Reef", {300, 80});
+    label->GetNode().SetAnchoredPosition({0.3f, 0.2f});
+    // Texels of a glyph's picture for each pixel it covers on the screen.
+    const auto density = [&] {
+        const DrawList list = Draw(*label);
+        const std::vector<Vertex>& vertices = list.Vertices();
+        EXPECT_EQ(vertices.size(), 4u * 4);
+        const float texels = (vertices[1].uv.x - vertices[0].uv.x) * GlyphAtlas::kPageSize;
+        const float pixels = (vertices[1].position.x - vertices[0].position.x) / Screen::LayoutPerPixel();
+        for (size_t corner = 3; corner < vertices.size(); corner += 4) {
+            const Vec2 pixel = Screen::LayoutToPixel(vertices[corner].position);
+            EXPECT_NEAR(pixel.x, std::round(pixel.x), 0.01f) << "on whole pixels, or filtering blurs the glyph";
+            EXPECT_NEAR(pixel.y, std::round(pixel.y), 0.01f);
+        }
+        return texels / pixels;
+    };
+    for (const Vec2Int& window : {Vec2Int(450, 800), Vec2Int(750, 1334), Vec2Int(1170, 2532)}) {
+        Screen::SetWindow(window);
+        EXPECT_NEAR(density(), 1, 0.03f) << window.x;
+    }
+    Screen::SetWindow({750, 1334});
+}
+
+TEST_F(LabelTest, AScaleInMotionKeepsItsGlyphsUntilItRests) {
+    Label* label = MakeLabel("Open", {300, 80});
+    const auto texelsPerPixel = [&] {
+        const DrawList list = Draw(*label);
+        const Vertex* corners = list.Vertices().data();
+        return (corners[1].uv.x - corners[0].uv.x) * GlyphAtlas::kPageSize /
+               ((corners[1].position.x - corners[0].position.x) / Screen::LayoutPerPixel());
+    };
+    EXPECT_NEAR(texelsPerPixel(), 1, 0.03f);
+    label->GetNode().SetScale(1.1f);
+    EXPECT_NEAR(texelsPerPixel(), 1 / 1.1f, 0.03f) << "the glyphs of the size before";
+    EXPECT_NEAR(texelsPerPixel(), 1, 0.03f) << "drawn anew at rest";
+    label->GetNode().SetScale(2);
+    EXPECT_NEAR(texelsPerPixel(), 1, 0.03f) << "too far from the size before";
+}
+
+TEST_F(LabelTest, DrawsShadowThenOutlineThenGlyphsInTheirColours) {
+    Label* label = MakeLabel("Ab", {300, 80});
+    label->color = Color::White();
+    label->outlineWidth = 3;
+    label->outlineColor = Color::FromBytes(0, 0, 255);
+    label->shadowColor = Color(0, 0, 0, 0.5f);
+    const DrawList list = Draw(*label, 0.5f);
+    const std::vector<Vertex>& vertices = list.Vertices();
+    ASSERT_EQ(vertices.size(), 3u * 2 * 4);
+    EXPECT_EQ(list.Batches().size(), 1u) << "all from one atlas page";
+    const auto colorOf = [&](int quad) { return vertices[quad * 4].color; };
+    EXPECT_EQ(colorOf(0), Color(0, 0, 0, 0.25f)) << "premultiplied, faded with the label";
+    EXPECT_EQ(colorOf(2), Color(0, 0, 0.5f, 0.5f));
+    EXPECT_EQ(colorOf(4), Color(0.5f, 0.5f, 0.5f, 0.5f));
+    const float outlineWidth = vertices[9].position.x - vertices[8].position.x;
+    const float glyphWidth = vertices[17].position.x - vertices[16].position.x;
+    EXPECT_NEAR(outlineWidth - glyphWidth, 6, 1.5f) << "the outline grows the glyph on both sides";
+    EXPECT_LT(vertices[0].position.y, vertices[16].position.y) << "the shadow falls below";
+}
+
+TEST_F(LabelTest, ClipsToItsRectangleOnlyWhenTheTextSpills) {
+    Label* label = MakeLabel("Short", {300, 80});
+    label->overflow = TextOverflow::Clip;
+    EXPECT_EQ(Draw(*label).MaskDepth(), 0);
+    const auto masked = [](const DrawList& list) {
+        return std::any_of(list.Batches().begin(), list.Batches().end(),
+                           [](const DrawList::Batch& batch) { return batch.writesMask || batch.scissor; });
+    };
+    EXPECT_FALSE(masked(Draw(*label)));
+    label->text = "A far longer text that does not fit in two lines of this box at all";
+    EXPECT_TRUE(masked(Draw(*label)));
+}
+
+TEST_F(LabelTest, KeepsDrawingWhenTheFullAtlasStartsAfresh) {
+    Label* label = MakeLabel("Reef", {300, 80});
+    const DrawList before = Draw(*label);
+    GlyphAtlas& atlas = GlyphAtlas::Get();
+    const std::uint64_t generation = atlas.Generation();
+    const FontRef font = Font::Find("Noto Sans CJK JP Bold");
+    for (std::uint32_t glyph = 1; glyph < 2000 && atlas.Generation() == generation; ++glyph) {
+        atlas.Find(*font, glyph, {300});
+    }
+    ASSERT_NE(atlas.Generation(), generation);
+    EXPECT_EQ(atlas.PageCount(), GlyphAtlas::kMaxPages);
+
+    const DrawList after = Draw(*label);
+    ASSERT_EQ(after.Vertices().size(), before.Vertices().size());
+    const auto uv = [](const DrawList& list) { return list.Vertices().front().uv; };
+    EXPECT_NE(uv(after), uv(before)) << "the glyphs were drawn again, elsewhere";
+}
+
+} // namespace
+} // namespace Velmora
