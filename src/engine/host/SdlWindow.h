@@ -10,7 +10,7 @@
 namespace Velmora {
 
 /// An SDL window with a GL ES 3.0 context current on it, shared by the desktop host and the headless display.
-/// SDL's video is started by the first one made and stopped with the last.
+/// SDL's video is started by the first one made, and stays.
 class SdlWindow {
 public:
     /// Null, with one line of reason in `error`.
