@@ -1,0 +1,761 @@
+#!/usr/bin/env python3
+"""Draws every fish of fish.csv: generate.py FOLDER_OF_THIS_SCRIPT OUTPUT_FOLDER.
+
+For each row it writes, under OUTPUT_FOLDER,
+    art/fish/<id>/<part>.svg    the parts of the fish: shadow, tail, fins, body, pattern, face, eye, ...
+    art/fish_icon/<id>.svg      the whole fish, 200 units square, for album and reward windows (apart from the
+                                parts, so that an aquarium holds no icons and a window no parts)
+    skeletons/fish/<id>.json    the cut-out rig that places those parts on bones, with "swim", "dart" and "idle"
+
+A fish is drawn facing right, its body centred on the origin, in layout units with y down (as SVG has it); the rig
+turns that into its own frame, y up. Every part is drawn in those same fish coordinates and given a view box around
+its own shapes, so a part's sprite sits where its shapes were and the rig only needs the box's centre.
+
+A row says: id,name,plan,body,belly,fin,pattern,pattern_color,pattern_count,size,rarity
+  plan           the body plan (see PLANS): the outline, the tail and the fins
+  body, belly    the top and bottom colours of the body's gradient; fin the colour of tail and fins
+  pattern        bands, stripes, spots, scales, patches or none, in pattern_color, pattern_count of them
+  size           the scale of the whole fish; 1 is a clownfish of about 200 units long
+  rarity         common, rare (a shimmer, longer fins) or epic (longer still, scales over the pattern, sparkles)
+
+The style: soft gradients and no outlines, light from above (a gloss on the back, a shade under the belly, a soft
+shadow below), and big friendly eyes with a highlight.
+"""
+
+import csv
+import json
+import math
+import os
+import random
+import sys
+from dataclasses import dataclass, field
+
+INK = "#17405c"  # the shading colour of the whole sea: never black
+PUPIL = "#1b2542"
+SHADOW = "#06294d"
+
+
+@dataclass
+class Plan:
+    """The shape of one kind of fish, before colour and pattern."""
+
+    length: float  # half the body's length
+    height: float  # half the body's height
+    waist: float = 11  # half the height where the tail joins
+    nose: float = 0.6  # how blunt the head is, 0 pointed to 1 round
+    tail: str = "round"  # round, fork, veil or fan
+    tail_size: float = 1.0
+    dorsal: str = "sail"  # sail, tall, veil, low or none
+    dorsal_size: float = 1.0
+    anal: str = "sail"
+    anal_size: float = 1.0
+    pectoral_size: float = 1.0
+    eye: float = 15  # the eye's radius
+    spines: bool = False
+    barbels: bool = False
+    beat: float = 0.9  # seconds for one beat of the tail when swimming
+    swing: float = 14  # degrees the tail swings each way
+
+
+PLANS = {
+    "clownfish": Plan(length=80, height=48),
+    "tang": Plan(length=80, height=56, tail="fork", dorsal="sail", dorsal_size=1.05, beat=0.8),
+    "angelfish": Plan(length=70, height=64, tail="fork", dorsal="tall", anal="tall", dorsal_size=1.25, anal_size=1.25,
+                      beat=1.1, swing=10),
+    "betta": Plan(length=74, height=38, waist=13, nose=0.45, tail="veil", tail_size=0.95, dorsal="veil",
+                  anal="veil", dorsal_size=1.1, anal_size=1.2, pectoral_size=0.9, beat=1.4, swing=9),
+    "puffer": Plan(length=66, height=62, waist=12, nose=0.9, tail="fan", tail_size=0.8, dorsal="low", anal="low",
+                   dorsal_size=0.8, anal_size=0.8, pectoral_size=1.1, eye=17, spines=True, beat=0.7, swing=16),
+    "schooling": Plan(length=92, height=32, waist=10, nose=0.4, tail="fork", tail_size=0.95, dorsal="low",
+                      anal="low", dorsal_size=1.0, anal_size=0.9, pectoral_size=0.8, eye=13, beat=0.5, swing=16),
+    "koi": Plan(length=100, height=40, waist=14, nose=0.55, tail="veil", tail_size=1.0, dorsal="low", anal="low",
+                dorsal_size=1.4, anal_size=0.9, pectoral_size=1.15, eye=12, barbels=True, beat=1.2, swing=11),
+}
+
+FIN_GROWTH = {"common": 1.0, "rare": 1.18, "epic": 1.35}
+
+
+# --- colours ------------------------------------------------------------------------------------------------------
+
+def rgb(colour):
+    colour = colour.lstrip("#")
+    return tuple(int(colour[i:i + 2], 16) for i in (0, 2, 4))
+
+
+def hex_of(r, g, b):
+    return "#%02x%02x%02x" % tuple(max(0, min(255, round(v))) for v in (r, g, b))
+
+
+def mix(a, b, t):
+    """The colour t of the way from a to b."""
+    ca, cb = rgb(a), rgb(b)
+    return hex_of(*(x + (y - x) * t for x, y in zip(ca, cb)))
+
+
+def lighter(colour, t):
+    return mix(colour, "#ffffff", t)
+
+
+def darker(colour, t):
+    return mix(colour, INK, t)
+
+
+# --- shapes -------------------------------------------------------------------------------------------------------
+
+def num(value):
+    text = "%.2f" % value
+    return text.rstrip("0").rstrip(".") if "." in text else text
+
+
+class Path:
+    """A path that remembers its points, so that a part can be given a box around its shapes."""
+
+    def __init__(self):
+        self.parts = []
+        self.points = []
+        self.ends = []  # the points that the path goes through, leaving out the control points
+
+    def _add(self, command, *points):
+        self.points.extend(points)
+        self.ends.append(points[-1])
+        self.parts.append(command + " ".join("%s %s" % (num(x), num(y)) for x, y in points))
+        return self
+
+    def move(self, p):
+        return self._add("M", p)
+
+    def line(self, p):
+        return self._add("L", p)
+
+    def quad(self, c, p):
+        return self._add("Q", c, p)
+
+    def curve(self, c1, c2, p):
+        return self._add("C", c1, c2, p)
+
+    def close(self):
+        self.parts.append("Z")
+        return self
+
+    def d(self):
+        return "".join(self.parts)
+
+
+class Part:
+    """One sprite of a fish: SVG elements in fish coordinates, and the box that holds them."""
+
+    def __init__(self, name):
+        self.name = name
+        self.defs = []
+        self.items = []
+        self.box = [math.inf, math.inf, -math.inf, -math.inf]
+
+    def cover(self, points, margin=0.0):
+        for x, y in points:
+            self.box = [min(self.box[0], x - margin), min(self.box[1], y - margin),
+                        max(self.box[2], x + margin), max(self.box[3], y + margin)]
+
+    def add(self, element, points=(), margin=0.0):
+        self.items.append(element)
+        self.cover(points, margin)
+
+    def empty(self):
+        return not self.items
+
+    def bounds(self):
+        """The box, widened to whole units with a little room for anti-aliasing."""
+        x0, y0, x1, y1 = self.box
+        return math.floor(x0 - 2), math.floor(y0 - 2), math.ceil(x1 + 2), math.ceil(y1 + 2)
+
+    def centre(self):
+        x0, y0, x1, y1 = self.bounds()
+        return (x0 + x1) / 2, (y0 + y1) / 2
+
+    def svg(self):
+        x0, y0, x1, y1 = self.bounds()
+        width, height = x1 - x0, y1 - y0
+        defs = "<defs>%s</defs>" % "".join(self.defs) if self.defs else ""
+        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%d %d %d %d">%s%s</svg>\n'
+                % (width, height, x0, y0, width, height, defs, "".join(self.items)))
+
+
+def linear(ident, stops, x2=0, y2=1, x1=0, y1=0):
+    body = "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (num(o), c, num(a)) for o, c, a in stops)
+    return ('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
+            % (ident, num(x1), num(y1), num(x2), num(y2), body))
+
+
+def ellipse_points(cx, cy, rx, ry):
+    return [(cx - rx, cy - ry), (cx + rx, cy + ry)]
+
+
+# --- the fish -----------------------------------------------------------------------------------------------------
+
+@dataclass
+class Fish:
+    ident: str
+    name: str
+    plan: Plan
+    body: str
+    belly: str
+    fin: str
+    pattern: str
+    pattern_color: str
+    pattern_count: int
+    size: float
+    rarity: str
+    fins: float = field(init=False)
+
+    def __post_init__(self):
+        self.fins = FIN_GROWTH.get(self.rarity, 1.0)
+        self.random = random.Random(int(self.ident) if self.ident.isdigit() else self.ident)
+
+    # Places on the body that fins and bones hang from, in fish coordinates.
+    def tail_base(self):
+        return (-self.plan.length + 4, 0)
+
+    def dorsal_base(self):
+        return (12, -self.plan.height * 0.9)
+
+    def anal_base(self):
+        return (-8, self.plan.height * 0.86)
+
+    def pectoral_base(self):
+        return (self.plan.length * 0.25, self.plan.height * 0.22)
+
+    def eye_centre(self):
+        p = self.plan
+        return (p.length * 0.62, -p.height * 0.2)
+
+    def outline(self):
+        """The body: a blunt head to the right, tapering to the waist where the tail joins."""
+        p = self.plan
+        L, H, w, n = p.length, p.height, p.waist, p.nose
+        head = L + 4
+        path = Path().move((head, 6))
+        path.curve((head - 4 + 4 * n, -H * (0.3 + 0.4 * n)), (L * 0.47, -H), (4, -H))
+        path.curve((-L * 0.47, -H), (-L * 0.735, -H * 0.35), (-L, -w))
+        path.line((-L, w))
+        path.curve((-L * 0.735, H * 0.35), (-L * 0.47, H), (4, H))
+        path.curve((L * 0.525, H), (head - 2 + 2 * n, H * (0.3 + 0.3 * n)), (head, 6))
+        return path.close()
+
+    def body_fill(self, part, ident):
+        part.defs.append(linear(ident, [(0, self.body, 1), (0.5, self.body, 1), (1, self.belly, 1)]))
+        return "url(#%s)" % ident
+
+    def fin_fill(self, part, ident, along=(1, 0), reverse=False):
+        """Fins are the fin colour at the body, paler and clearer towards their edge."""
+        stops = [(0, self.fin, 1), (0.7, self.fin, 0.92), (1, lighter(self.fin, 0.35), 0.78)]
+        if reverse:
+            stops = [(1 - o, c, a) for o, c, a in reversed(stops)]
+        part.defs.append(linear(ident, stops, x2=max(0, along[0]), y2=max(0, along[1]),
+                                x1=max(0, -along[0]), y1=max(0, -along[1])))
+        return "url(#%s)" % ident
+
+    # --- parts ---
+
+    def shadow_part(self):
+        part = Part("shadow")
+        p = self.plan
+        blur = 6
+        part.defs.append('<filter id="s" x="-40%%" y="-40%%" width="180%%" height="180%%">'
+                         '<feGaussianBlur stdDeviation="%d"/></filter>' % blur)
+        cy = 10
+        rx, ry = p.length * 0.95, p.height * 0.75
+        part.add('<ellipse cx="-6" cy="%s" rx="%s" ry="%s" fill="%s" opacity=".22" filter="url(#s)"/>'
+                 % (num(cy + p.height * 0.2), num(rx), num(ry), SHADOW),
+                 ellipse_points(-6, cy + p.height * 0.2, rx, ry), margin=blur * 3)
+        return part
+
+    def tail_part(self):
+        part = Part("tail")
+        p = self.plan
+        bx, by = self.tail_base()
+        s = p.tail_size * (self.fins if p.tail == "veil" else 1 + (self.fins - 1) * 0.5)
+        path = Path()
+
+        def at(x, y):
+            return (bx + x * s, by + y * s)
+
+        if p.tail == "round":
+            path.move(at(10, 0)).curve(at(-14, -14), at(-26, -44), at(-48, -42))
+            path.curve(at(-64, -24), at(-64, 24), at(-48, 42)).curve(at(-26, 44), at(-14, 14), at(10, 0))
+            rays = [(-38, -26), (-44, -14), (-46, 0), (-44, 14), (-38, 26)]
+        elif p.tail == "fork":
+            path.move(at(10, 0)).curve(at(-10, -14), at(-34, -50), at(-64, -52))
+            path.curve(at(-54, -26), at(-44, -10), at(-34, 0))
+            path.curve(at(-44, 10), at(-54, 26), at(-64, 52)).curve(at(-34, 50), at(-10, 14), at(10, 0))
+            rays = [(-34, -31), (-38, -26), (-38, 26), (-34, 31)]
+        elif p.tail == "fan":
+            path.move(at(10, 0)).curve(at(-8, -10), at(-20, -34), at(-40, -36))
+            path.quad(at(-52, -18), at(-44, 0)).quad(at(-52, 18), at(-40, 36))
+            path.curve(at(-20, 34), at(-8, 10), at(10, 0))
+            rays = [(-34, -22), (-38, 0), (-34, 22)]
+        else:  # a veil: long, soft and scalloped, drooping a little
+            path.move(at(10, -2)).curve(at(-14, -26), at(-50, -76), at(-96, -60))
+            path.quad(at(-82, -46), at(-100, -34)).quad(at(-86, -18), at(-104, -4))
+            path.quad(at(-88, 12), at(-104, 28)).quad(at(-86, 40), at(-98, 62))
+            path.curve(at(-54, 84), at(-16, 30), at(10, 4))
+            rays = [(-76, -46), (-86, -24), (-90, -2), (-88, 22), (-80, 46)]
+        path.close()
+        fill = self.fin_fill(part, "t", along=(-1, 0))
+        part.add('<path d="%s" fill="%s"/>' % (path.d(), fill), path.points)
+        for x, y in rays:
+            ray = Path().move(at(-4, 0)).quad(at(x * 0.55, y * 0.4), at(x, y))
+            part.add('<path d="%s" fill="none" stroke="#fff" stroke-opacity=".3" stroke-width="%s" '
+                     'stroke-linecap="round"/>' % (ray.d(), num(2.5 * min(s, 1.3))), ray.points)
+        return part
+
+    def dorsal_part(self):
+        p = self.plan
+        part = Part("dorsal")
+        if p.dorsal == "none":
+            return part
+        H = p.height
+        s = p.dorsal_size * self.fins
+        front, back = (38, -H * 0.75), (-48, -H * 0.3)
+        if p.dorsal == "tall":  # a high sickle that sweeps back
+            path = Path().move(front).curve((30, -H - 70 * s), (-20, -H - 78 * s), (-70, -H - 58 * s))
+            path.curve((-56, -H * 0.7), (-52, -H * 0.45), back)
+        elif p.dorsal == "veil":  # long and flowing, trailing over the tail
+            path = Path().move((30, -H * 0.8)).curve((14, -H - 46 * s), (-40, -H - 60 * s), (-96, -H - 34 * s))
+            path.quad((-80, -H * 0.6 - 10 * s), (-88, -H * 0.3)).quad((-66, -H * 0.5), back)
+        elif p.dorsal == "low":  # a small rounded fin on a slender back
+            path = Path().move((20, -H * 0.85)).curve((12, -H - 26 * s), (-24, -H - 30 * s), (-40, -H - 14 * s))
+            path.curve((-40, -H * 0.7), (-36, -H * 0.55), (-34, -H * 0.5))
+        else:  # the rounded sail of a reef fish
+            path = Path().move(front).curve((22, -H - 30 * s), (-26, -H - 32 * s), (-58, -H + 4 - 4 * s))
+            path.curve((-52, -H * 0.6), (-50, -H * 0.5), back)
+        path.close()
+        fill = self.fin_fill(part, "d", along=(0, -1))
+        part.add('<path d="%s" fill="%s"/>' % (path.d(), fill), path.points)
+        self.fin_rays(part, path.ends, (path.ends[0][0] * 0.5 + path.ends[-1][0] * 0.5, -H * 0.8))
+        return part
+
+    def anal_part(self):
+        p = self.plan
+        part = Part("anal")
+        if p.anal == "none":
+            return part
+        H = p.height
+        s = p.anal_size * self.fins
+        if p.anal == "tall":
+            path = Path().move((10, H * 0.8)).curve((4, H + 60 * s), (-30, H + 68 * s), (-62, H + 48 * s))
+            path.curve((-52, H * 0.6), (-48, H * 0.4), (-42, H * 0.3))
+        elif p.anal == "veil":
+            path = Path().move((16, H * 0.8)).curve((6, H + 50 * s), (-34, H + 66 * s), (-84, H + 52 * s))
+            path.quad((-70, H * 0.8 + 14 * s), (-80, H * 0.5)).quad((-60, H * 0.5), (-44, H * 0.35))
+        elif p.anal == "low":
+            path = Path().move((-6, H * 0.85)).curve((-10, H + 20 * s), (-34, H + 24 * s), (-46, H + 10 * s))
+            path.curve((-46, H * 0.7), (-42, H * 0.5), (-38, H * 0.45))
+        else:
+            path = Path().move((8, H * 0.83)).curve((-2, H + 18 * s), (-30, H + 18 * s), (-52, H - 8 + 8 * s))
+            path.line((-42, H * 0.3))
+        path.close()
+        fill = self.fin_fill(part, "a", along=(0, 1))
+        part.add('<path d="%s" fill="%s"/>' % (path.d(), fill), path.points)
+        self.fin_rays(part, path.ends, (path.ends[0][0] * 0.5 + path.ends[-1][0] * 0.5, H * 0.8))
+        return part
+
+    def fin_rays(self, part, ends, root):
+        """Faint pale rays from the root of a fin towards the corners of its edge, and between them."""
+        edge = ends[1:-1]
+        tips = []
+        for a, b in zip(edge, edge[1:]):
+            tips += [a, ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)]
+        tips += edge[-1:]
+        for x, y in tips:
+            tip = (root[0] + (x - root[0]) * 0.72, root[1] + (y - root[1]) * 0.72)
+            part.add('<path d="M%s %sL%s %s" stroke="#fff" stroke-opacity=".28" stroke-width="2.2" '
+                     'stroke-linecap="round"/>' % (num(root[0]), num(root[1]), num(tip[0]), num(tip[1])))
+
+    def body_part(self):
+        part = Part("body")
+        p = self.plan
+        outline = self.outline()
+        if p.spines:  # short soft spines all round, in the belly colour so they read as part of the skin
+            for index in range(22):
+                angle = 2 * math.pi * index / 22
+                cx, cy = math.cos(angle) * p.length * 0.92, math.sin(angle) * p.height * 0.92
+                if cx < -p.length * 0.7:
+                    continue
+                tip = (cx * 1.13, cy * 1.13)
+                left = (cx - math.sin(angle) * 4, cy + math.cos(angle) * 4)
+                right = (cx + math.sin(angle) * 4, cy - math.cos(angle) * 4)
+                spike = Path().move(left).line(tip).line(right).close()
+                part.add('<path d="%s" fill="%s"/>' % (spike.d(), mix(self.body, self.belly, 0.5)), spike.points)
+        part.add('<path d="%s" fill="%s"/>' % (outline.d(), self.body_fill(part, "b")), outline.points)
+        return part
+
+    def pattern_part(self):
+        """What lies on the skin, clipped to the body: the pattern, the shade under the belly and the gloss."""
+        part = Part("pattern")
+        p = self.plan
+        L, H = p.length, p.height
+        outline = self.outline()
+        part.defs.append('<clipPath id="c"><path d="%s"/></clipPath>' % outline.d())
+        part.cover(outline.points)
+        shapes = []
+        colour, count = self.pattern_color, max(1, self.pattern_count)
+        if self.pattern == "bands":
+            # Curved bands from the head back, each edged with a soft dark line; the widest in the middle.
+            places = [L * 0.45, -L * 0.1, -L * 0.7, L * 0.15, -L * 0.4][:count]
+            widths = [17, 20, 11, 12, 12]
+            for x, width in zip(places, widths):
+                x = round(x)
+                d = "M%d %dQ%d 0 %d %d" % (x, -H - 4, x - 20, x, H + 4)
+                shapes.append('<path d="%s" fill="none" stroke="%s" stroke-opacity=".5" stroke-width="%s"/>'
+                              % (d, INK, num(width + 5)))
+                shapes.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s"/>' % (d, colour, num(width)))
+        elif self.pattern == "stripes":
+            # Lines that run from behind the eye to the tail, fanning a little, as on a tang.
+            for index in range(count):
+                t = (index + 0.5) / count * 2 - 1
+                y0 = t * H * 0.75
+                shapes.append('<path d="M%s %sQ%s %s %s %s" fill="none" stroke="%s" stroke-width="5" '
+                              'stroke-linecap="round" opacity=".9"/>'
+                              % (num(L * 0.32), num(y0), num(-L * 0.3), num(y0 * 1.15 + 6), num(-L - 10),
+                                 num(y0 * 0.2), colour))
+        elif self.pattern == "spots":
+            rows = max(1, count)
+            step = H * 1.6 / (rows + 1) if rows > 2 else H * 0.55
+            y_start = -H * 0.8 + step * 0.6
+            for row in range(rows):
+                y = y_start + row * step
+                if y > H * 0.4:
+                    break
+                x = -L * 0.85 + (row % 2) * 10
+                while x < L * 0.45:
+                    r = self.random.uniform(3.2, 5.8)
+                    shapes.append('<circle cx="%s" cy="%s" r="%s" fill="%s" opacity=".8"/>'
+                                  % (num(x + self.random.uniform(-3, 3)), num(y), num(r), colour))
+                    x += self.random.uniform(17, 24)
+        elif self.pattern == "patches":
+            # Large soft blots, as on a koi: one on the head, the rest along the back.
+            centres = [(L * 0.45, -H * 0.45), (-L * 0.05, -H * 0.55), (-L * 0.5, -H * 0.2), (L * 0.1, H * 0.15)]
+            for cx, cy in centres[:count]:
+                rx, ry = self.random.uniform(L * 0.18, L * 0.26), self.random.uniform(H * 0.35, H * 0.5)
+                blob = Path().move((cx - rx, cy))
+                blob.curve((cx - rx, cy - ry * 1.1), (cx + rx * 0.4, cy - ry * 1.2), (cx + rx, cy - ry * 0.2))
+                blob.curve((cx + rx * 1.1, cy + ry * 0.8), (cx - rx * 0.3, cy + ry * 1.1), (cx - rx, cy))
+                shapes.append('<path d="%s" fill="%s" opacity=".95"/>' % (blob.close().d(), colour))
+        if self.pattern == "scales" or self.rarity == "epic":
+            # Rows of little arcs: the pattern of a showy fish, and what marks out any epic one.
+            tone = colour if self.pattern == "scales" else lighter(self.body, 0.6)
+            column = 0
+            x = -L * 0.75
+            while x < L * 0.35:
+                y = -H + (8 if column % 2 else 0)
+                while y < H:
+                    shapes.append('<path d="M%s %sq-11 8 0 16" fill="none" stroke="%s" stroke-width="2.2" '
+                                  'stroke-linecap="round" opacity=".55"/>' % (num(x), num(y), tone))
+                    y += 16
+                x += 15
+                column += 1
+        # Light from above: a shade under the belly and a gloss along the back.
+        shapes.append('<path d="M%s 4Q0 %s %s 18V%sH%sZ" fill="%s" opacity=".16"/>'
+                      % (num(-L - 4), num(H * 1.25), num(L + 4), num(H + 10), num(-L - 4), INK))
+        shapes.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#fff" opacity=".32"/>'
+                      % (num(L * 0.15), num(-H * 0.66), num(L * 0.55), num(H * 0.2)))
+        part.add('<g clip-path="url(#c)">%s</g>' % "".join(shapes))
+        return part
+
+    def shimmer_part(self):
+        """A pale band that the rig slides its colour over, for rare and epic fish."""
+        part = Part("shimmer")
+        if self.rarity == "common":
+            return part
+        p = self.plan
+        outline = self.outline()
+        part.defs.append('<clipPath id="c"><path d="%s"/></clipPath>' % outline.d())
+        part.defs.append(linear("g", [(0, "#ffffff", 0), (0.5, "#ffffff", 0.75), (1, "#ffffff", 0)], x2=1, y2=0))
+        part.add('<g clip-path="url(#c)"><rect x="%s" y="%s" width="%s" height="%s" fill="url(#g)" '
+                 'transform="skewX(-20)"/></g>' % (num(-p.length * 0.3), num(-p.height - 4), num(p.length * 0.6),
+                                                   num(p.height * 2 + 8)), outline.points)
+        return part
+
+    def face_part(self):
+        """Cheek and smile, under the eye."""
+        part = Part("face")
+        p = self.plan
+        ex, ey = self.eye_centre()
+        cheek = (ex - 4, ey + p.eye + 9)
+        part.add('<ellipse cx="%s" cy="%s" rx="9" ry="5" fill="#ff5d7d" opacity=".35"/>' % (num(cheek[0]),
+                                                                                             num(cheek[1])),
+                 ellipse_points(cheek[0], cheek[1], 9, 5))
+        mouth_x, mouth_y = p.length + 2 - 3 * (1 - p.nose), 12 + 2 * p.nose
+        smile = Path().move((mouth_x - 3, mouth_y)).quad((mouth_x - 9, mouth_y + 7), (mouth_x - 17, mouth_y + 3))
+        part.add('<path d="%s" fill="none" stroke="%s" stroke-opacity=".7" stroke-width="3" stroke-linecap="round"/>'
+                 % (smile.d(), INK), smile.points, margin=2)
+        if p.barbels:  # whiskers from the lip, for a koi
+            for dx, dy in ((-6, 16), (-14, 12)):
+                whisker = Path().move((mouth_x - 4, mouth_y + 2)).quad((mouth_x + 2, mouth_y + dy),
+                                                                       (mouth_x + dx, mouth_y + dy + 4))
+                part.add('<path d="%s" fill="none" stroke="%s" stroke-width="2.4" stroke-linecap="round"/>'
+                         % (whisker.d(), darker(self.fin, 0.2)), whisker.points, margin=2)
+        return part
+
+    def eye_part(self):
+        part = Part("eye")
+        r = self.plan.eye
+        ex, ey = self.eye_centre()
+        part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (num(ex), num(ey), num(r)),
+                 ellipse_points(ex, ey, r, r))
+        pr = r * 0.63
+        part.add('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (num(ex + r * 0.2), num(ey + r * 0.07), num(pr),
+                                                                 PUPIL))
+        part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (num(ex + r * 0.4), num(ey - r * 0.2),
+                                                                   num(r * 0.24)))
+        part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff" opacity=".8"/>' % (num(ex + r * 0.02),
+                                                                                num(ey + r * 0.32), num(r * 0.11)))
+        return part
+
+    def pectoral_part(self):
+        part = Part("pectoral")
+        s = self.plan.pectoral_size * (1 + (self.fins - 1) * 0.6)
+        bx, by = self.pectoral_base()
+
+        def at(x, y):
+            return (bx + x * s, by + y * s)
+
+        path = Path().move(at(0, 0)).curve(at(-14, -4), at(-38, -2), at(-44, 14))
+        path.curve(at(-32, 28), at(-8, 18), at(0, 0)).close()
+        part.add('<path d="%s" fill="%s" stroke="#fff" stroke-opacity=".4" stroke-width="2"/>'
+                 % (path.d(), self.fin_fill(part, "p", along=(-1, 0.4))), path.points, margin=1)
+        for y in (4, 10):
+            ray = Path().move(at(-4, 2)).line(at(-32, y))
+            part.add('<path d="%s" stroke="#fff" stroke-opacity=".35" stroke-width="1.8" stroke-linecap="round"/>'
+                     % ray.d(), ray.points)
+        return part
+
+    def sparkle_part(self):
+        """Little four-pointed stars above the back of an epic fish."""
+        part = Part("sparkle")
+        if self.rarity != "epic":
+            return part
+        p = self.plan
+        for cx, cy, r in ((p.length * 0.45, -p.height - 22, 12), (-p.length * 0.3, -p.height - 8, 8),
+                          (p.length * 1.05, -p.height * 0.6 - 10, 7)):
+            star = Path().move((cx, cy - r)).quad((cx, cy), (cx + r, cy)).quad((cx, cy), (cx, cy + r))
+            star.quad((cx, cy), (cx - r, cy)).quad((cx, cy), (cx, cy - r)).close()
+            part.add('<path d="%s" fill="#fffbe0"/>' % star.d(), star.points, margin=1)
+        return part
+
+    def parts(self):
+        """In drawing order, the first at the back."""
+        made = [self.shadow_part(), self.dorsal_part(), self.anal_part(), self.tail_part(), self.body_part(),
+                self.pattern_part(), self.shimmer_part(), self.face_part(), self.eye_part(), self.pectoral_part(),
+                self.sparkle_part()]
+        return [part for part in made if not part.empty()]
+
+
+# --- the rig ------------------------------------------------------------------------------------------------------
+
+# Which bone each part hangs from; the bones sit at these places of the fish.
+BONE_OF = {"shadow": "root", "body": "body", "pattern": "body", "shimmer": "body", "face": "body", "eye": "eye",
+           "tail": "tail", "dorsal": "dorsal", "anal": "anal", "pectoral": "pectoral", "sparkle": "root"}
+
+
+def bone_places(fish):
+    return {"root": (0, 0), "body": (0, 0), "tail": fish.tail_base(), "dorsal": fish.dorsal_base(),
+            "anal": fish.anal_base(), "pectoral": fish.pectoral_base(), "eye": fish.eye_centre()}
+
+
+def rotate_keys(length, amplitude, cycles=1, phase=0.0):
+    """A sine swing as eased keys at its peaks and crossings: `cycles` swings over `length`, `phase` of one in."""
+    steps = 4 * cycles
+    keys = []
+    for index in range(steps + 1):
+        t = index / steps
+        angle = amplitude * math.sin(2 * math.pi * (t * cycles + phase))
+        keys.append({"time": round(length * t, 4), "angle": round(angle, 2), "curve": "InOutSine"})
+    return keys
+
+
+def bob_keys(length, height, cycles=1):
+    return [{"time": round(length * index / (4 * cycles), 4), "x": 0,
+             "y": round(height * math.sin(math.pi * index / 2), 2), "curve": "InOutSine"}
+            for index in range(4 * cycles + 1)]
+
+
+def beat_keys(length, low, cycles=1, phase=0.0):
+    """A width that narrows to `low` and back twice a swing, as a fin turning edge on does."""
+    steps = 4 * cycles
+    keys = []
+    for index in range(steps + 1):
+        t = index / steps
+        value = 1 - (1 - low) * (0.5 - 0.5 * math.cos(4 * math.pi * (t * cycles + phase)))
+        keys.append({"time": round(length * t, 4), "x": round(value, 3), "y": 1, "curve": "InOutSine"})
+    return keys
+
+
+def animations(fish, slots):
+    p = fish.plan
+    beat, swing = p.beat, p.swing
+    swim = {
+        "duration": beat * 2,
+        "bones": {
+            "body": {"rotate": rotate_keys(beat * 2, 2.2, phase=0.25), "translate": bob_keys(beat * 2, 2.5)},
+            "tail": {"rotate": rotate_keys(beat * 2, swing, cycles=2), "scale": beat_keys(beat * 2, 0.86, cycles=2)},
+            "dorsal": {"rotate": rotate_keys(beat * 2, 4, phase=0.1)},
+            "anal": {"rotate": rotate_keys(beat * 2, -4, phase=0.1)},
+            "pectoral": {"rotate": rotate_keys(beat * 2, 16, cycles=2, phase=0.3),
+                         "scale": beat_keys(beat * 2, 0.75, cycles=2)},
+        },
+    }
+    # A tapped fish: it tucks its fins, whips its tail three times and lunges a little.
+    dart_length = 0.6
+    dart = {
+        "duration": dart_length,
+        "bones": {
+            "body": {"translate": [{"time": 0, "x": 0, "y": 0, "curve": "OutCubic"}, {"time": 0.18, "x": 10, "y": 0,
+                                                                                       "curve": "InOutSine"},
+                                   {"time": dart_length, "x": 0, "y": 0}],
+                     "scale": [{"time": 0, "x": 1, "y": 1, "curve": "OutQuad"}, {"time": 0.08, "x": 0.92, "y": 1.06,
+                                                                                 "curve": "OutBack"},
+                               {"time": 0.25, "x": 1.05, "y": 0.97, "curve": "InOutSine"},
+                               {"time": dart_length, "x": 1, "y": 1}],
+                     "rotate": [{"time": 0, "angle": 0, "curve": "OutQuad"}, {"time": 0.1, "angle": 5,
+                                                                              "curve": "InOutSine"},
+                                {"time": 0.3, "angle": -2, "curve": "InOutSine"}, {"time": dart_length, "angle": 0}]},
+            "tail": {"rotate": [{"time": round(dart_length * i / 8, 4), "angle": (swing * 1.6 if i % 2 else -swing * 1.6)
+                                 if 0 < i < 8 else 0, "curve": "InOutSine"} for i in range(9)]},
+            "dorsal": {"rotate": [{"time": 0, "angle": 0, "curve": "OutQuad"}, {"time": 0.12, "angle": -10,
+                                                                                 "curve": "InOutSine"},
+                                  {"time": dart_length, "angle": 0}]},
+            "anal": {"rotate": [{"time": 0, "angle": 0, "curve": "OutQuad"}, {"time": 0.12, "angle": 10,
+                                                                               "curve": "InOutSine"},
+                                {"time": dart_length, "angle": 0}]},
+            "pectoral": {"rotate": [{"time": 0, "angle": 0, "curve": "OutQuad"}, {"time": 0.1, "angle": 24,
+                                                                                   "curve": "InOutSine"},
+                                    {"time": dart_length, "angle": 0}]},
+        },
+    }
+    # At rest: the slow fanning of a fish holding its place, and a blink now and then.
+    idle_length = 3.0
+    idle = {
+        "duration": idle_length,
+        "bones": {
+            "body": {"translate": bob_keys(idle_length, 3)},
+            "tail": {"rotate": rotate_keys(idle_length, swing * 0.4, cycles=2)},
+            "pectoral": {"rotate": rotate_keys(idle_length, 20, cycles=3)},
+            "dorsal": {"rotate": rotate_keys(idle_length, 3)},
+            "eye": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 2.2, "x": 1, "y": 1, "curve": "InQuad"},
+                              {"time": 2.28, "x": 1, "y": 0.1, "curve": "OutQuad"}, {"time": 2.38, "x": 1, "y": 1},
+                              {"time": idle_length, "x": 1, "y": 1}]},
+        },
+    }
+    if "shimmer" in slots:
+        # The shimmer's light passes over the body once a cycle, then rests unseen.
+        for animation, length in ((swim, swim["duration"]), (idle, idle_length)):
+            animation["slots"] = {"shimmer": {"color": [
+                {"time": 0, "color": "#ffffff00"}, {"time": round(length * 0.3, 4), "color": "#ffffff00",
+                                                    "curve": "InOutSine"},
+                {"time": round(length * 0.5, 4), "color": "#ffffffb0", "curve": "InOutSine"},
+                {"time": round(length * 0.7, 4), "color": "#ffffff00"}, {"time": length, "color": "#ffffff00"}]}}
+            animation["bones"]["shimmer"] = {"translate": [
+                {"time": 0, "x": -fish.plan.length, "y": 0}, {"time": round(length * 0.3, 4), "x": -fish.plan.length,
+                                                              "y": 0, "curve": "InOutSine"},
+                {"time": round(length * 0.7, 4), "x": fish.plan.length, "y": 0}, {"time": length, "x": fish.plan.length,
+                                                                                  "y": 0}]}
+    if "sparkle" in slots:
+        for animation, length in ((swim, swim["duration"]), (idle, idle_length)):
+            animation.setdefault("slots", {})["sparkle"] = {"color": [
+                {"time": 0, "color": "#ffffff30", "curve": "InOutSine"},
+                {"time": round(length * 0.5, 4), "color": "#ffffffff", "curve": "InOutSine"},
+                {"time": length, "color": "#ffffff30"}]}
+            animation["bones"]["sparkle"] = {"scale": [
+                {"time": 0, "x": 0.9, "y": 0.9, "curve": "InOutSine"},
+                {"time": round(length * 0.5, 4), "x": 1.06, "y": 1.06, "curve": "InOutSine"},
+                {"time": length, "x": 0.9, "y": 0.9}]}
+    return {"swim": swim, "dart": dart, "idle": idle}
+
+
+def rig(fish, parts):
+    places = bone_places(fish)
+    # The root carries the fish's size, so that every part keeps one drawing and the atlas its sharpness.
+    bones = [{"name": "root", "scaleX": fish.size, "scaleY": fish.size}, {"name": "body", "parent": "root"}]
+    for name in ("tail", "dorsal", "anal", "pectoral", "eye"):
+        x, y = places[name]
+        bones.append({"name": name, "parent": "body", "x": x, "y": -y})
+    slot_names = [part.name for part in parts]
+    if "shimmer" in slot_names:
+        bones.append({"name": "shimmer", "parent": "body"})
+    if "sparkle" in slot_names:
+        bones.append({"name": "sparkle", "parent": "root", "y": fish.plan.height})
+    places["shimmer"] = (0, 0)
+    places["sparkle"] = (0, -fish.plan.height)
+    slots, skin = [], {}
+    for part in parts:
+        bone = part.name if part.name in ("shimmer", "sparkle") else BONE_OF[part.name]
+        slot = {"name": part.name, "bone": bone, "attachment": part.name}
+        if part.name == "shimmer":
+            slot.update(additive=True, color="#ffffff00")
+        slots.append(slot)
+        cx, cy = part.centre()
+        bx, by = places[bone]
+        x0, y0, x1, y1 = part.bounds()
+        skin[part.name] = {part.name: {"sprite": "fish/%s/%s" % (fish.ident, part.name), "x": cx - bx,
+                                       "y": -(cy - by), "width": x1 - x0, "height": y1 - y0}}
+    return {"bones": bones, "slots": slots, "skins": {"default": skin},
+            "animations": animations(fish, set(slot_names))}
+
+
+def icon(fish, parts, size=200):
+    """The whole fish in its setup pose, fitted into a square with room to spare, for album and reward windows."""
+    x0 = min(part.bounds()[0] for part in parts if part.name not in ("shadow", "sparkle"))
+    y0 = min(part.bounds()[1] for part in parts if part.name != "shadow")
+    x1 = max(part.bounds()[2] for part in parts if part.name not in ("shadow", "sparkle"))
+    y1 = max(part.bounds()[3] for part in parts if part.name != "shadow")
+    scale = size * 0.88 / max(x1 - x0, y1 - y0)
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    groups = []
+    for index, part in enumerate(parts):
+        if part.name == "shimmer":
+            continue
+        # Each part keeps its own ids by a prefix, as they now share one document.
+        prefix = "p%d" % index
+        body = "".join(part.defs) + "".join(part.items)
+        for ident in ("s", "t", "d", "a", "b", "c", "p", "g"):
+            body = body.replace('id="%s"' % ident, 'id="%s%s"' % (prefix, ident))
+            body = body.replace('url(#%s)' % ident, 'url(#%s%s)' % (prefix, ident))
+        groups.append(body)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '<g transform="translate(%s %s) scale(%s) translate(%s %s)">%s</g></svg>\n'
+            % (size, size, size, size, num(size / 2), num(size / 2), num(scale), num(-cx), num(-cy), "".join(groups)))
+
+
+def read_fish(table):
+    with open(table, newline="") as file:
+        for row in csv.DictReader(file):
+            plan = PLANS.get(row["plan"])
+            if plan is None:
+                raise SystemExit("%s: fish %s has the unknown plan \"%s\" (%s)" % (table, row["id"], row["plan"],
+                                                                                  ", ".join(PLANS)))
+            yield Fish(ident=row["id"], name=row["name"], plan=plan, body=row["body"], belly=row["belly"],
+                       fin=row["fin"], pattern=row["pattern"] or "none", pattern_color=row["pattern_color"] or "#fff",
+                       pattern_count=int(row["pattern_count"] or 0), size=float(row["size"] or 1),
+                       rarity=row["rarity"] or "common")
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as file:
+        file.write(text)
+
+
+def main():
+    if len(sys.argv) != 3:
+        raise SystemExit(__doc__)
+    source, output = sys.argv[1], sys.argv[2]
+    for fish in read_fish(os.path.join(source, "fish.csv")):
+        parts = fish.parts()
+        for part in parts:
+            write(os.path.join(output, "art", "fish", fish.ident, part.name + ".svg"), part.svg())
+        write(os.path.join(output, "art", "fish_icon", fish.ident + ".svg"), icon(fish, parts))
+        write(os.path.join(output, "skeletons", "fish", fish.ident + ".json"), json.dumps(rig(fish, parts), indent=1))
+
+
+if __name__ == "__main__":
+    main()
