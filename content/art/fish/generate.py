@@ -63,7 +63,7 @@ PLANS = {
     "angelfish": Plan(length=70, height=64, tail="fork", dorsal="tall", anal="tall", dorsal_size=1.25, anal_size=1.25,
                       beat=1.1, swing=10),
     "betta": Plan(length=74, height=38, waist=13, nose=0.45, tail="veil", tail_size=0.95, dorsal="veil",
-                  anal="veil", dorsal_size=1.1, anal_size=1.2, pectoral_size=0.9, beat=1.4, swing=9),
+                  anal="veil", dorsal_size=0.7, anal_size=0.75, pectoral_size=0.9, beat=1.4, swing=9),
     "puffer": Plan(length=66, height=62, waist=12, nose=0.9, tail="fan", tail_size=0.8, dorsal="low", anal="low",
                    dorsal_size=0.8, anal_size=0.8, pectoral_size=1.1, eye=17, spines=True, beat=0.7, swing=16),
     "schooling": Plan(length=92, height=32, waist=10, nose=0.4, tail="fork", tail_size=0.95, dorsal="low",
@@ -315,9 +315,9 @@ class Fish:
         H = p.height
         s = p.dorsal_size * self.fins
         front, back = (38, -H * 0.75), (-48, -H * 0.3)
-        if p.dorsal == "tall":  # a high sickle that sweeps back
-            path = Path().move(front).curve((30, -H - 70 * s), (-20, -H - 78 * s), (-70, -H - 58 * s))
-            path.curve((-56, -H * 0.7), (-52, -H * 0.45), back)
+        if p.dorsal == "tall":  # a high sail that leans back, as an angelfish has
+            path = Path().move((38, -H * 0.8)).curve((22, -H - 58 * s), (-26, -H - 64 * s), (-58, -H - 9 * s))
+            path.curve((-52, -H * 0.6), (-50, -H * 0.5), back)
         elif p.dorsal == "veil":  # long and flowing, trailing over the tail
             path = Path().move((30, -H * 0.8)).curve((14, -H - 46 * s), (-40, -H - 60 * s), (-96, -H - 34 * s))
             path.quad((-80, -H * 0.6 - 10 * s), (-88, -H * 0.3)).quad((-66, -H * 0.5), back)
@@ -341,8 +341,8 @@ class Fish:
         H = p.height
         s = p.anal_size * self.fins
         if p.anal == "tall":
-            path = Path().move((10, H * 0.8)).curve((4, H + 60 * s), (-30, H + 68 * s), (-62, H + 48 * s))
-            path.curve((-52, H * 0.6), (-48, H * 0.4), (-42, H * 0.3))
+            path = Path().move((8, H * 0.86)).curve((-2, H + 40 * s), (-30, H + 42 * s), (-52, H + 2 * s))
+            path.line((-42, H * 0.3))
         elif p.anal == "veil":
             path = Path().move((16, H * 0.8)).curve((6, H + 50 * s), (-34, H + 66 * s), (-84, H + 52 * s))
             path.quad((-70, H * 0.8 + 14 * s), (-80, H * 0.5)).quad((-60, H * 0.5), (-44, H * 0.35))
@@ -380,11 +380,11 @@ class Fish:
                 cx, cy = math.cos(angle) * p.length * 0.92, math.sin(angle) * p.height * 0.92
                 if cx < -p.length * 0.7:
                     continue
-                tip = (cx * 1.13, cy * 1.13)
-                left = (cx - math.sin(angle) * 4, cy + math.cos(angle) * 4)
-                right = (cx + math.sin(angle) * 4, cy - math.cos(angle) * 4)
+                tip = (cx * 1.17, cy * 1.17)
+                left = (cx - math.sin(angle) * 5, cy + math.cos(angle) * 5)
+                right = (cx + math.sin(angle) * 5, cy - math.cos(angle) * 5)
                 spike = Path().move(left).line(tip).line(right).close()
-                part.add('<path d="%s" fill="%s"/>' % (spike.d(), mix(self.body, self.belly, 0.5)), spike.points)
+                part.add('<path d="%s" fill="%s"/>' % (spike.d(), lighter(self.fin, 0.45)), spike.points)
         part.add('<path d="%s" fill="%s"/>' % (outline.d(), self.body_fill(part, "b")), outline.points)
         return part
 
