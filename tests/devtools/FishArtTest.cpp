@@ -55,10 +55,14 @@ TEST(FishArtTest, EveryFishOfTheTableMakesASoundRigWithItsAnimationsAndParts) {
             const AnimationData* animation = rig->FindAnimation(name);
             ASSERT_NE(animation, nullptr) << name;
             EXPECT_GT(animation->duration, 0.2f) << name;
-            EXPECT_TRUE(animation->bones.contains("tail")) << name;
+            EXPECT_TRUE(animation->bones.contains("body")) << name;
+            EXPECT_GE(animation->bones.size(), 3u) << name << " moves too little";
         }
-        for (const char* bone : {"body", "tail", "dorsal", "pectoral", "eye"}) {
-            EXPECT_GE(rig->FindBone(bone), 0) << bone;
+        EXPECT_GE(rig->FindBone("eye"), 0);
+        if (cells[2] != "jellyfish") {
+            for (const char* bone : {"tail", "dorsal", "pectoral"}) {
+                EXPECT_TRUE(rig->FindAnimation("swim")->bones.contains(bone)) << bone;
+            }
         }
         for (const auto& [slot, attachments] : rig->skins.at("default")) {
             for (const auto& [name, attachment] : attachments) {
@@ -70,7 +74,7 @@ TEST(FishArtTest, EveryFishOfTheTableMakesASoundRigWithItsAnimationsAndParts) {
         ++fish;
     }
     EXPECT_GE(fish, 5);
-    for (const char* plan : {"clownfish", "tang", "betta", "puffer", "schooling"}) {
+    for (const char* plan : {"clownfish", "tang", "betta", "puffer", "schooling", "jellyfish"}) {
         EXPECT_TRUE(plans.contains(plan)) << plan;
     }
 }

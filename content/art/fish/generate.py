@@ -14,7 +14,7 @@ its own shapes, so a part's sprite sits where its shapes were and the rig only n
 A row says: id,name,plan,body,belly,fin,pattern,pattern_color,pattern_count,size,rarity
   plan           the body plan (see PLANS): the outline, the tail and the fins
   body, belly    the top and bottom colours of the body's gradient; fin the colour of tail and fins
-  pattern        bands, stripes, spots, scales, patches or none, in pattern_color, pattern_count of them
+  pattern        bands, stripes, spots, scales, patches, gills or none, in pattern_color, pattern_count of them
   size           the scale of the whole fish; 1 is a clownfish of about 200 units long
   rarity         common, rare (a shimmer, longer fins) or epic (longer still, scales over the pattern, sparkles)
 
@@ -43,9 +43,9 @@ class Plan:
     height: float  # half the body's height
     waist: float = 11  # half the height where the tail joins
     nose: float = 0.6  # how blunt the head is, 0 pointed to 1 round
-    tail: str = "round"  # round, fork, veil or fan
+    tail: str = "round"  # round, fork, veil, fan or crescent
     tail_size: float = 1.0
-    dorsal: str = "sail"  # sail, tall, veil, low or none
+    dorsal: str = "sail"  # sail, tall, veil, low, shark or none
     dorsal_size: float = 1.0
     anal: str = "sail"
     anal_size: float = 1.0
@@ -62,12 +62,14 @@ PLANS = {
     "tang": Plan(length=80, height=56, tail="fork", dorsal="sail", dorsal_size=1.05, beat=0.8),
     "angelfish": Plan(length=70, height=64, tail="fork", dorsal="tall", anal="tall", dorsal_size=1.25, anal_size=1.25,
                       beat=1.1, swing=10),
-    "betta": Plan(length=74, height=38, waist=13, nose=0.45, tail="veil", tail_size=0.95, dorsal="veil",
+    "betta": Plan(length=74, height=38, waist=13, nose=0.45, tail="veil", tail_size=1.0, dorsal="veil",
                   anal="veil", dorsal_size=0.7, anal_size=0.75, pectoral_size=0.9, beat=1.4, swing=9),
     "puffer": Plan(length=66, height=62, waist=12, nose=0.9, tail="fan", tail_size=0.8, dorsal="low", anal="low",
                    dorsal_size=0.8, anal_size=0.8, pectoral_size=1.1, eye=17, spines=True, beat=0.7, swing=16),
     "schooling": Plan(length=92, height=32, waist=10, nose=0.4, tail="fork", tail_size=0.95, dorsal="low",
                       anal="low", dorsal_size=1.0, anal_size=0.9, pectoral_size=0.8, eye=13, beat=0.5, swing=16),
+    "shark": Plan(length=112, height=38, waist=11, nose=0.15, tail="crescent", tail_size=1.15, dorsal="shark",
+                  anal="low", dorsal_size=1.0, anal_size=0.7, pectoral_size=1.5, eye=12, beat=1.3, swing=10),
     "koi": Plan(length=100, height=40, waist=14, nose=0.55, tail="veil", tail_size=1.0, dorsal="low", anal="low",
                 dorsal_size=1.4, anal_size=0.9, pectoral_size=1.15, eye=12, barbels=True, beat=1.2, swing=11),
 }
@@ -272,7 +274,7 @@ class Fish:
         part = Part("tail")
         p = self.plan
         bx, by = self.tail_base()
-        s = p.tail_size * (self.fins if p.tail == "veil" else 1 + (self.fins - 1) * 0.5)
+        s = p.tail_size * (1 + (self.fins - 1) * 0.5)
         path = Path()
 
         def at(x, y):
@@ -287,6 +289,11 @@ class Fish:
             path.curve(at(-54, -26), at(-44, -10), at(-34, 0))
             path.curve(at(-44, 10), at(-54, 26), at(-64, 52)).curve(at(-34, 50), at(-10, 14), at(10, 0))
             rays = [(-34, -31), (-38, -26), (-38, 26), (-34, 31)]
+        elif p.tail == "crescent":  # a long upper lobe and a short lower one
+            path.move(at(10, 0)).curve(at(-10, -14), at(-40, -60), at(-72, -74))
+            path.curve(at(-60, -38), at(-48, -14), at(-38, 0))
+            path.curve(at(-44, 8), at(-52, 22), at(-58, 40)).curve(at(-32, 34), at(-10, 12), at(10, 0))
+            rays = [(-50, -44), (-40, 24)]
         elif p.tail == "fan":
             path.move(at(10, 0)).curve(at(-8, -10), at(-20, -34), at(-40, -36))
             path.quad(at(-52, -18), at(-44, 0)).quad(at(-52, 18), at(-40, 36))
@@ -321,6 +328,9 @@ class Fish:
         elif p.dorsal == "veil":  # long and flowing, trailing over the tail
             path = Path().move((30, -H * 0.8)).curve((14, -H - 46 * s), (-40, -H - 60 * s), (-96, -H - 34 * s))
             path.quad((-80, -H * 0.6 - 10 * s), (-88, -H * 0.3)).quad((-66, -H * 0.5), back)
+        elif p.dorsal == "shark":  # a high triangle that leans back
+            path = Path().move((34, -H * 0.8)).curve((24, -H - 20 * s), (10, -H - 46 * s), (-16, -H - 54 * s))
+            path.curve((-18, -H - 30 * s), (-26, -H * 0.95), (-44, -H * 0.7))
         elif p.dorsal == "low":  # a small rounded fin on a slender back
             path = Path().move((20, -H * 0.85)).curve((12, -H - 26 * s), (-24, -H - 30 * s), (-40, -H - 14 * s))
             path.curve((-40, -H * 0.7), (-36, -H * 0.55), (-34, -H * 0.5))
@@ -440,6 +450,14 @@ class Fish:
                 blob.curve((cx - rx, cy - ry * 1.1), (cx + rx * 0.4, cy - ry * 1.2), (cx + rx, cy - ry * 0.2))
                 blob.curve((cx + rx * 1.1, cy + ry * 0.8), (cx - rx * 0.3, cy + ry * 1.1), (cx - rx, cy))
                 shapes.append('<path d="%s" fill="%s" opacity=".95"/>' % (blob.close().d(), colour))
+        elif self.pattern == "gills":
+            # Soft slits behind the eye, and a pale countershaded belly.
+            ex, _ = self.eye_centre()
+            for index in range(count):
+                x = ex - 26 - index * 9
+                shapes.append('<path d="M%s %sq-6 %s 0 %s" fill="none" stroke="%s" stroke-width="3" '
+                              'stroke-linecap="round" opacity=".6"/>' % (num(x), num(-H * 0.25), num(H * 0.35),
+                                                                         num(H * 0.7), colour))
         if self.pattern == "scales" or self.rarity == "epic":
             # Rows of little arcs: the pattern of a showy fish, and what marks out any epic one.
             tone = colour if self.pattern == "scales" else lighter(self.body, 0.6)
@@ -462,7 +480,7 @@ class Fish:
         return part
 
     def shimmer_part(self):
-        """A pale band that the rig slides its colour over, for rare and epic fish."""
+        """A slanting band of light across the body, for rare and epic fish; the rig fades it in and out."""
         part = Part("shimmer")
         if self.rarity == "common":
             return part
@@ -542,6 +560,24 @@ class Fish:
             part.add('<path d="%s" fill="#fffbe0"/>' % star.d(), star.points, margin=1)
         return part
 
+    def bones(self):
+        """Each bone's name, parent and place on the fish."""
+        made = [("body", "root", (0, 0)), ("tail", "body", self.tail_base()), ("dorsal", "body", self.dorsal_base()),
+                ("anal", "body", self.anal_base()), ("pectoral", "body", self.pectoral_base()),
+                ("eye", "body", self.eye_centre())]
+        if self.rarity == "epic":
+            made.append(("sparkle", "root", (0, -self.plan.height)))
+        return made
+
+    def bone_of(self, part):
+        """The bone that a part hangs from: its own when it moves alone, otherwise the body's or the root's."""
+        if part in ("tail", "dorsal", "anal", "pectoral", "eye", "sparkle"):
+            return part
+        return "root" if part == "shadow" else "body"
+
+    def animations(self, slots):
+        return fish_animations(self, slots)
+
     def parts(self):
         """In drawing order, the first at the back."""
         made = [self.shadow_part(), self.dorsal_part(), self.anal_part(), self.tail_part(), self.body_part(),
@@ -551,16 +587,6 @@ class Fish:
 
 
 # --- the rig ------------------------------------------------------------------------------------------------------
-
-# Which bone each part hangs from; the bones sit at these places of the fish.
-BONE_OF = {"shadow": "root", "body": "body", "pattern": "body", "shimmer": "body", "face": "body", "eye": "eye",
-           "tail": "tail", "dorsal": "dorsal", "anal": "anal", "pectoral": "pectoral", "sparkle": "root"}
-
-
-def bone_places(fish):
-    return {"root": (0, 0), "body": (0, 0), "tail": fish.tail_base(), "dorsal": fish.dorsal_base(),
-            "anal": fish.anal_base(), "pectoral": fish.pectoral_base(), "eye": fish.eye_centre()}
-
 
 def rotate_keys(length, amplitude, cycles=1, phase=0.0):
     """A sine swing as eased keys at its peaks and crossings: `cycles` swings over `length`, `phase` of one in."""
@@ -590,7 +616,7 @@ def beat_keys(length, low, cycles=1, phase=0.0):
     return keys
 
 
-def animations(fish, slots):
+def fish_animations(fish, slots):
     p = fish.plan
     beat, swing = p.beat, p.swing
     swim = {
@@ -647,18 +673,13 @@ def animations(fish, slots):
         },
     }
     if "shimmer" in slots:
-        # The shimmer's light passes over the body once a cycle, then rests unseen.
+        # The shimmer glows up over the body once a cycle, then rests unseen.
         for animation, length in ((swim, swim["duration"]), (idle, idle_length)):
             animation["slots"] = {"shimmer": {"color": [
                 {"time": 0, "color": "#ffffff00"}, {"time": round(length * 0.3, 4), "color": "#ffffff00",
                                                     "curve": "InOutSine"},
-                {"time": round(length * 0.5, 4), "color": "#ffffffb0", "curve": "InOutSine"},
+                {"time": round(length * 0.5, 4), "color": "#ffffff90", "curve": "InOutSine"},
                 {"time": round(length * 0.7, 4), "color": "#ffffff00"}, {"time": length, "color": "#ffffff00"}]}}
-            animation["bones"]["shimmer"] = {"translate": [
-                {"time": 0, "x": -fish.plan.length, "y": 0}, {"time": round(length * 0.3, 4), "x": -fish.plan.length,
-                                                              "y": 0, "curve": "InOutSine"},
-                {"time": round(length * 0.7, 4), "x": fish.plan.length, "y": 0}, {"time": length, "x": fish.plan.length,
-                                                                                  "y": 0}]}
     if "sparkle" in slots:
         for animation, length in ((swim, swim["duration"]), (idle, idle_length)):
             animation.setdefault("slots", {})["sparkle"] = {"color": [
@@ -672,34 +693,30 @@ def animations(fish, slots):
     return {"swim": swim, "dart": dart, "idle": idle}
 
 
-def rig(fish, parts):
-    places = bone_places(fish)
-    # The root carries the fish's size, so that every part keeps one drawing and the atlas its sharpness.
-    bones = [{"name": "root", "scaleX": fish.size, "scaleY": fish.size}, {"name": "body", "parent": "root"}]
-    for name in ("tail", "dorsal", "anal", "pectoral", "eye"):
-        x, y = places[name]
-        bones.append({"name": name, "parent": "body", "x": x, "y": -y})
-    slot_names = [part.name for part in parts]
-    if "shimmer" in slot_names:
-        bones.append({"name": "shimmer", "parent": "body"})
-    if "sparkle" in slot_names:
-        bones.append({"name": "sparkle", "parent": "root", "y": fish.plan.height})
-    places["shimmer"] = (0, 0)
-    places["sparkle"] = (0, -fish.plan.height)
+def rig(creature, parts):
+    """The rig of a fish or other creature: its bones where it says, a slot for each part in drawing order, and
+    an attachment that puts the part's sprite back where it was drawn."""
+    # The root carries the creature's size, so that every part keeps one drawing and the atlas its sharpness.
+    bones = [{"name": "root", "scaleX": creature.size, "scaleY": creature.size}]
+    places = {"root": (0, 0)}
+    for name, parent, (x, y) in creature.bones():
+        places[name] = (x, y)
+        px, py = places[parent]
+        bones.append({"name": name, "parent": parent, "x": round(x - px, 2), "y": round(py - y, 2)})
     slots, skin = [], {}
     for part in parts:
-        bone = part.name if part.name in ("shimmer", "sparkle") else BONE_OF[part.name]
+        bone = creature.bone_of(part.name)
         slot = {"name": part.name, "bone": bone, "attachment": part.name}
         if part.name == "shimmer":
-            slot.update(additive=True, color="#ffffff00")
+            slot.update(color="#ffffff00")
         slots.append(slot)
         cx, cy = part.centre()
         bx, by = places[bone]
         x0, y0, x1, y1 = part.bounds()
-        skin[part.name] = {part.name: {"sprite": "fish/%s/%s" % (fish.ident, part.name), "x": cx - bx,
-                                       "y": -(cy - by), "width": x1 - x0, "height": y1 - y0}}
+        skin[part.name] = {part.name: {"sprite": "fish/%s/%s" % (creature.ident, part.name), "x": round(cx - bx, 2),
+                                       "y": round(by - cy, 2), "width": x1 - x0, "height": y1 - y0}}
     return {"bones": bones, "slots": slots, "skins": {"default": skin},
-            "animations": animations(fish, set(slot_names))}
+            "animations": creature.animations({part.name for part in parts})}
 
 
 def icon(fish, parts, size=200):
@@ -726,17 +743,190 @@ def icon(fish, parts, size=200):
             % (size, size, size, size, num(size / 2), num(size / 2), num(scale), num(-cx), num(-cy), "".join(groups)))
 
 
+# --- the jellyfish ------------------------------------------------------------------------------------------------
+
+class Jelly:
+    """A jellyfish: a soft bell with a face, frilled arms under it and trailing tentacles, drawn facing the viewer.
+    It swims by pulsing its bell, which the tentacles follow a moment later."""
+
+    TENTACLES = (-34, -14, 14, 34)
+
+    def __init__(self, fish):
+        self.__dict__.update(fish.__dict__)
+        self.radius, self.dome = 62, 58  # half the bell's width, and its height above the rim
+
+    def bell_outline(self):
+        R, D = self.radius, self.dome
+        path = Path().move((-R, 8)).curve((-R, -D * 0.9), (-R * 0.55, -D), (0, -D))
+        path.curve((R * 0.55, -D), (R, -D * 0.9), (R, 8))
+        # A scalloped rim, from right to left.
+        scallops = 7
+        for index in range(scallops):
+            x0 = R - 2 * R * index / scallops
+            x1 = R - 2 * R * (index + 1) / scallops
+            path.quad(((x0 + x1) / 2, 22), (x1, 8))
+        return path.close()
+
+    def bell_part(self):
+        part = Part("body")
+        outline = self.bell_outline()
+        part.defs.append(linear("b", [(0, lighter(self.body, 0.15), 0.96), (0.7, self.body, 0.92),
+                                      (1, self.belly, 0.9)]))
+        part.add('<path d="%s" fill="url(#b)"/>' % outline.d(), outline.points)
+        return part
+
+    def pattern_part(self):
+        part = Part("pattern")
+        R, D = self.radius, self.dome
+        outline = self.bell_outline()
+        part.defs.append('<clipPath id="c"><path d="%s"/></clipPath>' % outline.d())
+        part.cover(outline.points)
+        shapes = ['<ellipse cx="0" cy="%s" rx="%s" ry="%s" fill="#fff" opacity=".16"/>' % (num(-D * 0.35),
+                                                                                          num(R * 0.7), num(D * 0.5))]
+        for index in range(max(0, self.pattern_count) if self.pattern == "spots" else 0):
+            angle = math.pi * (0.15 + 0.7 * index / max(1, self.pattern_count - 1))
+            x, y = -math.cos(angle) * R * 0.72, -math.sin(angle) * D * 0.72
+            shapes.append('<circle cx="%s" cy="%s" r="%s" fill="%s" opacity=".7"/>' % (num(x), num(y), num(6),
+                                                                                       self.pattern_color))
+        # Light from above: a shade along the rim and a gloss on the crown.
+        shapes.append('<path d="M%s 0Q0 14 %s 0V30H%sZ" fill="%s" opacity=".14"/>' % (num(-R - 2), num(R + 2),
+                                                                                       num(-R - 2), INK))
+        shapes.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#fff" opacity=".45"/>'
+                      % (num(-R * 0.3), num(-D * 0.72), num(R * 0.32), num(D * 0.14)))
+        part.add('<g clip-path="url(#c)">%s</g>' % "".join(shapes))
+        return part
+
+    def arms_part(self):
+        """The frilled arms under the bell, in the belly colour."""
+        part = Part("arms")
+        for x, length in ((-10, 64), (10, 58)):
+            path = Path().move((x - 7, 14))
+            for step in range(4):
+                y = 14 + length * (step + 1) / 4
+                path.quad((x - 13 + (step % 2) * 6, y - length / 8), (x - 6 + (step % 2) * 4, y))
+            path.quad((x, 16 + length + 4), (x + 6, 14 + length))
+            for step in range(3, -1, -1):
+                y = 14 + length * step / 4
+                path.quad((x + 12 - (step % 2) * 6, y + length / 8), (x + 7 - (step % 2) * 3, y))
+            path.close()
+            part.add('<path d="%s" fill="%s" opacity=".85"/>' % (path.d(), lighter(self.belly, 0.2)), path.points)
+        return part
+
+    def tentacle_part(self, index, x):
+        part = Part("tentacle%d" % index)
+        length = 96 * self.fins + (index % 2) * 14
+        path = Path().move((x, 12))
+        for step in range(4):
+            y = 12 + length * (step + 1) / 4
+            path.quad((x + (8 if step % 2 == 0 else -8), y - length / 8), (x, y))
+        part.add('<path d="%s" fill="none" stroke="%s" stroke-width="5" stroke-linecap="round" opacity=".8"/>'
+                 % (path.d(), self.fin), path.points, margin=3)
+        return part
+
+    def face_part(self):
+        part = Part("face")
+        for x in (-24, 24):
+            part.add('<ellipse cx="%s" cy="-6" rx="8" ry="5" fill="#ff5d7d" opacity=".35"/>' % num(x * 1.25),
+                     ellipse_points(x * 1.25, -6, 8, 5))
+        smile = Path().move((-7, -4)).quad((0, 3), (7, -4))
+        part.add('<path d="%s" fill="none" stroke="%s" stroke-opacity=".7" stroke-width="3" stroke-linecap="round"/>'
+                 % (smile.d(), INK), smile.points, margin=2)
+        return part
+
+    def eye_part(self):
+        part = Part("eye")
+        r = 11
+        for ex in (-18, 18):
+            ey = -18
+            part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (num(ex), num(ey), num(r)),
+                     ellipse_points(ex, ey, r, r))
+            part.add('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (num(ex + 1), num(ey + 1), num(r * 0.66), PUPIL))
+            part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (num(ex + 4), num(ey - 3), num(r * 0.26)))
+        return part
+
+    def glow_part(self):
+        """A soft halo round the bell of a rare or epic jellyfish."""
+        part = Part("shimmer")
+        if self.rarity == "common":
+            return part
+        blur = 8
+        part.defs.append('<filter id="s" x="-50%%" y="-50%%" width="200%%" height="200%%">'
+                         '<feGaussianBlur stdDeviation="%d"/></filter>' % blur)
+        R, D = self.radius, self.dome
+        part.add('<ellipse cx="0" cy="%s" rx="%s" ry="%s" fill="%s" filter="url(#s)"/>'
+                 % (num(-D * 0.4), num(R + 6), num(D * 0.75), lighter(self.body, 0.5)),
+                 ellipse_points(0, -D * 0.4, R + 6, D * 0.75), margin=blur * 3)
+        return part
+
+    def parts(self):
+        made = [self.glow_part()] + [self.tentacle_part(index, x) for index, x in enumerate(self.TENTACLES)]
+        made += [self.arms_part(), self.bell_part(), self.pattern_part(), self.face_part(), self.eye_part()]
+        return [part for part in made if not part.empty()]
+
+    def bones(self):
+        made = [("body", "root", (0, 0)), ("arms", "body", (0, 14)), ("eye", "body", (0, -18))]
+        made += [("tentacle%d" % index, "body", (x, 12)) for index, x in enumerate(self.TENTACLES)]
+        return made
+
+    def bone_of(self, part):
+        return part if part in ("arms", "eye") or part.startswith("tentacle") else "body"
+
+    def animations(self, slots):
+        def pulse(length, squeeze, rise, at=0.3):
+            """The bell squeezes and lifts, then opens slowly as it drifts."""
+            return {"scale": [{"time": 0, "x": 1, "y": 1, "curve": "OutQuad"},
+                              {"time": round(length * at, 4), "x": 1 - squeeze, "y": 1 + squeeze * 0.7,
+                               "curve": "InOutSine"},
+                              {"time": length, "x": 1, "y": 1}],
+                    "translate": [{"time": 0, "x": 0, "y": 0, "curve": "OutQuad"},
+                                  {"time": round(length * (at + 0.2), 4), "x": 0, "y": rise, "curve": "InOutSine"},
+                                  {"time": length, "x": 0, "y": 0}]}
+
+        def trail(length, swing, index):
+            """A tentacle sways after the bell, each a little later than the one before."""
+            lag = 0.08 * index
+            return {"rotate": rotate_keys(length, swing * (1 if index % 2 else -1), phase=lag),
+                    "scale": [{"time": 0, "x": 1, "y": 1, "curve": "InOutSine"},
+                              {"time": round(length * (0.35 + lag), 4), "x": 1, "y": 0.88, "curve": "InOutSine"},
+                              {"time": length, "x": 1, "y": 1}]}
+
+        made = {}
+        for name, length, squeeze, rise, swing in (("swim", 1.8, 0.12, 8, 7), ("idle", 3.2, 0.06, 4, 4),
+                                                   ("dart", 0.6, 0.2, 18, 12)):
+            bones = {"body": pulse(length, squeeze, rise), "arms": trail(length, swing * 0.6, 0)}
+            for index in range(len(self.TENTACLES)):
+                bones["tentacle%d" % index] = trail(length, swing, index + 1)
+            made[name] = {"duration": length, "bones": bones}
+        made["idle"]["bones"]["eye"] = {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 2.4, "x": 1, "y": 1,
+                                                                                   "curve": "InQuad"},
+                                                  {"time": 2.48, "x": 1, "y": 0.1, "curve": "OutQuad"},
+                                                  {"time": 2.58, "x": 1, "y": 1}, {"time": 3.2, "x": 1, "y": 1}]}
+        if "shimmer" in slots:
+            for animation in made.values():
+                length = animation["duration"]
+                animation["slots"] = {"shimmer": {"color": [
+                    {"time": 0, "color": "#ffffff50", "curve": "InOutSine"},
+                    {"time": round(length * 0.4, 4), "color": "#ffffffd0", "curve": "InOutSine"},
+                    {"time": length, "color": "#ffffff50"}]}}
+        return made
+
+
+# Plans drawn by a class of their own rather than as a fish.
+CREATURES = {"jellyfish": Jelly}
+
+
 def read_fish(table):
     with open(table, newline="") as file:
         for row in csv.DictReader(file):
-            plan = PLANS.get(row["plan"])
+            plan = PLANS.get(row["plan"], PLANS["clownfish"] if row["plan"] in CREATURES else None)
             if plan is None:
-                raise SystemExit("%s: fish %s has the unknown plan \"%s\" (%s)" % (table, row["id"], row["plan"],
-                                                                                  ", ".join(PLANS)))
-            yield Fish(ident=row["id"], name=row["name"], plan=plan, body=row["body"], belly=row["belly"],
+                raise SystemExit("%s: fish %s has the unknown plan \"%s\" (%s)" % (
+                    table, row["id"], row["plan"], ", ".join(list(PLANS) + list(CREATURES))))
+            fish = Fish(ident=row["id"], name=row["name"], plan=plan, body=row["body"], belly=row["belly"],
                        fin=row["fin"], pattern=row["pattern"] or "none", pattern_color=row["pattern_color"] or "#fff",
                        pattern_count=int(row["pattern_count"] or 0), size=float(row["size"] or 1),
                        rarity=row["rarity"] or "common")
+            yield CREATURES[row["plan"]](fish) if row["plan"] in CREATURES else fish
 
 
 def write(path, text):
