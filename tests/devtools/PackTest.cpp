@@ -174,6 +174,31 @@ TEST_F(PackTest, BuiltTemplatesMakeTheirTrees) {
     EXPECT_EQ(dialog->Find<PackBadge>("Collect/Label")->size, 48);
 }
 
+TEST_F(PackTest, SoundsComeFromTheGeneratorAndOnlyWhenTheirTableChanges) {
+    Write("sounds/sounds.csv", "name,notes,octave,wave,length,gap,glide,noise,level\n"
+                               "tap,2,5,sine,0.05,,2,,1\n"
+                               "chime,0 2 4,5,bell,0.1,0.05,,,1\n");
+    fs::copy_file(fs::path(VELMORA_CONTENT_DIR) / "sounds/synth.py", root / "content/sounds/synth.py");
+    ASSERT_THAT(RunPack().faults, IsEmpty());
+    std::ifstream wav(root / "out/sounds/chime.wav", std::ios::binary);
+    std::string header(12, '\0');
+    wav.read(header.data(), 12);
+    EXPECT_EQ(header.substr(0, 4), "RIFF");
+    EXPECT_EQ(header.substr(8, 4), "WAVE");
+    std::vector<std::string> sounds;
+    const nlohmann::json catalogue = ReadJson("catalogue.json");
+    for (const auto& entry : catalogue["entries"]) {
+        if (entry["kind"] == "Audio") {
+            sounds.push_back(entry["name"].get<std::string>() + " " + entry["file"].get<std::string>());
+        }
+    }
+    EXPECT_THAT(sounds, ElementsAre("tap sounds/tap.wav", "chime sounds/chime.wav"));
+    EXPECT_THAT(RunPack().redone, IsEmpty());
+
+    Write("sounds/synth.py", "import sys\nsys.exit(3)\n");
+    EXPECT_THAT(RunPack().faults, ElementsAre(HasSubstr("sounds/synth.py: failed")));
+}
+
 struct FaultCase {
     std::string file;
     std::string text;
