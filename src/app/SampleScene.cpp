@@ -8,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Time.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/SpriteImage.h"
@@ -106,6 +108,19 @@ SpriteImage* Picture(const char* name, Node* parent, Vec2 position, Vec2 size, S
     return image;
 }
 
+Label* Text(const char* name, Node* parent, Vec2 position, Vec2 size, std::string text, float fontSize, Color color,
+            Color outline = Color::Clear(), float outlineWidth = 0) {
+    Label* label = Place(name, parent, position, size)->AddComponent<Label>();
+    label->text = std::move(text);
+    label->fontSize = fontSize;
+    label->color = color;
+    label->outlineColor = outline;
+    label->outlineWidth = outlineWidth;
+    label->raycastTarget = false;
+    label->shadowColor = outlineWidth > 0 ? Color{0, 0, 0, 0.25f} : Color::Clear();
+    return label;
+}
+
 /// Swims to and fro across the lagoon, bobbing.
 class Swimmer : public Component {
 public:
@@ -145,37 +160,22 @@ protected:
     }
 };
 
-/// Sinks a little while held, and says where the click landed, in pixels and in layout units.
-class PressButton : public Component {
+/// Says where a click on its button landed, in window pixels and in layout units, and changes the button's tint.
+class ClickReport : public Component {
 public:
-    int presses = 0;
-
-protected:
-    void OnUpdate() override {
-        Node& node = GetNode();
+    void Clicked() {
+        ++presses;
         const Vec2 layout = Input::PointerPosition();
-        const bool over = node.WorldTransform().Bounds(node.LocalRect()).Contains(layout);
-        if (Input::PointerWentDownThisFrame() && over) {
-            held = true;
-            node.SetScale(0.94f);
-        }
-        if (Input::PointerWentUpThisFrame() && held) {
-            held = false;
-            node.SetScale(1);
-            if (over) {
-                ++presses;
-                const Vec2 pixel = Screen::LayoutToPixel(layout);
-                Log::Info(fmt::format("{} pressed ({}): window pixel ({:.0f}, {:.0f}), layout ({:.0f}, {:.0f})",
-                                      node.Name(), presses, pixel.x, pixel.y, layout.x, layout.y));
-                if (SpriteImage* face = node.GetComponent<SpriteImage>()) {
-                    face->color = presses % 2 ? Color{1, 0.85f, 0.6f, 1} : Color::White();
-                }
-            }
+        const Vec2 pixel = Screen::LayoutToPixel(layout);
+        Log::Info(fmt::format("{} pressed ({}): window pixel ({:.0f}, {:.0f}), layout ({:.0f}, {:.0f})",
+                              GetNode().Name(), presses, pixel.x, pixel.y, layout.x, layout.y));
+        if (SpriteImage* face = GetComponent<SpriteImage>()) {
+            face->color = presses % 2 ? Color{1, 0.85f, 0.6f, 1} : Color::White();
         }
     }
 
 private:
-    bool held = false;
+    int presses = 0;
 };
 
 } // namespace
@@ -247,8 +247,12 @@ void SampleScene::Build() {
                 {Color::FromBytes(255, 120, 130), Color::FromBytes(224, 60, 80), Color::FromBytes(190, 40, 60), 4}),
             Color::White(), ImageType::Sliced);
 
+    Text("Title", panel->Find("Ribbon"), {0, 4}, {380, 80}, "New Fish!", 46, Color::White(),
+         Color::FromBytes(160, 30, 50), 4);
+    Text("Name", panel, {0, -60}, {480, 50}, "Rose Veiltail", 40, Color::FromBytes(30, 60, 100));
+
     // A round window onto the lagoon, masked to a disc, with a fish passing through it.
-    SpriteImage* porthole = Picture("Porthole", panel, {0, 60}, {220, 220}, spot, Color::FromBytes(60, 170, 230));
+    SpriteImage* porthole = Picture("Porthole", panel, {0, 85}, {200, 200}, spot, Color::FromBytes(60, 170, 230));
     porthole->GetNode().AddComponent<Mask>();
     Picture("Glow", &porthole->GetNode(), {0, 60}, {300, 200}, softSpot, Color{1, 1, 0.8f, 0.5f});
     Node* visitor = Place("Visitor", &porthole->GetNode(), {0, -20}, {150, 86});
@@ -258,7 +262,7 @@ void SampleScene::Build() {
 
     // A bar that fills, and a radial timer.
     SpriteImage* track =
-        Picture("Track", panel, {0, -110}, {380, 36},
+        Picture("Track", panel, {0, -125}, {380, 36},
                 RoundedSprite({80, 36}, 18, {Color::FromBytes(200, 190, 170), Color::FromBytes(220, 210, 190)}),
                 Color::White(), ImageType::Sliced);
     SpriteImage* fill =
@@ -273,7 +277,8 @@ void SampleScene::Build() {
     timer->fillAmount = 0.7f;
 
     Node* button = Place("Collect", panel, {0, -210}, {300, 110});
-    button->AddComponent<PressButton>();
+    ClickReport* report = button->AddComponent<ClickReport>();
+    button->AddComponent<Button>()->AddListener({report, &ClickReport::Clicked});
     SpriteImage* face = button->AddComponent<SpriteImage>();
     face->sprite = RoundedSprite(
         {300, 110}, 50,
@@ -282,6 +287,7 @@ void SampleScene::Build() {
     Picture("Gloss", button, {0, 24}, {250, 36},
             RoundedSprite({120, 36}, 18, {Color{1, 1, 1, 0.55f}, Color{1, 1, 1, 0.1f}}), Color::White(),
             ImageType::Sliced);
+    Text("Label", button, {0, 4}, {280, 90}, "Collect", 48, Color::White(), Color::FromBytes(40, 120, 30), 4);
 }
 
 } // namespace Velmora

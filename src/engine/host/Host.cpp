@@ -291,6 +291,10 @@ int Host::RunDesktop(const HostOptions& options, const std::function<void()>& st
                                SDL_GetError()));
         return 1;
     }
+    // Last to go, after the renderer and the window.
+    struct ShutDownLast {
+        ~ShutDownLast() { SdlWindow::ShutDown(); }
+    } shutDownLast;
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
         size = FitToMonitor(size, {usable.w, usable.h});
@@ -318,7 +322,6 @@ int Host::RunDesktop(const HostOptions& options, const std::function<void()>& st
         RunGuarded(startGame);
         DesktopLoop(*window, *renderer, engine).Run();
     }
-    renderer.reset();
     return 0;
 }
 

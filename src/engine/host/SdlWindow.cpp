@@ -49,7 +49,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, Vec2Int siz
     opened->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                       flags | SDL_WINDOW_OPENGL);
     if (!opened->window) {
-        error = fmt::format("the window cannot be opened ({})", SDL_GetError());
+        error = fmt::format("no window with OpenGL ES 3 can be opened ({})", SDL_GetError());
         return nullptr;
     }
     opened->context = SDL_GL_CreateContext(opened->window);
@@ -68,6 +68,11 @@ SdlWindow::~SdlWindow() {
     if (window) {
         SDL_DestroyWindow(window);
     }
+}
+
+void SdlWindow::ShutDown() {
+    SDL_Quit();
+    videoStarted = false;
 }
 
 Vec2Int SdlWindow::DrawableSize() const {

@@ -46,16 +46,23 @@ protected:
     HostProcessTest() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 };
 
-TEST_F(HostProcessTest, WithoutADisplayItSaysSoOnceAndFails) {
-    EXPECT_EXIT(
-        {
-            unsetenv("DISPLAY");
-            unsetenv("WAYLAND_DISPLAY");
-            setenv("SDL_VIDEODRIVER", "x11", 1);
-            bool started = false;
-            std::exit(Host::RunDesktop({}, [&] { started = true; }) == 0 || started ? 0 : 7);
-        },
-        testing::ExitedWithCode(7), "^error: Velmora cannot start: there is no display[^\n]*\n$");
+TEST_F(HostProcessTest, WithoutADisplayOrGlItSaysSoOnceAndFails) {
+    const struct {
+        const char* driver;
+        const char* message;
+    } cases[] = {{"x11", "there is no display"}, {"dummy", "no window with OpenGL ES 3"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.driver);
+        EXPECT_EXIT(
+            {
+                unsetenv("DISPLAY");
+                unsetenv("WAYLAND_DISPLAY");
+                setenv("SDL_VIDEODRIVER", each.driver, 1);
+                bool started = false;
+                std::exit(Host::RunDesktop({}, [&] { started = true; }) == 0 || started ? 0 : 7);
+            },
+            testing::ExitedWithCode(7), std::string("^error: Velmora cannot start: ") + each.message + "[^\n]*\n$");
+    }
 }
 
 /// Writes what the engine hears, and quits the game after a few frames.
