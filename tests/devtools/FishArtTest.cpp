@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -58,10 +59,13 @@ TEST(FishArtTest, EveryFishOfTheTableMakesASoundRigWithItsAnimationsAndParts) {
             EXPECT_TRUE(animation->bones.contains("body")) << name;
             EXPECT_GE(animation->bones.size(), 3u) << name << " moves too little";
         }
+        // Every part that hangs from a bone of its own (a tail, a fin, a tentacle, an eye) moves in some animation.
         EXPECT_GE(rig->FindBone("eye"), 0);
-        if (cells[2] != "jellyfish") {
-            for (const char* bone : {"tail", "dorsal", "pectoral"}) {
-                EXPECT_TRUE(rig->FindAnimation("swim")->bones.contains(bone)) << bone;
+        for (const SlotData& slot : rig->slots) {
+            if (slot.bone != "root" && slot.bone != "body") {
+                EXPECT_TRUE(std::ranges::any_of(
+                    rig->animations, [&](const auto& animation) { return animation.second.bones.contains(slot.bone); }))
+                    << slot.bone << " never moves";
             }
         }
         for (const auto& [slot, attachments] : rig->skins.at("default")) {
@@ -74,7 +78,7 @@ TEST(FishArtTest, EveryFishOfTheTableMakesASoundRigWithItsAnimationsAndParts) {
         ++fish;
     }
     EXPECT_GE(fish, 5);
-    for (const char* plan : {"clownfish", "tang", "betta", "puffer", "schooling", "jellyfish"}) {
+    for (const char* plan : {"clownfish", "tang", "betta", "puffer", "schooling", "jellyfish", "octopus", "seahorse"}) {
         EXPECT_TRUE(plans.contains(plan)) << plan;
     }
 }

@@ -911,8 +911,209 @@ class Jelly:
         return made
 
 
+def ribbon(points, widths):
+    """A filled band along a line of points, each with its own half-width, its sides smoothed through their
+    midpoints: a tentacle that tapers."""
+    left, right = [], []
+    for index, (x, y) in enumerate(points):
+        ax, ay = points[max(0, index - 1)]
+        bx, by = points[min(len(points) - 1, index + 1)]
+        dx, dy = bx - ax, by - ay
+        length = math.hypot(dx, dy) or 1
+        nx, ny = -dy / length * widths[index], dx / length * widths[index]
+        left.append((x + nx, y + ny))
+        right.append((x - nx, y - ny))
+    side = left + list(reversed(right))
+    path = Path().move(side[0])
+    for a, b in zip(side[1:], side[2:]):
+        path.quad(a, ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2))
+    path.line(side[-1])
+    return path.close()
+
+
+class Octopus(Jelly):
+    """An octopus: a round head with a face, over six arms that curl at their tips and trail as it swims."""
+
+    TENTACLES = (-40, -24, -8, 8, 24, 40)
+
+    def __init__(self, fish):
+        super().__init__(fish)
+        self.radius, self.dome = 56, 70
+
+    def bell_outline(self):
+        R, D = self.radius, self.dome
+        path = Path().move((-R * 0.92, 14)).curve((-R * 1.08, -D * 0.6), (-R * 0.6, -D), (0, -D))
+        path.curve((R * 0.6, -D), (R * 1.08, -D * 0.6), (R * 0.92, 14))
+        return path.quad((0, 26), (-R * 0.92, 14)).close()
+
+    def arms_part(self):
+        return Part("arms")
+
+    def tentacle_part(self, index, x):
+        part = Part("tentacle%d" % index)
+        outward = -1 if x < 0 else 1
+        spread = abs(x) / 40
+        length = 84 * self.fins
+        points, widths = [], []
+        steps = 14
+        for step in range(steps + 1):
+            t = step / steps
+            # Down and outwards, then the tip curls back up towards the body.
+            curl = max(0, t - 0.7) / 0.3
+            px = x + outward * (26 * spread + 8) * t ** 1.4 - outward * 14 * curl ** 2
+            py = 8 + length * t - 16 * curl ** 2
+            points.append((px, py))
+            widths.append(11 * (1 - t) + 2.5)
+        band = ribbon(points, widths)
+        part.defs.append(linear("t", [(0, self.body, 1), (1, self.fin, 1)]))
+        part.add('<path d="%s" fill="url(#t)"/>' % band.d(), band.points, margin=1)
+        for step in range(3, steps - 2, 2):
+            px, py = points[step]
+            part.add('<circle cx="%s" cy="%s" r="%s" fill="%s" opacity=".9"/>'
+                     % (num(px - outward * widths[step] * 0.35), num(py), num(widths[step] * 0.38), self.belly))
+        return part
+
+    def bell_part(self):
+        part = Part("body")
+        outline = self.bell_outline()
+        part.defs.append(linear("b", [(0, lighter(self.body, 0.1), 1), (0.6, self.body, 1), (1, self.belly, 1)]))
+        part.add('<path d="%s" fill="url(#b)"/>' % outline.d(), outline.points)
+        return part
+
+    def eye_part(self):
+        part = Part("eye")
+        r = 13
+        for ex in (-20, 20):
+            ey = -20
+            part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (num(ex), num(ey), num(r)),
+                     ellipse_points(ex, ey, r, r))
+            part.add('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (num(ex + 1.5), num(ey + 1), num(r * 0.64),
+                                                                     PUPIL))
+            part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (num(ex + 5), num(ey - 3.5), num(r * 0.26)))
+        return part
+
+    def bones(self):
+        made = [("body", "root", (0, 0)), ("eye", "body", (0, -20))]
+        made += [("tentacle%d" % index, "body", (x, 10)) for index, x in enumerate(self.TENTACLES)]
+        return made
+
+    def bone_of(self, part):
+        return part if part == "eye" or part.startswith("tentacle") else "body"
+
+    def animations(self, slots):
+        made = super().animations(slots)
+        for animation in made.values():
+            animation["bones"].pop("arms", None)
+        return made
+
+
+class Seahorse:
+    """A seahorse, upright: a curled tail, a round belly, a head with a long snout, and a small fin on its back that
+    flutters to move it, while it bobs."""
+
+    def __init__(self, fish):
+        self.__dict__.update(fish.__dict__)
+
+    TORSO = [(-2, -52), (8, -26), (14, 4), (6, 34), (-8, 54)]
+    TORSO_WIDTHS = [17, 25, 30, 22, 12]
+
+    def torso(self):
+        return ribbon(self.TORSO, self.TORSO_WIDTHS)
+
+    def body_part(self):
+        part = Part("body")
+        part.defs.append(linear("b", [(0, self.body, 1), (0.45, self.body, 1), (1, self.belly, 1)], x2=1, y2=0))
+        torso = self.torso()
+        head = Path().move((-20, -64)).curve((-20, -88), (26, -90), (30, -66)).curve((31, -56), (16, -44), (0, -44))
+        head.curve((-12, -44), (-20, -54), (-20, -64)).close()
+        snout = ribbon([(22, -66), (36, -63), (50, -59)], [8, 6, 6.5])
+        crest = Path().move((-10, -78)).quad((-8, -92), (0, -84)).quad((4, -94), (10, -82)).line((4, -74)).close()
+        for shape in (crest, torso, head, snout):
+            part.add('<path d="%s" fill="url(#b)"/>' % shape.d(), shape.points)
+        return part
+
+    def pattern_part(self):
+        """Pale rings across the belly, a shade on the back and a gloss on the head."""
+        part = Part("pattern")
+        torso = self.torso()
+        part.defs.append('<clipPath id="c"><path d="%s"/></clipPath>' % torso.d())
+        part.cover(torso.points)
+        shapes = []
+        for index in range(max(3, self.pattern_count)):
+            t = (index + 0.5) / max(3, self.pattern_count)
+            y = -40 + 90 * t
+            shapes.append('<path d="M%s %sq12 4 30 -2" fill="none" stroke="%s" stroke-width="2.4" '
+                          'stroke-linecap="round" opacity=".55"/>' % (num(-10 + 14 * math.sin(t * 3)), num(y),
+                                                                      self.pattern_color))
+        shapes.append('<path d="M-40 -60Q-10 0 -30 70H-60V-60Z" fill="%s" opacity=".14"/>' % INK)
+        part.add('<g clip-path="url(#c)">%s</g>' % "".join(shapes))
+        part.add('<ellipse cx="2" cy="-74" rx="10" ry="4" fill="#fff" opacity=".35"/>', ellipse_points(2, -74, 10, 4))
+        return part
+
+    def tail_part(self):
+        part = Part("tail")
+        points = [(-8, 52), (-12, 70), (-6, 88), (8, 94), (16, 84), (10, 74), (2, 78)]
+        tail = ribbon(points, [10, 8.5, 7, 5.5, 4.5, 3.5, 3])
+        part.defs.append(linear("t", [(0, self.body, 1), (1, self.belly, 1)], x2=1, y2=0))
+        part.add('<path d="%s" fill="url(#t)"/>' % tail.d(), tail.points)
+        return part
+
+    def dorsal_part(self):
+        part = Part("dorsal")
+        s = self.fins
+        fin = Path().move((-12, -26)).curve((-40 * s, -34), (-50 * s, -2), (-38 * s, 16)).line((-10, 12)).close()
+        part.add('<path d="%s" fill="%s" opacity=".85"/>' % (fin.d(), self.fin), fin.points)
+        for y in (-14, -4, 6):
+            part.add('<path d="M-14 %sL%s %s" stroke="#fff" stroke-opacity=".4" stroke-width="2" '
+                     'stroke-linecap="round"/>' % (num(y * 0.6 - 6), num(-32 * s), num(y)))
+        return part
+
+    def face_part(self):
+        part = Part("face")
+        part.add('<ellipse cx="10" cy="-52" rx="6" ry="4" fill="#ff5d7d" opacity=".4"/>', ellipse_points(10, -52, 6, 4))
+        return part
+
+    def eye_part(self):
+        part = Part("eye")
+        ex, ey, r = 8, -67, 12
+        part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (ex, ey, r), ellipse_points(ex, ey, r, r))
+        part.add('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (ex + 2, ey + 1, num(r * 0.64), PUPIL))
+        part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (ex + 5, ey - 3, num(r * 0.27)))
+        return part
+
+    def parts(self):
+        made = [self.dorsal_part(), self.tail_part(), self.body_part(), self.pattern_part(), self.face_part(),
+                self.eye_part()]
+        return [part for part in made if not part.empty()]
+
+    def bones(self):
+        return [("body", "root", (0, 0)), ("tail", "body", (-8, 52)), ("dorsal", "body", (-14, -6)),
+                ("eye", "body", (8, -67))]
+
+    def bone_of(self, part):
+        return part if part in ("tail", "dorsal", "eye") else "body"
+
+    def animations(self, slots):
+        made = {}
+        for name, length, bob, lean, flutter in (("swim", 2.0, 6, 3, 4), ("idle", 3.0, 4, 2, 2),
+                                                 ("dart", 0.6, 0, 8, 3)):
+            made[name] = {"duration": length, "bones": {
+                "body": {"translate": bob_keys(length, bob), "rotate": rotate_keys(length, lean, phase=0.25)},
+                "tail": {"rotate": rotate_keys(length, 8, phase=0.5)},
+                "dorsal": {"scale": beat_keys(length, 0.55, cycles=flutter)},
+            }}
+        made["dart"]["bones"]["body"]["translate"] = [
+            {"time": 0, "x": 0, "y": 0, "curve": "OutCubic"}, {"time": 0.2, "x": 4, "y": 16, "curve": "InOutSine"},
+            {"time": 0.6, "x": 0, "y": 0}]
+        made["idle"]["bones"]["eye"] = {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 2.2, "x": 1, "y": 1,
+                                                                                   "curve": "InQuad"},
+                                                  {"time": 2.28, "x": 1, "y": 0.1, "curve": "OutQuad"},
+                                                  {"time": 2.38, "x": 1, "y": 1}, {"time": 3.0, "x": 1, "y": 1}]}
+        return made
+
+
 # Plans drawn by a class of their own rather than as a fish.
-CREATURES = {"jellyfish": Jelly}
+CREATURES = {"jellyfish": Jelly, "octopus": Octopus, "seahorse": Seahorse}
 
 
 def read_fish(table):
