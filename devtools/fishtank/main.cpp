@@ -170,7 +170,8 @@ int Run(const fs::path& pack, const fs::path& out) {
     for (size_t index = 0; index < ids.size(); ++index) {
         const float row = static_cast<float>(index);
         const float depth = 0.75f + 0.1f * (index % 3);
-        SkeletonGraphic* fish = Fish(ids[index], lagoon, {-220.0f + (index * 137) % 440, 520 - row * 100}, depth,
+        const float spacing = 1160.0f / static_cast<float>(ids.size());
+        SkeletonGraphic* fish = Fish(ids[index], lagoon, {-220.0f + (index * 137) % 440, 560 - row * spacing}, depth,
                                      index == 2 ? "dart" : "swim");
         Cruise* cruise = fish->GetNode().AddComponent<Cruise>();
         cruise->speed = (index % 2 ? -1 : 1) * (40.0f + index * 7);

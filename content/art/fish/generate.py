@@ -191,6 +191,34 @@ def ellipse_points(cx, cy, rx, ry):
     return [(cx - rx, cy - ry), (cx + rx, cy + ry)]
 
 
+def shimmer(outline, rarity):
+    """A slanting band of light across a body, for rare and epic creatures; `glint` fades it in and out."""
+    part = Part("shimmer")
+    if rarity == "common":
+        return part
+    x0 = min(x for x, _ in outline.points)
+    x1 = max(x for x, _ in outline.points)
+    y0 = min(y for _, y in outline.points)
+    y1 = max(y for _, y in outline.points)
+    width = (x1 - x0) * 0.3
+    part.defs.append('<clipPath id="c"><path d="%s"/></clipPath>' % outline.d())
+    part.defs.append(linear("g", [(0, "#ffffff", 0), (0.5, "#ffffff", 0.75), (1, "#ffffff", 0)], x2=1, y2=0))
+    part.add('<g clip-path="url(#c)"><rect x="%s" y="%s" width="%s" height="%s" fill="url(#g)" '
+             'transform="skewX(-20)"/></g>' % (num((x0 + x1) / 2 - width / 2), num(y0 - 4), num(width),
+                                               num(y1 - y0 + 8)), outline.points)
+    return part
+
+
+def glint(animation):
+    """Keys the shimmer to glow up once in the middle of the animation and rest unseen the rest of the time."""
+    length = animation["duration"]
+    animation.setdefault("slots", {})["shimmer"] = {"color": [
+        {"time": 0, "color": "#ffffff00"}, {"time": round(length * 0.3, 4), "color": "#ffffff00",
+                                            "curve": "InOutSine"},
+        {"time": round(length * 0.5, 4), "color": "#ffffff90", "curve": "InOutSine"},
+        {"time": round(length * 0.7, 4), "color": "#ffffff00"}, {"time": length, "color": "#ffffff00"}]}
+
+
 # --- the fish -----------------------------------------------------------------------------------------------------
 
 @dataclass
@@ -258,16 +286,14 @@ class Fish:
     # --- parts ---
 
     def shadow_part(self):
+        """A soft dark copy of the body a little below it: the fish stands out from the water, lit from above."""
         part = Part("shadow")
-        p = self.plan
-        blur = 6
-        part.defs.append('<filter id="s" x="-40%%" y="-40%%" width="180%%" height="180%%">'
+        blur = 4
+        part.defs.append('<filter id="s" x="-30%%" y="-30%%" width="160%%" height="170%%">'
                          '<feGaussianBlur stdDeviation="%d"/></filter>' % blur)
-        cy = 10
-        rx, ry = p.length * 0.95, p.height * 0.75
-        part.add('<ellipse cx="-6" cy="%s" rx="%s" ry="%s" fill="%s" opacity=".22" filter="url(#s)"/>'
-                 % (num(cy + p.height * 0.2), num(rx), num(ry), SHADOW),
-                 ellipse_points(-6, cy + p.height * 0.2, rx, ry), margin=blur * 3)
+        outline = self.outline()
+        part.add('<path d="%s" transform="translate(0 5)" fill="%s" opacity=".3" filter="url(#s)"/>'
+                 % (outline.d(), SHADOW), [(x, y + 5) for x, y in outline.points], margin=blur * 3)
         return part
 
     def tail_part(self):
@@ -480,18 +506,7 @@ class Fish:
         return part
 
     def shimmer_part(self):
-        """A slanting band of light across the body, for rare and epic fish; the rig fades it in and out."""
-        part = Part("shimmer")
-        if self.rarity == "common":
-            return part
-        p = self.plan
-        outline = self.outline()
-        part.defs.append('<clipPath id="c"><path d="%s"/></clipPath>' % outline.d())
-        part.defs.append(linear("g", [(0, "#ffffff", 0), (0.5, "#ffffff", 0.75), (1, "#ffffff", 0)], x2=1, y2=0))
-        part.add('<g clip-path="url(#c)"><rect x="%s" y="%s" width="%s" height="%s" fill="url(#g)" '
-                 'transform="skewX(-20)"/></g>' % (num(-p.length * 0.3), num(-p.height - 4), num(p.length * 0.6),
-                                                   num(p.height * 2 + 8)), outline.points)
-        return part
+        return shimmer(self.outline(), self.rarity)
 
     def face_part(self):
         """Cheek and smile, under the eye."""
@@ -673,13 +688,8 @@ def fish_animations(fish, slots):
         },
     }
     if "shimmer" in slots:
-        # The shimmer glows up over the body once a cycle, then rests unseen.
-        for animation, length in ((swim, swim["duration"]), (idle, idle_length)):
-            animation["slots"] = {"shimmer": {"color": [
-                {"time": 0, "color": "#ffffff00"}, {"time": round(length * 0.3, 4), "color": "#ffffff00",
-                                                    "curve": "InOutSine"},
-                {"time": round(length * 0.5, 4), "color": "#ffffff90", "curve": "InOutSine"},
-                {"time": round(length * 0.7, 4), "color": "#ffffff00"}, {"time": length, "color": "#ffffff00"}]}}
+        glint(swim)
+        glint(idle)
     if "sparkle" in slots:
         for animation, length in ((swim, swim["duration"]), (idle, idle_length)):
             animation.setdefault("slots", {})["sparkle"] = {"color": [
@@ -1112,8 +1122,142 @@ class Seahorse:
         return made
 
 
+class Turtle:
+    """A sea turtle: a domed shell with plates, a round head that nods on its neck, and flippers that row."""
+
+    def __init__(self, fish):
+        self.__dict__.update(fish.__dict__)
+
+    def shell_outline(self):
+        path = Path().move((-66, 12)).curve((-64, -38), (-20, -56), (8, -54))
+        path.curve((40, -52), (62, -24), (60, 10))
+        return path.quad((0, 26), (-66, 12)).close()
+
+    def shadow_part(self):
+        part = Part("shadow")
+        part.defs.append('<filter id="s" x="-30%" y="-30%" width="160%" height="170%">'
+                         '<feGaussianBlur stdDeviation="4"/></filter>')
+        outline = self.shell_outline()
+        part.add('<path d="%s" transform="translate(0 6)" fill="%s" opacity=".3" filter="url(#s)"/>'
+                 % (outline.d(), SHADOW), [(x, y + 6) for x, y in outline.points], margin=12)
+        return part
+
+    def flipper(self, name, points, scale):
+        part = Part(name)
+        (x0, y0) = points[0]
+        path = Path().move(points[0])
+        for index in range(1, len(points) - 1, 3):
+            path.curve(*[(x0 + (x - x0) * scale, y0 + (y - y0) * scale) for x, y in points[index:index + 3]])
+        path.close()
+        part.defs.append(linear("f", [(0, self.fin, 1), (1, darker(self.fin, 0.25), 1)]))
+        part.add('<path d="%s" fill="url(#f)"/>' % path.d(), path.points)
+        return part
+
+    def front_part(self):
+        s = self.fins
+        part = self.flipper("front", [(30, 4), (18, 30), (-14, 52), (-44, 54), (-30, 38), (-8, 16), (16, -4)], s)
+        for cx, cy in ((10, 22), (-6, 34), (-22, 44)):
+            part.add('<circle cx="%s" cy="%s" r="3.5" fill="#fff" opacity=".35"/>' % (cx, cy))
+        return part
+
+    def back_part(self):
+        return self.flipper("back", [(-46, 12), (-52, 26), (-66, 36), (-80, 34), (-72, 24), (-62, 14), (-52, 6)],
+                            self.fins)
+
+    def head_part(self):
+        part = Part("head")
+        neck = ribbon([(36, 6), (52, 2), (66, -2)], [14, 13, 12])
+        head = Path().move((52, -6)).curve((52, -26), (92, -28), (94, -6)).curve((95, 8), (80, 16), (68, 16))
+        head.curve((58, 16), (52, 8), (52, -6)).close()
+        part.defs.append(linear("h", [(0, lighter(self.fin, 0.15), 1), (1, darker(self.fin, 0.15), 1)]))
+        for shape in (neck, head):
+            part.add('<path d="%s" fill="url(#h)"/>' % shape.d(), shape.points)
+        for cx, cy, r in ((64, -14, 3), (72, -20, 2.5), (60, -4, 2.5)):
+            part.add('<circle cx="%s" cy="%s" r="%s" fill="%s" opacity=".6"/>' % (cx, cy, r, darker(self.fin, 0.3)))
+        return part
+
+    def body_part(self):
+        part = Part("body")
+        outline = self.shell_outline()
+        part.defs.append(linear("b", [(0, lighter(self.body, 0.1), 1), (0.75, self.body, 1),
+                                      (1, darker(self.body, 0.2), 1)]))
+        plastron = Path().move((-60, 10)).quad((0, 34), (56, 8)).quad((0, 22), (-60, 10)).close()
+        part.add('<path d="%s" fill="url(#b)"/>' % outline.d(), outline.points)
+        part.add('<path d="%s" fill="%s"/>' % (plastron.d(), self.belly), plastron.points)
+        return part
+
+    def pattern_part(self):
+        """The plates of the shell in a lighter tone, each with a gloss, and a shade at the rim."""
+        part = Part("pattern")
+        outline = self.shell_outline()
+        part.defs.append('<clipPath id="c"><path d="%s"/></clipPath>' % outline.d())
+        part.cover(outline.points)
+        shapes = []
+        for cx, cy, rx, ry in ((-2, -30, 17, 14), (-36, -18, 15, 14), (32, -18, 14, 13), (-22, -2, 13, 9),
+                               (16, -2, 13, 9), (-54, -2, 9, 9), (48, -2, 8, 9)):
+            shapes.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" opacity=".9"/>'
+                          % (cx, cy, rx, ry, self.pattern_color))
+            shapes.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#fff" opacity=".25"/>'
+                          % (num(cx - rx * 0.2), num(cy - ry * 0.4), num(rx * 0.5), num(ry * 0.3)))
+        shapes.append('<ellipse cx="-4" cy="-46" rx="40" ry="6" fill="#fff" opacity=".3"/>')
+        part.add('<g clip-path="url(#c)">%s</g>' % "".join(shapes))
+        return part
+
+    def face_part(self):
+        part = Part("face")
+        smile = Path().move((92, 2)).quad((86, 9), (78, 6))
+        part.add('<path d="%s" fill="none" stroke="%s" stroke-opacity=".7" stroke-width="3" stroke-linecap="round"/>'
+                 % (smile.d(), INK), smile.points, margin=2)
+        part.add('<ellipse cx="74" cy="8" rx="6" ry="3.5" fill="#ff5d7d" opacity=".4"/>', ellipse_points(74, 8, 6, 3.5))
+        return part
+
+    def eye_part(self):
+        part = Part("eye")
+        ex, ey, r = 80, -9, 9
+        part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (ex, ey, r), ellipse_points(ex, ey, r, r))
+        part.add('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (ex + 2, ey + 1, num(r * 0.64), PUPIL))
+        part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (ex + 4, ey - 3, num(r * 0.27)))
+        return part
+
+    def parts(self):
+        made = [self.shadow_part(), self.back_part(), self.head_part(), self.body_part(), self.pattern_part(),
+                shimmer(self.shell_outline(), self.rarity), self.face_part(), self.eye_part(), self.front_part()]
+        return [part for part in made if not part.empty()]
+
+    def bones(self):
+        return [("body", "root", (0, 0)), ("head", "body", (42, 4)), ("eye", "head", (80, -9)),
+                ("front", "body", (24, 4)), ("back", "body", (-50, 10))]
+
+    def bone_of(self, part):
+        if part == "face":
+            return "head"
+        return part if part in ("head", "eye", "front", "back") else ("root" if part == "shadow" else "body")
+
+    def animations(self, slots):
+        made = {}
+        for name, length, stroke, cycles in (("swim", 2.4, 24, 1), ("idle", 3.6, 8, 1), ("dart", 0.6, 30, 2)):
+            made[name] = {"duration": length, "bones": {
+                "body": {"translate": bob_keys(length, 4), "rotate": rotate_keys(length, 1.5, phase=0.25)},
+                "head": {"rotate": rotate_keys(length, 4, cycles=cycles, phase=0.1)},
+                "front": {"rotate": rotate_keys(length, stroke, cycles=cycles)},
+                "back": {"rotate": rotate_keys(length, stroke * 0.5, cycles=cycles, phase=0.25)},
+            }}
+        made["dart"]["bones"]["body"]["translate"] = [
+            {"time": 0, "x": 0, "y": 0, "curve": "OutCubic"}, {"time": 0.2, "x": 12, "y": 2, "curve": "InOutSine"},
+            {"time": 0.6, "x": 0, "y": 0}]
+        made["idle"]["bones"]["eye"] = {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 2.6, "x": 1, "y": 1,
+                                                                                   "curve": "InQuad"},
+                                                  {"time": 2.68, "x": 1, "y": 0.1, "curve": "OutQuad"},
+                                                  {"time": 2.78, "x": 1, "y": 1}, {"time": 3.6, "x": 1, "y": 1}]}
+        if "shimmer" in slots:
+            glint(made["swim"])
+            glint(made["idle"])
+        return made
+
+
 # Plans drawn by a class of their own rather than as a fish.
-CREATURES = {"jellyfish": Jelly, "octopus": Octopus, "seahorse": Seahorse}
+CREATURES = {"jellyfish": Jelly, "octopus": Octopus, "seahorse": Seahorse,
+             "turtle": Turtle}
 
 
 def read_fish(table):
