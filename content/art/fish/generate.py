@@ -53,6 +53,8 @@ class Plan:
     eye: float = 15  # the eye's radius
     spines: bool = False
     barbels: bool = False
+    beak: float = 0  # the length of a dolphin's beak beyond the head
+    scaled: bool = True  # whether an epic one shows scales; smooth-skinned ones only shimmer and sparkle
     beat: float = 0.9  # seconds for one beat of the tail when swimming
     swing: float = 14  # degrees the tail swings each way
 
@@ -69,7 +71,11 @@ PLANS = {
     "schooling": Plan(length=92, height=32, waist=10, nose=0.4, tail="fork", tail_size=0.95, dorsal="low",
                       anal="low", dorsal_size=1.0, anal_size=0.9, pectoral_size=0.8, eye=13, beat=0.5, swing=16),
     "shark": Plan(length=112, height=38, waist=11, nose=0.15, tail="crescent", tail_size=1.15, dorsal="shark",
-                  anal="low", dorsal_size=1.0, anal_size=0.7, pectoral_size=1.5, eye=12, beat=1.3, swing=10),
+                  anal="low", dorsal_size=1.0, anal_size=0.7, pectoral_size=1.5, eye=12, scaled=False, beat=1.3,
+                  swing=10),
+    "dolphin": Plan(length=108, height=46, waist=9, nose=0.95, tail="fluke", tail_size=1.0, dorsal="shark",
+                    anal="none", dorsal_size=0.7, pectoral_size=1.3, eye=13, beak=24, scaled=False, beat=1.2,
+                    swing=9),
     "koi": Plan(length=100, height=40, waist=14, nose=0.55, tail="veil", tail_size=1.0, dorsal="low", anal="low",
                 dorsal_size=1.4, anal_size=0.9, pectoral_size=1.15, eye=12, barbels=True, beat=1.2, swing=11),
 }
@@ -320,6 +326,11 @@ class Fish:
             path.curve(at(-60, -38), at(-48, -14), at(-38, 0))
             path.curve(at(-44, 8), at(-52, 22), at(-58, 40)).curve(at(-32, 34), at(-10, 12), at(10, 0))
             rays = [(-50, -44), (-40, 24)]
+        elif p.tail == "fluke":  # two smooth lobes with a notch, as a dolphin's tail seen from the side
+            path.move(at(10, 0)).curve(at(-6, -10), at(-26, -40), at(-52, -44))
+            path.curve(at(-46, -26), at(-40, -8), at(-30, 0))
+            path.curve(at(-40, 8), at(-46, 26), at(-52, 44)).curve(at(-26, 40), at(-6, 10), at(10, 0))
+            rays = []
         elif p.tail == "fan":
             path.move(at(10, 0)).curve(at(-8, -10), at(-20, -34), at(-40, -36))
             path.quad(at(-52, -18), at(-44, 0)).quad(at(-52, 18), at(-40, 36))
@@ -421,7 +432,11 @@ class Fish:
                 right = (cx + math.sin(angle) * 5, cy - math.cos(angle) * 5)
                 spike = Path().move(left).line(tip).line(right).close()
                 part.add('<path d="%s" fill="%s"/>' % (spike.d(), lighter(self.fin, 0.45)), spike.points)
-        part.add('<path d="%s" fill="%s"/>' % (outline.d(), self.body_fill(part, "b")), outline.points)
+        fill = self.body_fill(part, "b")
+        if p.beak:
+            beak = ribbon([(p.length - 8, 10), (p.length + p.beak * 0.5, 12), (p.length + p.beak, 13)], [13, 9, 7.5])
+            part.add('<path d="%s" fill="%s"/>' % (beak.d(), mix(self.body, self.belly, 0.5)), beak.points)
+        part.add('<path d="%s" fill="%s"/>' % (outline.d(), fill), outline.points)
         return part
 
     def pattern_part(self):
@@ -484,7 +499,7 @@ class Fish:
                 shapes.append('<path d="M%s %sq-6 %s 0 %s" fill="none" stroke="%s" stroke-width="3" '
                               'stroke-linecap="round" opacity=".6"/>' % (num(x), num(-H * 0.25), num(H * 0.35),
                                                                          num(H * 0.7), colour))
-        if self.pattern == "scales" or self.rarity == "epic":
+        if self.pattern == "scales" or (self.rarity == "epic" and p.scaled):
             # Rows of little arcs: the pattern of a showy fish, and what marks out any epic one.
             tone = colour if self.pattern == "scales" else lighter(self.body, 0.6)
             column = 0
@@ -517,7 +532,7 @@ class Fish:
         part.add('<ellipse cx="%s" cy="%s" rx="9" ry="5" fill="#ff5d7d" opacity=".35"/>' % (num(cheek[0]),
                                                                                              num(cheek[1])),
                  ellipse_points(cheek[0], cheek[1], 9, 5))
-        mouth_x, mouth_y = p.length + 2 - 3 * (1 - p.nose), 12 + 2 * p.nose
+        mouth_x, mouth_y = p.length + 2 - 3 * (1 - p.nose) + p.beak, 12 + 2 * p.nose
         smile = Path().move((mouth_x - 3, mouth_y)).quad((mouth_x - 9, mouth_y + 7), (mouth_x - 17, mouth_y + 3))
         part.add('<path d="%s" fill="none" stroke="%s" stroke-opacity=".7" stroke-width="3" stroke-linecap="round"/>'
                  % (smile.d(), INK), smile.points, margin=2)
@@ -1255,9 +1270,153 @@ class Turtle:
         return made
 
 
+class Crab:
+    """A crab, seen from the front: a wide shell with eyes on stalks, two claws held up, and three legs a side that
+    scuttle. It sways from side to side as it walks, and snaps its claws when tapped."""
+
+    LEGS = ((-1, 0), (-1, 1), (-1, 2), (1, 0), (1, 1), (1, 2))
+
+    def __init__(self, fish):
+        self.__dict__.update(fish.__dict__)
+
+    def shell_outline(self):
+        path = Path().move((-62, 4)).curve((-64, -34), (-30, -44), (0, -44))
+        path.curve((30, -44), (64, -34), (62, 4))
+        return path.curve((56, 26), (-56, 26), (-62, 4)).close()
+
+    def shadow_part(self):
+        part = Part("shadow")
+        part.defs.append('<filter id="s" x="-30%" y="-30%" width="160%" height="170%">'
+                         '<feGaussianBlur stdDeviation="5"/></filter>')
+        part.add('<ellipse cx="0" cy="58" rx="70" ry="9" fill="%s" opacity=".28" filter="url(#s)"/>' % SHADOW,
+                 ellipse_points(0, 58, 70, 9), margin=15)
+        return part
+
+    def leg_part(self, side, index):
+        part = Part("leg%d" % (index + (3 if side > 0 else 0)))
+        x0, y0 = side * (40 - index * 10), 10 + index * 6
+        knee = (x0 + side * 28, y0 - 4 + index * 4)
+        foot = (x0 + side * 40, y0 + 34)
+        leg = ribbon([(x0, y0), knee, foot], [6, 5, 2.5])
+        part.add('<path d="%s" fill="%s"/>' % (leg.d(), darker(self.fin, 0.1)), leg.points)
+        return part
+
+    def claw_part(self, side):
+        part = Part("claw%s" % ("r" if side > 0 else "l"))
+        arm = ribbon([(side * 50, -4), (side * 70, -22), (side * 74, -44)], [7, 6, 6])
+        # A round pincer, open at the top, its lower jaw a little smaller.
+        cx, cy = side * 76, -58
+        upper = Path().move((cx - side * 16, cy + 8)).curve((cx - side * 22, cy - 18), (cx + side * 8, cy - 30),
+                                                             (cx + side * 16, cy - 10))
+        upper.quad((cx + side * 4, cy - 8), (cx + side * 2, cy + 6)).close()
+        lower = Path().move((cx + side * 2, cy + 6)).quad((cx + side * 14, cy - 2), (cx + side * 20, cy - 2))
+        lower.curve((cx + side * 22, cy + 14), (cx + side * 6, cy + 20), (cx - side * 8, cy + 14)).close()
+        part.defs.append(linear("c", [(0, lighter(self.body, 0.1), 1), (1, self.fin, 1)]))
+        for shape in (arm, lower, upper):
+            part.add('<path d="%s" fill="url(#c)"/>' % shape.d(), shape.points)
+        part.add('<ellipse cx="%s" cy="%s" rx="6" ry="3" fill="#fff" opacity=".35"/>' % (num(cx - side * 4),
+                                                                                          num(cy - 16)))
+        return part
+
+    def body_part(self):
+        part = Part("body")
+        outline = self.shell_outline()
+        part.defs.append(linear("b", [(0, lighter(self.body, 0.1), 1), (0.6, self.body, 1), (1, self.belly, 1)]))
+        for side in (-1, 1):  # the stalks, under the shell's edge
+            stalk = ribbon([(side * 16, -30), (side * 20, -52)], [4, 4])
+            part.add('<path d="%s" fill="%s"/>' % (stalk.d(), self.body), stalk.points)
+        part.add('<path d="%s" fill="url(#b)"/>' % outline.d(), outline.points)
+        return part
+
+    def pattern_part(self):
+        part = Part("pattern")
+        outline = self.shell_outline()
+        part.defs.append('<clipPath id="c"><path d="%s"/></clipPath>' % outline.d())
+        part.cover(outline.points)
+        shapes = []
+        for index in range(max(0, self.pattern_count)):
+            x = -40 + 80 * (index + 0.5) / max(1, self.pattern_count)
+            shapes.append('<circle cx="%s" cy="%s" r="4" fill="%s" opacity=".7"/>'
+                          % (num(x), num(-30 + 6 * abs(x) / 40), self.pattern_color))
+        shapes.append('<path d="M-70 6Q0 34 70 6V40H-70Z" fill="%s" opacity=".16"/>' % INK)
+        shapes.append('<ellipse cx="-8" cy="-34" rx="30" ry="6" fill="#fff" opacity=".35"/>')
+        part.add('<g clip-path="url(#c)">%s</g>' % "".join(shapes))
+        return part
+
+    def face_part(self):
+        part = Part("face")
+        smile = Path().move((-10, -6)).quad((0, 4), (10, -6))
+        part.add('<path d="%s" fill="none" stroke="%s" stroke-opacity=".7" stroke-width="3" stroke-linecap="round"/>'
+                 % (smile.d(), INK), smile.points, margin=2)
+        for x in (-26, 26):
+            part.add('<ellipse cx="%s" cy="-8" rx="8" ry="4.5" fill="#ff5d7d" opacity=".4"/>' % x,
+                     ellipse_points(x, -8, 8, 4.5))
+        return part
+
+    def eye_part(self):
+        part = Part("eye")
+        r = 11
+        for ex in (-20, 20):
+            ey = -58
+            part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (ex, ey, r), ellipse_points(ex, ey, r, r))
+            part.add('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (ex + 1, ey + 1, num(r * 0.64), PUPIL))
+            part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (ex + 4, ey - 3, num(r * 0.27)))
+        return part
+
+    def parts(self):
+        made = [self.shadow_part()] + [self.leg_part(side, index) for side, index in self.LEGS]
+        made += [self.claw_part(-1), self.claw_part(1), self.body_part(), self.pattern_part(),
+                 shimmer(self.shell_outline(), self.rarity), self.face_part(), self.eye_part()]
+        return [part for part in made if not part.empty()]
+
+    def bones(self):
+        made = [("body", "root", (0, 0)), ("eye", "body", (0, -58)), ("clawl", "body", (-50, -4)),
+                ("clawr", "body", (50, -4))]
+        for side, index in self.LEGS:
+            made.append(("leg%d" % (index + (3 if side > 0 else 0)), "body", (side * (40 - index * 10),
+                                                                               10 + index * 6)))
+        return made
+
+    def bone_of(self, part):
+        if part.startswith("leg") or part in ("clawl", "clawr", "eye"):
+            return part
+        return "root" if part == "shadow" else "body"
+
+    def animations(self, slots):
+        made = {}
+        for name, length, sway, step in (("swim", 1.2, 6, 12), ("idle", 3.0, 0, 4), ("dart", 0.5, 0, 16)):
+            bones = {"body": {"translate": [{"time": round(length * t / 4, 4),
+                                             "x": round(sway * math.sin(math.pi * t / 2), 2),
+                                             "y": round(2 * abs(math.sin(math.pi * t / 2)), 2),
+                                             "curve": "InOutSine"} for t in range(5)]},
+                     "clawl": {"rotate": rotate_keys(length, -6, phase=0.25)},
+                     "clawr": {"rotate": rotate_keys(length, 6, phase=0.25)}}
+            for side, index in self.LEGS:
+                # Neighbouring legs step in turn, so the crab scuttles rather than marches.
+                bones["leg%d" % (index + (3 if side > 0 else 0))] = {
+                    "rotate": rotate_keys(length, step * side, cycles=2, phase=0.25 * index + (0.5 if side > 0 else 0))}
+            made[name] = {"duration": length, "bones": bones}
+        # Tapped: both claws snap shut twice and the crab hops.
+        made["dart"]["bones"]["clawl"] = {"rotate": [{"time": round(0.5 * i / 4, 4), "angle": -18 * (i % 2),
+                                                      "curve": "OutQuad"} for i in range(5)]}
+        made["dart"]["bones"]["clawr"] = {"rotate": [{"time": round(0.5 * i / 4, 4), "angle": 18 * (i % 2),
+                                                      "curve": "OutQuad"} for i in range(5)]}
+        made["dart"]["bones"]["body"]["translate"] = [
+            {"time": 0, "x": 0, "y": 0, "curve": "OutQuad"}, {"time": 0.15, "x": 0, "y": 14, "curve": "InQuad"},
+            {"time": 0.3, "x": 0, "y": 0, "curve": "OutQuad"}, {"time": 0.5, "x": 0, "y": 0}]
+        made["idle"]["bones"]["eye"] = {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 2.2, "x": 1, "y": 1,
+                                                                                   "curve": "InQuad"},
+                                                  {"time": 2.28, "x": 1, "y": 0.1, "curve": "OutQuad"},
+                                                  {"time": 2.38, "x": 1, "y": 1}, {"time": 3.0, "x": 1, "y": 1}]}
+        if "shimmer" in slots:
+            glint(made["swim"])
+            glint(made["idle"])
+        return made
+
+
 # Plans drawn by a class of their own rather than as a fish.
 CREATURES = {"jellyfish": Jelly, "octopus": Octopus, "seahorse": Seahorse,
-             "turtle": Turtle}
+             "turtle": Turtle, "crab": Crab}
 
 
 def read_fish(table):
