@@ -151,7 +151,7 @@ def shimmer(outline, rarity):
     x1 = max(x for x, _ in outline.points)
     y0 = min(y for _, y in outline.points)
     y1 = max(y for _, y in outline.points)
-    width = (x1 - x0) * 0.3
+    width = (x1 - x0) * 0.24
     part.defs.append('<clipPath id="c"><path d="%s"/></clipPath>' % outline.d())
     part.defs.append(linear("g", [(0, "#ffffff", 0), (0.5, "#ffffff", 0.75), (1, "#ffffff", 0)], x2=1, y2=0))
     part.add('<g clip-path="url(#c)"><rect x="%s" y="%s" width="%s" height="%s" fill="url(#g)" '

@@ -27,7 +27,7 @@ class Plan:
     spines: bool = False
     barbels: bool = False
     beak: float = 0  # the length of a dolphin's beak beyond the head
-    scaled: bool = True  # whether an epic one shows scales; smooth-skinned ones only shimmer and sparkle
+    scaled: bool = True  # scales and fin rays; smooth-skinned ones have neither, and an epic one only shimmers
     beat: float = 0.9  # seconds for one beat of the tail when swimming
     swing: float = 14  # degrees the tail swings each way
 
@@ -176,7 +176,7 @@ class Fish:
         path.close()
         fill = self.fin_fill(part, "t", along=(-1, 0))
         part.add('<path d="%s" fill="%s"/>' % (path.d(), fill), path.points)
-        for x, y in rays:
+        for x, y in rays if p.scaled else []:
             ray = Path().move(at(-4, 0)).quad(at(x * 0.55, y * 0.4), at(x, y))
             part.add('<path d="%s" fill="none" stroke="#fff" stroke-opacity=".3" stroke-width="%s" '
                      'stroke-linecap="round"/>' % (ray.d(), num(2.5 * min(s, 1.3))), ray.points)
@@ -237,7 +237,10 @@ class Fish:
         return part
 
     def fin_rays(self, part, ends, root):
-        """Faint pale rays from the root of a fin towards the corners of its edge, and between them."""
+        """Faint pale rays from the root of a fin towards the corners of its edge, and between them. Smooth-skinned
+        swimmers have smooth fins."""
+        if not self.plan.scaled:
+            return
         edge = ends[1:-1]
         tips = []
         for a, b in zip(edge, edge[1:]):

@@ -43,5 +43,5 @@ def glint(animation):
     animation.setdefault("slots", {})["shimmer"] = {"color": [
         {"time": 0, "color": "#ffffff00"}, {"time": round(length * 0.3, 4), "color": "#ffffff00",
                                             "curve": "InOutSine"},
-        {"time": round(length * 0.5, 4), "color": "#ffffff90", "curve": "InOutSine"},
+        {"time": round(length * 0.5, 4), "color": "#ffffff70", "curve": "InOutSine"},
         {"time": round(length * 0.7, 4), "color": "#ffffff00"}, {"time": length, "color": "#ffffff00"}]}
