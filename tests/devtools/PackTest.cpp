@@ -1,6 +1,7 @@
 #include "Pack.h"
 
 #include <fstream>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -252,6 +253,43 @@ TEST_F(PackTest, FailsNamingTheFileAndLineOfEachFault) {
         EXPECT_THAT(result.faults, Contains(HasSubstr(fault.expected))) << fault.text;
         EXPECT_FALSE(result.Ok());
     }
+}
+
+TEST_F(PackTest, RunsAnArtGeneratorAndPacksWhatItDrawsOnlyWhenItsSourcesChange) {
+    // The generator reads its table and draws one sprite and one rig for each row.
+    Write("art/shells/shells.csv", "id\n7\n");
+    Write("art/shells/generate.py",
+          "import os, sys\n"
+          "source, out = sys.argv[1], sys.argv[2]\n"
+          "for row in open(os.path.join(source, 'shells.csv')).read().split()[1:]:\n"
+          "    os.makedirs(os.path.join(out, 'art', 'shells'), exist_ok=True)\n"
+          "    os.makedirs(os.path.join(out, 'skeletons', 'shells'), exist_ok=True)\n"
+          "    open(os.path.join(out, 'art', 'shells', row + '.svg'), 'w').write("
+          "'<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"6\"/>')\n"
+          "    open(os.path.join(out, 'skeletons', 'shells', row + '.json'), 'w').write('{\"bones\": []}')\n");
+    ASSERT_THAT(RunPack().faults, IsEmpty());
+    std::set<std::string> names;
+    const nlohmann::json catalogue = ReadJson("catalogue.json");
+    for (const auto& entry : catalogue["entries"]) {
+        names.insert(entry["kind"].get<std::string>() + ":" + entry["name"].get<std::string>() + "@" +
+                     entry["file"].get<std::string>());
+    }
+    EXPECT_THAT(names, Contains("Sprite:shells/7@atlases/shells.png"));
+    EXPECT_THAT(names, Contains("Text:skeletons/shells/7@skeletons/shells/7.json"));
+    EXPECT_EQ(ReadJson("skeletons/shells/7.json"), nlohmann::json::parse(R"({"bones": []})"));
+
+    EXPECT_THAT(RunPack().redone, IsEmpty());
+    Write("art/shells/shells.csv", "id\n8\n");
+    const Pack::Result changed = RunPack();
+    EXPECT_THAT(changed.redone, Contains("generated/shells"));
+    EXPECT_FALSE(fs::exists(root / "out/skeletons/shells/7.json"));
+    EXPECT_TRUE(fs::exists(root / "out/skeletons/shells/8.json"));
+
+    // A generator that fails, or a folder that it shares with drawings, is named.
+    Write("art/shells/generate.py", "raise SystemExit(3)\n");
+    EXPECT_THAT(RunPack().faults, Contains(HasSubstr("art/shells/generate.py: failed with status")));
+    Write("art/ui/generate.py", "pass\n");
+    EXPECT_THAT(RunPack().faults, Contains(HasSubstr("art/ui/ is drawn by its generator")));
 }
 
 } // namespace
