@@ -42,14 +42,15 @@ protected:
     }
 
     /// Draws the scene at this window size, written to $VELMORA_TEST_SHOTS when that is set.
-    void Look(Vec2Int size) {
+    void Look(Vec2Int size, std::string_view suffix = "") {
         Display().Resize(size);
         RunFrames(3);
         Display().GetRenderer().DrawFrame();
         const Image shot = Display().GetRenderer().Screenshot();
         if (const char* folder = std::getenv("VELMORA_TEST_SHOTS")) {
             std::filesystem::create_directories(folder);
-            shot.SavePng(std::filesystem::path(folder) / fmt::format("SampleScene.{}x{}.png", size.x, size.y));
+            shot.SavePng(std::filesystem::path(folder) /
+                         fmt::format("SampleScene.{}x{}{}.png", size.x, size.y, suffix));
         }
     }
 
@@ -118,6 +119,7 @@ TEST_F(SampleSceneTest, LivesFitsEveryWindowAndAnswersTaps) {
     EXPECT_FALSE(window->IsOpen());
     RunSeconds(1);
     EXPECT_FALSE(scene->Find("Dialog")->IsActiveSelf());
+    Look({750, 1334}, ".lagoon");
     RunSeconds(3);
     EXPECT_TRUE(window->IsOpen());
     EXPECT_TRUE(scene->Find("Dialog")->IsActiveSelf());
