@@ -9,9 +9,11 @@
 #include "engine/host/HeadlessDisplay.h"
 #include "engine/host/Input.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/text/Label.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollView.h"
 #include "support/engine/EngineTest.h"
 
 namespace Velmora {
@@ -108,6 +110,21 @@ TEST_F(SampleSceneTest, LivesFitsEveryWindowAndAnswersTaps) {
         EXPECT_NE(Target(targets, "Confirm"), nullptr) << size.x << "x" << size.y;
         EXPECT_NE(Target(targets, "CloseButton"), nullptr) << size.x << "x" << size.y;
     }
+
+    // A drag up the list scrolls it towards its end.
+    auto* list = scene->Find<ScrollView>("Catches/List");
+    ASSERT_NE(list, nullptr);
+    EXPECT_FLOAT_EQ(list->VerticalPosition(), 1);
+    const Vec2 from = Screen::LayoutToPixel(list->GetNode().WorldPosition());
+    Input::Feed({.kind = InputEvent::Kind::PointerDown, .position = from});
+    RunFrames(1);
+    for (int step = 1; step <= 10; ++step) {
+        Input::Feed({.kind = InputEvent::Kind::PointerMove, .position = from - Vec2(0, step * 12.0f)});
+        RunFrames(1);
+    }
+    Input::Feed({.kind = InputEvent::Kind::PointerUp, .position = from - Vec2(0, 120)});
+    RunSeconds(1);
+    EXPECT_LT(list->VerticalPosition(), 0.9f);
 
     // Collect closes the window; it comes back a little later.
     std::vector<EventSystem::TapTarget> targets = EventSystem::TapTargets();
