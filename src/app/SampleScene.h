@@ -2,11 +2,16 @@
 
 namespace Velmora {
 
-/// A scene built in code that shows the drawing layer at work until the game's own screens exist: a lagoon
-/// gradient with light and bubbles, fish that swim, and a framed panel with a button that answers a click.
+class Node;
+
+/// The scene the game shows until its own screens exist: the "sample/SampleScene" template, a sunlit lagoon with a
+/// swimming fish and bubbles under a new-fish window, a scrolling list and texts in several languages.
 namespace SampleScene {
 
-void Build();
+inline constexpr const char* kTemplate = "sample/SampleScene";
+
+/// Builds the template at the top of the current scene; null, logged, when the pack lacks it.
+Node* Build();
 
 } // namespace SampleScene
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/SampleScene.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
 
@@ -15,5 +16,9 @@ int main(int argc, char** argv) {
         Log::Error(error);
         return 2;
     }
-    return Host::RunDesktop(options, [] { SampleScene::Build(); });
+    return Host::RunDesktop(options, [] {
+        if (Assets::Mount(Assets::DefaultPack())) {
+            SampleScene::Build();
+        }
+    });
 }

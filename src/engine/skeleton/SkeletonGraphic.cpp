@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
@@ -278,6 +280,14 @@ void SkeletonGraphic::Draw(DrawContext& context) {
 
 void SkeletonGraphic::Validate(std::vector<std::string>& faults) {
     if (skeleton.empty()) {
+        return;
+    }
+    // While a pack is being made nothing is mounted yet: the name is all that can be checked.
+    const Templates::CheckNames* names = Templates::Checking();
+    if (!Assets::IsMounted() && names && names->asset) {
+        if (!names->asset(AssetKind::Text, skeleton)) {
+            faults.push_back(fmt::format("no skeleton \"{}\"", skeleton));
+        }
         return;
     }
     const std::shared_ptr<const SkeletonData> rig = SkeletonData::Load(skeleton);
