@@ -1,5 +1,6 @@
 #include "app/SampleWindow.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 
 namespace Velmora {
@@ -9,6 +10,7 @@ void SampleWindow::ClickClose() {
         return;
     }
     open = false;
+    Log::Info("[SampleWindow]: closing");
     window->Play("Close").Then({this, &SampleWindow::Closed});
 }
 
