@@ -61,6 +61,28 @@ TEST_F(LabelTest, PreferredSizeIsOneLineWideAndAsHighAsTheWrappedText) {
     EXPECT_NEAR(label->PreferredHeight(1000), one.y, 0.01f);
 }
 
+TEST_F(LabelTest, ContentSetsItsFieldsByName) {
+    Label* label = MakeLabel("", {300, 80});
+    label->Fields().Read(JsonDocument::Parse(R"({"text": "Hi", "font": "Noto Sans CJK JP Bold", "align": "Right",
+        "verticalAlign": "Bottom", "overflow": "Shrink", "outlineColor": "#ff0000", "outlineWidth": 3,
+        "shadowOffset": [1, -2], "wrap": false, "color": "#00ff00"})")
+                             .Reader());
+    EXPECT_EQ(label->text, "Hi");
+    EXPECT_EQ(label->align, TextAlign::Right);
+    EXPECT_EQ(label->verticalAlign, TextVerticalAlign::Bottom);
+    EXPECT_EQ(label->overflow, TextOverflow::Shrink);
+    EXPECT_EQ(label->outlineColor, Color(1, 0, 0, 1));
+    EXPECT_EQ(label->shadowOffset, Vec2(1, -2));
+    EXPECT_FALSE(label->wrap);
+    EXPECT_EQ(label->color, Color(0, 1, 0, 1));
+    EXPECT_EQ(label->Layout().glyphs.front().font->Name(), "Noto Sans CJK JP Bold");
+
+    std::vector<std::string> faults;
+    label->font = "Quicksand Boldd";
+    label->Validate(faults);
+    EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr("Quicksand Boldd")));
+}
+
 TEST_F(LabelTest, SwappingTheFontSetsTheTextAgain) {
     Label* label = MakeLabel("보상 받기", {400, 100});
     const Font* before = label->Layout().glyphs.front().font;
