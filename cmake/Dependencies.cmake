@@ -9,5 +9,5 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
                   sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz fontconfig libcurl)
 find_library(BOX2D_LIBRARY box2d REQUIRED)
-pkg_check_modules(PackLibraries REQUIRED IMPORTED_TARGET yaml-cpp librsvg-2.0)
+pkg_check_modules(PackLibraries REQUIRED IMPORTED_TARGET yaml-cpp librsvg-2.0 stb)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -32,12 +32,32 @@ struct AssetEntry {
 
 /// Where the built content is found and how it is loaded: by name or by address, at once or on a later frame.
 ///
+/// A built pack is a directory with `catalogue.json` at its top:
+///
+///     {"entries": [{"address": "0123456789abcdef0123456789abcdef", "name": "Shop/Coin", "kind": "Sprite",
+///                   "file": "atlas0.png"}, ...],
+///      "atlases": [{"file": "atlas0.png",
+///                   "sprites": [{"name": "Shop/Coin", "x": 0, "y": 0, "w": 96, "h": 96, "border": [0, 0, 0, 0],
+///                                "pivot": [0.5, 0.5], "size": [48, 48]}, ...]}, ...]}
+///
+/// `kind` is a name of AssetKind and `file` a path within the pack, with forward slashes. A Sprite's file is its
+/// atlas, in which it is found by name: x, y, w and h are its pixels from the atlas's top-left corner, `size` is its
+/// size in layout units, `border` its unscaled left, bottom, right and top edges in layout units, and `pivot` a
+/// fraction of its size; border and pivot may be left out. Audio is WAV or OGG; Text, Table and Template are files
+/// read as they are (templates as JSON that Templates::Build takes); Font is a font file. A Material is JSON:
+///     {"shader": "UI/Additive", "blend": "Additive", "properties": {"_TintColor": "#ffffff80", "_Width": 0.2,
+///      "_Offset": [0, 0, 1, 1], "_Mask": "BG/mask.png"}}
+/// where a number is a float, "#..." a colour, four numbers a vector and any other text a picture's path. A Picture's
+/// name is its path below the pack's `pictures` folder ("BG/reef.jpg" is `pictures/BG/reef.jpg`); pictures need no
+/// entry to be loaded by path, but an entry gives them an address.
+///
 /// A load that is asked for later never calls back before the call returns, and calls back once, on the main thread,
 /// with null when the asset is missing or broken (which is logged). A callback with an owner that is gone by then is
 /// skipped, as every Action is.
 namespace Assets {
 
-/// Reads the catalogue of a built pack. Logs one clear line and returns false when there is none.
+/// Reads the catalogue of a built pack. Logs one clear line and returns false when there is none. A run mounts its
+/// pack once its engine is made; what it loaded goes with the run.
 bool Mount(const std::filesystem::path& packDirectory);
 bool IsMounted();
 /// The pack beside the executables: "content" in the program's directory.
@@ -45,6 +65,8 @@ std::filesystem::path DefaultPack();
 
 /// By name or by address.
 const AssetEntry* Find(std::string_view key, AssetKind kind);
+/// Where the entry's file lies, for those that open it themselves, as fonts are.
+std::filesystem::path FilePath(const AssetEntry& entry);
 std::vector<const AssetEntry*> All(AssetKind kind);
 
 // At once. Null or nothing, logged, when the asset is missing.

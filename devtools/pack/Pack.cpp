@@ -1,0 +1,520 @@
+#include "Pack.h"
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "Art.h"
+#include "Common.h"
+#include "Tables.h"
+#include "TemplateCompiler.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Enum.h"
+
+namespace Pack {
+namespace {
+
+using Velmora::AssetKind;
+
+constexpr std::string_view kStampsFile = ".stamps.json";
+/// Changes whenever atlases would come out differently from the same sources, so that they are all made again.
+constexpr int kArtFormat = 1;
+const std::vector<std::string> kProductFolders = {"atlases", "templates", "texts",     "tables",
+                                                  "sounds",  "fonts",     "materials", "pictures"};
+
+struct Entry {
+    AssetKind kind;
+    std::string name;
+    std::string file;
+};
+
+/// Everything one run knows and makes.
+class Build {
+public:
+    Build(const Options& options, Result& result) : options(options), result(result), faults(result.faults) {
+        try {
+            stampsBefore = Json::parse(ReadFile(options.output / kStampsFile));
+        } catch (const std::exception&) {
+            stampsBefore = Json::object();
+        }
+    }
+
+    void All() {
+        Texts();
+        TablesStep();
+        Art();
+        Pictures();
+        Sounds();
+        Fonts();
+        Materials();
+        TemplatesStep();
+        WriteCatalogue();
+        RemoveStale();
+        WriteFile(options.output / kStampsFile, stamps.dump(1));
+    }
+
+private:
+    /// Whether a product made from what has this digest is there already. If not, the caller makes it and calls
+    /// Made, which remembers the digest only when the product came out without faults.
+    bool IsFresh(const std::string& key, const std::string& digest, const std::vector<std::string>& files) {
+        const bool fresh = stampsBefore.value(key, "") == digest && std::ranges::all_of(files, [&](const auto& file) {
+                               return fs::exists(options.output / file);
+                           });
+        if (fresh) {
+            stamps[key] = digest;
+            ++result.kept;
+        }
+        return fresh;
+    }
+
+    void Made(const std::string& key, const std::string& digest, size_t faultsBefore) {
+        result.redone.push_back(key);
+        if (faults.Count() == faultsBefore) {
+            stamps[key] = digest;
+        }
+    }
+
+    void Produce(const std::string& file) { produced.insert(file); }
+
+    void Add(AssetKind kind, std::string name, std::string file) {
+        Produce(file);
+        names.insert({kind, name});
+        entries.push_back({kind, std::move(name), std::move(file)});
+    }
+
+    std::string DigestOf(const std::string& folder, const std::vector<std::string>& files) {
+        std::string all;
+        for (const std::string& file : files) {
+            all += file + '\n' + Md5Hex(ReadFile(options.content / folder / file)) + '\n';
+        }
+        return Md5Hex(all);
+    }
+
+    void Texts();
+    void TablesStep();
+    void Art();
+    void Pictures();
+    void Sounds();
+    void Fonts();
+    void Materials();
+    void TemplatesStep();
+    void WriteCatalogue();
+    void RemoveStale();
+
+    const Options& options;
+    Result& result;
+    Faults faults;
+    Json stampsBefore;
+    Json stamps = Json::object();
+    std::vector<Entry> entries;
+    std::vector<Atlas> atlases;
+    std::set<std::pair<AssetKind, std::string>> names;
+    std::set<std::string, std::less<>> textKeys;
+    std::set<std::string> produced;
+};
+
+std::set<std::string> PlaceholdersOf(const std::string& text) {
+    std::set<std::string> found;
+    static const std::regex placeholder(R"(\{\d+\})");
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), placeholder); match != std::sregex_iterator();
+         ++match) {
+        found.insert(match->str());
+    }
+    return found;
+}
+
+void Build::Texts() {
+    const std::vector<std::string> files = FilesBelow(options.content / "texts", {".yaml"});
+    const size_t faultsBefore = faults.Count();
+    std::map<std::string, Json> byLanguage;
+    for (const std::string& language : Languages()) {
+        byLanguage[language] = Json::object();
+    }
+    std::map<std::string, std::string> firstPlace;
+    for (const std::string& name : files) {
+        const std::string file = "texts/" + name;
+        YAML::Node document;
+        try {
+            document = YAML::LoadFile((options.content / file).string());
+        } catch (const YAML::Exception& error) {
+            faults.At(file, error.mark, error.msg);
+            continue;
+        }
+        if (!document.IsMap()) {
+            faults.At(file, document.Mark(), "texts are a map of keys, each to a map of languages");
+            continue;
+        }
+        for (const auto& text : document) {
+            const std::string key = text.first.as<std::string>();
+            const YAML::Mark& at = text.first.Mark();
+            if (const auto [earlier, added] = firstPlace.emplace(key, PlaceOf(file, text.first)); !added) {
+                faults.At(file, at, fmt::format("\"{}\" was given already at {}", key, earlier->second));
+                continue;
+            }
+            textKeys.insert(key);
+            if (!text.second.IsMap()) {
+                faults.At(file, at, fmt::format("\"{}\" maps each language to its text", key));
+                continue;
+            }
+            std::set<std::string> seen;
+            std::optional<std::set<std::string>> placeholders;
+            for (const auto& translation : text.second) {
+                const std::string language = translation.first.as<std::string>();
+                const YAML::Mark& where = translation.first.Mark();
+                if (!byLanguage.contains(language)) {
+                    faults.At(file, where,
+                              fmt::format("\"{}\": \"{}\" is none of the languages ({})", key, language,
+                                          fmt::join(Languages(), ", ")));
+                    continue;
+                }
+                seen.insert(language);
+                const std::string value = translation.second.IsScalar() ? translation.second.Scalar() : "";
+                if (value.find_first_not_of(" \t\r\n") == std::string::npos) {
+                    faults.At(file, where, fmt::format("\"{}\" has an empty {} text", key, language));
+                    continue;
+                }
+                const std::set<std::string> here = PlaceholdersOf(value);
+                if (!placeholders) {
+                    placeholders = here;
+                } else if (here != *placeholders) {
+                    const auto list = [](const std::set<std::string>& set) {
+                        return set.empty() ? std::string("none") : fmt::format("{}", fmt::join(set, " "));
+                    };
+                    faults.At(file, where,
+                              fmt::format("\"{}\": the {} text has placeholders {} where the others have {}", key,
+                                          language, list(here), list(*placeholders)));
+                }
+                byLanguage[language][key] = value;
+            }
+            for (const std::string& language : Languages()) {
+                if (!seen.contains(language)) {
+                    faults.At(file, at, fmt::format("\"{}\" has no {} text", key, language));
+                }
+            }
+        }
+    }
+    std::vector<std::string> outputs;
+    for (const std::string& language : Languages()) {
+        outputs.push_back(fmt::format("texts/{}.json", language));
+        Add(AssetKind::Text, "texts/" + language, outputs.back());
+    }
+    const std::string digest = DigestOf("texts", files);
+    if (faults.Count() != faultsBefore || IsFresh("texts", digest, outputs)) {
+        return;
+    }
+    for (auto& [language, texts] : byLanguage) {
+        WriteFile(options.output / fmt::format("texts/{}.json", language), texts.dump(1));
+    }
+    Made("texts", digest, faultsBefore);
+}
+
+void Build::TablesStep() {
+    const std::vector<std::string> files = FilesBelow(options.content / "tables", {".csv"});
+    const size_t faultsBefore = faults.Count();
+    std::map<std::string, Table> tables;
+    for (const std::string& name : files) {
+        const std::string file = "tables/" + name;
+        if (std::optional<Table> table = ReadTable(ReadFile(options.content / file), file, faults)) {
+            tables.emplace(StripExtension(name), std::move(*table));
+        }
+        Add(AssetKind::Table, StripExtension(name), file);
+    }
+    const fs::path references = options.content / "tables/references.yaml";
+    if (fs::exists(references)) {
+        CheckReferences(tables, references, "tables/references.yaml", faults);
+    }
+    for (const std::string& name : files) {
+        const std::string file = "tables/" + name;
+        const std::string digest = Md5Hex(ReadFile(options.content / file));
+        if (faults.Count() != faultsBefore || IsFresh(file, digest, {file})) {
+            continue;
+        }
+        WriteFile(options.output / file, ReadFile(options.content / file));
+        Made(file, digest, faultsBefore);
+    }
+}
+
+void Build::Art() {
+    std::map<std::string, std::vector<std::string>> groups;
+    for (const std::string& file : FilesBelow(options.content / "art", {".svg"})) {
+        const size_t slash = file.find('/');
+        if (slash == std::string::npos) {
+            faults.At("art/" + file, 0, "art goes in a folder of its group, such as art/ui/");
+            continue;
+        }
+        groups[file.substr(0, slash)].push_back(file);
+    }
+    for (const auto& [group, files] : groups) {
+        const std::string key = "atlases/" + group;
+        const std::string sidecar = key + ".json";
+        const std::string digest = Md5Hex(fmt::format("{} {}", kArtFormat, DigestOf("art", files)));
+        std::vector<Atlas> made;
+        const size_t faultsBefore = faults.Count();
+        if (IsFresh(key, digest, {sidecar})) {
+            for (const Json& atlas : Json::parse(ReadFile(options.output / sidecar))) {
+                made.push_back(AtlasFromJson(atlas));
+            }
+        }
+        if (std::ranges::any_of(made, [&](const Atlas& atlas) { return !fs::exists(options.output / atlas.file); })) {
+            made.clear();
+            --result.kept;
+        }
+        if (made.empty()) {
+            made = PackArt(options.content, group, files, options.output, faults);
+            Json list = Json::array();
+            for (const Atlas& atlas : made) {
+                list.push_back(ToJson(atlas));
+            }
+            WriteFile(options.output / sidecar, list.dump());
+            Made(key, digest, faultsBefore);
+        }
+        Produce(sidecar);
+        for (Atlas& atlas : made) {
+            Produce(atlas.file);
+            for (const PackedSprite& sprite : atlas.sprites) {
+                Add(AssetKind::Sprite, sprite.name, atlas.file);
+            }
+            atlases.push_back(std::move(atlas));
+        }
+    }
+}
+
+void Build::Pictures() {
+    for (const std::string& file : FilesBelow(options.content / "pictures", {".jpg", ".png"})) {
+        const std::string target = "pictures/" + file;
+        const std::string digest = Md5Hex(ReadFile(options.content / target));
+        Add(AssetKind::Picture, file, target);
+        if (!IsFresh(target, digest, {target})) {
+            fs::create_directories((options.output / target).parent_path());
+            fs::copy_file(options.content / target, options.output / target, fs::copy_options::overwrite_existing);
+            Made(target, digest, faults.Count());
+        }
+    }
+}
+
+void Build::Sounds() {
+    const std::string list = "sounds/sounds.csv";
+    const std::string generator = "sounds/synth.py";
+    if (!fs::exists(options.content / list)) {
+        return;
+    }
+    const size_t faultsBefore = faults.Count();
+    const std::optional<Table> table = ReadTable(ReadFile(options.content / list), list, faults);
+    if (!table) {
+        return;
+    }
+    const auto nameColumn = std::ranges::find(table->header, "name");
+    if (nameColumn == table->header.end()) {
+        faults.At(list, 1, "the first row names the columns, and one of them is \"name\"");
+        return;
+    }
+    std::vector<std::string> outputs;
+    for (const Table::Row& row : table->rows) {
+        const std::string& name = row.cells[nameColumn - table->header.begin()];
+        outputs.push_back(fmt::format("sounds/{}.wav", name));
+        Add(AssetKind::Audio, name, outputs.back());
+    }
+    const std::string digest = DigestOf("sounds", {"sounds.csv", "synth.py"});
+    if (IsFresh("sounds", digest, outputs)) {
+        return;
+    }
+    fs::create_directories(options.output / "sounds");
+    const std::string command =
+        fmt::format("'{}' '{}' '{}' '{}'", options.python, (options.content / generator).string(),
+                    (options.content / list).string(), (options.output / "sounds").string());
+    if (const int status = std::system(command.c_str()); status != 0) {
+        faults.At(generator, 0, fmt::format("failed with status {}", status));
+    }
+    Made("sounds", digest, faultsBefore);
+}
+
+/// The file that the system's font list gives for a pattern such as "Quicksand:bold", when its family is the one asked.
+std::optional<fs::path> FindFontFile(const std::string& pattern) {
+    const std::string command = fmt::format("fc-match -f '%{{family}}|%{{file}}' '{}' 2>/dev/null", pattern);
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        return std::nullopt;
+    }
+    std::string answer;
+    char buffer[512];
+    while (const size_t count = fread(buffer, 1, sizeof buffer, pipe)) {
+        answer.append(buffer, count);
+    }
+    pclose(pipe);
+    const size_t bar = answer.find('|');
+    const std::string family = pattern.substr(0, pattern.find(':'));
+    if (bar == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::string families = "," + answer.substr(0, bar) + ",";
+    if (families.find("," + family + ",") == std::string::npos) {
+        return std::nullopt;
+    }
+    return fs::path(answer.substr(bar + 1));
+}
+
+void Build::Fonts() {
+    const std::string file = "fonts.yaml";
+    if (!fs::exists(options.content / file)) {
+        return;
+    }
+    YAML::Node document;
+    try {
+        document = YAML::LoadFile((options.content / file).string());
+    } catch (const YAML::Exception& error) {
+        faults.At(file, error.mark, error.msg);
+        return;
+    }
+    for (const auto& font : document) {
+        const std::string name = font.first.as<std::string>();
+        const std::string pattern = font.second.IsScalar() ? font.second.Scalar() : "";
+        const std::optional<fs::path> found = pattern.empty() ? std::nullopt : FindFontFile(pattern);
+        if (!found) {
+            faults.At(file, font.first.Mark(),
+                      fmt::format("font \"{}\": the system has no \"{}\" (a family and style, as \"Quicksand:bold\")",
+                                  name, pattern));
+            continue;
+        }
+        const std::string target = fmt::format("fonts/{}{}", name, found->extension().string());
+        const std::string digest = Md5Hex(pattern + '\n' + found->string() + '\n' + ReadFile(*found));
+        Add(AssetKind::Font, name, target);
+        if (!IsFresh(target, digest, {target})) {
+            WriteFile(options.output / target, ReadFile(*found));
+            Made(target, digest, faults.Count());
+        }
+    }
+}
+
+void Build::Materials() {
+    for (const std::string& name : FilesBelow(options.content / "materials", {".yaml"})) {
+        const std::string file = "materials/" + name;
+        try {
+            const std::string target = "materials/" + StripExtension(name) + ".json";
+            WriteFile(options.output / target, YamlToJson(YAML::LoadFile((options.content / file).string())).dump(1));
+            Add(AssetKind::Material, StripExtension(name), target);
+        } catch (const YAML::Exception& error) {
+            faults.At(file, error.mark, error.msg);
+        }
+    }
+}
+
+/// Drops what only the check needs.
+void StripPlaces(Json& node) {
+    if (node.contains("components")) {
+        for (Json& component : node["components"]) {
+            component.erase("fieldsAt");
+        }
+    }
+    if (node.contains("children")) {
+        for (Json& child : node["children"]) {
+            StripPlaces(child);
+        }
+    }
+}
+
+std::string ToolDigest() {
+    static const std::string digest = [] {
+        try {
+            return Md5Hex(ReadFile("/proc/self/exe"));
+        } catch (const std::exception&) {
+            return std::string("unknown");
+        }
+    }();
+    return digest;
+}
+
+void Build::TemplatesStep() {
+    TemplateCompiler compiler(options.content / "templates", faults);
+    for (const std::string& name : compiler.Names()) {
+        Add(AssetKind::Template, name, fmt::format("templates/{}.json", name));
+    }
+    std::string known;
+    for (const auto& [kind, name] : names) {
+        known += fmt::format("{}:{}\n", Velmora::EnumName(kind), name);
+    }
+    for (const std::string& key : textKeys) {
+        known += key + '\n';
+    }
+    const std::string namesDigest = Md5Hex(known);
+
+    Velmora::Templates::CheckNames checkNames;
+    checkNames.asset = [this](AssetKind kind, std::string_view name) {
+        return names.contains({kind, std::string(name)});
+    };
+    checkNames.textKey = [this](std::string_view key) { return textKeys.contains(key); };
+
+    for (const std::string& name : compiler.Names()) {
+        const size_t faultsBefore = faults.Count();
+        std::optional<Json> json = compiler.Compile(name);
+        if (!json) {
+            continue;
+        }
+        const std::string text = json->dump();
+        const std::string target = fmt::format("templates/{}.json", name);
+        const std::string digest = Md5Hex(text + namesDigest + ToolDigest());
+        if (IsFresh(target, digest, {target})) {
+            continue;
+        }
+        for (std::string& fault : Velmora::Templates::Check(text, name, checkNames)) {
+            faults.Add(std::move(fault));
+        }
+        if (faults.Count() == faultsBefore) {
+            StripPlaces(*json);
+            WriteFile(options.output / target, json->dump());
+        }
+        Made(target, digest, faultsBefore);
+    }
+}
+
+void Build::WriteCatalogue() {
+    Json catalogue = {{"entries", Json::array()}, {"atlases", Json::array()}};
+    std::set<std::pair<AssetKind, std::string>> seen;
+    for (const Entry& entry : entries) {
+        const std::string kind(Velmora::EnumName(entry.kind));
+        if (!seen.insert({entry.kind, entry.name}).second) {
+            faults.At(entry.file, 0, fmt::format("a second {} is called \"{}\"", kind, entry.name));
+            continue;
+        }
+        catalogue["entries"].push_back(
+            {{"address", Md5Hex(kind + ":" + entry.name)}, {"name", entry.name}, {"kind", kind}, {"file", entry.file}});
+    }
+    for (const Atlas& atlas : atlases) {
+        catalogue["atlases"].push_back(ToJson(atlas));
+    }
+    WriteFile(options.output / "catalogue.json", catalogue.dump(1));
+}
+
+void Build::RemoveStale() {
+    for (const std::string& folder : kProductFolders) {
+        for (const std::string& file :
+             FilesBelow(options.output / folder, {".png", ".json", ".csv", ".wav", ".jpg", ".ttf", ".otf", ".ttc"})) {
+            if (!produced.contains(folder + '/' + file)) {
+                fs::remove(options.output / folder / file);
+            }
+        }
+    }
+}
+
+} // namespace
+
+const std::vector<std::string>& Languages() {
+    static const std::vector<std::string> languages = {"en", "de", "fr", "es", "it", "pt", "ja", "ko"};
+    return languages;
+}
+
+Result Run(const Options& options) {
+    Result result;
+    try {
+        fs::create_directories(options.output);
+        Build(options, result).All();
+    } catch (const std::exception& error) {
+        result.faults.push_back(fmt::format("the pack stopped: {}", error.what()));
+    }
+    return result;
+}
+
+} // namespace Pack

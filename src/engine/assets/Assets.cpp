@@ -1,0 +1,487 @@
+#include "engine/assets/Assets.h"
+
+#include <map>
+#include <unordered_map>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetCodecs.h"
+#include "engine/assets/Template.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
+
+namespace Velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kPictureFolder = "pictures";
+
+struct AtlasSprite {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    Vec4 border{0};
+    Vec2 pivot{0.5f};
+    std::optional<Vec2> size;
+};
+
+struct Atlas {
+    std::map<std::string, AtlasSprite, std::less<>> sprites;
+    std::shared_ptr<Texture> texture;
+    bool isBroken = false;
+};
+
+/// A load that was asked for in one frame and runs in the Deliver phase of a later one.
+struct Later {
+    std::int64_t frame = 0;
+    std::function<void()> run;
+};
+
+/// The mounted pack and what was loaded from it, for one run.
+struct Pack {
+    fs::path directory;
+    bool isMounted = false;
+    bool isAbsenceReported = false;
+
+    std::vector<AssetEntry> entries;
+    /// By kind and name, and by kind and address.
+    std::map<std::pair<AssetKind, std::string>, size_t> names;
+    std::map<std::pair<AssetKind, std::string>, size_t> addresses;
+    std::map<std::string, Atlas, std::less<>> atlases;
+
+    std::unordered_map<std::string, SpriteRef> sprites;
+    std::unordered_map<std::string, MaterialRef> materials;
+    std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips;
+    std::unordered_map<std::string, std::shared_ptr<Texture>> pictures;
+
+    std::vector<Later> later;
+    bool isDelivering = false;
+};
+
+Pack& ThePack() {
+    return PerRun<Pack>();
+}
+
+bool IsAddress(std::string_view text) {
+    return text.size() == 32 && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+/// Says so once when there is no pack at all, and names the asset when the pack lacks it.
+void ReportMissing(std::string_view key, AssetKind kind) {
+    Pack& pack = ThePack();
+    if (pack.isMounted) {
+        Log::Error(fmt::format("The pack has no {} \"{}\"", EnumName(kind), key));
+    } else if (!std::exchange(pack.isAbsenceReported, true)) {
+        Log::Error(fmt::format("No content pack is mounted, so \"{}\" and every other asset are missing", key));
+    }
+}
+
+std::optional<std::string> ReadPackFile(const std::string& file) {
+    try {
+        std::optional<std::string> bytes = Files::Read(ThePack().directory / file);
+        if (!bytes) {
+            Log::Error(fmt::format("The pack lacks its file {}", file));
+        }
+        return bytes;
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+        return std::nullopt;
+    }
+}
+
+const AssetEntry* FindOrReport(std::string_view key, AssetKind kind) {
+    const AssetEntry* entry = Assets::Find(key, kind);
+    if (!entry) {
+        ReportMissing(key, kind);
+    }
+    return entry;
+}
+
+template <class T>
+T Number(const Json& object, std::string_view name, T fallback = {}) {
+    const auto found = object.find(name);
+    return found != object.end() && found->is_number() ? found->get<T>() : fallback;
+}
+
+template <int Length>
+glm::vec<Length, float> Numbers(const Json& object, std::string_view name, glm::vec<Length, float> fallback) {
+    const auto found = object.find(name);
+    if (found == object.end() || !found->is_array() || found->size() != Length) {
+        return fallback;
+    }
+    glm::vec<Length, float> value;
+    for (int index = 0; index < Length; ++index) {
+        value[index] = (*found)[index].get<float>();
+    }
+    return value;
+}
+
+void ReadAtlases(Pack& pack, const Json& atlases) {
+    for (const Json& atlas : atlases) {
+        Atlas& read = pack.atlases[atlas.at("file").get<std::string>()];
+        for (const Json& sprite : atlas.at("sprites")) {
+            AtlasSprite& place = read.sprites[sprite.at("name").get<std::string>()];
+            place.x = Number<int>(sprite, "x");
+            place.y = Number<int>(sprite, "y");
+            place.w = Number<int>(sprite, "w");
+            place.h = Number<int>(sprite, "h");
+            place.border = Numbers<4>(sprite, "border", Vec4(0));
+            place.pivot = Numbers<2>(sprite, "pivot", Vec2(0.5f));
+            if (sprite.contains("size")) {
+                place.size = Numbers<2>(sprite, "size", Vec2(place.w, place.h));
+            }
+        }
+    }
+}
+
+void ReadEntries(Pack& pack, const Json& entries) {
+    for (const Json& entry : entries) {
+        AssetEntry read;
+        read.address = entry.at("address").get<std::string>();
+        read.name = entry.at("name").get<std::string>();
+        read.file = entry.at("file").get<std::string>();
+        const std::optional<AssetKind> kind = ParseEnum<AssetKind>(entry.at("kind").get<std::string>());
+        if (!kind || !IsAddress(read.address)) {
+            Log::Error(fmt::format("The catalogue's entry for \"{}\" has a bad kind or address", read.name));
+            continue;
+        }
+        read.kind = *kind;
+        const size_t index = pack.entries.size();
+        pack.names.emplace(std::pair(read.kind, read.name), index);
+        pack.addresses.emplace(std::pair(read.kind, read.address), index);
+        pack.entries.push_back(std::move(read));
+    }
+}
+
+std::shared_ptr<Texture> AtlasTexture(Atlas& atlas, const std::string& file) {
+    if (!atlas.texture && !atlas.isBroken) {
+        std::optional<Image> image;
+        if (const std::optional<std::string> bytes = ReadPackFile(file)) {
+            image = Image::Decode(*bytes);
+        }
+        if (image) {
+            atlas.texture = Texture::FromImage(std::move(*image));
+        } else {
+            Log::Error(fmt::format("The atlas {} cannot be read", file));
+            atlas.isBroken = true;
+        }
+    }
+    return atlas.texture;
+}
+
+std::shared_ptr<Texture> LoadPicture(const std::string& path) {
+    Pack& pack = ThePack();
+    if (const auto cached = pack.pictures.find(path); cached != pack.pictures.end()) {
+        return cached->second;
+    }
+    const std::optional<std::string> bytes = ReadPackFile(fmt::format("{}/{}", kPictureFolder, path));
+    std::optional<Image> image = bytes ? Image::Decode(*bytes) : std::nullopt;
+    if (!image) {
+        if (bytes) {
+            Log::Error(fmt::format("The picture {} cannot be decoded", path));
+        }
+        return nullptr;
+    }
+    return pack.pictures[path] = Texture::FromImage(std::move(*image), {.mipmaps = false});
+}
+
+BlendMode ParseBlend(std::string_view name) {
+    static const std::map<std::string_view, BlendMode> kModes = {{"Alpha", BlendMode::Alpha},
+                                                                 {"Additive", BlendMode::Additive},
+                                                                 {"Multiply", BlendMode::Multiply},
+                                                                 {"Opaque", BlendMode::Opaque}};
+    const auto found = kModes.find(name);
+    if (found == kModes.end()) {
+        throw JsonError(fmt::format("no blend mode {}", name));
+    }
+    return found->second;
+}
+
+MaterialRef ReadMaterial(const std::string& materialName, const std::string& bytes) {
+    const Json object = Json::parse(bytes);
+    auto material = std::make_shared<Velmora::Material>(object.at("shader").get<std::string>(),
+                                                        ParseBlend(object.value("blend", std::string("Alpha"))));
+    material->name = materialName;
+    const Json properties = object.value("properties", Json::object());
+    for (const auto& [name, value] : properties.items()) {
+        if (value.is_number()) {
+            material->SetFloat(name, value.get<float>());
+        } else if (value.is_array() && value.size() == 4) {
+            material->SetVector(
+                name, Vec4(value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>()));
+        } else if (value.is_string() && value.get<std::string>().starts_with('#')) {
+            Color color;
+            ReadValue(JsonReader(value), color);
+            material->SetColor(name, color);
+        } else if (value.is_string()) {
+            material->SetTexture(name, Assets::Picture(value.get<std::string>()));
+        } else {
+            throw JsonError(fmt::format("the property {} is neither a number, a colour, a vector nor a picture", name));
+        }
+    }
+    return material;
+}
+
+/// Runs the loads that were asked for before this frame; those that they ask for in turn wait for the next.
+void DeliverLater() {
+    Pack& pack = ThePack();
+    const std::int64_t frame = Time::FrameCount();
+    const auto due = std::partition(pack.later.begin(), pack.later.end(),
+                                    [frame](const Later& later) { return later.frame >= frame; });
+    std::vector<Later> ready(std::make_move_iterator(due), std::make_move_iterator(pack.later.end()));
+    pack.later.erase(due, pack.later.end());
+    for (const Later& later : ready) {
+        RunGuarded(later.run);
+    }
+}
+
+void RunLater(std::function<void()> run) {
+    Pack& pack = ThePack();
+    if (!pack.isDelivering) {
+        pack.isDelivering = true;
+        FrameLoop::Get().On(Phase::Deliver, &DeliverLater);
+    }
+    pack.later.push_back({Time::FrameCount(), std::move(run)});
+}
+
+template <class Result, class Load>
+void LoadLater(std::string_view key, Action<Result> done, Load load) {
+    RunLater([key = std::string(key), done = std::move(done), load] {
+        // A load for an owner that is gone is not worth its time.
+        if (done) {
+            done(load(key));
+        }
+    });
+}
+
+} // namespace
+
+namespace Assets {
+
+bool Mount(const std::filesystem::path& packDirectory) {
+    Pack& pack = ThePack();
+    // Loads that were asked for go on, and find what the new pack has.
+    std::vector<Later> later = std::move(pack.later);
+    const bool isDelivering = pack.isDelivering;
+    pack = Pack{};
+    pack.later = std::move(later);
+    pack.isDelivering = isDelivering;
+    pack.directory = packDirectory;
+    const fs::path file = packDirectory / "catalogue.json";
+    try {
+        const std::optional<std::string> text = Files::Read(file);
+        if (!text) {
+            Log::Error(fmt::format("There is no content pack at {}: build it, or name another", file.string()));
+            pack.isAbsenceReported = true;
+            return false;
+        }
+        const Json catalogue = Json::parse(*text);
+        ReadEntries(pack, catalogue.at("entries"));
+        ReadAtlases(pack, catalogue.value("atlases", Json::array()));
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("The content pack's catalogue {} cannot be read: {}", file.string(), error.what()));
+        pack.entries.clear();
+        pack.names.clear();
+        pack.addresses.clear();
+        pack.atlases.clear();
+        pack.isAbsenceReported = true;
+        return false;
+    }
+    pack.isMounted = true;
+    // Fields that name sprites and materials find them here from now on.
+    AssetLookup::SetFinders(&Assets::Sprite, &Assets::Material);
+    return true;
+}
+
+bool IsMounted() {
+    return ThePack().isMounted;
+}
+
+std::filesystem::path DefaultPack() {
+    return Files::ProgramDirectory() / "content";
+}
+
+const AssetEntry* Find(std::string_view key, AssetKind kind) {
+    const Pack& pack = ThePack();
+    const std::pair<AssetKind, std::string> wanted(kind, key);
+    for (const auto* index : {&pack.names, &pack.addresses}) {
+        if (const auto found = index->find(wanted); found != index->end()) {
+            return &pack.entries[found->second];
+        }
+    }
+    return nullptr;
+}
+
+std::filesystem::path FilePath(const AssetEntry& entry) {
+    return ThePack().directory / entry.file;
+}
+
+std::vector<const AssetEntry*> All(AssetKind kind) {
+    std::vector<const AssetEntry*> found;
+    for (const AssetEntry& entry : ThePack().entries) {
+        if (entry.kind == kind) {
+            found.push_back(&entry);
+        }
+    }
+    return found;
+}
+
+SpriteRef Sprite(std::string_view key) {
+    const AssetEntry* entry = FindOrReport(key, AssetKind::Sprite);
+    if (!entry) {
+        return nullptr;
+    }
+    Pack& pack = ThePack();
+    if (const auto cached = pack.sprites.find(entry->name); cached != pack.sprites.end()) {
+        return cached->second;
+    }
+    const auto atlas = pack.atlases.find(entry->file);
+    const bool isPlaced = atlas != pack.atlases.end() && atlas->second.sprites.contains(entry->name);
+    if (!isPlaced) {
+        Log::Error(fmt::format("The sprite {} is not in its atlas {}", entry->name, entry->file));
+        return nullptr;
+    }
+    const std::shared_ptr<Texture> texture = AtlasTexture(atlas->second, entry->file);
+    if (!texture) {
+        return nullptr;
+    }
+    const AtlasSprite& cut = atlas->second.sprites.find(entry->name)->second;
+    auto sprite = std::make_shared<Velmora::Sprite>();
+    sprite->name = entry->name;
+    sprite->texture = texture;
+    const Vec2 atlasSize = texture->Size();
+    sprite->uv = {Vec2(cut.x, cut.y) / atlasSize, Vec2(cut.x + cut.w, cut.y + cut.h) / atlasSize};
+    sprite->size = cut.size.value_or(Vec2(cut.w, cut.h));
+    sprite->border = cut.border;
+    sprite->pivot = cut.pivot;
+    return pack.sprites[entry->name] = sprite;
+}
+
+MaterialRef Material(std::string_view key) {
+    const AssetEntry* entry = FindOrReport(key, AssetKind::Material);
+    if (!entry) {
+        return nullptr;
+    }
+    Pack& pack = ThePack();
+    if (const auto cached = pack.materials.find(entry->name); cached != pack.materials.end()) {
+        return cached->second;
+    }
+    const std::optional<std::string> bytes = ReadPackFile(entry->file);
+    if (!bytes) {
+        return nullptr;
+    }
+    try {
+        return pack.materials[entry->name] = ReadMaterial(entry->name, *bytes);
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("The material {} cannot be read: {}", entry->name, error.what()));
+        return nullptr;
+    }
+}
+
+std::shared_ptr<AudioClip> Audio(std::string_view key) {
+    const AssetEntry* entry = FindOrReport(key, AssetKind::Audio);
+    if (!entry) {
+        return nullptr;
+    }
+    Pack& pack = ThePack();
+    if (const auto cached = pack.clips.find(entry->name); cached != pack.clips.end()) {
+        return cached->second;
+    }
+    const std::optional<std::string> bytes = ReadPackFile(entry->file);
+    std::shared_ptr<AudioClip> clip = bytes ? AudioClip::FromBytes(*bytes, entry->name) : nullptr;
+    if (clip) {
+        pack.clips[entry->name] = clip;
+    }
+    return clip;
+}
+
+std::optional<std::string> Text(std::string_view key) {
+    const AssetEntry* entry = Find(key, AssetKind::Text);
+    entry = entry ? entry : FindOrReport(key, AssetKind::Table);
+    return entry ? ReadPackFile(entry->file) : std::nullopt;
+}
+
+std::shared_ptr<Texture> Picture(std::string_view path) {
+    if (const AssetEntry* entry = Find(path, AssetKind::Picture); entry && entry->address == path) {
+        path = entry->name;
+    }
+    const fs::path normal = fs::path(path).lexically_normal();
+    if (path.empty() || normal.is_absolute() || normal.empty() || *normal.begin() == ".." ||
+        path.find('\\') != std::string_view::npos) {
+        Log::Error(fmt::format("The picture path \"{}\" leaves the pack's picture folder", path));
+        return nullptr;
+    }
+    if (!ThePack().isMounted) {
+        ReportMissing(path, AssetKind::Picture);
+        return nullptr;
+    }
+    return LoadPicture(normal.generic_string());
+}
+
+Node* Instantiate(std::string_view key, Node* parent) {
+    const AssetEntry* entry = FindOrReport(key, AssetKind::Template);
+    if (!entry) {
+        return nullptr;
+    }
+    const std::optional<std::string> json = ReadPackFile(entry->file);
+    return json ? Templates::Build(*json, parent, entry->name) : nullptr;
+}
+
+void LoadSprite(std::string_view key, Action<SpriteRef> done) {
+    LoadLater(key, std::move(done), [](const std::string& name) { return Sprite(name); });
+}
+
+void LoadAudio(std::string_view key, Action<std::shared_ptr<AudioClip>> done) {
+    LoadLater(key, std::move(done), [](const std::string& name) { return Audio(name); });
+}
+
+void LoadText(std::string_view key, Action<std::optional<std::string>> done) {
+    LoadLater(key, std::move(done), [](const std::string& name) { return Text(name); });
+}
+
+void InstantiateLater(std::string_view key, Node* parent, Action<Node*> done) {
+    const Handle<Node> under = parent;
+    LoadLater(key, std::move(done), [under, hasParent = parent != nullptr](const std::string& name) -> Node* {
+        // Building under a parent that went meanwhile would put the tree at the top level instead.
+        return hasParent && !under ? nullptr : Instantiate(name, under.Get());
+    });
+}
+
+bool IsCached(std::string_view key, AssetKind kind) {
+    const AssetEntry* entry = Find(key, kind);
+    if (!entry) {
+        return false;
+    }
+    const Pack& pack = ThePack();
+    switch (kind) {
+    case AssetKind::Sprite: return pack.sprites.contains(entry->name);
+    case AssetKind::Material: return pack.materials.contains(entry->name);
+    case AssetKind::Audio: return pack.clips.contains(entry->name);
+    case AssetKind::Picture: return pack.pictures.contains(entry->name);
+    default: return false;
+    }
+}
+
+} // namespace Assets
+
+void Codec<std::shared_ptr<AudioClip>>::Read(JsonReader reader, std::shared_ptr<AudioClip>& value) {
+    std::string name;
+    ReadValue(reader, name);
+    value = name.empty() ? nullptr : Assets::Audio(name);
+}
+
+void Codec<std::shared_ptr<AudioClip>>::Write(JsonWriter writer, const std::shared_ptr<AudioClip>& value) {
+    if (value) {
+        writer.SetString(value->Name());
+    }
+}
+
+} // namespace Velmora

@@ -1,0 +1,267 @@
+#include "engine/core/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+
+namespace Velmora::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void ThrowErrno(std::string_view doing, const fs::path& path, int error = errno) {
+    throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", doing, path.string()));
+}
+
+/// Closes the descriptor and, unless released, removes the temporary file that it wrote.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const fs::path& target) {
+        static std::atomic<unsigned> counter = 0;
+        path = target;
+        path += fmt::format(".{}-{}.tmp", ::getpid(), counter++);
+        descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (descriptor < 0) {
+            ThrowErrno("create", path);
+        }
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    ~TemporaryFile() {
+        if (descriptor >= 0) {
+            ::close(descriptor);
+        }
+        if (!isKept) {
+            ::unlink(path.c_str());
+        }
+    }
+
+    void Write(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            if (written <= 0) {
+                ThrowErrno("write", path, written < 0 ? errno : ENOSPC);
+            }
+            bytes.remove_prefix(static_cast<size_t>(written));
+        }
+    }
+
+    void Finish() {
+        if (::fsync(descriptor) != 0) {
+            ThrowErrno("flush", path);
+        }
+        const int closing = std::exchange(descriptor, -1);
+        if (::close(closing) != 0) {
+            ThrowErrno("close", path);
+        }
+    }
+
+    void MoveTo(const fs::path& target) {
+        if (::rename(path.c_str(), target.c_str()) != 0) {
+            ThrowErrno("replace", target);
+        }
+        isKept = true;
+    }
+
+private:
+    fs::path path;
+    int descriptor = -1;
+    bool isKept = false;
+};
+
+/// The rename is only lasting once the directory that holds the name is on the disk too.
+void SyncDirectory(const fs::path& directory) {
+    const int descriptor = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+bool IsInside(const fs::path& path, const fs::path& directory) {
+    const fs::path relative = path.lexically_normal().lexically_relative(directory.lexically_normal());
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+struct DataDirectoryState {
+    std::mutex mutex;
+    fs::path chosen;
+    std::unique_ptr<TemporaryDirectory> temporary;
+    bool isWritable = true;
+    /// Files whose failure was logged, until they are written again.
+    std::set<fs::path> failing;
+};
+
+DataDirectoryState& Data() {
+    static DataDirectoryState state;
+    return state;
+}
+
+} // namespace
+
+std::optional<std::string> Read(const std::filesystem::path& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return std::nullopt;
+        }
+        ThrowErrno("read", path);
+    }
+    std::string bytes;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            const int error = errno;
+            ::close(descriptor);
+            ThrowErrno("read", path, error);
+        }
+        if (count == 0) {
+            break;
+        }
+        bytes.append(buffer, static_cast<size_t>(count));
+    }
+    ::close(descriptor);
+    return bytes;
+}
+
+void Replace(const std::filesystem::path& path, std::string_view bytes) {
+    const fs::path directory = path.parent_path();
+    if (!directory.empty()) {
+        std::error_code error;
+        fs::create_directories(directory, error);
+        if (error) {
+            throw std::system_error(error, fmt::format("cannot make the folder of {}", path.string()));
+        }
+    }
+    TemporaryFile temporary(path);
+    temporary.Write(bytes);
+    temporary.Finish();
+    temporary.MoveTo(path);
+    SyncDirectory(directory);
+}
+
+bool TryReplace(const std::filesystem::path& path, std::string_view bytes) {
+    DataDirectoryState& data = Data();
+    try {
+        Replace(path, bytes);
+        const std::scoped_lock lock(data.mutex);
+        data.failing.erase(path);
+        return true;
+    } catch (const std::system_error& error) {
+        const std::scoped_lock lock(data.mutex);
+        // An unwritable data directory was reported once already, for all the files in it.
+        const bool isReported = !data.isWritable && IsInside(path, data.chosen);
+        if (data.failing.insert(path).second && !isReported) {
+            Log::Error(fmt::format("{}; it will be tried again", error.what()));
+        }
+        return false;
+    }
+}
+
+void KeepAside(const std::filesystem::path& path) {
+    std::error_code error;
+    fs::path aside = path;
+    aside += ".unreadable";
+    for (int number = 2; fs::exists(aside, error); ++number) {
+        aside = path;
+        aside += fmt::format(".unreadable.{}", number);
+    }
+    fs::rename(path, aside, error);
+    if (error) {
+        Log::Error(fmt::format("Could not keep the unreadable file {} aside: {}", path.string(), error.message()));
+    } else {
+        Log::Warning(fmt::format("Kept the unreadable file {} as {}", path.string(), aside.filename().string()));
+    }
+}
+
+bool SetDataDirectory(const std::filesystem::path& directory) {
+    DataDirectoryState& data = Data();
+    const std::scoped_lock lock(data.mutex);
+    data.chosen = fs::absolute(directory).lexically_normal();
+    data.failing.clear();
+
+    std::string problem;
+    std::error_code error;
+    fs::create_directories(data.chosen, error);
+    if (error) {
+        problem = error.message();
+    } else {
+        const fs::path probe = data.chosen / fmt::format(".probe-{}", ::getpid());
+        const int descriptor = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (descriptor < 0) {
+            problem = std::generic_category().message(errno);
+        } else {
+            ::close(descriptor);
+            ::unlink(probe.c_str());
+        }
+    }
+    data.isWritable = problem.empty();
+    if (!data.isWritable) {
+        Log::Error(fmt::format("The data directory {} cannot be written ({}): the game plays, but nothing it "
+                               "keeps will last beyond this run.",
+                               data.chosen.string(), problem));
+    }
+    return data.isWritable;
+}
+
+const std::filesystem::path& DataDirectory() {
+    DataDirectoryState& data = Data();
+    {
+        const std::scoped_lock lock(data.mutex);
+        if (!data.chosen.empty()) {
+            return data.chosen;
+        }
+        data.temporary = std::make_unique<TemporaryDirectory>();
+    }
+    SetDataDirectory(data.temporary->Path());
+    return data.chosen;
+}
+
+std::filesystem::path UserDataDirectory() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && fs::path(dataHome).is_absolute()) {
+        return fs::path(dataHome) / "velmora";
+    }
+    const char* home = std::getenv("HOME");
+    return fs::path(home && *home ? home : ".") / ".local/share/velmora";
+}
+
+std::filesystem::path ProgramDirectory() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::current_path() : program.parent_path();
+}
+
+TemporaryDirectory::TemporaryDirectory() {
+    std::string pattern = (fs::temp_directory_path() / "velmora-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        ThrowErrno("make", pattern);
+    }
+    path = pattern;
+}
+
+TemporaryDirectory::~TemporaryDirectory() {
+    std::error_code error;
+    fs::remove_all(path, error);
+}
+
+} // namespace Velmora::Files

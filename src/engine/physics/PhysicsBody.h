@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+class b2Body;
+
+namespace Velmora {
+
+VELMORA_ENUM(BodyType, Dynamic, Static);
+VELMORA_ENUM(BodyShape, Circle, Box);
+
+/// A rigid body with one collider, a circle or a box about the node's pivot. The world steps with the fixed step and
+/// then moves and turns the node, which should therefore have no other mover. Sizes, positions and forces are in
+/// layout units: a force of (0, 981) times the mass holds a body up against the usual gravity.
+class PhysicsBody : public Component {
+public:
+    void AddForce(Vec2 force);
+    Vec2 Velocity() const;
+    void SetVelocity(Vec2 velocity);
+    float Mass() const;
+
+    /// A body without its collider still falls, but through everything.
+    void SetColliderEnabled(bool enabled);
+    bool IsColliderEnabled() const { return colliderEnabled; }
+
+    BodyType type = BodyType::Dynamic;
+    BodyShape shape = BodyShape::Circle;
+    float radius = 50;
+    Vec2 size{100, 100};
+    float density = 1;
+    float friction = 0.2f;
+    float bounciness = 0;
+    float gravityScale = 1;
+    VELMORA_FIELDS(type, shape, radius, size, density, friction, bounciness, gravityScale, colliderEnabled)
+
+    /// Called by the world after each step.
+    void MoveNode();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool colliderEnabled = true;
+    b2Body* body = nullptr;
+};
+
+/// The one world of a run.
+namespace Physics {
+
+/// In layout units per second squared; (0, -981) unless set.
+void SetGravity(Vec2 gravity);
+Vec2 Gravity();
+
+} // namespace Physics
+
+} // namespace Velmora

@@ -1,0 +1,258 @@
+#include "Pack.h"
+
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+#include "engine/scene/Component.h"
+#include "support/engine/EngineTest.h"
+
+namespace Velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Holds what real components hold: a text key, a sprite by name and a node by path.
+class PackBadge : public Component {
+public:
+    std::string key;
+    std::string sprite;
+    float size = 1;
+    Handle<Node> target;
+
+    void Validate(std::vector<std::string>& faults) override {
+        const Templates::CheckNames* names = Templates::Checking();
+        if (!key.empty() && !names->textKey(key)) {
+            faults.push_back("no text is keyed \"" + key + "\"");
+        }
+        if (!sprite.empty() && !names->asset(AssetKind::Sprite, sprite)) {
+            faults.push_back("no sprite is called \"" + sprite + "\"");
+        }
+    }
+
+    VELMORA_FIELDS(key, sprite, size, target)
+};
+VELMORA_COMPONENT(PackBadge);
+
+std::string Text(std::string_view key, std::string_view english = "Collect {0}") {
+    std::string yaml = std::string(key) + ":\n";
+    for (const std::string& language : Pack::Languages()) {
+        yaml += "  " + language + ": \"" + std::string(english) + "\"\n";
+    }
+    return yaml;
+}
+
+class PackTest : public EngineTest {
+protected:
+    PackTest() {
+        root = fs::temp_directory_path() / ("pack-test-" + std::to_string(::getpid()) + "-" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        Write("texts/fish.yaml", Text("Fish.Collect"));
+        Write("tables/Fish.csv", "id,name,food\n1,Rose,2\n2,\"Veil, Tail\",1\n");
+        Write("tables/Food.csv", "id,name\n1,Flakes\n2,Shrimp\n");
+        Write("tables/references.yaml", "Fish.food: Food.id\n");
+        Write("art/ui/button.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" )"
+                                   R"(data-border="20 10 20 10"><rect width="100" height="50" rx="20" fill="#43b92f"/>)"
+                                   "</svg>");
+        Write("art/ui/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" data-pivot="0 1">)"
+                                R"(<circle cx="4" cy="4" r="4" fill="#f00"/></svg>)");
+        Write("templates/styles.yaml", "title:\n  components:\n    - PackBadge: {size: 52}\n");
+        Write("templates/shared/button.yaml", "name: Button\n"
+                                              "rect: {size: [100, 50]}\n"
+                                              "components:\n"
+                                              "  - PackBadge: {sprite: ui/button, target: Label}\n"
+                                              "children:\n"
+                                              "  - name: Label\n"
+                                              "    style: title\n"
+                                              "    components:\n"
+                                              "      - PackBadge: {key: Fish.Collect}\n");
+        Write("templates/windows/Dialog.yaml", "name: Dialog\n"
+                                               "children:\n"
+                                               "  - include: shared/button\n"
+                                               "    name: Collect\n"
+                                               "    rect: {position: [0, -300]}\n"
+                                               "    nodes:\n"
+                                               "      Label:\n"
+                                               "        components:\n"
+                                               "          - PackBadge: {size: 48}\n"
+                                               "  - include: shared/button\n"
+                                               "    name: Wide\n"
+                                               "    rect: {anchors: stretchBottom, position: [0, 10]}\n");
+    }
+
+    ~PackTest() override { fs::remove_all(root); }
+
+    void Write(const std::string& file, std::string_view text) {
+        fs::create_directories((root / "content" / file).parent_path());
+        std::ofstream(root / "content" / file, std::ios::trunc) << text;
+    }
+
+    Pack::Result RunPack() { return Pack::Run({root / "content", root / "out"}); }
+
+    nlohmann::json ReadJson(const std::string& file) {
+        std::ifstream stream(root / "out" / file);
+        return nlohmann::json::parse(stream);
+    }
+
+    fs::path root;
+};
+
+TEST_F(PackTest, BuildsTheCatalogueAtlasesAndTemplatesAndRedoesNothingTheSecondTime) {
+    const Pack::Result first = RunPack();
+    ASSERT_THAT(first.faults, IsEmpty());
+
+    const nlohmann::json catalogue = ReadJson("catalogue.json");
+    std::map<std::string, std::string> files;
+    for (const auto& entry : catalogue["entries"]) {
+        EXPECT_THAT(entry["address"].get<std::string>(), testing::MatchesRegex("[0-9a-f]{32}"));
+        files[entry["kind"].get<std::string>() + ":" + entry["name"].get<std::string>()] = entry["file"];
+    }
+    EXPECT_EQ(files["Sprite:ui/button"], "atlases/ui.png");
+    EXPECT_EQ(files["Template:windows/Dialog"], "templates/windows/Dialog.json");
+    EXPECT_EQ(files["Text:texts/ja"], "texts/ja.json");
+    EXPECT_EQ(files["Table:Fish"], "tables/Fish.csv");
+    const auto& sprites = catalogue["atlases"][0]["sprites"];
+    ASSERT_EQ(sprites.size(), 2u);
+    EXPECT_EQ(sprites[0]["name"], "ui/button");
+    EXPECT_EQ(sprites[0]["w"], 200);
+    EXPECT_EQ(sprites[0]["size"], nlohmann::json({100, 50}));
+    EXPECT_EQ(sprites[0]["border"], nlohmann::json({20, 10, 20, 10}));
+    EXPECT_EQ(sprites[1]["pivot"], nlohmann::json({0, 1}));
+    EXPECT_TRUE(fs::exists(root / "out/atlases/ui.png"));
+    EXPECT_EQ(ReadJson("texts/de.json")["Fish.Collect"], "Collect {0}");
+
+    // The include, the style and the change through `nodes` all land on the button's label.
+    const nlohmann::json dialog = ReadJson("templates/windows/Dialog.json");
+    const auto& button = dialog["children"][0];
+    EXPECT_EQ(button["name"], "Collect");
+    EXPECT_EQ(button["rect"], nlohmann::json({{"size", {100, 50}}, {"position", {0, -300}}}));
+    EXPECT_EQ(button["children"][0]["components"][0]["fields"],
+              nlohmann::json({{"size", 48}, {"key", "Fish.Collect"}}));
+    EXPECT_EQ(button["at"], "templates/windows/Dialog.yaml:3");
+    // New anchors that stretch leave the piece's size behind.
+    EXPECT_EQ(dialog["children"][1]["rect"], nlohmann::json({{"anchors", "stretchBottom"}, {"position", {0, 10}}}));
+
+    const auto catalogueTime = fs::last_write_time(root / "out/catalogue.json");
+    const auto atlasTime = fs::last_write_time(root / "out/atlases/ui.png");
+    const Pack::Result second = RunPack();
+    EXPECT_THAT(second.faults, IsEmpty());
+    EXPECT_THAT(second.redone, IsEmpty());
+    EXPECT_EQ(second.kept, static_cast<int>(first.redone.size()));
+    EXPECT_EQ(fs::last_write_time(root / "out/catalogue.json"), catalogueTime);
+    EXPECT_EQ(fs::last_write_time(root / "out/atlases/ui.png"), atlasTime);
+
+    Write("art/ui/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)");
+    EXPECT_THAT(RunPack().redone, ElementsAre("atlases/ui"));
+    fs::remove(root / "out/atlases/ui.png");
+    EXPECT_THAT(RunPack().redone, ElementsAre("atlases/ui"));
+    EXPECT_TRUE(fs::exists(root / "out/atlases/ui.png"));
+
+    fs::remove(root / "content/tables/Food.csv");
+    Write("tables/references.yaml", "");
+    EXPECT_THAT(RunPack().faults, IsEmpty());
+    EXPECT_FALSE(fs::exists(root / "out/tables/Food.csv"));
+}
+
+TEST_F(PackTest, BuiltTemplatesMakeTheirTrees) {
+    ASSERT_THAT(RunPack().faults, IsEmpty());
+    std::ifstream stream(root / "out/templates/windows/Dialog.json");
+    const std::string json((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    Node* dialog = Templates::Build(json, nullptr, "windows/Dialog");
+    ASSERT_NE(dialog, nullptr);
+    auto* badge = dialog->Find<PackBadge>("Collect");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->target.Get(), dialog->Find("Collect/Label"));
+    EXPECT_EQ(dialog->Find<PackBadge>("Collect/Label")->size, 48);
+}
+
+TEST_F(PackTest, SoundsComeFromTheGeneratorAndOnlyWhenTheirTableChanges) {
+    Write("sounds/sounds.csv", "name,notes,octave,wave,length,gap,glide,noise,level\n"
+                               "tap,2,5,sine,0.05,,2,,1\n"
+                               "chime,0 2 4,5,bell,0.1,0.05,,,1\n");
+    fs::copy_file(fs::path(VELMORA_CONTENT_DIR) / "sounds/synth.py", root / "content/sounds/synth.py");
+    ASSERT_THAT(RunPack().faults, IsEmpty());
+    std::ifstream wav(root / "out/sounds/chime.wav", std::ios::binary);
+    std::string header(12, '\0');
+    wav.read(header.data(), 12);
+    EXPECT_EQ(header.substr(0, 4), "RIFF");
+    EXPECT_EQ(header.substr(8, 4), "WAVE");
+    std::vector<std::string> sounds;
+    const nlohmann::json catalogue = ReadJson("catalogue.json");
+    for (const auto& entry : catalogue["entries"]) {
+        if (entry["kind"] == "Audio") {
+            sounds.push_back(entry["name"].get<std::string>() + " " + entry["file"].get<std::string>());
+        }
+    }
+    EXPECT_THAT(sounds, ElementsAre("tap sounds/tap.wav", "chime sounds/chime.wav"));
+    EXPECT_THAT(RunPack().redone, IsEmpty());
+
+    Write("sounds/synth.py", "import sys\nsys.exit(3)\n");
+    EXPECT_THAT(RunPack().faults, ElementsAre(HasSubstr("sounds/synth.py: failed")));
+}
+
+struct FaultCase {
+    std::string file;
+    std::string text;
+    std::string expected;
+};
+
+TEST_F(PackTest, FailsNamingTheFileAndLineOfEachFault) {
+    const std::vector<FaultCase> cases = {
+        {"templates/a.yaml", "name: A\ncomponents:\n  - Imaje: {}\n", "templates/a.yaml:3: a > A: no component"},
+        {"templates/a.yaml", "name: A\ncomponents:\n  - PackBadge:\n      sise: 3\n",
+         "templates/a.yaml:4: a > A: PackBadge has no field \"sise\""},
+        {"templates/a.yaml", "name: A\ncomponents:\n  - PackBadge: {size: big}\n", "templates/a.yaml:3: a > A: Pack"},
+        {"templates/a.yaml", "name: A\ncomponents:\n  - PackBadge: {target: Nowhere}\n",
+         "templates/a.yaml:3: a > A: PackBadge.target: expected the path"},
+        {"templates/a.yaml", "name: A\ncolor: red\n", "templates/a.yaml:2: a node has no \"color\""},
+        {"templates/a.yaml", "name: A\nchildren:\n  - include: shared/buton\n",
+         "templates/a.yaml:3: no template is called \"shared/buton\""},
+        {"templates/a.yaml", "name: A\nstyle: titel\n", "templates/a.yaml:2: no style is called \"titel\""},
+        {"templates/a.yaml", "include: shared/button\nnodes:\n  Lable: {active: false}\n",
+         "templates/a.yaml:3: there is no node \"Lable\""},
+        {"templates/a.yaml", "name: A\ncomponents:\n  - PackBadge: {key: Fish.Colect}\n",
+         "templates/a.yaml:3: a > A: PackBadge: no text is keyed \"Fish.Colect\""},
+        {"templates/a.yaml", "name: A\ncomponents:\n  - PackBadge: {sprite: ui/buton}\n",
+         "no sprite is called \"ui/buton\""},
+        {"templates/a.yaml", "name: [A\n", "templates/a.yaml:2: end of sequence"},
+        {"texts/more.yaml", Text("Fish.Name", ""), "texts/more.yaml:3: \"Fish.Name\" has an empty de text"},
+        {"texts/more.yaml", "Fish.Name:\n  en: Rose\n", "texts/more.yaml:1: \"Fish.Name\" has no ko text"},
+        {"texts/more.yaml", Text("Fish.Name", "{0} fish") + "  xx: y\n", "texts/more.yaml:10: \"Fish.Name\": \"xx\""},
+        {"texts/more.yaml", Text("Fish.Collect"), "texts/more.yaml:1: \"Fish.Collect\" was given already"},
+        {"texts/more.yaml", "Fish.Name:\n  en: \"{0} of {1}\"\n  de: \"{0} von\"\n",
+         "texts/more.yaml:3: \"Fish.Name\": the de text has placeholders {0} where the others have {0} {1}"},
+        {"tables/Fish.csv", "id,name,food\n1,Rose,2\n\n2,Veil\n",
+         "tables/Fish.csv:4: has 2 cells where the header has 3"},
+        {"tables/Fish.csv", "id,id\n", "tables/Fish.csv:1: two columns are called \"id\""},
+        {"tables/Fish.csv", "id,name,food\n1,Rose,\"2,7\"\n",
+         "tables/Fish.csv:2: Fish.food is \"7\", which is no Food.id"},
+        {"tables/references.yaml", "Fish.diet: Food.id\n", "tables/references.yaml:1: Fish has no column \"diet\""},
+        {"art/ui/bad.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" data-border=\"6\"/>",
+         "art/ui/bad.svg: its nine-slice edges are wider than the picture"},
+        {"art/ui/bad.svg",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">\n"
+         "<filter id=\"s\"><feDropShadow dy=\"2\"/></filter><rect width=\"9\" height=\"9\" filter=\"url(#s)\"/></svg>",
+         "art/ui/bad.svg:2: feDropShadow is not drawn"},
+    };
+    const fs::path pristine = root / "pristine";
+    fs::copy(root / "content", pristine, fs::copy_options::recursive);
+    for (const FaultCase& fault : cases) {
+        fs::remove_all(root / "content");
+        fs::copy(pristine, root / "content", fs::copy_options::recursive);
+        Write(fault.file, fault.text);
+        const Pack::Result result = RunPack();
+        EXPECT_THAT(result.faults, Contains(HasSubstr(fault.expected))) << fault.text;
+        EXPECT_FALSE(result.Ok());
+    }
+}
+
+} // namespace
+} // namespace Velmora
