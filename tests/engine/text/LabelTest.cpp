@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "engine/assets/Assets.h"
 #include "engine/render/Screen.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/Label.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/TestPack.h"
 
 namespace Velmora {
 namespace {
@@ -81,6 +85,20 @@ TEST_F(LabelTest, ContentSetsItsFieldsByName) {
     label->font = "Quicksand Boldd";
     label->Validate(faults);
     EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr("Quicksand Boldd")));
+}
+
+TEST_F(LabelTest, FindsTheFontsThatThePackCarries) {
+    TestPack pack;
+    pack.Write("catalogue.json", R"({"entries": [{"address": "000000000000000000000000000000f1", "name": "Body",
+        "kind": "Font", "file": "fonts/Body.ttf"}], "atlases": []})");
+    std::ifstream source(Font::Find("Quicksand Bold")->File(), std::ios::binary);
+    pack.Write("fonts/Body.ttf", std::string(std::istreambuf_iterator<char>(source), {}));
+    ASSERT_TRUE(Assets::Mount(pack.Directory()));
+
+    Label* label = MakeLabel("Fish", {300, 80});
+    label->font = "Body";
+    EXPECT_EQ(label->Layout().glyphs.front().font->File(), pack.Directory() / "fonts/Body.ttf");
+    EXPECT_FALSE(label->IsClipped());
 }
 
 TEST_F(LabelTest, SwappingTheFontSetsTheTextAgain) {
