@@ -36,9 +36,19 @@ void Label::SetFont(std::string name, MaterialRef newMaterial) {
 }
 
 Label::Inputs Label::CurrentInputs() const {
-    return {text,     font,          Font::Generation(), PerRun<LabelSprites>().generation,
-            fontSize, minFontSize,   lineSpacing,        wrap,
-            align,    verticalAlign, overflow,           GetNode().LocalRect()};
+    return {text,
+            font,
+            Font::Generation(),
+            PerRun<LabelSprites>().generation,
+            fontSize,
+            minFontSize,
+            lineSpacing,
+            wrap,
+            richText,
+            align,
+            verticalAlign,
+            overflow,
+            GetNode().LocalRect()};
 }
 
 bool Label::StillHolds(const std::optional<Inputs>& inputs, const Rect& box) const {
@@ -46,7 +56,7 @@ bool Label::StillHolds(const std::optional<Inputs>& inputs, const Rect& box) con
            inputs->fontGeneration == Font::Generation() &&
            inputs->resolverGeneration == PerRun<LabelSprites>().generation && inputs->fontSize == fontSize &&
            inputs->minFontSize == minFontSize && inputs->lineSpacing == lineSpacing && inputs->wrap == wrap &&
-           inputs->align == align && inputs->verticalAlign == verticalAlign;
+           inputs->richText == richText && inputs->align == align && inputs->verticalAlign == verticalAlign;
 }
 
 TextStyle Label::Style(const Inputs& inputs) const {
@@ -56,6 +66,7 @@ TextStyle Label::Style(const Inputs& inputs) const {
     style.minSize = std::max(inputs.minFontSize, 0.01f);
     style.lineSpacing = inputs.lineSpacing;
     style.wrap = inputs.wrap;
+    style.richText = inputs.richText;
     style.align = inputs.align;
     style.verticalAlign = inputs.verticalAlign;
     style.overflow = inputs.overflow;

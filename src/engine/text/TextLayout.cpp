@@ -96,13 +96,13 @@ bool ReadTag(std::string_view text, size_t& length, Markup& markup, std::vector<
     return false;
 }
 
-Markup ReadMarkup(std::string_view text, const SpriteResolver& resolve) {
+Markup ReadMarkup(std::string_view text, bool tags, const SpriteResolver& resolve) {
     Markup markup;
     std::vector<int> colorStack;
     size_t at = 0;
     while (at < text.size()) {
         size_t length = 0;
-        if (text[at] == '<' && ReadTag(text.substr(at), length, markup, colorStack, resolve)) {
+        if (tags && text[at] == '<' && ReadTag(text.substr(at), length, markup, colorStack, resolve)) {
             at += length;
             continue;
         }
@@ -416,7 +416,7 @@ std::string SpriteCharacters(std::string_view characters, std::string_view prefi
 
 TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect& box, const SpriteResolver& sprites) {
     TextLayout layout;
-    Markup markup = ReadMarkup(text, sprites);
+    Markup markup = ReadMarkup(text, style.richText, sprites);
     layout.shown = std::move(markup.shown);
     layout.missingGlyphs = markup.missingSprite;
     if (style.fonts.empty() || !style.fonts.front()) {

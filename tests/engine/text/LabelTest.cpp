@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "engine/assets/Assets.h"
 #include "engine/render/Screen.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/Label.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/TestPack.h"
 
 namespace Velmora {
 namespace {
@@ -59,6 +63,42 @@ TEST_F(LabelTest, PreferredSizeIsOneLineWideAndAsHighAsTheWrappedText) {
     EXPECT_NEAR(wrapped.x, one.x, 0.01f);
     EXPECT_GT(wrapped.y, one.y * 1.8f);
     EXPECT_NEAR(label->PreferredHeight(1000), one.y, 0.01f);
+}
+
+TEST_F(LabelTest, ContentSetsItsFieldsByName) {
+    Label* label = MakeLabel("", {300, 80});
+    label->Fields().Read(JsonDocument::Parse(R"({"text": "Hi", "font": "Noto Sans CJK JP Bold", "align": "Right",
+        "verticalAlign": "Bottom", "overflow": "Shrink", "outlineColor": "#ff0000", "outlineWidth": 3,
+        "shadowOffset": [1, -2], "wrap": false, "color": "#00ff00"})")
+                             .Reader());
+    EXPECT_EQ(label->text, "Hi");
+    EXPECT_EQ(label->align, TextAlign::Right);
+    EXPECT_EQ(label->verticalAlign, TextVerticalAlign::Bottom);
+    EXPECT_EQ(label->overflow, TextOverflow::Shrink);
+    EXPECT_EQ(label->outlineColor, Color(1, 0, 0, 1));
+    EXPECT_EQ(label->shadowOffset, Vec2(1, -2));
+    EXPECT_FALSE(label->wrap);
+    EXPECT_EQ(label->color, Color(0, 1, 0, 1));
+    EXPECT_EQ(label->Layout().glyphs.front().font->Name(), "Noto Sans CJK JP Bold");
+
+    std::vector<std::string> faults;
+    label->font = "Quicksand Boldd";
+    label->Validate(faults);
+    EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr("Quicksand Boldd")));
+}
+
+TEST_F(LabelTest, FindsTheFontsThatThePackCarries) {
+    TestPack pack;
+    pack.Write("catalogue.json", R"({"entries": [{"address": "000000000000000000000000000000f1", "name": "Body",
+        "kind": "Font", "file": "fonts/Body.ttf"}], "atlases": []})");
+    std::ifstream source(Font::Find("Quicksand Bold")->File(), std::ios::binary);
+    pack.Write("fonts/Body.ttf", std::string(std::istreambuf_iterator<char>(source), {}));
+    ASSERT_TRUE(Assets::Mount(pack.Directory()));
+
+    Label* label = MakeLabel("Fish", {300, 80});
+    label->font = "Body";
+    EXPECT_EQ(label->Layout().glyphs.front().font->File(), pack.Directory() / "fonts/Body.ttf");
+    EXPECT_FALSE(label->IsClipped());
 }
 
 TEST_F(LabelTest, SwappingTheFontSetsTheTextAgain) {

@@ -180,6 +180,9 @@ TEST_F(TextLayoutTest, InlineSpritesTakeTheirAdvanceAndTagsColourRuns) {
     EXPECT_EQ(colored.glyphs[0].color, std::nullopt);
     EXPECT_EQ(colored.glyphs[1].color, Color(1, 0, 0, 1));
     EXPECT_EQ(colored.glyphs[2].color, std::nullopt);
+
+    style.richText = false;
+    EXPECT_EQ(Set("a<color=#ff0000>b").shown, "a<color=#ff0000>b") << "typed text shows as it was typed";
 }
 
 TEST_F(TextLayoutTest, AlignsLinesInTheBox) {
