@@ -1,8 +1,13 @@
 #include "utils/ToolMath.h"
 
 #include <limits>
+#include <optional>
+
+#include <fmt/format.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Random.h"
+#include "utils/Debugger.h"
 
 namespace Velmora {
 namespace {
@@ -38,6 +43,130 @@ int ToolMath::GetRandom(int min, int max) {
 
 float ToolMath::GetRandom(float min, float max) {
     return Stream().Range(min, max);
+}
+
+float ToolMath::GetFloatingValue(float base, float rate) {
+    return base * GetRandom(1 - rate, 1 + rate);
+}
+
+int ToolMath::GetRandomIndexByWeights(const std::vector<int>& weights) {
+    int sum = 0;
+    for (const int weight : weights) {
+        if (weight < 0 || weight > 100) {
+            return -1;
+        }
+        sum += weight;
+    }
+    if (sum != 100) {
+        return -1;
+    }
+    const int draw = GetRandom(0, 100);
+    int running = 0;
+    for (size_t index = 0; index < weights.size(); ++index) {
+        running += weights[index];
+        if (running > draw) {
+            return static_cast<int>(index);
+        }
+    }
+    return -1;
+}
+
+Vec3 ToolMath::V3RotateAround(Vec3 point, Vec3 axis, float angle) {
+    if (glm::length(axis) == 0) {
+        return point;
+    }
+    return glm::angleAxis(Radians(angle), glm::normalize(axis)) * point;
+}
+
+bool ToolMath::CheckPositionInPolygon(const std::vector<Vec3>& polygon, Vec3 point) {
+    bool inside = false;
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const Vec3& a = polygon[i];
+        const Vec3& b = polygon[j];
+        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y)) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}
+
+namespace {
+
+std::optional<int> HexPair(std::string_view text) {
+    int value = 0;
+    for (const char c : text) {
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+} // namespace
+
+Color ToolMath::GetColorByHtmlString(std::string_view text) {
+    if (text.size() == 7 && text[0] == '#') {
+        const auto r = HexPair(text.substr(1, 2));
+        const auto g = HexPair(text.substr(3, 2));
+        const auto b = HexPair(text.substr(5, 2));
+        if (r && g && b) {
+            return Color::FromBytes(*r, *g, *b);
+        }
+    }
+    Debugger::LogDError(fmt::format("error in GetColorByString, {}", text));
+    return Color::White();
+}
+
+Color ToolMath::GetColorByColorString(std::string_view text) {
+    if (text.empty() || text == "None") {
+        return Color::White();
+    }
+    if (text.size() < 6 || text.size() > 10) {
+        Debugger::LogDError("Color format Error in GetColorByStringWithAlpha");
+        return Color::White();
+    }
+    if (text.size() == 7 && text.find('#') != std::string_view::npos) {
+        return GetColorByHtmlString(text);
+    }
+    std::string clean(text);
+    for (size_t at = clean.find("0x"); at != std::string::npos; at = clean.find("0x")) {
+        clean.erase(at, 2);
+    }
+    std::erase(clean, '#');
+    if (clean.size() == 6) {
+        clean += "FF";
+    }
+    if (clean.size() != 8) {
+        Debugger::LogDError("error in TextToColor format error. strColor: " + clean);
+        return Color::White();
+    }
+    float channels[4] = {0, 0, 0, 0};
+    for (int index = 0; index < 4; ++index) {
+        const auto value = HexPair(std::string_view(clean).substr(index * 2, 2));
+        if (!value) {
+            Debugger::LogDError(fmt::format("error in TextToColor format error. strColor: {} exception:{}", clean,
+                                            "not a hexadecimal pair"));
+            break;
+        }
+        channels[index] = *value / 255.0f;
+    }
+    return {channels[0], channels[1], channels[2], channels[3]};
+}
+
+std::string ToolMath::GetCountDownTime(TimeSpan span) {
+    if (span.TotalDays() >= 1) {
+        return fmt::format("{} Day", static_cast<std::int64_t>(span.TotalDays()));
+    }
+    if (span.TotalHours() >= 1) {
+        return fmt::format("{} Hour", static_cast<std::int64_t>(span.TotalHours()));
+    }
+    const int minutes = span.Minutes();
+    return fmt::format("{}{:02}", minutes < 0 ? "-" : "", std::abs(minutes)) + " Min";
 }
 
 ScopedRandomStream::ScopedRandomStream(RandomStream& stream) : previous(threadStream) {

@@ -1,0 +1,137 @@
+#include "framework/ReferencePool.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <mutex>
+
+#include "engine/core/PerRun.h"
+
+namespace Velmora {
+namespace {
+
+struct ReferenceCollection {
+    std::mutex mutex;
+    std::deque<std::unique_ptr<IReference>> references;
+    std::function<IReference*()> create;
+    int usingCount = 0;
+    int acquireCount = 0;
+    int releaseCount = 0;
+    int addCount = 0;
+    int removeCount = 0;
+};
+
+struct PoolState {
+    std::mutex mutex;
+    std::map<std::type_index, std::unique_ptr<ReferenceCollection>> collections;
+    bool strictCheck = false;
+};
+
+PoolState& Pool() {
+    return PerRun<PoolState>();
+}
+
+// The pool's lock is taken before a collection's, never the other way round.
+ReferenceCollection& CollectionOf(std::type_index type, const std::function<IReference*()>& create) {
+    PoolState& pool = Pool();
+    const std::scoped_lock lock(pool.mutex);
+    std::unique_ptr<ReferenceCollection>& collection = pool.collections[type];
+    if (!collection) {
+        collection = std::make_unique<ReferenceCollection>();
+    }
+    if (!collection->create && create) {
+        collection->create = create;
+    }
+    return *collection;
+}
+
+} // namespace
+
+bool ReferencePool::EnableStrictCheck() {
+    return Pool().strictCheck;
+}
+
+void ReferencePool::SetEnableStrictCheck(bool enable) {
+    Pool().strictCheck = enable;
+}
+
+int ReferencePool::Count() {
+    PoolState& pool = Pool();
+    const std::scoped_lock lock(pool.mutex);
+    return static_cast<int>(pool.collections.size());
+}
+
+std::vector<ReferencePoolInfo> ReferencePool::GetAllReferencePoolInfos() {
+    PoolState& pool = Pool();
+    const std::scoped_lock lock(pool.mutex);
+    std::vector<ReferencePoolInfo> infos;
+    for (const auto& [type, collection] : pool.collections) {
+        const std::scoped_lock collectionLock(collection->mutex);
+        infos.push_back({type, static_cast<int>(collection->references.size()), collection->usingCount,
+                         collection->acquireCount, collection->releaseCount, collection->addCount,
+                         collection->removeCount});
+    }
+    return infos;
+}
+
+void ReferencePool::ClearAll() {
+    PoolState& pool = Pool();
+    const std::scoped_lock lock(pool.mutex);
+    for (const auto& [type, collection] : pool.collections) {
+        const std::scoped_lock collectionLock(collection->mutex);
+        collection->removeCount += static_cast<int>(collection->references.size());
+        collection->references.clear();
+    }
+    pool.collections.clear();
+}
+
+IReference* ReferencePool::AcquireOf(std::type_index type, const Create& create) {
+    ReferenceCollection& collection = CollectionOf(type, create);
+    const std::scoped_lock lock(collection.mutex);
+    ++collection.usingCount;
+    ++collection.acquireCount;
+    if (!collection.references.empty()) {
+        IReference* reference = collection.references.front().release();
+        collection.references.pop_front();
+        return reference;
+    }
+    ++collection.addCount;
+    return collection.create();
+}
+
+void ReferencePool::Release(IReference* reference) {
+    if (!reference) {
+        throw VelmoraException("Reference is invalid.");
+    }
+    ReferenceCollection& collection = CollectionOf(typeid(*reference), {});
+    reference->Clear();
+    const std::scoped_lock lock(collection.mutex);
+    if (EnableStrictCheck() &&
+        std::any_of(collection.references.begin(), collection.references.end(),
+                    [reference](const std::unique_ptr<IReference>& each) { return each.get() == reference; })) {
+        throw VelmoraException("The reference has been released.");
+    }
+    collection.references.emplace_back(reference);
+    ++collection.releaseCount;
+    --collection.usingCount;
+}
+
+void ReferencePool::AddOf(std::type_index type, const Create& create, int count) {
+    ReferenceCollection& collection = CollectionOf(type, create);
+    const std::scoped_lock lock(collection.mutex);
+    collection.addCount += count;
+    for (int index = 0; index < count; ++index) {
+        collection.references.emplace_back(collection.create());
+    }
+}
+
+void ReferencePool::RemoveOf(std::type_index type, int count) {
+    ReferenceCollection& collection = CollectionOf(type, {});
+    const std::scoped_lock lock(collection.mutex);
+    const int free = static_cast<int>(collection.references.size());
+    count = count < 0 ? free : std::min(count, free);
+    collection.removeCount += count;
+    collection.references.erase(collection.references.begin(), collection.references.begin() + count);
+}
+
+} // namespace Velmora

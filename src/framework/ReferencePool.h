@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "framework/VelmoraException.h"
+
+namespace Velmora {
+
+/// What the reference pool can reuse: an object that can be reset.
+class IReference {
+public:
+    virtual ~IReference() = default;
+    virtual void Clear() = 0;
+};
+
+struct ReferencePoolInfo {
+    std::type_index Type;
+    int UnusedReferenceCount = 0;
+    int UsingReferenceCount = 0;
+    int AcquireReferenceCount = 0;
+    int ReleaseReferenceCount = 0;
+    int AddReferenceCount = 0;
+    int RemoveReferenceCount = 0;
+};
+
+/// Reusable objects, one collection per class: acquired instead of made, released (and cleared) when done, the
+/// oldest released going out first. An acquired object belongs to its caller until it is released, exactly once.
+/// The state machines take their machines and data from it. Safe from any thread.
+class ReferencePool {
+public:
+    static bool EnableStrictCheck();
+    /// Reports a double release, at the price of a search of the free objects.
+    static void SetEnableStrictCheck(bool enable);
+    static int Count();
+    static std::vector<ReferencePoolInfo> GetAllReferencePoolInfos();
+    /// Drops every free object and forgets the collections.
+    static void ClearAll();
+
+    template <class T>
+    static T* Acquire() {
+        CheckType<T>();
+        return static_cast<T*>(AcquireOf(typeid(T), Factory<T>()));
+    }
+    /// Throws VelmoraException "Reference is invalid." for null.
+    static void Release(IReference* reference);
+    template <class T>
+    static void Add(int count) {
+        CheckType<T>();
+        AddOf(typeid(T), Factory<T>(), count);
+    }
+    template <class T>
+    static void Remove(int count) {
+        RemoveOf(typeid(T), count);
+    }
+    template <class T>
+    static void RemoveAll() {
+        RemoveOf(typeid(T), -1);
+    }
+
+private:
+    using Create = std::function<IReference*()>;
+
+    template <class T>
+    static void CheckType() {
+        static_assert(std::is_base_of_v<IReference, T> && !std::is_abstract_v<T>,
+                      "a pooled type is a concrete class that implements IReference");
+    }
+    template <class T>
+    static Create Factory() {
+        return [] { return static_cast<IReference*>(new T()); };
+    }
+
+    static IReference* AcquireOf(std::type_index type, const Create& create);
+    static void AddOf(std::type_index type, const Create& create, int count);
+    static void RemoveOf(std::type_index type, int count);
+};
+
+} // namespace Velmora

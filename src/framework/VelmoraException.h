@@ -1,0 +1,15 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace Velmora {
+
+/// Broken set-up of the framework: a module asked for wrongly, a state machine misused. The messages are fixed
+/// English texts; nothing in the framework catches them.
+class VelmoraException : public std::runtime_error {
+public:
+    VelmoraException() : std::runtime_error("") {}
+    explicit VelmoraException(const std::string& message) : std::runtime_error(message) {}
+};
+
+} // namespace Velmora

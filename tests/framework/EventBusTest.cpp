@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "framework/EventManager.h"
+
+namespace Velmora {
+namespace {
+
+using testing::ElementsAre;
+
+class Listener : public IEventObserver {
+public:
+    Listener(std::vector<std::string>* heard, std::string name, std::vector<std::string> interests)
+        : heard(heard), name(std::move(name)), interests(std::move(interests)) {}
+
+    std::vector<std::string> ListEventInterests() override { return interests; }
+    void HandleEvent(EventData& e) override {
+        heard->push_back(name + ":" + e.Name() + (e.Type().empty() ? "" : "/" + e.Type()));
+        if (onEvent) {
+            onEvent(e);
+        }
+    }
+
+    std::vector<std::string>* heard;
+    std::string name;
+    std::vector<std::string> interests;
+    std::function<void(EventData&)> onEvent;
+};
+
+TEST(EventBus, DeliversInSubscriptionOrderOncePerObserver) {
+    EventBus bus;
+    std::vector<std::string> heard;
+    Listener first(&heard, "first", {"a", "b"});
+    Listener second(&heard, "second", {"a"});
+    bus.Subscribe(&first);
+    bus.Subscribe(&second);
+    bus.Subscribe(&first);
+    EXPECT_EQ(bus.EventCount(), 2);
+    EXPECT_EQ(bus.EventObserverCount("a"), 2);
+    EXPECT_TRUE(bus.Check("b", &first));
+    EXPECT_FALSE(bus.Check("b", &second));
+    EXPECT_FALSE(bus.Check("", &first));
+
+    first.onEvent = [](EventData& e) { e.SetType("changed"); };
+    bus.Broadcast("a", 21, "");
+    bus.Broadcast("nobody");
+    EXPECT_THAT(heard, ElementsAre("first:a", "second:a/changed"));
+
+    heard.clear();
+    bus.Unsubscribe("a", &first);
+    bus.Broadcast("a");
+    bus.Broadcast("b");
+    EXPECT_THAT(heard, ElementsAre("second:a", "first:b"));
+
+    bus.Unsubscribe(&first);
+    EXPECT_EQ(bus.EventCount(), 1);
+    EXPECT_EQ(bus.EventObserverCount("b"), 0);
+}
+
+TEST(EventBus, HandlersChangeTheListOnlyForLaterBroadcasts) {
+    EventBus bus;
+    std::vector<std::string> heard;
+    Listener first(&heard, "first", {"go"});
+    Listener second(&heard, "second", {"go"});
+    Listener late(&heard, "late", {"go"});
+    bus.Subscribe(&first);
+    bus.Subscribe(&second);
+    first.onEvent = [&](EventData&) {
+        bus.Unsubscribe(&second);
+        bus.Subscribe(&late);
+        first.onEvent = nullptr;
+    };
+    bus.Broadcast("go");
+    EXPECT_THAT(heard, ElementsAre("first:go", "second:go"));
+    heard.clear();
+    bus.Broadcast("go");
+    EXPECT_THAT(heard, ElementsAre("first:go", "late:go"));
+}
+
+TEST(EventBus, ADestroyedObserverLeavesAndIsSkippedMidDelivery) {
+    EventBus bus;
+    std::vector<std::string> heard;
+    Listener first(&heard, "first", {"go"});
+    auto doomed = std::make_unique<Listener>(&heard, "doomed", std::vector<std::string>{"go"});
+    bus.Subscribe(&first);
+    bus.Subscribe(doomed.get());
+    first.onEvent = [&](EventData&) { doomed.reset(); };
+    bus.Broadcast("go");
+    EXPECT_THAT(heard, ElementsAre("first:go"));
+    EXPECT_EQ(bus.EventObserverCount("go"), 1);
+
+    first.onEvent = [](EventData& e) { throw std::runtime_error("handler failed on " + e.Name()); };
+    EXPECT_THROW(bus.Broadcast("go"), std::runtime_error);
+
+    bus.Shutdown();
+    EXPECT_THROW(bus.EventCount(), VelmoraException);
+}
+
+TEST(EventBus, NestedBroadcastsArriveAtOnce) {
+    EventBus bus;
+    std::vector<std::string> heard;
+    Listener outer(&heard, "outer", {"outer"});
+    Listener inner(&heard, "inner", {"inner", "outer"});
+    outer.onEvent = [&](EventData&) { bus.Broadcast("inner"); };
+    bus.Subscribe(&outer);
+    bus.Subscribe(&inner);
+    bus.Broadcast("outer");
+    EXPECT_THAT(heard, ElementsAre("outer:outer", "inner:inner", "inner:outer"));
+}
+
+} // namespace
+} // namespace Velmora
