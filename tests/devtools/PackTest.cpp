@@ -117,7 +117,7 @@ TEST_F(PackTest, BuildsTheCatalogueAtlasesAndTemplatesAndRedoesNothingTheSecondT
     }
     EXPECT_EQ(files["Sprite:ui/button"], "atlases/ui.png");
     EXPECT_EQ(files["Template:windows/Dialog"], "templates/windows/Dialog.json");
-    EXPECT_EQ(files["Text:texts/ja"], "texts/ja.json");
+    EXPECT_EQ(files["Text:texts/jp"], "texts/jp.json");
     EXPECT_EQ(files["Table:Fish"], "tables/Fish.csv");
     const auto& sprites = catalogue["atlases"][0]["sprites"];
     ASSERT_EQ(sprites.size(), 2u);

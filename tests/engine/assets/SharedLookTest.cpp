@@ -43,7 +43,7 @@ TEST_F(SharedLookTest, EveryTemplateBuildsWithItsSpritesAndFonts) {
 }
 
 TEST_F(SharedLookTest, EveryTextHasTheEightLanguagesAndTheSoundsAreThere) {
-    for (const std::string_view language : {"en", "de", "fr", "es", "it", "pt", "ja", "ko"}) {
+    for (const std::string_view language : {"en", "de", "fr", "es", "it", "pt", "jp", "kr"}) {
         const std::optional<std::string> texts = Assets::Text("texts/" + std::string(language));
         ASSERT_TRUE(texts) << language;
         EXPECT_NE(JsonDocument::Parse(*texts).Reader().Member("Common.Collect"), std::nullopt) << language;
