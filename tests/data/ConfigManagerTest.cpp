@@ -85,12 +85,11 @@ protected:
         const auto address = [](int i) { return fmt::format("{:032x}", i); };
         pack.Write("config/FeatureConfig.bytes", featureBytes);
         pack.Write("tables/LuckyWheelConfig.csv", wheelTable);
-        pack.Write("catalogue.json",
-                   fmt::format(R"({{"entries": [
+        pack.Write("catalogue.json", fmt::format(R"({{"entries": [
                        {{"address": "{}", "name": "FeatureConfig", "kind": "Text", "file": "config/FeatureConfig.bytes"}},
                        {{"address": "{}", "name": "LuckyWheelConfig", "kind": "Table", "file": "tables/LuckyWheelConfig.csv"}}
                    ], "atlases": []}})",
-                               address(1), address(2)));
+                                                 address(1), address(2)));
         EXPECT_TRUE(Assets::Mount(pack.Directory()));
         ConfigManager::LoadAllConfig();
         EXPECT_FALSE(ConfigManager::IsLoadOver());
