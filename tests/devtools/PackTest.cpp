@@ -199,7 +199,7 @@ TEST_F(PackTest, FailsNamingTheFileAndLineOfEachFault) {
          "no sprite is called \"ui/buton\""},
         {"templates/a.yaml", "name: [A\n", "templates/a.yaml:2: end of sequence"},
         {"texts/more.yaml", Text("Fish.Name", ""), "texts/more.yaml:3: \"Fish.Name\" has an empty de text"},
-        {"texts/more.yaml", "Fish.Name:\n  en: Rose\n", "texts/more.yaml:1: \"Fish.Name\" has no ko text"},
+        {"texts/more.yaml", "Fish.Name:\n  en: Rose\n", "texts/more.yaml:1: \"Fish.Name\" has no kr text"},
         {"texts/more.yaml", Text("Fish.Name", "{0} fish") + "  xx: y\n", "texts/more.yaml:10: \"Fish.Name\": \"xx\""},
         {"texts/more.yaml", Text("Fish.Collect"), "texts/more.yaml:1: \"Fish.Collect\" was given already"},
         {"texts/more.yaml", "Fish.Name:\n  en: \"{0} of {1}\"\n  de: \"{0} von\"\n",
