@@ -73,5 +73,66 @@ TEST_F(AASceneObjectPoolTest, RefusesWhatIsNotItsOwnOrIsParkedAlready) {
     EXPECT_EQ(log.errors.size(), 2u);
 }
 
+TEST_F(AASceneObjectPoolTest, PreloadingCopiesReusesTheParkedOneAndFinishes) {
+    Node* a = Make();
+    AASceneObjectPool::RecycleSceneObject(a);
+    int itemsReady = 0;
+    int stepsDone = 0;
+    auto step = std::make_shared<PreloadStep>();
+    step->type = PreloadType::InLoading;
+    step->preloadList = {{.address = kItem, .count = 3, .callBack = [&] { ++itemsReady; }}};
+    step->callback = [&] { ++stepsDone; };
+    AASceneObjectPool::PreloadSomething(step);
+    EXPECT_EQ(itemsReady, 1);
+    EXPECT_EQ(stepsDone, 1);
+    EXPECT_THAT(AASceneObjectPool::Parked(kItem), ElementsAre(a));
+    EXPECT_FALSE(AASceneObjectPool::IsPreloading(PreloadType::InLoading));
+}
+
+// An empty address or a template that cannot be made is logged and counts as ready; an address listed by two steps,
+// or twice in one, credits all of them without going past the count.
+TEST_F(AASceneObjectPoolTest, EveryPreloadBatchFinishes) {
+    auto loading = std::make_shared<PreloadStep>();
+    loading->type = PreloadType::InLoading;
+    loading->preloadList = {
+        {.address = ""}, {.address = "000000000000000000000000000000ff"}, {.address = kItem}, {.address = kItem}};
+    auto home = std::make_shared<PreloadStep>();
+    home->type = PreloadType::Home;
+    home->preloadList = {{.address = kItem}};
+    int done = 0;
+    loading->callback = [&] { ++done; };
+    home->callback = [&] { ++done; };
+    AASceneObjectPool::PreloadSomething(home);
+    AASceneObjectPool::PreloadSomething(loading);
+    EXPECT_FLOAT_EQ(loading->GetProgress(), 0.25f);
+    ASSERT_TRUE(RunUntil([&] { return done == 2; }));
+    for (const PreloadInfo& item : loading->preloadList) {
+        EXPECT_EQ(item.readyCount, item.count);
+    }
+    EXPECT_TRUE(home->IsFinished());
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("error in PreloadSomthing. item.key is not exist.")));
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("not found")));
+}
+
+TEST_F(AASceneObjectPoolTest, AssetsAreCachedByAddressAndTypeChecked) {
+    pack.Write("sounds/tap.wav", TestPack::Wav(0.1f));
+    pack.Write("catalogue.json", std::string(R"({"entries": [{"address": "000000000000000000000000000000b1",
+        "name": "tap", "kind": "Audio", "file": "sounds/tap.wav"}], "atlases": []})"));
+    ASSERT_TRUE(Assets::Mount(pack.Directory()));
+    const std::string tap = "000000000000000000000000000000b1";
+    std::shared_ptr<AudioClip> clip;
+    AASceneObjectPool::GetObjectByAddress<std::shared_ptr<AudioClip>>(
+        tap, [&](std::shared_ptr<AudioClip> loaded, std::string) { clip = loaded; }, true, true);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(AASceneObjectPool::CheckObjectPreloadByAddress(tap));
+    bool called = false;
+    AASceneObjectPool::GetObjectByAddress<SpriteRef>(tap, [&](SpriteRef sprite, std::string at) {
+        called = true;
+        EXPECT_EQ(sprite, nullptr);
+        EXPECT_EQ(at, tap);
+    });
+    EXPECT_TRUE(called);
+}
+
 } // namespace
 } // namespace Velmora

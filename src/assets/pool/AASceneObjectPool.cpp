@@ -1,6 +1,7 @@
 #include "assets/pool/AASceneObjectPool.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "assets/AAConst.h"
 #include "engine/assets/Assets.h"
@@ -59,14 +60,19 @@ void AASceneObjectPool::PushActive(const std::string& address, Node* go) {
 }
 
 void AASceneObjectPool::GetSceneObject(std::string_view address, Action<Node*> callBack) {
+    GetSceneObject(address, std::move(callBack), nullptr);
+}
+
+void AASceneObjectPool::GetSceneObject(std::string_view address, Action<Node*> callBack, Action<> failed) {
     const std::string key(address);
     if (Node* reused = TryPopFromPool(key)) {
         callBack(reused);
         return;
     }
-    Assets::InstantiateLater(address, nullptr, [key, callBack](Node* made) {
+    Assets::InstantiateLater(address, nullptr, [key, callBack, failed](Node* made) {
         if (!made) {
             Debugger::LogDError("template asset: " + key + " not found");
+            failed();
             return;
         }
         Data().goAddressMap[made->InstanceId()] = key;
@@ -118,6 +124,171 @@ void AASceneObjectPool::ActiveToInactive(const std::string& address, Node* go) {
 void AASceneObjectPool::PushInActive(const std::string& address, Node* go) {
     go->SetParent(AAPoolRoot(), Keep::LocalPose);
     Data().inActivedPool[address].push_back(go);
+}
+
+template <>
+void AASceneObjectPool::Load(const std::string& address, bool isSync, Action<std::shared_ptr<AudioClip>> done) {
+    isSync ? done(Assets::Audio(address)) : Assets::LoadAudio(address, std::move(done));
+}
+
+template <>
+void AASceneObjectPool::Load(const std::string& address, bool isSync, Action<SpriteRef> done) {
+    isSync ? done(Assets::Sprite(address)) : Assets::LoadSprite(address, std::move(done));
+}
+
+template <>
+void AASceneObjectPool::Load(const std::string& address, bool isSync, Action<std::optional<std::string>> done) {
+    isSync ? done(Assets::Text(address)) : Assets::LoadText(address, std::move(done));
+}
+
+template <class T>
+void AASceneObjectPool::GetObjectByAddress(std::string_view address, Action<T, std::string> callBack, bool withCache,
+                                           bool isSync) {
+    const std::string key(address);
+    State& state = Data();
+    if (const auto cached = state.assetsPool.find(key); cached != state.assetsPool.end()) {
+        const T* asset = std::any_cast<T>(&cached->second);
+        callBack(asset ? *asset : T{}, key);
+        return;
+    }
+    Load<T>(key, isSync, [key, callBack, withCache](T asset) {
+        if (withCache) {
+            // A failed load is cached too, as none.
+            Data().assetsPool.emplace(key, asset);
+        }
+        callBack(std::move(asset), key);
+    });
+}
+
+template <class T>
+void AASceneObjectPool::GetObjectByKey(std::string_view keyName, Action<T, std::string> callBack, bool withCache,
+                                       bool isSync) {
+    const std::string address = AAConst::GetUIAddress(keyName);
+    if (address.empty()) {
+        Debugger::LogDError("error in GetObjectByKey, keyName is not is dynamic folder or it's empty. " +
+                            std::string(keyName));
+        return;
+    }
+    GetObjectByAddress<T>(address, std::move(callBack), withCache, isSync);
+}
+
+#define VELMORA_POOL_ASSET(T)                                                                                          \
+    template void AASceneObjectPool::GetObjectByAddress<T>(std::string_view, Action<T, std::string>, bool, bool);      \
+    template void AASceneObjectPool::GetObjectByKey<T>(std::string_view, Action<T, std::string>, bool, bool);
+VELMORA_POOL_ASSET(std::shared_ptr<AudioClip>)
+VELMORA_POOL_ASSET(SpriteRef)
+VELMORA_POOL_ASSET(std::optional<std::string>)
+#undef VELMORA_POOL_ASSET
+
+bool AASceneObjectPool::CheckObjectPreloadByAddress(std::string_view address) {
+    return Data().assetsPool.contains(address);
+}
+
+bool AASceneObjectPool::CheckObjectPreloadByKey(std::string_view keyName) {
+    return CheckObjectPreloadByAddress(AAConst::GetUIAddress(keyName));
+}
+
+void PreloadInfo::FinishOne() {
+    if (readyCount >= count) {
+        return;
+    }
+    ++readyCount;
+    if (readyCount == count) {
+        callBack();
+    }
+}
+
+float PreloadStep::GetProgress() const {
+    if (preloadList.empty()) {
+        return 0;
+    }
+    const auto ready = std::ranges::count_if(preloadList, [](const PreloadInfo& item) { return item.IsFinished(); });
+    return static_cast<float>(ready) / static_cast<float>(preloadList.size());
+}
+
+bool PreloadStep::IsFinished() const {
+    const float progress = GetProgress();
+    return std::abs(1 - progress) < std::max(std::abs(progress), 1.0f) * 0.000001f;
+}
+
+bool AASceneObjectPool::IsPreloading(PreloadType type) {
+    return Data().preloadInfo.contains(type);
+}
+
+void AASceneObjectPool::PreloadSomething(std::shared_ptr<PreloadStep> step) {
+    State& state = Data();
+    if (!step || step->preloadList.empty() || state.preloadInfo.contains(step->type)) {
+        return;
+    }
+    state.preloadInfo[step->type] = step;
+    // The list is copied first: a completion may arrive before the loop ends, and it changes the items.
+    std::vector<std::pair<std::string, std::pair<int, PreloadObjectType>>> requests;
+    for (const PreloadInfo& item : step->preloadList) {
+        requests.push_back({item.address, {item.count, item.objectType}});
+    }
+    for (size_t index = 0; index < requests.size(); ++index) {
+        const auto& [address, what] = requests[index];
+        const auto [count, objectType] = what;
+        if (address.empty()) {
+            Debugger::LogDError("error in PreloadSomthing. item.key is not exist. " + address);
+            // Counted as ready, so that its batch can finish.
+            PreloadInfo& item = step->preloadList[index];
+            while (!item.IsFinished()) {
+                item.FinishOne();
+            }
+            if (step->IsFinished() && state.preloadInfo[step->type] == step) {
+                state.preloadInfo.erase(step->type);
+                step->callback();
+            }
+            continue;
+        }
+        for (int copy = 0; copy < count; ++copy) {
+            switch (objectType) {
+            case PreloadObjectType::SceneObject:
+                GetSceneObject(
+                    address,
+                    [address](Node* go) {
+                        RecycleSceneObject(go);
+                        PreloadFinishedByAddress(address);
+                    },
+                    [address] { PreloadFinishedByAddress(address); });
+                break;
+            case PreloadObjectType::Sprite:
+                GetObjectByAddress<SpriteRef>(address, [](SpriteRef, std::string at) { PreloadFinishedByAddress(at); });
+                break;
+            case PreloadObjectType::Audio:
+                GetObjectByAddress<std::shared_ptr<AudioClip>>(
+                    address, [](std::shared_ptr<AudioClip>, std::string at) { PreloadFinishedByAddress(at); });
+                break;
+            case PreloadObjectType::Other:
+                GetObjectByAddress<std::optional<std::string>>(
+                    address, [](std::optional<std::string>, std::string at) { PreloadFinishedByAddress(at); });
+                break;
+            }
+        }
+    }
+}
+
+void AASceneObjectPool::PreloadFinishedByAddress(const std::string& address) {
+    // Every registered batch that lists the address is credited, each item at most up to its count.
+    const std::map<PreloadType, std::shared_ptr<PreloadStep>> steps = Data().preloadInfo;
+    for (const auto& [type, step] : steps) {
+        // A batch of no type is never credited, and never finishes.
+        if (type == PreloadType::None) {
+            continue;
+        }
+        bool listed = false;
+        for (PreloadInfo& item : step->preloadList) {
+            if (item.address == address) {
+                item.FinishOne();
+                listed = true;
+            }
+        }
+        if (listed && step->IsFinished()) {
+            Data().preloadInfo.erase(type);
+            step->callback();
+        }
+    }
 }
 
 void AASceneObjectPool::RecycleAllChildren(Node* parentNode) {
