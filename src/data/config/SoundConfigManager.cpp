@@ -1,8 +1,7 @@
 #include "data/config/SoundConfigManager.h"
 
+#include "assets/sound/AASoundMgr.h"
 #include "data/config/ConfigManager.h"
-#include "engine/assets/Assets.h"
-#include "engine/audio/Audio.h"
 #include "utils/Debugger.h"
 
 namespace Velmora {
@@ -39,14 +38,15 @@ void SoundConfigManager::PlayAudio(SoundConfigEnum soundType) const {
 }
 
 void SoundConfigManager::PlayAudio(std::string_view soundName) {
-    if (soundName.empty()) {
-        return;
-    }
-    Assets::LoadAudio(soundName, [](std::shared_ptr<AudioClip> clip) {
-        if (clip) {
-            Audio::PlayOneShot(clip);
-        }
-    });
+    AASoundMgr::Instance().PlayAudio(soundName);
+}
+
+void SoundConfigManager::PlayLongAudio(SoundConfigEnum soundType, bool loop) const {
+    AASoundMgr::Instance().PlayLongAudio(GetSoundName(soundType), loop);
+}
+
+void SoundConfigManager::StopLongAudio(SoundConfigEnum soundType, bool withFade) const {
+    AASoundMgr::Instance().StopLongAudio(GetSoundName(soundType), withFade);
 }
 
 } // namespace Velmora

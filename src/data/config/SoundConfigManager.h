@@ -43,8 +43,10 @@ public:
     const SoundConfig* GetSoundConfig(SoundConfigEnum soundType) const;
     std::string GetSoundName(SoundConfigEnum soundType) const;
     void PlayAudio(SoundConfigEnum soundType) const;
-    /// Loads the clip on a later frame and plays it once; an empty or unknown name plays nothing.
+    /// Through the sound manager; an empty name plays nothing.
     static void PlayAudio(std::string_view soundName);
+    void PlayLongAudio(SoundConfigEnum soundType, bool loop) const;
+    void StopLongAudio(SoundConfigEnum soundType, bool withFade) const;
 
 private:
     std::map<SoundConfigEnum, SoundConfig> library;
