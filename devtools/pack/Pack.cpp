@@ -1,9 +1,11 @@
 #include "Pack.h"
 
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <set>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -305,6 +307,7 @@ void Build::ConfigTexts() {
         {"FeatureConfig", "config/FeatureConfig.csv", "config/FeatureConfig.bytes"},
         {"WhiteList", "config/WhiteList.json", "config/WhiteList.bytes"},
         {"ads_revenue_segment", "config/ads_revenue_segment.csv", "config/ads_revenue_segment.txt"}};
+    bool remade = false;
     for (const Product& product : products) {
         if (!fs::exists(options.content / product.source)) {
             faults.At(product.source, 0, "is missing");
@@ -350,6 +353,19 @@ void Build::ConfigTexts() {
         fs::create_directories((options.output / product.output).parent_path());
         WriteFile(options.output / product.output, made);
         Made(product.output, digest, faultsBefore);
+        remade = true;
+    }
+    // When and where the encrypted texts were made, for the debug panel.
+    const std::string buildInfo = "config/BuildInfo.json";
+    Add(AssetKind::Text, "BuildInfo", buildInfo);
+    if (remade || !fs::exists(options.output / buildInfo)) {
+        char host[256] = {};
+        gethostname(host, sizeof host - 1);
+        const std::time_t now = std::time(nullptr);
+        char stamp[32] = {};
+        std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::gmtime(&now));
+        WriteFile(options.output / buildInfo,
+                  Json{{"buildTime", stamp}, {"buildDevice", host}, {"encryDataTime", stamp}}.dump());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "assets/localization/TextLocalizaionMgr.h"
 #include "assets/localization/TextMeshBind.h"
+#include "data/config/CommonConst.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/TextConfigManager.h"
 #include "engine/assets/Assets.h"
@@ -66,14 +67,14 @@ TEST_F(LocalizationTest, ALanguageChangeRewritesEveryBoundTextAtOnce) {
     }
 
     language = LocalizationType::jp;
-    TextMeshBind::Events().Broadcast(std::string(TextLocalizaionMgr::kLanguageChangedEvent));
+    TextMeshBind::Events().Broadcast(std::string(MessageEventName::LOCALIZATION_EXCHNAGE));
     for (const Label* label : labels) {
         EXPECT_EQ(label->text, "こんにちは");
         EXPECT_EQ(label->font, FontMaterialManager::Instance().specialFontAsset);
     }
 
     language = LocalizationType::en;
-    TextMeshBind::Events().Broadcast(std::string(TextLocalizaionMgr::kLanguageChangedEvent));
+    TextMeshBind::Events().Broadcast(std::string(MessageEventName::LOCALIZATION_EXCHNAGE));
     for (const Label* label : labels) {
         EXPECT_EQ(label->text, "Hello\r\nthere");
         EXPECT_EQ(label->font, "Quicksand Bold");

@@ -1,5 +1,6 @@
 #include "data/config/ConfigManager.h"
 
+#include "data/config/BuildInfoMgr.h"
 #include "data/config/FeatureConfigMgr.h"
 #include "data/config/SolitaireArtConfigMgr.h"
 #include "engine/assets/Assets.h"
@@ -75,6 +76,17 @@ TEST_F(ShippedConfigTest, TheFeatureAndArtTablesHaveEveryKeyWithUsableValues) {
     EXPECT_GT(SolitaireArtConfigMgr::GetValueByKey<float>(SolitaireArtConfigEnum::Common_CardMoveDuration), 0);
     EXPECT_EQ(SolitaireArtConfigMgr::GetValueByKey<std::string>(SolitaireArtConfigEnum::Design_DebugForceSeed), "");
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+TEST_F(ShippedConfigTest, BuildInfoLoadsOnceAndPrintsEachTime) {
+    log.Clear();
+    BuildInfoMgr::PrintBuildInfo();
+    EXPECT_TRUE(log.warnings.empty());
+    ASSERT_TRUE(RunUntil([&] { return !log.warnings.empty(); }));
+    EXPECT_THAT(log.warnings.back(), testing::StartsWith("[default]: EncryptTime:"));
+    EXPECT_THAT(log.warnings.back(), HasSubstr("\nBuildTime:"));
+    BuildInfoMgr::PrintBuildInfo();
+    EXPECT_EQ(log.warnings.size(), 2u) << "the second print needs no load";
 }
 
 /// A small pack holding only some of the assets, to see what a missing or broken one does.

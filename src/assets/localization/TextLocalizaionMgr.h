@@ -21,8 +21,6 @@ struct TextLocalizationInfo {
 /// start-up; a lookup turns backslash-n into a line break and fills "{0}"-style parameters.
 class TextLocalizaionMgr : public Singleton<TextLocalizaionMgr> {
 public:
-    static constexpr std::string_view kLanguageChangedEvent = "localization_exchange";
-
     void Init();
     /// Replaces the library; of a key given twice the first row stays, and the second is logged.
     void LoadTextConfig(const std::vector<TextLocalizationInfo>& textInfos);

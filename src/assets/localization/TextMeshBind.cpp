@@ -1,5 +1,6 @@
 #include "assets/localization/TextMeshBind.h"
 
+#include "data/config/CommonConst.h"
 #include "data/config/TextConfigManager.h"
 #include "engine/core/PerRun.h"
 #include "engine/text/Label.h"
@@ -93,7 +94,7 @@ void TextMeshBind::UpdateFontAndMaterial() {
 }
 
 std::vector<std::string> TextMeshBind::ListEventInterests() {
-    return {std::string(TextLocalizaionMgr::kLanguageChangedEvent)};
+    return {std::string(MessageEventName::LOCALIZATION_EXCHNAGE)};
 }
 
 void TextMeshBind::HandleEvent(EventData& /*e*/) {

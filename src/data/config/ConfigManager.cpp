@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "data/config/CommonConst.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/PerRun.h"
-#include "engine/core/Settings.h"
 #include "utils/BlockCipher.h"
 
 namespace Velmora {
@@ -140,9 +140,9 @@ void ConfigManager::OnTextLoaded(const std::string& name, std::optional<std::str
         if (!bytes) {
             throw std::invalid_argument("no asset " + name);
         }
-        state.configDataCache[name] =
-            encrypted ? BlockCipher::Aes(BlockCipher::Direction::Decrypt, *bytes, Settings::Text("configKey"))
-                      : std::move(*bytes);
+        state.configDataCache[name] = encrypted ? BlockCipher::Aes(BlockCipher::Direction::Decrypt, *bytes,
+                                                                   CommonConst::PRIVATE_LEVEL_DATA_KEY_ENCRYPT())
+                                                : std::move(*bytes);
     } catch (const std::exception& error) {
         Debugger::LogDError(std::string(failure) + error.what());
     }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "data/config/CommonConst.h"
 #include "engine/core/Settings.h"
 #include "engine/io/Http.h"
 #include "utils/BlockCipher.h"
@@ -152,8 +153,9 @@ void FeatureConfigOtaMgr::OnResponse(int status, const std::string& body, const 
     }
     try {
         Debugger::LogD("Response ota file data size: " + std::to_string(body.size()));
-        const std::string text =
-            encrypted ? BlockCipher::Aes(BlockCipher::Direction::Decrypt, body, Settings::Text("configKey")) : body;
+        const std::string text = encrypted ? BlockCipher::Aes(BlockCipher::Direction::Decrypt, body,
+                                                              CommonConst::PRIVATE_LEVEL_DATA_KEY_ENCRYPT())
+                                           : body;
         FeatureConfigMgr::Rows candidate = GetFeaturesByContent(text);
         Debugger::LogD("ota tempDictCount: " + std::to_string(candidate.size()));
         const FeatureOtaStateData state = CheckOtaFeatureAvailable(candidate);
