@@ -1,5 +1,7 @@
 #include "assets/pool/AASceneObjectPool.h"
 
+#include "assets/loader/AAResourcesManager.h"
+
 #include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
 #include "support/engine/EngineTest.h"
@@ -132,6 +134,26 @@ TEST_F(AASceneObjectPoolTest, AssetsAreCachedByAddressAndTypeChecked) {
         EXPECT_EQ(at, tap);
     });
     EXPECT_TRUE(called);
+}
+
+TEST_F(AASceneObjectPoolTest, TheLoaderAnswersAtOnceOnlyWhenAskedTo) {
+    bool called = false;
+    AAResourcesManager::LoadAssetAsync<std::optional<std::string>>(
+        kItem, [&](std::optional<std::string>, std::string at) { called = at == kItem; }, true);
+    EXPECT_TRUE(called);
+    called = false;
+    AAResourcesManager::LoadAssetAsync<std::optional<std::string>>(
+        kItem, [&](std::optional<std::string>, std::string at) { called = at == kItem; });
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(RunUntil([&] { return called; }));
+
+    Node* layer = Node::Create("Layer");
+    Node* made = nullptr;
+    AAResourcesManager::InstanciateAsync(
+        kItem, [&](Node* node) { made = node; }, AAResourcesManager::FarAwayInstancetParamWithParent(layer));
+    ASSERT_TRUE(RunUntil([&] { return made != nullptr; }));
+    EXPECT_EQ(made->Parent(), layer);
+    EXPECT_EQ(made->LocalPosition(), Vec2(0, -2000));
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "assets/AAConst.h"
-#include "engine/assets/Assets.h"
+#include "assets/loader/AAResourcesManager.h"
 #include "engine/core/PerRun.h"
 #include "engine/scene/Node.h"
 #include "utils/Debugger.h"
@@ -69,7 +69,7 @@ void AASceneObjectPool::GetSceneObject(std::string_view address, Action<Node*> c
         callBack(reused);
         return;
     }
-    Assets::InstantiateLater(address, nullptr, [key, callBack, failed](Node* made) {
+    AAResourcesManager::InstanciateAsync(address, [key, callBack, failed](Node* made) {
         if (!made) {
             Debugger::LogDError("template asset: " + key + " not found");
             failed();
@@ -126,21 +126,6 @@ void AASceneObjectPool::PushInActive(const std::string& address, Node* go) {
     Data().inActivedPool[address].push_back(go);
 }
 
-template <>
-void AASceneObjectPool::Load(const std::string& address, bool isSync, Action<std::shared_ptr<AudioClip>> done) {
-    isSync ? done(Assets::Audio(address)) : Assets::LoadAudio(address, std::move(done));
-}
-
-template <>
-void AASceneObjectPool::Load(const std::string& address, bool isSync, Action<SpriteRef> done) {
-    isSync ? done(Assets::Sprite(address)) : Assets::LoadSprite(address, std::move(done));
-}
-
-template <>
-void AASceneObjectPool::Load(const std::string& address, bool isSync, Action<std::optional<std::string>> done) {
-    isSync ? done(Assets::Text(address)) : Assets::LoadText(address, std::move(done));
-}
-
 template <class T>
 void AASceneObjectPool::GetObjectByAddress(std::string_view address, Action<T, std::string> callBack, bool withCache,
                                            bool isSync) {
@@ -151,13 +136,16 @@ void AASceneObjectPool::GetObjectByAddress(std::string_view address, Action<T, s
         callBack(asset ? *asset : T{}, key);
         return;
     }
-    Load<T>(key, isSync, [key, callBack, withCache](T asset) {
-        if (withCache) {
-            // A failed load is cached too, as none.
-            Data().assetsPool.emplace(key, asset);
-        }
-        callBack(std::move(asset), key);
-    });
+    AAResourcesManager::LoadAssetAsync<T>(
+        key,
+        [callBack, withCache](T asset, std::string at) {
+            if (withCache) {
+                // A failed load is cached too, as none.
+                Data().assetsPool.emplace(at, asset);
+            }
+            callBack(std::move(asset), at);
+        },
+        isSync);
 }
 
 template <class T>

@@ -91,8 +91,6 @@ private:
     };
     /// With `failed` called when the template cannot be made.
     static void GetSceneObject(std::string_view address, Action<Node*> callBack, Action<> failed);
-    template <class T>
-    static void Load(const std::string& address, bool isSync, Action<T> done);
     static void PreloadFinishedByAddress(const std::string& address);
     static State& Data();
     static Node* TryPopFromPool(const std::string& address);
