@@ -53,6 +53,13 @@ TEST_F(LocalizationTest, LooksUpFormatsAndMarksWhatIsMissing) {
 
 // Choosing Japanese rewrites every open bound text at once, in the special font; English brings the first font back.
 TEST_F(LocalizationTest, ALanguageChangeRewritesEveryBoundTextAtOnce) {
+    ASSERT_TRUE(Assets::Mount(Assets::DefaultPack()));
+    FontMaterialManager::CreateInstance();
+    ASSERT_TRUE(RunUntil([] { return FontMaterialManager::HasInstance(); }));
+    const FontMaterialManager& fonts = *FontMaterialManager::Instance();
+    ASSERT_NE(fonts.specialFontMaterial_Origin, nullptr);
+    EXPECT_THAT(fonts.specialFontMaterial_Origin->name, testing::HasSubstr(" "));
+    EXPECT_THAT(fonts.specialFontMaterial_Trans->name, testing::Not(testing::HasSubstr(" ")));
     std::vector<Label*> labels;
     for (int i = 0; i < 3; ++i) {
         Node* node = Node::Create("Text");
@@ -70,7 +77,8 @@ TEST_F(LocalizationTest, ALanguageChangeRewritesEveryBoundTextAtOnce) {
     TextMeshBind::Events().Broadcast(std::string(MessageEventName::LOCALIZATION_EXCHNAGE));
     for (const Label* label : labels) {
         EXPECT_EQ(label->text, "こんにちは");
-        EXPECT_EQ(label->font, FontMaterialManager::Instance().specialFontAsset);
+        EXPECT_EQ(label->font, fonts.specialFontAsset);
+        EXPECT_EQ(label->material, fonts.specialFontMaterial_Origin) << "a label without a material counts as plain";
     }
 
     language = LocalizationType::en;
@@ -78,6 +86,7 @@ TEST_F(LocalizationTest, ALanguageChangeRewritesEveryBoundTextAtOnce) {
     for (const Label* label : labels) {
         EXPECT_EQ(label->text, "Hello\r\nthere");
         EXPECT_EQ(label->font, "Quicksand Bold");
+        EXPECT_EQ(label->material, nullptr);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <string>
 
+#include "engine/assets/AssetCodecs.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 #include "framework/EventManager.h"
@@ -12,17 +14,28 @@ class Label;
 class EventBus;
 
 /// The special font of Japanese and Korean, and its two materials (plain and outlined), which bound texts switch to
-/// for those languages. Languages without an entry keep each label's own font.
-class FontMaterialManager {
+/// for those languages; the template "FontMaterialItem" sets them. Languages without an entry keep each label's own
+/// font.
+class FontMaterialManager : public Component {
 public:
-    static FontMaterialManager& Instance();
+    /// Asks the pool for the template once; the instance exists from its arrival on.
+    static void CreateInstance();
+    /// None, logged, until the template has arrived.
+    static FontMaterialManager* Instance();
+    static bool HasInstance();
+
+    void Init();
     /// The font for a language, or "" for a label's own.
     std::string GetFontAssetByLocalizationType(int localizationType) const;
     MaterialRef GetFontMaterialByLocalizationType(int localizationType, bool isOriginalMaterial) const;
 
-    std::string specialFontAsset = "Noto Sans CJK JP";
+    std::string specialFontAsset;
     MaterialRef specialFontMaterial_Trans;
     MaterialRef specialFontMaterial_Origin;
+    VELMORA_FIELDS(specialFontAsset, specialFontMaterial_Trans, specialFontMaterial_Origin)
+
+private:
+    std::map<int, std::string> textAssetDict;
 };
 
 /// Binds a label to a text key. It writes the key's text in the current language when enabled and again at each
