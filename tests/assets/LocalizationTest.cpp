@@ -90,6 +90,28 @@ TEST_F(LocalizationTest, ALanguageChangeRewritesEveryBoundTextAtOnce) {
     }
 }
 
+// A plain bound text waits for its next enable; a bound text without a label says so and goes.
+TEST_F(LocalizationTest, OnlyTheMeshBindingFollowsAChangeWhileEnabled) {
+    Node* node = Node::Create("Plain");
+    Label* label = node->AddComponent<Label>();
+    node->AddComponent<TextBind>()->Key = "Hello";
+    node->SetActive(false);
+    node->SetActive(true);
+    EXPECT_EQ(label->text, "Hello\r\nthere");
+    language = LocalizationType::jp;
+    TextMeshBind::Events().Broadcast(std::string(MessageEventName::LOCALIZATION_EXCHNAGE));
+    EXPECT_EQ(label->text, "Hello\r\nthere");
+    node->SetActive(false);
+    node->SetActive(true);
+    EXPECT_EQ(label->text, "こんにちは");
+
+    Node* bare = Node::Create("Bare");
+    bare->AddComponent<TextMeshBind>();
+    RunFrames(2);
+    EXPECT_EQ(bare->GetComponent<TextMeshBind>(), nullptr);
+    EXPECT_TRUE(log.Contains("error in LoadTextConfig. Bare"));
+}
+
 // The shipped texts fill every language, so no cell of the text table is empty.
 TEST_F(LocalizationTest, TheShippedTextsHaveEveryLanguage) {
     ASSERT_TRUE(Assets::Mount(Assets::DefaultPack()));

@@ -119,7 +119,12 @@ void TextMeshBind::LoadTextConfig() {
     if (!text) {
         text = GetComponent<Label>();
     }
-    if (text && IsBindContent && !Key.empty()) {
+    if (!text) {
+        Debugger::LogDError("error in LoadTextConfig. " + GetNode().Name());
+        RemoveFromNode();
+        return;
+    }
+    if (IsBindContent) {
         text->SetText(TextConfigManager::Instance().GetText(Key));
     }
 }
@@ -160,7 +165,14 @@ void TextMeshBind::HandleEvent(EventData& /*e*/) {
     LoadTextConfig();
 }
 
+void TextBind::OnEnable() {
+    if (Label* label = GetComponent<Label>(); label && IsBindContent) {
+        label->SetText(TextConfigManager::Instance().GetText(Key));
+    }
+}
+
 VELMORA_COMPONENT(FontMaterialManager);
+VELMORA_COMPONENT(TextBind);
 VELMORA_COMPONENT(TextMeshBind);
 
 } // namespace Velmora

@@ -69,4 +69,16 @@ private:
     bool originalKnown = false;
 };
 
+/// Binds a label to a text key once each time it is enabled; unlike TextMeshBind it does not follow a change of
+/// language while it stays enabled.
+class TextBind : public Component {
+public:
+    std::string Key;
+    bool IsBindContent = true;
+    VELMORA_FIELDS(Key, IsBindContent)
+
+protected:
+    void OnEnable() override;
+};
+
 } // namespace Velmora
