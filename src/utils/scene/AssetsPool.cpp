@@ -73,6 +73,26 @@ std::string AssetsPool::BackgroundPath(std::string_view fileName) {
     return std::string(BG_SPRITE_PATH) + std::string(fileName) + ".jpg";
 }
 
+void AssetsPool::LoadBackground(std::string_view fileName, Action<std::shared_ptr<Texture>> loaded, Action<> failed) {
+    if (!IsBackgroundName(fileName)) {
+        Debugger::LogDError("error in LoadGameBgFromStreamingWebRequest: refused a name outside " +
+                            std::string(BG_SPRITE_PATH) + ".  file: " + std::string(fileName));
+        failed();
+        return;
+    }
+    const std::string path = BackgroundPath(fileName);
+    AfterFrames(1,
+                {this, [path, loaded, failed] {
+                     std::shared_ptr<Texture> texture = Assets::Picture(path);
+                     if (!texture) {
+                         Debugger::LogDError("error in LoadGameBgFromStreamingWebRequest: no picture.  file: " + path);
+                         failed();
+                         return;
+                     }
+                     loaded(std::move(texture));
+                 }});
+}
+
 void AssetsPool::LoadGameBgFromStreamingWebRequest(std::string_view fileName, Action<SpriteRef> loadCmplCallback) {
     if (const auto found = gameBgSpriteFromStreamingPool.find(fileName); found != gameBgSpriteFromStreamingPool.end()) {
         loadCmplCallback(found->second);
@@ -82,28 +102,18 @@ void AssetsPool::LoadGameBgFromStreamingWebRequest(std::string_view fileName, Ac
         loadCmplCallback(nullptr);
         return;
     }
-    if (!IsBackgroundName(fileName)) {
-        Debugger::LogDError("error in LoadGameBgFromStreamingWebRequest: refused a name outside " +
-                            std::string(BG_SPRITE_PATH) + ".  file: " + std::string(fileName));
-        loadCmplCallback(nullptr);
-        return;
-    }
     const std::string name(fileName);
-    AfterFrames(1, {this, [this, name, loadCmplCallback] {
-                        std::shared_ptr<Texture> texture = Assets::Picture(BackgroundPath(name));
-                        if (!texture) {
-                            Debugger::LogDError("error in LoadGameBgFromStreamingWebRequest: no picture.  file: " +
-                                                BackgroundPath(name));
-                            loadCmplCallback(nullptr);
-                            return;
-                        }
-                        SpriteRef sprite = Sprite::Whole(texture, name);
+    LoadBackground(fileName,
+                   {this,
+                    [this, name, loadCmplCallback](std::shared_ptr<Texture> texture) {
                         if (static_cast<int>(gameBgSpriteFromStreamingPool.size()) > maxGameBgAtlasCountInPool) {
                             CleanResources();
                         }
-                        const auto [entry, added] = gameBgSpriteFromStreamingPool.emplace(name, sprite);
+                        const auto [entry, added] =
+                            gameBgSpriteFromStreamingPool.emplace(name, Sprite::Whole(texture, name));
                         loadCmplCallback(entry->second);
-                    }});
+                    }},
+                   [loadCmplCallback] { loadCmplCallback(nullptr); });
 }
 
 void AssetsPool::LoadTextureFromStreamingWebRequest(std::string_view fileName,
@@ -117,27 +127,17 @@ void AssetsPool::LoadTextureFromStreamingWebRequest(std::string_view fileName,
         loadCmplCallback(found->second);
         return;
     }
-    if (!IsBackgroundName(fileName)) {
-        Debugger::LogDError("error in LoadGameBgFromStreamingWebRequest: refused a name outside " +
-                            std::string(BG_SPRITE_PATH) + ".  file: " + std::string(fileName));
-        loadCmplCallback(nullptr);
-        return;
-    }
     const std::string name(fileName);
-    AfterFrames(1, {this, [this, name, loadCmplCallback] {
-                        std::shared_ptr<Texture> texture = Assets::Picture(BackgroundPath(name));
-                        if (!texture) {
-                            Debugger::LogDError("error in LoadGameBgFromStreamingWebRequest: no picture.  file: " +
-                                                BackgroundPath(name));
-                            loadCmplCallback(nullptr);
-                            return;
-                        }
+    LoadBackground(fileName,
+                   {this,
+                    [this, name, loadCmplCallback](std::shared_ptr<Texture> texture) {
                         if (static_cast<int>(gameBgTextureFromStreamingPool.size()) > maxGameBgAtlasCountInPool) {
                             gameBgTextureFromStreamingPool.clear();
                         }
-                        const auto [entry, added] = gameBgTextureFromStreamingPool.emplace(name, texture);
+                        const auto [entry, added] = gameBgTextureFromStreamingPool.emplace(name, std::move(texture));
                         loadCmplCallback(entry->second);
-                    }});
+                    }},
+                   [loadCmplCallback] { loadCmplCallback(nullptr); });
 }
 
 void AssetsPool::CleanResources() {

@@ -48,6 +48,9 @@ protected:
     void OnStart() override;
 
 private:
+    /// The picture of a background on a later frame; a refused or missing one is logged and fails.
+    void LoadBackground(std::string_view fileName, Action<std::shared_ptr<Texture>> loaded, Action<> failed);
+
     std::map<std::string, SpriteRef, std::less<>> spriteDic;
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> soundDic;
     std::map<std::string, MaterialRef, std::less<>> materialDic;
