@@ -50,6 +50,12 @@ std::string RootAttribute(const std::string& svg, const std::string& name) {
 std::optional<Picture> Rasterise(const fs::path& path, const std::string& file, const std::string& name,
                                  Faults& faults) {
     const std::string svg = ReadFile(path);
+    if (const size_t at = svg.find("<feDropShadow"); at != std::string::npos) {
+        // The rasteriser leaves out the whole element that uses it, which would go unseen until someone looks.
+        faults.At(file, static_cast<int>(std::count(svg.begin(), svg.begin() + at, '\n')) + 1,
+                  "feDropShadow is not drawn; blur a copy of the shape instead (feGaussianBlur)");
+        return std::nullopt;
+    }
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
     if (!handle) {

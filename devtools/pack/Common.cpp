@@ -83,8 +83,9 @@ Json YamlToJson(const YAML::Node& node) {
         if (text == "null" || text == "~") {
             return nullptr;
         }
+        // Only where the number reads back as written, so that a text field given "0.50" or "1e3" keeps it.
         const Json number = Json::parse(text, nullptr, false);
-        return number.is_number() ? number : Json(text);
+        return number.is_number() && number.dump() == text ? number : Json(text);
     }
     default: return nullptr;
     }

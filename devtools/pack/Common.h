@@ -39,7 +39,8 @@ std::string Md5Hex(std::string_view bytes);
 /// "file:line" for messages and for the places that templates carry.
 std::string PlaceOf(std::string_view file, const YAML::Node& node);
 
-/// A YAML value as JSON. Plain scalars that spell a number, a boolean or null become one; quoted ones stay text.
+/// A YAML value as JSON. Plain scalars that spell a number (as JSON writes it), a boolean or null become one; quoted
+/// ones stay text.
 Json YamlToJson(const YAML::Node& node);
 
 /// The files below a folder with one of the extensions, as paths relative to it with forward slashes, sorted.

@@ -26,8 +26,10 @@ using Velmora::AssetKind;
 constexpr std::string_view kStampsFile = ".stamps.json";
 /// Changes whenever atlases would come out differently from the same sources, so that they are all made again.
 constexpr int kArtFormat = 1;
-const std::vector<std::string> kProductFolders = {"atlases", "templates", "texts",    "tables", "sounds",
-                                                  "fonts",   "materials", "pictures", "config"};
+const std::vector<std::string> kProductFolders = {"atlases",  "templates", "texts",     "tables", "sounds",
+                                                  "fonts",    "materials", "pictures",  "config", "skeletons"};
+/// Where generators write what they make, kept between runs so that an unchanged one is not run again.
+constexpr std::string_view kGeneratedFolder = "generated";
 
 struct Entry {
     AssetKind kind;
@@ -50,6 +52,7 @@ public:
         Texts();
         TablesStep();
         ConfigTexts();
+        Generators();
         Art();
         Pictures();
         Sounds();
@@ -101,6 +104,7 @@ private:
     void Texts();
     void TablesStep();
     void ConfigTexts();
+    void Generators();
     void Art();
     void Pictures();
     void Sounds();
@@ -120,6 +124,8 @@ private:
     std::set<std::pair<AssetKind, std::string>> names;
     std::set<std::string, std::less<>> textKeys;
     std::set<std::string> produced;
+    /// The art groups that a generator drew, each to the folder that holds its art/ folder.
+    std::map<std::string, fs::path> generatedArt;
 };
 
 std::set<std::string> PlaceholdersOf(const std::string& text) {
@@ -369,6 +375,54 @@ void Build::ConfigTexts() {
     }
 }
 
+void Build::Generators() {
+    std::error_code error;
+    for (const auto& folder : fs::directory_iterator(options.content / "art", error)) {
+        const std::string group = folder.path().filename().string();
+        const std::string generator = fmt::format("art/{}/generate.py", group);
+        if (!fs::is_regular_file(options.content / generator)) {
+            continue;
+        }
+        if (!FilesBelow(folder.path(), {".svg"}).empty()) {
+            faults.At(generator, 0, fmt::format("art/{}/ is drawn by its generator: keep drawings elsewhere", group));
+            continue;
+        }
+        // The generator's inputs are everything in its folder: the script and the tables it reads.
+        std::vector<std::string> inputs;
+        for (const std::string& file : FilesBelow(folder.path(), {".py", ".csv", ".json", ".yaml"})) {
+            inputs.push_back(group + '/' + file);
+        }
+        const fs::path made = options.output / kGeneratedFolder / group;
+        const std::string key = fmt::format("{}/{}", kGeneratedFolder, group);
+        const std::string digest = DigestOf("art", inputs);
+        const size_t faultsBefore = faults.Count();
+        if (!IsFresh(key, digest, {key})) {
+            fs::remove_all(made);
+            fs::create_directories(made);
+            const std::string command =
+                fmt::format("'{}' '{}' '{}' '{}'", options.python, (options.content / generator).string(),
+                            folder.path().string(), made.string());
+            if (const int status = std::system(command.c_str()); status != 0) {
+                faults.At(generator, 0, fmt::format("failed with status {}", status));
+                continue;
+            }
+            Made(key, digest, faultsBefore);
+        }
+        // Each folder of its art is a group of its own, so that pictures used apart go in atlases apart.
+        for (const auto& drawn : fs::directory_iterator(made / "art", error)) {
+            if (drawn.is_directory()) {
+                generatedArt[drawn.path().filename().string()] = made;
+            }
+        }
+        // Rigs become text assets named by their path ("skeletons/fish/40101").
+        for (const std::string& file : FilesBelow(made / "skeletons", {".json"})) {
+            const std::string target = "skeletons/" + file;
+            WriteFile(options.output / target, ReadFile(made / target));
+            Add(AssetKind::Text, StripExtension(target), target);
+        }
+    }
+}
+
 void Build::Art() {
     std::map<std::string, std::vector<std::string>> groups;
     for (const std::string& file : FilesBelow(options.content / "art", {".svg"})) {
@@ -379,10 +433,26 @@ void Build::Art() {
         }
         groups[file.substr(0, slash)].push_back(file);
     }
+    for (const auto& [group, root] : generatedArt) {
+        if (groups.contains(group)) {
+            faults.At(fmt::format("art/{}/", group), 0, "is drawn both by hand and by a generator");
+            continue;
+        }
+        std::vector<std::string>& files = groups[group];
+        for (const std::string& file : FilesBelow(root / "art" / group, {".svg"})) {
+            files.push_back(group + '/' + file);
+        }
+    }
     for (const auto& [group, files] : groups) {
         const std::string key = "atlases/" + group;
         const std::string sidecar = key + ".json";
-        const std::string digest = Md5Hex(fmt::format("{} {}", kArtFormat, DigestOf("art", files)));
+        const auto found = generatedArt.find(group);
+        const fs::path root = found == generatedArt.end() ? options.content : found->second;
+        std::string sources;
+        for (const std::string& file : files) {
+            sources += file + '\n' + Md5Hex(ReadFile(root / "art" / file)) + '\n';
+        }
+        const std::string digest = Md5Hex(fmt::format("{} {}", kArtFormat, Md5Hex(sources)));
         std::vector<Atlas> made;
         const size_t faultsBefore = faults.Count();
         if (IsFresh(key, digest, {sidecar})) {
@@ -395,7 +465,7 @@ void Build::Art() {
             --result.kept;
         }
         if (made.empty()) {
-            made = PackArt(options.content, group, files, options.output, faults);
+            made = PackArt(root, group, files, options.output, faults);
             Json list = Json::array();
             for (const Atlas& atlas : made) {
                 list.push_back(ToJson(atlas));

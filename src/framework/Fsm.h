@@ -84,17 +84,24 @@ public:
         fsm->m_Name = std::move(name);
         fsm->m_Owner = owner;
         fsm->m_IsDestroyed = false;
-        for (std::unique_ptr<State>& state : states) {
-            if (!state) {
-                throw VelmoraException("FSM states is invalid.");
+        try {
+            for (std::unique_ptr<State>& state : states) {
+                if (!state) {
+                    throw VelmoraException("FSM states is invalid.");
+                }
+                if (fsm->Find(typeid(*state))) {
+                    throw VelmoraException(Utility::Text::Format("FSM '{0}' state '{1}' is already exist.",
+                                                                 fsm->FullName(),
+                                                                 Utility::Assembly::FullNameOf(typeid(*state))));
+                }
+                State* added = state.get();
+                fsm->m_States.push_back(std::move(state));
+                added->OnInit(*fsm);
             }
-            if (fsm->Find(typeid(*state))) {
-                throw VelmoraException(Utility::Text::Format("FSM '{0}' state '{1}' is already exist.", fsm->FullName(),
-                                                             Utility::Assembly::FullNameOf(typeid(*state))));
-            }
-            State* added = state.get();
-            fsm->m_States.push_back(std::move(state));
-            added->OnInit(*fsm);
+        } catch (...) {
+            // Back to the pool, which destroys the states already taken.
+            ReferencePool::Release(fsm);
+            throw;
         }
         return fsm;
     }
@@ -264,6 +271,14 @@ private:
     float m_CurrentStateTime = 0;
     bool m_IsDestroyed = true;
 };
+
+/// The states of a new machine, in order: FsmStates<Owner>(std::make_unique<Idle>(), std::make_unique<Busy>()).
+template <class T, class... States>
+std::vector<std::unique_ptr<FsmState<T>>> FsmStates(std::unique_ptr<States>... states) {
+    std::vector<std::unique_ptr<FsmState<T>>> list;
+    (list.push_back(std::move(states)), ...);
+    return list;
+}
 
 /// Keeps every machine by its owner's type and its name, and updates them once a frame over a snapshot, so that
 /// machines made during the pass wait for the next frame and those destroyed during it are skipped.

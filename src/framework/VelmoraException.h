@@ -12,4 +12,11 @@ public:
     explicit VelmoraException(const std::string& message) : std::runtime_error(message) {}
 };
 
+/// The base of event-argument records, which are reset for reuse.
+class VelmoraEventArgs {
+public:
+    virtual ~VelmoraEventArgs() = default;
+    virtual void Clear() = 0;
+};
+
 } // namespace Velmora

@@ -1,5 +1,7 @@
 #include "solitaire/SolitaireHelper.h"
 
+#include <fmt/format.h>
+
 #include "utils/Debugger.h"
 #include "utils/ToolJson.h"
 

@@ -1,5 +1,7 @@
 #include "utils/Debugger.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>

@@ -5,9 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "engine/core/Enum.h"
+#include "utils/TextFormat.h"
 
 namespace Velmora {
 
@@ -35,30 +34,31 @@ public:
     static void LogDWarning(std::string_view message) { LogWarning(logTagDefault, message); }
     static void LogDError(std::string_view message) { LogError(logTagDefault, message); }
 
-    /// The format forms take "{0}"-style placeholders and format before the tag is checked.
+    /// The format forms take the game's composite format ("{0}", "{0:N0}") and format before the tag is checked. A
+    /// format that does not fit its arguments prints as it stands.
     template <class Tag, class... Args>
-    static void LogFormat(const Tag& tag, fmt::format_string<Args...> format, Args&&... args) {
-        Log(tag, fmt::format(format, std::forward<Args>(args)...));
-    }
-    template <class Tag, class... Args>
-    static void LogWarningFormat(const Tag& tag, fmt::format_string<Args...> format, Args&&... args) {
-        LogWarning(tag, fmt::format(format, std::forward<Args>(args)...));
+    static void LogFormat(const Tag& tag, std::string_view format, const Args&... args) {
+        Log(tag, Formatted(format, args...));
     }
     template <class Tag, class... Args>
-    static void LogErrorFormat(const Tag& tag, fmt::format_string<Args...> format, Args&&... args) {
-        LogError(tag, fmt::format(format, std::forward<Args>(args)...));
+    static void LogWarningFormat(const Tag& tag, std::string_view format, const Args&... args) {
+        LogWarning(tag, Formatted(format, args...));
+    }
+    template <class Tag, class... Args>
+    static void LogErrorFormat(const Tag& tag, std::string_view format, const Args&... args) {
+        LogError(tag, Formatted(format, args...));
     }
     template <class... Args>
-    static void LogDFormat(fmt::format_string<Args...> format, Args&&... args) {
-        LogD(fmt::format(format, std::forward<Args>(args)...));
+    static void LogDFormat(std::string_view format, const Args&... args) {
+        LogD(Formatted(format, args...));
     }
     template <class... Args>
-    static void LogDWarningFormat(fmt::format_string<Args...> format, Args&&... args) {
-        LogDWarning(fmt::format(format, std::forward<Args>(args)...));
+    static void LogDWarningFormat(std::string_view format, const Args&... args) {
+        LogDWarning(Formatted(format, args...));
     }
     template <class... Args>
-    static void LogDErrorFormat(fmt::format_string<Args...> format, Args&&... args) {
-        LogDError(fmt::format(format, std::forward<Args>(args)...));
+    static void LogDErrorFormat(std::string_view format, const Args&... args) {
+        LogDError(Formatted(format, args...));
     }
 
     /// True when "all" or exactly this text (letter case counts) is switched on.
@@ -79,6 +79,16 @@ public:
 
     /// The tag text of a member: its name in lower case.
     static std::string TagText(LogTag tag);
+
+private:
+    template <class... Args>
+    static std::string Formatted(std::string_view format, const Args&... args) {
+        try {
+            return FormatText(format, args...);
+        } catch (const FormatError&) {
+            return std::string(format);
+        }
+    }
 };
 
 } // namespace Velmora

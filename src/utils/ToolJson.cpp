@@ -1,6 +1,36 @@
 #include "utils/ToolJson.h"
 
-namespace Velmora::ToolJson {
+#include <nlohmann/json.hpp>
+
+namespace Velmora {
+
+namespace JsonTypeNames {
+
+void Prepend(JsonWriter writer, std::string_view name) {
+    Json& object = writer.Value();
+    Json typed = Json::object();
+    typed[std::string(kMember)] = std::string(name);
+    if (object.is_object()) {
+        for (auto& [key, member] : object.items()) {
+            if (key != kMember) {
+                typed[key] = std::move(member);
+            }
+        }
+    }
+    object = std::move(typed);
+}
+
+std::string Of(JsonReader reader) {
+    if (!reader.IsObject()) {
+        return {};
+    }
+    const std::optional<JsonReader> member = reader.Member(kMember);
+    return member && member->IsString() ? member->AsString() : std::string();
+}
+
+} // namespace JsonTypeNames
+
+namespace ToolJson {
 
 std::string Convert2PrettyPrint(std::string_view text) {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
@@ -10,4 +40,6 @@ std::string Convert2PrettyPrint(std::string_view text) {
     return document.Reader().IsNull() ? std::string(text) : document.ToText(4);
 }
 
-} // namespace Velmora::ToolJson
+} // namespace ToolJson
+
+} // namespace Velmora

@@ -158,6 +158,34 @@ Color ToolMath::GetColorByColorString(std::string_view text) {
     return {channels[0], channels[1], channels[2], channels[3]};
 }
 
+std::vector<Vec3> ToolMath::GetPathByPercentage(Vec3 start, Vec3 end, const std::vector<Vec3>& relativePoints) {
+    std::vector<Vec3> points;
+    for (const Vec3& p : relativePoints) {
+        points.emplace_back(start.x + (end.x - start.x) * p.x, start.y + (end.y - start.y) * p.y, 0);
+    }
+    return points;
+}
+
+std::vector<Vec3> ToolMath::GetBezierVector3(Vec3 start, Vec3 target, float offsetLen, BeizerCurveType type) {
+    const float sx = target.x > start.x ? 1.0f : -1.0f;
+    const float sy = target.y > start.y ? 1.0f : -1.0f;
+    std::vector<Vec3> points = {start};
+    switch (type) {
+    case BeizerCurveType::DailyPuzzleGoal:
+        points.emplace_back(start.x + sx * offsetLen, start.y - sy * offsetLen, 0);
+        break;
+    case BeizerCurveType::ScoreCenter:
+        points.emplace_back(start.x + sx * offsetLen, start.y + GetRandom(0.0f, 1.0f) * offsetLen, 0);
+        break;
+    default:
+        points.emplace_back(start.x + sx * offsetLen, start.y - sy * offsetLen, 0);
+        points.emplace_back(target.x - sx * offsetLen, target.y + sy * offsetLen, 0);
+        break;
+    }
+    points.push_back(target);
+    return points;
+}
+
 std::string ToolMath::GetCountDownTime(TimeSpan span) {
     if (span.TotalDays() >= 1) {
         return fmt::format("{} Day", static_cast<std::int64_t>(span.TotalDays()));

@@ -7,12 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 #include "utils/TimeSpan.h"
 
 namespace Velmora {
 
 class RandomStream;
+
+VELMORA_ENUM(BeizerCurveType, DailyPuzzleGoal = 0, ScoreRight = 1, ScoreCenter = 2, Bonus = 3);
 
 /// Small numeric helpers. Every draw comes from the engine's one random source, or from the stream a thread has put
 /// in its place with `ScopedRandomStream`, so that work spread over threads still repeats exactly from its seeds.
@@ -111,6 +114,11 @@ public:
     static Color GetColorByHtmlString(std::string_view text);
     /// "#RRGGBB", "RRGGBB", "0xRRGGBBAA" and the like; "None" and "" give white without a word.
     static Color GetColorByColorString(std::string_view text);
+
+    /// Each relative point p placed between start and end by its x and y; z is 0.
+    static std::vector<Vec3> GetPathByPercentage(Vec3 start, Vec3 end, const std::vector<Vec3>& relativePoints);
+    /// The control points of a flying effect's curve from start to target, bent by offsetLen.
+    static std::vector<Vec3> GetBezierVector3(Vec3 start, Vec3 target, float offsetLen, BeizerCurveType type);
 
     /// "1 Day", "5 Hour", "05 Min".
     static std::string GetCountDownTime(TimeSpan span);

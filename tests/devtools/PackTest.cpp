@@ -1,6 +1,7 @@
 #include "Pack.h"
 
 #include <fstream>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -173,6 +174,31 @@ TEST_F(PackTest, BuiltTemplatesMakeTheirTrees) {
     EXPECT_EQ(dialog->Find<PackBadge>("Collect/Label")->size, 48);
 }
 
+TEST_F(PackTest, SoundsComeFromTheGeneratorAndOnlyWhenTheirTableChanges) {
+    Write("sounds/sounds.csv", "name,notes,octave,wave,length,gap,glide,noise,level\n"
+                               "tap,2,5,sine,0.05,,2,,1\n"
+                               "chime,0 2 4,5,bell,0.1,0.05,,,1\n");
+    fs::copy_file(fs::path(VELMORA_CONTENT_DIR) / "sounds/synth.py", root / "content/sounds/synth.py");
+    ASSERT_THAT(RunPack().faults, IsEmpty());
+    std::ifstream wav(root / "out/sounds/chime.wav", std::ios::binary);
+    std::string header(12, '\0');
+    wav.read(header.data(), 12);
+    EXPECT_EQ(header.substr(0, 4), "RIFF");
+    EXPECT_EQ(header.substr(8, 4), "WAVE");
+    std::vector<std::string> sounds;
+    const nlohmann::json catalogue = ReadJson("catalogue.json");
+    for (const auto& entry : catalogue["entries"]) {
+        if (entry["kind"] == "Audio") {
+            sounds.push_back(entry["name"].get<std::string>() + " " + entry["file"].get<std::string>());
+        }
+    }
+    EXPECT_THAT(sounds, ElementsAre("tap sounds/tap.wav", "chime sounds/chime.wav"));
+    EXPECT_THAT(RunPack().redone, IsEmpty());
+
+    Write("sounds/synth.py", "import sys\nsys.exit(3)\n");
+    EXPECT_THAT(RunPack().faults, ElementsAre(HasSubstr("sounds/synth.py: failed")));
+}
+
 struct FaultCase {
     std::string file;
     std::string text;
@@ -212,6 +238,10 @@ TEST_F(PackTest, FailsNamingTheFileAndLineOfEachFault) {
         {"tables/references.yaml", "Fish.diet: Food.id\n", "tables/references.yaml:1: Fish has no column \"diet\""},
         {"art/ui/bad.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" data-border=\"6\"/>",
          "art/ui/bad.svg: its nine-slice edges are wider than the picture"},
+        {"art/ui/bad.svg",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">\n"
+         "<filter id=\"s\"><feDropShadow dy=\"2\"/></filter><rect width=\"9\" height=\"9\" filter=\"url(#s)\"/></svg>",
+         "art/ui/bad.svg:2: feDropShadow is not drawn"},
     };
     const fs::path pristine = root / "pristine";
     fs::copy(root / "content", pristine, fs::copy_options::recursive);
@@ -223,6 +253,43 @@ TEST_F(PackTest, FailsNamingTheFileAndLineOfEachFault) {
         EXPECT_THAT(result.faults, Contains(HasSubstr(fault.expected))) << fault.text;
         EXPECT_FALSE(result.Ok());
     }
+}
+
+TEST_F(PackTest, RunsAnArtGeneratorAndPacksWhatItDrawsOnlyWhenItsSourcesChange) {
+    // The generator reads its table and draws one sprite and one rig for each row.
+    Write("art/shells/shells.csv", "id\n7\n");
+    Write("art/shells/generate.py",
+          "import os, sys\n"
+          "source, out = sys.argv[1], sys.argv[2]\n"
+          "for row in open(os.path.join(source, 'shells.csv')).read().split()[1:]:\n"
+          "    os.makedirs(os.path.join(out, 'art', 'shells'), exist_ok=True)\n"
+          "    os.makedirs(os.path.join(out, 'skeletons', 'shells'), exist_ok=True)\n"
+          "    open(os.path.join(out, 'art', 'shells', row + '.svg'), 'w').write("
+          "'<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"6\"/>')\n"
+          "    open(os.path.join(out, 'skeletons', 'shells', row + '.json'), 'w').write('{\"bones\": []}')\n");
+    ASSERT_THAT(RunPack().faults, IsEmpty());
+    std::set<std::string> names;
+    const nlohmann::json catalogue = ReadJson("catalogue.json");
+    for (const auto& entry : catalogue["entries"]) {
+        names.insert(entry["kind"].get<std::string>() + ":" + entry["name"].get<std::string>() + "@" +
+                     entry["file"].get<std::string>());
+    }
+    EXPECT_THAT(names, Contains("Sprite:shells/7@atlases/shells.png"));
+    EXPECT_THAT(names, Contains("Text:skeletons/shells/7@skeletons/shells/7.json"));
+    EXPECT_EQ(ReadJson("skeletons/shells/7.json"), nlohmann::json::parse(R"({"bones": []})"));
+
+    EXPECT_THAT(RunPack().redone, IsEmpty());
+    Write("art/shells/shells.csv", "id\n8\n");
+    const Pack::Result changed = RunPack();
+    EXPECT_THAT(changed.redone, Contains("generated/shells"));
+    EXPECT_FALSE(fs::exists(root / "out/skeletons/shells/7.json"));
+    EXPECT_TRUE(fs::exists(root / "out/skeletons/shells/8.json"));
+
+    // A generator that fails, or a folder that it shares with drawings, is named.
+    Write("art/shells/generate.py", "raise SystemExit(3)\n");
+    EXPECT_THAT(RunPack().faults, Contains(HasSubstr("art/shells/generate.py: failed with status")));
+    Write("art/ui/generate.py", "pass\n");
+    EXPECT_THAT(RunPack().faults, Contains(HasSubstr("art/ui/ is drawn by its generator")));
 }
 
 } // namespace

@@ -40,6 +40,27 @@ void OpeningScene::OnUpdate(IFsm& fsm, float, float) {
     ChangeState<ClosingScene>(fsm);
 }
 
+class ITimingModule {
+public:
+    virtual ~ITimingModule() = default;
+    virtual int Ticks() const = 0;
+};
+
+class TimingModule : public VelmoraModule, public ITimingModule {
+public:
+    int Priority() const override { return 60; }
+    void Update(float, float) override { calls.push_back("TimingModule.update"); }
+    void Shutdown() override { calls.push_back("TimingModule.shutdown"); }
+    int Ticks() const override { return 0; }
+};
+
+class IUnknownModule {
+public:
+    virtual ~IUnknownModule() = default;
+    virtual void Work() = 0;
+};
+
+VELMORA_MODULE(ITimingModule, TimingModule);
 VELMORA_TYPE(FirstProcedure);
 VELMORA_TYPE(OtherProcedure);
 VELMORA_TYPE(OpeningScene);
@@ -109,6 +130,25 @@ TEST_F(Entry, StartsTheModulesInPriorityOrderAndRunsTheSceneMachine) {
     EXPECT_TRUE(log.Contains("Velmora component type 'Velmora.SceneComponent' is already exist."));
 }
 
+TEST_F(Entry, EqualPrioritiesKeepTheOrderOfCreation) {
+    MakeEntry();
+    auto* timing = VelmoraEntry::GetModule<ITimingModule>();
+    EXPECT_THAT(Priorities(), ElementsAre(100, 60, 60, 10, -10));
+    EXPECT_EQ(dynamic_cast<ITimingModule*>(VelmoraEntry::Modules().First()->Next()->Next()->Value().get()), timing);
+    try {
+        VelmoraEntry::GetModule<IUnknownModule>();
+        FAIL();
+    } catch (const VelmoraException& error) {
+        EXPECT_STREQ(error.what(), "Can not find Velmora module type 'Velmora.EntryTestStates.UnknownModule'.");
+    }
+    calls.clear();
+    RunFrames();
+    EXPECT_THAT(calls, testing::Contains("TimingModule.update"));
+    GameMain::Base()->Shutdown();
+    RunFrames();
+    EXPECT_THAT(calls, testing::Contains("TimingModule.shutdown"));
+}
+
 TEST_F(Entry, WithoutAnEntranceTheMachineIsNotStarted) {
     MakeEntry("");
     EXPECT_TRUE(log.Contains("Entrance scene is invalid."));
@@ -148,6 +188,29 @@ TEST_F(Entry, DestroyingTheEntryShutsTheModulesDown) {
     RunFrames();
     EXPECT_TRUE(VelmoraEntry::Modules().Count() == 0);
     EXPECT_EQ(ReferencePool::Count(), 0);
+}
+
+class Milestones : public IEventObserver {
+public:
+    std::vector<std::string> ListEventInterests() override { return {"FlipOpenEnd"}; }
+    void HandleEvent(EventData& e) override {
+        const auto* sender = e.BodyAs<Handle<AnimationFrameEvent>>();
+        senders.push_back(sender ? sender->Get() : nullptr);
+    }
+    std::vector<AnimationFrameEvent*> senders;
+};
+
+TEST_F(Entry, AnimationMilestonesCarryTheirSender) {
+    MakeEntry();
+    Milestones milestones;
+    GameMain::Event()->RegisterObserver(&milestones);
+    auto* card = Node::Create("card")->AddComponent<AnimationFrameEvent>();
+    card->SendFrameMessage("FlipOpenEnd");
+    card->SendFrameMessage("FlipCloseEnd");
+    EXPECT_THAT(milestones.senders, ElementsAre(card));
+    EventManagerSimple::Instance().Subscribe(&milestones);
+    card->SendFrameMessageSimple("FlipOpenEnd");
+    EXPECT_EQ(milestones.senders.size(), 2u);
 }
 
 TEST(BuildSettings, PathsAndAMissingRecord) {

@@ -35,20 +35,15 @@ protected:
 using A = Step<'A'>;
 using B = Step<'B'>;
 
-std::vector<std::unique_ptr<FsmState<Owner>>> States(std::unique_ptr<FsmState<Owner>> a,
-                                                     std::unique_ptr<FsmState<Owner>> b = nullptr,
-                                                     std::unique_ptr<FsmState<Owner>> c = nullptr) {
-    std::vector<std::unique_ptr<FsmState<Owner>>> states;
-    for (auto* state : {&a, &b, &c}) {
-        if (*state) {
-            states.push_back(std::move(*state));
-        }
-    }
-    return states;
+template <class... S>
+std::vector<std::unique_ptr<FsmState<Owner>>> States(std::unique_ptr<S>... states) {
+    return FsmStates<Owner>(std::move(states)...);
 }
 
 class Machines : public EngineTest {
 protected:
+    ~Machines() override { manager.Shutdown(); }
+
     FsmManager manager;
     Owner owner;
 };
@@ -80,7 +75,7 @@ TEST_F(Machines, FaultsAreReportedWithTheirMessages) {
         EXPECT_THAT(error.what(), testing::HasSubstr("state 'Velmora."));
         EXPECT_THAT(error.what(), testing::HasSubstr("is already exist."));
     }
-    EXPECT_THAT(owner.calls, ElementsAre("A.init", "B.init"));
+    EXPECT_THAT(owner.calls, ElementsAre("A.init", "B.init", "A.destroy", "B.destroy"));
     EXPECT_THROW(manager.CreateFsm<Owner>(nullptr, States(std::make_unique<A>())), VelmoraException);
     EXPECT_THROW(manager.CreateFsm<Owner>(&owner, {}), VelmoraException);
 

@@ -14,6 +14,7 @@ TEST(TextFormat, ItemsTakeIndexAlignmentAndFormat) {
     EXPECT_EQ(FormatText("{0} {1}", true, false), "True False");
     EXPECT_EQ(FormatText("{0}", 0.1f), "0.1");
     EXPECT_EQ(FormatText("{0}", 2.5), "2.5");
+    EXPECT_EQ(FormatText("{0} {1}", 1e20, 1e-5), "1E+20 1E-05");
     EXPECT_EQ(FormatText("{0:N0} coins", 1234567), "1,234,567 coins");
     EXPECT_THROW(FormatText("{1}", 1), FormatError);
     EXPECT_THROW(FormatText("{0", 1), FormatError);
@@ -46,6 +47,9 @@ TEST(TextFormat, StandardAndCustomNumberFormats) {
         {1234567, "#,##0,K", "1,235K"},
         {0.256, "0.0%", "25.6%"},
         {3, "'#'0", "#3"},
+        {1234567.891, "#,#", "1,234,568"},
+        {1234.5678, "0.##", "1234.57"},
+        {123, "0-00", "1-23"},
     };
     for (const Case& each : cases) {
         EXPECT_EQ(FormatNumber(each.number, each.format), each.text) << each.number << " " << each.format;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Clock.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "support/engine/EngineTest.h"
 #include "utils/TimeUtil.h"
@@ -129,6 +130,18 @@ TEST_F(Timers, DelayedCallsCountFramesAndSeconds) {
     Time::SetScale(1);
     RunSeconds(0.2f);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Timers, DelayedCallsAndTimersOutliveASceneChange) {
+    Scenes::Register("Elsewhere", [] { Node::Create("scenery"); });
+    int calls = 0;
+    TimeUtil::WaitForSeconds(0.5f, [&calls] { ++calls; });
+    timers.AddUpdateToArray({&counter, &Counter::Second}, UpdateFunType::second);
+    ASSERT_TRUE(Scenes::Load("Elsewhere"));
+    Run(1.1f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(counter.seconds, 1);
+    EXPECT_EQ(&TimeUpdateMgr::Instance(), &timers);
 }
 
 TEST_F(Timers, SingleInstancesLiveUnderTheirRoot) {

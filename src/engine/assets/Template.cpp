@@ -202,7 +202,7 @@ private:
                 } else {
                     Fault(place, path, fmt::format("a node has no \"{}\"", key));
                 }
-            } catch (const JsonError& error) {
+            } catch (const std::exception& error) {
                 Fault(place, path, fmt::format("{}: {}", key, error.what()));
             }
         }
@@ -334,7 +334,8 @@ private:
                     }
                 }
                 field->Read(reader);
-            } catch (const JsonError& error) {
+            } catch (const std::exception& error) {
+                // A codec's own failure counts as the value not fitting, so one bad field spoils no other.
                 Fault(place, pending.path, fmt::format("{}.{}: {}", pending.className, key, error.what()));
             }
         }

@@ -110,8 +110,9 @@ private:
 
 /// The friend through which private fields are listed.
 struct FieldAccess {
-    template <class T>
-    static auto List(T& object, FieldList& list) -> decltype(object.ListFields(list)) {
+    /// Any list type with AddAll may walk the fields, typed, as FieldList does.
+    template <class T, class ListType>
+    static auto List(T& object, ListType& list) -> decltype(object.ListFields(list)) {
         object.ListFields(list);
     }
 

@@ -1,5 +1,7 @@
 #include "engine/host/HeadlessDisplay.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/host/SdlWindow.h"
 #include "engine/render/Screen.h"
 
@@ -35,6 +37,10 @@ HeadlessDisplay::~HeadlessDisplay() {
 
 void HeadlessDisplay::Resize(Vec2Int size) {
     Screen::SetWindow(glm::clamp(size, Vec2Int(1), surfaceSize));
+}
+
+void HeadlessDisplay::Finish() {
+    glFinish();
 }
 
 } // namespace Velmora

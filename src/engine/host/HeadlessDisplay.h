@@ -22,6 +22,8 @@ public:
     Renderer& GetRenderer() { return *renderer; }
     /// Sets the window size the screen reports; at most the size it was opened with.
     void Resize(Vec2Int size);
+    /// Waits until everything asked of the GPU is drawn, so that a measured frame includes its drawing.
+    void Finish();
 
 private:
     HeadlessDisplay() = default;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Math.h"
 
 namespace Velmora {
@@ -37,8 +38,21 @@ bool PointerWentUpThisFrame();
 /// 1 while the pointer is held, else 0.
 int TouchCount();
 bool KeyWentDown(Key key);
+bool AnyKeyWentDown();
+/// Every key that went down this frame, in order, repeats included.
+const std::vector<Key>& KeysWentDown();
 /// The text typed this frame.
 const std::string& TypedText();
+/// Wheel steps this frame, positive away from the player.
+float WheelThisFrame();
+
+/// Raised once in a frame in which Escape went down: the phone's back key. Raised while locked too; listeners that
+/// open or close things check IsLocked() themselves.
+Signal<>& Back();
+
+/// A short buzz, where the device has a motor; the host sets it, and on the desktop it does nothing.
+void Vibrate();
+void SetVibrator(Action<> vibrate);
 
 /// While any lock is held, pointer events reach no control. Polling still answers.
 class Lock {
@@ -56,7 +70,8 @@ private:
 
 bool IsLocked();
 
-/// Called by the engine at the start of a frame.
+/// Turns what was fed since the last frame into this frame's state and hands the pointer to the event system. The
+/// Input phase runs it; the first use of input subscribes it there.
 void BeginFrame();
 
 } // namespace Input

@@ -10,7 +10,7 @@
 namespace Velmora {
 
 /// An SDL window with a GL ES 3.0 context current on it, shared by the desktop host and the headless display.
-/// SDL's video is started by the first one made and stopped with the last.
+/// SDL's video is started by the first one made, and stays until ShutDown.
 class SdlWindow {
 public:
     /// Null, with one line of reason in `error`.
@@ -26,6 +26,9 @@ public:
     Vec2 ToPixels(Vec2 point) const;
     /// Dots per inch of the display the window is on; 0 when the system does not say.
     float Dpi() const;
+
+    /// Stops SDL altogether, for a program that is about to end.
+    static void ShutDown();
 
 private:
     SdlWindow() = default;

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/text/FontFace.h"
@@ -108,6 +109,10 @@ public:
         const auto added = files.find(name);
         if (added != files.end()) {
             return added->second;
+        }
+        // The pack carries the fonts it names; the large CJK families stay in the system.
+        if (const AssetEntry* entry = Assets::IsMounted() ? Assets::Find(name, AssetKind::Font) : nullptr) {
+            return FontFile{Assets::FilePath(*entry), 0};
         }
         if (LooksLikePath(name)) {
             std::error_code error;

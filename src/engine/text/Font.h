@@ -21,9 +21,10 @@ struct FontMetrics {
     float LineHeight() const { return ascender - descender + lineGap; }
 };
 
-/// A typeface from one font file, known by a name: a family and style from the system's font list ("Quicksand Bold",
-/// "Noto Sans CJK JP Bold"), a name that content registered for a file, an alias, or a file path. Fonts live for the
-/// whole run and are shared by every label; text layout shapes with them and the glyph atlas draws their glyphs.
+/// A typeface from one font file, known by a name: a font of the content pack, a family and style from the system's
+/// font list ("Quicksand Bold", "Noto Sans CJK JP Bold"), a name given to a file, an alias, or a file path. Fonts live
+/// for the whole run and are shared by every label; text layout shapes with them and the glyph atlas draws their
+/// glyphs.
 ///
 /// A label's font comes first in its chain, then the fallbacks, so Chinese debug labels and Japanese names inside
 /// English text still find their glyphs.
@@ -41,7 +42,7 @@ public:
     static void SetFallbacks(std::vector<std::string> names);
     /// Makes `name` stand for `target`, such as a role whose face changes with the language.
     static void SetAlias(std::string name, std::string target);
-    /// Gives a font file a name, as the content pack does for the fonts it carries.
+    /// Gives a font file a name, ahead of the pack and the system.
     static void AddFile(std::string name, std::filesystem::path file, int faceIndex = 0);
     /// Bumped by every change of the default, the fallbacks, an alias or a file, so labels know to look again.
     static std::uint64_t Generation();

@@ -36,9 +36,27 @@ void Label::SetFont(std::string name, MaterialRef newMaterial) {
 }
 
 Label::Inputs Label::CurrentInputs() const {
-    return {text,     font,          Font::Generation(), PerRun<LabelSprites>().generation,
-            fontSize, minFontSize,   lineSpacing,        wrap,
-            align,    verticalAlign, overflow,           GetNode().LocalRect()};
+    return {text,
+            font,
+            Font::Generation(),
+            PerRun<LabelSprites>().generation,
+            fontSize,
+            minFontSize,
+            lineSpacing,
+            wrap,
+            richText,
+            align,
+            verticalAlign,
+            overflow,
+            GetNode().LocalRect()};
+}
+
+bool Label::StillHolds(const std::optional<Inputs>& inputs, const Rect& box) const {
+    return inputs && inputs->box == box && inputs->text == text && inputs->font == font &&
+           inputs->fontGeneration == Font::Generation() &&
+           inputs->resolverGeneration == PerRun<LabelSprites>().generation && inputs->fontSize == fontSize &&
+           inputs->minFontSize == minFontSize && inputs->lineSpacing == lineSpacing && inputs->wrap == wrap &&
+           inputs->richText == richText && inputs->align == align && inputs->verticalAlign == verticalAlign;
 }
 
 TextStyle Label::Style(const Inputs& inputs) const {
@@ -48,6 +66,7 @@ TextStyle Label::Style(const Inputs& inputs) const {
     style.minSize = std::max(inputs.minFontSize, 0.01f);
     style.lineSpacing = inputs.lineSpacing;
     style.wrap = inputs.wrap;
+    style.richText = inputs.richText;
     style.align = inputs.align;
     style.verticalAlign = inputs.verticalAlign;
     style.overflow = inputs.overflow;
@@ -55,8 +74,8 @@ TextStyle Label::Style(const Inputs& inputs) const {
 }
 
 const TextLayout& Label::Current() const {
-    Inputs inputs = CurrentInputs();
-    if (laidOutFor != inputs) {
+    if (!StillHolds(laidOutFor, GetNode().LocalRect()) || laidOutFor->overflow != overflow) {
+        Inputs inputs = CurrentInputs();
         layout = LayOutText(inputs.text, Style(inputs), inputs.box, PerRun<LabelSprites>().resolver);
         laidOutFor = std::move(inputs);
         ++layoutVersion;
@@ -70,11 +89,12 @@ bool Label::IsClipped() const {
 }
 
 Vec2 Label::Measure(float width) const {
-    Inputs inputs = CurrentInputs();
-    inputs.overflow = TextOverflow::Overflow;
-    inputs.box = {{0, 0}, {std::max(width, 0.0f), 0}};
+    const Rect box{{0, 0}, {std::max(width, 0.0f), 0}};
     const int slot = width > 0 ? 1 : 0;
-    if (measuredFor[slot] != inputs) {
+    if (!StillHolds(measuredFor[slot], box)) {
+        Inputs inputs = CurrentInputs();
+        inputs.overflow = TextOverflow::Overflow;
+        inputs.box = box;
         measured[slot] = LayOutText(inputs.text, Style(inputs), inputs.box, PerRun<LabelSprites>().resolver).extent;
         measuredFor[slot] = std::move(inputs);
     }
@@ -109,7 +129,7 @@ void Label::BuildQuads(const QuadKey& key) {
     };
     const float outlinePixels = key.outlineWidth / unit;
     if (key.shadow) {
-        const GlyphLook look{key.pixelSize, outlinePixels, std::max(key.shadowSoftness / unit, 0.5f)};
+        const GlyphLook look{key.pixelSize, outlinePixels, std::max(key.shadowSoftness / unit, 0.0f)};
         for (const PlacedGlyph& glyph : layout.glyphs) {
             add(glyph, look, Quad::Shadow, key.shadowOffset);
         }
@@ -134,12 +154,20 @@ void Label::Draw(DrawContext& context) {
     }
     // The glyphs are drawn for the pixels they will cover, whatever the scale of the nodes above.
     const float scale = std::sqrt(std::abs(context.transform.Determinant()));
-    const float perPixel = Screen::LayoutPerPixel();
-    const float pixels = current.size * scale / (perPixel > 0 ? perPixel : 1);
+    const float perPixel = std::max(Screen::LayoutPerPixel(), 1e-6f);
+    const float pixels = current.size * scale / perPixel;
     QuadKey key;
     key.layoutVersion = layoutVersion;
     key.atlasGeneration = GlyphAtlas::Get().Generation();
     key.pixelSize = GlyphAtlas::PixelBucket(pixels);
+    // While the scale moves, as a window pops open, glyphs of a near size do: each frame would otherwise draw them
+    // anew at a size of its own. Once it rests they are drawn at their own size again.
+    const bool moving = scale != lastScale;
+    lastScale = scale;
+    const float ratio = static_cast<float>(quadKey.pixelSize) / static_cast<float>(key.pixelSize);
+    if (moving && !quads.empty() && ratio > 0.8f && ratio < 1.25f) {
+        key.pixelSize = quadKey.pixelSize;
+    }
     key.outlineWidth = outlineColor.a > 0 ? std::max(outlineWidth, 0.0f) : 0;
     key.shadow = shadowColor.a > 0;
     key.shadowOffset = key.shadow ? shadowOffset : Vec2(0);
@@ -176,6 +204,9 @@ void Label::Draw(DrawContext& context) {
     // Glyph pictures drawn upright at their own size go on whole pixels, or filtering would blur them.
     const Affine& to = context.transform;
     const bool snap = to.xAxis.y == 0 && to.yAxis.x == 0 && to.xAxis.x > 0 && to.yAxis.y > 0;
+    // Window pixels run from the viewport's top-left corner, and the layout from the screen's centre, y up.
+    const Vec2 pixelOrigin = Screen::Viewport().min + Screen::LayoutSize() * 0.5f / perPixel;
+    const Vec2 pixelsPerUnit = Vec2(1, -1) / perPixel;
     const Texture* texture = nullptr;
     for (const Quad& quad : quads) {
         // A mesh has 16-bit indices.
@@ -193,8 +224,8 @@ void Label::Draw(DrawContext& context) {
         const auto first = static_cast<std::uint16_t>(vertices.size());
         Vec2 shift(0);
         if (snap && quad.kind != Quad::Picture) {
-            const Vec2 corner = to.Point({quad.rect.min.x, quad.rect.max.y});
-            shift = Screen::PixelToLayout(glm::round(Screen::LayoutToPixel(corner))) - corner;
+            const Vec2 pixel = pixelOrigin + to.Point({quad.rect.min.x, quad.rect.max.y}) * pixelsPerUnit;
+            shift = (glm::round(pixel) - pixel) / pixelsPerUnit;
         }
         vertices.push_back({to.Point(quad.rect.min) + shift, {quad.uv.min.x, quad.uv.max.y}, tint});
         vertices.push_back(

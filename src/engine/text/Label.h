@@ -36,6 +36,8 @@ public:
     Vec2 shadowOffset{0, -3};
     /// How far the shadow's edge spreads, in layout units.
     float shadowSoftness = 2;
+    /// Off, tags are shown as they are written, as for names that players typed.
+    bool richText = true;
 
     void SetText(std::string value) { text = std::move(value); }
     /// For a change of language: the font, and the material to draw it with when one is given.
@@ -62,7 +64,7 @@ public:
     static void SetSpriteResolver(SpriteResolver resolver);
 
     VELMORA_FIELDS_AFTER(Graphic, text, font, fontSize, minFontSize, lineSpacing, wrap, align, verticalAlign, overflow,
-                         outlineColor, outlineWidth, shadowColor, shadowOffset, shadowSoftness)
+                         outlineColor, outlineWidth, shadowColor, shadowOffset, shadowSoftness, richText)
 
 private:
     /// Everything the layout depends on, to tell when it must be made again.
@@ -75,6 +77,7 @@ private:
         float minFontSize = 0;
         float lineSpacing = 0;
         bool wrap = false;
+        bool richText = true;
         TextAlign align{};
         TextVerticalAlign verticalAlign{};
         TextOverflow overflow{};
@@ -104,6 +107,8 @@ private:
     };
 
     Inputs CurrentInputs() const;
+    /// Whether the inputs are still the present ones, without copying the text.
+    bool StillHolds(const std::optional<Inputs>& inputs, const Rect& box) const;
     TextStyle Style(const Inputs& inputs) const;
     const TextLayout& Current() const;
     /// The extent of the text set without shrinking in that width (0 for no limit). Layouts ask often, so the
@@ -118,6 +123,8 @@ private:
     mutable TextLayout layout;
     mutable std::uint64_t layoutVersion = 0;
     QuadKey quadKey;
+    /// The scale of the last draw.
+    float lastScale = 0;
     std::vector<Quad> quads;
     std::vector<Vertex> vertices;
     std::vector<std::uint16_t> indices;

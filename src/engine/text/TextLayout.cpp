@@ -96,13 +96,13 @@ bool ReadTag(std::string_view text, size_t& length, Markup& markup, std::vector<
     return false;
 }
 
-Markup ReadMarkup(std::string_view text, const SpriteResolver& resolve) {
+Markup ReadMarkup(std::string_view text, bool tags, const SpriteResolver& resolve) {
     Markup markup;
     std::vector<int> colorStack;
     size_t at = 0;
     while (at < text.size()) {
         size_t length = 0;
-        if (text[at] == '<' && ReadTag(text.substr(at), length, markup, colorStack, resolve)) {
+        if (tags && text[at] == '<' && ReadTag(text.substr(at), length, markup, colorStack, resolve)) {
             at += length;
             continue;
         }
@@ -116,7 +116,9 @@ Markup ReadMarkup(std::string_view text, const SpriteResolver& resolve) {
             markup.shown += '\n';
             continue;
         }
-        markup.shown.append(text.substr(start, at - start));
+        if (code != U'\u00AD') {
+            markup.shown.append(text.substr(start, at - start));
+        }
         markup.paragraphs.back().push_back({code == U'\t' ? U' ' : code, colorStack.empty() ? -1 : colorStack.back()});
     }
     return markup;
@@ -168,7 +170,7 @@ bool MayBreakBetween(char32_t earlier, char32_t before, char32_t after) {
     if (IsSpace(after) || NeverStartsLine(after) || NeverEndsLine(before)) {
         return false;
     }
-    if (IsSpace(before) || before == U'\u200B') {
+    if (IsSpace(before) || before == U'\u200B' || before == U'\u00AD') {
         return true;
     }
     if ((before == U'-' || before == U'\u2010' || before == U'\u2013') && IsLetter(earlier) && IsLetter(after)) {
@@ -195,7 +197,13 @@ struct Cluster {
     /// In ems.
     float advance = 0;
     bool space = false;
+    /// Draws nothing, as a soft hyphen or a joiner.
+    bool hidden = false;
     bool breakAfter = false;
+    /// For a soft hyphen: the hyphen shown when the line breaks here, and its advance in ems.
+    const Font* hyphenFont = nullptr;
+    std::uint32_t hyphenGlyph = 0;
+    float hyphen = 0;
 };
 
 struct ShapedParagraph {
@@ -244,7 +252,16 @@ public:
             const int next = shaped.clusters[index + 1].firstChar;
             const int last = next - 1;
             const char32_t earlier = last > 0 ? chars[last - 1].code : U' ';
-            shaped.clusters[index].breakAfter = MayBreakBetween(earlier, chars[last].code, chars[next].code);
+            Cluster& cluster = shaped.clusters[index];
+            cluster.breakAfter = MayBreakBetween(earlier, chars[last].code, chars[next].code);
+            if (chars[last].code == U'\u00AD' && fontOf[last] >= 0) {
+                const Font& font = *fonts[fontOf[last]];
+                cluster.hyphenFont = &font;
+                cluster.hyphenGlyph = font.GlyphIndex(U'-');
+                cluster.hyphen =
+                    static_cast<float>(hb_font_get_glyph_h_advance(font.GetFace().hbFont, cluster.hyphenGlyph)) /
+                    font.GetFace().unitsPerEm;
+            }
         }
         return shaped;
     }
@@ -296,6 +313,7 @@ private:
                 cluster.firstGlyph = static_cast<int>(shaped.glyphs.size());
                 cluster.color = chars[first].color;
                 cluster.space = IsSpace(chars[first].code);
+                cluster.hidden = IsInvisible(chars[first].code);
                 shaped.clusters.push_back(cluster);
             }
             Cluster& cluster = shaped.clusters.back();
@@ -317,6 +335,8 @@ struct Line {
     int endCluster = 0;
     /// In ems, without the spaces at its end.
     float width = 0;
+    /// Ends at a soft hyphen, which shows.
+    bool hyphenated = false;
 };
 
 struct Breaking {
@@ -350,7 +370,8 @@ Breaking BreakLines(const std::vector<ShapedParagraph>& paragraphs, float limit,
                     }
                 }
                 width += cluster.advance;
-                if (cluster.breakAfter) {
+                // A soft hyphen is a place to break only where its hyphen fits too.
+                if (cluster.breakAfter && (!cluster.hyphenFont || width + cluster.hyphen <= limit + kSlack)) {
                     lastBreak = index;
                 }
             }
@@ -362,7 +383,11 @@ Breaking BreakLines(const std::vector<ShapedParagraph>& paragraphs, float limit,
             for (int index = start; index < visibleEnd; ++index) {
                 visible += clusters[index].advance;
             }
-            result.lines.push_back({static_cast<int>(paragraph), start, end, visible});
+            const bool hyphenated = end < count && end > start && clusters[end - 1].hyphenFont;
+            if (hyphenated) {
+                visible += clusters[end - 1].hyphen;
+            }
+            result.lines.push_back({static_cast<int>(paragraph), start, end, visible, hyphenated});
             result.widest = std::max(result.widest, visible);
             start = end;
         } while (start < count);
@@ -391,7 +416,7 @@ std::string SpriteCharacters(std::string_view characters, std::string_view prefi
 
 TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect& box, const SpriteResolver& sprites) {
     TextLayout layout;
-    Markup markup = ReadMarkup(text, sprites);
+    Markup markup = ReadMarkup(text, style.richText, sprites);
     layout.shown = std::move(markup.shown);
     layout.missingGlyphs = markup.missingSprite;
     if (style.fonts.empty() || !style.fonts.front()) {
@@ -478,13 +503,17 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect&
             float glyphPen = pen;
             for (int glyph = cluster.firstGlyph; glyph < cluster.endGlyph; ++glyph) {
                 const ShapedGlyph& shaped = paragraph.glyphs[glyph];
-                if (!cluster.space) {
+                if (!cluster.space && !cluster.hidden) {
                     layout.glyphs.push_back(
                         {shaped.font, shaped.glyph, Vec2(glyphPen, baseline) + shaped.offset * size, color});
                 }
                 glyphPen += shaped.advance * size;
             }
             pen += cluster.advance * size;
+        }
+        if (line.hyphenated) {
+            const Cluster& last = paragraph.clusters[line.endCluster - 1];
+            layout.glyphs.push_back({last.hyphenFont, last.hyphenGlyph, {pen, baseline}, std::nullopt});
         }
     }
     return layout;

@@ -32,6 +32,8 @@ struct TextStyle {
     TextAlign align = TextAlign::Left;
     TextVerticalAlign verticalAlign = TextVerticalAlign::Top;
     TextOverflow overflow = TextOverflow::Overflow;
+    /// Off, tags are shown as they are written, as for text that a player typed.
+    bool richText = true;
 };
 
 /// One glyph, set on its line.

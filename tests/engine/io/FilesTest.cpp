@@ -1,6 +1,3 @@
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -10,6 +7,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/Preferences.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/FileSizeLimit.h"
 
 namespace Velmora {
 namespace {
@@ -27,26 +25,6 @@ std::vector<std::string> FileNames(const fs::path& directory) {
     std::sort(names.begin(), names.end());
     return names;
 }
-
-/// Makes writes beyond a size fail as a full disk would, for as long as it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit limit = previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int);
-};
 
 TEST(FilesTest, ReplaceLeavesTheOldBytesOrTheNewOnes) {
     const Files::TemporaryDirectory directory;

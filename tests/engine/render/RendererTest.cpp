@@ -225,6 +225,30 @@ TEST_F(RendererTest, ManySpritesOfOneAtlasAreOneDrawCall) {
     EXPECT_EQ(GetRenderer().LastFrame().vertices, 2000);
 }
 
+TEST(ImageFileTest, AJpegDecodesToItsColour) {
+    // Eight by eight pixels of pure red.
+    const std::string hex = "ffd8ffe000104a46494600010100000100010000ffdb0043000201010101010201010102020202020403020202"
+                            "0205040403040605060606"
+                            "05060606070908060709070606080b08090a0a0a0a0a06080b0c0b0a0c090a0a0affdb00430102020202020205"
+                            "0303050a0706070a0a0a0a"
+                            "0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a"
+                            "0affc00011080008000803"
+                            "011100021101031101ffc40014000100000000000000000000000000000008ffc4001410010000000000000000"
+                            "0000000000000000ffc400"
+                            "1501010100000000000000000000000000000809ffc40014110100000000000000000000000000000000ffda00"
+                            "0c03010002110311003f00"
+                            "178a6bf8ffd9";
+    std::string bytes;
+    for (size_t index = 0; index < hex.size(); index += 2) {
+        bytes.push_back(static_cast<char>(std::stoi(hex.substr(index, 2), nullptr, 16)));
+    }
+    const std::optional<Image> image = Image::Decode(bytes);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 8);
+    EXPECT_EQ(image->height, 8);
+    EXPECT_THAT(PixelOf(*image, 5, 5), LooksLike(kRed));
+}
+
 TEST(ImageFileTest, APictureSurvivesAPngRoundTripAndOtherBytesAreNone) {
     Image image(3, 2);
     for (size_t index = 0; index < image.pixels.size(); ++index) {

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "engine/assets/Assets.h"
 #include "engine/render/Screen.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/Label.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/TestPack.h"
 
 namespace Velmora {
 namespace {
@@ -21,8 +25,7 @@ protected:
 
     DrawList Draw(Label& label, float alpha = 1) {
         DrawList list;
-        const Affine identity;
-        DrawContext context{list, identity, alpha};
+        DrawContext context{list, label.GetNode().WorldTransform(), alpha};
         label.Draw(context);
         return list;
     }
@@ -62,6 +65,42 @@ TEST_F(LabelTest, PreferredSizeIsOneLineWideAndAsHighAsTheWrappedText) {
     EXPECT_NEAR(label->PreferredHeight(1000), one.y, 0.01f);
 }
 
+TEST_F(LabelTest, ContentSetsItsFieldsByName) {
+    Label* label = MakeLabel("", {300, 80});
+    label->Fields().Read(JsonDocument::Parse(R"({"text": "Hi", "font": "Noto Sans CJK JP Bold", "align": "Right",
+        "verticalAlign": "Bottom", "overflow": "Shrink", "outlineColor": "#ff0000", "outlineWidth": 3,
+        "shadowOffset": [1, -2], "wrap": false, "color": "#00ff00"})")
+                             .Reader());
+    EXPECT_EQ(label->text, "Hi");
+    EXPECT_EQ(label->align, TextAlign::Right);
+    EXPECT_EQ(label->verticalAlign, TextVerticalAlign::Bottom);
+    EXPECT_EQ(label->overflow, TextOverflow::Shrink);
+    EXPECT_EQ(label->outlineColor, Color(1, 0, 0, 1));
+    EXPECT_EQ(label->shadowOffset, Vec2(1, -2));
+    EXPECT_FALSE(label->wrap);
+    EXPECT_EQ(label->color, Color(0, 1, 0, 1));
+    EXPECT_EQ(label->Layout().glyphs.front().font->Name(), "Noto Sans CJK JP Bold");
+
+    std::vector<std::string> faults;
+    label->font = "Quicksand Boldd";
+    label->Validate(faults);
+    EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr("Quicksand Boldd")));
+}
+
+TEST_F(LabelTest, FindsTheFontsThatThePackCarries) {
+    TestPack pack;
+    pack.Write("catalogue.json", R"({"entries": [{"address": "000000000000000000000000000000f1", "name": "Body",
+        "kind": "Font", "file": "fonts/Body.ttf"}], "atlases": []})");
+    std::ifstream source(Font::Find("Quicksand Bold")->File(), std::ios::binary);
+    pack.Write("fonts/Body.ttf", std::string(std::istreambuf_iterator<char>(source), {}));
+    ASSERT_TRUE(Assets::Mount(pack.Directory()));
+
+    Label* label = MakeLabel("Fish", {300, 80});
+    label->font = "Body";
+    EXPECT_EQ(label->Layout().glyphs.front().font->File(), pack.Directory() / "fonts/Body.ttf");
+    EXPECT_FALSE(label->IsClipped());
+}
+
 TEST_F(LabelTest, SwappingTheFontSetsTheTextAgain) {
     Label* label = MakeLabel("보상 받기", {400, 100});
     const Font* before = label->Layout().glyphs.front().font;
@@ -79,6 +118,7 @@ TEST_F(LabelTest, SwappingTheFontSetsTheTextAgain) {
 
 TEST_F(LabelTest, DrawsGlyphsAtTheScreensPixelDensity) {
     Label* label = MakeLabel("Reef", {300, 80});
+    label->GetNode().SetAnchoredPosition({0.3f, 0.2f});
     // Texels of a glyph's picture for each pixel it covers on the screen.
     const auto density = [&] {
         const DrawList list = Draw(*label);
@@ -86,6 +126,11 @@ TEST_F(LabelTest, DrawsGlyphsAtTheScreensPixelDensity) {
         EXPECT_EQ(vertices.size(), 4u * 4);
         const float texels = (vertices[1].uv.x - vertices[0].uv.x) * GlyphAtlas::kPageSize;
         const float pixels = (vertices[1].position.x - vertices[0].position.x) / Screen::LayoutPerPixel();
+        for (size_t corner = 3; corner < vertices.size(); corner += 4) {
+            const Vec2 pixel = Screen::LayoutToPixel(vertices[corner].position);
+            EXPECT_NEAR(pixel.x, std::round(pixel.x), 0.01f) << "on whole pixels, or filtering blurs the glyph";
+            EXPECT_NEAR(pixel.y, std::round(pixel.y), 0.01f);
+        }
         return texels / pixels;
     };
     for (const Vec2Int& window : {Vec2Int(450, 800), Vec2Int(750, 1334), Vec2Int(1170, 2532)}) {
@@ -93,6 +138,22 @@ TEST_F(LabelTest, DrawsGlyphsAtTheScreensPixelDensity) {
         EXPECT_NEAR(density(), 1, 0.03f) << window.x;
     }
     Screen::SetWindow({750, 1334});
+}
+
+TEST_F(LabelTest, AScaleInMotionKeepsItsGlyphsUntilItRests) {
+    Label* label = MakeLabel("Open", {300, 80});
+    const auto texelsPerPixel = [&] {
+        const DrawList list = Draw(*label);
+        const Vertex* corners = list.Vertices().data();
+        return (corners[1].uv.x - corners[0].uv.x) * GlyphAtlas::kPageSize /
+               ((corners[1].position.x - corners[0].position.x) / Screen::LayoutPerPixel());
+    };
+    EXPECT_NEAR(texelsPerPixel(), 1, 0.03f);
+    label->GetNode().SetScale(1.1f);
+    EXPECT_NEAR(texelsPerPixel(), 1 / 1.1f, 0.03f) << "the glyphs of the size before";
+    EXPECT_NEAR(texelsPerPixel(), 1, 0.03f) << "drawn anew at rest";
+    label->GetNode().SetScale(2);
+    EXPECT_NEAR(texelsPerPixel(), 1, 0.03f) << "too far from the size before";
 }
 
 TEST_F(LabelTest, DrawsShadowThenOutlineThenGlyphsInTheirColours) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/PerRun.h"
 #include "engine/text/TextLayout.h"
 #include "support/engine/LogCapture.h"
 
@@ -17,6 +18,9 @@ protected:
         style.fonts = Font::Chain("Quicksand Bold");
         style.size = kSize;
     }
+    // The font list lives for the run; ending it here lets each test start with none, and frees what the system's
+    // font library keeps in a form that the leak checker cannot follow.
+    ~TextLayoutTest() override { EndRun(); }
 
     TextLayout Set(std::string_view text, Rect box = {}) const { return LayOutText(text, style, box, sprites); }
     float Width(std::string_view text) const { return Set(text).extent.x; }
@@ -104,6 +108,14 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndMeasuresTheWidestLine) {
     EXPECT_EQ(broken.lineCount, 3);
     EXPECT_FALSE(broken.overflows);
     EXPECT_EQ(GlyphsPerLine(Set("Kraken-Riese", Box(Width("Kraken-") + 1))), (std::vector{7, 5}));
+
+    // A soft hyphen is a place to break that shows only there.
+    const std::string_view soft = "Schild\u00ADkröte";
+    EXPECT_EQ(GlyphsPerLine(Set(soft)), (std::vector{11}));
+    const TextLayout hyphenated = Set(soft, Box(Width("Schild-") + 1));
+    EXPECT_EQ(GlyphsPerLine(hyphenated), (std::vector{7, 5}));
+    EXPECT_NEAR(hyphenated.extent.x, Width("Schild-"), 0.01f);
+    EXPECT_EQ(hyphenated.shown, "Schildkröte");
 }
 
 TEST_F(TextLayoutTest, ChineseAndJapaneseBreakBetweenCharactersButNotBeforeClosingMarks) {
@@ -168,6 +180,9 @@ TEST_F(TextLayoutTest, InlineSpritesTakeTheirAdvanceAndTagsColourRuns) {
     EXPECT_EQ(colored.glyphs[0].color, std::nullopt);
     EXPECT_EQ(colored.glyphs[1].color, Color(1, 0, 0, 1));
     EXPECT_EQ(colored.glyphs[2].color, std::nullopt);
+
+    style.richText = false;
+    EXPECT_EQ(Set("a<color=#ff0000>b").shown, "a<color=#ff0000>b") << "typed text shows as it was typed";
 }
 
 TEST_F(TextLayoutTest, AlignsLinesInTheBox) {

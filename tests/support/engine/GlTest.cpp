@@ -11,15 +11,16 @@ GlTest::GlTest() {
 }
 
 HeadlessDisplay& GlTest::Display() {
-    // Made once: a context costs more than most tests, and the program ends with it.
-    static std::unique_ptr<HeadlessDisplay> display = [] {
+    // Made once, since a context costs more than most tests, and never closed: closing unloads the GL driver, whose
+    // own leaks would then be reported without the name of the library that the sanitizer's suppressions need.
+    static HeadlessDisplay* const display = [] {
         std::string error;
         auto opened = HeadlessDisplay::Open({256, 256}, error);
         if (!opened) {
             ADD_FAILURE() << "no GL context: " << error;
             std::abort();
         }
-        return opened;
+        return opened.release();
     }();
     return *display;
 }

@@ -1,0 +1,115 @@
+// velmora-playtest [--data-dir DIR] [--settings FILE] [--seed N] [--clock 2026-03-01T10:00:00] [--size 750x1334]
+//                  [--debug]
+// The whole game on a virtual clock, driven by commands on standard input; see Driver.h.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "Driver.h"
+#include "app/SampleScene.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/host/HeadlessDisplay.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
+
+namespace {
+
+struct Options {
+    std::string dataDirectory;
+    std::string settings;
+    std::uint64_t seed = 1;
+    std::string clock;
+    Velmora::Vec2Int size{750, 1334};
+    bool debug = false;
+};
+
+bool Parse(const std::vector<std::string>& arguments, Options& options, std::string& error) {
+    for (size_t index = 0; index < arguments.size(); ++index) {
+        const std::string& name = arguments[index];
+        if (name == "--debug") {
+            options.debug = true;
+            continue;
+        }
+        if (index + 1 >= arguments.size()) {
+            error = fmt::format("{} needs a value", name);
+            return false;
+        }
+        const std::string& value = arguments[++index];
+        try {
+            if (name == "--data-dir") {
+                options.dataDirectory = value;
+            } else if (name == "--settings") {
+                options.settings = value;
+            } else if (name == "--seed") {
+                options.seed = std::stoull(value);
+            } else if (name == "--clock") {
+                options.clock = value;
+            } else if (name == "--size" && value.find('x') != std::string::npos) {
+                options.size = {std::stoi(value.substr(0, value.find('x'))),
+                                std::stoi(value.substr(value.find('x') + 1))};
+            } else {
+                error = fmt::format("unknown option {} {}", name, value);
+                return false;
+            }
+        } catch (const std::exception&) {
+            error = fmt::format("cannot read {} {}", name, value);
+            return false;
+        }
+    }
+    if (options.size.x <= 0 || options.size.y <= 0) {
+        error = "the size must be positive";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace Velmora;
+    Options options;
+    std::string error;
+    if (!Parse({argv + 1, argv + argc}, options, error)) {
+        Log::Error(error);
+        return 2;
+    }
+
+    if (!options.settings.empty() && !Settings::Overlay(options.settings)) {
+        return 2;
+    }
+    if (options.debug) {
+        Settings::Set("debug", "true");
+    }
+    if (!options.dataDirectory.empty()) {
+        Files::SetDataDirectory(options.dataDirectory);
+    }
+    if (options.clock.empty()) {
+        Clock::SetVirtual(DateTime::FromUnixSeconds(Clock::UnixSeconds()));
+    } else if (const auto start = DateTime::Parse(options.clock)) {
+        Clock::SetVirtual(Clock::ToUtc(*start));
+    } else {
+        Log::Error(fmt::format("cannot read the clock \"{}\"", options.clock));
+        return 2;
+    }
+
+    // Drawing is only for the commands that ask for it; without a display the game still plays.
+    std::unique_ptr<HeadlessDisplay> display = HeadlessDisplay::Open(options.size, error);
+    if (!display) {
+        Log::Warning(fmt::format("[playtest]: nothing can be drawn: {}", error));
+        Screen::SetWindow(options.size);
+    }
+
+    Engine engine(options.seed);
+    Assets::Mount(Assets::DefaultPack());
+    Driver driver(engine, display.get(), options.seed);
+    SampleScene::Build();
+    driver.Frame();
+    return driver.Run(std::cin, std::cout);
+}

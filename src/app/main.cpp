@@ -1,0 +1,24 @@
+#include <string>
+#include <vector>
+
+#include "app/SampleScene.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/host/Host.h"
+
+int main(int argc, char** argv) {
+    using namespace Velmora;
+    std::vector<std::string> rest;
+    std::string error;
+    HostOptions options;
+    options.title = "Velmora Solitaire";
+    if (!Host::ParseOptions({argv + 1, argv + argc}, options, rest, error)) {
+        Log::Error(error);
+        return 2;
+    }
+    return Host::RunDesktop(options, [] {
+        if (Assets::Mount(Assets::DefaultPack())) {
+            SampleScene::Build();
+        }
+    });
+}

@@ -1,0 +1,278 @@
+#include "data/save/SaveLoadMgr.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "data/network/GameLogicServerController.h"
+#include "data/save/SaveModleName.h"
+#include "data/save/SaveRecord.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/core/Settings.h"
+#include "engine/io/KeyValueStore.h"
+#include "framework/VelmoraException.h"
+#include "utils/Debugger.h"
+#include "utils/EncryptUtility.h"
+
+namespace Velmora {
+
+SaveLoadMgr::SaveLoadMgr() : lastSaveTime(Clock::LocalNow()) {}
+
+void SaveLoadMgr::Init(std::vector<std::string> imponentPoints, std::vector<std::string> allPoints) {
+    if (imponentPoints.empty() || allPoints.empty()) {
+        throw VelmoraException("SaveLoadMgr init error !!!");
+    }
+    impontPoint = std::move(imponentPoints);
+    allPoint = std::move(allPoints);
+    const std::vector<std::string> except = SaveModleName::GetServerExcept();
+    serverExcept = {except.begin(), except.end()};
+}
+
+std::filesystem::path SaveLoadMgr::FilePath(std::string_view key) {
+    return Files::DataDirectory() / std::string(key);
+}
+
+bool SaveLoadMgr::WriteFile(std::string_view key, std::string_view text) {
+    std::string encoded;
+    try {
+        encoded = EncryptUtility::EncryptWithStringResult(text);
+    } catch (const std::exception& error) {
+        Debugger::LogDErrorFormat("Save module {0} could not be encoded: {1}", key, error.what());
+        return false;
+    }
+    return Files::TryReplace(FilePath(key), encoded);
+}
+
+std::optional<std::string> SaveLoadMgr::ReadFile(std::string_view key) {
+    const std::filesystem::path path = FilePath(key);
+    std::optional<std::string> encoded;
+    try {
+        encoded = Files::Read(path);
+    } catch (const std::exception& error) {
+        Debugger::LogDErrorFormat("{0}\n读取  存档失败", error.what());
+        return std::nullopt;
+    }
+    if (!encoded || SaveRecord::IsBlank(*encoded)) {
+        return std::nullopt;
+    }
+    std::string text;
+    try {
+        text = EncryptUtility::DecryptWithStringContent(*encoded);
+    } catch (const std::exception& error) {
+        Debugger::LogDErrorFormat("{0}\n读取  存档失败", error.what());
+    }
+    if (text.empty()) {
+        // A file with content that gives no text was cut short or spoilt; keep it for a look rather than overwrite it.
+        Debugger::LogDErrorFormat("The save file {0} does not decode", key);
+        Files::KeepAside(path);
+        return std::nullopt;
+    }
+    return text;
+}
+
+void SaveLoadMgr::FillCache() {
+    cacheFilled = true;
+    for (const std::string& key : allPoint) {
+        std::optional<std::string> text = ReadFile(key);
+        if (!text) {
+            // Earlier versions kept the same encoded text in the key/value store.
+            if (const std::optional<std::string> entry = KeyValueStore::Default().Find(key);
+                entry && !SaveRecord::IsBlank(*entry)) {
+                try {
+                    text = EncryptUtility::DecryptWithStringContent(*entry);
+                } catch (const std::exception& error) {
+                    Debugger::LogDErrorFormat("{0}\n读取  存档失败", error.what());
+                }
+            }
+        }
+        if (text && !text->empty()) {
+            saveData[key] = std::move(*text);
+        }
+    }
+}
+
+std::string SaveLoadMgr::GetSaveData(std::string_view key, std::string_view defualtData) {
+    if (!cacheFilled) {
+        FillCache();
+    }
+    const auto entry = saveData.find(std::string(key));
+    return entry != saveData.end() ? entry->second : std::string(defualtData);
+}
+
+std::string SaveLoadMgr::GetSaveContent(std::string_view key) {
+    return key.empty() ? std::string() : GetSaveData(key, "");
+}
+
+void SaveLoadMgr::RegisterAutoSave(ISaveDelegate* iSaveDelegate, bool /*isLoadNow*/) {
+    if (!iSaveDelegate) {
+        return;
+    }
+    const std::string key = iSaveDelegate->SaveContentKey();
+    if (!key.empty()) {
+        allSaveInterfaces[key] = iSaveDelegate;
+    }
+    const std::string text = GetSaveContent(key);
+    if (!iSaveDelegate->RecoverSaveData(text) && !SaveRecord::IsBlank(text)) {
+        // The module has started anew; its next write must not destroy the only copy of what could not be read.
+        if (std::filesystem::exists(FilePath(key))) {
+            Files::KeepAside(FilePath(key));
+        }
+        saveData.erase(key);
+    }
+}
+
+void SaveLoadMgr::UnregisterAutoSave(ISaveDelegate* iSaveDelegate) {
+    for (auto entry = allSaveInterfaces.begin(); entry != allSaveInterfaces.end(); ++entry) {
+        if (entry->second == iSaveDelegate) {
+            allSaveInterfaces.erase(entry);
+            return;
+        }
+    }
+}
+
+std::vector<ISaveDelegate*> SaveLoadMgr::Modules() const {
+    std::vector<ISaveDelegate*> modules;
+    for (const auto& [key, module] : allSaveInterfaces) {
+        modules.push_back(module);
+    }
+    return modules;
+}
+
+bool SaveLoadMgr::IsServerExcepted(std::string_view key) const {
+    return serverExcept.contains(key);
+}
+
+void SaveLoadMgr::InitFinish() {
+    GetNode().keepAcrossScenes = true;
+    initFinish = true;
+}
+
+bool SaveLoadMgr::WriteModule(ISaveDelegate& module) {
+    const std::string key = module.SaveContentKey();
+    std::optional<std::string> text = module.SaveContent();
+    if (!text) {
+        module.SetIsNeedSave(true);
+        return false;
+    }
+    saveData[key] = *text;
+    if (!WriteFile(key, *text)) {
+        module.SetIsNeedSave(true);
+        return false;
+    }
+    return true;
+}
+
+void SaveLoadMgr::SaveAll() {
+    lastSaveTime = Clock::LocalNow();
+    bool wroteServerModule = false;
+    for (ISaveDelegate* module : Modules()) {
+        if (module->IsNeedSave() && WriteModule(*module) && !IsServerExcepted(module->SaveContentKey())) {
+            wroteServerModule = true;
+        }
+    }
+    if (wroteServerModule) {
+        GameLogicServerController::SetDataDirty();
+    }
+}
+
+JsonDocument SaveLoadMgr::Save() {
+    JsonDocument copy;
+    Json& object = copy.Writer().Value();
+    object = Json::object();
+    for (ISaveDelegate* module : Modules()) {
+        const std::string key = module->SaveContentKey();
+        if (IsServerExcepted(key)) {
+            continue;
+        }
+        const bool wasDirty = module->IsNeedSave();
+        const std::optional<std::string> text = module->SaveContent();
+        if (!text) {
+            continue;
+        }
+        object[key] = *text;
+        if (wasDirty) {
+            saveData[key] = *text;
+            if (!WriteFile(key, *text)) {
+                module->SetIsNeedSave(true);
+            }
+        }
+    }
+    return copy;
+}
+
+SaveLoadMgr::RemoteData SaveLoadMgr::LoadRemote(const JsonDocument& user) {
+    RemoteData data;
+    const Json& object = user.Reader().Value();
+    if (!object.is_object()) {
+        Debugger::LogDErrorFormat("The server copy of the saves is not an object: {0}", object.dump().substr(0, 200));
+        return data;
+    }
+    for (const auto& [key, value] : object.items()) {
+        if (IsServerExcepted(key)) {
+            continue;
+        }
+        const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+        if (const auto module = allSaveInterfaces.find(key); module != allSaveInterfaces.end()) {
+            if (std::optional<std::string> decoded = module->second->Load(text)) {
+                data[key] = std::move(*decoded);
+            }
+        } else if (std::find(allPoint.begin(), allPoint.end(), key) != allPoint.end() && !SaveRecord::IsBlank(text)) {
+            data[key] = text;
+        }
+    }
+    return data;
+}
+
+void SaveLoadMgr::UseRemoteData(const RemoteData& data) {
+    for (const auto& [key, text] : data) {
+        if (IsServerExcepted(key)) {
+            continue;
+        }
+        if (const auto module = allSaveInterfaces.find(key); module != allSaveInterfaces.end()) {
+            module->second->RecoverSaveData(text);
+        } else if (std::find(allPoint.begin(), allPoint.end(), key) != allPoint.end()) {
+            // A module that registers on first use finds its adopted record waiting.
+            saveData[key] = text;
+            WriteFile(key, text);
+        }
+    }
+}
+
+void SaveLoadMgr::SaveLocal() {
+    for (ISaveDelegate* module : Modules()) {
+        WriteModule(*module);
+    }
+}
+
+void SaveLoadMgr::OnUpdate() {
+    if (!initFinish) {
+        return;
+    }
+    const bool importantDirty = std::any_of(allSaveInterfaces.begin(), allSaveInterfaces.end(), [&](const auto& entry) {
+        return entry.second->IsNeedSave() &&
+               std::find(impontPoint.begin(), impontPoint.end(), entry.first) != impontPoint.end();
+    });
+    if (importantDirty && std::abs(Clock::LocalNow().SecondsSince(lastSaveTime)) > kSaveIntervalSeconds) {
+        SaveAll();
+    }
+}
+
+void SaveLoadMgr::OnFocus(bool focused) {
+    if (!focused) {
+        SaveAll();
+    }
+}
+
+void SaveLoadMgr::OnPause(bool paused) {
+    if (paused) {
+        SaveAll();
+    }
+}
+
+void SaveLoadMgr::OnQuit() {
+    SaveAll();
+}
+
+} // namespace Velmora

@@ -1,0 +1,412 @@
+#include <chrono>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "data/FeatureLink.h"
+#include "data/app/AppServiceController.h"
+#include "data/network/GameLogicServerController.h"
+#include "data/network/TvNetwork.h"
+#include "data/save/SaveLoadMgr.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Settings.h"
+#include "engine/io/Http.h"
+#include "support/base/SaveFixture.h"
+#include "support/engine/LoopbackServer.h"
+#include "utils/Debugger.h"
+#include "utils/Encrypter.h"
+
+namespace Velmora {
+namespace {
+
+using Server = GameLogicServerController;
+using testing::HasSubstr;
+using testing::Not;
+
+/// The game's start against a server on the loopback: the session service, two progress modules and the client.
+class ServerTest : public SaveTest {
+protected:
+    ServerTest() { StartGame(); }
+
+    ~ServerTest() override {
+        property.reset();
+        level.reset();
+        service.reset();
+    }
+
+    void StartGame() {
+        Settings::Set("serverUrl", server.Url());
+        Settings::Set("betaServerUrl", server.Url());
+        service = std::make_unique<AppServiceController>();
+        service->Init(nullptr);
+        property = std::make_unique<TestSaveCtrl>("PropertySave");
+        property->Init(nullptr);
+        level = std::make_unique<TestSaveCtrl>("LevelProgressMainSave");
+        level->Init(nullptr);
+        Server::Init(nullptr);
+    }
+
+    void RestartGame(bool wipe) {
+        property.reset();
+        level.reset();
+        service.reset();
+        if (wipe) {
+            for (const auto& entry : std::filesystem::directory_iterator(saves.Path())) {
+                std::filesystem::remove_all(entry.path());
+            }
+        }
+        Restart();
+        StartGame();
+    }
+
+    std::string Path(const std::string& path) const { return (isDebugBuild ? "/corv_v4" : "") + path; }
+
+    /// The content of a request as the server reads it.
+    Json Content(const LoopbackServer::Request& request) const {
+        const Json envelope = Json::parse(request.body);
+        if (isDebugBuild) {
+            return envelope.at("content");
+        }
+        return Json::parse(
+            *Encrypter(Settings::Text("transportKey")).DESDecrypt(envelope.at("content").get<std::string>()));
+    }
+
+    /// An answer in the form the server sends it.
+    std::string Answer(const Json& answer) const {
+        Json envelope = Json::object();
+        if (isDebugBuild) {
+            envelope["content"] = answer;
+        } else {
+            envelope["content"] = Encrypter(Settings::Text("transportKey")).DESEncrypt(answer.dump());
+        }
+        return envelope.dump();
+    }
+
+    void ServeLogin(const Json& answer, bool isHeld = false) {
+        server.Serve(Path("/api/login_all"), {.body = Answer(answer), .isHeld = isHeld});
+    }
+
+    size_t Uploads() const { return server.Requests(Path("/api/user/save")).size(); }
+
+    /// Steps frames at about the real pace, since answers travel in real time.
+    bool RunUntilReal(const std::function<bool()>& condition, double seconds = 10) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return condition();
+    }
+
+    /// Until every request has called back.
+    void Settle() {
+        ASSERT_TRUE(RunUntilReal([] { return Http::InFlight() == 0; }));
+    }
+
+    void Login() {
+        Server::RequestUserLogin();
+        ASSERT_TRUE(RunUntilReal([] { return Server::IsLogined(); }));
+        Settle();
+    }
+
+    /// One write pass that wrote a server-synced module.
+    void CountedPass() {
+        property->AddCoins(1);
+        SaveLoadMgr::Instance().SaveAll();
+    }
+
+    Json LastUploadData() const { return Content(server.Requests(Path("/api/user/save")).back()).at("data"); }
+
+    LoopbackServer server;
+    std::unique_ptr<AppServiceController> service;
+    std::unique_ptr<TestSaveCtrl> property;
+    std::unique_ptr<TestSaveCtrl> level;
+};
+
+const Json kLogin = {{"userId", "u-1"}, {"sessionId", "sess-1"}, {"country", "jp"}};
+
+TEST_F(ServerTest, LoginAndUploadInReleaseAndDebugForm) {
+    for (const bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "debug" : "release");
+        SetDebugBuild(debug);
+        RestartGame(true);
+        ServeLogin(kLogin);
+        server.Serve(Path("/api/user/save"), {.body = "{}"});
+        property->AddCoins(30);
+        Login();
+
+        const LoopbackServer::Request login = server.Requests(Path("/api/login_all")).back();
+        EXPECT_EQ(login.contentType, "application/json;charset=utf-8");
+        const Json envelope = Json::parse(login.body);
+        EXPECT_EQ(envelope.at("apiVersion"), 3);
+        EXPECT_EQ(envelope.at("debug"), debug ? 1 : 0);
+        EXPECT_EQ(envelope.at("content").is_string(), !debug);
+        const Json content = Content(login);
+        EXPECT_EQ(content.items().begin().key(), "userId");
+        EXPECT_EQ((--content.end()).key(), "data");
+        EXPECT_EQ(content.at("data").at("device_id"), AppServiceController::GetDeviceID());
+        EXPECT_EQ(content.at("data").at("user_id"), AppServiceController::GetDeviceID()) << "no saved user id yet";
+
+        EXPECT_EQ(service->GetAppServiceData().userID, "u-1");
+        EXPECT_EQ(service->GetAppServiceData().countryName, "jp");
+        EXPECT_EQ(service->SessionId(), "sess-1");
+        EXPECT_TRUE(Server::LoginSuccess());
+
+        // With no copy on the server the local state goes up at once, and the empty answer confirms it.
+        ASSERT_EQ(Uploads(), 1u);
+        const Json data = LastUploadData();
+        EXPECT_EQ(data.at("_id"), "u-1");
+        EXPECT_EQ(Json::parse(data.at("PropertySave").get<std::string>()).at("coins"), 30);
+        EXPECT_TRUE(data.contains("AppService"));
+        EXPECT_EQ(Content(server.Requests(Path("/api/user/save")).back()).at("session"), "sess-1");
+        EXPECT_GT(service->GetProcessID(), 0);
+        EXPECT_EQ(service->GetSyncID(), service->GetProcessID());
+
+        // A fresh install that the server knows takes the newer copy.
+        RestartGame(true);
+        ServeLogin({{"userId", "u-1"}, {"sessionId", "sess-2"}, {"user", data}});
+        Login();
+        EXPECT_EQ(property->Record().coins, 30);
+        EXPECT_EQ(Uploads(), 1u);
+    }
+}
+
+TEST_F(ServerTest, TheEleventhCountedWritePassUploadsWithinASecond) {
+    ServeLogin(kLogin);
+    server.Serve("/api/user/save", {.body = "{}"});
+    Login();
+    ASSERT_EQ(Uploads(), 1u);
+
+    // The confirmation of that upload changed the session record, so this pass counts: the first of ten.
+    SaveLoadMgr::Instance().SaveAll();
+    TestSaveCtrl revenue("AdsRevenueSave");
+    revenue.Init(nullptr);
+    for (int pass = 0; pass < 5; ++pass) {
+        revenue.AddCoins(1);
+        SaveLoadMgr::Instance().SaveAll();
+    }
+    for (int pass = 0; pass < 9; ++pass) {
+        CountedPass();
+    }
+    RunSeconds(3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(Uploads(), 1u) << "ten counted passes, and passes of excepted modules do not count";
+
+    CountedPass();
+    RunSeconds(1);
+    for (int wait = 0; wait < 200 && Uploads() < 2; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(Uploads(), 2u);
+    Settle();
+}
+
+TEST_F(ServerTest, WithoutASessionNothingIsEverUploaded) {
+    ServeLogin({{"error", "refused"}});
+    Login();
+    EXPECT_FALSE(Server::LoginSuccess());
+    for (int pass = 0; pass < 30; ++pass) {
+        CountedPass();
+        RunSeconds(0.5f);
+    }
+    Server::SaveToServer();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(Uploads(), 0u);
+    EXPECT_EQ(service->GetProcessID(), 0);
+}
+
+TEST_F(ServerTest, OnlyAnAnswerWithoutAnErrorConfirmsAnUpload) {
+    struct Case {
+        const char* name;
+        LoopbackServer::Answer answer;
+        bool confirms;
+    };
+    const std::vector<Case> cases = {
+        {"error in the answer", {.body = Answer({{"error", "full"}})}, false},
+        {"error beside the content", {.body = R"({"error":"full"})"}, false},
+        {"HTTP 500", {.body = Answer(Json::object()), .status = 500}, false},
+        {"empty answer", {.body = "{}"}, true},
+        {"answer object", {.body = Answer({{"ok", 1}})}, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        RestartGame(true);
+        ServeLogin(kLogin);
+        server.Serve("/api/user/save", each.answer);
+        Login();
+        ASSERT_GT(service->GetProcessID(), 0);
+        EXPECT_EQ(service->GetSyncID() == service->GetProcessID(), each.confirms);
+    }
+}
+
+TEST_F(ServerTest, AnAnswerConfirmsOnlyTheUploadItAnswers) {
+    Clock::SetVirtual(*DateTime::FromParts(2026, 3, 1, 10));
+    ServeLogin(kLogin);
+    server.Serve("/api/user/save", {.body = "{}", .isHeld = true});
+    Server::RequestUserLogin();
+    ASSERT_TRUE(RunUntilReal([&] { return Server::IsLogined() && Uploads() == 1; }));
+    const std::int64_t first = service->GetProcessID();
+    Clock::Advance(5);
+    Server::SaveToServer();
+    const std::int64_t second = service->GetProcessID();
+    ASSERT_TRUE(RunUntilReal([&] { return Uploads() == 2; }));
+
+    server.Release();
+    ASSERT_TRUE(RunUntilReal([&] { return service->GetSyncID() != 0; }));
+    EXPECT_EQ(service->GetSyncID(), first);
+    server.Release();
+    Settle();
+    EXPECT_EQ(service->GetSyncID(), second);
+    Clock::UseSystem();
+}
+
+TEST_F(ServerTest, WipedSavesComeBackFromTheLastUploadWithNoUploadAtLogin) {
+    ServeLogin(kLogin);
+    server.Serve("/api/user/save", {.body = "{}"});
+    property->AddCoins(77);
+    level->Record().levels = {1, 2, 3};
+    level->AddCoins(5);
+    Login();
+    const Json lastUpload = LastUploadData();
+
+    RestartGame(true);
+    EXPECT_EQ(property->Record().coins, 0);
+    Json answer = {{"userId", "u-1"}, {"sessionId", "sess-2"}, {"user", lastUpload}};
+    ServeLogin(answer);
+    Login();
+    EXPECT_EQ(property->Record().coins, 77);
+    EXPECT_EQ(level->Record().levels, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Json::parse(*StoredText("PropertySave")).at("coins"), 77);
+    EXPECT_EQ(Uploads(), 1u) << "nothing went up at login";
+    EXPECT_EQ(service->GetSyncID(), service->GetProcessID()) << "the adopted copy counts as confirmed";
+    EXPECT_EQ(Json::parse(*StoredText("AppService")).at("sync_id"), service->GetProcessID());
+
+    // The same answer five seconds late: too late for this start, which must not overwrite the cloud copy either.
+    RestartGame(true);
+    ServeLogin(answer, true);
+    Server::RequestUserLogin();
+    RunSeconds(3.1f);
+    EXPECT_TRUE(Server::IsLogined());
+    RunSeconds(1.9f);
+    server.Release();
+    Settle();
+    EXPECT_EQ(property->Record().coins, 0);
+    EXPECT_EQ(service->SessionId(), "sess-2");
+    for (int pass = 0; pass < 12; ++pass) {
+        CountedPass();
+    }
+    RunSeconds(2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(Uploads(), 1u);
+
+    // The next start takes it.
+    RestartGame(false);
+    ServeLogin(answer);
+    Login();
+    EXPECT_EQ(property->Record().coins, 77);
+}
+
+TEST_F(ServerTest, BrokenAnswersLoseNothingAndStopNothing) {
+    struct Case {
+        const char* name;
+        LoopbackServer::Answer answer;
+        bool refused = false;
+    };
+    const std::vector<Case> cases = {
+        {"refused", {}, true},
+        {"truncated", {.body = Answer(kLogin), .isTruncated = true}},
+        {"garbled", {.body = "<<< not json"}},
+        {"content that does not decrypt", {.body = R"({"content":"AAAAAAAAAAA="})"}},
+        {"content that is not Base64", {.body = R"({"content":"%%%"})"}},
+        {"plain body in a release build", {.body = Json({{"content", kLogin}}).dump()}},
+        {"never sent", {.body = Answer(kLogin), .isHeld = true}},
+    };
+    property->AddCoins(10);
+    SaveLoadMgr::Instance().SaveAll();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        RestartGame(false);
+        if (each.refused) {
+            Settings::Set("serverUrl", LoopbackServer::RefusingUrl());
+            Server::Init(nullptr);
+        }
+        server.Serve("/api/login_all", each.answer);
+        Server::RequestUserLogin();
+        RunSeconds(3.1f);
+        EXPECT_TRUE(Server::IsLogined());
+        EXPECT_TRUE(service->SessionId().empty());
+        EXPECT_EQ(property->Record().coins, 10);
+
+        // Play goes on and is saved.
+        CountedPass();
+        EXPECT_EQ(Json::parse(*StoredText("PropertySave")).at("coins"), 11);
+        property->Record().coins = 10;
+        property->SetIsNeedSave(true);
+        SaveLoadMgr::Instance().SaveAll();
+        EXPECT_EQ(Uploads(), 0u);
+    }
+}
+
+TEST_F(ServerTest, BrokenItemsOfALoginAnswerAreLeftOutAndTheRestRuns) {
+    std::string applied;
+    FeatureLink::Get().applyServerConfig = [&](const std::string& text) { applied = text; };
+    ServeLogin({{"userId", "u-1"}, {"sessionId", "sess-1"}, {"clientConfig", "oops"}, {"user", 5}});
+    server.Serve("/api/user/save", {.body = "{}"});
+    Login();
+    EXPECT_TRUE(Server::LoginSuccess());
+    EXPECT_TRUE(applied.empty());
+    EXPECT_EQ(Uploads(), 1u);
+    EXPECT_GE(log.errors.size(), 2u);
+
+    RestartGame(false);
+    FeatureLink::Get().applyServerConfig = [&](const std::string& text) { applied = text; };
+    ServeLogin({{"sessionId", "sess-1"}, {"clientConfig", {{"RVAds_Reward", "50"}}}});
+    Login();
+    EXPECT_EQ(applied, R"({"RVAds_Reward":"50"})");
+}
+
+TEST_F(ServerTest, RequestAndAnswerLogsMaskTheSessionAndSecrets) {
+    Debugger::SetLogEnable("bilog", true);
+    FeatureLink::Get().applyServerConfig = [](const std::string&) {};
+    ServeLogin({{"userId", "u-1"},
+                {"sessionId", "sess-hidden"},
+                {"clientConfig", {{"CustomerChat_ApiKey", "key-hidden"}, {"BackDoor_Code", "code-hidden"}}}});
+    server.Serve("/api/user/save", {.body = "{}"});
+    Login();
+    Debugger::SetLogEnable("bilog", false);
+    ASSERT_EQ(Uploads(), 1u);
+    EXPECT_TRUE(log.Contains("requestContentNode"));
+    EXPECT_TRUE(log.Contains("responseContentNode"));
+    for (const char* secret : {"sess-hidden", "key-hidden", "code-hidden"}) {
+        EXPECT_FALSE(log.Contains(secret)) << secret;
+    }
+}
+
+TEST(AdoptionRule, DecidesBetweenUploadAdoptionAndNeither) {
+    struct Case {
+        const char* name;
+        std::int64_t copyProcess, localSync, localProcess;
+        const char* savedUser;
+        const char* copyUser;
+        Server::Decision decision;
+    };
+    const std::vector<Case> cases = {
+        {"fresh install, the server knows the device", 50, 0, 0, "", "u-1", {.upload = false, .adopt = true}},
+        {"same copy as last confirmed", 50, 50, 50, "u-1", "u-1", {.upload = true, .adopt = false}},
+        {"same copy, an unconfirmed upload since", 50, 50, 60, "u-1", "u-1", {.upload = true, .adopt = false}},
+        {"newer copy, nothing unconfirmed here", 70, 50, 50, "u-1", "u-1", {.upload = false, .adopt = true}},
+        {"newer copy, unconfirmed upload, same user", 70, 50, 60, "u-1", "u-1", {.upload = false, .adopt = false}},
+        {"newer copy, unconfirmed upload, other user", 70, 50, 60, "u-1", "u-2", {.upload = false, .adopt = true}},
+        {"older copy", 40, 50, 50, "u-1", "u-1", {.upload = false, .adopt = false}},
+        {"older copy of another user", 40, 50, 50, "u-1", "u-2", {.upload = false, .adopt = false}},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(
+            Server::DecideAdoption(each.copyProcess, each.localSync, each.localProcess, each.savedUser, each.copyUser),
+            each.decision)
+            << each.name;
+    }
+}
+
+} // namespace
+} // namespace Velmora

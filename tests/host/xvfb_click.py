@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""Opens the game in a real window on a virtual X display and presses its Collect button with xdotool."""
+
+import os
+import signal
+import subprocess
+import sys
+import time
+
+
+def free_display():
+    for number in range(91, 200):
+        if not os.path.exists(f"/tmp/.X{number}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            return f":{number}"
+    raise RuntimeError("no free display number")
+
+
+def collect_pixel(playtest):
+    run = subprocess.run([playtest], input="wait 1\ntargets\nquit\n", capture_output=True, text=True, timeout=120,
+                         env=dict(os.environ, SDL_VIDEODRIVER="offscreen"))
+    import json
+    for line in run.stdout.splitlines():
+        answer = json.loads(line)
+        for target in answer.get("targets", []):
+            if target["path"].endswith("/Confirm"):
+                return target["x"], target["y"]
+    raise RuntimeError(f"no Collect (Confirm) button among the targets: {run.stdout}")
+
+
+def main(game, playtest):
+    x, y = collect_pixel(playtest)
+    display = free_display()
+    server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1000x1500x24", "-nolisten", "tcp"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    env = dict(os.environ, DISPLAY=display)
+    env.pop("SDL_VIDEODRIVER", None)
+    try:
+        time.sleep(1)
+        with open(os.devnull, "w") as quiet:
+            window = subprocess.Popen([game, "--size", "750x1334"], env=env, stdout=quiet, stderr=subprocess.PIPE,
+                                      text=True)
+        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Velmora"], env=env,
+                               capture_output=True, text=True, timeout=60)
+        window_id = found.stdout.split()[0]
+        # Let the window's opening animation finish before pressing.
+        time.sleep(3)
+        subprocess.run(["xdotool", "mousemove", "--window", window_id, str(x), str(y), "click", "1"], env=env,
+                       check=True, timeout=30)
+        time.sleep(1.5)
+        window.send_signal(signal.SIGTERM)
+        _, log = window.communicate(timeout=60)
+        if "[SampleWindow]: closing" not in log:
+            print(f"the click at ({x}, {y}) did not press Collect; the game said:\n{log[-3000:]}")
+            return 1
+        if window.returncode != 0:
+            print(f"the game ended with {window.returncode} after SIGTERM:\n{log[-3000:]}")
+            return 1
+        return 0
+    finally:
+        server.terminate()
+        server.wait(timeout=30)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1], sys.argv[2]))

@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/engine/LogCapture.h"
+#include "utils/Debugger.h"
+
+namespace Velmora {
+namespace {
+
+using testing::ElementsAre;
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class TaggedLog : public testing::Test {
+protected:
+    TaggedLog() {
+        std::filesystem::create_directories(folder);
+        Debugger::SetInternalStoragePath(folder.string());
+        Debugger::SetLogEnable(Debugger::GetLogEnableTags(), false);
+    }
+    ~TaggedLog() override {
+        Debugger::SetLogEnable(Debugger::GetLogEnableTags(), false);
+        Debugger::SetInternalStoragePath("");
+        std::filesystem::remove_all(folder);
+    }
+
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "velmora-debugger-test";
+    LogCapture log;
+};
+
+TEST_F(TaggedLog, InformationNeedsItsTagAndLongTextsComeInPieces) {
+    Debugger::LogD("silent");
+    Debugger::LogDWarning("x");
+    Debugger::LogError(LogTag::Ads, std::string(5000, 'e'));
+    EXPECT_TRUE(log.lines.size() == 2u);
+    EXPECT_EQ(log.warnings.front(), "[default]: x");
+    EXPECT_EQ(log.errors.front().size(), 5000u + 7);
+
+    log.Clear();
+    Debugger::SetLogEnable(LogTag::All, true);
+    EXPECT_EQ(ReadAll(folder / "debug_config.txt"), "all");
+    Debugger::LogD("x");
+    Debugger::LogDFormat("{0:N0} {1}", 1234, true);
+    Debugger::LogDFormat("{1} left alone", 1);
+    Debugger::Log("made-up", std::string(1000, 'a'));
+    Debugger::Log("made-up", std::string(1000, 'b') + "c");
+    EXPECT_THAT(log.lines, ElementsAre("[default]:x", "[default]:1,234 True", "[default]:{1} left alone",
+                                       "[made-up]:" + std::string(1000, 'a'), "[made-up]: " + std::string(1000, 'b'),
+                                       "[made-up]: c"));
+
+    log.Clear();
+    Debugger::SetLogEnable(LogTag::All, false);
+    Debugger::SetLogEnable(std::vector<std::string>{"bilog", "Ads", "bilog"}, true);
+    EXPECT_EQ(ReadAll(folder / "debug_config.txt"), "bilog,Ads");
+    Debugger::Log(LogTag::BILog, "on");
+    Debugger::Log(LogTag::Ads, "off");
+    EXPECT_THAT(log.lines, ElementsAre("[bilog]:on"));
+
+    Debugger::SetLogEnable(Debugger::GetLogEnableTags(), false);
+    std::ofstream(folder / "debug_config.txt") << "app,,temp";
+    Debugger::Init();
+    EXPECT_THAT(Debugger::GetLogEnableTags(), ElementsAre("app", "temp"));
+}
+
+} // namespace
+} // namespace Velmora
