@@ -130,8 +130,8 @@ def path(points, closed=True):
 # ----------------------------------------------------------------------------------------------------------- shapes
 
 
-def blade(x, base, height, width, bend, rnd, waves=2.0):
-    """A kelp blade: a tapering ribbon that waves as it rises from (x, base)."""
+def blade(x, base, height, width, bend, rnd, waves=2.0, spine=None):
+    """A kelp blade: a tapering ribbon that waves as it rises from (x, base). Its middle line goes into `spine`."""
     left, right = [], []
     phase = rnd.uniform(0, math.tau)
     steps = 14
@@ -142,6 +142,8 @@ def blade(x, base, height, width, bend, rnd, waves=2.0):
         half = width * 0.5 * (1 - t) ** 0.55 + 1.2
         left.append((cx - half, cy))
         right.append((cx + half, cy))
+        if spine is not None:
+            spine.append((cx, cy, half))
     return path(left + right[::-1])
 
 
@@ -154,7 +156,7 @@ def kelp_leaves(x, base, height, width, bend, rnd, count):
         cx = x + bend * t * t * height * 0.25 + math.sin(t * 2 * math.pi + phase) * width * 0.6 * t
         cy = base - t * height
         side = 1 if i % 2 else -1
-        shapes.append((cx + side * width * 0.7, cy, width * 0.9, width * 0.35, side * 35))
+        shapes.append((cx + side * width * 0.7, cy, width * 1.3, width * 0.5, side * 35))
     return shapes
 
 
@@ -379,11 +381,25 @@ def kelp(theme, rnd, tall, count=4, leaves=False, colour=None, density=0.5):
         x = w / 2 + (i - (count - 1) / 2) * 26 + rnd.uniform(-6, 6)
         height = tall * rnd.uniform(0.6, 1.0)
         bend = rnd.uniform(-0.5, 0.5)
-        svg.add('<path d="%s" fill="%s"/>' % (blade(x, tall + 20, height, rnd.uniform(26, 36), bend, rnd), fill))
+        spine = []
+        svg.add('<path d="%s" fill="%s"/>' % (blade(x, tall + 20, height, rnd.uniform(26, 36), bend, rnd,
+                                                    spine=spine), fill))
+        if theme.get("glow"):
+            # In the deep, the blades are spotted with light of their own.
+            for cx, cy, half in spine[2:-1:2]:
+                svg.add('<circle cx="%s" cy="%s" r="%s" fill="%s" opacity=".85"/>' % (
+                    num(cx), num(cy), num(max(2.5, half * 0.35)), theme["glow"]))
+                svg.add('<circle cx="%s" cy="%s" r="%s" fill="%s" opacity=".35" filter="%s"/>' % (
+                    num(cx), num(cy), num(half * 1.4), theme["glow"], svg.blur(4)))
         if leaves:
-            for cx, cy, rx, ry, turn in kelp_leaves(x, tall + 20, height, 22, bend, rnd, 5):
-                svg.add('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" transform="rotate(%s %s %s)" fill="%s"/>' % (
-                    num(cx), num(cy), num(rx), num(ry), num(turn), num(cx), num(cy), fill))
+            for cx, cy, rx, ry, turn in kelp_leaves(x, tall + 20, height, 22, bend, rnd, 4):
+                side = 1 if turn > 0 else -1
+                leaf = "M0 0 Q%s %s %s %s Q%s %s 0 0 Z" % (num(side * rx), num(-ry * 2.2), num(side * rx * 2.6),
+                                                          num(-ry * 1.2), num(side * rx * 1.2), num(ry * 0.6))
+                svg.add('<path d="%s" transform="translate(%s %s)" fill="%s"/>' % (leaf, num(cx - side * rx * 0.7),
+                                                                                   num(cy), fill))
+                svg.add('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (num(cx - side * rx * 0.7), num(cy),
+                                                                        num(ry * 0.9), lighter(colour, 0.3)))
     return svg
 
 
@@ -793,10 +809,9 @@ def deco_gift(theme, rnd, colour="#ff5d8f", ribbon="#ffd23c"):
 
 
 def deco_bunting(theme, rnd):
-    """A garland of flags strung across a rock."""
+    """A garland of flags strung between two posts."""
     svg = Svg(260, 170)
-    svg.add('<path d="%s" fill="%s"/>' % (blob(130, 162, 120, 60, rnd), svg.vgrad(["#8a7fd6", "#4f4596"])))
-    svg.add('<ellipse cx="110" cy="112" rx="60" ry="8" fill="#ffffff" opacity=".2"/>')
+    svg.shadow(130, 164, 120, 6)
     svg.add('<path d="M20 60 Q130 110 240 60" fill="none" stroke="#ffffff" stroke-width="3"/>')
     for i, colour in enumerate(("#ff5d8f", "#ffd23c", "#55d6ff", "#7be58d", "#ff8a3c", "#9b6bff", "#ff5d8f")):
         t = (i + 0.5) / 7
@@ -869,9 +884,9 @@ THEMES = {
         light=0.9, bubbles=1.0,
         decorations=[("Column", deco_column), ("Statue", deco_statue), ("Arch", deco_arch), ("Amphora", deco_amphora)]),
     "ice": dict(
-        title="Ice Cave", sea=["#a6e6f5", "#6cc6e8", "#3f8fd0", "#2a5aa8"], haze="#8fd4f0", far="#5a9ed6",
-        skyline="ice", ridge="#7ab6e4", floor=("#ffffff", "#d6eefa", "#9ccbe8"), pebble="#8ab8d8",
-        plant="#5ac0c0", mid_plant="#4aa0c0", rock=("#d8f2ff", "#8cbde0"),
+        title="Ice Cave", sea=["#86d8f0", "#3fa6e0", "#2a70c4", "#1c4592"], haze="#5ab4e4", far="#8fcdf0",
+        skyline="ice", ridge="#6aa8e0", floor=("#ffffff", "#d6eefa", "#9ccbe8"), pebble="#8ab8d8",
+        plant="#5ac8d0", mid_plant="#3f90c8", rock=("#d8f2ff", "#7fb0da"),
         corals=[("anemone", ("#ffd6ec", "#f09ac0")), ("fan", ("#e6f4ff", "#9ac8f0")), ("round", ("#ffffff", "#b8dcf4")),
                 ("anemone", ("#c8f0ff", "#6ac0e8"))],
         light=1.1, bubbles=0.8,
@@ -893,15 +908,15 @@ THEMES = {
         corals=[("tree", ("#ffd36b", "#ff8a3c")), ("tree", ("#7ae8ff", "#3a9ae0")), ("anemone", ("#ff8ac0", "#e0407a")),
                 ("round", ("#b4f06f", "#4ab04a"))],
         light=0.8, bubbles=1.2, confetti=True,
-        decorations=[("Lanterns", deco_lanterns), ("Gift", deco_gift),
-                     ("Present", lambda t, r: deco_gift(t, r, "#55c0ff", "#ffffff")), ("Bunting", deco_bunting),
-                     ("Carousel", deco_carousel)]),
+        decorations=[("Carousel", deco_carousel, (-70, 140)), ("Gift", deco_gift),
+                     ("Present", lambda t, r: deco_gift(t, r, "#55c0ff", "#ffffff")),
+                     ("Lanterns", deco_lanterns, (60, 250)), ("Bunting", deco_bunting, (-250, 262))]),
 }
 
 CORALS = {"tree": coral_tree, "fan": fan_coral, "round": round_coral, "anemone": anemone}
 
 # Where the corals and decorations stand on the floor: x from the centre, y above the bottom, and a size.
-CORAL_PLACES = [(-285, 185, 1.0), (270, 190, 1.1), (165, 255, 0.65), (345, 150, 0.75)]
+CORAL_PLACES = [(-260, 175, 1.2), (270, 185, 1.25), (165, 255, 0.7), (345, 150, 0.8)]
 DECORATION_PLACES = [(-60, 150), (140, 95), (-130, 55), (40, 245), (-175, 250)]
 GRASS_PLACES = [(-205, 120), (95, 165), (250, 85)]
 
@@ -1038,7 +1053,7 @@ def build(key, theme, art, templates):
     # Middle: the back of the floor with its plants.
     middle_children = [Node("Ridge", bottom(0, 150, WIDTH, 380), [image(save("ridge", ridge(theme, rnd)))])]
     mid_colour = mix(theme["mid_plant"], theme["haze"], 0.25)
-    count = 7 if theme.get("tall_kelp") else 4
+    count = 6 if theme.get("tall_kelp") else 4
     for i in range(count):
         tall = rnd.uniform(300, 460) * (1.5 if theme.get("tall_kelp") else 1)
         sprite = save("mid_plant%d" % (i + 1), kelp(theme, rnd, tall, 3, theme.get("tall_kelp"), mid_colour))
@@ -1066,7 +1081,8 @@ def build(key, theme, art, templates):
         sprite = save("grass%d" % (i + 1), seagrass(theme["plant"], rnd))
         near_children.append(swaying("Grass%d" % (i + 1), sprite, bottom(x, y, 120, 150), rnd))
     decorations = []
-    for (name, draw), (x, y) in zip(theme["decorations"], DECORATION_PLACES):
+    for (name, draw, *place), (x, y) in zip(theme["decorations"], DECORATION_PLACES):
+        x, y = place[0] if place else (x, y)
         svg = draw(theme, rnd)
         sprite = save("deco_" + name.lower(), svg)
         decorations.append(Node(name, bottom(x, y, svg.w, svg.h), [image(sprite)], style="decoration"))
