@@ -625,7 +625,7 @@ def deco_wheel(theme, rnd):
             num(75 + math.cos(a) * 68), num(75 + math.sin(a) * 68), wood))
     svg.add('<circle cx="75" cy="75" r="46" fill="none" stroke="%s" stroke-width="12"/>' % wood)
     svg.add('<circle cx="75" cy="75" r="14" fill="#ffd52e"/>')
-    svg.add('<path d="M0 150 Q75 118 150 150 Z" fill="%s"/>' % theme["floor"][0])
+    svg.add('<path d="M0 150 Q75 118 150 150 Z" fill="%s"/>' % mix(theme["floor"][0], theme["floor"][1], 0.6))
     return svg
 
 
@@ -668,7 +668,7 @@ def deco_statue(theme, rnd):
             'stroke-linecap="round"/>')
     svg.add('<path d="M80 156 Q100 164 122 156" fill="none" stroke="#5f5b53" stroke-width="5" stroke-linecap="round"/>')
     svg.add('<path d="M52 60 Q70 20 104 22 Q150 26 156 80 Q120 50 52 60 Z" fill="%s" opacity=".85"/>' % theme["plant"])
-    svg.add('<path d="M0 200 Q95 170 190 200 Z" fill="%s"/>' % theme["floor"][0])
+    svg.add('<path d="M0 200 Q95 170 190 200 Z" fill="%s"/>' % mix(theme["floor"][0], theme["floor"][1], 0.6))
     return svg
 
 
@@ -882,7 +882,8 @@ THEMES = {
         corals=[("tree", ("#cba6ff", "#8658e0")), ("fan", ("#ff9ac0", "#d0508a")), ("round", ("#9fe0c0", "#4aa88a")),
                 ("tree", ("#ffb3d1", "#e0609a"))],
         light=0.9, bubbles=1.0,
-        decorations=[("Column", deco_column), ("Statue", deco_statue), ("Arch", deco_arch), ("Amphora", deco_amphora)]),
+        decorations=[("Column", deco_column), ("Statue", deco_statue), ("Amphora", deco_amphora),
+                     ("Arch", deco_arch, (10, 250))]),
     "ice": dict(
         title="Ice Cave", sea=["#86d8f0", "#3fa6e0", "#2a70c4", "#1c4592"], haze="#5ab4e4", far="#8fcdf0",
         skyline="ice", ridge="#6aa8e0", floor=("#ffffff", "#d6eefa", "#9ccbe8"), pebble="#8ab8d8",
@@ -1086,6 +1087,8 @@ def build(key, theme, art, templates):
         svg = draw(theme, rnd)
         sprite = save("deco_" + name.lower(), svg)
         decorations.append(Node(name, bottom(x, y, svg.w, svg.h), [image(sprite)], style="decoration"))
+    # Those further back are drawn first.
+    decorations.sort(key=lambda node: -node.rect["position"][1])
     near_children.append(Node("Decorations", {"anchors": "stretch"}, children=decorations))
     near_children.append(stream("Stream", {"anchors": "bottom", "position": [DECORATION_PLACES[0][0] + 10,
                                                                             DECORATION_PLACES[0][1] + 60]}, 5))
