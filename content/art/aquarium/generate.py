@@ -208,6 +208,14 @@ def sea_gradient(theme):
     return svg
 
 
+def haze_band(theme):
+    """The haze that lies over the far floor: the water's own colour, thickest just above the horizon."""
+    svg = Svg(4, 256)
+    haze = theme["haze"]
+    svg.add('<rect width="4" height="256" fill="%s"/>' % svg.vgrad([(haze, 0), (haze, 0.45), (haze, 0.3), (haze, 0)]))
+    return svg
+
+
 def ray():
     """A shaft of light from the surface: bright at the top, fading as it goes down, soft at its sides."""
     svg = Svg(120, 1000, 0.25)
@@ -1052,7 +1060,8 @@ def build(key, theme, art, templates):
             "colorOverLife": {"alphas": [[0, 0], [0.3, 1], [0.7, 1], [1, 0]]}, "seed": 11})]))
 
     # Middle: the back of the floor with its plants.
-    middle_children = [Node("Ridge", bottom(0, 150, WIDTH, 380), [image(save("ridge", ridge(theme, rnd)))])]
+    middle_children = [Node("Haze", bottom(0, 280, WIDTH, 700), [image(save("haze", haze_band(theme)))]),
+                       Node("Ridge", bottom(0, 150, WIDTH, 380), [image(save("ridge", ridge(theme, rnd)))])]
     mid_colour = mix(theme["mid_plant"], theme["haze"], 0.25)
     count = 6 if theme.get("tall_kelp") else 4
     for i in range(count):
