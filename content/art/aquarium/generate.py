@@ -156,7 +156,7 @@ def kelp_leaves(x, base, height, width, bend, rnd, count):
         cx = x + bend * t * t * height * 0.25 + math.sin(t * 2 * math.pi + phase) * width * 0.6 * t
         cy = base - t * height
         side = 1 if i % 2 else -1
-        shapes.append((cx + side * width * 0.7, cy, width * 1.3, width * 0.5, side * 35))
+        shapes.append((cx + side * width * 0.7, cy, width * 1.3, width * 0.85, side * 35))
     return shapes
 
 
@@ -407,7 +407,7 @@ def kelp(theme, rnd, tall, count=4, leaves=False, colour=None, density=0.5):
                 svg.add('<path d="%s" transform="translate(%s %s)" fill="%s"/>' % (leaf, num(cx - side * rx * 0.7),
                                                                                    num(cy), fill))
                 svg.add('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (num(cx - side * rx * 0.7), num(cy),
-                                                                        num(ry * 0.9), lighter(colour, 0.3)))
+                                                                        num(ry * 0.5), lighter(colour, 0.3)))
     return svg
 
 
@@ -561,6 +561,22 @@ def deco_starfish(theme, rnd, colour="#ff7a6a"):
         r = rnd.uniform(6, 30)
         svg.add('<circle cx="%s" cy="%s" r="2.6" fill="#ffffff" opacity=".5"/>' % (
             num(55 + math.cos(a) * r), num(47 + math.sin(a) * r * 0.72)))
+    return svg
+
+
+def deco_urchin(theme, rnd, colour="#8a4fd0"):
+    """A sea urchin: a round body bristling with spines, lit from above."""
+    svg = Svg(130, 100)
+    svg.shadow(65, 92, 50, 7)
+    spine = darker(colour, 0.25)
+    for i in range(26):
+        a = math.pi * (1.02 + 0.96 * i / 25)
+        length = rnd.uniform(40, 52)
+        svg.add('<line x1="65" y1="80" x2="%s" y2="%s" stroke="%s" stroke-width="3.5" stroke-linecap="round"/>' % (
+            num(65 + math.cos(a) * length * 1.15), num(80 + math.sin(a) * length), spine))
+    svg.add('<ellipse cx="65" cy="74" rx="34" ry="22" fill="%s"/>' % svg.vgrad([lighter(colour, 0.25),
+                                                                                 darker(colour, 0.2)]))
+    svg.add('<ellipse cx="56" cy="64" rx="14" ry="6" fill="#ffffff" opacity=".35"/>')
     return svg
 
 
@@ -879,7 +895,7 @@ THEMES = {
         corals=[("anemone", ("#ffb04a", "#e0702a")), ("round", ("#d6e36b", "#8aa83a")), ("anemone", ("#ff7a8a", "#c0405a")),
                 ("fan", ("#ffd36b", "#d08a2a"))],
         light=1.0, bubbles=0.8, tall_kelp=True,
-        decorations=[("Urchin", lambda t, r: deco_starfish(t, r, "#8a4fd0")), ("Shell", deco_shell),
+        decorations=[("Urchin", deco_urchin), ("Shell", deco_shell),
                      ("Boulder", lambda t, r: rock(("#a9b89a", "#5a6a54"), r, 200, 120)),
                      ("Starfish", lambda t, r: deco_starfish(t, r, "#ff9a3c")),
                      ("Amphora", lambda t, r: deco_amphora(t, r, "#b86a3c"))]),
