@@ -85,12 +85,12 @@ THEMES = {
     "ice": dict(
         title="Ice Cave", sea=["#86d8f0", "#3fa6e0", "#2a70c4", "#1c4592"], haze="#5ab4e4", far="#8fcdf0",
         skyline="ice", ridge="#6aa8e0", floor=("#ffffff", "#d6eefa", "#9ccbe8"), pebble="#8ab8d8",
-        plant="#5ac8d0", mid_plant="#3f90c8", rock=("#d8f2ff", "#7fb0da"),
-        corals=[("anemone", ("#ffd6ec", "#f09ac0")), ("fan", ("#e6f4ff", "#9ac8f0")), ("round", ("#ffffff", "#b8dcf4")),
+        plant="#5ac8d0", mid_plant="#6ac8e0", rock=("#d8f2ff", "#7fb0da"),
+        corals=[("anemone", ("#ffd6ec", "#f09ac0")), ("fan", ("#d8c8ff", "#8f7ae8")), ("round", ("#b8f0ec", "#4fb8c4")),
                 ("anemone", ("#c8f0ff", "#6ac0e8"))],
         light=1.1, bubbles=0.8,
         decorations=[("Crystals", deco_crystals), ("Iceberg", deco_iceberg), ("Snowman", deco_snowman),
-                     ("Shell", lambda t, r: deco_shell(t, r, "#d6e8ff"))]),
+                     ("Shell", lambda t, r: deco_shell(t, r, "#ffc2dc"))]),
     "deep": dict(
         title="The Deep", sea=["#1f4f8a", "#17356a", "#0f2048", "#080f2a"], haze="#173a70", far="#0e2450",
         skyline="deep", ridge="#142a58", floor=("#3a3f78", "#262a58", "#161838"), pebble="#0a0c24",
