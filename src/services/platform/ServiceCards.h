@@ -48,4 +48,9 @@ public:
 /// is frozen under them), or on the next frame. "ask" waits for Answer.
 std::shared_ptr<ServiceCards> MakeHeadlessCards();
 
+/// Cards built from the "services/" templates on an overlay above every canvas, which takes every tap and the back
+/// key while a card is up. A card with a preset outcome gives it by itself once the countdown has run, or after a
+/// moment in which it can be seen; "ask" waits for the player.
+std::shared_ptr<ServiceCards> MakeOverlayCards();
+
 } // namespace Velmora
