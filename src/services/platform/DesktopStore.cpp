@@ -191,6 +191,8 @@ private:
 
     Routine ShowSheet(StoreProductInfo info) {
         sheetOpen = true;
+        // The sheet covers the game on the next frame, as a phone's store sheet does after the call.
+        co_await NextFrame();
         Engine::Get().ReportFocus(false);
         Engine::Get().ReportPause(true);
         CardRequest card{CardKind::Purchase, info.title};

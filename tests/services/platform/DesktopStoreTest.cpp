@@ -63,6 +63,7 @@ TEST_F(DesktopStoreTest, AnUnconfirmedPurchaseIsDeliveredAgainAtEachStartUntilCo
     RunSeconds(0.5f);
     services.store->Purchase("coins_199");
     EXPECT_THAT(delivered, IsEmpty());
+    EXPECT_TRUE(engine->HasFocus());
     RunFrames(3);
     ASSERT_THAT(DeliveredIds(), ElementsAre("coins_199"));
     const std::string order = delivered[0].transactionId;
