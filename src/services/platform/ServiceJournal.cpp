@@ -70,9 +70,17 @@ std::int64_t LastSeqIn(const std::filesystem::path& file) {
 } // namespace
 
 bool IsSecretName(std::string_view name) {
-    const std::string lower = Lower(name);
-    return lower.ends_with("key") || lower.find("secret") != std::string::npos ||
-           lower.find("password") != std::string::npos;
+    std::string lower = Lower(name);
+    std::erase_if(lower, [](char c) { return c == '_' || c == '-'; });
+    if (lower.find("secret") != std::string::npos || lower.find("password") != std::string::npos || lower == "key") {
+        return true;
+    }
+    for (const std::string_view credential : {"appkey", "apikey", "sdkkey", "chatkey", "accesskey", "privatekey"}) {
+        if (lower.ends_with(credential)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 ServiceJournal::ServiceJournal(std::filesystem::path file, std::uintmax_t cap)

@@ -31,7 +31,8 @@ private:
     std::int64_t seq = 0;
 };
 
-/// True for member names that may hold a credential: ending in "key", or holding "secret" or "password".
+/// True for member names that may hold a credential: "key", an app, API, SDK, chat, access or private key, or any name
+/// holding "secret" or "password", in any case and with or without "_".
 bool IsSecretName(std::string_view name);
 
 } // namespace Velmora

@@ -40,6 +40,13 @@ TEST_F(ServiceJournalTest, NeverHoldsKeysOrSecrets) {
     EXPECT_EQ(text.find("1,2,3,4,5"), std::string::npos);
     EXPECT_EQ(text.find("TAVRIN_x"), std::string::npos);
     EXPECT_NE(text.find("\"login\""), std::string::npos);
+
+    for (const char* name : {"SDK_KEY", "appKey", "app_secret", "Password", "key"}) {
+        EXPECT_TRUE(IsSecretName(name)) << name;
+    }
+    for (const char* name : {"monkey", "content_keys", "token", "order"}) {
+        EXPECT_FALSE(IsSecretName(name)) << name;
+    }
 }
 
 TEST_F(ServiceJournalTest, MovesAsidePastItsCapAndNumbersOn) {
