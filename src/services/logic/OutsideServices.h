@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace Velmora {
@@ -35,6 +36,9 @@ struct OutsideServices {
     std::unique_ptr<CustomerService> customerService;
     std::unique_ptr<NativeBridge> native;
     std::unique_ptr<UrlOpener> opener;
+    /// True while a service's own screen (an ad, a store sheet, a form) covers the game. Taps and the back key are
+    /// then the service's, so the game's back-key handling stands aside.
+    std::function<bool()> coversGame;
 };
 
 /// The services of this run. Empty members until the program installs them.

@@ -92,6 +92,7 @@ OutsideServices MakeDesktopServices(DesktopServicesOptions options) {
     services.customerService = MakeDesktopCustomerService(context);
     services.native = MakeDesktopNativeBridge(context);
     services.opener = MakeDesktopOpener(context);
+    services.coversGame = [cards = context->cards] { return cards->IsShowing(); };
     return services;
 }
 

@@ -78,8 +78,9 @@ TEST_F(DesktopAdsTest, AVideoHoldsItsCardForFiveSecondsAndAnInterstitialClosesAt
     RunSeconds(0.6f);
 
     services.ads->Show("video");
+    EXPECT_FALSE(services.coversGame());
     RunSeconds(4.5f);
-    EXPECT_TRUE(cards->IsShowing());
+    EXPECT_TRUE(services.coversGame());
     EXPECT_TRUE(engine->IsPaused());
     RunUntil([&] { return last.kind == AdEventKind::Hidden; });
     EXPECT_EQ(last.info.networkName, "desktop");
