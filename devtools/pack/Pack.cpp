@@ -26,7 +26,7 @@ using Velmora::AssetKind;
 constexpr std::string_view kStampsFile = ".stamps.json";
 /// Changes whenever atlases would come out differently from the same sources, so that they are all made again.
 constexpr int kArtFormat = 1;
-const std::vector<std::string> kProductFolders = {"atlases", "templates", "texts",    "tables",   "sounds",
+const std::vector<std::string> kProductFolders = {"atlases", "templates", "texts",    "tables",    "sounds",
                                                   "fonts",   "materials", "pictures", "skeletons", "config"};
 /// Where generators write what they make, kept between runs so that an unchanged one is not run again.
 constexpr std::string_view kGeneratedFolder = "generated";

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "Driver.h"
+#include "WindowCommands.h"
 #include "app/SampleScene.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
@@ -18,6 +19,7 @@
 #include "engine/host/HeadlessDisplay.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
+#include "ui/window/TvUIMgr.h"
 
 namespace {
 
@@ -109,7 +111,9 @@ int main(int argc, char** argv) {
     Engine engine(options.seed);
     Assets::Mount(Assets::DefaultPack());
     Driver driver(engine, display.get(), options.seed);
+    AddWindowCommands(driver);
     SampleScene::Build();
+    TvUIMgr::Init();
     driver.Frame();
     return driver.Run(std::cin, std::cout);
 }

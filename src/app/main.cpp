@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
+#include "ui/window/TvUIMgr.h"
 
 int main(int argc, char** argv) {
     using namespace Velmora;
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     return Host::RunDesktop(options, [] {
         if (Assets::Mount(Assets::DefaultPack())) {
             SampleScene::Build();
+            TvUIMgr::Init();
         }
     });
 }

@@ -1,0 +1,236 @@
+#include "ui/window/UIWindowBase.h"
+
+#include "data/config/SoundConfigManager.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "framework/VelmoraEntry.h"
+#include "ui/anim/UIWindowBaseAnimation.h"
+#include "ui/data/TvUIMgrConfig.h"
+#include "ui/window/TvUIMgr.h"
+
+namespace Velmora {
+
+namespace {
+
+EventBus& Bus() {
+    return VelmoraEntry::GetModule<IEventManager>()->Bus();
+}
+
+} // namespace
+
+void UIWindowBase::InitExternalData(const std::any&) {
+    isTop = true;
+}
+
+void UIWindowBase::UIInit() {
+    isTop = true;
+    windowAnimation = GetNode().GetComponentInChildren<UIWindowBaseAnimation>();
+    InitSafeArea();
+}
+
+void UIWindowBase::OnRecycle() {
+    viewLifeState = ViewLifeState::Recycled;
+}
+
+void UIWindowBase::PlayOnCoverAnimation(Action<> finish) {
+    if (windowAnimation) {
+        windowAnimation->PlayOnCoverAnimation(std::move(finish));
+    } else if (finish) {
+        finish();
+    }
+}
+
+void UIWindowBase::PlayOnRevealAnimation(Action<> finish) {
+    if (windowAnimation) {
+        windowAnimation->PlayOnRevealAnimation(std::move(finish));
+    } else if (finish) {
+        finish();
+    }
+}
+
+void UIWindowBase::PlayOnVisibleAnimation(Action<> finish) {
+    if (windowAnimation) {
+        windowAnimation->PlayOnVisibleAnimation(std::move(finish));
+    } else if (finish) {
+        finish();
+    }
+}
+
+void UIWindowBase::PlayOnInvisibleAnimation(Action<> finish) {
+    if (windowAnimation) {
+        windowAnimation->PlayOnInvisibleAnimation(std::move(finish));
+    } else if (finish) {
+        finish();
+    }
+}
+
+void UIWindowBase::CloseView() {
+    if (TvUIMgr* manager = TvUIMgr::Instance()) {
+        manager->Close(this, nullptr);
+    }
+}
+
+int UIWindowBase::GetOwnLayer() const {
+    return TvUIMgrConfig::UI_DEFAULT_OWN_LAYER;
+}
+
+void UIWindowBase::DoAndroidBack() {
+    if (!currentButtonLockState && tvUIMgrData && tvUIMgrData->canResponseToAndroidBack) {
+        CloseView();
+    }
+}
+
+void UIWindowBase::LockAllButton() {
+    currentButtonLockState = true;
+    ApplyInput();
+}
+
+void UIWindowBase::UnLockAllButton() {
+    currentButtonLockState = false;
+    ApplyInput();
+}
+
+void UIWindowBase::ApplyInput() {
+    // A locked window's own controls take no taps; what is beneath it stays covered.
+    if (viewRootCanvas) {
+        viewRootCanvas->receivesInput = !currentButtonLockState;
+    }
+}
+
+void UIWindowBase::StartOpenAnimation(Action<> finish) {
+    // One completion, whatever plays: the end step, the manager's step, then AfterOpen.
+    Action<> complete{this, [this, finish] {
+                          EndOpenAnimation();
+                          if (finish) {
+                              finish();
+                          }
+                          AfterOpen();
+                      }};
+    isPlayFrameAnimation = false;
+    if (windowAnimation) {
+        windowAnimation->PlayOpenAnimation(std::move(complete));
+    } else {
+        complete();
+    }
+}
+
+void UIWindowBase::EndOpenAnimation() {
+    isPlayFrameAnimation = false;
+    if (!subscribed) {
+        subscribed = true;
+        Bus().Subscribe(this);
+    }
+}
+
+void UIWindowBase::StartCloseAnimation(Action<> finish) {
+    Action<> complete{this, [this, finish] {
+                          EndCloseAnimation();
+                          if (finish) {
+                              finish();
+                          }
+                          AfterClose();
+                      }};
+    isPlayFrameAnimation = false;
+    if (windowAnimation) {
+        windowAnimation->PlayCloseAnimation(std::move(complete));
+    } else {
+        complete();
+    }
+}
+
+void UIWindowBase::EndCloseAnimation() {
+    isPlayFrameAnimation = false;
+    if (subscribed) {
+        subscribed = false;
+        Bus().Unsubscribe(this);
+    }
+}
+
+void UIWindowBase::SetCanvasOrder(int baseOrder) {
+    if (!viewRootCanvas) {
+        viewRootCanvas = GetNode().GetOrAddComponent<Canvas>();
+        ApplyInput();
+    }
+    viewRootCanvas->overrideSorting = true;
+    viewRootCanvas->sortingOrder = baseOrder;
+    RefreshCanvasOrder();
+}
+
+int UIWindowBase::GetBaseCanvas() const {
+    const Canvas* canvas = viewRootCanvas ? viewRootCanvas.Get() : GetNode().GetComponent<Canvas>();
+    return canvas ? canvas->sortingOrder : 0;
+}
+
+void UIWindowBase::SetCleanThemeState(CleanThemeState state) {
+    cleanThemeState = state;
+    Park();
+}
+
+void UIWindowBase::SetSceneobjectActive(bool show) {
+    hasFinishInit = show;
+    Park();
+}
+
+bool UIWindowBase::IsParked() const {
+    return glm::distance(GetNode().LocalPosition(), TvUIMgrConfig::NOT_ACTIVE_POSITION) < 1;
+}
+
+void UIWindowBase::Park() {
+    cleanTheme = cleanThemeState == CleanThemeState::CleanTheme;
+    if (!cleanTheme && hasFinishInit) {
+        if (IsParked()) {
+            GetNode().SetLocalPosition(originPosition);
+        }
+        for (ParticleSystem* particles : GetNode().GetComponentsInChildren<ParticleSystem>()) {
+            if (particles->IsPaused()) {
+                particles->Play();
+            }
+        }
+        return;
+    }
+    PlayOnInvisibleAnimation({this, [this] {
+                                  GetNode().SetLocalPosition(TvUIMgrConfig::NOT_ACTIVE_POSITION);
+                                  for (ParticleSystem* particles :
+                                       GetNode().GetComponentsInChildren<ParticleSystem>()) {
+                                      if (particles->IsPlaying()) {
+                                          particles->Pause();
+                                      }
+                                  }
+                              }});
+}
+
+void UIWindowBase::AndroidBack() {
+    if (viewLifeState == ViewLifeState::PlayInAnimation || viewLifeState == ViewLifeState::Normal) {
+        DoAndroidBack();
+    }
+}
+
+void UIDialogBase::UIInit() {
+    UIWindowBase::UIInit();
+    if (bound) {
+        return;
+    }
+    bound = true;
+    Button* close = GetNode().Find<Button>("Node/CloseBtn");
+    if (!close) {
+        close = GetNode().Find<Button>("CloseBtn");
+    }
+    if (close) {
+        close->AddListener({this, &UIDialogBase::ClickClose});
+    }
+}
+
+void UIDialogBase::ClickClose() {
+    if (GetCurrentButtonLockState()) {
+        return;
+    }
+    SoundConfigManager::PlayAudio("au_common_click");
+    CloseView();
+}
+
+VELMORA_COMPONENT(UIWindowBase);
+VELMORA_COMPONENT(UIDialogBase);
+
+} // namespace Velmora

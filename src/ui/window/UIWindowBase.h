@@ -1,0 +1,120 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "framework/EventManager.h"
+#include "ui/data/TvUIBaseData.h"
+
+namespace Velmora {
+
+class Canvas;
+class UIWindowBaseAnimation;
+
+/// The base of every window: a component on the root of a window's template that the window manager drives through
+/// a fixed order of steps (data, set-up, open, cover and reveal, close, recycle). A window class overrides the steps
+/// it needs. Its buttons are locked, and its root canvas takes no taps, while it opens, closes or is covered; it
+/// hears the event bus only between the end of its opening and the end of its closing.
+class UIWindowBase : public Component, public IEventObserver {
+public:
+    // Steps a window class may override; the base's behaviour is in the comments.
+    /// None: the window hears nothing.
+    std::vector<std::string> ListEventInterests() override { return {}; }
+    void HandleEvent(EventData&) override {}
+    /// Marks the window top; windows keep their own data record, so `data` is not kept here.
+    virtual void InitExternalData(const std::any& data);
+    /// Marks the window top and finds its window animation.
+    virtual void UIInit();
+    virtual void InitSafeArea() {}
+    virtual void BeforeOpen() {}
+    virtual void AfterOpen() {}
+    virtual void BeforeClose() {}
+    virtual void AfterClose() {}
+    virtual void OnRecycle();
+    virtual void OnCover() { isTop = false; }
+    virtual void OnReveal() { isTop = true; }
+    virtual void PlayOnCoverAnimation(Action<> finish);
+    virtual void PlayOnRevealAnimation(Action<> finish);
+    /// Asks the window manager to close this window with its animation.
+    virtual void CloseView();
+    virtual void SetCleanThemeState(CleanThemeState state);
+    /// Windows with inner canvases order them here, above their base.
+    virtual void RefreshCanvasOrder() {}
+    virtual int GetOwnLayer() const;
+    virtual int GetMostLayer() const { return GetBaseCanvas() + GetOwnLayer(); }
+    /// Closes the window when its buttons are free and its record lets the back key close it.
+    virtual void DoAndroidBack();
+    virtual void LockAllButton();
+    virtual void UnLockAllButton();
+
+    // Fixed steps.
+    void SetViewLifeState(ViewLifeState state) { viewLifeState = state; }
+    ViewLifeState GetViewLifeState() const { return viewLifeState; }
+    void SetViewBaseData(std::shared_ptr<TvUIBaseData> record) { tvUIMgrData = std::move(record); }
+    const std::shared_ptr<TvUIBaseData>& TvUiMgrData() const { return tvUIMgrData; }
+    GameViewConfigEnum GetViewId() const { return tvUIMgrData ? tvUIMgrData->ViewID : GameViewConfigEnum::None; }
+    bool IsTop() const { return isTop; }
+    void SetIsTop(bool top) { isTop = top; }
+    bool GetCurrentButtonLockState() const { return currentButtonLockState; }
+    bool IsPlayFrameAnimation() const { return isPlayFrameAnimation; }
+
+    /// Plays the open clip (or finishes within the call without one); `finish` runs between the end step and
+    /// AfterOpen, once.
+    void StartOpenAnimation(Action<> finish);
+    void EndOpenAnimation();
+    void StartCloseAnimation(Action<> finish);
+    void EndCloseAnimation();
+    void PlayOnVisibleAnimation(Action<> finish);
+    void PlayOnInvisibleAnimation(Action<> finish);
+    /// The root canvas, added when missing, sorts at `baseOrder`.
+    void SetCanvasOrder(int baseOrder);
+    int GetBaseCanvas() const;
+    /// Shown windows sit at their origin; hidden ones are parked far to the side, still active, particles paused.
+    void SetSceneobjectActive(bool show);
+    bool IsParked() const;
+    /// The back key's way in: only while opening or open.
+    void AndroidBack();
+
+    /// The manager counts a window as active from None to Normal, and as closing in ReadyOut and PlayOutAnimation.
+    bool IsActive() const { return viewLifeState <= ViewLifeState::Normal; }
+    bool IsClosing() const {
+        return viewLifeState == ViewLifeState::ReadyOut || viewLifeState == ViewLifeState::PlayOutAnimation;
+    }
+
+protected:
+    std::shared_ptr<TvUIBaseData> tvUIMgrData;
+    Handle<UIWindowBaseAnimation> windowAnimation;
+
+private:
+    void Park();
+    void ApplyInput();
+
+    ViewLifeState viewLifeState = ViewLifeState::None;
+    Handle<Canvas> viewRootCanvas;
+    bool isPlayFrameAnimation = false;
+    bool isTop = false;
+    bool cleanTheme = false;
+    bool hasFinishInit = false;
+    bool currentButtonLockState = false;
+    bool subscribed = false;
+    CleanThemeState cleanThemeState = CleanThemeState::NotDeal;
+    Vec2 originPosition{0, 0};
+};
+
+/// The plain dialog: a window whose "CloseBtn" (directly or under "Node") closes it with the click sound.
+class UIDialogBase : public UIWindowBase {
+public:
+    void UIInit() override;
+
+protected:
+    virtual void ClickClose();
+
+private:
+    bool bound = false;
+    VELMORA_ACTIONS(ClickClose)
+};
+
+} // namespace Velmora
