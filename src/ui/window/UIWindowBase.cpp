@@ -35,32 +35,24 @@ void UIWindowBase::OnRecycle() {
 }
 
 void UIWindowBase::PlayOnCoverAnimation(Action<> finish) {
-    if (windowAnimation) {
-        windowAnimation->PlayOnCoverAnimation(std::move(finish));
-    } else if (finish) {
-        finish();
-    }
+    PlayClip(WindowClip::Cover, std::move(finish));
 }
 
 void UIWindowBase::PlayOnRevealAnimation(Action<> finish) {
-    if (windowAnimation) {
-        windowAnimation->PlayOnRevealAnimation(std::move(finish));
-    } else if (finish) {
-        finish();
-    }
+    PlayClip(WindowClip::Reveal, std::move(finish));
 }
 
 void UIWindowBase::PlayOnVisibleAnimation(Action<> finish) {
-    if (windowAnimation) {
-        windowAnimation->PlayOnVisibleAnimation(std::move(finish));
-    } else if (finish) {
-        finish();
-    }
+    PlayClip(WindowClip::Visible, std::move(finish));
 }
 
 void UIWindowBase::PlayOnInvisibleAnimation(Action<> finish) {
+    PlayClip(WindowClip::Invisible, std::move(finish));
+}
+
+void UIWindowBase::PlayClip(WindowClip kind, Action<> finish) {
     if (windowAnimation) {
-        windowAnimation->PlayOnInvisibleAnimation(std::move(finish));
+        windowAnimation->PlayClip(kind, std::move(finish));
     } else if (finish) {
         finish();
     }
@@ -100,20 +92,20 @@ void UIWindowBase::ApplyInput() {
 }
 
 void UIWindowBase::StartOpenAnimation(Action<> finish) {
-    // One completion, whatever plays: the end step, the manager's step, then AfterOpen.
-    Action<> complete{this, [this, finish] {
-                          EndOpenAnimation();
+    PlayOpenOrClose(true, std::move(finish));
+}
+
+void UIWindowBase::PlayOpenOrClose(bool opening, Action<> finish) {
+    // One completion, whatever plays: the end step, the manager's step, then AfterOpen or AfterClose.
+    Action<> complete{this, [this, opening, finish] {
+                          opening ? EndOpenAnimation() : EndCloseAnimation();
                           if (finish) {
                               finish();
                           }
-                          AfterOpen();
+                          opening ? AfterOpen() : AfterClose();
                       }};
     isPlayFrameAnimation = false;
-    if (windowAnimation) {
-        windowAnimation->PlayOpenAnimation(std::move(complete));
-    } else {
-        complete();
-    }
+    PlayClip(opening ? WindowClip::Open : WindowClip::Close, std::move(complete));
 }
 
 void UIWindowBase::EndOpenAnimation() {
@@ -125,19 +117,7 @@ void UIWindowBase::EndOpenAnimation() {
 }
 
 void UIWindowBase::StartCloseAnimation(Action<> finish) {
-    Action<> complete{this, [this, finish] {
-                          EndCloseAnimation();
-                          if (finish) {
-                              finish();
-                          }
-                          AfterClose();
-                      }};
-    isPlayFrameAnimation = false;
-    if (windowAnimation) {
-        windowAnimation->PlayCloseAnimation(std::move(complete));
-    } else {
-        complete();
-    }
+    PlayOpenOrClose(false, std::move(finish));
 }
 
 void UIWindowBase::EndCloseAnimation() {

@@ -7,12 +7,12 @@
 
 #include "engine/scene/Component.h"
 #include "framework/EventManager.h"
+#include "ui/anim/UIWindowBaseAnimation.h"
 #include "ui/data/TvUIBaseData.h"
 
 namespace Velmora {
 
 class Canvas;
-class UIWindowBaseAnimation;
 
 /// The base of every window: a component on the root of a window's template that the window manager drives through
 /// a fixed order of steps (data, set-up, open, cover and reveal, close, recycle). A window class overrides the steps
@@ -91,6 +91,8 @@ protected:
 private:
     void Park();
     void ApplyInput();
+    void PlayClip(WindowClip kind, Action<> finish);
+    void PlayOpenOrClose(bool opening, Action<> finish);
 
     ViewLifeState viewLifeState = ViewLifeState::None;
     Handle<Canvas> viewRootCanvas;
