@@ -13,6 +13,8 @@
 #include "support/engine/TestPack.h"
 #include "ui/anim/UIWindowBaseAnimation.h"
 #include "ui/data/TvUIMgrConfig.h"
+#include "ui/window/GlobalGraphicRaycasterMask.h"
+#include "ui/window/IGuideUI.h"
 #include "ui/window/MaskUICtrl.h"
 #include "ui/window/UIWindowBase.h"
 
@@ -30,29 +32,24 @@ std::string AddressOf(Id id) {
 
 // The windows this program's pack names. RateUsUI has an address but no template; WaitDialogUI has a row but no
 // address; ClaimUI has an address but no row.
-const std::vector<std::string>& Addresses() {
-    static const std::vector<std::string> addresses = [] {
-        std::vector<std::string> made;
-        for (Id id : {Id::HomeUI, Id::NavigationUI, Id::ShopUI, Id::SettingUI, Id::MessageUI, Id::HelpContentUI,
-                      Id::DailyBonusDialog, Id::RateUsUI, Id::ClaimUI}) {
-            made.push_back(AddressOf(id));
-        }
-        return made;
-    }();
-    return addresses;
-}
+constexpr Id kNamed[] = {Id::HomeUI,        Id::NavigationUI,     Id::ShopUI,   Id::SettingUI, Id::MessageUI,
+                         Id::HelpContentUI, Id::DailyBonusDialog, Id::RateUsUI, Id::ClaimUI,   Id::GuideUI};
 
 } // namespace
 
 // The address table of this program, in place of the one the game is built with.
 std::span<const AAConst::Entry> AAConst::Entries() {
-    static const std::vector<std::string> names = {"HomeUI",           "NavigationUI", "ShopUI",
-                                                   "SettingUI",        "MessageUI",    "HelpContentUI",
-                                                   "DailyBonusDialog", "RateUsUI",     "ClaimUI"};
+    static const std::vector<std::pair<std::string, std::string>> named = [] {
+        std::vector<std::pair<std::string, std::string>> made;
+        for (Id id : kNamed) {
+            made.emplace_back(EnumName(id), AddressOf(id));
+        }
+        return made;
+    }();
     static const std::vector<Entry> entries = [] {
         std::vector<Entry> made;
-        for (size_t i = 0; i < names.size(); ++i) {
-            made.push_back({names[i], Addresses()[i]});
+        for (const auto& [name, address] : named) {
+            made.push_back({name, address});
         }
         return made;
     }();
@@ -72,8 +69,28 @@ HelpContentUI,4,,1,0,1,0,0,0,0,0,0,1,1,0
 DailyBonusDialog,4,,1,0,1,0,0,0,0,0,0,1,1,0
 RateUsUI,5,,1,0,1,0,0,0,0,0,0,1,1,0
 WaitDialogUI,5,,1,0,1,0,0,0,0,0,0,0,1,0
+GuideUI,6,,1,0,0,0,0,0,0,0,0,0,1,0
 HomeUI,3,,1,0,1,0,0,0,0,0,0,1,1,0
 )";
+
+} // namespace
+
+/// A guide window that writes down what the manager asks of it.
+class TestGuide : public Component, public IGuideUI {
+public:
+    void InitGuideData(const std::any& data) override { calls.push_back("init " + std::any_cast<std::string>(data)); }
+    void ShowGuide() override { calls.push_back("show"); }
+    void ShowGuideOnlyBlockLayer() override { calls.push_back("block"); }
+    void CloseGuide(GuideFinishResultType) override { calls.push_back("close"); }
+    void SetCanvasLayer(int sortingOrder) override { layer = sortingOrder; }
+    int GetCanvasLayer() const override { return layer; }
+
+    std::vector<std::string> calls;
+    int layer = 0;
+};
+VELMORA_COMPONENT(TestGuide);
+
+namespace {
 
 /// A window of the given class; with clips, it fades in over `open` seconds and out over `close`, and has a close
 /// button of 200 x 200 at its centre.
@@ -102,7 +119,7 @@ constexpr const char* kManager = R"({"name": "TvUIManager", "rect": {"anchors": 
                    {"class": "TvUIMgr", "fields": {"windowRootPoint": "Window", "firstPopupViewRootPoint": "First",
                         "navigationRootPoint": "Navigation", "secondStandStillRootPoint": "StandStill",
                         "secondPopupRootPoint": "SecondPopup", "confirmRootPoint": "Confirm",
-                        "confirmCanvas": "Confirm", "flyItemCanvas": "FlyItem", "guideCanvas": "Guide",
+                        "confirmCanvas": "Confirm", "flyItemCanvas": "FlyItem", "guideRootPoint": "Guide", "guideCanvas": "Guide",
                         "commonTipCanvas": "Tips", "maskUICtrl": "Mask"}}],
     "children": [{"name": "Window", "rect": {"anchors": "stretch"}},
                  {"name": "First", "rect": {"anchors": "stretch"}},
@@ -149,6 +166,7 @@ protected:
         add(Id::HelpContentUI, WindowTemplate("HelpContentUI", "UIDialogBase", 0.3f, 0.2f));
         add(Id::DailyBonusDialog, WindowTemplate("DailyBonusDialog", "UIDialogBase", 0.3f, 0.2f));
         add(Id::ClaimUI, WindowTemplate("ClaimUI", "UIDialogBase"));
+        add(Id::GuideUI, R"({"name": "GuideUI", "components": [{"class": "TestGuide"}]})");
         pack.Write("catalogue.json", R"({"entries": [)" + entries + R"(], "atlases": []})");
         EXPECT_TRUE(Assets::Mount(pack.Directory()));
         ConfigManager::LoadAllConfig();
@@ -350,7 +368,53 @@ TEST_F(TvUIMgrTest, AWindowWithoutClipsOpensAndClosesWithinTheCall) {
     EXPECT_TRUE(IsOpen(Id::SettingUI));
 }
 
+TEST_F(TvUIMgrTest, GuideRequestsWaitForTheOneGuideWindowAndRunInOrder) {
+    manager->ShowView(Id::GuideUI, std::string("first"));
+    manager->ShowGuideOnlyBlockLayer();
+    EXPECT_TRUE(Input::IsLocked());
+    // Called off while it loads: the load goes on, so the next request loads no second window.
+    manager->CloseGuide(GuideFinishResultType::JustOneStep);
+    EXPECT_TRUE(manager->IsLoadingGuide());
+    manager->ShowGuide(std::string("second"));
+    ASSERT_TRUE(RunUntil([&] { return manager->GuideUI() != nullptr; }));
+    EXPECT_FALSE(Input::IsLocked());
+    auto* guide = dynamic_cast<TestGuide*>(manager->GuideUI());
+    EXPECT_THAT(guide->calls, ElementsAre("init second", "show"));
+    EXPECT_EQ(guide->layer, manager->guideCanvas->sortingOrder);
+    RunFrames(5);
+    EXPECT_EQ(manager->GetNode().GetComponentsInChildren<TestGuide>().size(), 1u);
+
+    manager->ShowGuideOnlyBlockLayer();
+    EXPECT_THAT(guide->calls, ElementsAre("init second", "show", "block"));
+}
+
+TEST_F(TvUIMgrTest, AGuideWindowThatCannotBeMadeGivesTapsBackAndIsTriedAgain) {
+    pack.Write("templates/GuideUI.json", "not a template");
+    manager->ShowGuide(std::string("first"));
+    ASSERT_TRUE(RunUntil([&] { return !manager->IsLoadingGuide(); }));
+    EXPECT_FALSE(Input::IsLocked());
+    EXPECT_THAT(log.errors, testing::Contains("[default]: cannot open ViewID: GuideUI"));
+    manager->ShowGuide(std::string("second"));
+    EXPECT_TRUE(manager->IsLoadingGuide());
+}
+
 class UIWindowBaseAnimationTest : public EngineTest {};
+
+TEST_F(UIWindowBaseAnimationTest, TheCountedInputLockNeverGoesBelowNothing) {
+    GlobalGraphicRaycasterMask& mask = GlobalGraphicRaycasterMask::Instance();
+    mask.AddLockToView();
+    mask.AddLockToView();
+    mask.RemoveLockFromView();
+    EXPECT_TRUE(Input::IsLocked());
+    mask.RemoveLockFromView();
+    mask.RemoveLockFromView();
+    EXPECT_EQ(mask.GetLockRefCount(), 0);
+    EXPECT_FALSE(Input::IsLocked());
+    mask.AddLockToView();
+    EXPECT_TRUE(Input::IsLocked());
+    mask.Reset();
+    EXPECT_FALSE(Input::IsLocked());
+}
 
 TEST_F(UIWindowBaseAnimationTest, FinishesOnceAtTheEndOrAtOnceWithNothingToPlay) {
     Node* node = Node::Create("Window");

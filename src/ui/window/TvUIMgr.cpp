@@ -112,7 +112,7 @@ void TvUIMgr::ShowView(GameViewConfigEnum viewID, std::any data) {
         }
     }
     if (layer == ViewType::Guide) {
-        Debugger::LogDWarning("the guide window opens through the guide queue: " + NameOf(viewID));
+        ShowGuide(std::move(data));
         return;
     }
     if (existing) {

@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Canvas.h"
 #include "ui/data/TvUIBaseData.h"
+#include "ui/window/IGuideUI.h"
 #include "ui/window/MaskUICtrl.h"
 
 namespace Velmora {
@@ -80,6 +81,16 @@ public:
     void RefreshMaskLayer();
     void RefreshCleanThemeState();
     void AndroidBackEvent();
+
+    // The guide window: one, outside the stacks, loaded on the first request and kept.
+    void ShowGuide(std::any data);
+    void ShowGuideOnlyBlockLayer();
+    /// Loads the guide window when it is not there, else runs the requests waiting for it.
+    void CheckGuideUI();
+    void CloseGuide(GuideFinishResultType finishResult);
+    IGuideUI* GuideUI() const { return guideComponent ? guideUI : nullptr; }
+    bool IsLoadingGuide() const { return isLoadingGuide; }
+
     void LockNavigationViewsButton();
     void UnlockNavigationViewsButton();
 
@@ -121,6 +132,11 @@ private:
     bool AnyClosing() const;
     static void ViewRefresh(const UIWindowBase* window);
 
+    // TvUIMgrGuide.cpp.
+    void GuideArrived(Node* made);
+    void GuideFailed();
+    void ShowGuideSuccessAction();
+
     // TvUIMgrLayers.cpp.
     List* ListOf(ViewType layer);
     const List* ListOf(ViewType layer) const;
@@ -133,6 +149,11 @@ private:
     List secondPopupViews;
     List confirmTipViews;
     std::vector<Loading> loading;
+    Handle<Component> guideComponent;
+    IGuideUI* guideUI = nullptr;
+    std::vector<std::function<void(IGuideUI*)>> showGuideActions;
+    bool isLoadingGuide = false;
+    std::shared_ptr<Input::Lock> guideLock;
     std::uint64_t loadSerial = 0;
     GameViewConfigEnum currentViewID = GameViewConfigEnum::None;
     GameViewConfigEnum lastViewID = GameViewConfigEnum::None;

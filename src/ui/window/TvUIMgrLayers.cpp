@@ -163,6 +163,9 @@ void TvUIMgr::RefreshAllCanvas() {
     sort(confirmCanvas, r + 1);
     sort(flyItemCanvas, r + 2);
     sort(guideCanvas, r + 103);
+    if (IGuideUI* guide = GuideUI()) {
+        guide->SetCanvasLayer(r + 103);
+    }
     sort(commonTipCanvas, r + 113);
     RefreshMaskLayer();
 }

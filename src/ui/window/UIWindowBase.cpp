@@ -95,7 +95,15 @@ void UIWindowBase::StartOpenAnimation(Action<> finish) {
     PlayOpenOrClose(true, std::move(finish));
 }
 
+SoundConfigEnum UIWindowBaseHelper::GetUIOpeningSoundByViewId(GameViewConfigEnum viewId, bool isOpen) {
+    return isOpen && viewId == GameViewConfigEnum::ShopUI ? SoundConfigEnum::au_openShop : SoundConfigEnum::au_none;
+}
+
 void UIWindowBase::PlayOpenOrClose(bool opening, Action<> finish) {
+    if (const SoundConfigEnum sound = UIWindowBaseHelper::GetUIOpeningSoundByViewId(GetViewId(), opening);
+        sound != SoundConfigEnum::au_none) {
+        SoundConfigManager::Instance().PlayAudio(sound);
+    }
     // One completion, whatever plays: the end step, the manager's step, then AfterOpen or AfterClose.
     Action<> complete{this, [this, opening, finish] {
                           opening ? EndOpenAnimation() : EndCloseAnimation();

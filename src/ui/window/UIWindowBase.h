@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/config/SoundConfigManager.h"
 #include "engine/scene/Component.h"
 #include "framework/EventManager.h"
 #include "ui/anim/UIWindowBaseAnimation.h"
@@ -105,6 +106,13 @@ private:
     CleanThemeState cleanThemeState = CleanThemeState::NotDeal;
     Vec2 originPosition{0, 0};
 };
+
+namespace UIWindowBaseHelper {
+
+/// The sound a window makes as it opens or closes: only the shop's opening has one.
+SoundConfigEnum GetUIOpeningSoundByViewId(GameViewConfigEnum viewId, bool isOpen);
+
+} // namespace UIWindowBaseHelper
 
 /// The plain dialog: a window whose "CloseBtn" (directly or under "Node") closes it with the click sound.
 class UIDialogBase : public UIWindowBase {
