@@ -7,6 +7,7 @@
 #include "data/config/ConfigManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFixture.h"
@@ -399,6 +400,32 @@ TEST_F(TvUIMgrTest, AGuideWindowThatCannotBeMadeGivesTapsBackAndIsTriedAgain) {
 }
 
 class UIWindowBaseAnimationTest : public EngineTest {};
+
+TEST_F(UIWindowBaseAnimationTest, AParkedWindowStaysActiveAsideAndOnlyTheCleanThemeFadesItBackIn) {
+    Node* node = Node::Create("Shop");
+    auto* group = node->AddComponent<CanvasGroup>();
+    auto* particles = Node::Create("Bubbles", node)->AddComponent<ParticleSystem>();
+    particles->Play();
+    auto* window = node->AddComponent<UIWindowBase>();
+
+    window->SetSceneobjectActive(true);
+    window->SetSceneobjectActive(false);
+    EXPECT_TRUE(node->IsActiveSelf());
+    EXPECT_EQ(node->LocalPosition(), TvUIMgrConfig::NOT_ACTIVE_POSITION);
+    EXPECT_TRUE(particles->IsPaused());
+    window->SetSceneobjectActive(true);
+    EXPECT_EQ(node->LocalPosition(), Vec2(0, 0));
+    EXPECT_TRUE(particles->IsPlaying());
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+
+    window->SetCleanThemeState(CleanThemeState::CleanTheme);
+    EXPECT_TRUE(window->IsParked());
+    window->SetCleanThemeState(CleanThemeState::NotCleanTheme);
+    EXPECT_FLOAT_EQ(group->alpha, 0);
+    EXPECT_THAT(log.warnings, ElementsAre("[default]: FadeInFromCleanTheme fade in view : Shop"));
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+}
 
 TEST_F(UIWindowBaseAnimationTest, TheCountedInputLockNeverGoesBelowNothing) {
     GlobalGraphicRaycasterMask& mask = GlobalGraphicRaycasterMask::Instance();

@@ -1,6 +1,7 @@
 #include "ui/window/UIWindowBase.h"
 
 #include "data/config/SoundConfigManager.h"
+#include "engine/anim/Tween.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -9,10 +10,13 @@
 #include "ui/anim/UIWindowBaseAnimation.h"
 #include "ui/data/TvUIMgrConfig.h"
 #include "ui/window/TvUIMgr.h"
+#include "utils/Debugger.h"
 
 namespace Velmora {
 
 namespace {
+
+constexpr float kCleanThemeFadeIn = 0.26f;
 
 EventBus& Bus() {
     return VelmoraEntry::GetModule<IEventManager>()->Bus();
@@ -168,13 +172,20 @@ bool UIWindowBase::IsParked() const {
 void UIWindowBase::Park() {
     cleanTheme = cleanThemeState == CleanThemeState::CleanTheme;
     if (!cleanTheme && hasFinishInit) {
-        if (IsParked()) {
+        const bool wasParked = IsParked();
+        if (wasParked) {
             GetNode().SetLocalPosition(originPosition);
         }
         for (ParticleSystem* particles : GetNode().GetComponentsInChildren<ParticleSystem>()) {
             if (particles->IsPaused()) {
                 particles->Play();
             }
+        }
+        if (wasParked && isCleanThemeAfterInit) {
+            Debugger::LogDWarning("FadeInFromCleanTheme fade in view : " + GetNode().Name());
+            FadeInFromCleanTheme();
+            isCleanThemeAfterInit = false;
+            PlayOnVisibleAnimation(nullptr);
         }
         return;
     }
@@ -186,7 +197,35 @@ void UIWindowBase::Park() {
                                           particles->Pause();
                                       }
                                   }
+                                  if (cleanTheme && hasFinishInit) {
+                                      isCleanThemeAfterInit = true;
+                                  }
                               }});
+}
+
+void UIWindowBase::FadeInFromCleanTheme() {
+    if (auto* group = GetNode().GetComponent<CanvasGroup>()) {
+        group->alpha = 0;
+        Tweens::Alpha(*group, 1, kCleanThemeFadeIn);
+    }
+}
+
+RoutineHandle UIWindowBase::DelayCall(float delay, Action<> callBack) {
+    return After(delay, std::move(callBack));
+}
+
+RoutineHandle UIWindowBase::DelayCallFrames(int frames, Action<> callBack) {
+    if (frames <= 0) {
+        if (callBack) {
+            callBack();
+        }
+        return {};
+    }
+    return AfterFrames(frames, std::move(callBack));
+}
+
+void UIWindowBase::CancelDelayCall(const RoutineHandle& handle) {
+    handle.Stop();
 }
 
 void UIWindowBase::AndroidBack() {

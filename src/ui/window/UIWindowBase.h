@@ -44,6 +44,8 @@ public:
     virtual void SetCleanThemeState(CleanThemeState state);
     /// Windows with inner canvases order them here, above their base.
     virtual void RefreshCanvasOrder() {}
+    /// A window coming back from the clean theme fades in from clear.
+    virtual void FadeInFromCleanTheme();
     virtual int GetOwnLayer() const;
     virtual int GetMostLayer() const { return GetBaseCanvas() + GetOwnLayer(); }
     /// Closes the window when its buttons are free and its record lets the back key close it.
@@ -78,6 +80,11 @@ public:
     bool IsParked() const;
     /// The back key's way in: only while opening or open.
     void AndroidBack();
+    /// On scaled time, on this window; stops with it.
+    RoutineHandle DelayCall(float delay, Action<> callBack);
+    /// At once for 0 frames or fewer.
+    RoutineHandle DelayCallFrames(int frames, Action<> callBack);
+    static void CancelDelayCall(const RoutineHandle& handle);
 
     /// The manager counts a window as active from None to Normal, and as closing in ReadyOut and PlayOutAnimation.
     bool IsActive() const { return viewLifeState <= ViewLifeState::Normal; }
@@ -102,6 +109,7 @@ private:
     bool cleanTheme = false;
     bool hasFinishInit = false;
     bool currentButtonLockState = false;
+    bool isCleanThemeAfterInit = false;
     bool subscribed = false;
     CleanThemeState cleanThemeState = CleanThemeState::NotDeal;
     Vec2 originPosition{0, 0};
