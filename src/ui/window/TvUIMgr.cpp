@@ -62,6 +62,7 @@ void TvUIMgr::OnCreate() {
         return;
     }
     manager.instance = this;
+    CleanOtherUIRoot();
     if (maskUICtrl) {
         maskUICtrl->Init();
     }

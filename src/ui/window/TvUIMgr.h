@@ -93,6 +93,12 @@ public:
 
     void LockNavigationViewsButton();
     void UnlockNavigationViewsButton();
+    static void LockAllButton(UIWindowBase* window);
+    static void UnLockAllButton(UIWindowBase* window);
+    /// Puts a node under the record's layer root with its pose reset.
+    void SetViewParent(Node* rect, const TvUIBaseData& record) const;
+    /// Destroys every other top-level "TvUIManager", such as one left by an earlier start.
+    void CleanOtherUIRoot();
 
 protected:
     void OnCreate() override;

@@ -1,9 +1,11 @@
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "ui/data/TvUIMgrConfig.h"
 #include "ui/window/MaskUICtrl.h"
 #include "ui/window/TvUIMgr.h"
 #include "ui/window/UIWindowBase.h"
+#include "utils/scene/ToolTransform.h"
 
 namespace Velmora {
 
@@ -261,6 +263,31 @@ void TvUIMgr::AndroidBackEvent() {
     }
     if (target && target->IsActive()) {
         target->AndroidBack();
+    }
+}
+
+void TvUIMgr::LockAllButton(UIWindowBase* window) {
+    if (window) {
+        window->LockAllButton();
+    }
+}
+
+void TvUIMgr::UnLockAllButton(UIWindowBase* window) {
+    if (window) {
+        window->UnLockAllButton();
+    }
+}
+
+void TvUIMgr::SetViewParent(Node* rect, const TvUIBaseData& record) const {
+    ToolTransform::SetHiParentResetZero(rect, LayerRoot(record.ViewType));
+}
+
+void TvUIMgr::CleanOtherUIRoot() {
+    for (Node* node : Scene::Get().Root().Children()) {
+        if (node != &GetNode() && node->Name() == TvUIMgrConfig::UIMANAGER_TEMPLATE_NAME) {
+            node->SetName("_Delete");
+            node->Destroy();
+        }
     }
 }
 

@@ -234,22 +234,27 @@ void UIWindowBase::AndroidBack() {
     }
 }
 
-void UIDialogBase::UIInit() {
-    UIWindowBase::UIInit();
-    if (bound) {
-        return;
-    }
-    bound = true;
-    Button* close = GetNode().Find<Button>("Node/CloseBtn");
-    if (!close) {
-        close = GetNode().Find<Button>("CloseBtn");
-    }
-    if (close) {
-        close->AddListener({this, &UIDialogBase::ClickClose});
+void UIDialogBase::InitExternalData(const std::any& data) {
+    UIWindowBase::InitExternalData(data);
+    if (!isViewVariableBind) {
+        isViewVariableBind = true;
+        BindingViewVariable();
     }
 }
 
-void UIDialogBase::ClickClose() {
+void UIDialogBase::BindingViewVariable() {
+    Node* close = GetNode().Find("Node/CloseBtn");
+    if (!close) {
+        close = GetNode().Find("CloseBtn");
+    }
+    if (close) {
+        closeBtn = close->GetOrAddComponent<Button>();
+        closeBtn->onClick.Clear();
+        closeBtn->AddListener({this, &UIDialogBase::OnCloseClicked});
+    }
+}
+
+void UIDialogBase::OnCloseClicked() {
     if (GetCurrentButtonLockState()) {
         return;
     }

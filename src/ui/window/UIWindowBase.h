@@ -13,6 +13,7 @@
 
 namespace Velmora {
 
+class Button;
 class Canvas;
 
 /// The base of every window: a component on the root of a window's template that the window manager drives through
@@ -125,14 +126,19 @@ SoundConfigEnum GetUIOpeningSoundByViewId(GameViewConfigEnum viewId, bool isOpen
 /// The plain dialog: a window whose "CloseBtn" (directly or under "Node") closes it with the click sound.
 class UIDialogBase : public UIWindowBase {
 public:
-    void UIInit() override;
+    /// Binds the close button the first time.
+    void InitExternalData(const std::any& data) override;
 
 protected:
-    virtual void ClickClose();
+    /// Makes OnCloseClicked the close button's only listener, adding the button when the node has none.
+    virtual void BindingViewVariable();
+    virtual void OnCloseClicked();
+
+    Handle<Button> closeBtn;
 
 private:
-    bool bound = false;
-    VELMORA_ACTIONS(ClickClose)
+    bool isViewVariableBind = false;
+    VELMORA_ACTIONS(OnCloseClicked)
 };
 
 } // namespace Velmora
