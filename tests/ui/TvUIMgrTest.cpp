@@ -341,6 +341,8 @@ TEST_F(TvUIMgrTest, AWindowTakesNoTapsUntilItsOpenClipEndsAndTheBackKeyClosesIt)
     ASSERT_TRUE(RunUntil([&] { return manager->GetTargetUICtrl(Id::MessageUI) != nullptr; }));
     UIWindowBase* message = manager->GetTargetUICtrl(Id::MessageUI);
     EXPECT_EQ(message->GetViewLifeState(), ViewLifeState::PlayInAnimation);
+    // Its first frame on screen already has the clip's first pose.
+    EXPECT_LT(message->GetNode().GetComponent<CanvasGroup>()->alpha, 0.2f);
     Tap({0, 0});
     RunSeconds(0.1f);
     EXPECT_EQ(message->GetViewLifeState(), ViewLifeState::PlayInAnimation);
