@@ -371,6 +371,28 @@ TEST_F(TvUIMgrTest, AWindowWithoutClipsOpensAndClosesWithinTheCall) {
     EXPECT_TRUE(IsOpen(Id::SettingUI));
 }
 
+TEST_F(TvUIMgrTest, WindowsDealWithTheBannerAsTheirRowsSayOnlyWhenBannersAreOn) {
+    struct Host : IBannerHost {
+        bool IsBannerAdsEnable() const override { return enabled; }
+        float GetBannerHeight() const override { return 100; }
+        void ShowBannerAds() override { ++shown; }
+        void HideBannerAds() override { ++hidden; }
+        bool enabled = false;
+        int shown = 0;
+        int hidden = 0;
+    } host;
+    UIWindowBase::SetBannerHost(&host);
+    Open(Id::HomeUI);
+    RunFrames(2);
+    EXPECT_EQ(host.hidden, 0);
+    host.enabled = true;
+    manager->RefreshBannerState();
+    RunFrames(2);
+    EXPECT_EQ(host.hidden, 1);
+    EXPECT_EQ(host.shown, 0);
+    UIWindowBase::SetBannerHost(nullptr);
+}
+
 TEST_F(TvUIMgrTest, GuideRequestsWaitForTheOneGuideWindowAndRunInOrder) {
     manager->ShowView(Id::GuideUI, std::string("first"));
     manager->ShowGuideOnlyBlockLayer();

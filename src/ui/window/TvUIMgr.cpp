@@ -338,14 +338,21 @@ void TvUIMgr::Show(UIWindowBase& window) {
     window.SetSceneobjectActive(true);
     RefreshAllCanvas();
     window.BeforeOpen();
+    const bool bannerFirst = window.TvUiMgrData()->BannerDealState == BannerDealState::Hide;
+    if (bannerFirst) {
+        RefreshBannerState();
+    }
     Handle<UIWindowBase> opened = &window;
-    window.StartOpenAnimation({this, [this, opened] {
+    window.StartOpenAnimation({this, [this, opened, bannerFirst] {
                                    if (!opened) {
                                        return;
                                    }
                                    RefreshAllCanvas();
                                    opened->SetViewLifeState(ViewLifeState::Normal);
                                    RefreshCleanThemeState();
+                                   if (!bannerFirst) {
+                                       RefreshBannerState();
+                                   }
                                    const GameViewConfigEnum id = opened->GetViewId();
                                    // The home screen and the navigation bar unlock themselves.
                                    if (id != GameViewConfigEnum::HomeUI && id != GameViewConfigEnum::NavigationUI) {
@@ -399,6 +406,7 @@ void TvUIMgr::Reveal(UIWindowBase& window) {
                                       }});
         RefreshCleanThemeState();
         RefreshAllCanvas();
+        RefreshBannerState();
     }
     if (window.GetViewId() == GameViewConfigEnum::NavigationUI) {
         window.OnReveal();

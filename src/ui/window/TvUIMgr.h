@@ -80,6 +80,8 @@ public:
     int GetMostCanvas() const;
     void RefreshMaskLayer();
     void RefreshCleanThemeState();
+    /// Each window but the navigation bar deals with the banner as its row says.
+    void RefreshBannerState();
     void AndroidBackEvent();
 
     // The guide window: one, outside the stacks, loaded on the first request and kept.

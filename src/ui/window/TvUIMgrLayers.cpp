@@ -245,6 +245,19 @@ void TvUIMgr::RefreshCleanThemeState() {
     }
 }
 
+void TvUIMgr::RefreshBannerState() {
+    if (windowView) {
+        windowView->RefreshBannerState();
+    }
+    for (const List* list : {&firstPopupViews, &secondStandStillViews, &secondPopupViews, &confirmTipViews}) {
+        for (const Handle<UIWindowBase>& each : *list) {
+            if (each) {
+                each->RefreshBannerState();
+            }
+        }
+    }
+}
+
 void TvUIMgr::AndroidBackEvent() {
     // Taps are held for something that must not be cut short; so is the back key.
     if (Input::IsLocked()) {

@@ -2,6 +2,7 @@
 
 #include "data/config/SoundConfigManager.h"
 #include "engine/anim/Tween.h"
+#include "engine/core/PerRun.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -17,6 +18,14 @@ namespace Velmora {
 namespace {
 
 constexpr float kCleanThemeFadeIn = 0.26f;
+
+struct Banner {
+    IBannerHost* host = nullptr;
+};
+
+IBannerHost* BannerHost() {
+    return PerRun<Banner>().host;
+}
 
 EventBus& Bus() {
     return VelmoraEntry::GetModule<IEventManager>()->Bus();
@@ -226,6 +235,39 @@ RoutineHandle UIWindowBase::DelayCallFrames(int frames, Action<> callBack) {
 
 void UIWindowBase::CancelDelayCall(const RoutineHandle& handle) {
     handle.Stop();
+}
+
+void UIWindowBase::SetBannerHost(IBannerHost* host) {
+    PerRun<Banner>().host = host;
+}
+
+float UIWindowBase::GetBannerSize() const {
+    return BannerHost() ? BannerHost()->GetBannerHeight() : 0;
+}
+
+void UIWindowBase::RefreshBannerState() {
+    if (cleanTheme || !BannerHost() || !BannerHost()->IsBannerAdsEnable()) {
+        return;
+    }
+    AfterFrames(1, {this, &UIWindowBase::DealWithBanner});
+}
+
+void UIWindowBase::DealWithBanner() {
+    IBannerHost* host = BannerHost();
+    if (!host || !tvUIMgrData) {
+        return;
+    }
+    switch (tvUIMgrData->BannerDealState) {
+    case BannerDealState::Show:
+        GetNode().SetOffsets({0, host->GetBannerHeight()}, {0, 0});
+        host->ShowBannerAds();
+        break;
+    case BannerDealState::Hide:
+        GetNode().SetOffsets({0, 0}, {0, 0});
+        host->HideBannerAds();
+        break;
+    case BannerDealState::NotDeal: break;
+    }
 }
 
 void UIWindowBase::AndroidBack() {

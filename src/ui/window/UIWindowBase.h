@@ -16,6 +16,16 @@ namespace Velmora {
 class Button;
 class Canvas;
 
+/// What the windows need of the banner; the window controller supplies it, and without it no banner is dealt with.
+class IBannerHost {
+public:
+    virtual ~IBannerHost() = default;
+    virtual bool IsBannerAdsEnable() const = 0;
+    virtual float GetBannerHeight() const = 0;
+    virtual void ShowBannerAds() = 0;
+    virtual void HideBannerAds() = 0;
+};
+
 /// The base of every window: a component on the root of a window's template that the window manager drives through
 /// a fixed order of steps (data, set-up, open, cover and reveal, close, recycle). A window class overrides the steps
 /// it needs. Its buttons are locked, and its root canvas takes no taps, while it opens, closes or is covered; it
@@ -49,6 +59,9 @@ public:
     virtual void FadeInFromCleanTheme();
     virtual int GetOwnLayer() const;
     virtual int GetMostLayer() const { return GetBaseCanvas() + GetOwnLayer(); }
+    virtual void ShowBanner(int /*bannerType*/, float /*bannerHeight*/) {}
+    /// A frame later, by its record: room at the bottom for the banner and the banner shown, or the banner hidden.
+    virtual void RefreshBannerState();
     /// Closes the window when its buttons are free and its record lets the back key close it.
     virtual void DoAndroidBack();
     virtual void LockAllButton();
@@ -86,6 +99,8 @@ public:
     /// At once for 0 frames or fewer.
     RoutineHandle DelayCallFrames(int frames, Action<> callBack);
     static void CancelDelayCall(const RoutineHandle& handle);
+    float GetBannerSize() const;
+    static void SetBannerHost(IBannerHost* host);
 
     /// The manager counts a window as active from None to Normal, and as closing in ReadyOut and PlayOutAnimation.
     bool IsActive() const { return viewLifeState <= ViewLifeState::Normal; }
@@ -102,6 +117,7 @@ private:
     void ApplyInput();
     void PlayClip(WindowClip kind, Action<> finish);
     void PlayOpenOrClose(bool opening, Action<> finish);
+    void DealWithBanner();
 
     ViewLifeState viewLifeState = ViewLifeState::None;
     Handle<Canvas> viewRootCanvas;
