@@ -60,6 +60,31 @@ TEST_F(ShowHideAnimationsTest, AHidingTipFadesItsMaterialsFasterThanItsGroups) {
     EXPECT_EQ(finished, 1);
 }
 
+TEST_F(ShowHideAnimationsTest, ACoveredTipCallsBackFirstAndFadesOutThenBackToItsTargets) {
+    auto* group = root->AddComponent<CanvasGroup>();
+    auto* graphic = root->AddComponent<HitArea>();
+    auto material = std::make_shared<Material>("UI/Additive");
+    material->SetColor("_TintColor", Color{1, 1, 1, 0.8f});
+    graphic->material = material;
+    auto* covered = root->AddComponent<TipNotTopAnimation>();
+    auto* reactive = root->AddComponent<TipReactiveAnimation>();
+    covered->baseCanvasGroup = group;
+    covered->MaterialInfos = {{graphic, 0.8f}};
+    reactive->baseCanvasGroup = group;
+    reactive->MaterialInfos = {{graphic, 0.8f}};
+
+    bool finished = false;
+    covered->PlayAnimation([&] { finished = true; });
+    EXPECT_TRUE(finished);
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(group->alpha, 0);
+    EXPECT_FLOAT_EQ(graphic->material->GetColor("_TintColor").a, 0);
+    reactive->PlayAnimation(nullptr);
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    EXPECT_FLOAT_EQ(graphic->material->GetColor("_TintColor").a, 0.8f);
+}
+
 TEST_F(ShowHideAnimationsTest, PlayingASetupPanelAgainGoesOnFromWhereItIs) {
     auto* show = root->AddComponent<SetupShowAnimation>();
     show->animationMove = root;

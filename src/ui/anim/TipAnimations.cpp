@@ -92,26 +92,6 @@ Routine TipFadeHideAnimation::Run(Action<> finish) {
     Call(finish);
 }
 
-void TipNotTopAnimation::PlayAnimation(Action<> finishAnimation) {
-    Call(finishAnimation);
-    tweener.Kill();
-    if (baseCanvasGroup) {
-        tweener = Tweens::Alpha(*baseCanvasGroup, 0, ANIMATION_TIME);
-    }
-    FadeMaterials(
-        MaterialInfos, [](const MaterialInfo&) { return 0.0f; }, ANIMATION_TIME);
-}
-
-void TipReactiveAnimation::PlayAnimation(Action<> finishAnimation) {
-    Call(finishAnimation);
-    tweener.Kill();
-    if (baseCanvasGroup) {
-        tweener = Tweens::Alpha(*baseCanvasGroup, 1, ANIMATION_TIME);
-    }
-    FadeMaterials(
-        MaterialInfos, [](const MaterialInfo& info) { return info.targetValue; }, ANIMATION_TIME);
-}
-
 void TipReactiveAnimation::Pause(bool pause) {
     UIBaseAnimation::Pause(pause);
     pause ? tweener.Pause() : tweener.Restart();

@@ -73,8 +73,9 @@ private:
     Routine Run(Action<> finish);
 };
 
-/// A tip that fades away when another window covers it; the finish comes first.
-class TipNotTopAnimation : public UINotTopBaseAnimation {
+/// A tip's fade of its group and effect materials when it is covered or on top again; the finish comes first.
+template <class Role>
+class TipAlphaFadeAnimation : public Role {
 public:
     static constexpr float ANIMATION_TIME = 0.5f;
 
@@ -82,28 +83,36 @@ public:
     std::vector<MaterialInfo> MaterialInfos;
     VELMORA_FIELDS(baseCanvasGroup, MaterialInfos)
 
-    void PlayAnimation(Action<> finishAnimation) override;
     void Stop() override { tweener.Kill(); }
 
-private:
+protected:
+    /// To `alpha`; the materials to 0, or each back to its own target.
+    void Fade(const Action<>& finish, float alpha, bool materialsToTargets) {
+        this->Call(finish);
+        tweener.Kill();
+        if (baseCanvasGroup) {
+            tweener = Tweens::Alpha(*baseCanvasGroup, alpha, ANIMATION_TIME);
+        }
+        this->FadeMaterials(
+            MaterialInfos,
+            [materialsToTargets](const MaterialInfo& info) { return materialsToTargets ? info.targetValue : 0.0f; },
+            ANIMATION_TIME);
+    }
+
     Tween tweener;
 };
 
-/// A tip that fades back when it is on top again; the finish comes first. Resuming from a pause starts it over.
-class TipReactiveAnimation : public UIReactiveBaseAnimation {
+/// A tip that fades away when another window covers it.
+class TipNotTopAnimation : public TipAlphaFadeAnimation<UINotTopBaseAnimation> {
 public:
-    static constexpr float ANIMATION_TIME = 0.5f;
+    void PlayAnimation(Action<> finishAnimation) override { Fade(finishAnimation, 0, false); }
+};
 
-    Handle<CanvasGroup> baseCanvasGroup;
-    std::vector<MaterialInfo> MaterialInfos;
-    VELMORA_FIELDS(baseCanvasGroup, MaterialInfos)
-
-    void PlayAnimation(Action<> finishAnimation) override;
+/// A tip that fades back when it is on top again. Resuming from a pause starts it over.
+class TipReactiveAnimation : public TipAlphaFadeAnimation<UIReactiveBaseAnimation> {
+public:
+    void PlayAnimation(Action<> finishAnimation) override { Fade(finishAnimation, 1, true); }
     void Pause(bool pause) override;
-    void Stop() override { tweener.Kill(); }
-
-private:
-    Tween tweener;
 };
 
 } // namespace Velmora
