@@ -65,6 +65,14 @@ float DPHelper::GetBannerHeightPixel(Vec2 screen, float dpi) {
     return DpToPx(50, dpi) / std::min(screen.x / 750, screen.y / 1334);
 }
 
+float DPHelper::GetBannerHeightPixelNew(Vec2 screen, float dpi) {
+    return IsPad(screen, dpi) ? 126 : 105;
+}
+
+float DPHelper::GetBannerHeightPixelOriginal(Vec2 screen, float dpi) {
+    return DpToPx(IsPad(screen, dpi) ? 90 : 50, dpi);
+}
+
 float DPHelper::GetBannerHeightByPixel(float heightPixel, Vec2 screen) {
     return 1334 / screen.y * heightPixel;
 }

@@ -36,6 +36,10 @@ float DpToPx(float dp, float dpi);
 bool IsPad(Vec2 screen, float dpi);
 bool IsScreenMoreThinThanDesign(Vec2 screen);
 float GetBannerHeightPixel(Vec2 screen, float dpi);
+/// 126 on a pad, 105 elsewhere.
+float GetBannerHeightPixelNew(Vec2 screen, float dpi);
+/// 90 dp on a pad, 50 dp elsewhere, in pixels.
+float GetBannerHeightPixelOriginal(Vec2 screen, float dpi);
 float GetBannerHeightByPixel(float heightPixel, Vec2 screen);
 float GetBannerWidthByPixel(float widthPixel, Vec2 screen);
 float GetScreenHeightInLogic(Vec2 screen);

@@ -27,6 +27,10 @@ TEST(ScreenAdaptTest, DensitiesBannersAndBackgrounds) {
     EXPECT_FALSE(DPHelper::IsPad({1080, 1920}, 440));
     EXPECT_FLOAT_EQ(DPHelper::GetBannerHeightPixel({750, 1334}, 320), 150);
     EXPECT_FLOAT_EQ(DPHelper::GetBannerHeightPixel({750, 1334}, 160), 126) << "9.6 inches across is a pad";
+    EXPECT_FLOAT_EQ(DPHelper::GetBannerHeightPixelNew({750, 1334}, 320), 105);
+    EXPECT_FLOAT_EQ(DPHelper::GetBannerHeightPixelNew({750, 1334}, 160), 126);
+    EXPECT_FLOAT_EQ(DPHelper::GetBannerHeightPixelOriginal({750, 1334}, 320), 150);
+    EXPECT_FLOAT_EQ(DPHelper::GetBannerHeightPixelOriginal({750, 1334}, 160), 135);
 
     // The design's own shape: the reference size, or the design height and ten more.
     EXPECT_EQ(BackgroundAdapt::Expand(kDesign, {1500, 2668}, {1024, 1024}), kDesign);
