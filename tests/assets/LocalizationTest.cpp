@@ -130,7 +130,8 @@ TEST_F(LocalizationTest, AStyleAppliesOnlyWhenTheTableHoldsItAndKeepsWhatTheBind
     };
     for (const Case& c :
          {Case{false, false, "left", 60, TextAlign::Left}, Case{true, false, "right", 20, TextAlign::Right},
-          Case{false, true, "left", 60, TextAlign::Center}, Case{false, false, "sideways", 60, TextAlign::Center}}) {
+          Case{false, true, "left", 60, TextAlign::Center}, Case{false, false, "sideways", 60, TextAlign::Center},
+          Case{false, false, "Left", 60, TextAlign::Center}}) {
         label->fontSize = 20;
         label->align = TextAlign::Center;
         TextStyleInfo style;

@@ -1,5 +1,6 @@
 #include "assets/localization/TextStyleBind.h"
 
+#include "engine/core/Enum.h"
 #include "engine/render/AssetLookup.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Font.h"
@@ -9,30 +10,15 @@
 namespace Velmora {
 namespace {
 
-std::optional<TextAlign> HorizontalOf(const std::string& word) {
-    if (word == "left") {
-        return TextAlign::Left;
+// The style's words are the lower-case names of the alignment members ("left", "middle").
+template <class E>
+std::optional<E> AlignOf(const std::string& word) {
+    if (word.empty() || word[0] < 'a' || word[0] > 'z') {
+        return std::nullopt;
     }
-    if (word == "center") {
-        return TextAlign::Center;
-    }
-    if (word == "right") {
-        return TextAlign::Right;
-    }
-    return std::nullopt;
-}
-
-std::optional<TextVerticalAlign> VerticalOf(const std::string& word) {
-    if (word == "top") {
-        return TextVerticalAlign::Top;
-    }
-    if (word == "middle") {
-        return TextVerticalAlign::Middle;
-    }
-    if (word == "bottom") {
-        return TextVerticalAlign::Bottom;
-    }
-    return std::nullopt;
+    std::string name = word;
+    name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    return ParseEnum<E>(name);
 }
 
 } // namespace
@@ -103,8 +89,8 @@ void TextStyleBind::UpdateTextStyle() {
         text->fontSize = static_cast<float>(style->FontSize);
     }
     if (!CustumeStyleInfo) {
-        const auto horizontal = HorizontalOf(style->HorizontalAlign);
-        const auto vertical = VerticalOf(style->VerticalAlign);
+        const auto horizontal = AlignOf<TextAlign>(style->HorizontalAlign);
+        const auto vertical = AlignOf<TextVerticalAlign>(style->VerticalAlign);
         if (horizontal && vertical) {
             text->align = *horizontal;
             text->verticalAlign = *vertical;
