@@ -32,8 +32,9 @@ protected:
         canvas = Node::Create("Canvas");
         canvas->AddComponent<Canvas>();
     }
-    ~ScreenAdaptImageTest() override { Screen::SetWindow({750, 1334}); }
+    ~ScreenAdaptImageTest() override { Screen::SetWindow(window); }
 
+    const Vec2Int window = Screen::WindowSize();
     Node* canvas = nullptr;
 };
 
