@@ -14,7 +14,8 @@ namespace {
 
 // A ring leaves the tap and travels `_U` screen heights every `_Duration` seconds. Behind its front lie a few crests
 // `_T` apart, which bend the picture along the ring by up to `_OffsetFactor` and catch a little light on their
-// faces; the whole ripple dies away by `_Attenuation` over its life and thins out as it spreads.
+// faces; the whole ripple dies away by `_Attenuation` over its life and thins out as it spreads. Texture rows run
+// from the top, and the centre is given from the bottom.
 constexpr const char* kRippleSource = R"(uniform float _T;
 uniform float _U;
 uniform float _Duration;
@@ -24,7 +25,7 @@ uniform float _OffsetFactor;
 uniform float _Attenuation;
 uniform float _Aspect;
 void main() {
-    vec2 away = vec2((vUv.x - _startPos.x) * _Aspect, vUv.y - _startPos.y);
+    vec2 away = vec2((vUv.x - _startPos.x) * _Aspect, vUv.y - (1.0 - _startPos.y));
     float distance = length(away);
     float front = _CurWaveTime / max(_Duration, 0.0001) * _U;
     float behind = front - distance;

@@ -108,27 +108,37 @@ TEST_F(WaveManagerTest, ARippleBendsTheAquariumInARingAroundTheTap) {
     tank->AddComponent<Canvas>()->camera = camera;
     ASSERT_NE(Assets::Instantiate("aquarium/lagoon", tank), nullptr);
     RunFrames(2);
-    GetRenderer().DrawFrame();
-    const Image calm = Shot("Calm");
 
-    Tap(Vec2(kTall) / 2.0f);
+    // In the upper half, so a picture turned upside down would show.
+    const Vec2 tap{kTall.x * 0.5f, kTall.y * 0.3f};
+    Tap(tap);
     RunSeconds(0.3f);
     GetRenderer().DrawFrame();
     const Image rippled = Shot("Rippled");
+    // The same moment without the ripple.
+    manager->OnComplete(manager->Effects()[0].Get());
+    GetRenderer().DrawFrame();
+    const Image calm = Shot("Calm");
     ASSERT_EQ(rippled.width, calm.width);
-    // Away from the ring the picture is the same; on it, it moved.
+    // The picture moved in a ring about the tap. Bubbles drift on each drawing, so a few pixels far away differ too.
     int changed = 0;
     int farChanged = 0;
+    Vec2 middle{0};
     for (int y = 0; y < kTall.y; ++y) {
         for (int x = 0; x < kTall.x; ++x) {
-            const bool differs = PixelOf(calm, x, y) != PixelOf(rippled, x, y);
-            const float distance = glm::length(Vec2(x, y) - Vec2(kTall) / 2.0f);
-            changed += differs ? 1 : 0;
-            farChanged += differs && distance > 150 ? 1 : 0;
+            if (PixelOf(calm, x, y) == PixelOf(rippled, x, y)) {
+                continue;
+            }
+            ++changed;
+            middle += Vec2(x, y);
+            farChanged += glm::length(Vec2(x, y) - tap) > 120 ? 1 : 0;
         }
     }
-    EXPECT_GT(changed, 200);
-    EXPECT_LT(farChanged, 20);
+    ASSERT_GT(changed, 200);
+    EXPECT_GT(changed - farChanged, 4 * farChanged);
+    middle /= static_cast<float>(changed);
+    EXPECT_THAT(middle.y, FloatNear(tap.y, 15));
+    EXPECT_THAT(middle.x, FloatNear(tap.x, 15));
 }
 
 } // namespace
