@@ -53,9 +53,11 @@ private:
 
 /// Shows the image of a camera that draws into a texture through a pass for each ripple playing on that camera, so
 /// the aquarium behind the home screen ripples where it is tapped. It makes the camera's texture, at the window's
-/// size in pixels, and fills its own rectangle with the result.
+/// size in pixels, and fills its own rectangle with the result. It lets taps through to the aquarium it shows.
 class WaterWavesImage : public Graphic {
 public:
+    WaterWavesImage() { raycastTarget = false; }
+
     Handle<Camera> source;
 
     VELMORA_FIELDS_AFTER(Graphic, source)
