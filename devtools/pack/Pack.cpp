@@ -1,9 +1,11 @@
 #include "Pack.h"
 
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <set>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -14,6 +16,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Enum.h"
+#include "utils/BlockCipher.h"
 
 namespace Pack {
 namespace {
@@ -23,8 +26,8 @@ using Velmora::AssetKind;
 constexpr std::string_view kStampsFile = ".stamps.json";
 /// Changes whenever atlases would come out differently from the same sources, so that they are all made again.
 constexpr int kArtFormat = 1;
-const std::vector<std::string> kProductFolders = {"atlases", "templates", "texts",    "tables",   "sounds",
-                                                  "fonts",   "materials", "pictures", "skeletons"};
+const std::vector<std::string> kProductFolders = {"atlases", "templates", "texts",    "tables",    "sounds",
+                                                  "fonts",   "materials", "pictures", "skeletons", "config"};
 /// Where generators write what they make, kept between runs so that an unchanged one is not run again.
 constexpr std::string_view kGeneratedFolder = "generated";
 
@@ -49,6 +52,7 @@ public:
         Texts();
         TablesStep();
         Generators();
+        ConfigTexts();
         Art();
         Pictures();
         Sounds();
@@ -100,6 +104,7 @@ private:
     void Texts();
     void TablesStep();
     void Generators();
+    void ConfigTexts();
     void Art();
     void Pictures();
     void Sounds();
@@ -131,6 +136,32 @@ std::set<std::string> PlaceholdersOf(const std::string& text) {
         found.insert(match->str());
     }
     return found;
+}
+
+std::string QuotedCell(const std::string& text) {
+    std::string cell = "\"";
+    for (const char c : text) {
+        cell += c;
+        if (c == '"') {
+            cell += '"';
+        }
+    }
+    return cell + '"';
+}
+
+/// Key, then the languages in the order of the text record.
+std::string TextTable(const std::map<std::string, Json>& byLanguage) {
+    static const std::vector<std::string> columns = {"en", "de", "kr", "fr", "es", "pt", "it", "jp"};
+    std::string table = "TextKey," + fmt::format("{}", fmt::join(columns, ",")) + "\n";
+    for (const auto& [key, text] : byLanguage.at("en").items()) {
+        table += QuotedCell(key);
+        for (const std::string& language : columns) {
+            const Json& texts = byLanguage.at(language);
+            table += "," + QuotedCell(texts.contains(key) ? texts[key].get<std::string>() : std::string());
+        }
+        table += "\n";
+    }
+    return table;
 }
 
 void Build::Texts() {
@@ -208,6 +239,9 @@ void Build::Texts() {
         outputs.push_back(fmt::format("texts/{}.json", language));
         Add(AssetKind::Text, "texts/" + language, outputs.back());
     }
+    // The same texts as one table, a row a key, for the text library of the game.
+    outputs.push_back("tables/TextConfig.csv");
+    Add(AssetKind::Table, "TextConfig", outputs.back());
     const std::string digest = DigestOf("texts", files);
     if (faults.Count() != faultsBefore || IsFresh("texts", digest, outputs)) {
         return;
@@ -215,6 +249,7 @@ void Build::Texts() {
     for (auto& [language, texts] : byLanguage) {
         WriteFile(options.output / fmt::format("texts/{}.json", language), texts.dump(1));
     }
+    WriteFile(options.output / "tables/TextConfig.csv", TextTable(byLanguage));
     Made("texts", digest, faultsBefore);
 }
 
@@ -289,6 +324,102 @@ void Build::Generators() {
             WriteFile(options.output / target, ReadFile(made / target));
             Add(AssetKind::Text, StripExtension(target), target);
         }
+    }
+}
+
+/// The texts of content/config: the feature table becomes a JSON array of {Key, Value} and, like the white list,
+/// is encrypted with the configuration key of content/settings.json, in every build; the ad revenue segments stay
+/// plain.
+void Build::ConfigTexts() {
+    const fs::path folder = options.content / "config";
+    if (!fs::exists(folder)) {
+        return;
+    }
+    const size_t faultsBefore = faults.Count();
+    std::string key;
+    try {
+        key = Json::parse(ReadFile(options.content / "settings.json")).value("configKey", "");
+    } catch (const std::exception& error) {
+        faults.At("settings.json", 0, error.what());
+    }
+    if (key.size() != 32) {
+        faults.At("settings.json", 0, "\"configKey\" is 32 letters and digits");
+        return;
+    }
+    const auto encrypt = [&](const std::string& file, const std::string& plain) {
+        try {
+            return Velmora::BlockCipher::Aes(Velmora::BlockCipher::Direction::Encrypt, plain, key);
+        } catch (const std::exception& error) {
+            faults.At(file, 0, error.what());
+            return std::string();
+        }
+    };
+    struct Product {
+        std::string name, source, output;
+    };
+    const std::vector<Product> products = {
+        {"FeatureConfig", "config/FeatureConfig.csv", "config/FeatureConfig.bytes"},
+        {"WhiteList", "config/WhiteList.json", "config/WhiteList.bytes"},
+        {"ads_revenue_segment", "config/ads_revenue_segment.csv", "config/ads_revenue_segment.txt"}};
+    bool remade = false;
+    for (const Product& product : products) {
+        if (!fs::exists(options.content / product.source)) {
+            faults.At(product.source, 0, "is missing");
+            continue;
+        }
+        Add(AssetKind::Text, product.name, product.output);
+        const std::string source = ReadFile(options.content / product.source);
+        const std::string digest = Md5Hex(key + source);
+        if (IsFresh(product.output, digest, {product.output})) {
+            continue;
+        }
+        std::string made;
+        if (product.name == "FeatureConfig") {
+            const std::optional<Table> table = ReadTable(source, product.source, faults);
+            if (!table) {
+                continue;
+            }
+            const size_t keyColumn = table->Column("Key");
+            const size_t valueColumn = table->Column("Value");
+            if (keyColumn >= table->header.size() || valueColumn >= table->header.size()) {
+                faults.At(product.source, 1, "the columns are Key and Value");
+                continue;
+            }
+            Json rows = Json::array();
+            for (const Table::Row& row : table->rows) {
+                rows.push_back({{"Key", row.cells[keyColumn]}, {"Value", row.cells[valueColumn]}});
+            }
+            made = encrypt(product.source, rows.dump());
+        } else if (product.name == "WhiteList") {
+            try {
+                const Json list = Json::parse(source);
+                if (!list.contains("GameLogWhiteList") || !list["GameLogWhiteList"].is_array()) {
+                    throw std::invalid_argument("holds \"GameLogWhiteList\": an array of texts");
+                }
+                made = encrypt(product.source, list.dump());
+            } catch (const std::exception& error) {
+                faults.At(product.source, 0, error.what());
+                continue;
+            }
+        } else {
+            made = source;
+        }
+        fs::create_directories((options.output / product.output).parent_path());
+        WriteFile(options.output / product.output, made);
+        Made(product.output, digest, faultsBefore);
+        remade = true;
+    }
+    // When and where the encrypted texts were made, for the debug panel.
+    const std::string buildInfo = "config/BuildInfo.json";
+    Add(AssetKind::Text, "BuildInfo", buildInfo);
+    if (remade || !fs::exists(options.output / buildInfo)) {
+        char host[256] = {};
+        gethostname(host, sizeof host - 1);
+        const std::time_t now = std::time(nullptr);
+        char stamp[32] = {};
+        std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::gmtime(&now));
+        WriteFile(options.output / buildInfo,
+                  Json{{"buildTime", stamp}, {"buildDevice", host}, {"encryDataTime", stamp}}.dump());
     }
 }
 
@@ -572,7 +703,7 @@ void Build::RemoveStale() {
 } // namespace
 
 const std::vector<std::string>& Languages() {
-    static const std::vector<std::string> languages = {"en", "de", "fr", "es", "it", "pt", "ja", "ko"};
+    static const std::vector<std::string> languages = {"en", "de", "fr", "es", "it", "pt", "jp", "kr"};
     return languages;
 }
 

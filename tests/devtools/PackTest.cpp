@@ -118,7 +118,7 @@ TEST_F(PackTest, BuildsTheCatalogueAtlasesAndTemplatesAndRedoesNothingTheSecondT
     }
     EXPECT_EQ(files["Sprite:ui/button"], "atlases/ui.png");
     EXPECT_EQ(files["Template:windows/Dialog"], "templates/windows/Dialog.json");
-    EXPECT_EQ(files["Text:texts/ja"], "texts/ja.json");
+    EXPECT_EQ(files["Text:texts/jp"], "texts/jp.json");
     EXPECT_EQ(files["Table:Fish"], "tables/Fish.csv");
     const auto& sprites = catalogue["atlases"][0]["sprites"];
     ASSERT_EQ(sprites.size(), 2u);
@@ -225,7 +225,7 @@ TEST_F(PackTest, FailsNamingTheFileAndLineOfEachFault) {
          "no sprite is called \"ui/buton\""},
         {"templates/a.yaml", "name: [A\n", "templates/a.yaml:2: end of sequence"},
         {"texts/more.yaml", Text("Fish.Name", ""), "texts/more.yaml:3: \"Fish.Name\" has an empty de text"},
-        {"texts/more.yaml", "Fish.Name:\n  en: Rose\n", "texts/more.yaml:1: \"Fish.Name\" has no ko text"},
+        {"texts/more.yaml", "Fish.Name:\n  en: Rose\n", "texts/more.yaml:1: \"Fish.Name\" has no kr text"},
         {"texts/more.yaml", Text("Fish.Name", "{0} fish") + "  xx: y\n", "texts/more.yaml:10: \"Fish.Name\": \"xx\""},
         {"texts/more.yaml", Text("Fish.Collect"), "texts/more.yaml:1: \"Fish.Collect\" was given already"},
         {"texts/more.yaml", "Fish.Name:\n  en: \"{0} of {1}\"\n  de: \"{0} von\"\n",

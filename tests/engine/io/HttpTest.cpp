@@ -13,16 +13,6 @@ using testing::SizeIs;
 
 class HttpTest : public EngineTest {
 protected:
-    /// Steps frames at about the real pace, since the answers travel in real time; gives up after `seconds`.
-    bool RunUntilReal(const std::function<bool()>& condition, double seconds = 10) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!condition() && std::chrono::steady_clock::now() < deadline) {
-            RunFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return condition();
-    }
-
     void RunRealSeconds(double seconds) {
         RunUntilReal([] { return false; }, seconds);
     }

@@ -1,7 +1,9 @@
 #include "support/engine/EngineTest.h"
 
+#include <chrono>
 #include <cmath>
 #include <iostream>
+#include <thread>
 
 namespace Velmora {
 
@@ -29,6 +31,15 @@ void EngineTest::RunSeconds(float seconds) {
 bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds) {
     for (long frames = std::lround(seconds / kFrame); frames > 0 && !condition(); --frames) {
         RunFrames();
+    }
+    return condition();
+}
+
+bool EngineTest::RunUntilReal(const std::function<bool()>& condition, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition() && std::chrono::steady_clock::now() < deadline) {
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return condition();
 }

@@ -23,6 +23,8 @@ protected:
     void RunSeconds(float seconds);
     /// False when the condition still does not hold after that long.
     bool RunUntil(const std::function<bool()>& condition, float seconds = 10);
+    /// Steps frames at about the real pace, for answers that travel in real time; gives up after `seconds`.
+    bool RunUntilReal(const std::function<bool()>& condition, double seconds = 10);
 
     LogCapture log;
     std::unique_ptr<Engine> engine;

@@ -1,0 +1,149 @@
+#include "data/config/ABTestController.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "data/config/FeatureConfigMgr.h"
+#include "utils/Debugger.h"
+
+namespace Velmora {
+namespace {
+
+constexpr FeatureConfigEnum kTests[] = {FeatureConfigEnum::AB_PauseUIReplay_Stay, FeatureConfigEnum::AB_FishPrice,
+                                        FeatureConfigEnum::AB_QuickPlay};
+
+/// The five keys of a test follow its own key: A, B, groups for B, install range for B, version.
+FeatureConfigEnum After(FeatureConfigEnum test, int step) {
+    return static_cast<FeatureConfigEnum>(static_cast<int>(test) + step);
+}
+
+} // namespace
+
+int ABTestController::GetGroupIdByClientId(std::string_view clientId) {
+    if (clientId.empty()) {
+        Debugger::LogDError("error in GetGroupIdByClientId null");
+        return DEFAULT_GROUP_ID;
+    }
+    const char last = static_cast<char>(std::tolower(static_cast<unsigned char>(clientId.back())));
+    const int digit = last >= '0' && last <= '9' ? last - '0' : last >= 'a' && last <= 'f' ? last - 'a' + 10 : -1;
+    if (digit < 0) {
+        Debugger::LogDError("error in GetGroupIdByClientId not hex string");
+        // A remainder that stays in range, whatever the character.
+        return static_cast<int>(static_cast<unsigned char>(last)) % 4 + 1;
+    }
+    return digit / 4 + 1;
+}
+
+void ABTestController::InitRecord() {
+    recordData = ABTestSaveData{};
+    recordData.groupId = GetGroupIdByClientId(sources.clientId ? sources.clientId() : std::string());
+    isNeedSave = true;
+}
+
+bool ABTestController::RecoverSaveData(std::string_view recordContent) {
+    if (recordContent.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        InitRecord();
+        return true;
+    }
+    try {
+        if (recordContent == "null") {
+            throw JsonError("null");
+        }
+        recordData = FromJsonText<ABTestSaveData>(recordContent);
+        return true;
+    } catch (const JsonError&) {
+        Debugger::LogDError("Record Content error...In ABTestController RecoverSaveData");
+        InitRecord();
+        return false;
+    }
+}
+
+std::string ABTestController::SaveContent() {
+    isNeedSave = false;
+    return ToJsonText(recordData);
+}
+
+std::optional<ABTestInstanceData> ABTestController::GetABTestInstanceData(FeatureConfigEnum test) const {
+    if (std::ranges::find(kTests, test) == std::end(kTests)) {
+        return std::nullopt;
+    }
+    const int a = FeatureConfigMgr::GetValueByKey<int>(After(test, 1));
+    const int b = FeatureConfigMgr::GetValueByKey<int>(After(test, 2));
+    const std::vector<int> groups = FeatureConfigMgr::GetValueListByKey<int>(After(test, 3));
+    const std::vector<int> range = FeatureConfigMgr::GetValueListByKey<int>(After(test, 4));
+    const int install = sources.installVersion ? sources.installVersion() : 0;
+    const bool isB = range.size() == 2 && install >= range[0] && install <= range[1] &&
+                     std::ranges::find(groups, recordData.groupId) != groups.end();
+    return ABTestInstanceData{EnumName(test), isB ? b : a, FeatureConfigMgr::GetValueByKey<int>(After(test, 5))};
+}
+
+void ABTestController::UpdateABTest(bool fromOta) {
+    bool changed = false;
+    for (const FeatureConfigEnum test : kTests) {
+        const ABTestInstanceData result = *GetABTestInstanceData(test);
+        const auto stored = recordData.abTestDict.find(result.name);
+        if (stored == recordData.abTestDict.end()) {
+            recordData.abTestDict.emplace(result.name, result);
+            changed = true;
+        } else if (stored->second.logicGroupId != result.logicGroupId) {
+            stored->second.logicGroupId = result.logicGroupId;
+            stored->second.versionCode = result.versionCode;
+            changed = true;
+        }
+    }
+    if (changed) {
+        recordData.hasLoginSuccess = true;
+        isNeedSave = true;
+    } else if (fromOta) {
+        return;
+    }
+    if (sources.report) {
+        sources.report(GetGroupDataForLog());
+    }
+}
+
+int ABTestController::GetLogicGroupValue(FeatureConfigEnum test) {
+    const std::string name = EnumName(test);
+    if (!recordData.abTestDict.contains(name)) {
+        Debugger::LogDError("error in GetLogicGroupValue. should update more early");
+        UpdateABTest(false);
+    }
+    const auto found = recordData.abTestDict.find(name);
+    return found == recordData.abTestDict.end() ? 0 : found->second.logicGroupId;
+}
+
+ABLogicValue_PauseUIReplay ABTestController::GetPauseUIReplayLogicGroup() {
+    return static_cast<ABLogicValue_PauseUIReplay>(GetLogicGroupValue(FeatureConfigEnum::AB_PauseUIReplay_Stay));
+}
+
+ABLogicValue_FishPrice ABTestController::GetFishPriceLogicGroup() {
+    return static_cast<ABLogicValue_FishPrice>(GetLogicGroupValue(FeatureConfigEnum::AB_FishPrice));
+}
+
+ABLogicValue_QuickPlay ABTestController::GetQuickPlayLogicGroup() {
+    return static_cast<ABLogicValue_QuickPlay>(GetLogicGroupValue(FeatureConfigEnum::AB_QuickPlay));
+}
+
+void ABTestController::BD_SetDeviceGroupId(int groupId) {
+    recordData.groupId = groupId;
+    UpdateABTest(false);
+    isNeedSave = true;
+}
+
+std::vector<ABTestInstanceData> ABTestController::GetGroupDataForLog() const {
+    std::vector<ABTestInstanceData> list;
+    for (const auto& [name, data] : recordData.abTestDict) {
+        list.push_back(data);
+    }
+    return list;
+}
+
+std::vector<std::string> ABTestController::GetGroupInfoForLog() const {
+    std::vector<std::string> list;
+    for (const ABTestInstanceData& data : GetGroupDataForLog()) {
+        list.push_back(data.name + "_" + std::to_string(data.logicGroupId) + "_" + std::to_string(data.versionCode));
+    }
+    return list;
+}
+
+} // namespace Velmora

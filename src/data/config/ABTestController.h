@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/config/FeatureConfigEnum.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Fields.h"
+
+namespace Velmora {
+
+VELMORA_ENUM(ABLogicValue_PauseUIReplay, None = 0, WithReplay = 1, WithoutReplay = 2);
+VELMORA_ENUM(ABLogicValue_FishPrice, None = 0, Normal = 1, Cheap = 2);
+VELMORA_ENUM(ABLogicValue_QuickPlay, WithoutQuickPlay = 0, WithQuickPlay = 1);
+
+struct ABTestInstanceData {
+    std::string name;
+    int logicGroupId = 0;
+    int versionCode = 0;
+    VELMORA_FIELDS(name, logicGroupId, versionCode)
+};
+
+/// The saved record "ABTestSave", which travels with the cloud save.
+struct ABTestSaveData {
+    int groupId = 0;
+    bool hasLoginSuccess = false;
+    std::map<std::string, ABTestInstanceData> abTestDict;
+    VELMORA_FIELDS(groupId, hasLoginSuccess, abTestDict)
+};
+
+/// Places the installation in one of four device groups, once, from its client id, and decides the variant of each
+/// of the three A/B tests from feature values, so that the operators steer them through the table, the remote
+/// feature file and the login overrides. The app record supplies the client id and install version, the analytics
+/// facade takes the reports, and the save manager stores the record through the module members.
+class ABTestController {
+public:
+    struct Sources {
+        std::function<std::string()> clientId;
+        std::function<int()> installVersion;
+        std::function<void(const std::vector<ABTestInstanceData>&)> report;
+    };
+
+    static constexpr int DEFAULT_GROUP_ID = 1;
+    static constexpr std::string_view kSaveContentKey = "ABTestSave";
+
+    void SetSources(Sources sources) { this->sources = std::move(sources); }
+
+    void UpdateABTest(bool fromOta);
+    ABLogicValue_PauseUIReplay GetPauseUIReplayLogicGroup();
+    ABLogicValue_FishPrice GetFishPriceLogicGroup();
+    ABLogicValue_QuickPlay GetQuickPlayLogicGroup();
+    int GetLogicGroupValue(FeatureConfigEnum abTestInstance);
+    int GetDeviceGroupId() const { return recordData.groupId; }
+    void BD_SetDeviceGroupId(int groupId);
+    /// Freshly worked out; none for a key that is no test.
+    std::optional<ABTestInstanceData> GetABTestInstanceData(FeatureConfigEnum abTestInstance) const;
+    std::vector<ABTestInstanceData> GetGroupDataForLog() const;
+    std::vector<std::string> GetGroupInfoForLog() const;
+
+    /// The device group of a client id by its last hex digit: 0-3 give 1, 4-7 2, 8-b 3, c-f 4.
+    static int GetGroupIdByClientId(std::string_view clientId);
+
+    // The save module.
+    std::string SaveContentKey() const { return std::string(kSaveContentKey); }
+    std::string SaveContent();
+    bool IsNeedSave() const { return isNeedSave; }
+    /// A blank text starts a new record; an unreadable one is logged and starts a new record too.
+    bool RecoverSaveData(std::string_view recordContent);
+    const ABTestSaveData& Record() const { return recordData; }
+
+private:
+    void InitRecord();
+
+    ABTestSaveData recordData;
+    bool isNeedSave = false;
+    Sources sources;
+};
+
+} // namespace Velmora

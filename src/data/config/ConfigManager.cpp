@@ -1,0 +1,256 @@
+#include "data/config/ConfigManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "data/config/CommonConst.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/PerRun.h"
+#include "utils/BlockCipher.h"
+
+namespace Velmora {
+
+const std::map<int, CharacterConfig>& CharacterConfigDataDictionary::DataMap() {
+    if (!dataMap) {
+        auto map = std::make_unique<std::map<int, CharacterConfig>>();
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (i >= values.size()) {
+                throw std::invalid_argument("fewer values than keys");
+            }
+            if (!map->emplace(keys[i], values[i]).second) {
+                throw std::invalid_argument("an item with the same key has already been added: " +
+                                            std::to_string(keys[i]));
+            }
+        }
+        dataMap = std::move(map);
+    }
+    return *dataMap;
+}
+
+void CharacterConfigDataDictionary::SetDataMap(std::map<int, CharacterConfig> map) {
+    keys.clear();
+    values.clear();
+    for (const auto& [key, value] : map) {
+        keys.push_back(key);
+        values.push_back(value);
+    }
+    dataMap = std::make_unique<std::map<int, CharacterConfig>>(std::move(map));
+}
+
+const std::vector<ConfigManager::LoadEntry>& ConfigManager::LoadList() {
+    using enum LoadEntry::Kind;
+    static const std::vector<LoadEntry> list = {
+        {"FeatureConfig", EncryptedText},
+        {"SolitaireArtConfig", Table},
+        {"GuideConfig", Table},
+        {"ShopConfig", Table},
+        {"TextConfig", Table},
+        {"UIAnimConfig", Table},
+        {"GameViewConfig", Table},
+        {"SoundConfig", Table},
+        {"DailyRewardConfig", Table},
+        {"CardDeckConfig", Table},
+        {"HardLevelConfig", Table},
+        {"HardLevelSeedConfig", Table},
+        {"SeedConfig", Table},
+        {"MainLevelConfig", Table},
+        {"DailyChallengeLevelConfig", Table},
+        {"BetLevelConfig", Table},
+        {"BackgroundSourceConfig", Table},
+        {"CardBackSourceConfig", Table},
+        {"StarRankAIConfig", Table},
+        {"RobotNameConfig", Table},
+        {"DailyMissionConfig", Table},
+        {"CollectMissionConfig", Table},
+        {"ItemConfig", Table},
+        {"PlayerLevelConfig", Table},
+        {"PlayerHeadImgConfig", Table},
+        {"FishConfig", Table},
+        {"LuckyWheelConfig", Table},
+        {"WinAniPathConfig", Table},
+        {"AquariumsConfig", Table},
+        {"AquariumsRewardConfig", Table},
+        {"DecoConfig", Table},
+        {"WhiteList", EncryptedText},
+        {"ads_revenue_segment", PlainText},
+        {"StarBoxConfig", Table},
+        {"PassConfig", Table},
+        {"MiniGamePuzzleConfig", Table},
+        {"FishingConfig", Table},
+        {"CharacterConfig", Dictionary},
+        {"MiniGameBingoConfig", Table},
+        {"RacingNameConfig", Table},
+        {"RacingProgressConfig", Table},
+        {"RacingRewardConfig", Table},
+    };
+    return list;
+}
+
+ConfigManager::State& ConfigManager::Data() {
+    return PerRun<State>();
+}
+
+void ConfigManager::LoadAllConfig() {
+    State& state = Data();
+    state.loadedCount = 0;
+    state.totalConfigCount = 0;
+    for (const LoadEntry& entry : LoadList()) {
+        ++state.totalConfigCount;
+        std::string name(entry.name);
+        const auto kind = entry.kind;
+        Assets::LoadText(entry.name, [name, kind](std::optional<std::string> bytes) {
+            if (kind == LoadEntry::Kind::Table || kind == LoadEntry::Kind::Dictionary) {
+                OnTableLoaded(name, std::move(bytes));
+            } else {
+                OnTextLoaded(name, std::move(bytes), kind == LoadEntry::Kind::EncryptedText);
+            }
+        });
+    }
+}
+
+bool ConfigManager::IsLoadOver() {
+    const State& state = Data();
+    return state.loadedCount >= state.totalConfigCount;
+}
+
+int ConfigManager::LoadedCount() {
+    return Data().loadedCount;
+}
+
+void ConfigManager::OnTableLoaded(const std::string& name, std::optional<std::string> text) {
+    State& state = Data();
+    TableEntry entry;
+    if (text) {
+        try {
+            entry.rows = ConfigTableRows::FromCsv(*text);
+        } catch (const JsonError& error) {
+            Debugger::LogDError("configFile " + name + " " + error.what());
+        }
+    }
+    state.configAssets[name] = std::move(entry);
+    state.dictionaries.erase(name);
+    ++state.loadedCount;
+}
+
+void ConfigManager::OnTextLoaded(const std::string& name, std::optional<std::string> bytes, bool encrypted) {
+    State& state = Data();
+    const std::string_view failure =
+        encrypted ? "exception in GetConfigDataFromEncrypFile " : "exception in OnLoadSuccGetStrWithoutEncrypt ";
+    try {
+        if (!bytes) {
+            throw std::invalid_argument("no asset " + name);
+        }
+        state.configDataCache[name] = encrypted ? BlockCipher::Aes(BlockCipher::Direction::Decrypt, *bytes,
+                                                                   CommonConst::PRIVATE_LEVEL_DATA_KEY_ENCRYPT())
+                                                : std::move(*bytes);
+    } catch (const std::exception& error) {
+        Debugger::LogDError(std::string(failure) + error.what());
+    }
+    ++state.loadedCount;
+}
+
+CharacterConfigDataDictionary* ConfigManager::GetConfigDictionary(std::string_view name) {
+    State& state = Data();
+    const auto found = state.configAssets.find(name);
+    if (found == state.configAssets.end()) {
+        Debugger::LogDError("configFile " + std::string(name) + " need load first or does not exists ");
+        return nullptr;
+    }
+    if (!found->second.rows) {
+        Debugger::LogDError(std::string(name) + " data is NULL");
+        return nullptr;
+    }
+    auto& dictionary = state.dictionaries[std::string(name)];
+    if (!dictionary) {
+        dictionary = std::make_unique<CharacterConfigDataDictionary>();
+        try {
+            for (CharacterConfig& record : found->second.rows->As<CharacterConfig>()) {
+                dictionary->keys.push_back(record.CharacterID);
+                dictionary->values.push_back(std::move(record));
+            }
+        } catch (const JsonError& error) {
+            Debugger::LogDError("configFile " + std::string(name) + " " + error.what());
+        }
+    }
+    return dictionary.get();
+}
+
+std::string ConfigManager::GetConfigStr(std::string_view name) {
+    const State& state = Data();
+    const auto found = state.configDataCache.find(name);
+    return found == state.configDataCache.end() ? std::string() : found->second;
+}
+
+std::vector<FeatureConfig> ConfigManager::GetFeatureData() {
+    const State& state = Data();
+    const auto found = state.configDataCache.find(std::string_view("FeatureConfig"));
+    if (found == state.configDataCache.end()) {
+        Debugger::LogDError("configFile FeatureConfig does not exists");
+        return {};
+    }
+    if (found->second.empty()) {
+        return {};
+    }
+    try {
+        return FromJsonText<std::vector<FeatureConfig>>(found->second);
+    } catch (const JsonError& error) {
+        Debugger::LogDError(std::string("configFile FeatureConfig ") + error.what());
+        return {};
+    }
+}
+
+#define VELMORA_CONFIG_GETTER(Getter, Record)                                                                          \
+    const std::vector<Record>& ConfigManager::Getter() {                                                               \
+        return GetConfigData<Record>(#Record);                                                                         \
+    }
+
+VELMORA_CONFIG_GETTER(GetSolitaireArtConfigData, SolitaireArtConfig)
+VELMORA_CONFIG_GETTER(GetGuideData, GuideConfig)
+VELMORA_CONFIG_GETTER(GetShopData, ShopConfig)
+VELMORA_CONFIG_GETTER(GetTextData, TextConfig)
+VELMORA_CONFIG_GETTER(GetAnimData, UIAnimConfig)
+VELMORA_CONFIG_GETTER(GetGameViewData, GameViewConfig)
+VELMORA_CONFIG_GETTER(GetSoundConfigData, SoundConfig)
+VELMORA_CONFIG_GETTER(GetDailyRewardData, DailyRewardConfig)
+VELMORA_CONFIG_GETTER(GetCardDeckConfigData, CardDeckConfig)
+VELMORA_CONFIG_GETTER(GetHardLevelConfigData, HardLevelConfig)
+VELMORA_CONFIG_GETTER(GetHardLevelSeedConfigData, HardLevelSeedConfig)
+VELMORA_CONFIG_GETTER(GetSeedConfigData, SeedConfig)
+VELMORA_CONFIG_GETTER(GetMainLevelConfigData, MainLevelConfig)
+VELMORA_CONFIG_GETTER(GetDailyChallengeLevelConfigData, DailyChallengeLevelConfig)
+VELMORA_CONFIG_GETTER(GetBetLevelConfigData, BetLevelConfig)
+VELMORA_CONFIG_GETTER(GetBackgroundSourceConfigData, BackgroundSourceConfig)
+VELMORA_CONFIG_GETTER(GetCardBackSourceConfigData, CardBackSourceConfig)
+VELMORA_CONFIG_GETTER(GetStarRankAIConfigData, StarRankAIConfig)
+VELMORA_CONFIG_GETTER(GetRobotNameConfigData, RobotNameConfig)
+VELMORA_CONFIG_GETTER(GetDailyMissionConfigData, DailyMissionConfig)
+VELMORA_CONFIG_GETTER(GetItemConfigData, ItemConfig)
+VELMORA_CONFIG_GETTER(GetPlayerlevelConfigData, PlayerLevelConfig)
+VELMORA_CONFIG_GETTER(GetHeadPictureConfigData, PlayerHeadImgConfig)
+VELMORA_CONFIG_GETTER(GetFishConfig, FishConfig)
+VELMORA_CONFIG_GETTER(GetCardAniConfigData, WinAniPathConfig)
+VELMORA_CONFIG_GETTER(GetAquariumConfig, AquariumsConfig)
+VELMORA_CONFIG_GETTER(GetAquariumsRewardConfig, AquariumsRewardConfig)
+VELMORA_CONFIG_GETTER(GetDecoConfig, DecoConfig)
+VELMORA_CONFIG_GETTER(GetStarBoxConfig, StarBoxConfig)
+VELMORA_CONFIG_GETTER(GetPassConfig, PassConfig)
+VELMORA_CONFIG_GETTER(GetMiniGamePuzzleConfigs, MiniGamePuzzleConfig)
+VELMORA_CONFIG_GETTER(GetFishingConfig, FishingConfig)
+VELMORA_CONFIG_GETTER(GetMiniGameBingoConfigs, MiniGameBingoConfig)
+VELMORA_CONFIG_GETTER(GetRaceNameConfigs, RacingNameConfig)
+VELMORA_CONFIG_GETTER(GetRaceControlConfigs, RacingProgressConfig)
+VELMORA_CONFIG_GETTER(GetRacingRewardConfigData, RacingRewardConfig)
+
+#undef VELMORA_CONFIG_GETTER
+
+std::vector<LuckyWheelConfig> ConfigManager::GetWheelData() {
+    std::vector<LuckyWheelConfig> rows = GetConfigData<LuckyWheelConfig>("LuckyWheelConfig");
+    std::ranges::stable_sort(rows, {}, &LuckyWheelConfig::Reward_ID);
+    return rows;
+}
+
+CharacterConfigDataDictionary* ConfigManager::GetCharacterConfigs() {
+    return GetConfigDictionary("CharacterConfig");
+}
+
+} // namespace Velmora

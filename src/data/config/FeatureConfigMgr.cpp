@@ -1,0 +1,269 @@
+#include "data/config/FeatureConfigMgr.h"
+
+#include <charconv>
+
+#include <nlohmann/json.hpp>
+
+#include "data/config/ConfigManager.h"
+#include "engine/core/PerRun.h"
+#include "utils/Debugger.h"
+#include "utils/ToolString.h"
+
+namespace Velmora {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+bool ParseInt(std::string_view text, int& value) {
+    text = Trimmed(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseFloat(std::string_view text, float& value) {
+    text = Trimmed(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+/// One item of a list or one typed read; false when the text does not parse.
+template <class T>
+bool ParseItem(std::string_view text, T& value) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        value = std::string(text);
+        return true;
+    } else if constexpr (std::is_same_v<T, int>) {
+        return ParseInt(text, value);
+    } else if constexpr (std::is_same_v<T, float>) {
+        return ParseFloat(text, value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        // A JSON flag from an override arrives as its text.
+        const std::string_view trimmed = Trimmed(text);
+        if (trimmed == "True" || trimmed == "true") {
+            value = true;
+            return true;
+        }
+        if (trimmed == "False" || trimmed == "false") {
+            value = false;
+            return true;
+        }
+        int number = 0;
+        if (!ParseInt(text, number)) {
+            return false;
+        }
+        value = number > 0;
+        return true;
+    }
+    return false;
+}
+
+/// Appends the items of the text; bad items are logged and skipped. False when there were no items.
+template <class T>
+bool AppendItems(std::string_view text, std::string_view keyName, std::vector<T>& list) {
+    const std::vector<std::string> items = ToolString::SplitStringToStringList(text, ",");
+    for (const std::string& item : items) {
+        T value{};
+        if (ParseItem(item, value)) {
+            list.push_back(std::move(value));
+        } else {
+            Debugger::LogDError("GetValueListByKey error item \"" + item + "\" of " + std::string(keyName) +
+                                " does not parse");
+        }
+    }
+    return !items.empty();
+}
+
+constexpr std::string_view kSecretKeys[] = {"CustomerChat_ApiKey", "Attribution_GoogleAppSecret",
+                                            "Attribution_AppleAppSecret", "BackDoor_Code"};
+
+} // namespace
+
+FeatureConfigMgr::Rows& FeatureConfigMgr::Dict() {
+    return PerRun<Rows>();
+}
+
+void FeatureConfigMgr::LoadConfig(bool forceReload) {
+    LoadRows(ConfigManager::GetFeatureData(), forceReload);
+}
+
+void FeatureConfigMgr::LoadRows(const std::vector<FeatureConfig>& rows, bool forceReload) {
+    Rows& dict = Dict();
+    for (const FeatureConfig& row : rows) {
+        auto shared = std::make_shared<const FeatureConfig>(row);
+        const auto [at, added] = dict.emplace(row.Key, shared);
+        if (!added && forceReload) {
+            at->second = std::move(shared);
+        }
+    }
+}
+
+bool FeatureConfigMgr::Contains(std::string_view key) {
+    return Dict().contains(key);
+}
+
+size_t FeatureConfigMgr::Count() {
+    return Dict().size();
+}
+
+const std::string* FeatureConfigMgr::RawValue(std::string_view key) {
+    const Rows& dict = Dict();
+    const auto found = dict.find(key);
+    return found == dict.end() || !found->second ? nullptr : &found->second->Value;
+}
+
+template <class T>
+T FeatureConfigMgr::GetValueByKey(FeatureConfigEnum key) {
+    const std::string name = EnumName(key);
+    const Rows& dict = Dict();
+    const auto found = dict.find(name);
+    if (found == dict.end()) {
+        Debugger::LogDError("GetValueByKey error key is not exist :" + name);
+        return T{};
+    }
+    if (!found->second) {
+        Debugger::LogDError("GetValueByKey error key is not exist :" + name);
+        return T{};
+    }
+    T value{};
+    if (!ParseItem(found->second->Value, value)) {
+        Debugger::LogDError("GetValueByKey error value \"" + found->second->Value + "\" of " + name +
+                            " does not parse");
+        return T{};
+    }
+    return value;
+}
+
+template <class T>
+std::vector<T> FeatureConfigMgr::GetValueListByKey(FeatureConfigEnum key) {
+    const std::string name = EnumName(key);
+    std::vector<T> list;
+    if (const std::string* value = RawValue(name)) {
+        AppendItems(*value, name, list);
+    }
+    if (list.empty()) {
+        Debugger::LogDWarning("error in GetValueListByKey At least one must be supported name:" + name);
+    }
+    return list;
+}
+
+template <class T>
+std::vector<std::vector<T>> FeatureConfigMgr::GetListValueListByKey(FeatureConfigEnum key,
+                                                                    std::string_view layer0SplitChar,
+                                                                    std::string_view /*layer1SplitChar*/) {
+    const std::string name = EnumName(key);
+    std::vector<std::vector<T>> outer;
+    if (const std::string* value = RawValue(name)) {
+        for (const std::string& part : ToolString::SplitStringToStringList(*value, layer0SplitChar)) {
+            // The inner separator is always ",".
+            AppendItems(part, name, outer.emplace_back());
+        }
+    }
+    if (outer.empty()) {
+        Debugger::LogDWarning("error in GetValueListByKey At least one must be supported name:" + name);
+    }
+    return outer;
+}
+
+template std::string FeatureConfigMgr::GetValueByKey<std::string>(FeatureConfigEnum);
+template int FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum);
+template float FeatureConfigMgr::GetValueByKey<float>(FeatureConfigEnum);
+template bool FeatureConfigMgr::GetValueByKey<bool>(FeatureConfigEnum);
+template std::vector<std::string> FeatureConfigMgr::GetValueListByKey<std::string>(FeatureConfigEnum);
+template std::vector<int> FeatureConfigMgr::GetValueListByKey<int>(FeatureConfigEnum);
+template std::vector<float> FeatureConfigMgr::GetValueListByKey<float>(FeatureConfigEnum);
+template std::vector<std::vector<int>> FeatureConfigMgr::GetListValueListByKey<int>(FeatureConfigEnum, std::string_view,
+                                                                                    std::string_view);
+template std::vector<std::vector<std::string>>
+    FeatureConfigMgr::GetListValueListByKey<std::string>(FeatureConfigEnum, std::string_view, std::string_view);
+
+bool FeatureConfigMgr::RewriteValueByOtaConfig(const Rows& otaFeatureConfigs) {
+    Rows& dict = Dict();
+    for (const auto& [key, row] : otaFeatureConfigs) {
+        if (const auto found = dict.find(key); found != dict.end()) {
+            found->second = row;
+        }
+    }
+    Debugger::Log(Debugger::logTagDefault,
+                  "success in RewriteValueByOtaConfig count: " + std::to_string(otaFeatureConfigs.size()));
+    return true;
+}
+
+void FeatureConfigMgr::RewriteValueByNetTinyConfig(std::string_view strContentNet) {
+    if (strContentNet.empty()) {
+        return;
+    }
+    Debugger::LogDWarning("rewriteValueByNetTinyConfig: " + MaskedForLog(strContentNet));
+    const nlohmann::ordered_json object = [&] {
+        try {
+            return nlohmann::ordered_json::parse(strContentNet);
+        } catch (const nlohmann::json::exception& error) {
+            throw JsonError(error.what());
+        }
+    }();
+    if (!object.is_object()) {
+        throw JsonError("the override text is not a JSON object");
+    }
+    Rows& dict = Dict();
+    for (const auto& [name, value] : object.items()) {
+        const auto found = dict.find(name);
+        if (found == dict.end()) {
+            continue;
+        }
+        if (value.is_object() || value.is_array()) {
+            Debugger::LogDError("parse tiny net abconfig failed , strJson: " + MaskedForLog(strContentNet));
+            return;
+        }
+        std::string text;
+        if (value.is_string()) {
+            text = value.get<std::string>();
+        } else if (value.is_boolean()) {
+            text = value.get<bool>() ? "True" : "False";
+        } else if (!value.is_null()) {
+            text = value.dump();
+        }
+        found->second = std::make_shared<const FeatureConfig>(FeatureConfig{name, std::move(text)});
+    }
+}
+
+std::string FeatureConfigMgr::MaskedForLog(std::string_view json) {
+    nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(json, nullptr, false);
+    if (parsed.is_discarded()) {
+        return "(" + std::to_string(json.size()) + " characters)";
+    }
+    const auto mask = [](nlohmann::ordered_json& value) {
+        if (value.is_object()) {
+            for (const std::string_view secret : kSecretKeys) {
+                if (value.contains(secret)) {
+                    value[std::string(secret)] = "***";
+                }
+            }
+            if (value.contains("Key") && value.contains("Value") && value["Key"].is_string() &&
+                std::ranges::find(kSecretKeys, value["Key"].get<std::string>()) != std::end(kSecretKeys)) {
+                value["Value"] = "***";
+            }
+        }
+    };
+    if (parsed.is_array()) {
+        for (auto& item : parsed) {
+            mask(item);
+        }
+    } else {
+        mask(parsed);
+    }
+    return parsed.dump();
+}
+
+} // namespace Velmora

@@ -1,0 +1,72 @@
+#include "data/config/SolitaireArtConfigMgr.h"
+
+#include <charconv>
+
+#include "data/config/ConfigManager.h"
+#include "engine/core/PerRun.h"
+#include "utils/Debugger.h"
+
+namespace Velmora {
+namespace {
+
+template <class Number>
+bool ParseNumber(std::string_view text, Number& value) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '+')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+} // namespace
+
+std::map<std::string, SolitaireArtConfig, std::less<>>& SolitaireArtConfigMgr::Dict() {
+    return PerRun<std::map<std::string, SolitaireArtConfig, std::less<>>>();
+}
+
+void SolitaireArtConfigMgr::LoadDictData(bool forceReload) {
+    auto& dict = Dict();
+    for (const SolitaireArtConfig& row : ConfigManager::GetSolitaireArtConfigData()) {
+        const auto [at, added] = dict.emplace(row.Key, row);
+        if (!added && forceReload) {
+            at->second = row;
+        }
+    }
+}
+
+template <class T>
+T SolitaireArtConfigMgr::GetValueByKey(SolitaireArtConfigEnum key) {
+    const std::string name = EnumName(key);
+    const auto& dict = Dict();
+    const auto found = dict.find(name);
+    if (found == dict.end()) {
+        Debugger::LogDError("SolitaireArtConfigMgr GetValueByKey error key is not exist :" + name);
+        return T{};
+    }
+    const std::string& text = found->second.Value;
+    if constexpr (std::is_same_v<T, std::string>) {
+        return text;
+    } else {
+        using Number = std::conditional_t<std::is_same_v<T, float>, float, int>;
+        Number number{};
+        if (!ParseNumber(text, number)) {
+            Debugger::LogDError("SolitaireArtConfigMgr value \"" + text + "\" of " + name + " does not parse");
+            return T{};
+        }
+        if constexpr (std::is_same_v<T, bool>) {
+            return number > 0;
+        } else {
+            return number;
+        }
+    }
+}
+
+template bool SolitaireArtConfigMgr::GetValueByKey<bool>(SolitaireArtConfigEnum);
+template int SolitaireArtConfigMgr::GetValueByKey<int>(SolitaireArtConfigEnum);
+template float SolitaireArtConfigMgr::GetValueByKey<float>(SolitaireArtConfigEnum);
+template std::string SolitaireArtConfigMgr::GetValueByKey<std::string>(SolitaireArtConfigEnum);
+
+} // namespace Velmora

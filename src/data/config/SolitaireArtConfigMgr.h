@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "data/config/ConfigRecords.h"
+#include "engine/core/Enum.h"
+
+namespace Velmora {
+
+/// The keys of the art table: timings, distances and debug switches of the card table.
+VELMORA_ENUM(SolitaireArtConfigEnum, Design_EasyMaxSteps = 0, Design_NormalMaxSteps, Design_HardMaxSteps,
+             Design_DebugLookThrough, Design_DebugForceSeed, Design_DebugForceSeedList, Design_MaxHintSteps,
+             Common_VisibleCardIntervalV_Max, Common_VisibleCardIntervalV_Min, Common_InvisibleCardIntervalV,
+             Common_OpenAreaIntervalH, Common_ScoreEffectOffsetV, Common_CardMoveDuration, Common_UndoCardMoveDuration,
+             Common_HintFadeInDuration, Common_HintMoveDuration, Common_HintFadeOutDuration, Common_HintTimeInterval,
+             Common_AutoCompleteMoveDuration, Common_AutoCompleteMoveInterval, Common_AutoHintFadeInDuration,
+             Common_AutoHintFadeOutDuration, Common_AutoHintFadeInOutInterval, Common_QuickPlayMoveInterval,
+             Common_QuickPlayMoveDuration, Common_CardMoveScale, Init_CardMoveCD, Init_CardMoveDuration,
+             Init_MoveEndToFlipCD, Init_CardFlipCD, Deal_CardFlipCDDraw3, Deal_CardMoveDuration, Deal_CardFlipBackCD,
+             Deal_CardMoveBackDuration, Win_ScoreForTimeProgressDuration, Ani_DelayAfterCoinAppear,
+             Ani_DelayAfterDiamondAppear, Ani_DelayBeforeCollectMissionItemAppear,
+             Ani_DelayBeforeCollectMissionNextRewardAppear, HitFinalAreaEffect);
+
+/// The art table by key, copied once at start. A missing key reads as the type's default; a value that does not
+/// parse as the asked type is logged and reads as the default too.
+class SolitaireArtConfigMgr {
+public:
+    static void LoadDictData(bool forceReload);
+    /// T is bool, int, float or std::string. A bool is an integer above 0.
+    template <class T>
+    static T GetValueByKey(SolitaireArtConfigEnum key);
+
+private:
+    static std::map<std::string, SolitaireArtConfig, std::less<>>& Dict();
+};
+
+} // namespace Velmora

@@ -1,0 +1,160 @@
+#include "utils/scene/AssetsPool.h"
+
+#include <cmath>
+
+#include "engine/assets/Assets.h"
+#include "engine/scene/Time.h"
+#include "utils/Debugger.h"
+
+namespace Velmora {
+namespace {
+
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+} // namespace
+
+void AssetsPool::OnCreate() {
+    lastCleanTime = Time::RealSinceStart();
+}
+
+void AssetsPool::OnStart() {
+    GetNode().keepAcrossScenes = true;
+}
+
+void AssetsPool::SetMaxGameBgAtlasCountInPool(bool /*splash*/) {
+    maxGameBgAtlasCountInPool = 3;
+}
+
+SpriteRef AssetsPool::GetSprite(std::string_view path, bool addIntoPool) {
+    if (const auto found = spriteDic.find(path); found != spriteDic.end()) {
+        return found->second;
+    }
+    SpriteRef sprite = Assets::Sprite(path);
+    if (!sprite) {
+        Debugger::LogDError("error in AssetsPool GetSpriteFromImageTemplate obj is null. " + std::string(path));
+    }
+    if (addIntoPool) {
+        spriteDic.emplace(path, sprite);
+    }
+    return sprite;
+}
+
+std::shared_ptr<AudioClip> AssetsPool::GetAudioClipFromSoundPool(std::string_view path, bool addIntoPool) {
+    if (const auto found = soundDic.find(path); found != soundDic.end()) {
+        return found->second;
+    }
+    std::shared_ptr<AudioClip> clip = Assets::Audio(path);
+    if (clip && addIntoPool) {
+        soundDic.emplace(path, clip);
+    }
+    return clip;
+}
+
+MaterialRef AssetsPool::GetMaterial(std::string_view path, bool addIntoPool) {
+    if (const auto found = materialDic.find(path); found != materialDic.end()) {
+        return found->second;
+    }
+    MaterialRef material = Assets::Material(path);
+    if (material && addIntoPool) {
+        materialDic.emplace(path, material);
+    }
+    return material;
+}
+
+bool AssetsPool::IsBackgroundName(std::string_view fileName) {
+    return !IsBlank(fileName) && fileName.find('/') == std::string_view::npos &&
+           fileName.find('\\') == std::string_view::npos && fileName.find("..") == std::string_view::npos &&
+           fileName.find(':') == std::string_view::npos && fileName.front() != '.';
+}
+
+std::string AssetsPool::BackgroundPath(std::string_view fileName) {
+    return std::string(BG_SPRITE_PATH) + std::string(fileName) + ".jpg";
+}
+
+void AssetsPool::LoadBackground(std::string_view fileName, Action<std::shared_ptr<Texture>> loaded, Action<> failed) {
+    if (!IsBackgroundName(fileName)) {
+        Debugger::LogDError("error in LoadGameBgFromStreamingWebRequest: refused a name outside " +
+                            std::string(BG_SPRITE_PATH) + ".  file: " + std::string(fileName));
+        failed();
+        return;
+    }
+    const std::string path = BackgroundPath(fileName);
+    AfterFrames(1,
+                {this, [path, loaded, failed] {
+                     std::shared_ptr<Texture> texture = Assets::Picture(path);
+                     if (!texture) {
+                         Debugger::LogDError("error in LoadGameBgFromStreamingWebRequest: no picture.  file: " + path);
+                         failed();
+                         return;
+                     }
+                     loaded(std::move(texture));
+                 }});
+}
+
+void AssetsPool::LoadGameBgFromStreamingWebRequest(std::string_view fileName, Action<SpriteRef> loadCmplCallback) {
+    if (const auto found = gameBgSpriteFromStreamingPool.find(fileName); found != gameBgSpriteFromStreamingPool.end()) {
+        loadCmplCallback(found->second);
+        return;
+    }
+    if (IsBlank(fileName)) {
+        loadCmplCallback(nullptr);
+        return;
+    }
+    const std::string name(fileName);
+    LoadBackground(fileName,
+                   {this,
+                    [this, name, loadCmplCallback](std::shared_ptr<Texture> texture) {
+                        if (static_cast<int>(gameBgSpriteFromStreamingPool.size()) > maxGameBgAtlasCountInPool) {
+                            CleanResources();
+                        }
+                        const auto [entry, added] =
+                            gameBgSpriteFromStreamingPool.emplace(name, Sprite::Whole(texture, name));
+                        loadCmplCallback(entry->second);
+                    }},
+                   [loadCmplCallback] { loadCmplCallback(nullptr); });
+}
+
+void AssetsPool::LoadTextureFromStreamingWebRequest(std::string_view fileName,
+                                                    Action<std::shared_ptr<Texture>> loadCmplCallback) {
+    if (IsBlank(fileName)) {
+        loadCmplCallback(nullptr);
+        return;
+    }
+    if (const auto found = gameBgTextureFromStreamingPool.find(fileName);
+        found != gameBgTextureFromStreamingPool.end()) {
+        loadCmplCallback(found->second);
+        return;
+    }
+    const std::string name(fileName);
+    LoadBackground(fileName,
+                   {this,
+                    [this, name, loadCmplCallback](std::shared_ptr<Texture> texture) {
+                        if (static_cast<int>(gameBgTextureFromStreamingPool.size()) > maxGameBgAtlasCountInPool) {
+                            gameBgTextureFromStreamingPool.clear();
+                        }
+                        const auto [entry, added] = gameBgTextureFromStreamingPool.emplace(name, std::move(texture));
+                        loadCmplCallback(entry->second);
+                    }},
+                   [loadCmplCallback] { loadCmplCallback(nullptr); });
+}
+
+void AssetsPool::CleanResources() {
+    const double now = Time::RealSinceStart();
+    if (lastCleanTime < 0) {
+        lastCleanTime = now;
+    }
+    const double since = std::abs(now - lastCleanTime);
+    Debugger::LogD("try clear gameBgSpriteFromStreamingPool " + std::to_string(since));
+    if (since > MIN_CLEAN_POOL_INTERVAL) {
+        Debugger::LogD("clear gameBgSpriteFromStreamingPool");
+        gameBgSpriteFromStreamingPool.clear();
+        Debugger::LogDWarning("UnloadUnusedAssets1");
+        lastCleanTime = now;
+    }
+}
+
+VELMORA_COMPONENT(AssetsPool);
+
+} // namespace Velmora

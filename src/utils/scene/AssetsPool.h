@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Callback.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+#include "framework/SceneSingleton.h"
+
+namespace Velmora {
+
+class AudioClip;
+
+/// Caches assets loaded by name from the pack, and the table backgrounds: the JPEG pictures under "BG/", named for
+/// their background. The background sprite cache holds a few at a time; past that it is emptied, at most once a
+/// second. A background name that would leave "BG/" is refused, and every load calls back, with none on failure.
+class AssetsPool : public Component, public SceneSingleton<AssetsPool> {
+public:
+    static constexpr std::string_view BG_SPRITE_PATH = "BG/";
+    static constexpr float MIN_CLEAN_POOL_INTERVAL = 1.0f;
+
+    void SetMaxGameBgAtlasCountInPool(bool splash);
+    int MaxGameBgAtlasCountInPool() const { return maxGameBgAtlasCountInPool; }
+
+    SpriteRef GetSprite(std::string_view path, bool addIntoPool);
+    std::shared_ptr<AudioClip> GetAudioClipFromSoundPool(std::string_view path, bool addIntoPool);
+    MaterialRef GetMaterial(std::string_view path, bool addIntoPool);
+
+    /// Whether a background's file name stays inside "BG/": no folder, no "..", nothing but a plain name.
+    static bool IsBackgroundName(std::string_view fileName);
+    /// "BG/" + name + ".jpg".
+    static std::string BackgroundPath(std::string_view fileName);
+    /// On a later frame, or at once from the cache. A blank, refused or missing name is logged where it is a fault,
+    /// and called back with none.
+    void LoadGameBgFromStreamingWebRequest(std::string_view fileName, Action<SpriteRef> loadCmplCallback);
+    void LoadTextureFromStreamingWebRequest(std::string_view fileName,
+                                            Action<std::shared_ptr<Texture>> loadCmplCallback);
+    void CleanResources();
+
+    size_t CachedBackgroundCount() const { return gameBgSpriteFromStreamingPool.size(); }
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    /// The picture of a background on a later frame; a refused or missing one is logged and fails.
+    void LoadBackground(std::string_view fileName, Action<std::shared_ptr<Texture>> loaded, Action<> failed);
+
+    std::map<std::string, SpriteRef, std::less<>> spriteDic;
+    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> soundDic;
+    std::map<std::string, MaterialRef, std::less<>> materialDic;
+    std::map<std::string, SpriteRef, std::less<>> gameBgSpriteFromStreamingPool;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> gameBgTextureFromStreamingPool;
+    int maxGameBgAtlasCountInPool = 3;
+    /// Seconds of the frame loop's real time; the construction time at first.
+    double lastCleanTime = -1;
+};
+
+} // namespace Velmora

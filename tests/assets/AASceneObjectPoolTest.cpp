@@ -1,0 +1,160 @@
+#include "assets/pool/AASceneObjectPool.h"
+
+#include "assets/loader/AAResourcesManager.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/scene/Node.h"
+#include "support/engine/EngineTest.h"
+#include "support/engine/TestPack.h"
+
+namespace Velmora {
+namespace {
+
+using testing::ElementsAre;
+
+class AASceneObjectPoolTest : public EngineTest {
+protected:
+    AASceneObjectPoolTest() {
+        pack.Write("templates/Item.json", R"({"name": "Item"})");
+        pack.Write("catalogue.json", std::string(R"({"entries": [{"address": ")") + kItem +
+                                         R"(", "name": "Item", "kind": "Template", "file": "templates/Item.json"}],
+                                         "atlases": []})");
+        EXPECT_TRUE(Assets::Mount(pack.Directory()));
+    }
+
+    /// A new instance, delivered on a later frame.
+    Node* Make() {
+        Node* made = nullptr;
+        AASceneObjectPool::GetSceneObject(kItem, [&](Node* node) { made = node; });
+        EXPECT_EQ(made, nullptr);
+        EXPECT_TRUE(RunUntil([&] { return made != nullptr; }));
+        return made;
+    }
+
+    static constexpr const char* kItem = "000000000000000000000000000000a1";
+    TestPack pack;
+};
+
+// Recycle A then B: requests give B, then A, each before the call returns; a third answers later.
+TEST_F(AASceneObjectPoolTest, ReusesTheLastParkedFirstAndParksFarAway) {
+    Node* a = Make();
+    Node* b = Make();
+    AASceneObjectPool::RecycleSceneObject(a);
+    AASceneObjectPool::RecycleSceneObject(b);
+    Node* root = AASceneObjectPool::AAPoolRoot();
+    EXPECT_EQ(root->Name(), "AAPoolRoot");
+    EXPECT_EQ(root->WorldPosition(), Vec2(10000, 10000));
+    EXPECT_EQ(a->Parent(), root);
+    EXPECT_FALSE(a->IsActiveSelf());
+
+    std::vector<Node*> given;
+    for (int i = 0; i < 3; ++i) {
+        AASceneObjectPool::GetSceneObject(kItem, [&](Node* node) { given.push_back(node); });
+    }
+    EXPECT_THAT(given, ElementsAre(b, a));
+    EXPECT_TRUE(a->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return given.size() == 3; }));
+    EXPECT_NE(given[2], a);
+    EXPECT_NE(given[2], b);
+}
+
+TEST_F(AASceneObjectPoolTest, RefusesWhatIsNotItsOwnOrIsParkedAlready) {
+    Node* a = Make();
+    AASceneObjectPool::RecycleSceneObject(a);
+    AASceneObjectPool::RecycleSceneObject(a);
+    EXPECT_THAT(log.warnings, ElementsAre("[default]: not from this pool"));
+    EXPECT_THAT(AASceneObjectPool::Parked(kItem), ElementsAre(a));
+
+    Node* stranger = Node::Create("Stranger");
+    AASceneObjectPool::RecycleSceneObject(stranger);
+    EXPECT_FALSE(stranger->IsActiveSelf());
+    EXPECT_EQ(stranger->Parent(), nullptr);
+    EXPECT_EQ(log.errors.size(), 1u);
+
+    AASceneObjectPool::GetSceneObjectByKey("NoSuchThing", [](Node*) { FAIL(); });
+    EXPECT_EQ(log.errors.size(), 2u);
+}
+
+TEST_F(AASceneObjectPoolTest, PreloadingCopiesReusesTheParkedOneAndFinishes) {
+    Node* a = Make();
+    AASceneObjectPool::RecycleSceneObject(a);
+    int itemsReady = 0;
+    int stepsDone = 0;
+    auto step = std::make_shared<PreloadStep>();
+    step->type = PreloadType::InLoading;
+    step->preloadList = {{.address = kItem, .count = 3, .callBack = [&] { ++itemsReady; }}};
+    step->callback = [&] { ++stepsDone; };
+    AASceneObjectPool::PreloadSomething(step);
+    EXPECT_EQ(itemsReady, 1);
+    EXPECT_EQ(stepsDone, 1);
+    EXPECT_THAT(AASceneObjectPool::Parked(kItem), ElementsAre(a));
+    EXPECT_FALSE(AASceneObjectPool::IsPreloading(PreloadType::InLoading));
+}
+
+// An empty address or a template that cannot be made is logged and counts as ready; an address listed by two steps,
+// or twice in one, credits all of them without going past the count.
+TEST_F(AASceneObjectPoolTest, EveryPreloadBatchFinishes) {
+    auto loading = std::make_shared<PreloadStep>();
+    loading->type = PreloadType::InLoading;
+    loading->preloadList = {
+        {.address = ""}, {.address = "000000000000000000000000000000ff"}, {.address = kItem}, {.address = kItem}};
+    auto home = std::make_shared<PreloadStep>();
+    home->type = PreloadType::Home;
+    home->preloadList = {{.address = kItem}};
+    int done = 0;
+    loading->callback = [&] { ++done; };
+    home->callback = [&] { ++done; };
+    AASceneObjectPool::PreloadSomething(home);
+    AASceneObjectPool::PreloadSomething(loading);
+    EXPECT_FLOAT_EQ(loading->GetProgress(), 0.25f);
+    ASSERT_TRUE(RunUntil([&] { return done == 2; }));
+    for (const PreloadInfo& item : loading->preloadList) {
+        EXPECT_EQ(item.readyCount, item.count);
+    }
+    EXPECT_TRUE(home->IsFinished());
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("error in PreloadSomthing. item.key is not exist.")));
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("not found")));
+}
+
+TEST_F(AASceneObjectPoolTest, AssetsAreCachedByAddressAndTypeChecked) {
+    pack.Write("sounds/tap.wav", TestPack::Wav(0.1f));
+    pack.Write("catalogue.json", std::string(R"({"entries": [{"address": "000000000000000000000000000000b1",
+        "name": "tap", "kind": "Audio", "file": "sounds/tap.wav"}], "atlases": []})"));
+    ASSERT_TRUE(Assets::Mount(pack.Directory()));
+    const std::string tap = "000000000000000000000000000000b1";
+    std::shared_ptr<AudioClip> clip;
+    AASceneObjectPool::GetObjectByAddress<std::shared_ptr<AudioClip>>(
+        tap, [&](std::shared_ptr<AudioClip> loaded, std::string) { clip = loaded; }, true, true);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(AASceneObjectPool::CheckObjectPreloadByAddress(tap));
+    bool called = false;
+    AASceneObjectPool::GetObjectByAddress<SpriteRef>(tap, [&](SpriteRef sprite, std::string at) {
+        called = true;
+        EXPECT_EQ(sprite, nullptr);
+        EXPECT_EQ(at, tap);
+    });
+    EXPECT_TRUE(called);
+}
+
+TEST_F(AASceneObjectPoolTest, TheLoaderAnswersAtOnceOnlyWhenAskedTo) {
+    bool called = false;
+    AAResourcesManager::LoadAssetAsync<std::optional<std::string>>(
+        kItem, [&](std::optional<std::string>, std::string at) { called = at == kItem; }, true);
+    EXPECT_TRUE(called);
+    called = false;
+    AAResourcesManager::LoadAssetAsync<std::optional<std::string>>(
+        kItem, [&](std::optional<std::string>, std::string at) { called = at == kItem; });
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(RunUntil([&] { return called; }));
+
+    Node* layer = Node::Create("Layer");
+    Node* made = nullptr;
+    AAResourcesManager::InstanciateAsync(
+        kItem, [&](Node* node) { made = node; }, AAResourcesManager::FarAwayInstancetParamWithParent(layer));
+    ASSERT_TRUE(RunUntil([&] { return made != nullptr; }));
+    EXPECT_EQ(made->Parent(), layer);
+    EXPECT_EQ(made->LocalPosition(), Vec2(0, -2000));
+}
+
+} // namespace
+} // namespace Velmora

@@ -1,0 +1,144 @@
+#include "data/config/ConfigManager.h"
+
+#include "data/config/BuildInfoMgr.h"
+#include "data/config/FeatureConfigMgr.h"
+#include "data/config/SolitaireArtConfigMgr.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Settings.h"
+#include "support/engine/EngineTest.h"
+#include "support/engine/TestPack.h"
+#include "utils/BlockCipher.h"
+
+namespace Velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ShippedConfigTest : public EngineTest {
+protected:
+    ShippedConfigTest() {
+        EXPECT_TRUE(Assets::Mount(Assets::DefaultPack()));
+        EXPECT_FALSE(ConfigManager::IsLoadOver());
+        ConfigManager::LoadAllConfig();
+        EXPECT_TRUE(RunUntil([] { return ConfigManager::IsLoadOver(); }));
+    }
+};
+
+// Every asset of the load list is in the pack and loads, the two encrypted texts included, and the tables that are
+// filled now have their rows.
+TEST_F(ShippedConfigTest, AllFortyTwoAssetsLoadFromThePack) {
+    EXPECT_EQ(ConfigManager::LoadList().size(), 42u);
+    EXPECT_EQ(ConfigManager::LoadedCount(), 42);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+
+    const std::vector<FeatureConfig> features = ConfigManager::GetFeatureData();
+    EXPECT_EQ(features.size(), EnumValues<FeatureConfigEnum>().size());
+    EXPECT_EQ(features.size(), 277u);
+    EXPECT_THAT(ConfigManager::GetConfigStr("WhiteList"), HasSubstr("\"GameLogWhiteList\""));
+    EXPECT_THAT(ConfigManager::GetConfigStr("ads_revenue_segment"), HasSubstr("segment,"));
+    EXPECT_EQ(ConfigManager::GetSolitaireArtConfigData().size(), 40u);
+    EXPECT_EQ(ConfigManager::GetSoundConfigData().size(), 95u);
+    EXPECT_FALSE(ConfigManager::GetTextData().empty());
+    EXPECT_FALSE(ConfigManager::GetSeedConfigData().empty());
+    EXPECT_NE(ConfigManager::GetCharacterConfigs(), nullptr);
+
+    // A table's rows are shared; the JSON-backed feature rows are made anew.
+    EXPECT_EQ(&ConfigManager::GetShopData(), &ConfigManager::GetShopData());
+    EXPECT_TRUE(ConfigManager::GetLevelRewardConfigData().empty());
+}
+
+// The shipped feature values keep the rules that later readers rely on.
+TEST_F(ShippedConfigTest, TheFeatureAndArtTablesHaveEveryKeyWithUsableValues) {
+    FeatureConfigMgr::LoadDictData(false);
+    for (const FeatureConfigEnum key : EnumValues<FeatureConfigEnum>()) {
+        EXPECT_TRUE(FeatureConfigMgr::Contains(EnumName(key))) << EnumName(key);
+    }
+    EXPECT_GE(FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::AppConfig_VersionCodeGoogle), 110);
+    for (const FeatureConfigEnum weights :
+         {FeatureConfigEnum::Fish_LayersWeight, FeatureConfigEnum::MainLevel_LuckyWheelWeights,
+          FeatureConfigEnum::MainLevel_RewardGoldWeightArrayByRV}) {
+        int sum = 0;
+        for (const int weight : FeatureConfigMgr::GetValueListByKey<int>(weights)) {
+            sum += weight;
+        }
+        EXPECT_EQ(sum, 100) << EnumName(weights);
+    }
+    for (const FeatureConfigEnum range :
+         {FeatureConfigEnum::AB_PauseUIReplay_Stay_InstallVersionB, FeatureConfigEnum::AB_FishPrice_InstallVersionB,
+          FeatureConfigEnum::AB_QuickPlay_InstallVersionB}) {
+        EXPECT_EQ(FeatureConfigMgr::GetValueListByKey<int>(range).size(), 2u) << EnumName(range);
+    }
+
+    SolitaireArtConfigMgr::LoadDictData(false);
+    EXPECT_FALSE(SolitaireArtConfigMgr::GetValueByKey<bool>(SolitaireArtConfigEnum::Design_DebugLookThrough));
+    EXPECT_GT(SolitaireArtConfigMgr::GetValueByKey<int>(SolitaireArtConfigEnum::Design_MaxHintSteps), 0);
+    EXPECT_GT(SolitaireArtConfigMgr::GetValueByKey<float>(SolitaireArtConfigEnum::Common_CardMoveDuration), 0);
+    EXPECT_EQ(SolitaireArtConfigMgr::GetValueByKey<std::string>(SolitaireArtConfigEnum::Design_DebugForceSeed), "");
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+TEST_F(ShippedConfigTest, BuildInfoLoadsOnceAndPrintsEachTime) {
+    log.Clear();
+    BuildInfoMgr::PrintBuildInfo();
+    EXPECT_TRUE(log.warnings.empty());
+    ASSERT_TRUE(RunUntil([&] { return !log.warnings.empty(); }));
+    EXPECT_THAT(log.warnings.back(), testing::StartsWith("[default]: EncryptTime:"));
+    EXPECT_THAT(log.warnings.back(), HasSubstr("\nBuildTime:"));
+    BuildInfoMgr::PrintBuildInfo();
+    EXPECT_EQ(log.warnings.size(), 2u) << "the second print needs no load";
+}
+
+/// A small pack holding only some of the assets, to see what a missing or broken one does.
+class PartialConfigTest : public EngineTest {
+protected:
+    void Load(const std::string& featureBytes, const std::string& wheelTable) {
+        const std::string key = Settings::Text("configKey");
+        const auto address = [](int i) { return fmt::format("{:032x}", i); };
+        pack.Write("config/FeatureConfig.bytes", featureBytes);
+        pack.Write("tables/LuckyWheelConfig.csv", wheelTable);
+        pack.Write("catalogue.json", fmt::format(R"({{"entries": [
+                       {{"address": "{}", "name": "FeatureConfig", "kind": "Text", "file": "config/FeatureConfig.bytes"}},
+                       {{"address": "{}", "name": "LuckyWheelConfig", "kind": "Table", "file": "tables/LuckyWheelConfig.csv"}}
+                   ], "atlases": []}})",
+                                                 address(1), address(2)));
+        EXPECT_TRUE(Assets::Mount(pack.Directory()));
+        ConfigManager::LoadAllConfig();
+        EXPECT_FALSE(ConfigManager::IsLoadOver());
+        EXPECT_TRUE(RunUntil([] { return ConfigManager::IsLoadOver(); }));
+        EXPECT_EQ(ConfigManager::LoadedCount(), 42);
+    }
+
+    TestPack pack;
+};
+
+TEST_F(PartialConfigTest, MissingAndBrokenAssetsStillCountAndReadAsEmpty) {
+    Load("not encrypted", "Reward_ID,Reward_ItemID\n3,30\n1,10\n2,20\n1,11\n");
+    EXPECT_THAT(log.errors, testing::Contains(HasSubstr("exception in GetConfigDataFromEncrypFile ")));
+    log.Clear();
+    EXPECT_TRUE(ConfigManager::GetFeatureData().empty());
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("configFile FeatureConfig does not exists")));
+
+    // Sorted by id; equal ids keep their order.
+    std::vector<int> items;
+    for (const LuckyWheelConfig& row : ConfigManager::GetWheelData()) {
+        items.push_back(row.Reward_ItemID);
+    }
+    EXPECT_THAT(items, ElementsAre(10, 11, 20, 30));
+
+    log.Clear();
+    EXPECT_TRUE(ConfigManager::GetShopData().empty());
+    EXPECT_THAT(log.errors, ElementsAre("[default]: configPath data is NULL"));
+}
+
+TEST_F(PartialConfigTest, TheEncryptedFeatureTextDecryptsWithTheConfigurationKey) {
+    const std::string json = R"([{"Key":"Shuffle_Cost","Value":"30"},{"Key":"Shuffle_Cost","Value":"40"}])";
+    Load(BlockCipher::Aes(BlockCipher::Direction::Encrypt, json, Settings::Text("configKey")), "Reward_ID\n");
+    const std::vector<FeatureConfig> rows = ConfigManager::GetFeatureData();
+    ASSERT_EQ(rows.size(), 2u);
+    FeatureConfigMgr::LoadRows(rows, false);
+    EXPECT_EQ(FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Shuffle_Cost), 30);
+}
+
+} // namespace
+} // namespace Velmora

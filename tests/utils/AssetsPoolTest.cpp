@@ -1,0 +1,69 @@
+#include "utils/scene/AssetsPool.h"
+
+#include "engine/assets/Assets.h"
+#include "support/engine/EngineTest.h"
+#include "support/engine/TestPack.h"
+
+namespace Velmora {
+namespace {
+
+class AssetsPoolTest : public EngineTest {
+protected:
+    AssetsPoolTest() {
+        for (const char* name : {"sea1", "sea2", "sea3", "sea4", "sea5"}) {
+            pack.Write(std::string("pictures/BG/") + name + ".jpg", TestPack::Png(4, 4));
+        }
+        EXPECT_TRUE(Assets::Mount(pack.Directory()));
+    }
+
+    /// Whether a background came, after the frame that delivers it.
+    bool Load(const std::string& name) {
+        bool called = false;
+        SpriteRef result;
+        pool.LoadGameBgFromStreamingWebRequest(name, [&](SpriteRef sprite) {
+            called = true;
+            result = sprite;
+        });
+        EXPECT_TRUE(RunUntil([&] { return called; }, 1)) << name;
+        return result != nullptr;
+    }
+
+    TestPack pack;
+    AssetsPool& pool = AssetsPool::Instance();
+};
+
+// A failed or refused background still calls back, with none, so that a caller counting loads goes on.
+TEST_F(AssetsPoolTest, EveryBackgroundRequestCallsBackAndNamesStayInsideTheFolder) {
+    EXPECT_TRUE(Load("sea1"));
+    EXPECT_FALSE(Load("missing"));
+    EXPECT_FALSE(Load("../settings"));
+    EXPECT_FALSE(Load("sub/sea1"));
+    EXPECT_FALSE(Load("  "));
+    EXPECT_EQ(std::ranges::count_if(log.errors,
+                                    [](const std::string& line) {
+                                        return line.find("error in LoadGameBgFromStreamingWebRequest") != line.npos;
+                                    }),
+              3);
+    for (const std::string_view refused : {"..", "a/b", "a\\b", "/etc/x", ".hidden", "C:x", ""}) {
+        EXPECT_FALSE(AssetsPool::IsBackgroundName(refused)) << refused;
+    }
+}
+
+TEST_F(AssetsPoolTest, TheBackgroundCacheEmptiesPastItsSizeAtMostOnceASecond) {
+    pool.SetMaxGameBgAtlasCountInPool(false);
+    EXPECT_EQ(pool.MaxGameBgAtlasCountInPool(), 3);
+    for (const char* name : {"sea1", "sea2", "sea3", "sea4"}) {
+        ASSERT_TRUE(Load(name));
+    }
+    // Less than a second since the pool was made: all five stay.
+    ASSERT_TRUE(Load("sea5"));
+    EXPECT_EQ(pool.CachedBackgroundCount(), 5u);
+    RunSeconds(1.1f);
+    ASSERT_TRUE(Load("sea1"));
+    EXPECT_EQ(pool.CachedBackgroundCount(), 5u) << "a cached one is not loaded again";
+    pool.CleanResources();
+    EXPECT_EQ(pool.CachedBackgroundCount(), 0u);
+}
+
+} // namespace
+} // namespace Velmora
