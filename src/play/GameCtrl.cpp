@@ -11,6 +11,7 @@
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "framework/BuildSettings.h"
 #include "framework/VelmoraLog.h"
+#include "home/logic/MainProgressCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "utils/Debugger.h"
 
@@ -94,6 +95,7 @@ void GameCtrl::CreateFirstWaveControllers() {
     Create(playerPropertyCtrl, "propertyCtrl init");
     Create(constCtrl);
     Create(oneOffEventCtrl);
+    Create(mainProgressCtrl, "mainProgressCtrl init");
 }
 
 void GameCtrl::AddExperience(int count, bool isTemp) {

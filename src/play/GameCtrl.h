@@ -10,6 +10,7 @@ namespace Velmora {
 class AppServiceController;
 class GameLogController;
 class InitDataCtrl;
+class MainProgressCtrl;
 class OneOffEventCtrl;
 class PlayerPropertyCtrl;
 
@@ -44,6 +45,7 @@ public:
     PlayerPropertyCtrl* PlayerProperty() const { return playerPropertyCtrl.get(); }
     InitDataCtrl* ConstCtrl() const { return constCtrl.get(); }
     OneOffEventCtrl* OneOffEvents() const { return oneOffEventCtrl.get(); }
+    MainProgressCtrl* MainProgress() const { return mainProgressCtrl.get(); }
 
     /// The analytics facade; one that sends nothing until a sender is set.
     GameLogController& LogController() const { return *logImplement; }
@@ -78,6 +80,7 @@ private:
     std::unique_ptr<PlayerPropertyCtrl> playerPropertyCtrl;
     std::unique_ptr<InitDataCtrl> constCtrl;
     std::unique_ptr<OneOffEventCtrl> oneOffEventCtrl;
+    std::unique_ptr<MainProgressCtrl> mainProgressCtrl;
     std::unique_ptr<GameLogController> logImplement;
 
     bool isInitNecessaryData = false;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "engine/core/Enum.h"
 
 namespace Velmora {
@@ -20,6 +23,14 @@ VELMORA_ENUM(ItemUsedSourceType, unknown = 0, inventory = 1, coin = 2, ad = 3, f
 VELMORA_ENUM(SpendCoinTargetType, None = 0, Shuffle = 1, Hint = 2, MagicStick = 3, Theme = 10, CardDeck = 11,
              CardBack = 12, Bet = 13, ClearOnActivityFinish = 14, Music = 20, Fish = 21, WinAni = 22);
 
+/// One line of a reward: an item id and its amount.
+struct CommonRewardItemData {
+    int ID = 0;
+    int Count = 0;
+    bool IsNull() const { return ID <= 0; }
+    bool operator==(const CommonRewardItemData&) const = default;
+};
+
 /// The item ids that code names, and the class scheme: an id's class is its thousands.
 namespace ItemHelper {
 
@@ -39,6 +50,10 @@ constexpr int GetItemClass(int itemId) {
 constexpr bool IsCurrency(int itemId) {
     return itemId == Coin || itemId == Diamond || itemId == BetTicket;
 }
+
+/// Reads a reward text such as "20001-100|20004-5", in order and without merging ids. A part that is not two
+/// integers joined by "-" is skipped; anything after a second "-" is ignored.
+std::vector<CommonRewardItemData> ParseStringToRewardData(std::string_view content);
 
 } // namespace ItemHelper
 
