@@ -12,6 +12,7 @@
 #include "framework/BuildSettings.h"
 #include "framework/VelmoraLog.h"
 #include "home/logic/MainProgressCtrl.h"
+#include "home/logic/PlayerInfoCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "utils/Debugger.h"
 
@@ -92,6 +93,7 @@ void GameCtrl::Create(std::unique_ptr<Controller>& field, const char* logLine) {
 void GameCtrl::CreateFirstWaveControllers() {
     // The fixed order of the first wave. Each controller is ready before the next is made, since later ones read
     // earlier ones while they start (the store reads the profile's level, the progress reads the store).
+    Create(playerInfoCtrl, "PlayerProfileCtrl init");
     Create(playerPropertyCtrl, "propertyCtrl init");
     Create(constCtrl);
     Create(oneOffEventCtrl);
@@ -99,7 +101,11 @@ void GameCtrl::CreateFirstWaveControllers() {
 }
 
 void GameCtrl::AddExperience(int count, bool isTemp) {
-    Debugger::LogDWarning(fmt::format("GameCtrl: no player profile takes {} experience (temporary {})", count, isTemp));
+    if (playerInfoCtrl) {
+        playerInfoCtrl->AddExp(count, isTemp);
+    } else {
+        Debugger::LogDWarning(fmt::format("GameCtrl: no player profile takes {} experience", count));
+    }
 }
 
 void GameCtrl::GetNewFishToAquariumOrBag(int fishId, ItemGotSourceType source) {

@@ -11,6 +11,7 @@ class AppServiceController;
 class GameLogController;
 class InitDataCtrl;
 class MainProgressCtrl;
+class PlayerInfoCtrl;
 class OneOffEventCtrl;
 class PlayerPropertyCtrl;
 
@@ -42,6 +43,7 @@ public:
     bool IsInitNecessaryData() const { return isInitNecessaryData; }
 
     AppServiceController* AppService() const { return appService.get(); }
+    PlayerInfoCtrl* PlayerInfo() const { return playerInfoCtrl.get(); }
     PlayerPropertyCtrl* PlayerProperty() const { return playerPropertyCtrl.get(); }
     InitDataCtrl* ConstCtrl() const { return constCtrl.get(); }
     OneOffEventCtrl* OneOffEvents() const { return oneOffEventCtrl.get(); }
@@ -77,6 +79,7 @@ private:
     void Create(std::unique_ptr<Controller>& field, const char* logLine = nullptr);
 
     std::unique_ptr<AppServiceController> appService;
+    std::unique_ptr<PlayerInfoCtrl> playerInfoCtrl;
     std::unique_ptr<PlayerPropertyCtrl> playerPropertyCtrl;
     std::unique_ptr<InitDataCtrl> constCtrl;
     std::unique_ptr<OneOffEventCtrl> oneOffEventCtrl;
