@@ -13,6 +13,7 @@
 #include "framework/VelmoraLog.h"
 #include "home/logic/MainProgressCtrl.h"
 #include "home/logic/PlayerInfoCtrl.h"
+#include "home/logic/PlayerSettingCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "utils/Debugger.h"
 
@@ -42,9 +43,15 @@ void GameCtrl::SetLogController(std::unique_ptr<GameLogController> log) {
 }
 
 void GameCtrl::InitNecessaryData() {
-    if (isInitNecessaryData) {
-        return;
+    if (!isInitNecessaryData) {
+        RunFirstWave();
     }
+    if (playerSettingCtrl) {
+        playerSettingCtrl->StopMusic();
+    }
+}
+
+void GameCtrl::RunFirstWave() {
     InitToolController();
     InitLogSetting();
     LoadConfigData();
@@ -98,6 +105,7 @@ void GameCtrl::CreateFirstWaveControllers() {
     Create(constCtrl);
     Create(oneOffEventCtrl);
     Create(mainProgressCtrl, "mainProgressCtrl init");
+    Create(playerSettingCtrl);
 }
 
 void GameCtrl::AddExperience(int count, bool isTemp) {

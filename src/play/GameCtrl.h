@@ -12,6 +12,7 @@ class GameLogController;
 class InitDataCtrl;
 class MainProgressCtrl;
 class PlayerInfoCtrl;
+class PlayerSettingCtrl;
 class OneOffEventCtrl;
 class PlayerPropertyCtrl;
 
@@ -38,7 +39,7 @@ public:
     /// The logic root, or null before one is made.
     static GameCtrl* Instance();
 
-    /// The first, synchronous wave; its body runs once.
+    /// The first, synchronous wave; its body runs once, and every call stops the music.
     void InitNecessaryData();
     bool IsInitNecessaryData() const { return isInitNecessaryData; }
 
@@ -48,6 +49,7 @@ public:
     InitDataCtrl* ConstCtrl() const { return constCtrl.get(); }
     OneOffEventCtrl* OneOffEvents() const { return oneOffEventCtrl.get(); }
     MainProgressCtrl* MainProgress() const { return mainProgressCtrl.get(); }
+    PlayerSettingCtrl* PlayerSetting() const { return playerSettingCtrl.get(); }
 
     /// The analytics facade; one that sends nothing until a sender is set.
     GameLogController& LogController() const { return *logImplement; }
@@ -67,6 +69,7 @@ public:
 
 private:
     // The first wave, step by step in its fixed order.
+    void RunFirstWave();
     void InitToolController();
     void InitLogSetting();
     void LoadConfigData();
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<InitDataCtrl> constCtrl;
     std::unique_ptr<OneOffEventCtrl> oneOffEventCtrl;
     std::unique_ptr<MainProgressCtrl> mainProgressCtrl;
+    std::unique_ptr<PlayerSettingCtrl> playerSettingCtrl;
     std::unique_ptr<GameLogController> logImplement;
 
     bool isInitNecessaryData = false;
