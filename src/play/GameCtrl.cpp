@@ -14,6 +14,7 @@
 #include "home/logic/MainProgressCtrl.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "home/logic/PlayerSettingCtrl.h"
+#include "play/ScoreSysCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "utils/Debugger.h"
 
@@ -40,6 +41,13 @@ GameCtrl* GameCtrl::Instance() {
 
 void GameCtrl::SetLogController(std::unique_ptr<GameLogController> log) {
     logImplement = log ? std::move(log) : std::make_unique<GameLogController>();
+}
+
+ComboCtrl* GameCtrl::GetComboCtrl() {
+    if (!comboCtrl) {
+        Create(comboCtrl);
+    }
+    return comboCtrl.get();
 }
 
 void GameCtrl::InitNecessaryData() {

@@ -8,6 +8,7 @@
 namespace Velmora {
 
 class AppServiceController;
+class ComboCtrl;
 class GameLogController;
 class InitDataCtrl;
 class MainProgressCtrl;
@@ -51,6 +52,9 @@ public:
     MainProgressCtrl* MainProgress() const { return mainProgressCtrl.get(); }
     PlayerSettingCtrl* PlayerSetting() const { return playerSettingCtrl.get(); }
 
+    /// Made on first request.
+    ComboCtrl* GetComboCtrl();
+
     /// The analytics facade; one that sends nothing until a sender is set.
     GameLogController& LogController() const { return *logImplement; }
     void SetLogController(std::unique_ptr<GameLogController> log);
@@ -88,6 +92,7 @@ private:
     std::unique_ptr<OneOffEventCtrl> oneOffEventCtrl;
     std::unique_ptr<MainProgressCtrl> mainProgressCtrl;
     std::unique_ptr<PlayerSettingCtrl> playerSettingCtrl;
+    std::unique_ptr<ComboCtrl> comboCtrl;
     std::unique_ptr<GameLogController> logImplement;
 
     bool isInitNecessaryData = false;
