@@ -36,6 +36,8 @@ VELMORA_ENUM(GameLogPropDataEnum, Hint = 22, Shuffle = 27, GameStuck = 28, Magic
 /// What a deal's start needs from the level window: whether the deal carries a puzzle fragment.
 struct LevelStartData {
     bool withPuzzleFramentReward = false;
+    /// Deal the previous deal again.
+    bool isReplaySameLevel = false;
 };
 
 /// The play controller of one game mode, between the in-level window and the rules engine: it seeds the engine for

@@ -9,11 +9,14 @@
 #include "data/save/SaveLoadMgr.h"
 #include "data/save/SaveModleName.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "engine/core/Clock.h"
 #include "framework/BuildSettings.h"
 #include "framework/VelmoraLog.h"
 #include "home/logic/MainProgressCtrl.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "home/logic/PlayerSettingCtrl.h"
+#include "play/HardLevelConfigMgr.h"
+#include "play/MainLevelPlayCtrl.h"
 #include "play/ScoreSysCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "utils/Debugger.h"
@@ -48,6 +51,43 @@ ComboCtrl* GameCtrl::GetComboCtrl() {
         Create(comboCtrl);
     }
     return comboCtrl.get();
+}
+
+MainLevelPlayCtrl* GameCtrl::GetMainLevelPlayCtrl() {
+    if (!mainLevelPlayCtrl) {
+        Create(mainLevelPlayCtrl);
+        HardLevelConfigMgr::Instance().Init(this);
+        MainLevelConfigMgr::Instance().Init(this);
+    }
+    return mainLevelPlayCtrl.get();
+}
+
+int GameCtrl::MainMaxLevel() const {
+    return (playerInfoCtrl ? playerInfoCtrl->GetGameWinTimesByMode(SolitaireMode::Main) : 0) + 1;
+}
+
+void GameCtrl::MainLevelProgressStart(int level, bool isDraw3) {
+    if (mainProgressCtrl) {
+        mainProgressCtrl->PlayGame(level);
+    }
+    if (playerInfoCtrl) {
+        playerInfoCtrl->OnLevelStart(SolitaireMode::Main, isDraw3);
+    }
+    if (playerPropertyCtrl) {
+        playerPropertyCtrl->OnLevelStart();
+    }
+}
+
+void GameCtrl::MainLevelPassLevel(const KlondikeSolitaireSDK::SolitaireParam& param, LevelSummaryBaseData summary) {
+    const int level = MainMaxLevel();
+    summary.timeStamp = Clock::LocalNow().Ticks();
+    if (playerInfoCtrl) {
+        playerInfoCtrl->UpdateBestLevelSummary(param.isDraw3, summary);
+        playerInfoCtrl->OnLevelPass(SolitaireMode::Main, param.isDraw3);
+    }
+    if (mainProgressCtrl) {
+        mainProgressCtrl->FinishLevel(level);
+    }
 }
 
 void GameCtrl::InitNecessaryData() {

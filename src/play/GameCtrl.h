@@ -4,11 +4,14 @@
 
 #include "economy/logic/IItemReceiver.h"
 #include "engine/core/Enum.h"
+#include "play/LevelSummaryBaseData.h"
+#include "solitaire/SolitaireGameData.h"
 
 namespace Velmora {
 
 class AppServiceController;
 class ComboCtrl;
+class MainLevelPlayCtrl;
 class GameLogController;
 class InitDataCtrl;
 class MainProgressCtrl;
@@ -54,6 +57,15 @@ public:
 
     /// Made on first request.
     ComboCtrl* GetComboCtrl();
+    /// Made on first request, with the deal tables.
+    MainLevelPlayCtrl* GetMainLevelPlayCtrl();
+
+    /// The main level a player starts from home: one past the main wins.
+    int MainMaxLevel() const;
+    /// A main level's deal starts: progress, statistics and the commit of coins in flight.
+    void MainLevelProgressStart(int level, bool isDraw3);
+    /// A main level's deal was won: the statistics and the progress record it.
+    void MainLevelPassLevel(const KlondikeSolitaireSDK::SolitaireParam& param, LevelSummaryBaseData summary);
 
     /// The analytics facade; one that sends nothing until a sender is set.
     GameLogController& LogController() const { return *logImplement; }
@@ -93,6 +105,7 @@ private:
     std::unique_ptr<MainProgressCtrl> mainProgressCtrl;
     std::unique_ptr<PlayerSettingCtrl> playerSettingCtrl;
     std::unique_ptr<ComboCtrl> comboCtrl;
+    std::unique_ptr<MainLevelPlayCtrl> mainLevelPlayCtrl;
     std::unique_ptr<GameLogController> logImplement;
 
     bool isInitNecessaryData = false;

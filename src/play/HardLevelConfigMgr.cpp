@@ -172,6 +172,13 @@ MainLevelConfig MainLevelConfigMgr::GetMainLevelConfigData(int levelId) {
     return row;
 }
 
+int MainLevelConfigMgr::GetMainLevelCountInConfig() {
+    if (configDict.empty()) {
+        LoadDictConfig();
+    }
+    return static_cast<int>(configDict.size());
+}
+
 void BetLevelConfigMgr::LoadDictConfig() {
     configDict.clear();
     const std::vector<BetLevelConfig>& rows = ConfigManager::GetBetLevelConfigData();

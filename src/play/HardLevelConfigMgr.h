@@ -58,7 +58,7 @@ public:
     void LoadRows(const std::vector<MainLevelConfig>& rows);
     /// Never null: a level the table and the defaults cannot place is logged and plays an unscripted Medium deal.
     MainLevelConfig GetMainLevelConfigData(int levelId);
-    int GetMainLevelCountInConfig() const { return static_cast<int>(configDict.size()); }
+    int GetMainLevelCountInConfig();
 
 private:
     GameCtrl* gameCtrl = nullptr;
