@@ -22,6 +22,7 @@ class GameCtrl;
 using KlondikeSolitaireSDK::IKlondikeSolitaire;
 using KlondikeSolitaireSDK::PokerSuit;
 using KlondikeSolitaireSDK::SolitaireGameData;
+using KlondikeSolitaireSDK::SolitaireHardLevel;
 using KlondikeSolitaireSDK::SolitaireMode;
 using KlondikeSolitaireSDK::SolitaireParam;
 using KlondikeSolitaireSDK::SolitairePos;

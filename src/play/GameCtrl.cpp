@@ -15,6 +15,7 @@
 #include "home/logic/MainProgressCtrl.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "home/logic/PlayerSettingCtrl.h"
+#include "play/DailyChallengePlayCtrl.h"
 #include "play/HardLevelConfigMgr.h"
 #include "play/MainLevelPlayCtrl.h"
 #include "play/ScoreSysCtrl.h"
@@ -60,6 +61,13 @@ MainLevelPlayCtrl* GameCtrl::GetMainLevelPlayCtrl() {
         MainLevelConfigMgr::Instance().Init(this);
     }
     return mainLevelPlayCtrl.get();
+}
+
+DailyChallengePlayCtrl* GameCtrl::GetDailyChallengePlayCtrl() {
+    if (!dailyPlayCtrl) {
+        Create(dailyPlayCtrl);
+    }
+    return dailyPlayCtrl.get();
 }
 
 int GameCtrl::MainMaxLevel() const {

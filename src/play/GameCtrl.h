@@ -11,6 +11,7 @@ namespace Velmora {
 
 class AppServiceController;
 class ComboCtrl;
+class DailyChallengePlayCtrl;
 class MainLevelPlayCtrl;
 class GameLogController;
 class InitDataCtrl;
@@ -59,6 +60,7 @@ public:
     ComboCtrl* GetComboCtrl();
     /// Made on first request, with the deal tables.
     MainLevelPlayCtrl* GetMainLevelPlayCtrl();
+    DailyChallengePlayCtrl* GetDailyChallengePlayCtrl();
 
     /// The main level a player starts from home: one past the main wins.
     int MainMaxLevel() const;
@@ -106,6 +108,7 @@ private:
     std::unique_ptr<PlayerSettingCtrl> playerSettingCtrl;
     std::unique_ptr<ComboCtrl> comboCtrl;
     std::unique_ptr<MainLevelPlayCtrl> mainLevelPlayCtrl;
+    std::unique_ptr<DailyChallengePlayCtrl> dailyPlayCtrl;
     std::unique_ptr<GameLogController> logImplement;
 
     bool isInitNecessaryData = false;

@@ -8,8 +8,6 @@
 
 namespace Velmora {
 
-using KlondikeSolitaireSDK::SolitaireHardLevel;
-
 /// The saved record "MainPlay": the main level in progress and, per difficulty and draw mode, the seeds dealt
 /// lately, which the deal choice avoids.
 struct MainPlaySaveData {
