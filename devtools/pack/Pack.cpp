@@ -26,8 +26,8 @@ using Velmora::AssetKind;
 constexpr std::string_view kStampsFile = ".stamps.json";
 /// Changes whenever atlases would come out differently from the same sources, so that they are all made again.
 constexpr int kArtFormat = 1;
-const std::vector<std::string> kProductFolders = {"atlases", "templates", "texts",    "tables",    "sounds",
-                                                  "fonts",   "materials", "pictures", "skeletons", "config"};
+const std::vector<std::string> kProductFolders = {"atlases", "templates", "texts",    "tables", "sounds",
+                                                  "fonts",   "materials", "pictures", "config", "skeletons"};
 /// Where generators write what they make, kept between runs so that an unchanged one is not run again.
 constexpr std::string_view kGeneratedFolder = "generated";
 
@@ -51,8 +51,8 @@ public:
     void All() {
         Texts();
         TablesStep();
-        Generators();
         ConfigTexts();
+        Generators();
         Art();
         Pictures();
         Sounds();
@@ -103,8 +103,8 @@ private:
 
     void Texts();
     void TablesStep();
-    void Generators();
     void ConfigTexts();
+    void Generators();
     void Art();
     void Pictures();
     void Sounds();
@@ -279,54 +279,6 @@ void Build::TablesStep() {
     }
 }
 
-void Build::Generators() {
-    std::error_code error;
-    for (const auto& folder : fs::directory_iterator(options.content / "art", error)) {
-        const std::string group = folder.path().filename().string();
-        const std::string generator = fmt::format("art/{}/generate.py", group);
-        if (!fs::is_regular_file(options.content / generator)) {
-            continue;
-        }
-        if (!FilesBelow(folder.path(), {".svg"}).empty()) {
-            faults.At(generator, 0, fmt::format("art/{}/ is drawn by its generator: keep drawings elsewhere", group));
-            continue;
-        }
-        // The generator's inputs are everything in its folder: the script and the tables it reads.
-        std::vector<std::string> inputs;
-        for (const std::string& file : FilesBelow(folder.path(), {".py", ".csv", ".json", ".yaml"})) {
-            inputs.push_back(group + '/' + file);
-        }
-        const fs::path made = options.output / kGeneratedFolder / group;
-        const std::string key = fmt::format("{}/{}", kGeneratedFolder, group);
-        const std::string digest = DigestOf("art", inputs);
-        const size_t faultsBefore = faults.Count();
-        if (!IsFresh(key, digest, {key})) {
-            fs::remove_all(made);
-            fs::create_directories(made);
-            const std::string command =
-                fmt::format("'{}' '{}' '{}' '{}'", options.python, (options.content / generator).string(),
-                            folder.path().string(), made.string());
-            if (const int status = std::system(command.c_str()); status != 0) {
-                faults.At(generator, 0, fmt::format("failed with status {}", status));
-                continue;
-            }
-            Made(key, digest, faultsBefore);
-        }
-        // Each folder of its art is a group of its own, so that pictures used apart go in atlases apart.
-        for (const auto& drawn : fs::directory_iterator(made / "art", error)) {
-            if (drawn.is_directory()) {
-                generatedArt[drawn.path().filename().string()] = made;
-            }
-        }
-        // Rigs become text assets named by their path ("skeletons/fish/40101").
-        for (const std::string& file : FilesBelow(made / "skeletons", {".json"})) {
-            const std::string target = "skeletons/" + file;
-            WriteFile(options.output / target, ReadFile(made / target));
-            Add(AssetKind::Text, StripExtension(target), target);
-        }
-    }
-}
-
 /// The texts of content/config: the feature table becomes a JSON array of {Key, Value} and, like the white list,
 /// is encrypted with the configuration key of content/settings.json, in every build; the ad revenue segments stay
 /// plain.
@@ -420,6 +372,54 @@ void Build::ConfigTexts() {
         std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::gmtime(&now));
         WriteFile(options.output / buildInfo,
                   Json{{"buildTime", stamp}, {"buildDevice", host}, {"encryDataTime", stamp}}.dump());
+    }
+}
+
+void Build::Generators() {
+    std::error_code error;
+    for (const auto& folder : fs::directory_iterator(options.content / "art", error)) {
+        const std::string group = folder.path().filename().string();
+        const std::string generator = fmt::format("art/{}/generate.py", group);
+        if (!fs::is_regular_file(options.content / generator)) {
+            continue;
+        }
+        if (!FilesBelow(folder.path(), {".svg"}).empty()) {
+            faults.At(generator, 0, fmt::format("art/{}/ is drawn by its generator: keep drawings elsewhere", group));
+            continue;
+        }
+        // The generator's inputs are everything in its folder: the script and the tables it reads.
+        std::vector<std::string> inputs;
+        for (const std::string& file : FilesBelow(folder.path(), {".py", ".csv", ".json", ".yaml"})) {
+            inputs.push_back(group + '/' + file);
+        }
+        const fs::path made = options.output / kGeneratedFolder / group;
+        const std::string key = fmt::format("{}/{}", kGeneratedFolder, group);
+        const std::string digest = DigestOf("art", inputs);
+        const size_t faultsBefore = faults.Count();
+        if (!IsFresh(key, digest, {key})) {
+            fs::remove_all(made);
+            fs::create_directories(made);
+            const std::string command =
+                fmt::format("'{}' '{}' '{}' '{}'", options.python, (options.content / generator).string(),
+                            folder.path().string(), made.string());
+            if (const int status = std::system(command.c_str()); status != 0) {
+                faults.At(generator, 0, fmt::format("failed with status {}", status));
+                continue;
+            }
+            Made(key, digest, faultsBefore);
+        }
+        // Each folder of its art is a group of its own, so that pictures used apart go in atlases apart.
+        for (const auto& drawn : fs::directory_iterator(made / "art", error)) {
+            if (drawn.is_directory()) {
+                generatedArt[drawn.path().filename().string()] = made;
+            }
+        }
+        // Rigs become text assets named by their path ("skeletons/fish/40101").
+        for (const std::string& file : FilesBelow(made / "skeletons", {".json"})) {
+            const std::string target = "skeletons/" + file;
+            WriteFile(options.output / target, ReadFile(made / target));
+            Add(AssetKind::Text, StripExtension(target), target);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Csv.h"
 #include "engine/core/Strings.h"
 
 namespace Pack {
@@ -13,53 +14,14 @@ size_t Table::Column(std::string_view name) const {
 }
 
 std::optional<Table> ReadTable(const std::string& text, const std::string& file, Faults& faults) {
-    std::vector<Table::Row> rows;
-    Table::Row row{{}, 1};
-    std::string cell;
-    bool quoted = false, wasQuoted = false;
-    int line = 1;
-    const auto endCell = [&] {
-        row.cells.push_back(wasQuoted ? cell : std::string(Velmora::Trim(cell)));
-        cell.clear();
-        wasQuoted = false;
-    };
-    const auto endRow = [&] {
-        endCell();
-        if (row.cells.size() > 1 || !row.cells[0].empty()) {
-            rows.push_back(std::move(row));
-        }
-        row = {{}, line + 1};
-    };
-    for (size_t index = 0; index < text.size(); ++index) {
-        const char c = text[index];
-        if (quoted) {
-            if (c == '"' && index + 1 < text.size() && text[index + 1] == '"') {
-                cell += '"';
-                ++index;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                line += c == '\n';
-                cell += c;
-            }
-        } else if (c == '"' && Velmora::Trim(cell).empty()) {
-            quoted = wasQuoted = true;
-            cell.clear();
-        } else if (c == ',') {
-            endCell();
-        } else if (c == '\n') {
-            endRow();
-            ++line;
-        } else if (c != '\r') {
-            cell += c;
-        }
-    }
-    if (quoted) {
-        faults.At(file, row.line, "a quoted cell is never closed");
+    Velmora::CsvText csv = Velmora::ReadCsv(text);
+    if (csv.unclosedQuoteLine != 0) {
+        faults.At(file, csv.unclosedQuoteLine, "a quoted cell is never closed");
         return std::nullopt;
     }
-    if (!cell.empty() || !row.cells.empty()) {
-        endRow();
+    std::vector<Table::Row> rows;
+    for (Velmora::CsvText::Row& row : csv.rows) {
+        rows.push_back({std::move(row.cells), row.line});
     }
     if (rows.empty()) {
         faults.At(file, 1, "is empty: the first row names the fields");

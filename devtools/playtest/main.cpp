@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "Driver.h"
+#include "app/DesktopServicesSetup.h"
 #include "app/SampleScene.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
     Engine engine(options.seed);
     Assets::Mount(Assets::DefaultPack());
     Driver driver(engine, display.get(), options.seed);
+    InstallDesktopServices(false, false);
     SampleScene::Build();
     driver.Frame();
     return driver.Run(std::cin, std::cout);

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/DesktopServicesSetup.h"
 #include "app/SampleScene.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -16,7 +18,10 @@ int main(int argc, char** argv) {
         Log::Error(error);
         return 2;
     }
-    return Host::RunDesktop(options, [] {
+    // The launch intent a tapped notification would bring.
+    const bool fromNotification = std::find(rest.begin(), rest.end(), "--from-notification") != rest.end();
+    return Host::RunDesktop(options, [fromNotification] {
+        InstallDesktopServices(fromNotification, true);
         if (Assets::Mount(Assets::DefaultPack())) {
             SampleScene::Build();
         }

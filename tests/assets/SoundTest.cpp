@@ -3,6 +3,7 @@
 #include "assets/sound/AABGMusicMgr.h"
 #include "assets/sound/AASoundItem.h"
 #include "assets/sound/AASoundMgr.h"
+#include "assets/sound/SoundMgr.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "support/engine/EngineTest.h"
@@ -136,6 +137,36 @@ TEST_F(MusicTest, DucksToHalfAndBack) {
     EXPECT_NEAR(Volume(), 1, 0.03f);
     RunFrames(3);
     EXPECT_FLOAT_EQ(music.TempSoundCoefficient(), 1);
+}
+
+// The framework's manager does it all within the call, and destroys the players it releases.
+TEST_F(SoundTest, TheFrameworkManagerPlaysWithinTheCall) {
+    SoundMgr& framework = SoundMgr::Instance();
+    framework.PlayAudio("au_common_click");
+    ASSERT_EQ(framework.SoundItems().size(), 1u);
+    EXPECT_TRUE(framework.SoundItems().front()->IsPlaying());
+    EXPECT_GT(framework.GetAudioPlayLastTime("au_common_click"), 0);
+
+    // A name without a clip gives its player up at once.
+    framework.PlayAudio("au_none");
+    EXPECT_EQ(framework.SoundItems().size(), 1u);
+
+    for (int i = 0; i < 30; ++i) {
+        framework.PlayAudio("au_game_flip");
+    }
+    const Handle<AASoundItem> first = framework.SoundItems().front();
+    RunSeconds(1);
+    framework.AutoReleaseSoundItem();
+    EXPECT_TRUE(framework.SoundItems().empty());
+    RunFrames();
+    EXPECT_EQ(first.Get(), nullptr);
+
+    BGMusicMgr& music = BGMusicMgr::Instance();
+    music.Init();
+    ASSERT_NE(music.Player(), nullptr);
+    music.SetMute(true);
+    music.Play("au_fishing_long");
+    EXPECT_TRUE(music.Player()->IsPlaying()) << "the framework's music has no mute";
 }
 
 } // namespace

@@ -65,7 +65,7 @@ TEST_F(ABTestControllerTest, VariantsFollowGroupAndInstallRange) {
     EXPECT_EQ(controller.GetQuickPlayLogicGroup(), ABLogicValue_QuickPlay::WithQuickPlay);
 
     // A restart with the same features reports once and marks nothing; from the remote file, it is silent.
-    const std::string saved = controller.SaveContent();
+    const std::string saved = controller.SaveContent().value();
     ABTestController again;
     again.SetSources({.installVersion = [] { return 118; }, .report = [this](const auto&) { ++reports; }});
     ASSERT_TRUE(again.RecoverSaveData(saved));

@@ -1,5 +1,6 @@
 #include "data/config/FeatureConfigMgr.h"
 
+#include "data/FeatureLink.h"
 #include "data/config/FeatureConfigOtaMgr.h"
 #include "engine/core/Settings.h"
 #include "support/engine/EngineTest.h"
@@ -70,6 +71,15 @@ TEST_F(FeatureConfigTest, ServerOverridesReplaceKnownKeysAndMaskSecrets) {
     EXPECT_EQ(FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::AppOta_VersionCode), 0);
     EXPECT_TRUE(log.Contains("parse tiny net abconfig failed"));
     EXPECT_THROW(FeatureConfigMgr::RewriteValueByNetTinyConfig("[1]"), JsonError);
+
+    // Through the link that the server client uses; what is not an object is logged and changes nothing.
+    int recomputed = 0;
+    FeatureConfigMgr::ConnectLink([&] { ++recomputed; });
+    FeatureLink::ApplyServerConfig(R"({"Shuffle_Cost": 31})");
+    EXPECT_EQ(FeatureLink::GetInt("Shuffle_Cost"), 31);
+    EXPECT_EQ(FeatureLink::GetInt("Race_Duration", -1), -1);
+    FeatureLink::ApplyServerConfig("[1]");
+    EXPECT_EQ(recomputed, 1);
 }
 
 /// A feature file on a loopback server, in the release form unless the build is a debug one.
@@ -112,7 +122,7 @@ TEST_F(RemoteFeatureTest, ASupportedNewerSetIsAppliedSavedAndStillInForceOffline
     EXPECT_EQ(server.Requests().at(0).path, "/solitaire/corvalis4/current_version/feature_ota_google_123.bytes");
     EXPECT_EQ(ShuffleCost(), 55);
     ASSERT_TRUE(FeatureConfigOtaMgr::Instance().IsNeedSave());
-    const std::string saved = FeatureConfigOtaMgr::Instance().SaveContent();
+    const std::string saved = FeatureConfigOtaMgr::Instance().SaveContent().value();
 
     // The next start, with no server at all: the saved set is laid over the packed values.
     FeatureConfigMgr::LoadRows({{"Shuffle_Cost", "100"}}, true);

@@ -4,7 +4,7 @@
 
 #include "assets/AAConst.h"
 #include "assets/pool/AASceneObjectPool.h"
-#include "assets/sound/AASoundMgr.h"
+#include "assets/sound/SoundPlayers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Time.h"
 #include "utils/Debugger.h"
@@ -52,6 +52,16 @@ void AASoundItem::LoadSound(std::string_view soundPath, Action<bool> loadFinishA
                         }
                         loadFinishAction(clip != nullptr);
                     }});
+}
+
+void AASoundItem::SetClip(std::shared_ptr<AudioClip> clip) {
+    CancelPending();
+    if (AudioSource* source = Source()) {
+        source->Stop();
+        source->clip = std::move(clip);
+        source->volume = 1;
+        source->loop = false;
+    }
 }
 
 void AASoundItem::PlayWithAutoRelease(bool withAutoRelease) {
@@ -160,7 +170,9 @@ void AASoundItem::MyDestroy() {
         source->Stop();
         source->clip = nullptr;
     }
-    AASoundMgr::Instance().RecycleItem(this);
+    if (owner) {
+        owner->RecycleItem(this);
+    }
 }
 
 VELMORA_COMPONENT(AASoundItem);

@@ -11,6 +11,7 @@ namespace Velmora {
 
 class AudioSource;
 class AudioClip;
+class SoundPlayers;
 
 /// One sound player: a pooled instance of the "AASoundItem" template, next to its audio source. It loads a clip by
 /// sound name through the pool, plays it, and lets go of it when it ends. A new load or play cancels whatever the
@@ -19,8 +20,11 @@ class AASoundItem : public Component {
 public:
     static inline bool EnablLog = false;
 
-    /// `loadFinishAction` gets whether a clip came. An unknown name or a failed load leaves the player without one.
+    /// Through the pool by sound name, on a later frame. `loadFinishAction` gets whether a clip came; an unknown name
+    /// or a failed load leaves the player without one.
     void LoadSound(std::string_view soundPath, Action<bool> loadFinishAction);
+    /// Sets a clip at once, cancelling what an earlier play had pending; none leaves the player silent.
+    void SetClip(std::shared_ptr<AudioClip> clip);
     void Play() { PlayWithAutoRelease(true); }
     void PlayWithAutoRelease(bool withAutoRelease);
     void ReleaseAudioClip();
@@ -35,7 +39,11 @@ public:
     bool HasClip() const;
     /// Fades to `target` over `duration` seconds of game time, then lets a non-looping clip go.
     void FadeTo(float target, float duration);
+    /// Hands the player back to the manager it came from.
     void MyDestroy();
+
+    /// The manager that made the player; managers live as long as the run.
+    SoundPlayers* owner = nullptr;
 
     AudioSource* Source() const;
 

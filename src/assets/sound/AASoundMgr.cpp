@@ -1,239 +1,27 @@
 #include "assets/sound/AASoundMgr.h"
 
-#include <algorithm>
-
-#include "assets/AAConst.h"
 #include "assets/pool/AASceneObjectPool.h"
 #include "assets/sound/AABGMusicMgr.h"
 #include "assets/sound/AASoundItem.h"
-#include "engine/core/Clock.h"
 #include "engine/scene/Node.h"
 
 namespace Velmora {
-namespace {
 
-/// Carries the release timer, which ends with the root.
-class AASoundRoot : public Component {};
-
-} // namespace
-
-void AASoundMgr::InitPath(std::string templatePathValue, std::string assetRootPathValue) {
-    templatePath = std::move(templatePathValue);
-    assetRootPath = std::move(assetRootPathValue);
+void AASoundMgr::LoadClip(AASoundItem* item, const std::string& soundName, Action<bool> done) {
+    item->LoadSound(soundName, std::move(done));
 }
 
-void AASoundMgr::Init() {
-    if (soundRoot.Get()) {
-        return;
-    }
-    Node* root = Node::Create("_SoundRoot");
-    root->keepAcrossScenes = true;
-    soundRoot = root;
-    root->AddComponent<AASoundRoot>()->Every(AUTO_RELEASE_TIME, AUTO_RELEASE_TIME,
-                                             [] { AASoundMgr::Instance().AutoReleaseSoundItem(); });
+void AASoundMgr::MakePlayer(Action<Node*> made) {
+    AASceneObjectPool::GetSceneObjectByKey("AASoundItem", std::move(made));
 }
 
-bool AASoundMgr::Refused(std::string_view soundName) const {
-    return soundName.empty() || isMute || std::ranges::find(MuteAudio, soundName) != MuteAudio.end();
+void AASoundMgr::GiveBack(AASoundItem* item) {
+    AASceneObjectPool::RecycleSceneObject(&item->GetNode());
 }
 
-std::vector<AASoundItem*> AASoundMgr::SoundItems() const {
-    std::vector<AASoundItem*> items;
-    for (const Handle<AASoundItem>& item : soundItems) {
-        if (item.Get()) {
-            items.push_back(item.Get());
-        }
-    }
-    return items;
-}
-
-AASoundItem* AASoundMgr::LongAudioItem(std::string_view soundName) const {
-    const auto found = soundItemForLongAudioDict.find(soundName);
-    return found == soundItemForLongAudioDict.end() ? nullptr : found->second.Get();
-}
-
-void AASoundMgr::PlayAudio(std::string_view soundName) {
-    if (Refused(soundName)) {
-        return;
-    }
-    const std::string name(soundName);
-    const auto play = [name](AASoundItem* item) {
-        item->LoadSound(name, {item, [item, name](bool loaded) {
-                                   if (!loaded) {
-                                       // Nothing to play: the player goes back, and is not lost.
-                                       item->MyDestroy();
-                                       return;
-                                   }
-                                   item->PlayWithAutoRelease(true);
-                                   AASoundMgr& manager = AASoundMgr::Instance();
-                                   manager.soundItems.push_back(item);
-                                   manager.AddAudioPlayHistory(name);
-                               }});
-    };
-    std::erase_if(soundItems, [](const Handle<AASoundItem>& item) { return !item.Get(); });
-    const auto idle =
-        std::ranges::find_if(soundItems, [](const Handle<AASoundItem>& item) { return !item.Get()->IsPlaying(); });
-    if (idle != soundItems.end()) {
-        AASoundItem* item = idle->Get();
-        item->Stop();
-        soundItems.erase(idle);
-        play(item);
-        return;
-    }
-    GetSoundItem(play);
-}
-
-void AASoundMgr::PlayAudio(std::string_view soundName, float intermission) {
-    if (const auto found = audioPlayHistory.find(soundName); found != audioPlayHistory.end()) {
-        lastPlayTime = found->second;
-        if (Clock::UnixMilliseconds() - lastPlayTime < static_cast<std::int64_t>(intermission * 1000)) {
-            return;
-        }
-    }
-    PlayAudio(soundName);
-}
-
-void AASoundMgr::StartLong(AASoundItem* item, const std::string& name, bool loop) {
-    if (item->IsPlaying()) {
-        item->Stop();
-    }
-    item->LoadSound(name, {item, [item, loop](bool loaded) {
-                               if (!loaded) {
-                                   return;
-                               }
-                               item->SetVolume(1);
-                               item->PlayWithAutoRelease(false);
-                               item->LoopState(loop);
-                           }});
-}
-
-void AASoundMgr::PlayLongAudio(std::string_view soundName, bool loop) {
-    if (Refused(soundName)) {
-        return;
-    }
-    const std::string name(soundName);
-    if (AASoundItem* item = LongAudioItem(name)) {
-        StartLong(item, name, loop);
-        return;
-    }
-    // One player per name: a second request while the first is being made only updates the wish.
-    const bool making = pendingLongAudio.contains(name);
-    pendingLongAudio[name] = loop;
-    if (making) {
-        return;
-    }
-    GetSoundItem([name](AASoundItem* item) {
-        AASoundMgr& manager = AASoundMgr::Instance();
-        manager.soundItemForLongAudioDict[name] = item;
-        const auto pending = manager.pendingLongAudio.find(name);
-        if (pending == manager.pendingLongAudio.end()) {
-            // Stopped before its player came.
-            return;
-        }
-        const bool wantedLoop = pending->second;
-        manager.pendingLongAudio.erase(pending);
-        manager.StartLong(item, name, wantedLoop);
-    });
-}
-
-void AASoundMgr::StopLongAudio(std::string_view soundName, bool withFade) {
-    if (soundName.empty()) {
-        return;
-    }
-    if (const auto pending = pendingLongAudio.find(soundName); pending != pendingLongAudio.end()) {
-        pendingLongAudio.erase(pending);
-    }
-    AASoundItem* item = LongAudioItem(soundName);
-    if (!item) {
-        return;
-    }
-    if (withFade) {
-        item->FadeTo(0, 0.5f);
-    } else {
-        item->Stop();
-    }
-}
-
-void AASoundMgr::StopAllAudio() {
-    for (AASoundItem* item : SoundItems()) {
-        item->MyDestroy();
-    }
-    soundItems.clear();
-    for (const auto& [name, item] : std::map(soundItemForLongAudioDict)) {
-        if (item.Get()) {
-            item.Get()->MyDestroy();
-        }
-    }
-    soundItemForLongAudioDict.clear();
-    pendingLongAudio.clear();
-}
-
-void AASoundMgr::PauseAllAudio() {
-    for (AASoundItem* item : SoundItems()) {
-        item->Pause();
-    }
-    for (const auto& [name, item] : soundItemForLongAudioDict) {
-        if (item.Get()) {
-            item.Get()->Pause();
-        }
-    }
+void AASoundMgr::PauseMusic(bool paused) {
     if (AABGMusicMgr::HasInstance()) {
-        AABGMusicMgr::Instance().Pause();
-    }
-}
-
-void AASoundMgr::UnPauseAllAudio() {
-    for (AASoundItem* item : SoundItems()) {
-        item->UnPause();
-    }
-    for (const auto& [name, item] : soundItemForLongAudioDict) {
-        if (item.Get()) {
-            item.Get()->UnPause();
-        }
-    }
-    if (AABGMusicMgr::HasInstance()) {
-        AABGMusicMgr::Instance().UnPause();
-    }
-}
-
-void AASoundMgr::GetSoundItem(Action<AASoundItem*> loadedCallback) {
-    AASceneObjectPool::GetSceneObjectByKey("AASoundItem", [loadedCallback](Node* node) {
-        AASoundItem* item = node->GetComponent<AASoundItem>();
-        if (!item) {
-            return;
-        }
-        AASoundMgr& manager = AASoundMgr::Instance();
-        manager.Init();
-        node->SetParent(manager.SoundRoot());
-        loadedCallback(item);
-    });
-}
-
-void AASoundMgr::RecycleItem(AASoundItem* soundItem) {
-    if (!soundItem) {
-        return;
-    }
-    std::erase_if(soundItems, [soundItem](const Handle<AASoundItem>& item) { return item.Get() == soundItem; });
-    AASceneObjectPool::RecycleSceneObject(&soundItem->GetNode());
-}
-
-void AASoundMgr::AddAudioPlayHistory(std::string_view soundName) {
-    audioPlayHistory[std::string(soundName)] = Clock::UnixMilliseconds();
-}
-
-std::int64_t AASoundMgr::GetAudioPlayLastTime(std::string_view soundName) const {
-    const auto found = audioPlayHistory.find(soundName);
-    return found == audioPlayHistory.end() ? 0 : found->second;
-}
-
-void AASoundMgr::AutoReleaseSoundItem() {
-    if (soundItems.size() < kReleaseCrowd) {
-        return;
-    }
-    for (AASoundItem* item : SoundItems()) {
-        if (!item->IsPlaying()) {
-            item->MyDestroy();
-        }
+        paused ? AABGMusicMgr::Instance().Pause() : AABGMusicMgr::Instance().UnPause();
     }
 }
 

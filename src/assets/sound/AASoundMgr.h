@@ -1,73 +1,20 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "engine/core/Callback.h"
-#include "engine/core/Object.h"
+#include "assets/sound/SoundPlayers.h"
 #include "framework/Singleton.h"
 
 namespace Velmora {
 
-class AASoundItem;
-class Node;
-
-/// Plays the game's short sounds and its few long ones by sound name, on players taken from the pool and kept under
-/// "_SoundRoot". Idle players are reused before new ones are made, and every five seconds a crowd of 25 or more gives
-/// its idle ones back. Each long sound has one player of its own, so a stop always reaches it, even while it loads.
-class AASoundMgr : public Singleton<AASoundMgr> {
+/// The game's sound manager: players are instances of the "AASoundItem" template from the address pool, and clips
+/// come through the pool by sound name, both on later frames. Its pauses reach the background music too.
+class AASoundMgr : public SoundPlayers, public Singleton<AASoundMgr> {
 public:
-    static constexpr float AUTO_RELEASE_TIME = 5;
-    static constexpr size_t kReleaseCrowd = 25;
+    void LoadClip(AASoundItem* item, const std::string& soundName, Action<bool> done) override;
 
-    void InitPath(std::string templatePath, std::string assetRootPath);
-    const std::string& GetAssetRootPath() const { return assetRootPath; }
-    void Init();
-
-    bool IsMute() const { return isMute; }
-    void SetMute(bool mute) { isMute = mute; }
-
-    void PlayAudio(std::string_view soundName);
-    /// Skipped when the name played less than `intermission` seconds ago.
-    void PlayAudio(std::string_view soundName, float intermission);
-    void PlayLongAudio(std::string_view soundName, bool loop);
-    /// With fade, to silence over half a second; also cancels a start under way.
-    void StopLongAudio(std::string_view soundName, bool withFade);
-    void StopAllAudio();
-    void PauseAllAudio();
-    void UnPauseAllAudio();
-
-    /// A new player from the pool, under the sound root.
-    void GetSoundItem(Action<AASoundItem*> loadedCallback);
-    void RecycleItem(AASoundItem* soundItem);
-    void AddAudioPlayHistory(std::string_view soundName);
-    std::int64_t GetAudioPlayLastTime(std::string_view soundName) const;
-    void AutoReleaseSoundItem();
-
-    /// The one-shot players, playing or idle.
-    std::vector<AASoundItem*> SoundItems() const;
-    AASoundItem* LongAudioItem(std::string_view soundName) const;
-    Node* SoundRoot() const { return soundRoot.Get(); }
-
-    std::vector<std::string> MuteAudio;
-
-private:
-    bool Refused(std::string_view soundName) const;
-    void StartLong(AASoundItem* item, const std::string& name, bool loop);
-
-    Handle<Node> soundRoot;
-    bool isMute = false;
-    std::vector<Handle<AASoundItem>> soundItems;
-    std::map<std::string, Handle<AASoundItem>, std::less<>> soundItemForLongAudioDict;
-    /// Long sounds whose player is still being made, with the loop wish; a stop removes the entry.
-    std::map<std::string, bool, std::less<>> pendingLongAudio;
-    std::int64_t lastPlayTime = 0;
-    std::map<std::string, std::int64_t, std::less<>> audioPlayHistory;
-    std::string templatePath;
-    std::string assetRootPath;
+protected:
+    void MakePlayer(Action<Node*> made) override;
+    void GiveBack(AASoundItem* item) override;
+    void PauseMusic(bool paused) override;
 };
 
 } // namespace Velmora

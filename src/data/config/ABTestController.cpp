@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "data/config/FeatureConfigMgr.h"
+#include "data/save/SaveLoadMgr.h"
 #include "utils/Debugger.h"
 
 namespace Velmora {
@@ -58,9 +59,24 @@ bool ABTestController::RecoverSaveData(std::string_view recordContent) {
     }
 }
 
-std::string ABTestController::SaveContent() {
+void ABTestController::Init() {
+    SaveLoadMgr::Instance().RegisterAutoSave(this, true);
+}
+
+std::optional<std::string> ABTestController::SaveContent() {
     isNeedSave = false;
     return ToJsonText(recordData);
+}
+
+std::optional<std::string> ABTestController::Load(std::string_view recordContent) {
+    if (recordContent.find_first_not_of(" \t\r\n") == std::string_view::npos || recordContent == "null") {
+        return std::nullopt;
+    }
+    try {
+        return ToJsonText(FromJsonText<ABTestSaveData>(recordContent));
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<ABTestInstanceData> ABTestController::GetABTestInstanceData(FeatureConfigEnum test) const {

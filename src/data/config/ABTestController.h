@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/config/FeatureConfigEnum.h"
+#include "data/save/ISaveDelegate.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Fields.h"
 
@@ -36,7 +37,7 @@ struct ABTestSaveData {
 /// of the three A/B tests from feature values, so that the operators steer them through the table, the remote
 /// feature file and the login overrides. The app record supplies the client id and install version, the analytics
 /// facade takes the reports, and the save manager stores the record through the module members.
-class ABTestController {
+class ABTestController : public ISaveDelegate {
 public:
     struct Sources {
         std::function<std::string()> clientId;
@@ -64,12 +65,17 @@ public:
     /// The device group of a client id by its last hex digit: 0-3 give 1, 4-7 2, 8-b 3, c-f 4.
     static int GetGroupIdByClientId(std::string_view clientId);
 
-    // The save module.
-    std::string SaveContentKey() const { return std::string(kSaveContentKey); }
-    std::string SaveContent();
-    bool IsNeedSave() const { return isNeedSave; }
+    /// Registers with the save manager, which hands back the saved record at once.
+    void Init();
+
+    // The save module; it travels with the cloud save.
+    std::string SaveContentKey() const override { return std::string(kSaveContentKey); }
+    std::optional<std::string> SaveContent() override;
+    bool IsNeedSave() const override { return isNeedSave; }
+    void SetIsNeedSave(bool value) override { isNeedSave = value; }
     /// A blank text starts a new record; an unreadable one is logged and starts a new record too.
-    bool RecoverSaveData(std::string_view recordContent);
+    bool RecoverSaveData(std::string_view recordContent) override;
+    std::optional<std::string> Load(std::string_view recordContent) override;
     const ABTestSaveData& Record() const { return recordData; }
 
 private:

@@ -13,14 +13,11 @@
 // into records of its type once.
 namespace Velmora {
 
-/// The cells of a comma-separated text: quoted cells ("a, b" and "say ""hi""") may span lines; blank lines are passed
-/// over. The first row is the header.
-std::vector<std::vector<std::string>> ReadCsv(std::string_view text);
-
 /// A table of text cells, one JSON object of strings a row, keyed by the header.
 class ConfigTableRows {
 public:
-    /// Throws JsonError naming the line when a row has more cells than the header.
+    /// Comma-separated values (engine/core/Csv.h) whose first row is the header. Throws JsonError naming the line when
+    /// a row has more cells than the header or a quoted cell is never closed.
     static std::shared_ptr<ConfigTableRows> FromCsv(std::string_view text);
 
     size_t Count() const { return rows.size(); }

@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/FeatureLink.h"
 #include "data/config/ConfigManager.h"
+#include "data/network/LogMask.h"
 #include "engine/core/PerRun.h"
 #include "utils/Debugger.h"
 #include "utils/ToolString.h"
@@ -86,9 +88,6 @@ bool AppendItems(std::string_view text, std::string_view keyName, std::vector<T>
     return !items.empty();
 }
 
-constexpr std::string_view kSecretKeys[] = {"CustomerChat_ApiKey", "Attribution_GoogleAppSecret",
-                                            "Attribution_AppleAppSecret", "BackDoor_Code"};
-
 } // namespace
 
 FeatureConfigMgr::Rows& FeatureConfigMgr::Dict() {
@@ -97,6 +96,32 @@ FeatureConfigMgr::Rows& FeatureConfigMgr::Dict() {
 
 void FeatureConfigMgr::LoadConfig(bool forceReload) {
     LoadRows(ConfigManager::GetFeatureData(), forceReload);
+    if (!FeatureLink::Get().getInt) {
+        ConnectLink();
+    }
+}
+
+void FeatureConfigMgr::ConnectLink(std::function<void()> afterServerConfig) {
+    FeatureLink& link = FeatureLink::Get();
+    link.getInt = [](std::string_view key) -> std::optional<int> {
+        int value = 0;
+        const std::string* text = RawValue(key);
+        if (!text || !ParseInt(*text, value)) {
+            return std::nullopt;
+        }
+        return value;
+    };
+    link.applyServerConfig = [afterServerConfig](const std::string& jsonText) {
+        try {
+            RewriteValueByNetTinyConfig(jsonText);
+        } catch (const JsonError& error) {
+            Debugger::LogDError(std::string("parse tiny net abconfig failed , ") + error.what());
+            return;
+        }
+        if (afterServerConfig) {
+            afterServerConfig();
+        }
+    };
 }
 
 void FeatureConfigMgr::LoadRows(const std::vector<FeatureConfig>& rows, bool forceReload) {
@@ -239,31 +264,23 @@ void FeatureConfigMgr::RewriteValueByNetTinyConfig(std::string_view strContentNe
 }
 
 std::string FeatureConfigMgr::MaskedForLog(std::string_view json) {
-    nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(json, nullptr, false);
+    Json parsed = Json::parse(json, nullptr, false);
     if (parsed.is_discarded()) {
         return "(" + std::to_string(json.size()) + " characters)";
     }
-    const auto mask = [](nlohmann::ordered_json& value) {
-        if (value.is_object()) {
-            for (const std::string_view secret : kSecretKeys) {
-                if (value.contains(secret)) {
-                    value[std::string(secret)] = "***";
-                }
-            }
-            if (value.contains("Key") && value.contains("Value") && value["Key"].is_string() &&
-                std::ranges::find(kSecretKeys, value["Key"].get<std::string>()) != std::end(kSecretKeys)) {
-                value["Value"] = "***";
-            }
+    // Rows name their key in a member of their own; objects of keys are masked by member name.
+    const auto maskRow = [](Json& row) {
+        if (row.is_object() && row.contains("Key") && row["Key"].is_string() && row.contains("Value") &&
+            LogMask::IsSecretName(row["Key"].get<std::string>())) {
+            row["Value"] = std::string(LogMask::kMasked);
         }
     };
     if (parsed.is_array()) {
-        for (auto& item : parsed) {
-            mask(item);
+        for (Json& row : parsed) {
+            maskRow(row);
         }
-    } else {
-        mask(parsed);
     }
-    return parsed.dump();
+    return LogMask::MaskedText(parsed);
 }
 
 } // namespace Velmora

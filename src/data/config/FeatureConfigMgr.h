@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +39,10 @@ public:
     /// From a JSON object of key to value (texts, numbers or flags). A text that is not an object throws JsonError
     /// and changes nothing; a member that is an object or an array stops the walk, logged.
     static void RewriteValueByNetTinyConfig(std::string_view strContentNet);
+
+    /// Lets the save, session and server code read values and hand in the login overrides, which are applied and
+    /// then followed by `afterServerConfig` (the A/B tests are worked out again). Filling the store connects it.
+    static void ConnectLink(std::function<void()> afterServerConfig = nullptr);
 
     /// Whether the store holds the key at all.
     static bool Contains(std::string_view key);

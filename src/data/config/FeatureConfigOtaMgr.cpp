@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "data/config/CommonConst.h"
+#include "data/save/SaveLoadMgr.h"
 #include "engine/core/Settings.h"
 #include "engine/io/Http.h"
 #include "utils/BlockCipher.h"
@@ -47,8 +48,19 @@ bool FeatureConfigOtaMgr::RecoverSaveData(std::string_view recordContent) {
     return true;
 }
 
+void FeatureConfigOtaMgr::Init() {
+    isNeedSave = false;
+    SaveLoadMgr::Instance().RegisterAutoSave(this, true);
+    ApplySaved();
+}
+
 void FeatureConfigOtaMgr::Init(std::optional<std::string> savedText) {
     RecoverSaveData(savedText.value_or(""));
+    ApplySaved();
+}
+
+void FeatureConfigOtaMgr::ApplySaved() {
+    otaFeatureDict.clear();
     if (!featureContentFromNet.empty()) {
         otaFeatureDict = GetFeaturesByContent(featureContentFromNet);
         if (otaFeatureDict.empty()) {

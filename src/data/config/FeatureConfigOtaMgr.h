@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data/config/FeatureConfigMgr.h"
+#include "data/save/ISaveDelegate.h"
 #include "engine/core/Callback.h"
 #include "framework/BuildSettings.h"
 #include "framework/Singleton.h"
@@ -25,7 +26,7 @@ struct FeatureOtaStateData {
 /// this app version, keeps the newest set this client supports, and lays it over the feature store; the held set is
 /// a save module ("FeautreConfigFromNet", never uploaded), laid over the packed values at the next start before the
 /// download is tried again. It speaks to the save manager through the module members below.
-class FeatureConfigOtaMgr : public Singleton<FeatureConfigOtaMgr> {
+class FeatureConfigOtaMgr : public ISaveDelegate, public Singleton<FeatureConfigOtaMgr> {
 public:
     static constexpr std::string_view kSaveContentKey = "FeautreConfigFromNet";
     static constexpr std::string_view kRemotePath = "/solitaire/corvalis4/current_version/";
@@ -36,8 +37,10 @@ public:
     /// Called after a downloaded set was applied, so that the A/B tests are worked out again.
     void SetOnUpdateFromOta(std::function<void()> callback) { onUpdateFromOta = std::move(callback); }
 
-    /// Takes the saved text (as the save manager hands it back) and lays the saved set over the store when this
-    /// client supports it.
+    /// Registers with the save manager, which hands back the saved text, and lays the saved set over the store when
+    /// this client supports it.
+    void Init();
+    /// The same from a saved text given directly.
     void Init(std::optional<std::string> savedText);
     void RequestFromNet();
 
@@ -48,18 +51,22 @@ public:
     /// The address of this build's file on the remote-file server, or "" without a server.
     static std::string OtaUrl();
 
-    // The save module.
-    std::string SaveContentKey() const { return std::string(kSaveContentKey); }
-    std::string SaveContent() {
+    // The save module; it is never uploaded nor taken from the server.
+    std::string SaveContentKey() const override { return std::string(kSaveContentKey); }
+    std::optional<std::string> SaveContent() override {
         isNeedSave = false;
         return featureContentFromNet;
     }
-    bool IsNeedSave() const { return isNeedSave; }
-    bool RecoverSaveData(std::string_view recordContent);
+    bool IsNeedSave() const override { return isNeedSave; }
+    void SetIsNeedSave(bool value) override { isNeedSave = value; }
+    bool RecoverSaveData(std::string_view recordContent) override;
+    /// Never asked of a module the server does not carry.
+    std::optional<std::string> Load(std::string_view /*recordContent*/) override { return std::nullopt; }
 
     Action<> callBackOnComplete;
 
 private:
+    void ApplySaved();
     void OnResponse(int status, const std::string& body, const std::string& error, bool encrypted);
 
     std::string featureContentFromNet;

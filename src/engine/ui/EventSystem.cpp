@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
 
 namespace Velmora {
 namespace {
@@ -72,7 +73,9 @@ Hit FindHit(Vec2 pixel, bool fresh = true) {
             continue;
         }
         const Node& node = graphic->GetNode();
-        if (graphic->HitTest(node.ToLocal(WorldOf(entry->camera, pixel)))) {
+        const Vec2 world = WorldOf(entry->camera, pixel);
+        // What a mask hides, such as a row scrolled out of its list, is not there to be tapped.
+        if (graphic->HitTest(node.ToLocal(world)) && !Mask::IsClippedAt(node, world)) {
             return {&graphic->GetNode(), entry->camera};
         }
     }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/Mask.h"
+
 #include "UiFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -162,6 +164,18 @@ TEST_F(EventSystemTest, TheTopmostInDrawingOrderTakesTheTap) {
     Tap({0, 0});
     EXPECT_THAT(heard, ElementsAre("under:down", "under:up", "under:click", "later:down", "later:up", "later:click",
                                    "under:down", "under:up", "under:click"));
+}
+
+TEST_F(EventSystemTest, WhatAMaskHidesTakesNoTap) {
+    Node* window = Area("window", canvas, {0, 0}, {200, 200});
+    window->GetComponent<Box>()->raycastTarget = false;
+    window->AddComponent<RectMask>();
+    Area("shown", window, {0, 50})->AddComponent<Recorder>(&heard);
+    Area("scrolled away", window, {0, 300})->AddComponent<Recorder>(&heard);
+
+    Tap({0, 50});
+    Tap({0, 300});
+    EXPECT_THAT(heard, ElementsAre("shown:down", "shown:up", "shown:click"));
 }
 
 TEST_F(EventSystemTest, AnInvisibleGroupStillBlocksAndALockStopsEveryControl) {
