@@ -15,6 +15,7 @@
 #include "home/logic/MainProgressCtrl.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "home/logic/PlayerSettingCtrl.h"
+#include "home/logic/UserSystemSettingsCtrl.h"
 #include "play/DailyChallengePlayCtrl.h"
 #include "play/HardLevelConfigMgr.h"
 #include "play/MainLevelPlayCtrl.h"
@@ -68,6 +69,13 @@ DailyChallengePlayCtrl* GameCtrl::GetDailyChallengePlayCtrl() {
         Create(dailyPlayCtrl);
     }
     return dailyPlayCtrl.get();
+}
+
+UserSystemSettingsCtrl* GameCtrl::GetUserSystemSettingsCtrl() {
+    if (!userSystemSettingsCtrl) {
+        Create(userSystemSettingsCtrl);
+    }
+    return userSystemSettingsCtrl.get();
 }
 
 int GameCtrl::MainMaxLevel() const {

@@ -18,6 +18,7 @@ class InitDataCtrl;
 class MainProgressCtrl;
 class PlayerInfoCtrl;
 class PlayerSettingCtrl;
+class UserSystemSettingsCtrl;
 class OneOffEventCtrl;
 class PlayerPropertyCtrl;
 
@@ -55,6 +56,8 @@ public:
     OneOffEventCtrl* OneOffEvents() const { return oneOffEventCtrl.get(); }
     MainProgressCtrl* MainProgress() const { return mainProgressCtrl.get(); }
     PlayerSettingCtrl* PlayerSetting() const { return playerSettingCtrl.get(); }
+    /// Made on first request, as the loading screen does at its end.
+    UserSystemSettingsCtrl* GetUserSystemSettingsCtrl();
 
     /// Made on first request.
     ComboCtrl* GetComboCtrl();
@@ -106,6 +109,7 @@ private:
     std::unique_ptr<OneOffEventCtrl> oneOffEventCtrl;
     std::unique_ptr<MainProgressCtrl> mainProgressCtrl;
     std::unique_ptr<PlayerSettingCtrl> playerSettingCtrl;
+    std::unique_ptr<UserSystemSettingsCtrl> userSystemSettingsCtrl;
     std::unique_ptr<ComboCtrl> comboCtrl;
     std::unique_ptr<MainLevelPlayCtrl> mainLevelPlayCtrl;
     std::unique_ptr<DailyChallengePlayCtrl> dailyPlayCtrl;

@@ -7,6 +7,8 @@
 
 #include "assets/sound/AASoundMgr.h"
 #include "data/save/SaveLoadMgr.h"
+#include "engine/core/Clock.h"
+#include "home/logic/UserSystemSettingsCtrl.h"
 #include "support/base/SaveFixture.h"
 
 namespace Velmora {
@@ -70,6 +72,22 @@ TEST_F(SettingsTest, TheSoundSwitchMutesTheEffects) {
     EXPECT_FALSE(AASoundMgr::Instance().IsMute());
     settings->SetMusicState(true);
     EXPECT_TRUE(Saved()["MusicState"]);
+}
+
+TEST_F(SaveTest, ADeclinedUpgradeTipStaysQuietForThreeDays) {
+    const DateTime now = *DateTime::FromParts(2026, 3, 10, 12, 0, 0);
+    for (const auto& [daysAgo, shows] : {std::pair{2, false}, {4, true}}) {
+        Restart();
+        Clock::SetVirtual(Clock::ToUtc(now));
+        StoreText("UserSystemSettingsSave",
+                  fmt::format(R"({{"Version":1,"IsHasShowTip":true,"LastShowDatrTime":"{}"}})",
+                              now.AddTicks(-daysAgo * DateTime::kTicksPerDay).Format("yyyy-MM-ddTHH:mm:ss")));
+        UserSystemSettingsCtrl tip;
+        tip.Init(nullptr);
+        EXPECT_EQ(tip.IsNeedShowVersionUpgradeTips(), shows) << daysAgo << " days ago";
+        tip.HasShowVersionUpgradeTips();
+        EXPECT_FALSE(tip.IsNeedShowVersionUpgradeTips()) << "once a run";
+    }
 }
 
 } // namespace
