@@ -82,6 +82,10 @@ int GameCtrl::MainMaxLevel() const {
     return (playerInfoCtrl ? playerInfoCtrl->GetGameWinTimesByMode(SolitaireMode::Main) : 0) + 1;
 }
 
+int GameCtrl::AllFinishedLevelCount() const {
+    return playerInfoCtrl ? playerInfoCtrl->GetGameWinTimes(true) + playerInfoCtrl->GetGameWinTimes(false) : 0;
+}
+
 void GameCtrl::MainLevelProgressStart(int level, bool isDraw3) {
     if (mainProgressCtrl) {
         mainProgressCtrl->PlayGame(level);

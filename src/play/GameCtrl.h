@@ -67,6 +67,8 @@ public:
 
     /// The main level a player starts from home: one past the main wins.
     int MainMaxLevel() const;
+    /// Every win of every mode and draw, against which the features' unlock levels are compared.
+    int AllFinishedLevelCount() const;
     /// A main level's deal starts: progress, statistics and the commit of coins in flight.
     void MainLevelProgressStart(int level, bool isDraw3);
     /// A main level's deal was won: the statistics and the progress record it.

@@ -38,6 +38,10 @@ TEST_F(SaveTest, ADaysThirdDealDrawsThreeWhateverTheSetting) {
     }
     EXPECT_EQ(game.PlayerInfo()->GetGamePlayedTimesByMode(SolitaireMode::DailyChallenge), 6);
     EXPECT_EQ(game.MainMaxLevel(), 1);
+    game.PlayerInfo()->OnLevelPass(SolitaireMode::DailyChallenge, true);
+    game.PlayerInfo()->OnLevelPass(SolitaireMode::Main, true);
+    EXPECT_EQ(game.AllFinishedLevelCount(), 2) << "a daily win and a draw-three main win count alike";
+    EXPECT_EQ(game.MainMaxLevel(), 2);
 
     LogCapture log;
     play->SetDailyLevelData({});
