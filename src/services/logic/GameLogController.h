@@ -26,6 +26,8 @@ public:
     virtual void CurrencyUse(int /*itemId*/, int /*count*/, int /*balance*/, SpendCoinTargetType) {}
     /// Any other item was granted.
     virtual void ItemAdd(int /*itemId*/, int /*count*/, ItemGotSourceType) {}
+    /// A fish went into an aquarium or the bag.
+    virtual void FishGot(int /*fishId*/, ItemGotSourceType) {}
     /// A settings switch was turned.
     virtual void SettingsBtn(const std::string& /*name*/, bool /*on*/) {}
     /// Starts a new source id, which ties the reports of one purchase together.
