@@ -172,6 +172,11 @@ int AquariumFishingController::RandomSelect(AquariumFishingData& data) {
 }
 
 int AquariumFishingController::GenerateFishingResult(int aquariumId, bool reroll) {
+    if (aquarium == nullptr) {
+        // Without the fish rows every saved id would look rowless and the pools would be emptied.
+        Debugger::LogDError("fishing has no aquarium store");
+        return 0;
+    }
     AquariumFishingData& data = GetFishingAquariumDatas(aquariumId);
     if (reroll) {
         data.NextFishId = 0;

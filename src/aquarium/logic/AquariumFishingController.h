@@ -63,6 +63,7 @@ public:
     void Init(GameCtrl* gameController) override;
     std::string SaveContentKey() const override;
 
+    /// Needed before any draw; the logic root hands over the aquarium controller.
     void SetAquarium(IAquariumAccess* access) { aquarium = access; }
     void SetCharacter(IFishingCharacter* access) { character = access; }
     void SetPropertyStore(PlayerPropertyCtrl* store) { property = store; }
