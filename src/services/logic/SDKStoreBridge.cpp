@@ -122,26 +122,38 @@ void SDKStoreBridge::OnInitializeFailed(StoreInitFailure reason) {
     }
 }
 
-void SDKStoreBridge::SDKPay(const IapUserDefineData* record) {
+bool SDKStoreBridge::OpenRequest(const IapUserDefineData* record, bool restore) {
     if (m_PurchaseInProgress) {
         Log("正在支付中");
-        return;
+        return false;
     }
     if (record == nullptr) {
-        return;
+        return false;
     }
     purchaseData = *record;
-    restoreOpen = false;
-    Purchase(record->platformProductId);
+    restoreOpen = restore;
+    restoredThisRequest = 0;
+    return true;
+}
+
+void SDKStoreBridge::SDKPay(const IapUserDefineData* record) {
+    if (OpenRequest(record, false)) {
+        Purchase(record->platformProductId);
+    }
+}
+
+void SDKStoreBridge::FailNotInitialized(const std::string& line) {
+    Log(line);
+    FinishRequest(SDKPurchaseResult::ePurchaseResult_InitFail);
+    // A start that failed may be tried again; one still waiting is left to finish.
+    if (initStatus == StoreInitStatus::Done) {
+        InitStorePurchase();
+    }
 }
 
 void SDKStoreBridge::Purchase(const std::string& productId) {
     if (!IsInitialized()) {
-        Log("BuyProductID FAIL. Not initialized.");
-        FinishRequest(SDKPurchaseResult::ePurchaseResult_InitFail);
-        if (initStatus == StoreInitStatus::Done) {
-            InitStorePurchase();
-        }
+        FailNotInitialized("BuyProductID FAIL. Not initialized.");
         return;
     }
     const auto info = store->Find(productId);
@@ -157,23 +169,12 @@ void SDKStoreBridge::Purchase(const std::string& productId) {
 }
 
 void SDKStoreBridge::SDKRestore(const IapUserDefineData* record) {
-    if (m_PurchaseInProgress) {
-        Log("正在支付中");
+    if (!OpenRequest(record, true)) {
         return;
     }
-    if (record == nullptr) {
-        return;
-    }
-    purchaseData = *record;
-    restoreOpen = true;
-    restoredThisRequest = 0;
     if (!IsInitialized()) {
-        Log(GetCurrentSDKType() == DistChannel::Apple ? "BuyProductID FAIL. Not initialized."
-                                                      : "Restore FAIL. Not initialized.");
-        FinishRequest(SDKPurchaseResult::ePurchaseResult_InitFail);
-        if (initStatus == StoreInitStatus::Done) {
-            InitStorePurchase();
-        }
+        FailNotInitialized(GetCurrentSDKType() == DistChannel::Apple ? "BuyProductID FAIL. Not initialized."
+                                                                     : "Restore FAIL. Not initialized.");
         return;
     }
     const std::string current = store->PlatformName();

@@ -70,6 +70,9 @@ protected:
     IapUserDefineData initData;
 
 private:
+    /// Takes the record as the running request unless one runs already; a missing record is no request.
+    bool OpenRequest(const IapUserDefineData* record, bool restore);
+    void FailNotInitialized(const std::string& line);
     void Purchase(const std::string& productId);
     /// Returns whether the taker returned without an error.
     bool Hand(const std::function<void()>& taker, const std::string& what);
