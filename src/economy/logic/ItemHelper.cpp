@@ -1,0 +1,47 @@
+#include "economy/logic/ItemHelper.h"
+
+#include <charconv>
+#include <optional>
+
+#include "utils/ToolString.h"
+
+namespace Velmora::ItemHelper {
+namespace {
+
+std::optional<int> ParseInt(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+std::vector<CommonRewardItemData> ParseStringToRewardData(std::string_view content) {
+    std::vector<CommonRewardItemData> rewards;
+    for (const std::string& part : ToolString::SplitStringToStringList(content, "|")) {
+        const std::vector<std::string> pieces = ToolString::SplitStringToStringList(part, "-");
+        if (pieces.size() < 2) {
+            continue;
+        }
+        const std::optional<int> id = ParseInt(pieces[0]);
+        const std::optional<int> count = ParseInt(pieces[1]);
+        if (id && count) {
+            rewards.push_back({*id, *count});
+        }
+    }
+    return rewards;
+}
+
+} // namespace Velmora::ItemHelper

@@ -1,0 +1,137 @@
+#include "home/logic/PlayerSettingCtrl.h"
+
+#include <cstdlib>
+
+#include "assets/sound/AABGMusicMgr.h"
+#include "assets/sound/AASoundMgr.h"
+#include "data/app/OneOffEventCtrl.h"
+#include "data/config/SoundConfigManager.h"
+#include "data/config/TextConfigManager.h"
+#include "data/save/SaveModleName.h"
+#include "play/GameCtrl.h"
+#include "services/logic/GameLogController.h"
+
+namespace Velmora {
+namespace {
+
+std::string HostLanguage() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(name); value != nullptr && *value != '\0') {
+            return value;
+        }
+    }
+    return {};
+}
+
+std::function<std::string()>& LanguageSource() {
+    static std::function<std::string()> source = HostLanguage;
+    return source;
+}
+
+} // namespace
+
+void PlayerSettingCtrl::SetSystemLanguageSource(std::function<std::string()> source) {
+    LanguageSource() = source ? std::move(source) : HostLanguage;
+}
+
+LocalizationType PlayerSettingCtrl::SystemLanguage() {
+    return TextConfigManager::GetDefaultLocalizationType(LanguageSource()());
+}
+
+void PlayerSettingCtrl::Init(GameCtrl* gameController) {
+    RecordSaveCtrl::Init(gameController);
+    ApplySoundState();
+}
+
+std::string PlayerSettingCtrl::SaveContentKey() const {
+    return std::string(SaveModleName::PLAYER_SETTING);
+}
+
+void PlayerSettingCtrl::OnRecordLoaded() {
+    // A new record, or one saved before the language could be chosen, takes the system's language.
+    if (record.Version <= 11) {
+        record.localizationType = SystemLanguage();
+        record.Version = CURRENT_VERSION;
+        SetIsNeedSave(true);
+    }
+}
+
+void PlayerSettingCtrl::UpdateOnFinishedLoading() {
+    InitMusic();
+    OneOffEventCtrl* flags = gameCtrl != nullptr ? gameCtrl->OneOffEvents() : nullptr;
+    if (flags == nullptr || !quickPlayGroup || flags->CheckEventTriggered(OneOffEventType::InitQuickPlayValue)) {
+        return;
+    }
+    record.IsQuickPlayForCollect = quickPlayGroup() == 1;
+    SetIsNeedSave(true);
+    flags->TriggerEvent(OneOffEventType::InitQuickPlayValue, true);
+}
+
+void PlayerSettingCtrl::StopMusic() {
+    if (AABGMusicMgr::HasInstance()) {
+        AABGMusicMgr::Instance().Stop();
+    }
+}
+
+void PlayerSettingCtrl::InitMusic() {
+    if (AABGMusicMgr::HasInstance()) {
+        AABGMusicMgr::Instance().InitMusic();
+    }
+    if (!record.MusicState) {
+        StopMusic();
+    }
+}
+
+void PlayerSettingCtrl::SetMusic(int musicType) {
+    if (record.MusicState && AABGMusicMgr::HasInstance()) {
+        AABGMusicMgr::Instance().Play(
+            SoundConfigManager::Instance().GetSoundName(static_cast<SoundConfigEnum>(musicType)));
+    }
+}
+
+void PlayerSettingCtrl::ApplySoundState() {
+    AASoundMgr::Instance().SetMute(!record.SoundState);
+    if (AABGMusicMgr::HasInstance()) {
+        AABGMusicMgr::Instance().SetMute(!record.SoundState);
+        if (AABGMusicMgr::Instance().IsMute()) {
+            StopMusic();
+        }
+    }
+}
+
+void PlayerSettingCtrl::SetSoundState(bool on) {
+    SetIsNeedSave(true);
+    record.SoundState = on;
+    if (gameCtrl != nullptr) {
+        gameCtrl->LogController().SettingsBtn("sound", on);
+    }
+    ApplySoundState();
+}
+
+void PlayerSettingCtrl::SetMusicState(bool on) {
+    if (on != record.MusicState) {
+        record.MusicState = on;
+        if (!on) {
+            StopMusic();
+        }
+        if (gameCtrl != nullptr) {
+            gameCtrl->LogController().SettingsBtn("music", on);
+        }
+    }
+    SetIsNeedSave(true);
+}
+
+void PlayerSettingCtrl::SetVibrationState(bool on) {
+    Set(record.VibrationState, on);
+}
+
+void PlayerSettingCtrl::SetGravityState(bool on) {
+    Set(record.GravityState, on);
+}
+
+void PlayerSettingCtrl::SetLocalizationType(LocalizationType value) {
+    record.localizationType = value;
+    SetIsNeedSave(true);
+}
+
+} // namespace Velmora

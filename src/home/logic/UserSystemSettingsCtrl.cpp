@@ -1,0 +1,62 @@
+#include "home/logic/UserSystemSettingsCtrl.h"
+
+#include <cstdlib>
+
+#include "data/save/SaveModleName.h"
+#include "engine/core/Clock.h"
+
+namespace Velmora {
+namespace {
+
+constexpr std::string_view kTimePattern = "yyyy-MM-ddTHH:mm:ss";
+
+} // namespace
+
+void UserSystemSettingsCtrl::Init(GameCtrl* gameController) {
+    shownThisRun = false;
+    RecordSaveCtrl::Init(gameController);
+}
+
+std::string UserSystemSettingsCtrl::SaveContentKey() const {
+    return std::string(SaveModleName::USER_SYSTEM_SETTINGS);
+}
+
+void UserSystemSettingsCtrl::OnRecordLoaded() {
+    if (record.LastShowDatrTime.empty() || !DateTime::Parse(record.LastShowDatrTime)) {
+        record.LastShowDatrTime = Clock::LocalNow().Format(kTimePattern);
+    }
+    record.Version = 1;
+    SetIsNeedSave(true);
+}
+
+bool UserSystemSettingsCtrl::IsNeedShowVersionUpgradeTips() const {
+    if (shownThisRun) {
+        return false;
+    }
+    if (record.IsHasShowTip) {
+        const std::optional<DateTime> declined = DateTime::Parse(record.LastShowDatrTime);
+        const std::int64_t seconds =
+            declined ? (Clock::LocalNow().Ticks() - declined->Ticks()) / DateTime::kTicksPerSecond : 0;
+        if (std::llabs(seconds) <= NOT_TIP_TIME) {
+            return false;
+        }
+    }
+    return IsNeedShowVersionTip();
+}
+
+void UserSystemSettingsCtrl::ShowVersionUpgradeTipsNoAgree() {
+    record.IsHasShowTip = true;
+    record.LastShowDatrTime = Clock::LocalNow().Format(kTimePattern);
+    SetIsNeedSave(true);
+}
+
+void UserSystemSettingsCtrl::HasShowVersionUpgradeTips() {
+    shownThisRun = true;
+    SetIsNeedSave(true);
+}
+
+std::optional<VersionUpgradeTipInfo> UserSystemSettingsCtrl::GetTipInfo() const {
+    return VersionUpgradeTipInfo{};
+}
+
+} // namespace Velmora

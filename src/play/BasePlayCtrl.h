@@ -1,0 +1,136 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "economy/logic/ItemHelper.h"
+#include "engine/core/Enum.h"
+#include "play/LevelSummaryBaseData.h"
+#include "play/PlayRecords.h"
+#include "solitaire/IKlondikeSolitaire.h"
+#include "solitaire/SolitaireGameData.h"
+#include "solitaire/SolitaireTypes.h"
+
+namespace Velmora {
+
+class ComboCtrl;
+class GameCtrl;
+
+using KlondikeSolitaireSDK::IKlondikeSolitaire;
+using KlondikeSolitaireSDK::PokerSuit;
+using KlondikeSolitaireSDK::SolitaireGameData;
+using KlondikeSolitaireSDK::SolitaireHardLevel;
+using KlondikeSolitaireSDK::SolitaireMode;
+using KlondikeSolitaireSDK::SolitaireParam;
+using KlondikeSolitaireSDK::SolitairePos;
+using KlondikeSolitaireSDK::SolitaireStep;
+
+VELMORA_ENUM(LoadLevelResult, None = 0, Design = 1, Record = 2);
+VELMORA_ENUM(GameLevelLifeState, Empty = 0, DealCardsToDesk = 1, InGame = 2, AutoComplete = 3,
+             BreakRecordOrFirstWinTodayAni = 4, WinAnimation = 5, CollectMissionProgress = 6, DiamondRewardProgress = 7,
+             LevelSummary = 8, ExitFromGame = 9);
+VELMORA_ENUM(GameLogPropDataEnum, Hint = 22, Shuffle = 27, GameStuck = 28, MagicStick = 29, Undo = 30);
+
+/// What a deal's start needs from the level window: whether the deal carries a puzzle fragment.
+struct LevelStartData {
+    bool withPuzzleFramentReward = false;
+    /// Deal the previous deal again.
+    bool isReplaySameLevel = false;
+};
+
+/// The play controller of one game mode, between the in-level window and the rules engine: it seeds the engine for
+/// a deal, forwards every move to it and keeps its game data at hand, places the bonus cards, counts what the deal
+/// used and how long it ran, applies the time penalty and works out the final score. The main-level and the
+/// daily-challenge controllers derive from it and choose the deals.
+class BasePlayCtrl {
+public:
+    static constexpr int kScoreDivisor = 2000000;
+    static constexpr int kMinScoreSeconds = 30;
+
+    virtual ~BasePlayCtrl();
+
+    virtual void Init(GameCtrl* pGameCtrl);
+    virtual SolitaireMode GameMode() const = 0;
+
+    /// Deals a new game of the level and runs the start bookkeeping.
+    LoadLevelResult StartLevel(int levelID, const LevelStartData& uiData);
+    virtual void ExitFromLevel();
+
+    // Moves, forwarded to the engine.
+    SolitaireStep GenerateTapStep(SolitairePos startPos, int cardCount);
+    bool CanMoveByDrag(SolitairePos startPos, SolitairePos endPos, int cardCount);
+    bool ExecuteMoveCardsByStep(SolitaireStep& step, KlondikeSolitaireSDK::SolitaireMoveType moveType);
+    std::optional<SolitaireStep> Undo();
+    bool CanUndo() const;
+    std::vector<SolitaireStep> GetHintStepsWithHint();
+    bool CanAutoComplete() const;
+    bool IsGameOverForGameStuck();
+    bool IsLevelFinished() const;
+    void UpdateSnapshotData();
+
+    // The deal's numbers.
+    int GetMoveStepCount() const { return gameDataSnapshot ? gameDataSnapshot->move : 0; }
+    int GetLevelScore() const { return gameDataSnapshot ? gameDataSnapshot->score : 0; }
+    int GetUsedSolitaireSeed() const { return solitaireParam ? solitaireParam->curSeed : 0; }
+    const SolitaireParam* GetSolitaireParam() const { return solitaireParam.get(); }
+    const LevelDealGameLogData& LevelDealGameLogDataInBase() const { return levelDealLogDataInBase; }
+    float GetLevelDuration() const { return levelDealLogDataInBase.levelDuration; }
+    int CurrentLevelID() const { return currentLevelID; }
+    void SetCurrentLevelID(int levelId) { currentLevelID = levelId; }
+
+    /// The deal's score with the bonus for a quick game: 2000000 / (moves + seconds, at least 30 seconds).
+    int GetLevelScoreTotal(int levelDuration, int move) const;
+    static int GetLevelExtraScoreByDuration(int levelDuration, int move);
+    int GetStarScoreCost(int starCount);
+    int GetStarCount(int score);
+    /// Every frame the deal is shown; in play, each tenth second costs its time penalty once.
+    void AddLevelDuration(float deltaTime, GameLevelLifeState levelLifeState);
+    void AddUpItemForGameLog(GameLogPropDataEnum itemType, int count);
+    /// False when the stuck table is the one met last time.
+    bool OnLevelStuck();
+    /// The first suit without a foundation yet; `PokerSuit::Count` when all four have one.
+    PokerSuit GetSuitOfFinalNeed() const;
+
+    // Boosters.
+    bool CheckUseShuffle(bool withGuide, bool& showShop);
+    bool UseShuffle(bool withoutCost);
+    bool UseMagicStick(ItemUsedSourceType itemUsedSourceType);
+
+    // Bonus cards.
+    const CardBonusData* GetBonusCardData(int cardId, int rewardItemId, bool onlyUncollectAccept) const;
+    CommonRewardItemData CollectCardBonus(int cardId, int rewardItemId);
+    const std::map<int, CardBonusData>& BonusCards() const { return bonusCardDataDict; }
+
+    bool IsInReplayLevel() const;
+    void ResetComboCtrl();
+
+protected:
+    /// Creates the engine when needed, sets the deal's parameters, deals, places the bonus cards and reports the
+    /// seed.
+    virtual void CreateSDKPlayController(int levelID, const LevelStartData& uiData) = 0;
+    virtual LoadLevelResult LoadLevelData(int levelID) = 0;
+    virtual void OnLoadLevelData(LoadLevelResult) {}
+    virtual void StartLevelProgress(const LevelStartData& uiData);
+    void UseSeed(int seed, KlondikeSolitaireSDK::SolitaireHardLevel hardLevel, bool isDraw3);
+    void CreateBonusByMode(const LevelStartData& uiData);
+    void CreateBonusRewardData(int bonusCardCount, int rewardItemId);
+    /// Creates the engine on the first deal and hands it the parameters.
+    void EnsureEngine();
+
+    GameCtrl* gameCtrl = nullptr;
+    int currentLevelID = 0;
+    std::unique_ptr<IKlondikeSolitaire> sdkPlayCtrl;
+    std::shared_ptr<SolitaireParam> solitaireParam = std::make_shared<SolitaireParam>();
+    std::shared_ptr<SolitaireGameData> gameDataSnapshot;
+    LevelDealGameLogData levelDealLogDataInBase;
+    GameStuckDeskData stuckDeskData;
+    PokerSuit lastCollectSuit = PokerSuit::Heart;
+    ComboCtrl* comboCtrl = nullptr;
+    std::map<int, CardBonusData> bonusCardDataDict;
+    std::vector<int> scoreSegments;
+};
+
+} // namespace Velmora

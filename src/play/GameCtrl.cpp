@@ -1,0 +1,204 @@
+#include "play/GameCtrl.h"
+
+#include "data/app/AppServiceController.h"
+#include "data/app/InitDataCtrl.h"
+#include "data/app/OneOffEventCtrl.h"
+#include "data/config/FeatureConfigMgr.h"
+#include "data/config/SolitaireArtConfigMgr.h"
+#include "data/network/GameLogicServerController.h"
+#include "data/save/SaveLoadMgr.h"
+#include "data/save/SaveModleName.h"
+#include "economy/logic/PlayerPropertyCtrl.h"
+#include "engine/core/Clock.h"
+#include "framework/BuildSettings.h"
+#include "framework/VelmoraLog.h"
+#include "home/logic/MainProgressCtrl.h"
+#include "home/logic/PlayerInfoCtrl.h"
+#include "home/logic/PlayerSettingCtrl.h"
+#include "home/logic/UserSystemSettingsCtrl.h"
+#include "play/DailyChallengePlayCtrl.h"
+#include "play/HardLevelConfigMgr.h"
+#include "play/MainLevelPlayCtrl.h"
+#include "play/ScoreSysCtrl.h"
+#include "services/logic/GameLogController.h"
+#include "utils/Debugger.h"
+
+namespace Velmora {
+namespace {
+
+GameCtrl* instance = nullptr;
+
+} // namespace
+
+GameCtrl::GameCtrl() : logImplement(std::make_unique<GameLogController>()) {
+    instance = this;
+}
+
+GameCtrl::~GameCtrl() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+GameCtrl* GameCtrl::Instance() {
+    return instance;
+}
+
+void GameCtrl::SetLogController(std::unique_ptr<GameLogController> log) {
+    logImplement = log ? std::move(log) : std::make_unique<GameLogController>();
+}
+
+ComboCtrl* GameCtrl::GetComboCtrl() {
+    if (!comboCtrl) {
+        Create(comboCtrl);
+    }
+    return comboCtrl.get();
+}
+
+MainLevelPlayCtrl* GameCtrl::GetMainLevelPlayCtrl() {
+    if (!mainLevelPlayCtrl) {
+        Create(mainLevelPlayCtrl);
+        HardLevelConfigMgr::Instance().Init(this);
+        MainLevelConfigMgr::Instance().Init(this);
+    }
+    return mainLevelPlayCtrl.get();
+}
+
+DailyChallengePlayCtrl* GameCtrl::GetDailyChallengePlayCtrl() {
+    if (!dailyPlayCtrl) {
+        Create(dailyPlayCtrl);
+    }
+    return dailyPlayCtrl.get();
+}
+
+UserSystemSettingsCtrl* GameCtrl::GetUserSystemSettingsCtrl() {
+    if (!userSystemSettingsCtrl) {
+        Create(userSystemSettingsCtrl);
+    }
+    return userSystemSettingsCtrl.get();
+}
+
+int GameCtrl::MainMaxLevel() const {
+    return (playerInfoCtrl ? playerInfoCtrl->GetGameWinTimesByMode(SolitaireMode::Main) : 0) + 1;
+}
+
+int GameCtrl::AllFinishedLevelCount() const {
+    return playerInfoCtrl ? playerInfoCtrl->GetGameWinTimes(true) + playerInfoCtrl->GetGameWinTimes(false) : 0;
+}
+
+void GameCtrl::MainLevelProgressStart(int level, bool isDraw3) {
+    if (mainProgressCtrl) {
+        mainProgressCtrl->PlayGame(level);
+    }
+    if (playerInfoCtrl) {
+        playerInfoCtrl->OnLevelStart(SolitaireMode::Main, isDraw3);
+    }
+    if (playerPropertyCtrl) {
+        playerPropertyCtrl->OnLevelStart();
+    }
+}
+
+void GameCtrl::MainLevelPassLevel(const KlondikeSolitaireSDK::SolitaireParam& param, LevelSummaryBaseData summary) {
+    const int level = MainMaxLevel();
+    summary.timeStamp = Clock::LocalNow().Ticks();
+    if (playerInfoCtrl) {
+        playerInfoCtrl->UpdateBestLevelSummary(param.isDraw3, summary);
+        playerInfoCtrl->OnLevelPass(SolitaireMode::Main, param.isDraw3);
+    }
+    if (mainProgressCtrl) {
+        mainProgressCtrl->FinishLevel(level);
+    }
+}
+
+void GameCtrl::InitNecessaryData() {
+    if (!isInitNecessaryData) {
+        RunFirstWave();
+    }
+    if (playerSettingCtrl) {
+        playerSettingCtrl->StopMusic();
+    }
+}
+
+void GameCtrl::RunFirstWave() {
+    InitToolController();
+    InitLogSetting();
+    LoadConfigData();
+    InitServerClient();
+    CreateAppService();
+    CreateFirstWaveControllers();
+    logImplement->Init(this);
+    Debugger::LogDWarning("GameLogController init");
+    isInitNecessaryData = true;
+}
+
+void GameCtrl::InitToolController() {
+    SaveLoadMgr::Instance().Init(SaveModleName::GetImpontPoint(), SaveModleName::GetAllPoint());
+}
+
+void GameCtrl::InitLogSetting() {
+    if (BuildSettings::IsDebug()) {
+        Debugger::SetLogEnable(LogTag::All, true);
+    }
+}
+
+void GameCtrl::LoadConfigData() {
+    FeatureConfigMgr::LoadDictData(false);
+    SolitaireArtConfigMgr::LoadDictData(false);
+    Debugger::LogDWarning("LoadConfigData init");
+}
+
+void GameCtrl::InitServerClient() {
+    GameLogicServerController::Init(this);
+}
+
+void GameCtrl::CreateAppService() {
+    appService = std::make_unique<AppServiceController>();
+    appService->Init(this);
+}
+
+template <class Controller>
+void GameCtrl::Create(std::unique_ptr<Controller>& field, const char* logLine) {
+    field = std::make_unique<Controller>();
+    field->Init(this);
+    if (logLine != nullptr) {
+        Debugger::LogDWarning(logLine);
+    }
+}
+
+void GameCtrl::CreateFirstWaveControllers() {
+    // The fixed order of the first wave. Each controller is ready before the next is made, since later ones read
+    // earlier ones while they start (the store reads the profile's level, the progress reads the store).
+    Create(playerInfoCtrl, "PlayerProfileCtrl init");
+    Create(playerPropertyCtrl, "propertyCtrl init");
+    Create(constCtrl);
+    Create(oneOffEventCtrl);
+    Create(mainProgressCtrl, "mainProgressCtrl init");
+    Create(playerSettingCtrl);
+}
+
+void GameCtrl::AddExperience(int count, bool isTemp) {
+    if (playerInfoCtrl) {
+        playerInfoCtrl->AddExp(count, isTemp);
+    } else {
+        Debugger::LogDWarning(fmt::format("GameCtrl: no player profile takes {} experience", count));
+    }
+}
+
+void GameCtrl::GetNewFishToAquariumOrBag(int fishId, ItemGotSourceType source) {
+    Debugger::LogDWarning(fmt::format("GameCtrl: no aquarium takes fish {} from {}", fishId, EnumName(source)));
+}
+
+void GameCtrl::UnlockAquarium(int aquariumId, ItemGotSourceType source) {
+    Debugger::LogDWarning(fmt::format("GameCtrl: no aquarium list takes {} from {}", aquariumId, EnumName(source)));
+}
+
+void GameCtrl::GetNewDecoration(int decorationId, ItemGotSourceType source) {
+    Debugger::LogDWarning(
+        fmt::format("GameCtrl: no aquarium takes decoration {} from {}", decorationId, EnumName(source)));
+}
+
+void GameCtrl::UnlockCharacter(int characterId) {
+    Debugger::LogDWarning(fmt::format("GameCtrl: no character list takes {}", characterId));
+}
+
+} // namespace Velmora

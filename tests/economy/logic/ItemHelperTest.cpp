@@ -1,0 +1,25 @@
+#include "economy/logic/ItemHelper.h"
+
+#include <gmock/gmock.h>
+
+namespace Velmora {
+namespace {
+
+using Reward = CommonRewardItemData;
+using testing::ElementsAre;
+
+TEST(ItemHelper, RewardTextsKeepOrderAndSkipMalformedParts) {
+    EXPECT_THAT(ItemHelper::ParseStringToRewardData("20001-100|20004-5"),
+                ElementsAre(Reward{20001, 100}, Reward{20004, 5}));
+    EXPECT_THAT(ItemHelper::ParseStringToRewardData("20001-100||abc-1|20003|20004-x"), ElementsAre(Reward{20001, 100}));
+    EXPECT_THAT(ItemHelper::ParseStringToRewardData("20001-100-7"), ElementsAre(Reward{20001, 100}));
+    EXPECT_THAT(ItemHelper::ParseStringToRewardData(" +20001 -5|20001-7"),
+                ElementsAre(Reward{20001, 5}, Reward{20001, 7}));
+    EXPECT_TRUE(ItemHelper::ParseStringToRewardData("").empty());
+    EXPECT_EQ(ItemHelper::GetItemClass(20001), 20);
+    EXPECT_EQ(ItemHelper::GetItemClass(999), 0);
+    EXPECT_EQ(ItemHelper::GetItemClass(60003), 60);
+}
+
+} // namespace
+} // namespace Velmora

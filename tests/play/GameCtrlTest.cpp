@@ -1,0 +1,42 @@
+#include "play/GameCtrl.h"
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "data/save/SaveLoadMgr.h"
+#include "economy/logic/PlayerPropertyCtrl.h"
+#include "home/logic/PlayerInfoCtrl.h"
+#include "support/base/SaveFixture.h"
+
+namespace Velmora {
+namespace {
+
+using testing::ElementsAre;
+
+TEST_F(SaveTest, TheFirstWaveMakesItsControllersOnceInTheirFixedOrder) {
+    GameCtrl game;
+    EXPECT_EQ(GameCtrl::Instance(), &game);
+    game.InitNecessaryData();
+    ASSERT_TRUE(game.IsInitNecessaryData());
+    std::vector<std::string> keys;
+    for (ISaveDelegate* module : SaveLoadMgr::Instance().Modules()) {
+        keys.push_back(module->SaveContentKey());
+    }
+    EXPECT_THAT(keys, ElementsAre("AppService", "PlayerProfileSave", "PropertySave", "InitDataModleSave", "OneOffSave",
+                                  "LevelProgressMainSave", "PlayerSettingSave"));
+
+    PlayerPropertyCtrl* store = game.PlayerProperty();
+    game.InitNecessaryData();
+    EXPECT_EQ(game.PlayerProperty(), store);
+    EXPECT_EQ(SaveLoadMgr::Instance().Modules().size(), keys.size());
+
+    // Experience granted as an item reaches the profile through the logic root.
+    store->AddItem(ItemHelper::Experience, 40, ItemGotSourceType::daily_reward, true);
+    EXPECT_EQ(game.PlayerInfo()->GetAllPlayInfo().PlayerExpCache, 40);
+    EXPECT_EQ(store->GetItemCount(ItemHelper::Experience, true), 0);
+}
+
+} // namespace
+} // namespace Velmora
