@@ -73,6 +73,11 @@ private:
                 method == "ToNotificationSetting") {
                 return nullptr;
             }
+        } else if (className == "currentActivity" && method == "getSystemService") {
+            return nullptr;
+        } else if (className == "audio" && (method == "getStreamVolume" || method == "getStreamMaxVolume")) {
+            return static_cast<int>(
+                SteeredNumber(Settings(), method == "getStreamVolume" ? "volume" : "maxVolume", 15));
         } else if (className == NativeClasses::kScreenInfo && method == "getScreentHeight") {
             return context->DrawableHeight();
         } else if (className == NativeClasses::kInfoDialog &&
