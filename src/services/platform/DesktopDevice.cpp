@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/scene/FrameLoop.h"
-#include "services/logic/CustomerService.h"
+#include "services/logic/CustomerChat.h"
 #include "services/logic/NativeBridge.h"
 #include "services/logic/UrlOpener.h"
 #include "services/platform/DesktopContext.h"
@@ -128,11 +128,11 @@ private:
 
 /// The desktop chat: it starts on the next frame, and its conversation is a card whose sent lines are journalled.
 /// Nobody answers them.
-class DesktopCustomerService final : public CustomerService, public Object {
+class DesktopCustomerService final : public CustomerChat, public Object {
 public:
     explicit DesktopCustomerService(std::shared_ptr<DesktopContext> context) : context(std::move(context)) {}
 
-    void Start(const CustomerServiceSetup& setup, const Json& user, Action<bool> started) override {
+    void Start(const CustomerChatSetup& setup, const Json& user, Action<bool> started) override {
         Journal("start", {{"appId", setup.appId}, {"domain", setup.domain}, {"user", user}});
         FrameLoop::Get().Post({this, [this, started] {
                                    const bool ok = !SteeredBool(Settings(), "fail", false);
@@ -182,7 +182,7 @@ std::unique_ptr<UrlOpener> MakeDesktopOpener(std::shared_ptr<DesktopContext> con
     return std::make_unique<DesktopOpener>(std::move(context));
 }
 
-std::unique_ptr<CustomerService> MakeDesktopCustomerService(std::shared_ptr<DesktopContext> context) {
+std::unique_ptr<CustomerChat> MakeDesktopCustomerService(std::shared_ptr<DesktopContext> context) {
     return std::make_unique<DesktopCustomerService>(std::move(context));
 }
 
