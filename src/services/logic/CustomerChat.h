@@ -21,7 +21,8 @@ public:
 
     virtual void Start(const CustomerChatSetup& setup, const Json& user, Action<bool> started) = 0;
     virtual void UpdateUser(const Json& user) = 0;
-    virtual void ShowConversation() = 0;
+    /// The conversation screen, opened at an entrance of the game with a welcome line.
+    virtual void ShowConversation(const std::string& entranceId, const std::string& welcome) = 0;
     virtual bool IsConversationOpen() const = 0;
 };
 

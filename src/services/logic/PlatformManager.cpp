@@ -163,7 +163,7 @@ void PlatformManager::UpdateUserInfo(const SupportUserDefineData& data) {
 void PlatformManager::ShowConversation() {
     CustomerChat* chat = Services().customerChat.get();
     if (isInitSupport && chat) {
-        chat->ShowConversation();
+        chat->ShowConversation("E002", "Hi, how can we help you?");
     }
 }
 

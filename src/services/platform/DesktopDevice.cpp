@@ -143,19 +143,19 @@ public:
 
     void UpdateUser(const Json& user) override { Journal("update_user", {{"user", user}}); }
 
-    void ShowConversation() override {
-        Journal("show_conversation", Json::object());
+    void ShowConversation(const std::string& entranceId, const std::string& welcome) override {
+        Journal("show_conversation", {{"entrance", entranceId}});
         if (open) {
             return;
         }
         open = true;
         CardRequest card{CardKind::Chat, "Customer service"};
-        card.lines = {"Hi, how can we help you?", "Messages stay on this computer."};
+        card.lines = {welcome, "Messages stay on this computer."};
         card.buttons = {"send", "close"};
         card.preset = SteeredText(Settings(), "outcome", "close");
-        context->cards->Show(card, {this, [this](const CardResult& result) {
+        context->cards->Show(card, {this, [this, entranceId](const CardResult& result) {
                                         for (const auto& line : result.sent) {
-                                            Journal("send", {{"text", line}, {"code", "E002"}});
+                                            Journal("send", {{"text", line}, {"code", entranceId}});
                                         }
                                         open = false;
                                         Journal("conversation_closed", Json::object());

@@ -20,13 +20,17 @@ public:
         started = std::move(done);
     }
     void UpdateUser(const Json& user) override { users.push_back(user); }
-    void ShowConversation() override { ++shown; }
+    void ShowConversation(const std::string& entranceId, const std::string& welcome) override {
+        ++shown;
+        opened = entranceId + ": " + welcome;
+    }
     bool IsConversationOpen() const override { return shown > 0; }
 
     std::string appKey;
     Action<bool> started;
     std::vector<Json> users;
     int shown = 0;
+    std::string opened;
 };
 
 class FakeAdLayer : public AdsBaseManager {
@@ -134,6 +138,7 @@ TEST_F(PlatformManagerTest, TheConversationOpensOnlyOnceTheChatHasStarted) {
     chat->started(true);
     manager.ShowConversation();
     EXPECT_EQ(chat->shown, 1);
+    EXPECT_EQ(chat->opened, "E002: Hi, how can we help you?");
     ASSERT_EQ(chat->users.size(), 1u);
     EXPECT_EQ(chat->users[0]["userId"], "v-1");
     EXPECT_EQ(chat->users[0]["userName"], "");

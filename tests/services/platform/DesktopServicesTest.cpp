@@ -161,7 +161,7 @@ TEST_F(DesktopServicesTest, TheOpenerJournalsLinksAndRefusesOtherSchemes) {
 
 TEST_F(DesktopServicesTest, TheChatCardJournalsWhatWasSentAndInventsNoReply) {
     Steer({{"customerService", {{"outcome", "ask"}}}});
-    services.customerChat->ShowConversation();
+    services.customerChat->ShowConversation("E002", "Hi, how can we help you?");
     EXPECT_TRUE(services.customerChat->IsConversationOpen());
     CardResult result{"close"};
     result.sent = {"My coins are gone"};
