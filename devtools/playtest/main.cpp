@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "Driver.h"
+#include "WindowCommands.h"
 #include "app/DesktopServicesSetup.h"
 #include "app/SampleScene.h"
 #include "engine/assets/Assets.h"
@@ -19,6 +20,7 @@
 #include "engine/host/HeadlessDisplay.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
+#include "ui/window/TvUIMgr.h"
 
 namespace {
 
@@ -111,7 +113,9 @@ int main(int argc, char** argv) {
     Assets::Mount(Assets::DefaultPack());
     Driver driver(engine, display.get(), options.seed);
     InstallDesktopServices(false, false);
+    AddWindowCommands(driver);
     SampleScene::Build();
+    TvUIMgr::Init();
     driver.Frame();
     return driver.Run(std::cin, std::cout);
 }

@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
+#include "ui/window/TvUIMgr.h"
 
 int main(int argc, char** argv) {
     using namespace Velmora;
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
         InstallDesktopServices(fromNotification, true);
         if (Assets::Mount(Assets::DefaultPack())) {
             SampleScene::Build();
+            TvUIMgr::Init();
         }
     });
 }

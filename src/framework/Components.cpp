@@ -182,6 +182,10 @@ void BaseComponent::OnDestroy() {
     VelmoraEntry::Shutdown();
 }
 
+void BaseComponent::OnQuit() {
+    StopAllRoutines();
+}
+
 void EventComponent::Init() {
     VelmoraComponent::Init();
     m_EventManager = VelmoraEntry::GetModule<IEventManager>();

@@ -80,6 +80,10 @@ public:
 protected:
     void OnUpdate() override;
     void OnDestroy() override;
+    /// The entry frees nothing of its own when memory runs low; the window controller clears the object pools.
+    void OnLowMemory() override {}
+    /// From quitting on, no routine of the entry runs and no low-memory report reaches it.
+    void OnQuit() override;
 };
 
 class EventComponent : public VelmoraComponent {

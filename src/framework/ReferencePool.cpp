@@ -5,6 +5,8 @@
 #include <map>
 #include <mutex>
 
+#include <fmt/format.h>
+
 #include "engine/core/PerRun.h"
 
 namespace Velmora {
@@ -25,6 +27,8 @@ struct PoolState {
     std::mutex mutex;
     std::map<std::type_index, std::unique_ptr<ReferenceCollection>> collections;
     bool strictCheck = false;
+    // How to make each class the pool has met; kept when the collections are forgotten.
+    std::map<std::type_index, std::function<IReference*()>> factories;
 };
 
 PoolState& Pool() {
@@ -39,8 +43,14 @@ ReferenceCollection& CollectionOf(std::type_index type, const std::function<IRef
     if (!collection) {
         collection = std::make_unique<ReferenceCollection>();
     }
-    if (!collection->create && create) {
-        collection->create = create;
+    if (create) {
+        pool.factories.try_emplace(type, create);
+    }
+    if (!collection->create) {
+        const auto known = pool.factories.find(type);
+        if (known != pool.factories.end()) {
+            collection->create = known->second;
+        }
     }
     return *collection;
 }
@@ -97,6 +107,30 @@ IReference* ReferencePool::AcquireOf(std::type_index type, const Create& create)
     }
     ++collection.addCount;
     return collection.create();
+}
+
+void ReferencePool::Learn(std::type_index type, const Create& create) {
+    PoolState& pool = Pool();
+    const std::scoped_lock lock(pool.mutex);
+    pool.factories.try_emplace(type, create);
+}
+
+ReferencePool::Create ReferencePool::Learnt(std::type_index type) {
+    PoolState& pool = Pool();
+    const std::scoped_lock lock(pool.mutex);
+    const auto known = pool.factories.find(type);
+    if (known == pool.factories.end()) {
+        throw VelmoraException(fmt::format("Reference type '{}' is invalid.", type.name()));
+    }
+    return known->second;
+}
+
+IReference* ReferencePool::Acquire(std::type_index type) {
+    return AcquireOf(type, Learnt(type));
+}
+
+void ReferencePool::Add(std::type_index type, int count) {
+    AddOf(type, Learnt(type), count);
 }
 
 void ReferencePool::Release(IReference* reference) {

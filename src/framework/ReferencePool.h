@@ -46,6 +46,19 @@ public:
         CheckType<T>();
         return static_cast<T*>(AcquireOf(typeid(T), Factory<T>()));
     }
+    /// Teaches the pool to make T where only its type is known. Every typed call does the same, and what the pool
+    /// has learnt outlasts ClearAll.
+    template <class T>
+    static void Register() {
+        CheckType<T>();
+        Learn(typeid(T), Factory<T>());
+    }
+    /// By type, for a class the pool has learnt to make; any other throws VelmoraException "Reference type '{0}' is
+    /// invalid." and changes nothing.
+    static IReference* Acquire(std::type_index type);
+    static void Add(std::type_index type, int count);
+    static void Remove(std::type_index type, int count) { RemoveOf(type, count); }
+    static void RemoveAll(std::type_index type) { RemoveOf(type, -1); }
     /// Throws VelmoraException "Reference is invalid." for null.
     static void Release(IReference* reference);
     template <class T>
@@ -75,6 +88,8 @@ private:
         return [] { return static_cast<IReference*>(new T()); };
     }
 
+    static void Learn(std::type_index type, const Create& create);
+    static Create Learnt(std::type_index type);
     static IReference* AcquireOf(std::type_index type, const Create& create);
     static void AddOf(std::type_index type, const Create& create, int count);
     static void RemoveOf(std::type_index type, int count);

@@ -5,36 +5,6 @@
 
 namespace Velmora {
 
-float SafeAdapt::ScreenAdaptValue(Vec2 reference, Vec2 screen) {
-    return screen.y / screen.x > reference.y / reference.x ? reference.x / screen.x : reference.y / screen.y;
-}
-
-bool SafeAdapt::IsScreenMoreThinThanDesign(Vec2 reference, Vec2 screen) {
-    return screen.y / screen.x > reference.y / reference.x + ScreenInfo::MIN_VALUE_FOR_SCREEN_ASPECT;
-}
-
-bool SafeAdapt::IsScreenMoreThickThanDesign(Vec2 reference, Vec2 screen) {
-    return screen.y / screen.x < reference.y / reference.x - ScreenInfo::MIN_VALUE_FOR_SCREEN_ASPECT;
-}
-
-float SafeAdapt::TopUnsafeHeight(Vec2 screen, Rect safeArea, float adaptValue) {
-    return (screen.y - safeArea.max.y) * adaptValue;
-}
-
-float SafeAdapt::BottomUnsafeHeight(Rect safeArea, float adaptValue) {
-    return safeArea.min.y * adaptValue;
-}
-
-float SafeAdapt::DeviceCanvasHeight(Vec2 screen) {
-    const Vec2 design(ScreenInfo::DESIGN_SCREEN_WIDTH, ScreenInfo::DESIGN_SCREEN_HEIGHT);
-    return IsScreenMoreThinThanDesign(design, screen) ? screen.y / screen.x * 1334 / 1.7786666f : 1334;
-}
-
-float SafeAdapt::DeviceCanvasWidth(Vec2 screen) {
-    const Vec2 design(ScreenInfo::DESIGN_SCREEN_WIDTH, ScreenInfo::DESIGN_SCREEN_HEIGHT);
-    return IsScreenMoreThickThanDesign(design, screen) ? screen.x / screen.y * 750 / 0.5622189f : 750;
-}
-
 float DPHelper::DpToPx(float dp, float dpi) {
     if (dpi < 120)
         return dp * 0.75f;
@@ -63,6 +33,14 @@ float DPHelper::GetBannerHeightPixel(Vec2 screen, float dpi) {
         return 126;
     }
     return DpToPx(50, dpi) / std::min(screen.x / 750, screen.y / 1334);
+}
+
+float DPHelper::GetBannerHeightPixelNew(Vec2 screen, float dpi) {
+    return IsPad(screen, dpi) ? 126 : 105;
+}
+
+float DPHelper::GetBannerHeightPixelOriginal(Vec2 screen, float dpi) {
+    return DpToPx(IsPad(screen, dpi) ? 90 : 50, dpi);
 }
 
 float DPHelper::GetBannerHeightByPixel(float heightPixel, Vec2 screen) {

@@ -7,6 +7,7 @@
 // Fitting the 750 x 1334 portrait design to the real screen: the conversion into design units, the aspect tests,
 // densities and banner heights, the sizes that let backgrounds reach every edge, and the largest font size at which
 // a text fits. Sizes are in pixels unless they say design units; the safe area has its origin at the lower left.
+// The safe-area figures belong to the SafeAdapt component (utils/scene/SafeAdapt.h).
 namespace Velmora {
 
 namespace ScreenInfo {
@@ -16,26 +17,16 @@ inline constexpr int MAX_SCREEN_WIDTH = 1000;
 inline constexpr float MIN_VALUE_FOR_SCREEN_ASPECT = 0.005f;
 } // namespace ScreenInfo
 
-namespace SafeAdapt {
-/// Design units per pixel for a reference resolution: by width on a screen thinner than it, else by height.
-float ScreenAdaptValue(Vec2 reference, Vec2 screen);
-bool IsScreenMoreThinThanDesign(Vec2 reference, Vec2 screen);
-bool IsScreenMoreThickThanDesign(Vec2 reference, Vec2 screen);
-/// The top unsafe height in design units: how far a panel's top edge comes down.
-float TopUnsafeHeight(Vec2 screen, Rect safeArea, float adaptValue);
-/// The bottom one, applied on iPhones only.
-float BottomUnsafeHeight(Rect safeArea, float adaptValue);
-/// Without a canvas, from the design aspect.
-float DeviceCanvasHeight(Vec2 screen);
-float DeviceCanvasWidth(Vec2 screen);
-} // namespace SafeAdapt
-
 namespace DPHelper {
 inline constexpr float MIN_BANNER_HEIGHT = 105;
 float DpToPx(float dp, float dpi);
 bool IsPad(Vec2 screen, float dpi);
 bool IsScreenMoreThinThanDesign(Vec2 screen);
 float GetBannerHeightPixel(Vec2 screen, float dpi);
+/// 126 on a pad, 105 elsewhere.
+float GetBannerHeightPixelNew(Vec2 screen, float dpi);
+/// 90 dp on a pad, 50 dp elsewhere, in pixels.
+float GetBannerHeightPixelOriginal(Vec2 screen, float dpi);
 float GetBannerHeightByPixel(float heightPixel, Vec2 screen);
 float GetBannerWidthByPixel(float widthPixel, Vec2 screen);
 float GetScreenHeightInLogic(Vec2 screen);

@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Random.h"
+#include "utils/Bezier.h"
 #include "utils/Debugger.h"
 
 namespace Velmora {
@@ -184,6 +185,29 @@ std::vector<Vec3> ToolMath::GetBezierVector3(Vec3 start, Vec3 target, float offs
     }
     points.push_back(target);
     return points;
+}
+
+std::vector<Vec3> ToolMath::GetBezierPath(const std::vector<Vec3>& points, int createPointCount) {
+    return BezierTool::GetBezierPath(points, createPointCount);
+}
+
+std::vector<Vec3> ToolMath::GetBezierPathByPercentage(Vec3 start, Vec3 end, const std::vector<Vec3>& relativePoints,
+                                                      int createPointCount) {
+    return GetBezierPath(GetPathByPercentage(start, end, relativePoints), createPointCount);
+}
+
+std::vector<Vec3> ToolMath::GetBezierMovePath(Vec3 start, Vec3 target, float offsetLen, BeizerCurveType type) {
+    return GetBezierPath(GetBezierVector3(start, target, offsetLen, type), 20);
+}
+
+std::vector<Vec3> ToolMath::GetBezierMovePathNew(Vec3 start, Vec3 target, float, float, float, float) {
+    return GetBezierPath({{start.x, start.y, 0},
+                          {start.x, target.y, 0},
+                          {target.x, target.y - 3, 0},
+                          {target.x - 2.25f, target.y - 1.5f, 0},
+                          {target.x - 1.5f, target.y + 0.75f, 0},
+                          {target.x, target.y, 0}},
+                         20);
 }
 
 std::string ToolMath::GetCountDownTime(TimeSpan span) {

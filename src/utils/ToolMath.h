@@ -120,6 +120,18 @@ public:
     /// The control points of a flying effect's curve from start to target, bent by offsetLen.
     static std::vector<Vec3> GetBezierVector3(Vec3 start, Vec3 target, float offsetLen, BeizerCurveType type);
 
+    /// `createPointCount` samples of the curve over the control points, its ends included, once there are more than
+    /// two points and more than three samples; otherwise the control points themselves.
+    static std::vector<Vec3> GetBezierPath(const std::vector<Vec3>& points, int createPointCount);
+    static std::vector<Vec3> GetBezierPathByPercentage(Vec3 start, Vec3 end, const std::vector<Vec3>& relativePoints,
+                                                       int createPointCount);
+    /// The flying path of `GetBezierVector3`, in 20 samples.
+    static std::vector<Vec3> GetBezierMovePath(Vec3 start, Vec3 target, float offsetLen, BeizerCurveType type);
+    /// A path of 20 samples that rises to the target's height, dips below it and loops back in; the sizes are not
+    /// used.
+    static std::vector<Vec3> GetBezierMovePathNew(Vec3 start, Vec3 target, float sizeA, float sizeB, float sizeC,
+                                                  float sizeD);
+
     /// "1 Day", "5 Hour", "05 Min".
     static std::string GetCountDownTime(TimeSpan span);
 };

@@ -125,6 +125,9 @@ public:
     static std::string GetASCIIStringLower(int unitId);
     static std::string GetTextWithSprite(std::string_view name);
     static std::string GetDailyRewardMarkString();
+    /// A warning line with the tag, the local time of day and the seconds since start-up, for timing start-up steps
+    /// by eye. It reads the frame clock, so it lives with the scene-side utilities.
+    static void ShowTimeStamp(std::string_view tag);
     static bool IsPalindromeString(std::string_view text);
     /// Takes out tabs, line feeds and carriage returns; spaces stay.
     static std::string RemoveSpace(std::string_view text);

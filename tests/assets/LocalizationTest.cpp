@@ -1,5 +1,6 @@
 #include "assets/localization/TextLocalizaionMgr.h"
 #include "assets/localization/TextMeshBind.h"
+#include "assets/localization/TextStyleBind.h"
 #include "data/config/CommonConst.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/TextConfigManager.h"
@@ -110,6 +111,51 @@ TEST_F(LocalizationTest, OnlyTheMeshBindingFollowsAChangeWhileEnabled) {
     RunFrames(2);
     EXPECT_EQ(bare->GetComponent<TextMeshBind>(), nullptr);
     EXPECT_TRUE(log.Contains("error in LoadTextConfig. Bare"));
+}
+
+TEST_F(LocalizationTest, AStyleAppliesOnlyWhenTheTableHoldsItAndKeepsWhatTheBindingReserves) {
+    Node* node = Node::Create("Styled");
+    Label* label = node->AddComponent<Label>();
+    label->fontSize = 20;
+    auto* bind = node->AddComponent<TextStyleBind>();
+    bind->SetTextStyle("TipTitle");
+    EXPECT_EQ(label->fontSize, 20); // the shipped table is empty
+
+    struct Case {
+        bool customSize;
+        bool customAlign;
+        std::string horizontal;
+        float size;
+        TextAlign align;
+    };
+    for (const Case& c :
+         {Case{false, false, "left", 60, TextAlign::Left}, Case{true, false, "right", 20, TextAlign::Right},
+          Case{false, true, "left", 60, TextAlign::Center}, Case{false, false, "sideways", 60, TextAlign::Center},
+          Case{false, false, "Left", 60, TextAlign::Center}}) {
+        label->fontSize = 20;
+        label->align = TextAlign::Center;
+        TextStyleInfo style;
+        style.HorizontalAlign = c.horizontal;
+        style.VerticalAlign = "top";
+        style.FontColor = Color(1, 0, 0, 1);
+        TextStyleMgr::Instance().SetTextStyle(style);
+        bind->CustumeFontSize = c.customSize;
+        bind->CustumeStyleInfo = c.customAlign;
+        bind->NeedRaycastTarget = false;
+        bind->SetTextStyle();
+        SCOPED_TRACE(c.horizontal);
+        EXPECT_EQ(label->fontSize, c.size);
+        EXPECT_EQ(label->align, c.align);
+        EXPECT_EQ(label->color, Color(1, 0, 0, 1));
+        EXPECT_FALSE(label->raycastTarget);
+    }
+    EXPECT_TRUE(log.Contains("Fonts/LatoBoldBoldTipTitle   "));
+
+    Node* bare = Node::Create("Unstyled");
+    bare->AddComponent<TextStyleBind>();
+    RunFrames(2);
+    EXPECT_EQ(bare->GetComponent<TextStyleBind>(), nullptr);
+    EXPECT_TRUE(log.Contains("Unstyled"));
 }
 
 // The shipped texts fill every language, so no cell of the text table is empty.

@@ -3,8 +3,10 @@
 #include "data/config/BuildInfoMgr.h"
 #include "data/config/FeatureConfigMgr.h"
 #include "data/config/SolitaireArtConfigMgr.h"
+#include "data/config/SolitaireArtRunTimeTool.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Settings.h"
+#include "engine/scene/Node.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/TestPack.h"
 #include "utils/BlockCipher.h"
@@ -138,6 +140,25 @@ TEST_F(PartialConfigTest, TheEncryptedFeatureTextDecryptsWithTheConfigurationKey
     ASSERT_EQ(rows.size(), 2u);
     FeatureConfigMgr::LoadRows(rows, false);
     EXPECT_EQ(FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Shuffle_Cost), 30);
+}
+
+class ArtToolTest : public EngineTest {};
+
+TEST_F(ArtToolTest, RowsGoToTheGroupOfTheirPrefixAndComeBackInGroupOrder) {
+    auto* tool = Node::Create("ArtTool")->AddComponent<SolitaireArtRunTimeTool>();
+    for (const char* key : {"Deal_CardMoveDuration", "Win_ScoreForTimeProgressDuration", "Init_CardFlipCD",
+                            "HitFinalAreaEffect", "Design_MaxHintSteps", "Final_Glow", "Desk_Gap"}) {
+        tool->FillData({.Key = key});
+    }
+    std::vector<std::string> keys;
+    for (const SolitaireArtConfig& row : tool->GetAllItemInView()) {
+        keys.push_back(row.Key);
+    }
+    EXPECT_THAT(
+        keys, ElementsAre("Design_MaxHintSteps", "Init_CardFlipCD", "Deal_CardMoveDuration", "Desk_Gap", "Final_Glow"));
+    EXPECT_TRUE(tool->commonInfos.empty());
+    tool->ClearData();
+    EXPECT_TRUE(tool->GetAllItemInView().empty());
 }
 
 } // namespace

@@ -56,6 +56,33 @@ TEST_F(Pools, ReleasedObjectsComeBackClearedAndAreCounted) {
     EXPECT_TRUE(ReferencePool::GetAllReferencePoolInfos().empty());
 }
 
+struct Unmet : IReference {
+    void Clear() override {}
+};
+
+TEST_F(Pools, ByTypeOnlyAClassThePoolHasLearntAndThatOutlastsClearAll) {
+    EXPECT_THROW(ReferencePool::Acquire(typeid(Unmet)), VelmoraException);
+    EXPECT_THROW(ReferencePool::Add(typeid(Unmet), 1), VelmoraException);
+    EXPECT_EQ(ReferencePoolInfoOf::Of(typeid(Unmet)).AcquireReferenceCount, 0);
+
+    Record* typed = ReferencePool::Acquire<Record>();
+    ReferencePool::Release(typed);
+    EXPECT_EQ(ReferencePool::Acquire(typeid(Record)), typed);
+    ReferencePool::Release(typed);
+    ReferencePool::ClearAll();
+
+    ReferencePool::Register<Unmet>();
+    ReferencePool::Add(typeid(Unmet), 2);
+    IReference* made = ReferencePool::Acquire(typeid(Record));
+    EXPECT_NE(dynamic_cast<Record*>(made), nullptr);
+    ReferencePool::Release(made);
+    ReferencePool::RemoveAll(typeid(Unmet));
+    const ReferencePoolInfo info = ReferencePoolInfoOf::Of(typeid(Unmet));
+    EXPECT_EQ(info.AddReferenceCount, 2);
+    EXPECT_EQ(info.RemoveReferenceCount, 2);
+    EXPECT_EQ(info.UnusedReferenceCount, 0);
+}
+
 TEST(Variable, HoldsOneValueAndRefusesOthers) {
     Variable<int> number;
     EXPECT_EQ(number.ToString(), "0");

@@ -22,6 +22,9 @@ def main(program):
             "type abc",
             "away 5",
             "monkey 10",
+            "windows",
+            "until MessageUI 0.2",
+            "until NoSuchWindow",
             "no-such-command",
             "wait",
             "quit",
@@ -41,7 +44,7 @@ def main(program):
         # Everything after quit is left unread.
         if len(answers) != len(script) - 1:
             faults.append(f"{len(answers)} answers to {len(script) - 1} commands")
-        expected_failures = {"no-such-command", "wait"}
+        expected_failures = {"no-such-command", "wait", "until MessageUI 0.2", "until NoSuchWindow"}
         for command, answer in zip(script, answers):
             if answer.get("ok") != (command not in expected_failures):
                 faults.append(f"{command}: {answer}")
@@ -49,6 +52,8 @@ def main(program):
         targets = by_command.get("targets", {}).get("targets", [])
         if not targets or not all({"path", "x", "y"} <= set(target) for target in targets):
             faults.append(f"targets: {targets}")
+        if by_command.get("windows", {}).get("windows") != []:
+            faults.append(f"windows: {by_command.get('windows')}")
         if not isinstance(by_command.get("texts", {}).get("clipped"), list):
             faults.append("texts has no clipped list")
         if not shot.is_file() or shot.read_bytes()[:8] != b"\x89PNG\r\n\x1a\n":

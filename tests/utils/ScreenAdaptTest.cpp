@@ -2,6 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/Screen.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "support/engine/EngineTest.h"
+#include "utils/scene/SafeAdapt.h"
+
 namespace Velmora {
 namespace {
 
@@ -27,6 +33,10 @@ TEST(ScreenAdaptTest, DensitiesBannersAndBackgrounds) {
     EXPECT_FALSE(DPHelper::IsPad({1080, 1920}, 440));
     EXPECT_FLOAT_EQ(DPHelper::GetBannerHeightPixel({750, 1334}, 320), 150);
     EXPECT_FLOAT_EQ(DPHelper::GetBannerHeightPixel({750, 1334}, 160), 126) << "9.6 inches across is a pad";
+    EXPECT_FLOAT_EQ(DPHelper::GetBannerHeightPixelNew({750, 1334}, 320), 105);
+    EXPECT_FLOAT_EQ(DPHelper::GetBannerHeightPixelNew({750, 1334}, 160), 126);
+    EXPECT_FLOAT_EQ(DPHelper::GetBannerHeightPixelOriginal({750, 1334}, 320), 150);
+    EXPECT_FLOAT_EQ(DPHelper::GetBannerHeightPixelOriginal({750, 1334}, 160), 135);
 
     // The design's own shape: the reference size, or the design height and ten more.
     EXPECT_EQ(BackgroundAdapt::Expand(kDesign, {1500, 2668}, {1024, 1024}), kDesign);
@@ -41,6 +51,36 @@ TEST(ScreenAdaptTest, TextShrinksToFitDownToTwenty) {
     EXPECT_EQ(TextLengthTool::GetTextScale(30, 250, width), 25);
     EXPECT_EQ(TextLengthTool::GetTextScale(30, 10, width), 19);
     EXPECT_EQ(TextLengthTool::GetTextScale(12, 10, width), 12);
+}
+
+class SafeAdaptTest : public EngineTest {};
+
+// A 1080 x 2340 phone with a 100-pixel notch band: a panel in a canvas drops its top by 100 pixels in design units,
+// and its bottom stays even though the bottom is unsafe too.
+TEST_F(SafeAdaptTest, APanelInACanvasKeepsItsTopClearOfTheNotch) {
+    Screen::SetWindow({1080, 2340}, 400, Rect{{0, 100}, {1080, 2240}});
+    Node* canvas = Node::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    Node* panel = Node::Create("Panel", canvas);
+    panel->SetAnchors({0, 0}, {1, 1});
+    panel->SetOffsets({0, 0}, {0, 0});
+    Node* loose = Node::Create("Loose");
+    loose->SetOffsets({0, 0}, {0, 0});
+    EXPECT_FLOAT_EQ(SafeAdapt::ScreenAdaptValue(), 1);
+    panel->AddComponent<SafeAdapt>();
+    loose->AddComponent<SafeAdapt>();
+    RunFrames(2);
+
+    const float value = 750.0f / 1080;
+    EXPECT_FLOAT_EQ(SafeAdapt::ScreenAdaptValue(), value);
+    EXPECT_NEAR(panel->OffsetMax().y, -100 * value, 1e-3);
+    EXPECT_NEAR(panel->OffsetMin().y, 0, 1e-3);
+    EXPECT_NEAR(loose->OffsetMax().y, 0, 1e-3) << "nothing to adapt to outside a canvas";
+    EXPECT_NEAR(SafeAdapt::GetSafeAreaSize().x, 750, 1e-2);
+    EXPECT_NEAR(SafeAdapt::GetSafeAreaSize().y, 100 * value, 1e-3);
+    EXPECT_NEAR(SafeAdapt::GetSafeAreaHeightFromBottom(), 100 * value, 1e-3);
+    EXPECT_TRUE(log.Contains("ScreenInfo Screen<1080,2340>, SafeArea<0,100,1080,2240> Screen.dpi:400"))
+        << testing::PrintToString(log.lines);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "utils/TimeUtil.h"
 #include "utils/ToolDateTime.h"
 #include "utils/ToolMath.h"
+#include "utils/ToolString.h"
 
 namespace Velmora {
 namespace {
@@ -54,6 +55,12 @@ TEST_F(GameClock, SecondsDaysAndZones) {
     EXPECT_EQ(TimeUtil::GetTimeStringISO8601(At(2026, 3, 1, 7)), "2026-03-01T10:30:00.000Z");
     EXPECT_EQ(TimeUtil::GetLocalDateTimeStringForGTA(0), "1969-12-31 20:30:00");
     EXPECT_EQ(TimeUtil::FormatTimeSpan(Span(1, 2, 3, 4)), "26:03:04");
+}
+
+TEST_F(GameClock, TimeStampLineShowsTheLocalTimeOfDay) {
+    LogCapture log;
+    ToolString::ShowTimeStamp("boot");
+    EXPECT_TRUE(log.Contains("[default]: boot TimeStampInfo : 18:30:15 : ")) << testing::PrintToString(log.lines);
 }
 
 TEST_F(GameClock, DayDifferencesCountAClockSetBackAsANewDay) {

@@ -86,6 +86,19 @@ TEST(ToolMath, ColoursPolygonsAndTurns) {
                 ElementsAre(Vec3(0, 0, 1), Vec3(2, -2, 0), Vec3(8, 12, 0), Vec3(10, 10, 2)));
     EXPECT_EQ(ToolMath::GetBezierVector3({0, 0, 0}, {-1, -1, 0}, 1, BeizerCurveType::DailyPuzzleGoal)[1],
               Vec3(-1, 1, 0));
+
+    // Flying paths: 20 samples from the start to the target, bent through the control points.
+    const std::vector<Vec3> path = ToolMath::GetBezierMovePath({0, 0, 0}, {10, 10, 0}, 2, BeizerCurveType::Bonus);
+    ASSERT_EQ(path.size(), 20u);
+    EXPECT_EQ(path.front(), Vec3(0, 0, 0));
+    EXPECT_NEAR(glm::length(path.back() - Vec3(10, 10, 0)), 0, 1e-4);
+    EXPECT_LT(path[1].y, 0);
+    const std::vector<Vec3> loop = ToolMath::GetBezierMovePathNew({1, 2, 7}, {4, 6, 7}, 0, 0, 0, 0);
+    ASSERT_EQ(loop.size(), 20u);
+    EXPECT_EQ(loop.front(), Vec3(1, 2, 0));
+    EXPECT_NEAR(glm::length(loop.back() - Vec3(4, 6, 0)), 0, 1e-4);
+    EXPECT_THAT(ToolMath::GetBezierPathByPercentage({0, 0, 0}, {10, 10, 0}, {{0, 0, 0}, {1, 1, 0}}, 20),
+                ElementsAre(Vec3(0, 0, 0), Vec3(10, 10, 0)));
     EXPECT_EQ(ToolMath::GetIntToFloor(-1.5f), -2);
     EXPECT_EQ(ToolMath::GetIntToCeiling(3e10f), INT32_MAX);
 }

@@ -54,6 +54,8 @@ public:
     static Node* AAPoolRoot();
 
     static void GetSceneObject(std::string_view address, Action<Node*> callBack);
+    /// With `failed` called, on a later frame, when the template cannot be made, for those that must not wait for ever.
+    static void GetSceneObject(std::string_view address, Action<Node*> callBack, Action<> failed);
     /// By name through the address table; an unknown name is logged and nothing is delivered.
     static void GetSceneObjectByKey(std::string_view keyName, Action<Node*> callBack);
     static void RecycleSceneObject(Node* go);
@@ -89,8 +91,6 @@ private:
         std::map<PreloadType, std::shared_ptr<PreloadStep>> preloadInfo;
         Handle<Node> root;
     };
-    /// With `failed` called when the template cannot be made.
-    static void GetSceneObject(std::string_view address, Action<Node*> callBack, Action<> failed);
     static void PreloadFinishedByAddress(const std::string& address);
     static State& Data();
     static Node* TryPopFromPool(const std::string& address);

@@ -358,6 +358,64 @@ private:
     std::vector<Pending> pendings;
 };
 
+/// Writes a live tree back in the template form, naming nodes and components inside it by their paths from its root.
+class Writer {
+public:
+    explicit Writer(const Node& root) : root(root), context(const_cast<Node&>(root)) {}
+
+    std::string Text() {
+        JsonDocument document;
+        WriteNode(root, document.Writer(&context));
+        return document.ToText();
+    }
+
+private:
+    void WriteNode(const Node& node, JsonWriter out) {
+        out.BeginObject();
+        out.AddMember("name").SetString(node.Name());
+        if (!node.IsActiveSelf()) {
+            out.AddMember("active").SetBool(false);
+        }
+        if (!node.tag.empty()) {
+            out.AddMember("tag").SetString(node.tag);
+        }
+        JsonWriter rect = out.AddMember("rect");
+        rect.BeginObject();
+        WriteValue(rect.AddMember("anchorMin"), node.AnchorMin());
+        WriteValue(rect.AddMember("anchorMax"), node.AnchorMax());
+        WriteValue(rect.AddMember("pivot"), node.Pivot());
+        WriteValue(rect.AddMember("size"), node.SizeDelta());
+        WriteValue(rect.AddMember("position"), node.AnchoredPosition());
+        WriteValue(out.AddMember("scale"), node.Scale());
+        out.AddMember("rotation").SetNumber(node.Rotation());
+
+        JsonWriter components = out.AddMember("components");
+        components.BeginArray();
+        for (int index = 0; index < node.ComponentCount(); ++index) {
+            Component& component = *node.ComponentAt(index);
+            const ComponentType* type = component.RegisteredType();
+            if (!type) {
+                Log::Warning(fmt::format("[Templates]: {} has a component of a class that templates do not know, "
+                                         "which a copy leaves out",
+                                         node.Path()));
+                continue;
+            }
+            JsonWriter item = components.AddItem();
+            item.BeginObject();
+            item.AddMember("class").SetString(type->name);
+            component.Fields().Write(item.AddMember("fields"));
+        }
+        JsonWriter children = out.AddMember("children");
+        children.BeginArray();
+        for (const Node* child : node.Children()) {
+            WriteNode(*child, children.AddItem());
+        }
+    }
+
+    const Node& root;
+    TemplateContext context;
+};
+
 } // namespace
 
 Node* Build(std::string_view json, Node* parent, std::string_view source) {
@@ -375,6 +433,14 @@ std::vector<std::string> Check(std::string_view json, std::string_view source, c
     builder.Make(json);
     currentCheck = outer;
     return std::move(builder.faults);
+}
+
+std::string Write(const Node& node) {
+    return Writer(node).Text();
+}
+
+Node* Clone(const Node& node, Node* parent) {
+    return Build(Write(node), parent, node.Path());
 }
 
 const CheckNames* Checking() {

@@ -28,6 +28,13 @@ namespace Templates {
 /// out: an unknown component, a field that cannot be read. Null, logged, when the text is no template at all.
 Node* Build(std::string_view json, Node* parent, std::string_view source);
 
+/// The live tree in the template form: its nodes' names, switches and poses, and the fields of every component whose
+/// class templates know (others are left out, with a warning). A field that holds a node or component inside the tree
+/// names it by its path; one outside the tree is written blank, and a copy holds null there.
+std::string Write(const Node& node);
+/// A copy of a live tree under `parent` (the top level when null), built from Write.
+Node* Clone(const Node& node, Node* parent);
+
 /// What the content check knows beyond the registered classes. Empty members check nothing.
 struct CheckNames {
     std::function<bool(AssetKind kind, std::string_view name)> asset;

@@ -37,7 +37,7 @@ public:
     static const std::vector<std::string>& SortingLayers();
     static void SetSortingLayers(std::vector<std::string> names);
 
-    VELMORA_FIELDS(overrideSorting, sortingLayer, sortingOrder, receivesInput)
+    VELMORA_FIELDS(overrideSorting, sortingLayer, sortingOrder, receivesInput, camera)
 };
 
 /// Fades everything below its node at once, and can make it ignore taps. An active group at alpha 0 still takes

@@ -101,6 +101,40 @@ TEST_F(TemplateTest, BuildsNodesSetsFieldsAndBindsPathsBeforeAnyHook) {
     EXPECT_EQ(inner->seenAtCreate, "");
 }
 
+TEST_F(TemplateTest, AClonePointsInsideItselfAndKeepsPosesAndFields) {
+    Node* screen = Node::Create("Screen");
+    screen->SetSize({750, 1334});
+    Node* dialog = Templates::Build(kDialog, screen, "windows/Dialog");
+    ASSERT_NE(dialog, nullptr);
+    Node* outside = Node::Create("Outside");
+    dialog->GetComponent<TemplatePanel>()->title = "Changed";
+    dialog->GetComponent<TemplatePanel>()->parentPanel = nullptr;
+    dialog->Find("Body")->SetRotation(45);
+    dialog->Find("Body/Close")->GetComponent<TemplatePanel>()->body = outside;
+
+    Node* copy = Templates::Clone(*dialog, screen);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, dialog);
+    EXPECT_THAT(log.errors, IsEmpty());
+    EXPECT_EQ(copy->tag, "window");
+    EXPECT_EQ(copy->Size(), dialog->Size());
+    EXPECT_EQ(copy->Find("Body")->Rotation(), 45);
+    EXPECT_EQ(copy->Find("Body")->Size(), dialog->Find("Body")->Size());
+    EXPECT_FALSE(copy->Find("Body/Close")->IsActiveSelf());
+
+    auto* panel = copy->GetComponent<TemplatePanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->title, "Changed");
+    EXPECT_EQ(panel->body.Get(), copy->Find("Body"));
+    EXPECT_EQ(panel->self.Get(), panel);
+    ASSERT_EQ(panel->rewards.size(), 1u);
+    EXPECT_EQ(panel->rewards[0].spot.Get(), copy->Find("Body/Close"));
+    auto* inner = copy->Find("Body/Close")->GetComponent<TemplatePanel>();
+    EXPECT_EQ(inner->parentPanel.Get(), panel);
+    // What lay outside the tree is not the copy's to hold.
+    EXPECT_EQ(inner->body.Get(), nullptr);
+}
+
 TEST_F(TemplateTest, BuildLeavesOutWhatDoesNotFitAndRefusesWhatIsNoTemplate) {
     Node* built = Templates::Build(
         R"({"name": "Shop", "components": [{"class": "Nope"}, {"class": "TemplatePanel", "fields": {"pause": "x"}}]})",

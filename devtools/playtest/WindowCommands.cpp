@@ -1,0 +1,66 @@
+#include "WindowCommands.h"
+
+#include <sstream>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "Driver.h"
+#include "engine/host/Input.h"
+#include "ui/window/TvUIMgr.h"
+#include "ui/window/UIWindowBase.h"
+
+namespace Velmora {
+
+namespace {
+
+/// The window on top that a tap would reach, or None.
+GameViewConfigEnum TopTakingInput() {
+    const TvUIMgr* manager = TvUIMgr::Instance();
+    const UIWindowBase* top = manager ? manager->GetTopShowView(nullptr) : nullptr;
+    if (!top || top->GetViewLifeState() != ViewLifeState::Normal || top->GetCurrentButtonLockState() ||
+        Input::IsLocked()) {
+        return GameViewConfigEnum::None;
+    }
+    return top->GetViewId();
+}
+
+} // namespace
+
+void AddWindowCommands(Driver& driver) {
+    driver.Add("windows", [](std::string_view) {
+        Driver::Answer names = Driver::Answer::array();
+        if (const TvUIMgr* manager = TvUIMgr::Instance()) {
+            for (const UIWindowBase* window : manager->WindowsBottomToTop()) {
+                if (window->IsActive()) {
+                    names.push_back(EnumName(window->GetViewId()));
+                }
+            }
+        }
+        return Driver::Answer{{"windows", names}};
+    });
+    driver.Add("until", [&driver](std::string_view arguments) {
+        std::istringstream in{std::string(arguments)};
+        std::string name;
+        double seconds = 30;
+        in >> name;
+        if (!(in >> seconds)) {
+            seconds = 30;
+        }
+        const std::optional<GameViewConfigEnum> id = ParseEnum<GameViewConfigEnum>(name);
+        if (name.empty() || !id) {
+            throw std::runtime_error(fmt::format("no window \"{}\"", name));
+        }
+        double waited = 0;
+        while (TopTakingInput() != *id) {
+            if (waited >= seconds) {
+                throw std::runtime_error(fmt::format("{} is not on top and taking input after {} s", name, seconds));
+            }
+            driver.Frame();
+            waited += Driver::kFrame;
+        }
+        return Driver::Answer{{"waited", waited}};
+    });
+}
+
+} // namespace Velmora

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Velmora {
+
+class Driver;
+
+/// `windows` (the open windows, bottom to top, by identifier name) and `until WINDOW [S]` (runs until that window is
+/// on top and takes input; fails after S seconds, 30 by default).
+void AddWindowCommands(Driver& driver);
+
+} // namespace Velmora

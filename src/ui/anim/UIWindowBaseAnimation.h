@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Enum.h"
+#include "engine/scene/Component.h"
+
+namespace Velmora {
+
+/// The kinds of a window's own clips, each played by the animator state of the same name.
+VELMORA_ENUM(WindowClip, Open, Close, Cover, Reveal, Invisible, Visible);
+
+/// Plays a window's designed clips through the animator on its root node and calls back once when one has played
+/// through. The window base drives it for opening, closing, covering, revealing and parking; the background mask uses
+/// it for its fades. Whatever has nothing to play (no animator, no clip of that kind, or no state of that name)
+/// finishes within the call, so no caller is ever left waiting.
+class UIWindowBaseAnimation : public Component {
+public:
+    void PlayOpenAnimation(Action<> finish) { PlayClip(WindowClip::Open, std::move(finish)); }
+    void PlayCloseAnimation(Action<> finish) { PlayClip(WindowClip::Close, std::move(finish)); }
+    void PlayOnCoverAnimation(Action<> finish) { PlayClip(WindowClip::Cover, std::move(finish)); }
+    void PlayOnRevealAnimation(Action<> finish) { PlayClip(WindowClip::Reveal, std::move(finish)); }
+    void PlayOnVisibleAnimation(Action<> finish) { PlayClip(WindowClip::Visible, std::move(finish)); }
+    void PlayOnInvisibleAnimation(Action<> finish) { PlayClip(WindowClip::Invisible, std::move(finish)); }
+
+    /// Plays the kind's clip; a pending callback of the same kind is dropped without being called.
+    void PlayClip(WindowClip kind, Action<> finish);
+    /// Whether a clip of that kind can play: its name holds the kind's word, and a state has the kind's name.
+    bool HasClip(WindowClip kind) const;
+    /// Whether a callback of that kind still waits for its clip.
+    bool IsPending(WindowClip kind) const { return pending[static_cast<int>(kind)].serial != 0; }
+
+    /// The kind a clip of that name counts as: the first of the words "open", "close", "cover", "reveal", "invisible"
+    /// and "visible" that its lower-cased name holds.
+    static std::optional<WindowClip> KindOfClip(std::string_view clipName);
+
+private:
+    struct Pending {
+        Action<> finish;
+        std::uint64_t serial = 0;
+    };
+
+    void Finish(WindowClip kind, std::uint64_t serial);
+    /// Looks once, at the first play, so that the animator may be added after this.
+    void FindClips() const;
+
+    mutable Handle<Animator> animator;
+    mutable std::array<bool, 6> found{};
+    mutable bool searched = false;
+    std::array<Pending, 6> pending;
+    std::uint64_t serial = 0;
+    bool isFirstShowOpenAni = true;
+};
+
+} // namespace Velmora

@@ -1,0 +1,171 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/host/Input.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Canvas.h"
+#include "ui/data/TvUIBaseData.h"
+#include "ui/window/IGuideUI.h"
+#include "ui/window/MaskUICtrl.h"
+
+namespace Velmora {
+
+class UIWindowBase;
+
+/// The window manager: one for the run, made from its "TvUIManager" template and kept across scenes. It opens every
+/// window by id from its pooled template into one of seven layers, decides which windows an opening one closes,
+/// covers or waits for, drives each through the steps of UIWindowBase, orders all canvases, places the black mask,
+/// answers the back key, and recycles or destroys a window once it has closed.
+///
+/// Loading a template holds an input lock, which a template that cannot be made gives back; closing an id whose
+/// window is still loading cancels that open.
+class TvUIMgr : public Component {
+public:
+    Handle<Node> windowRootPoint;
+    Handle<Node> commonMiddlePoint;
+    Handle<Node> firstPopupViewRootPoint;
+    Handle<Node> navigationRootPoint;
+    Handle<Node> secondStandStillRootPoint;
+    Handle<Node> secondPopupRootPoint;
+    Handle<Node> confirmRootPoint;
+    Handle<Canvas> confirmCanvas;
+    Handle<Node> flyItemLayer;
+    Handle<Canvas> flyItemCanvas;
+    Handle<Node> commonTipRootPoint;
+    Handle<Canvas> commonTipCanvas;
+    Handle<Node> guideRootPoint;
+    Handle<Canvas> guideCanvas;
+    Handle<MaskUICtrl> maskUICtrl;
+    VELMORA_FIELDS(windowRootPoint, commonMiddlePoint, firstPopupViewRootPoint, navigationRootPoint,
+                   secondStandStillRootPoint, secondPopupRootPoint, confirmRootPoint, confirmCanvas, flyItemLayer,
+                   flyItemCanvas, commonTipRootPoint, commonTipCanvas, guideRootPoint, guideCanvas, maskUICtrl)
+
+    /// Null until the template has arrived.
+    static TvUIMgr* Instance();
+    /// Asks the pool for the template once; `ready` runs when the manager is set up (at once if it is).
+    static void Init(Action<> ready = nullptr);
+
+    // Opening and closing.
+    void ShowView(GameViewConfigEnum viewID, std::any data = {});
+    /// Runs `finish` at once when no window of that id is open; cancels an open of that id still loading.
+    void Close(GameViewConfigEnum viewID, Action<> finish = nullptr);
+    void CloseView(GameViewConfigEnum viewID, Action<> finish = nullptr) { Close(viewID, std::move(finish)); }
+    void Close(UIWindowBase* window, Action<> finish);
+    void CloseImmediately(GameViewConfigEnum viewID);
+
+    // Queries.
+    UIWindowBase* GetTargetUICtrl(GameViewConfigEnum viewID) const { return GetViewActiveByID(viewID); }
+    UIWindowBase* GetViewActiveByID(GameViewConfigEnum viewID) const;
+    bool GetViewIsTop(GameViewConfigEnum viewID) const;
+    /// The topmost window that is not `exclude`, leaving out closing ones and navigation windows.
+    UIWindowBase* GetTopShowView(const UIWindowBase* exclude) const;
+    UIWindowBase* GetWindowView() const { return windowView; }
+    /// Active windows from the top down.
+    std::vector<UIWindowBase*> GetAllView() const;
+    /// Every window in a layer, active or closing, from the bottom up: the full-screen window, then the layers.
+    std::vector<UIWindowBase*> WindowsBottomToTop() const;
+    /// Whether an open of that id waits for its template.
+    bool IsLoading(GameViewConfigEnum viewID) const;
+    GameViewConfigEnum CurrentViewID() const { return currentViewID; }
+    GameViewConfigEnum LastViewID() const { return lastViewID; }
+
+    // Layers and their passes.
+    Node* LayerRoot(ViewType layer) const;
+    int GetCanvasOrder(const TvUIBaseData& record) const;
+    void RefreshAllCanvas();
+    int GetMostCanvas() const;
+    void RefreshMaskLayer();
+    void RefreshCleanThemeState();
+    /// Each window but the navigation bar deals with the banner as its row says.
+    void RefreshBannerState();
+    void AndroidBackEvent();
+
+    // The guide window: one, outside the stacks, loaded on the first request and kept.
+    void ShowGuide(std::any data);
+    void ShowGuideOnlyBlockLayer();
+    /// Loads the guide window when it is not there, else runs the requests waiting for it.
+    void CheckGuideUI();
+    void CloseGuide(GuideFinishResultType finishResult);
+    IGuideUI* GuideUI() const { return guideComponent ? guideUI : nullptr; }
+    bool IsLoadingGuide() const { return isLoadingGuide; }
+
+    void LockNavigationViewsButton();
+    void UnlockNavigationViewsButton();
+    static void LockAllButton(UIWindowBase* window);
+    static void UnLockAllButton(UIWindowBase* window);
+    /// Puts a node under the record's layer root with its pose reset.
+    void SetViewParent(Node* rect, const TvUIBaseData& record) const;
+    /// Destroys every other top-level "TvUIManager", such as one left by an earlier start.
+    void CleanOtherUIRoot();
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    using List = std::vector<Handle<UIWindowBase>>;
+
+    /// An open waiting for its template.
+    struct Loading {
+        GameViewConfigEnum viewID;
+        std::shared_ptr<TvUIBaseData> record;
+        std::any data;
+        std::uint64_t serial = 0;
+        std::shared_ptr<Input::Lock> lock;
+    };
+
+    // TvUIMgr.cpp: opening and closing.
+    void Arrived(std::uint64_t serial, Node* made);
+    void LoadFailed(std::uint64_t serial);
+    std::optional<Loading> TakeLoading(std::uint64_t serial);
+    void SetUp(UIWindowBase& window, const std::shared_ptr<TvUIBaseData>& record, const std::any& data);
+    void Decide(UIWindowBase& window);
+    bool ClosesOnOpen(ViewType opening, ViewType top) const;
+    void CloseFor(UIWindowBase& window);
+    void Cover(UIWindowBase* top, Action<> then);
+    void Show(UIWindowBase& window);
+    void Reveal(UIWindowBase& window);
+    void BeginClose(UIWindowBase& window);
+    void PlayClose(UIWindowBase& window, Action<> requestFinish);
+    void FinishRequest(ViewType closedLayer, Action<> finish);
+    void CloseList(List& list, const UIWindowBase* keep);
+    void RemoveDead();
+    void KeepOrDestroy(UIWindowBase& window);
+    void ReactivateTop();
+    void StartWaiting();
+    bool AnyClosing() const;
+    static void ViewRefresh(const UIWindowBase* window);
+
+    // TvUIMgrGuide.cpp.
+    void GuideArrived(Node* made);
+    void GuideFailed();
+    void ShowGuideSuccessAction();
+
+    // TvUIMgrLayers.cpp.
+    List* ListOf(ViewType layer);
+    const List* ListOf(ViewType layer) const;
+
+    Handle<UIWindowBase> windowView;
+    Handle<UIWindowBase> lastWindowView;
+    List firstPopupViews;
+    List navigationViews;
+    List secondStandStillViews;
+    List secondPopupViews;
+    List confirmTipViews;
+    std::vector<Loading> loading;
+    Handle<Component> guideComponent;
+    IGuideUI* guideUI = nullptr;
+    std::vector<std::function<void(IGuideUI*)>> showGuideActions;
+    bool isLoadingGuide = false;
+    std::shared_ptr<Input::Lock> guideLock;
+    std::uint64_t loadSerial = 0;
+    GameViewConfigEnum currentViewID = GameViewConfigEnum::None;
+    GameViewConfigEnum lastViewID = GameViewConfigEnum::None;
+    bool inited = false;
+};
+
+} // namespace Velmora

@@ -1,0 +1,7 @@
+#include "ui/window/UIReferenceItems.h"
+
+namespace Velmora {
+
+VELMORA_COMPONENT(UICommonAppearWithAnimatorItem);
+
+} // namespace Velmora

@@ -1,0 +1,115 @@
+#include "utils/scene/SafeAdapt.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/PerRun.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "utils/Debugger.h"
+#include "utils/ScreenAdapt.h"
+
+namespace Velmora {
+namespace {
+
+struct Adaptation {
+    float screenAdaptValue = 1;
+    bool canvasFound = false;
+};
+
+Adaptation& Shared() {
+    return PerRun<Adaptation>();
+}
+
+Vec2 ScreenPixels() {
+    return Screen::Viewport().Size();
+}
+
+// The safe area in whole pixels of the drawn area, origin at its lower left, as the platform reports it.
+Rect SafeAreaPixels() {
+    const Rect layout = Screen::SafeArea();
+    const Vec2 half = Screen::LayoutSize() / 2.0f;
+    const float perPixel = Screen::LayoutPerPixel();
+    return {glm::round((layout.min + half) / perPixel), glm::round((layout.max + half) / perPixel)};
+}
+
+const Vec2 kDesign(ScreenInfo::DESIGN_SCREEN_WIDTH, ScreenInfo::DESIGN_SCREEN_HEIGHT);
+
+} // namespace
+
+void SafeAdapt::OnStart() {
+    const Vec2 screen = ScreenPixels();
+    const Rect safe = SafeAreaPixels();
+    Debugger::LogDWarning(fmt::format(
+        "ScreenInfo Screen<{},{}>, SafeArea<{},{},{},{}> Screen.dpi:{} SafeArea:<{},{},{},{}>", screen.x, screen.y,
+        safe.min.x, safe.min.y, safe.max.x, safe.max.y, Screen::Dpi(), safe.min.x, safe.min.y, screen.x, screen.y));
+    Adaptation& shared = Shared();
+    shared.canvasFound = GetNode().GetComponentInParents<Canvas>() != nullptr;
+    if (!shared.canvasFound || screen.x <= 0 || screen.y <= 0) {
+        return;
+    }
+    shared.screenAdaptValue = ScreenAdaptValue(kDesign, screen);
+    if (adapted) {
+        return;
+    }
+    adapted = true;
+    Node& node = GetNode();
+    node.SetOffsets(node.OffsetMin(), {node.OffsetMax().x, -TopUnsafeHeight(screen, safe, shared.screenAdaptValue)});
+}
+
+float SafeAdapt::ScreenAdaptValue() {
+    return Shared().screenAdaptValue;
+}
+
+Vec2 SafeAdapt::GetSafeAreaSize() {
+    const Vec2 screen = ScreenPixels();
+    const float value = ScreenAdaptValue();
+    return {screen.x * value, TopUnsafeHeight(screen, SafeAreaPixels(), value)};
+}
+
+float SafeAdapt::GetSafeAreaHeightFromBottom() {
+    return BottomUnsafeHeight(SafeAreaPixels(), ScreenAdaptValue());
+}
+
+float SafeAdapt::GetDeviceCanvasHeight() {
+    // A top-level canvas is as large as the visible layout.
+    return Shared().canvasFound ? Screen::LayoutSize().y : DeviceCanvasHeight(ScreenPixels());
+}
+
+float SafeAdapt::GetDeviceCanvasWidth() {
+    return Shared().canvasFound ? Screen::LayoutSize().x : DeviceCanvasWidth(ScreenPixels());
+}
+
+float SafeAdapt::ScreenAdaptValue(Vec2 reference, Vec2 screen) {
+    return screen.y / screen.x > reference.y / reference.x ? reference.x / screen.x : reference.y / screen.y;
+}
+
+bool SafeAdapt::IsScreenMoreThinThanDesign(Vec2 reference, Vec2 screen) {
+    return screen.y / screen.x > reference.y / reference.x + ScreenInfo::MIN_VALUE_FOR_SCREEN_ASPECT;
+}
+
+bool SafeAdapt::IsScreenMoreThickThanDesign(Vec2 reference, Vec2 screen) {
+    return screen.y / screen.x < reference.y / reference.x - ScreenInfo::MIN_VALUE_FOR_SCREEN_ASPECT;
+}
+
+float SafeAdapt::TopUnsafeHeight(Vec2 screen, Rect safeArea, float adaptValue) {
+    return (screen.y - safeArea.max.y) * adaptValue;
+}
+
+float SafeAdapt::BottomUnsafeHeight(Rect safeArea, float adaptValue) {
+    return safeArea.min.y * adaptValue;
+}
+
+float SafeAdapt::DeviceCanvasHeight(Vec2 screen) {
+    const Vec2 design(ScreenInfo::DESIGN_SCREEN_WIDTH, ScreenInfo::DESIGN_SCREEN_HEIGHT);
+    return IsScreenMoreThinThanDesign(design, screen) ? screen.y / screen.x * 1334 / 1.7786666f : 1334;
+}
+
+float SafeAdapt::DeviceCanvasWidth(Vec2 screen) {
+    const Vec2 design(ScreenInfo::DESIGN_SCREEN_WIDTH, ScreenInfo::DESIGN_SCREEN_HEIGHT);
+    return IsScreenMoreThickThanDesign(design, screen) ? screen.x / screen.y * 750 / 0.5622189f : 750;
+}
+
+VELMORA_COMPONENT(SafeAdapt);
+
+} // namespace Velmora
