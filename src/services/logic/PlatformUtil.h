@@ -29,7 +29,7 @@ struct ShareUserDefineData {
     Action<ShareResult, std::string> callback;
 };
 
-/// The device calls made through the app's own native helper classes, by class and static method name. Each
+/// The device calls made through the app's own native classes, by class and static method name. Each
 /// operation starts the bridge first; the activity is the one the bridge stands for, passed by name.
 class PlatformUtilAndroid {
 public:
