@@ -266,6 +266,53 @@ TEST_F(SaveTest, AdoptionAppliesTheServerTextsAndKeepsThoseOfModulesYetToRegiste
     EXPECT_FALSE(log.errors.empty());
 }
 
+// The one-file store and the key/value writer carry every registered module, dirty or not, and read back whole.
+TEST_F(SaveTest, TheOneFileStoreAndTheKeyValueWriterCarryEveryModule) {
+    auto property = std::make_unique<TestSaveCtrl>("PropertySave");
+    auto aquarium = std::make_unique<TestSaveCtrl>("Aquarium");
+    property->Init(nullptr);
+    aquarium->Init(nullptr);
+    property->AddCoins(6);
+    aquarium->AddCoins(2);
+    Saves().SaveAll();
+    aquarium->AddCoins(1);
+
+    ASSERT_TRUE(Saves().SaveAllToOneFile());
+    EXPECT_FALSE(aquarium->IsNeedSave());
+    const SaveLoadMgr::RemoteData stored = Saves().ReadOneFile();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored.at("Aquarium"), R"({"Version":1,"coins":3,"levels":[1],"flags":{}})");
+
+    property->Record().coins = 0;
+    aquarium->Record().coins = 0;
+    Saves().LoadFromOneFile();
+    EXPECT_EQ(property->Record().coins, 6);
+    EXPECT_EQ(aquarium->Record().coins, 3);
+
+    // The key/value entries are what a start reads when a module has no file.
+    Saves().SaveAllToKeyValueStore();
+    fs::remove(saves.Path() / "PropertySave");
+    fs::remove(saves.Path() / "Aquarium");
+    Restart();
+    property = std::make_unique<TestSaveCtrl>("PropertySave");
+    aquarium = std::make_unique<TestSaveCtrl>("Aquarium");
+    property->Init(nullptr);
+    aquarium->Init(nullptr);
+    EXPECT_EQ(property->Record().coins, 6);
+    EXPECT_EQ(aquarium->Record().coins, 3);
+
+    // A one-file store that is no object of texts reads as empty and changes no module.
+    for (const char* text : {"[1,2]", "{\"coins\":"}) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(SaveLoadMgr::WriteFile(SaveLoadMgr::kOneFileName, text));
+        EXPECT_TRUE(Saves().ReadOneFile().empty());
+        Saves().LoadFromOneFile();
+        EXPECT_EQ(property->Record().coins, 6);
+    }
+    fs::remove(saves.Path() / "save.dat");
+    EXPECT_TRUE(Saves().ReadOneFile().empty());
+}
+
 // A writer killed at random moments, over and over: the file always holds one whole text or the other.
 TEST_F(SaveTest, AWriterKilledAtAnyMomentLeavesTheOldTextOrTheNew) {
     const std::string oldText = R"({"coins":1,"pad":")" + std::string(200000, 'a') + "\"}";

@@ -246,6 +246,72 @@ void SaveLoadMgr::SaveLocal() {
     }
 }
 
+void SaveLoadMgr::HighPrioritySave() {
+    SaveAll();
+}
+
+bool SaveLoadMgr::IsSaveIntervalPassed() const {
+    return std::abs(Clock::LocalNow().SecondsSince(lastSaveTime)) > kSaveIntervalSeconds;
+}
+
+bool SaveLoadMgr::SaveAllToOneFile() {
+    Json object = Json::object();
+    for (ISaveDelegate* module : Modules()) {
+        const std::optional<std::string> text = module->SaveContent();
+        if (!text) {
+            module->SetIsNeedSave(true);
+            return false;
+        }
+        object[module->SaveContentKey()] = *text;
+    }
+    return WriteFile(kOneFileName, object.dump());
+}
+
+SaveLoadMgr::RemoteData SaveLoadMgr::ReadOneFile() const {
+    RemoteData data;
+    const std::optional<std::string> text = ReadFile(kOneFileName);
+    if (!text) {
+        return data;
+    }
+    const Json object = Json::parse(*text, nullptr, false);
+    if (!object.is_object()) {
+        Debugger::LogDErrorFormat("{0} is not an object of module texts", kOneFileName);
+        return data;
+    }
+    for (const auto& [key, value] : object.items()) {
+        if (value.is_string()) {
+            data[key] = value.get<std::string>();
+        }
+    }
+    return data;
+}
+
+void SaveLoadMgr::LoadFromOneFile() {
+    const RemoteData data = ReadOneFile();
+    for (const auto& [key, text] : data) {
+        if (const auto module = allSaveInterfaces.find(key); module != allSaveInterfaces.end()) {
+            module->second->RecoverSaveData(text);
+        }
+    }
+}
+
+void SaveLoadMgr::SaveAllToKeyValueStore() {
+    for (ISaveDelegate* module : Modules()) {
+        const std::optional<std::string> text = module->SaveContent();
+        if (!text) {
+            module->SetIsNeedSave(true);
+            continue;
+        }
+        try {
+            KeyValueStore::Default().Set(module->SaveContentKey(), EncryptUtility::EncryptWithStringResult(*text));
+        } catch (const std::exception& error) {
+            module->SetIsNeedSave(true);
+            Debugger::LogDErrorFormat("Save module {0} could not be encoded: {1}", module->SaveContentKey(),
+                                      error.what());
+        }
+    }
+}
+
 void SaveLoadMgr::OnUpdate() {
     if (!initFinish) {
         return;
@@ -254,7 +320,7 @@ void SaveLoadMgr::OnUpdate() {
         return entry.second->IsNeedSave() &&
                std::find(impontPoint.begin(), impontPoint.end(), entry.first) != impontPoint.end();
     });
-    if (importantDirty && std::abs(Clock::LocalNow().SecondsSince(lastSaveTime)) > kSaveIntervalSeconds) {
+    if (importantDirty && IsSaveIntervalPassed()) {
         SaveAll();
     }
 }

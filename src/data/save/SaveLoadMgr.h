@@ -57,6 +57,21 @@ public:
     /// Writes every registered module, dirty or not.
     void SaveLocal();
 
+    static constexpr std::string_view kOneFileName = "save.dat";
+    /// The write pass at once, whatever the time since the last one.
+    void HighPrioritySave();
+    /// More than 500 ms, either way, since the last write pass began.
+    bool IsSaveIntervalPassed() const;
+    /// Every registered module's text in one object by key, encoded as a save file, in "save.dat". False when a text
+    /// or the file could not be written.
+    bool SaveAllToOneFile();
+    /// The texts of "save.dat" by key; empty when the file is missing or does not decode.
+    RemoteData ReadOneFile() const;
+    /// Gives each registered module its text from "save.dat", where it has one.
+    void LoadFromOneFile();
+    /// Every registered module's encoded text under its key in the key/value store.
+    void SaveAllToKeyValueStore();
+
     bool IsServerExcepted(std::string_view key) const;
     std::vector<ISaveDelegate*> Modules() const;
 
