@@ -10,6 +10,7 @@
 #include "data/save/SaveModleName.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Settings.h"
+#include "engine/io/Preferences.h"
 #include "framework/VelmoraException.h"
 #include "support/base/SaveFixture.h"
 #include "support/engine/FileSizeLimit.h"
@@ -266,8 +267,9 @@ TEST_F(SaveTest, AdoptionAppliesTheServerTextsAndKeepsThoseOfModulesYetToRegiste
     EXPECT_FALSE(log.errors.empty());
 }
 
-// The one-file store and the key/value writer carry every registered module, dirty or not, and read back whole.
-TEST_F(SaveTest, TheOneFileStoreAndTheKeyValueWriterCarryEveryModule) {
+// The one-file store and the preference and key/value writers carry every registered module, dirty or not, and read
+// back whole.
+TEST_F(SaveTest, TheOneFileStoreAndTheStoreWritersCarryEveryModule) {
     auto property = std::make_unique<TestSaveCtrl>("PropertySave");
     auto aquarium = std::make_unique<TestSaveCtrl>("Aquarium");
     property->Init(nullptr);
@@ -288,6 +290,10 @@ TEST_F(SaveTest, TheOneFileStoreAndTheKeyValueWriterCarryEveryModule) {
     Saves().LoadFromOneFile();
     EXPECT_EQ(property->Record().coins, 6);
     EXPECT_EQ(aquarium->Record().coins, 3);
+
+    Saves().SaveAllToPreferences();
+    EXPECT_EQ(WordCipher(Settings::Text("saveKey")).DecryptWithStringContent(Preferences::GetString("Aquarium")),
+              R"({"Version":1,"coins":3,"levels":[1],"flags":{}})");
 
     // The key/value entries are what a start reads when a module has no file.
     Saves().SaveAllToKeyValueStore();

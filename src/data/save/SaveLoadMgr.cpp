@@ -12,6 +12,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/io/Preferences.h"
 #include "framework/VelmoraException.h"
 #include "utils/Debugger.h"
 #include "utils/EncryptUtility.h"
@@ -295,21 +296,30 @@ void SaveLoadMgr::LoadFromOneFile() {
     }
 }
 
-void SaveLoadMgr::SaveAllToKeyValueStore() {
+void SaveLoadMgr::WriteEncodedTexts(const std::function<void(const std::string&, std::string)>& store) {
     for (ISaveDelegate* module : Modules()) {
+        const std::string key = module->SaveContentKey();
         const std::optional<std::string> text = module->SaveContent();
         if (!text) {
             module->SetIsNeedSave(true);
             continue;
         }
         try {
-            KeyValueStore::Default().Set(module->SaveContentKey(), EncryptUtility::EncryptWithStringResult(*text));
+            store(key, EncryptUtility::EncryptWithStringResult(*text));
         } catch (const std::exception& error) {
             module->SetIsNeedSave(true);
-            Debugger::LogDErrorFormat("Save module {0} could not be encoded: {1}", module->SaveContentKey(),
-                                      error.what());
+            Debugger::LogDErrorFormat("Save module {0} could not be encoded: {1}", key, error.what());
         }
     }
+}
+
+void SaveLoadMgr::SaveAllToKeyValueStore() {
+    WriteEncodedTexts(
+        [](const std::string& key, std::string text) { KeyValueStore::Default().Set(key, std::move(text)); });
+}
+
+void SaveLoadMgr::SaveAllToPreferences() {
+    WriteEncodedTexts([](const std::string& key, std::string text) { Preferences::SetString(key, std::move(text)); });
 }
 
 void SaveLoadMgr::OnUpdate() {

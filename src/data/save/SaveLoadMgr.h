@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -71,6 +72,8 @@ public:
     void LoadFromOneFile();
     /// Every registered module's encoded text under its key in the key/value store.
     void SaveAllToKeyValueStore();
+    /// The same in the preference store. Nothing reads these back.
+    void SaveAllToPreferences();
 
     bool IsServerExcepted(std::string_view key) const;
     std::vector<ISaveDelegate*> Modules() const;
@@ -89,6 +92,8 @@ protected:
 
 private:
     void FillCache();
+    /// Hands each registered module's key and encoded text to the store; a module whose text fails stays dirty.
+    void WriteEncodedTexts(const std::function<void(const std::string&, std::string)>& store);
     /// Takes the module's text and writes it. False when either failed; the module is then dirty.
     bool WriteModule(ISaveDelegate& module);
 
