@@ -331,11 +331,6 @@ CustomDayData DailyChallengeCtrl::GetEarliestDayDataForView() const {
     return registered.Id > lastMonth.Id ? registered : lastMonth;
 }
 
-int DailyChallengeCtrl::GetDisplayFinishedLevelCount(const DailyChallengeDayData& day) {
-    const int pending = day.needRefreshLevelReward != NeedRefreshLevelReward::NoNeedRefresh ? 1 : 0;
-    return std::max(0, day.FinishedLevelCount() - pending);
-}
-
 std::string DailyChallengeCtrl::ToSaveData(const DailyChallengeDayData& day) {
     return fmt::format("{}_{}_{}_{}_{}_{}_{}_{}", day.Year, day.Month, day.Day, day.DayOfWeek,
                        day.isFinishFirstLevel ? 1 : 0, day.isFinishSecondLevel ? 1 : 0, day.isFinishThirdLevel ? 1 : 0,

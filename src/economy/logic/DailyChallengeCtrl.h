@@ -117,7 +117,6 @@ public:
     CustomDayData GetLastMonthFirstDayData() const;
 
     const DailyChallengeSaveData& SaveData() const { return saveData; }
-    static int GetDisplayFinishedLevelCount(const DailyChallengeDayData& day);
     static std::string ToSaveData(const DailyChallengeDayData& day);
     static std::optional<DailyChallengeDayData> ParseData(std::string_view packed);
 

@@ -68,7 +68,7 @@ TEST_F(DailyChallengeTest, WinsArePackedPerDayAndTheCrownClearsOnceShown) {
     Win(day, Enter::LevelTwo);
     Win(day, Enter::LevelTwo);
     EXPECT_EQ(calendar->SaveData().finishedLevelCount, 2) << "a second win of a won deal counts nothing";
-    EXPECT_EQ(DailyChallengeCtrl::GetDisplayFinishedLevelCount(*day), 1);
+    EXPECT_EQ(day->GetDisplayFinishedLevelCount(), 1);
     EXPECT_EQ(calendar->GetCurProgress().second, "2/3");
 
     RestartGame();
