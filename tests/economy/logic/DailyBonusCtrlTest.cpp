@@ -6,8 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include "data/config/ConfigManager.h"
 #include "data/save/SaveLoadMgr.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "play/GameCtrl.h"
@@ -147,6 +149,24 @@ TEST_F(DailyBonusTest, ABrokenSavedIndexIsHeldInRange) {
     EXPECT_EQ(bonus->GetCurRound(), 2);
     EXPECT_NE(bonus->TodayConfig(), nullptr);
     EXPECT_TRUE(bonus->CanClaimToday());
+}
+
+TEST_F(SaveTest, TheShippedRoundsHaveSevenPayingDaysEach) {
+    ASSERT_TRUE(Assets::Mount(Assets::DefaultPack()));
+    ConfigManager::LoadAllConfig();
+    ASSERT_TRUE(RunUntil([] { return ConfigManager::IsLoadOver(); }));
+    DailyBonusCtrl bonus;
+    bonus.Init(nullptr);
+    int rounds = 0;
+    while (const std::vector<DailyRewardConfig>* round = bonus.GetCurrentRoundData(rounds + 1)) {
+        ++rounds;
+        ASSERT_EQ(round->size(), 7u) << "round " << rounds;
+        for (int day = 0; day < 7; ++day) {
+            EXPECT_EQ((*round)[day].Days, day + 1);
+            EXPECT_TRUE(((*round)[day].Coins > 0) != ((*round)[day].FishID > 0)) << "coins or a fish";
+        }
+    }
+    EXPECT_GE(rounds, 2);
 }
 
 } // namespace

@@ -6,8 +6,12 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "data/config/ConfigManager.h"
+#include "data/config/FeatureConfigMgr.h"
 #include "data/save/SaveLoadMgr.h"
+#include "engine/assets/Assets.h"
 #include "support/base/SaveFixture.h"
+#include "utils/ToolString.h"
 
 namespace Velmora {
 namespace {
@@ -84,6 +88,27 @@ TEST_F(StarBoxTest, UnknownBoxesReadAsBoxOneAndStrayPositionsAreIgnored) {
     box->RecoverSaveData("{not json");
     EXPECT_EQ(box->Record().curId, 0);
     EXPECT_TRUE(box->TryRefresh()) << "no cycle yet starts one at the next home visit";
+}
+
+TEST_F(SaveTest, TheShippedChainRunsOneToFourThenRepeatsFourAndEndsItsItemsInCoins) {
+    ASSERT_TRUE(Assets::Mount(Assets::DefaultPack()));
+    ConfigManager::LoadAllConfig();
+    ASSERT_TRUE(RunUntil([] { return ConfigManager::IsLoadOver(); }));
+    StarBoxCtrl box;
+    box.Init(nullptr);
+    const int starsAWin = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::CommonLevel_RewardStar);
+    std::vector<int> chain;
+    for (int id = 1; chain.size() < 6; id = box.GetBox(id)->nextId) {
+        ASSERT_NE(box.GetBox(id), nullptr) << id;
+        chain.push_back(id);
+        const StarBoxOneBoxUIData& row = *box.GetBox(id);
+        EXPECT_GT(row.needStarNum, starsAWin) << id;
+        EXPECT_GE(row.minCoins, 1) << id;
+        if (row.isOtherReward) {
+            EXPECT_EQ(row.otherRewardID.back(), 20001) << id;
+        }
+    }
+    EXPECT_THAT(chain, testing::ElementsAre(1, 2, 3, 4, 4, 4));
 }
 
 } // namespace
