@@ -21,6 +21,10 @@ public:
     virtual int MagicUsedCount() const { return 0; }
     /// The A/B test's device group.
     virtual int DeviceGroupId() const { return 0; }
+    /// The card deck, the card back and the aquarium in use.
+    virtual int CardDeckId() const { return 0; }
+    virtual int CardBackId() const { return 0; }
+    virtual int AquariumId() const { return 0; }
     /// The highest main level entered; below 1 means none is known and the next main level stands for it.
     virtual int MaxEnteredLevelId() const { return 0; }
     /// The main mode's current level while a deal is in play, −1 when there is none.

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "data/app/AppServiceController.h"
 #include "data/app/OneOffEventCtrl.h"
@@ -11,7 +12,9 @@
 #include "engine/core/Log.h"
 #include "framework/BuildSettings.h"
 #include "home/logic/PlayerInfoCtrl.h"
+#include "play/DailyChallengePlayCtrl.h"
 #include "play/GameCtrl.h"
+#include "play/MainLevelPlayCtrl.h"
 #include "services/logic/GameLogImplement.h"
 #include "services/logic/LocalNotifications.h"
 #include "services/logic/OutsideServices.h"
@@ -258,6 +261,112 @@ std::string GameLogController::GetGameModeNameForLog(SolitaireMode mode) {
     case SolitaireMode::DailyChallenge: return "challenge";
     case SolitaireMode::Bet: return "bet";
     default: return "normal";
+    }
+}
+
+const BasePlayCtrl& GameLogController::PlayCtrlOf(SolitaireMode mode) const {
+    const BasePlayCtrl* play = nullptr;
+    if (gameCtrl != nullptr && mode == SolitaireMode::Main) {
+        play = gameCtrl->GetMainLevelPlayCtrl();
+    } else if (gameCtrl != nullptr && mode == SolitaireMode::DailyChallenge) {
+        play = gameCtrl->GetDailyChallengePlayCtrl();
+    }
+    if (play == nullptr) {
+        throw std::runtime_error("no play controller for mode " + std::string(EnumName(mode)));
+    }
+    return *play;
+}
+
+LevelLog GameLogController::LevelFieldsOf(SolitaireMode mode) const {
+    const BasePlayCtrl& play = PlayCtrlOf(mode);
+    const SolitaireParam* param = play.GetSolitaireParam();
+    if (param == nullptr) {
+        throw std::runtime_error("no deal in mode " + std::string(EnumName(mode)));
+    }
+    return {play.CurrentLevelID(), std::to_string(param->curSeed), GetGameModeNameForLog(mode),
+            static_cast<int>(param->hareLevel), param->isDraw3 ? "draw3" : "draw1"};
+}
+
+int GameLogController::CurDayLevel(SolitaireMode mode) const {
+    PlayerInfoCtrl* info = gameCtrl != nullptr ? gameCtrl->PlayerInfo() : nullptr;
+    return info != nullptr ? info->GetWinCountTodayByGameMode(mode) : 0;
+}
+
+void GameLogController::LevelStartForLog(SolitaireMode mode, LevelBeginType enterType) {
+    try {
+        if (logImplement) {
+            logImplement->SetIsInGamePlay(true);
+        }
+        sink.Loglevel_start(LevelFieldsOf(mode), std::string(EnumName(enterType)), CurDayLevel(mode));
+        switch (gameCtrl->AllFinishedLevelCount()) {
+        case 0: LogNewbieStep(NewbieStep::guide_enter_level1); break;
+        case 1: LogNewbieStep(NewbieStep::guide_enter_level2); break;
+        case 2: LogNewbieStep(NewbieStep::guide_enter_level3); break;
+        default: break;
+        }
+    } catch (const std::exception& error) {
+        Debugger::LogDError(error.what());
+    }
+}
+
+void GameLogController::LevelStuck(SolitaireMode mode) {
+    sink.Loglevel_stuck(LevelFieldsOf(mode), CurDayLevel(mode));
+}
+
+void GameLogController::LevelEndForLog(SolitaireMode mode, LevelEndType endType) {
+    try {
+        if (logImplement) {
+            logImplement->SetIsInGamePlay(false);
+        }
+        const BasePlayCtrl& play = PlayCtrlOf(mode);
+        const LevelLog level = LevelFieldsOf(mode);
+        const LevelDealGameLogData& deal = play.LevelDealGameLogDataInBase();
+        const int seconds = static_cast<int>(play.GetLevelDuration());
+        LevelEndLog end;
+        end.quitType = std::string(EnumName(endType));
+        end.hintTimes = deal.hintCount;
+        end.undoTimes = deal.undoCount;
+        end.magicTimes = deal.magicStickCount;
+        end.dealScore = endType == LevelEndType::success ? play.GetLevelScoreTotal(seconds, play.GetMoveStepCount())
+                                                         : play.GetLevelScore();
+        end.dealTime = seconds;
+        end.dealSteps = play.GetMoveStepCount();
+        end.stuckTimes = deal.stuckCount;
+        end.cardFaceId = readings->CardDeckId();
+        end.cardBackId = readings->CardBackId();
+        end.aquariumId = readings->AquariumId();
+        end.curDayLevel = CurDayLevel(mode);
+        sink.Loglevel_end(level, end);
+        if (thirdLogSDKController) {
+            thirdLogSDKController->OnLevelEnd(level.levelId, endType);
+        }
+    } catch (const std::exception& error) {
+        Debugger::LogDError(error.what());
+    }
+}
+
+void GameLogController::LevelEndOnShowSummary(SolitaireMode /*mode*/, LevelEndType /*endType*/) {
+    switch (gameCtrl != nullptr ? gameCtrl->AllFinishedLevelCount() : 0) {
+    case 1: LogNewbieStep(NewbieStep::guide_pass_level1); break;
+    case 2: LogNewbieStep(NewbieStep::guide_pass_level2); break;
+    case 3: LogNewbieStep(NewbieStep::guide_pass_level3); break;
+    default: break;
+    }
+}
+
+void GameLogController::FirstLevelLogMoveCards(int moveCount) {
+    if (gameCtrl == nullptr || gameCtrl->AllFinishedLevelCount() != 0) {
+        return;
+    }
+    constexpr std::pair<int, NewbieStep> kMilestones[] = {{5, NewbieStep::guide_step5},
+                                                          {10, NewbieStep::guide_step10},
+                                                          {20, NewbieStep::guide_step20},
+                                                          {30, NewbieStep::guide_step30},
+                                                          {50, NewbieStep::guide_step50}};
+    for (const auto& [count, step] : kMilestones) {
+        if (moveCount == count) {
+            LogNewbieStep(step);
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 
 namespace Velmora {
 
+class BasePlayCtrl;
 class GameCtrl;
 class GameLogImplement;
 using KlondikeSolitaireSDK::SolitaireMode;
@@ -35,6 +36,10 @@ VELMORA_ENUM(NewbieStep, guide_first_init_log = 100, guide_open_gdpr = 200, guid
              guide_enter_level3 = 2800, guide_pass_level3 = 2900, guide_aquarium_entrance_guide_4 = 3000,
              guide_exchange_aquarium = 3700);
 
+VELMORA_ENUM(LevelBeginType, first_start = 1, common_start = 2);
+VELMORA_ENUM(LevelEndType, back_home = 0, replay = 1, new_deal = 2, stuck_replay = 3, stuck_new_deal = 4,
+             stuck_back_home = 5, success = 6);
+
 /// The marketing side of the analytics: the partner event rules, which the facade tells of logins, installs,
 /// launches and level ends. This base sends nothing until the rules are set through `SetPartnerRules`.
 class GameLog3rdRules {
@@ -45,6 +50,7 @@ public:
     virtual void OnAppInstall() {}
     /// `playDay` and `todayOpenCount` count this open.
     virtual void OnAppLaunch(int /*playDay*/, int /*todayOpenCount*/) {}
+    virtual void OnLevelEnd(int /*levelId*/, LevelEndType) {}
 };
 
 /// The analytics facade: every controller reports through the one the logic root holds, and only the facade knows
@@ -76,6 +82,16 @@ public:
     void EventAnalyticsUpdateUserData(Json properties);
     static std::string GetGameModeNameForLog(SolitaireMode mode);
 
+    /// A deal of `mode` starts; `level_start`, and the entry steps of the first three deals.
+    void LevelStartForLog(SolitaireMode mode, LevelBeginType enterType);
+    void LevelStuck(SolitaireMode mode);
+    /// A deal of `mode` ends; a win reports the level's total score, anything else the score on the table.
+    void LevelEndForLog(SolitaireMode mode, LevelEndType endType);
+    /// The main result window shows a win: the steps of the first three won deals.
+    void LevelEndOnShowSummary(SolitaireMode mode, LevelEndType endType);
+    /// After each move and undo: the move milestones of the very first deal.
+    void FirstLevelLogMoveCards(int moveCount);
+
     /// A currency (coins, diamonds, bet tickets) was granted; `balance` is permanent plus temporary afterwards.
     virtual void CurrencyAdd(int /*itemId*/, int /*count*/, int /*balance*/, ItemGotSourceType) {}
     /// A currency was spent; `balance` is permanent plus temporary afterwards.
@@ -100,6 +116,10 @@ public:
 private:
     /// Distinct days played and opens today, this open counted even while the app record has not counted it yet.
     std::pair<int, int> LaunchDayCounts() const;
+    /// The play controller of `mode`; throws when the mode has none.
+    const BasePlayCtrl& PlayCtrlOf(SolitaireMode mode) const;
+    LevelLog LevelFieldsOf(SolitaireMode mode) const;
+    int CurDayLevel(SolitaireMode mode) const;
 
     GameCtrl* gameCtrl = nullptr;
     AnalyticsReadings noReadings;

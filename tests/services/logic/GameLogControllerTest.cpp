@@ -13,6 +13,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "play/GameCtrl.h"
+#include "play/MainLevelPlayCtrl.h"
 #include "services/logic/EventAnalytics.h"
 #include "services/logic/EventAnalyticsManager.h"
 #include "services/logic/OutsideServices.h"
@@ -227,6 +228,36 @@ TEST_F(AnalyticsTest, OnlyAPauseFromTheGameItselfEndsTheSession) {
             EXPECT_TRUE(end->properties.contains("user_stuck_rate_draw3"));
         }
     }
+}
+
+TEST_F(AnalyticsTest, LevelEventsDescribeTheDealInPlay) {
+    MainLevelPlayCtrl* play = game->GetMainLevelPlayCtrl();
+    play->SetCurrentLevelID(game->MainMaxLevel());
+    play->StartLevel(play->CurrentLevelID(), {false, false});
+    heard.clear();
+    GameLogController& log = game->LogController();
+    log.LevelStartForLog(SolitaireMode::Main, LevelBeginType::first_start);
+    log.LevelStartForLog(SolitaireMode::Main, LevelBeginType::common_start);
+    log.FirstLevelLogMoveCards(5);
+    log.FirstLevelLogMoveCards(6);
+    log.LevelEndForLog(SolitaireMode::Main, LevelEndType::stuck_back_home);
+    // A mode without a play controller sends nothing.
+    log.LevelEndForLog(SolitaireMode::Bet, LevelEndType::back_home);
+    EXPECT_THAT(Calls(), ElementsAre("level_start", "guide 500", "level_start", "guide 900", "level_end"));
+
+    const Json& start = Find("level_start")->properties;
+    EXPECT_EQ(start["level_id"], play->CurrentLevelID());
+    EXPECT_EQ(start["level_seed"], std::to_string(play->GetUsedSolitaireSeed()));
+    EXPECT_EQ(start["level_type"], "normal");
+    EXPECT_EQ(start["level_mode"], "draw1");
+    EXPECT_EQ(start["start_type"], "first_start");
+    EXPECT_TRUE(start["level_diff"].is_number_integer());
+
+    const Json& end = Find("level_end")->properties;
+    EXPECT_EQ(end["quit_type"], "stuck_back_home");
+    EXPECT_EQ(end["deal_score"], play->GetLevelScore());
+    EXPECT_EQ(end["deal_steps"], 0);
+    EXPECT_TRUE(end.contains("aquarium_id"));
 }
 
 TEST(EventAnalyticsManager, RefusesEventsUntilReadyAndReadsCommonValuesAtEachEvent) {
