@@ -11,6 +11,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "framework/BuildSettings.h"
+#include "framework/EventManager.h"
+#include "framework/VelmoraEntry.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "play/DailyChallengePlayCtrl.h"
 #include "play/GameCtrl.h"
@@ -174,6 +176,46 @@ void GameLogController::OnAppPause(bool isPause) {
     Json properties = GetCommonUserPropertyDict();
     sink.Logapp_end(properties);
     EventAnalyticsUpdateUserData(std::move(properties));
+}
+
+void GameLogController::FinishedLoading() {
+    OneOffEventCtrl* oneOff = gameCtrl != nullptr ? gameCtrl->OneOffEvents() : nullptr;
+    if (oneOff == nullptr || oneOff->CheckEventTriggered(OneOffEventType::FirstFinishedLoading)) {
+        return;
+    }
+    oneOff->TriggerEvent(OneOffEventType::FirstFinishedLoading, true);
+    if (thirdLogSDKController) {
+        thirdLogSDKController->OnFirstFinishedLoading();
+    }
+}
+
+void GameLogController::OnAppResumeNormal() {
+    sink.Logapp_resume();
+}
+
+void GameLogController::ShowUI(GameViewConfigEnum viewId, bool isShow) {
+    if (!isAppLaunchFinished) {
+        return;
+    }
+    if (isShow && viewId == GameViewConfigEnum::RankListUI) {
+        sink.Logenter_view(ViewIdForLog(EnumName(viewId)));
+    }
+    if (IEventManager* events = VelmoraEntry::GetModule<IEventManager>()) {
+        events->Bus().Broadcast("ui_view_enter", viewId);
+    }
+}
+
+std::string GameLogController::ViewIdForLog(std::string_view name) {
+    std::string result;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        const bool upper = c >= 'A' && c <= 'Z';
+        if (upper && i > 0 && !(name[i - 1] >= 'A' && name[i - 1] <= 'Z')) {
+            result += '_';
+        }
+        result += upper ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return result;
 }
 
 void GameLogController::UpdateSuperProperties() {

@@ -11,6 +11,7 @@
 #include "services/logic/AnalyticsReadings.h"
 #include "services/logic/EventAnalyticsManager.h"
 #include "solitaire/SolitaireTypes.h"
+#include "ui/data/GameViewConfigEnum.h"
 
 namespace Velmora {
 
@@ -51,6 +52,7 @@ public:
     /// `playDay` and `todayOpenCount` count this open.
     virtual void OnAppLaunch(int /*playDay*/, int /*todayOpenCount*/) {}
     virtual void OnLevelEnd(int /*levelId*/, LevelEndType) {}
+    virtual void OnFirstFinishedLoading() {}
 };
 
 /// The analytics facade: every controller reports through the one the logic root holds, and only the facade knows
@@ -73,6 +75,15 @@ public:
     virtual void AppFirstLaunchToday();
     virtual void OnAppPause(bool isPause);
     virtual void OnAppFocus(bool) {}
+    /// The main scene is entered; the partners hear of the first time only.
+    void FinishedLoading();
+    /// An ordinary return to the app.
+    void OnAppResumeNormal();
+    /// A window was obtained (`isShow`) or closed: `enter_view` for the listed windows, and the bus event
+    /// "ui_view_enter" for all, once the first launch is over.
+    void ShowUI(GameViewConfigEnum viewId, bool isShow);
+    /// The window id as the analytics spell it: lower case, "_" before each capital that follows a non-capital.
+    static std::string ViewIdForLog(std::string_view name);
 
     void UpdateSuperProperties();
     void SetOnceProperty(EGTASetOnceKey key, const Json& value);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/app/AppServiceController.h"
+#include "data/app/OneOffEventCtrl.h"
 #include "data/config/ConfigManager.h"
 #include "data/save/SaveLoadMgr.h"
 #include "engine/assets/Assets.h"
@@ -258,6 +259,18 @@ TEST_F(AnalyticsTest, LevelEventsDescribeTheDealInPlay) {
     EXPECT_EQ(end["deal_score"], play->GetLevelScore());
     EXPECT_EQ(end["deal_steps"], 0);
     EXPECT_TRUE(end.contains("aquarium_id"));
+}
+
+TEST_F(AnalyticsTest, OnlyTheRankListReportsItsEntryAndLoadingIsToldOnce) {
+    heard.clear();
+    game->LogController().ShowUI(GameViewConfigEnum::ShopUI, true);
+    game->LogController().ShowUI(GameViewConfigEnum::RankListUI, false);
+    game->LogController().ShowUI(GameViewConfigEnum::RankListUI, true);
+    ASSERT_THAT(Calls(), ElementsAre("enter_view"));
+    EXPECT_EQ(Find("enter_view")->properties["view_id"], "rank_list_ui");
+
+    game->LogController().FinishedLoading();
+    EXPECT_TRUE(game->OneOffEvents()->CheckEventTriggered(OneOffEventType::FirstFinishedLoading));
 }
 
 TEST(EventAnalyticsManager, RefusesEventsUntilReadyAndReadsCommonValuesAtEachEvent) {
