@@ -68,9 +68,12 @@ void GameLogController::Init(GameCtrl* game) {
         data.SDK_SERVER_URL = FeatureConfigMgr::GetValueByKey<std::string>(FeatureConfigEnum::EventAnalytics_ServerURL);
         data.TimeZone = LocalZoneMinutes();
         data.SDK_MODE_DEBUG = debug;
-        data.dynamicCommonPropertyGetter = [this] {
+        // The service may outlive this facade (a swapped controller); a late call then adds nothing.
+        data.dynamicCommonPropertyGetter = [this, alive = std::weak_ptr<int>(aliveToken)] {
             Json properties = Json::object();
-            sink.AddCommonParams(properties);
+            if (alive.lock()) {
+                sink.AddCommonParams(properties);
+            }
             return properties;
         };
         data.visitorID = GetVisitorID();

@@ -139,6 +139,8 @@ private:
     std::unique_ptr<GameLog3rdRules> thirdLogSDKController;
     EventAnalyticsManager sink;
     Action<> firstLaunchTodayListener;
+    /// Lives as long as this facade, for callbacks that the services keep.
+    std::shared_ptr<int> aliveToken = std::make_shared<int>(0);
     bool isAppLaunchFinished = false;
 };
 
