@@ -17,6 +17,7 @@
 #include "play/MainLevelPlayCtrl.h"
 #include "services/logic/EventAnalytics.h"
 #include "services/logic/EventAnalyticsManager.h"
+#include "services/logic/GameLogImplement.h"
 #include "services/logic/OutsideServices.h"
 #include "support/base/SaveFixture.h"
 
@@ -271,6 +272,28 @@ TEST_F(AnalyticsTest, OnlyTheRankListReportsItsEntryAndLoadingIsToldOnce) {
 
     game->LogController().FinishedLoading();
     EXPECT_TRUE(game->OneOffEvents()->CheckEventTriggered(OneOffEventType::FirstFinishedLoading));
+}
+
+TEST_F(AnalyticsTest, TheServerSegmentCarriesTheSessionOnlyWhereItIsNeeded) {
+    game->AppService()->SetSessionId("s-1");
+    GameLogImplement* provider = game->LogController().LogImplement();
+    ASSERT_TRUE(provider != nullptr);
+    const std::pair<const char*, bool> cases[] = {
+        {"https://server/api/user/save", true},
+        {"https://server/api/abtest/get_info", true},
+        {"https://server/api/login_all", false},
+    };
+    for (const auto& [url, withSession] : cases) {
+        Json content = Json::object();
+        provider->FillCommonSegment(content, url);
+        EXPECT_EQ(content.contains("session"), withSession) << url;
+        EXPECT_EQ(content["deployPlatform"], "googleplay");
+        EXPECT_EQ(content["clientId"], game->AppService()->GetClientId());
+        EXPECT_TRUE(content["adid"].is_null()) << "no attribution service, no device id";
+        EXPECT_EQ(content["gameVersion"], "0");
+        EXPECT_EQ(content["dayAge"], 1);
+        EXPECT_EQ(content.size(), withSession ? 16u : 15u);
+    }
 }
 
 TEST(EventAnalyticsManager, RefusesEventsUntilReadyAndReadsCommonValuesAtEachEvent) {
