@@ -12,26 +12,18 @@
 #include "play/GameCtrl.h"
 #include "utils/Debugger.h"
 #include "utils/ToolMath.h"
+#include "utils/ToolString.h"
 
 namespace Velmora {
 namespace {
 
 std::vector<int> SplitInts(const std::string& text) {
-    std::vector<int> values;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = std::min(text.find(',', start), text.size());
-        const std::string part = text.substr(start, end - start);
-        if (!part.empty()) {
-            try {
-                values.push_back(std::stoi(part));
-            } catch (const std::exception&) {
-                Debugger::LogDError("MiniGamePuzzleConfig: \"" + part + "\" is not a number");
-            }
-        }
-        start = end + 1;
+    try {
+        return ToolString::SplitStringToIntList(text, ",");
+    } catch (const std::exception& error) {
+        Debugger::LogDError("MiniGamePuzzleConfig: \"" + text + "\" is not a list of numbers: " + error.what());
+        return {};
     }
-    return values;
 }
 
 } // namespace
