@@ -175,6 +175,31 @@ TEST_F(BingoTest, LevelsPayTheirBallsInTurnAndHeldBackBallsSurviveARestart) {
     EXPECT_EQ(bingo->GetRedPointNum(), "99");
 }
 
+TEST_F(BingoTest, RoundsFollowTheTableAfterEachCoolDownAndStartAgain) {
+    std::vector<MiniGameBingoConfig> rounds;
+    for (int round = 0; round < 3; ++round) {
+        for (MiniGameBingoConfig card : Round()) {
+            card.Id += 4 * round;
+            rounds.push_back(card);
+        }
+    }
+    Start(rounds);
+    for (int round : {0, 1, 2, 0}) {
+        EXPECT_FALSE(round > 0 && bingo->CheckWillEnterNewCycle()) << "the puzzle's turn comes between";
+        rotation->SetCurType(MiniGameOneByOneType::Puzzle);
+        ASSERT_TRUE(bingo->CheckWillEnterNewCycle()) << round;
+        ASSERT_TRUE(bingo->StartNewMiniGameCycle());
+        EXPECT_EQ(bingo->GetRecord().currentIndex, 4 * round);
+        EXPECT_EQ(bingo->GetStartIndex(), 4 * round);
+        Clock::Advance(259200);
+        bingo->TryFinishedCurBingo();
+        EXPECT_FALSE(bingo->CheckWillEnterNewCycle()) << "cooling down";
+        Clock::Advance(86401);
+        bingo->TryFinishedCurBingo();
+        EXPECT_EQ(bingo->GetMiniGameState(), MiniGameState::HasFinished);
+    }
+}
+
 TEST_F(BingoTest, BadTablesAndRecordsAreSurvived) {
     std::vector<MiniGameBingoConfig> shortTable = Round();
     shortTable.pop_back();
