@@ -113,6 +113,10 @@ public:
     virtual void FishGot(int /*fishId*/, ItemGotSourceType) {}
     /// A settings switch was turned.
     virtual void SettingsBtn(const std::string& /*name*/, bool /*on*/) {}
+    /// A bingo step: `index` counts the cycles started, `round` and `card` from 1; `event` is "start", "ball_set",
+    /// "claim", "claim_fish" or "end"; `ballCount` is the balls held afterwards.
+    virtual void Logbingo(int /*index*/, int /*round*/, int /*card*/, int /*ballUsed*/, const std::string& /*event*/,
+                          int /*ballCount*/) {}
     /// Starts a new source id, which ties the reports of one purchase together.
     virtual void CreateRandomSourceId();
 

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/config/ConfigRecords.h"
+#include "data/save/BaseSaveCtrl.h"
+#include "economy/logic/ItemHelper.h"
+#include "engine/core/Fields.h"
+#include "events/logic/MiniGameTypes.h"
+
+namespace Velmora {
+
+class MiniGameOneByOneCtrl;
+
+/// One picture's row, read out once: the three reward thresholds, the key areas and the rewards of each step.
+struct MiniGamePuzzleEasyConfig {
+    MiniGamePuzzleConfig config;
+    std::vector<int> costs;
+    std::vector<int> keyAreaIds;
+    std::vector<CommonRewardItemData> reward1, reward2, rewardFinalFish;
+    /// Three costs and at least two key areas: a cycle of this picture can start.
+    bool IsPlayable() const { return costs.size() == 3 && keyAreaIds.size() >= 2; }
+};
+
+/// The pacing window: `x` fragment levels among `y` passes.
+struct MiniGamePuzzleNInM {
+    int x = 0;
+    int y = 0;
+    VELMORA_FIELDS(x, y)
+};
+
+/// The saved record "MiniGamePuzzle".
+struct MiniGamePuzzleSaveData {
+    int version = kMiniGameRecordVersion;
+    int miniGameState = 0;
+    int currentPuzzleId = 0;
+    std::int64_t startTime = 0;
+    std::int64_t endTime = 0;
+    bool hasMultiTimesToday = false;
+    bool hasActivityEnded = false;
+    std::vector<int> fragmentIdOrderList;
+    int gotFragmentCount = 0;
+    int gotFragmentCountCache = 0;
+    int passLevelCount = 0;
+    MiniGamePuzzleNInM nInMData;
+    int claimedRewardCount = 0;
+    int finishedPuzzleCount = 0;
+    int endedPuzzleCount = 0;
+    bool hasShownEnded = false;
+    VELMORA_FIELDS(version, miniGameState, currentPuzzleId, startTime, endTime, hasMultiTimesToday, hasActivityEnded,
+                   fragmentIdOrderList, gotFragmentCount, gotFragmentCountCache, passLevelCount, nInMData,
+                   claimedRewardCount, finishedPuzzleCount, endedPuzzleCount, hasShownEnded)
+};
+
+/// What the home screen's puzzle step needs to decide.
+struct MiniGamePuzzleDataInHome {
+    bool willStartNewPuzzle = false;
+    bool willPlayAddAni = false;
+    bool willAutoEnterPuzzleUI = false;
+    bool canClaimReward = false;
+};
+
+/// The puzzle: won deals collect the 36 fragments of a picture, and three fragment counts pay in turn. A cycle
+/// starts from the home screen when the rotation gives the puzzle its turn, ends at a local 04:00 plus the
+/// configured duration (or once the picture is whole), and the next picture follows after the cool-down.
+class MiniGamePuzzleCtrl : public RecordSaveCtrl<MiniGamePuzzleSaveData>, public IMiniGameImplement {
+public:
+    static constexpr int TOTAL_FRAGMENT_COUNT = 36;
+    static constexpr int TOTAL_REWARD_COUNT = 3;
+    static constexpr int FIRST_PUZZLE = 25001;
+    static constexpr int LAST_PUZZLE = 25003;
+
+    /// Registers the puzzle with the rotation; the puzzle is initialised before the rotation, which reads its state
+    /// when it loads.
+    void SetRotation(MiniGameOneByOneCtrl* oneByOne);
+    void SetFinishedLevelSource(FinishedLevelSource source) { finishedLevels = std::move(source); }
+    void Init(GameCtrl* gameController) override;
+    std::string SaveContentKey() const override;
+
+    /// Rows to use in place of the packed table; set before `Init`.
+    void SetPictureTable(std::vector<MiniGamePuzzleConfig> rows) { pictureTable = std::move(rows); }
+    /// Reads the keys and builds one easy config per row.
+    void LoadConfigData();
+    void LoadConfigData(const std::vector<MiniGamePuzzleConfig>& rows);
+    const MiniGamePuzzleEasyConfig* GetEasyConfig(int puzzleId) const;
+    const MiniGamePuzzleEasyConfig* GetCurEasyConfig() const;
+
+    bool CheckEnableByLevel() const;
+    bool CheckEnableByDisableTemporary() const;
+
+    // IMiniGameImplement
+    bool CheckEnable() const override { return CheckEnableByLevel() && CheckEnableByDisableTemporary(); }
+    MiniGameState GetMiniGameState() const override { return static_cast<MiniGameState>(record.miniGameState); }
+    bool StartNewMiniGameCycle() override;
+
+    bool CheckInActivity(bool activeRequired) const;
+    bool CheckWillEnterNewPuzzle() const;
+    MiniGamePuzzleDataInHome GetPuzzleDataInHome() const;
+    void TryFinishedCurPuzzle();
+    bool NeedShowEndUI() const;
+    void AfterShowEndUI();
+
+    int GetFragmentCount(bool addCache) const;
+    int GetFragmentCountOnlyCache() const { return record.gotFragmentCountCache; }
+    int GetFragmentItemIdByOrderIndex(int orderIndex) const;
+    bool CleanFragmentCache(int cleanCacheType = 0);
+
+    int GetRewardCountWithCache() const;
+    bool CheckCanClaimReward() const;
+    int GetRewardClaimedCount() const { return record.claimedRewardCount; }
+    std::optional<std::vector<CommonRewardItemData>> GetCurRewardData() const;
+    std::optional<std::vector<CommonRewardItemData>> GetRewardDataByRewardIndex(int rewardIndex) const;
+    bool ClaimCurReward();
+
+    bool CheckHasFragmentOnEnterLevel() const;
+    void OnLevelStart();
+    void OnLevelPass(int rewardTimes = 1);
+    void AddFragmentInLevel() { ++levelBaseCount; }
+    int CurLevelBaseCount() const { return levelBaseCount; }
+
+    std::int64_t GetActivityDurationTime() const { return record.endTime - record.startTime; }
+    int GetEndedPuzzleCount() const { return record.endedPuzzleCount; }
+    int GetFinishedPuzzleCount() const { return record.finishedPuzzleCount; }
+
+    void BD_AddFragment(int count, bool addToTemp);
+    void BD_ToNextEvent();
+
+    /// Debug flag of the back door: every level carries a fragment.
+    bool isRapidPuzzleInLevel = false;
+
+protected:
+    void OnRecordLoaded() override;
+
+private:
+    void MoveCacheIn();
+    void ClearOnNewPuzzle();
+    std::vector<int> MakeFragmentOrder(const MiniGamePuzzleEasyConfig& easy) const;
+    bool IsOrderValid() const;
+
+    MiniGameOneByOneCtrl* rotation = nullptr;
+    FinishedLevelSource finishedLevels;
+    std::optional<std::vector<MiniGamePuzzleConfig>> pictureTable;
+    std::vector<MiniGamePuzzleEasyConfig> easyConfigs;
+    int enableLevel = 0;
+    bool disabled = false;
+    std::int64_t durationTime = 0;
+    std::int64_t cdTime = 0;
+    int paceN = 0;
+    int paceM = 0;
+    int levelBaseCount = 0;
+};
+
+} // namespace Velmora

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+namespace Velmora {
+
+/// Where a timed mini-game's cycle stands; stored as its number in every mini-game record.
+enum class MiniGameState { NotStart = 0, InProgress = 10, WaitForClaim = 15, InCDForNextCycle = 20, HasFinished = 30 };
+
+/// The mini-games that take turns through the rotation.
+enum class MiniGameOneByOneType { None = 0, Puzzle = 1, Bingo = 2 };
+
+/// The app version code the mini-game records are stamped with at every load.
+inline constexpr int kMiniGameRecordVersion = 10;
+
+/// The common shape of a timed mini-game controller, as the rotation and the home screen see it.
+class IMiniGameImplement {
+public:
+    virtual ~IMiniGameImplement() = default;
+
+    /// Unlocked by the player's wins and not switched off.
+    virtual bool CheckEnable() const = 0;
+    virtual MiniGameState GetMiniGameState() const = 0;
+    virtual bool StartNewMiniGameCycle() = 0;
+};
+
+/// Every win of every mode, against which the mini-games' enable levels are compared.
+using FinishedLevelSource = std::function<int()>;
+
+} // namespace Velmora

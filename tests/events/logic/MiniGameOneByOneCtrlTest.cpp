@@ -1,0 +1,77 @@
+#include "events/logic/MiniGameOneByOneCtrl.h"
+
+#include <memory>
+
+#include <gmock/gmock.h>
+
+#include "support/base/SaveFixture.h"
+
+namespace Velmora {
+namespace {
+
+/// A mini-game whose switch and state the test sets.
+struct FakeGame : IMiniGameImplement {
+    bool CheckEnable() const override { return enabled; }
+    MiniGameState GetMiniGameState() const override { return state; }
+    bool StartNewMiniGameCycle() override { return true; }
+    bool enabled = true;
+    MiniGameState state = MiniGameState::NotStart;
+};
+
+class RotationTest : public SaveTest {
+protected:
+    void StartWith(const std::string& text) {
+        rotation.reset();
+        StoreText("MiniGameOneByOne", text);
+        Restart();
+        rotation = std::make_unique<MiniGameOneByOneCtrl>();
+        rotation->Register(MiniGameOneByOneType::Puzzle, &puzzle);
+        rotation->Register(MiniGameOneByOneType::Bingo, &bingo);
+        rotation->Init(nullptr);
+    }
+    bool PuzzleTurn() const { return rotation->IsTurnOf(MiniGameOneByOneType::Puzzle); }
+    bool BingoTurn() const { return rotation->IsTurnOf(MiniGameOneByOneType::Bingo); }
+
+    FakeGame puzzle, bingo;
+    std::unique_ptr<MiniGameOneByOneCtrl> rotation;
+};
+
+TEST_F(RotationTest, TurnsPassOnlyWhenTheCurrentGameHasFinished) {
+    StartWith("");
+    EXPECT_FALSE(rotation->IsNeedSave());
+    EXPECT_TRUE(PuzzleTurn());
+    EXPECT_FALSE(BingoTurn());
+
+    rotation->SetCurType(MiniGameOneByOneType::Puzzle);
+    puzzle.state = MiniGameState::InProgress;
+    EXPECT_FALSE(PuzzleTurn());
+    EXPECT_FALSE(BingoTurn());
+    puzzle.state = MiniGameState::HasFinished;
+    EXPECT_FALSE(PuzzleTurn());
+    EXPECT_TRUE(BingoTurn());
+
+    bingo.enabled = false;
+    EXPECT_TRUE(PuzzleTurn()) << "alone, the puzzle follows itself";
+    rotation->SetCurType(MiniGameOneByOneType::Bingo);
+    bingo.state = MiniGameState::InProgress;
+    EXPECT_TRUE(PuzzleTurn()) << "a switched-off bingo holds nothing up";
+
+    puzzle.enabled = false;
+    EXPECT_FALSE(PuzzleTurn());
+    EXPECT_FALSE(BingoTurn());
+}
+
+TEST_F(RotationTest, OldRecordsWithoutATypeStartAtThePuzzle) {
+    StartWith(R"({"version":8,"curType":0})");
+    EXPECT_EQ(rotation->GetCurType(), MiniGameOneByOneType::Puzzle);
+    EXPECT_EQ(rotation->GetRecord().version, kMiniGameRecordVersion);
+    StartWith(R"({"version":9,"curType":0})");
+    EXPECT_EQ(rotation->GetCurType(), MiniGameOneByOneType::None);
+    StartWith(R"({"version":9,"curType":7})");
+    EXPECT_EQ(rotation->GetCurType(), MiniGameOneByOneType::None);
+    StartWith("[1,2");
+    EXPECT_EQ(rotation->GetCurType(), MiniGameOneByOneType::None);
+}
+
+} // namespace
+} // namespace Velmora
