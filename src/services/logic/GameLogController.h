@@ -37,6 +37,8 @@ public:
     virtual void MiniGameRaceProgress(int /*mineProgress*/, int /*mineRank*/, const std::string& /*otherProgress*/) {}
     /// A race ended: type 2 when someone reached the target early, 1 when its time ran out.
     virtual void MiniGameRaceEnd(int /*endType*/, int /*playerRank*/, int /*rewardId*/) {}
+    /// A pass season started (level 1) or the pass rose a level.
+    virtual void Logpass_levelup(int /*season*/, int /*level*/) {}
 };
 
 } // namespace Velmora
