@@ -39,6 +39,8 @@ public:
     virtual void MiniGameRaceEnd(int /*endType*/, int /*playerRank*/, int /*rewardId*/) {}
     /// A pass season started (level 1) or the pass rose a level.
     virtual void Logpass_levelup(int /*season*/, int /*level*/) {}
+    /// A wheel reward was collected; `rewardCount` counts today's.
+    virtual void DailyWheelCollectReward(int /*rewardCount*/) {}
 };
 
 } // namespace Velmora
