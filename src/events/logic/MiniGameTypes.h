@@ -2,10 +2,9 @@
 
 #include <functional>
 
-namespace Velmora {
+#include "events/logic/MiniGameState.h"
 
-/// Where a timed mini-game's cycle stands; stored as its number in every mini-game record.
-enum class MiniGameState { NotStart = 0, InProgress = 10, WaitForClaim = 15, InCDForNextCycle = 20, HasFinished = 30 };
+namespace Velmora {
 
 /// The mini-games that take turns through the rotation.
 enum class MiniGameOneByOneType { None = 0, Puzzle = 1, Bingo = 2 };

@@ -120,6 +120,17 @@ public:
     /// Starts a new source id, which ties the reports of one purchase together.
     virtual void CreateRandomSourceId();
 
+    /// A race started; `round` counts the races of the install.
+    virtual void MiniGameRaceStart(int /*round*/) {}
+    /// A won deal moved the player in a race; `otherProgress` lists the racers' scores as "3,5,0,2".
+    virtual void MiniGameRaceProgress(int /*mineProgress*/, int /*mineRank*/, const std::string& /*otherProgress*/) {}
+    /// A race ended: type 2 when someone reached the target early, 1 when its time ran out.
+    virtual void MiniGameRaceEnd(int /*endType*/, int /*playerRank*/, int /*rewardId*/) {}
+    /// A pass season started (level 1) or the pass rose a level.
+    virtual void Logpass_levelup(int /*season*/, int /*level*/) {}
+    /// A wheel reward was collected; `rewardCount` counts today's.
+    virtual void DailyWheelCollectReward(int /*rewardCount*/) {}
+
     EventAnalyticsManager& Sink() { return sink; }
     /// Null until `Init`.
     GameLogImplement* LogImplement() const { return logImplement.get(); }
