@@ -26,6 +26,10 @@ public:
     virtual void CurrencyUse(int /*itemId*/, int /*count*/, int /*balance*/, SpendCoinTargetType) {}
     /// Any other item was granted.
     virtual void ItemAdd(int /*itemId*/, int /*count*/, ItemGotSourceType) {}
+    /// An aquarium, a fish or a decoration joined the player's collection.
+    virtual void AquariumGot(int /*aquariumId*/, ItemGotSourceType) {}
+    virtual void FishGot(int /*fishId*/, ItemGotSourceType) {}
+    virtual void DecoGot(int /*decoId*/, ItemGotSourceType) {}
     /// A settings switch was turned.
     virtual void SettingsBtn(const std::string& /*name*/, bool /*on*/) {}
     /// Starts a new source id, which ties the reports of one purchase together.
