@@ -50,12 +50,15 @@ TEST_F(ShippedAquariumTest, ANewInstallStartsInTheLagoonWithTheFirstDefaultChara
     ASSERT_NE(aquarium->GetCurrentAquariumConfig(), nullptr);
     EXPECT_EQ(aquarium->GetCurrentAquariumConfig()->SceneTemplateName, "aquarium/lagoon");
 
-    aquarium->GetNewFishToAquariumOrBag(40101, ItemGotSourceType::ball);
+    ASSERT_NE(aquarium->GetAquariumFishConfig(41101), nullptr);
+    EXPECT_EQ(aquarium->GetAquariumFishConfig(41101)->size(), 12u);
+    EXPECT_TRUE(aquarium->GetNewFishToAquariumOrBag(40101, ItemGotSourceType::ball));
     RestartGame();
     const nlohmann::json saved = Stored("Aquarium");
     EXPECT_EQ(saved["currentAquariumID"], 41101);
     ASSERT_EQ(saved["ownedSceneFishesList"].size(), 1u);
     EXPECT_TRUE(saved["ownedSceneFishesList"][0]["decos"].empty());
+    EXPECT_EQ(saved["ownedSceneFishesList"][0]["fishes"], nlohmann::json({40101}));
     EXPECT_EQ(saved["historyMaxFishNum"], 0);
 
     const nlohmann::json characters = Stored("Character");
