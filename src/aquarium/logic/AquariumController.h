@@ -246,6 +246,7 @@ private:
     DateTime Now() const;
     int PlayerLevel() const;
     void MarkFishGot(int fishId, ItemGotSourceType source);
+    AlbumMainDialogData MakeFishEntry(const FishConfig& row) const;
     std::vector<bool>& BoxFlags(int aquariumId);
     GameLogController* Log() const;
 

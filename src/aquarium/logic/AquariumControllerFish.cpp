@@ -201,19 +201,23 @@ void AquariumController::SetOwnedFish(int aquariumId, std::vector<int> fishes) {
 
 // Album
 
+AlbumMainDialogData AquariumController::MakeFishEntry(const FishConfig& row) const {
+    AlbumMainDialogData entry;
+    entry.isFish = true;
+    entry.fishConfig = &row;
+    entry.isActive = GetTotalFishCountByFishId(row.ID) > 0;
+    entry.IsNew = Album_IsNewGetFish(row.ID);
+    entry.isShowBox = GetFishBagCount(row.ID) > 0;
+    return entry;
+}
+
 std::vector<AlbumMainDialogData> AquariumController::GetAlbumExclusiveList(int aquariumId, int& collected) const {
     collected = 0;
     std::vector<AlbumMainDialogData> entries;
     if (const auto* fish = GetAquariumFishConfig(aquariumId)) {
         for (const FishConfig* row : *fish) {
-            AlbumMainDialogData entry;
-            entry.isFish = true;
-            entry.fishConfig = row;
-            entry.isActive = GetTotalFishCountByFishId(row->ID) > 0;
-            entry.IsNew = Album_IsNewGetFish(row->ID);
-            entry.isShowBox = GetFishBagCount(row->ID) > 0;
-            collected += entry.isActive ? 1 : 0;
-            entries.push_back(entry);
+            entries.push_back(MakeFishEntry(*row));
+            collected += entries.back().isActive ? 1 : 0;
         }
     }
     if (const auto* decos = GetAquariumDecoConfig(aquariumId)) {
@@ -248,13 +252,7 @@ std::vector<AlbumMainDialogData> AquariumController::GetAlbumUniqueList() const 
     std::vector<AlbumMainDialogData> entries;
     if (const auto* fish = GetAquariumFishConfig(0)) {
         for (const FishConfig* row : *fish) {
-            AlbumMainDialogData entry;
-            entry.isFish = true;
-            entry.fishConfig = row;
-            entry.isActive = GetTotalFishCountByFishId(row->ID) > 0;
-            entry.IsNew = Album_IsNewGetFish(row->ID);
-            entry.isShowBox = GetFishBagCount(row->ID) > 0;
-            entries.push_back(entry);
+            entries.push_back(MakeFishEntry(*row));
         }
     }
     std::ranges::stable_sort(entries, [](const AlbumMainDialogData& a, const AlbumMainDialogData& b) {
