@@ -115,6 +115,9 @@ void GameCtrl::MainLevelPassLevel(const KlondikeSolitaireSDK::SolitaireParam& pa
 void GameCtrl::InitNecessaryData() {
     if (!isInitNecessaryData) {
         RunFirstWave();
+        if (!isInitData) {
+            logImplement->AfterInit();
+        }
     }
     if (playerSettingCtrl) {
         playerSettingCtrl->StopMusic();

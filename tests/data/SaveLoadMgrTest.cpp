@@ -10,6 +10,7 @@
 #include "data/save/SaveModleName.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Settings.h"
+#include "engine/io/Preferences.h"
 #include "framework/VelmoraException.h"
 #include "support/base/SaveFixture.h"
 #include "support/engine/FileSizeLimit.h"
@@ -264,6 +265,58 @@ TEST_F(SaveTest, AdoptionAppliesTheServerTextsAndKeepsThoseOfModulesYetToRegiste
 
     EXPECT_TRUE(Saves().LoadRemote(JsonDocument::Parse("[1]")).empty());
     EXPECT_FALSE(log.errors.empty());
+}
+
+// The one-file store and the preference and key/value writers carry every registered module, dirty or not, and read
+// back whole.
+TEST_F(SaveTest, TheOneFileStoreAndTheStoreWritersCarryEveryModule) {
+    auto property = std::make_unique<TestSaveCtrl>("PropertySave");
+    auto aquarium = std::make_unique<TestSaveCtrl>("Aquarium");
+    property->Init(nullptr);
+    aquarium->Init(nullptr);
+    property->AddCoins(6);
+    aquarium->AddCoins(2);
+    Saves().SaveAll();
+    aquarium->AddCoins(1);
+
+    ASSERT_TRUE(Saves().SaveAllToOneFile());
+    EXPECT_FALSE(aquarium->IsNeedSave());
+    const SaveLoadMgr::RemoteData stored = Saves().ReadOneFile();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored.at("Aquarium"), R"({"Version":1,"coins":3,"levels":[1],"flags":{}})");
+
+    property->Record().coins = 0;
+    aquarium->Record().coins = 0;
+    Saves().LoadFromOneFile();
+    EXPECT_EQ(property->Record().coins, 6);
+    EXPECT_EQ(aquarium->Record().coins, 3);
+
+    Saves().SaveAllToPreferences();
+    EXPECT_EQ(WordCipher(Settings::Text("saveKey")).DecryptWithStringContent(Preferences::GetString("Aquarium")),
+              R"({"Version":1,"coins":3,"levels":[1],"flags":{}})");
+
+    // The key/value entries are what a start reads when a module has no file.
+    Saves().SaveAllToKeyValueStore();
+    fs::remove(saves.Path() / "PropertySave");
+    fs::remove(saves.Path() / "Aquarium");
+    Restart();
+    property = std::make_unique<TestSaveCtrl>("PropertySave");
+    aquarium = std::make_unique<TestSaveCtrl>("Aquarium");
+    property->Init(nullptr);
+    aquarium->Init(nullptr);
+    EXPECT_EQ(property->Record().coins, 6);
+    EXPECT_EQ(aquarium->Record().coins, 3);
+
+    // A one-file store that is no object of texts reads as empty and changes no module.
+    for (const char* text : {"[1,2]", "{\"coins\":"}) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(SaveLoadMgr::WriteFile(SaveLoadMgr::kOneFileName, text));
+        EXPECT_TRUE(Saves().ReadOneFile().empty());
+        Saves().LoadFromOneFile();
+        EXPECT_EQ(property->Record().coins, 6);
+    }
+    fs::remove(saves.Path() / "save.dat");
+    EXPECT_TRUE(Saves().ReadOneFile().empty());
 }
 
 // A writer killed at random moments, over and over: the file always holds one whole text or the other.

@@ -5,6 +5,7 @@
 
 #include "data/FeatureLink.h"
 #include "data/app/AppServiceController.h"
+#include "data/config/ABTestController.h"
 #include "data/network/GameLogicServerController.h"
 #include "data/network/TvNetwork.h"
 #include "data/save/SaveLoadMgr.h"
@@ -380,6 +381,77 @@ TEST_F(ServerTest, RequestAndAnswerLogsMaskTheSessionAndSecrets) {
     for (const char* secret : {"sess-hidden", "key-hidden", "code-hidden"}) {
         EXPECT_FALSE(log.Contains(secret)) << secret;
     }
+}
+
+// The privacy and server A/B requests are switched off; their answers, had they been asked for, go to these handlers.
+TEST_F(ServerTest, SwitchedOffRequestsSendNothingAndTheirAnswersAreReadAsTheProtocolSays) {
+    Settings::Set("testServerUrl", server.Url());
+    Server::RequestNBTest({});
+    Server::RequestGDPRPrivacyLevel({});
+    RunFrames();
+    EXPECT_TRUE(server.Requests().empty());
+
+    using Records = std::vector<ABTestConfigFromServer>;
+    // What the controller holds from an earlier answer.
+    const Records kept = {{1, 1, 1, {}}};
+    struct Case {
+        const char* name;
+        Json answer;
+        Records records;
+        const char* logged;
+    };
+    const Json list = Json::array({{{"i", 7}, {"g", "c"}, {"v", 3}},
+                                   {{"i", 8}, {"g", "x"}, {"v", 4}},
+                                   {{"i", 9}, {"g", "d"}, {"v", 5}, {"sessionId", "sess-hidden"}}});
+    const std::vector<Case> cases = {
+        {"a list", {{"nbList", list}}, {{7, 2, 3, {}}, {8, 0, 4, {}}, {9, 3, 5, {}}}, "nbTestArrayObject: count: 3"},
+        {"items not as expected",
+         {{"nbList", Json::array({5, {{"i", "7"}, {"v", 1}}, {{"i", 1}, {"v", 2}}})}},
+         {{1, 0, 2, {}}},
+         "not as expected"},
+        {"a list that is no list", {{"nbList", "oops"}}, kept, "no nbList list"},
+        {"no list", {{"other", 1}}, kept, "no nbList list"},
+        {"a refused answer", {{"error", "denied"}}, kept, "denied"},
+    };
+    Debugger::SetLogEnable("bilog", true);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        log.Clear();
+        ABTestController abTest;
+        abTest.SetConfigFromServer(kept);
+        server.Serve("/api/abtest/get_info", {.body = Answer(each.answer)});
+        bool answered = false;
+        TvNetwork::Send("abtest/get_info", JsonDocument(Json::object()),
+                        [&](const JsonDocument* answer, const std::string& error) {
+                            Server::ResponseHandleNBTest(answer, error, &abTest);
+                            answered = true;
+                        });
+        ASSERT_TRUE(RunUntilReal([&] { return answered; }));
+        EXPECT_EQ(abTest.ConfigFromServer(), each.records);
+        EXPECT_TRUE(log.Contains(each.logged));
+        EXPECT_FALSE(log.Contains("sess-hidden"));
+    }
+
+    log.Clear();
+    server.Serve("/api/pre_check", {.body = Answer({{"level", 1}})});
+    bool answered = false;
+    TvNetwork::Send("pre_check", JsonDocument(Json::object()),
+                    [&](const JsonDocument* answer, const std::string& error) {
+                        Server::ResponseHandleGDPRPrivacyLevel(answer, error);
+                        answered = true;
+                    });
+    ASSERT_TRUE(RunUntilReal([&] { return answered; }));
+    Debugger::SetLogEnable("bilog", false);
+    EXPECT_TRUE(log.Contains("gdpr reponse from dorrik"));
+    EXPECT_EQ(server.Requests("/api/pre_check").size(), 1u);
+
+    // Without a test server the request fails at once and calls back without an answer.
+    Settings::Set("testServerUrl", "");
+    std::optional<bool> gotAnswer;
+    TvNetwork::Send("pre_check", JsonDocument(Json::object()),
+                    [&](const JsonDocument* answer, const std::string&) { gotAnswer = answer != nullptr; });
+    ASSERT_TRUE(RunUntilReal([&] { return gotAnswer.has_value(); }));
+    EXPECT_FALSE(*gotAnswer);
 }
 
 TEST(AdoptionRule, DecidesBetweenUploadAdoptionAndNeither) {

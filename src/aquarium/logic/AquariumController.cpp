@@ -21,6 +21,31 @@ AquariumTables AquariumTables::FromConfig() {
             ConfigManager::GetAquariumsRewardConfig(), ConfigManager::GetDecoConfig()};
 }
 
+/// The store as the coin draws see it.
+class AquariumController::StoreAccess : public IAquariumAccess {
+public:
+    explicit StoreAccess(AquariumController& store) : store(store) {}
+
+    int CurrentAquariumId() const override { return store.CurrentAquariumID(); }
+    const std::vector<FishConfig>& AllFishConfigs() const override { return store.tables.fish; }
+    const FishConfig* GetFishConfig(int fishId) const override { return store.GetFishConfig(fishId); }
+    const AquariumsConfig* GetAquariumConfig(int id) const override { return store.GetAquariumConfig(id); }
+    bool IsHaveFish(int fishId) const override { return store.IsHaveFish(fishId); }
+    bool CanAddFishInAquarium(int fishId, int aquariumId) const override {
+        return store.CanAddFishInAquarium(fishId, aquariumId);
+    }
+    void GetNewFishToAquariumOrBag(int fishId, ItemGotSourceType source, int aquariumId) override {
+        store.GetNewFishToAquariumOrBag(fishId, source, aquariumId);
+    }
+
+private:
+    AquariumController& store;
+};
+
+AquariumController::AquariumController() : access(std::make_unique<StoreAccess>(*this)) {}
+
+AquariumController::~AquariumController() = default;
+
 void AquariumController::SetTables(AquariumTables value) {
     tables = std::move(value);
     hasTables = true;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "aquarium/logic/IAquariumAccess.h"
 #include "data/config/ConfigRecords.h"
 #include "data/save/BaseSaveCtrl.h"
 #include "economy/logic/ItemHelper.h"
@@ -101,6 +102,12 @@ public:
     static constexpr int DEFAULT_GUIDE_SECOND_FISH_ID = 40002;
     static constexpr int DEFAULT_GUIDE_DECO_ID = 42001;
     static constexpr int NO_PRICE = INT_MAX;
+
+    AquariumController();
+    ~AquariumController() override;
+
+    /// What the fishing and ball draws use of the store.
+    IAquariumAccess& Access() { return *access; }
 
     /// Tables used in place of the configuration's; set before `Init`.
     void SetTables(AquariumTables tables);
@@ -250,6 +257,8 @@ private:
     std::vector<bool>& BoxFlags(int aquariumId);
     GameLogController* Log() const;
 
+    class StoreAccess;
+    std::unique_ptr<IAquariumAccess> access;
     AquariumTables tables;
     bool hasTables = false;
     bool loaded = false;

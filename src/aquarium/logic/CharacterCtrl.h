@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "aquarium/logic/IAquariumAccess.h"
 #include "data/config/ConfigRecords.h"
 #include "data/save/BaseSaveCtrl.h"
 #include "engine/core/Fields.h"
@@ -23,8 +24,9 @@ struct CharacterSaveData {
 /// The fishing characters: which the player owns, which one plays the fishing scene, and which are still marked new
 /// for the picker. It is the saved record "Character"; characters arrive as player-level rewards through the logic
 /// root. A chosen character without a row reads as the first default one, and an empty line list gives an empty key.
-class CharacterCtrl : public RecordSaveCtrl<CharacterSaveData> {
+class CharacterCtrl : public RecordSaveCtrl<CharacterSaveData>, public IFishingCharacter {
 public:
+    const CharacterConfig* CurrentCharacter() const override { return CurConfig(); }
     /// Rows used in place of the configuration's dictionary; set before `Init`.
     void SetConfigs(std::map<int, CharacterConfig> rows);
     /// The default characters in place of the feature value; set before `Init`.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include <nlohmann/json.hpp>
+
 #include "data/config/FeatureConfigMgr.h"
 #include "data/save/SaveLoadMgr.h"
 #include "utils/Debugger.h"
@@ -160,6 +162,35 @@ std::vector<std::string> ABTestController::GetGroupInfoForLog() const {
         list.push_back(data.name + "_" + std::to_string(data.logicGroupId) + "_" + std::to_string(data.versionCode));
     }
     return list;
+}
+
+std::vector<ABTestConfigFromServer> ABTestController::ReadConfigFromServer(const Json& nbList) {
+    std::vector<ABTestConfigFromServer> records;
+    if (!nbList.is_array()) {
+        Debugger::LogDError("The server's nbList is not a list; no assignment is read");
+        return records;
+    }
+    for (std::size_t index = 0; index < nbList.size(); ++index) {
+        const Json& item = nbList[index];
+        const auto i = item.is_object() ? item.find("i") : item.end();
+        const auto v = item.is_object() ? item.find("v") : item.end();
+        if (!item.is_object() || i == item.end() || !i->is_number_integer() || v == item.end() ||
+            !v->is_number_integer()) {
+            Debugger::LogDErrorFormat("Server A/B item {0} is not as expected; it is left out", index);
+            continue;
+        }
+        ABTestConfigFromServer record;
+        record.instanceId = i->get<int>();
+        record.versionCode = v->get<int>();
+        if (const auto g = item.find("g"); g != item.end() && g->is_string()) {
+            const std::string group = g->get<std::string>();
+            if (group.size() == 1 && group[0] >= 'a' && group[0] <= 'd') {
+                record.groupId = group[0] - 'a';
+            }
+        }
+        records.push_back(std::move(record));
+    }
+    return records;
 }
 
 } // namespace Velmora

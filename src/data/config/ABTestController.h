@@ -11,6 +11,7 @@
 #include "data/save/ISaveDelegate.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Json.h"
 
 namespace Velmora {
 
@@ -31,6 +32,15 @@ struct ABTestSaveData {
     bool hasLoginSuccess = false;
     std::map<std::string, ABTestInstanceData> abTestDict;
     VELMORA_FIELDS(groupId, hasLoginSuccess, abTestDict)
+};
+
+/// A server-side A/B assignment, as the server's A/B answer lists it.
+struct ABTestConfigFromServer {
+    int instanceId = 0;
+    int groupId = 0;
+    int versionCode = 0;
+    std::vector<std::string> configFiles;
+    bool operator==(const ABTestConfigFromServer&) const = default;
 };
 
 /// Places the installation in one of four device groups, once, from its client id, and decides the variant of each
@@ -65,6 +75,13 @@ public:
     /// The device group of a client id by its last hex digit: 0-3 give 1, 4-7 2, 8-b 3, c-f 4.
     static int GetGroupIdByClientId(std::string_view clientId);
 
+    /// The items of a server A/B answer's "nbList": "i" the instance, "g" the group ("a" to "d" give 0 to 3, anything
+    /// else 0), "v" the version. An item that is no object, or a field of the wrong type, is logged and left out.
+    static std::vector<ABTestConfigFromServer> ReadConfigFromServer(const Json& nbList);
+    /// Keeps the assignments of the last server answer; the tests are still decided by the feature values.
+    void SetConfigFromServer(std::vector<ABTestConfigFromServer> records) { configFromServer = std::move(records); }
+    const std::vector<ABTestConfigFromServer>& ConfigFromServer() const { return configFromServer; }
+
     /// Registers with the save manager, which hands back the saved record at once.
     void Init();
 
@@ -84,6 +101,7 @@ private:
     ABTestSaveData recordData;
     bool isNeedSave = false;
     Sources sources;
+    std::vector<ABTestConfigFromServer> configFromServer;
 };
 
 } // namespace Velmora

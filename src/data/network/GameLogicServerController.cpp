@@ -6,6 +6,7 @@
 
 #include "data/FeatureLink.h"
 #include "data/app/AppServiceController.h"
+#include "data/config/ABTestController.h"
 #include "data/network/LogMask.h"
 #include "data/network/TrackingLogCacheManager.h"
 #include "data/network/TvNetwork.h"
@@ -308,6 +309,32 @@ void GameLogicServerController::ResponseHandleLogEvent(const std::vector<Trackin
         Debugger::LogWarning("bilog", "发送BI日志失败，检查代码...");
     }
     cache.PersistCachedRecords(false);
+}
+
+void GameLogicServerController::ResponseHandleGDPRPrivacyLevel(const JsonDocument* /*responseData*/,
+                                                               const std::string& /*errorInfo*/) {
+    Debugger::LogDError("gdpr reponse from dorrik");
+}
+
+void GameLogicServerController::ResponseHandleNBTest(const JsonDocument* responseData, const std::string& errorInfo,
+                                                     ABTestController* abTest) {
+    const std::string text = responseData ? LogMask::MaskedText(responseData->Reader().Value()) : std::string();
+    if (!errorInfo.empty() || !CheckResponseData(responseData)) {
+        Debugger::Log("bilog", text);
+        return;
+    }
+    Debugger::Log("bilog", "NBTest reponse from dorrik server: " + text);
+    const Json& answer = responseData->Reader().Value();
+    const auto nbList = answer.find("nbList");
+    if (nbList == answer.end() || !nbList->is_array()) {
+        Debugger::LogDError("The server A/B answer has no nbList list; it is left out");
+        return;
+    }
+    std::vector<ABTestConfigFromServer> records = ABTestController::ReadConfigFromServer(*nbList);
+    Debugger::LogDWarning("nbTestArrayObject: count: " + std::to_string(records.size()));
+    if (abTest) {
+        abTest->SetConfigFromServer(std::move(records));
+    }
 }
 
 } // namespace Velmora

@@ -10,6 +10,7 @@
 
 namespace Velmora {
 
+class ABTestController;
 class GameCtrl;
 class ILogEventCommonSegment;
 struct TrackingLogRecord;
@@ -69,9 +70,15 @@ public:
     static void LoadLogIndex();
     static void SaveLogIndex();
 
-    // Switched off: they send nothing.
+    // Switched off: they send nothing. Their answer handlers below stay for the protocol's paths.
     static void RequestGDPRPrivacyLevel(Action<> /*callback*/) {}
     static void RequestNBTest(Action<> /*callback*/) {}
+    /// The privacy answer: logged as an error.
+    static void ResponseHandleGDPRPrivacyLevel(const JsonDocument* responseData, const std::string& errorInfo);
+    /// The server A/B answer: its "nbList" read into assignments that the A/B controller keeps. A failed answer, or
+    /// one without a list, is logged and left out: the controller keeps what it had.
+    static void ResponseHandleNBTest(const JsonDocument* responseData, const std::string& errorInfo,
+                                     ABTestController* abTest);
     static void LogEvent(std::string_view /*eventName*/, const JsonDocument& /*param*/) {}
     static void ForceSaveCachedRecords() {}
 

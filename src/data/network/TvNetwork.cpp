@@ -118,6 +118,11 @@ void TvNetwork::SendPost(std::string url, const JsonDocument& data, Callback cal
                                     }});
 }
 
+void TvNetwork::Send(std::string_view protocal, const JsonDocument& data, Callback callback) {
+    const std::string base = Settings::Text("testServerUrl");
+    SendPost(base.empty() ? std::string() : base + "/api/" + std::string(protocal), data, std::move(callback));
+}
+
 void TvNetwork::ResponseHandle(std::string_view responseStr, const Callback& responseAction) {
     try {
         const Json envelope = Json::parse(responseStr);

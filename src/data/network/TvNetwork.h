@@ -31,6 +31,9 @@ public:
     static constexpr std::string_view kLogTag = "bilog";
 
     static void SendPost(std::string url, const JsonDocument& data, Callback callbackAction);
+    /// Posts to the test server of the setting "testServerUrl", followed by "/api/" and the path word. Without that
+    /// setting the request fails at once.
+    static void Send(std::string_view protocal, const JsonDocument& data, Callback callback);
     static std::string MakeEncodedData(const JsonDocument& data, std::string_view url);
     static JsonDocument FillCommonProcotolData(const JsonDocument& data, std::string_view targetUrl);
     static void FillProcotoWithCommonSegmentData(Json& content, std::string_view targetUrl);

@@ -12,6 +12,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/io/Preferences.h"
 #include "framework/VelmoraException.h"
 #include "utils/Debugger.h"
 #include "utils/EncryptUtility.h"
@@ -246,6 +247,81 @@ void SaveLoadMgr::SaveLocal() {
     }
 }
 
+void SaveLoadMgr::HighPrioritySave() {
+    SaveAll();
+}
+
+bool SaveLoadMgr::IsSaveIntervalPassed() const {
+    return std::abs(Clock::LocalNow().SecondsSince(lastSaveTime)) > kSaveIntervalSeconds;
+}
+
+bool SaveLoadMgr::SaveAllToOneFile() {
+    Json object = Json::object();
+    for (ISaveDelegate* module : Modules()) {
+        const std::optional<std::string> text = module->SaveContent();
+        if (!text) {
+            module->SetIsNeedSave(true);
+            return false;
+        }
+        object[module->SaveContentKey()] = *text;
+    }
+    return WriteFile(kOneFileName, object.dump());
+}
+
+SaveLoadMgr::RemoteData SaveLoadMgr::ReadOneFile() const {
+    RemoteData data;
+    const std::optional<std::string> text = ReadFile(kOneFileName);
+    if (!text) {
+        return data;
+    }
+    const Json object = Json::parse(*text, nullptr, false);
+    if (!object.is_object()) {
+        Debugger::LogDErrorFormat("{0} is not an object of module texts", kOneFileName);
+        return data;
+    }
+    for (const auto& [key, value] : object.items()) {
+        if (value.is_string()) {
+            data[key] = value.get<std::string>();
+        }
+    }
+    return data;
+}
+
+void SaveLoadMgr::LoadFromOneFile() {
+    const RemoteData data = ReadOneFile();
+    for (const auto& [key, text] : data) {
+        if (const auto module = allSaveInterfaces.find(key); module != allSaveInterfaces.end()) {
+            module->second->RecoverSaveData(text);
+        }
+    }
+}
+
+void SaveLoadMgr::WriteEncodedTexts(const std::function<void(const std::string&, std::string)>& store) {
+    for (ISaveDelegate* module : Modules()) {
+        const std::string key = module->SaveContentKey();
+        const std::optional<std::string> text = module->SaveContent();
+        if (!text) {
+            module->SetIsNeedSave(true);
+            continue;
+        }
+        try {
+            store(key, EncryptUtility::EncryptWithStringResult(*text));
+        } catch (const std::exception& error) {
+            module->SetIsNeedSave(true);
+            Debugger::LogDErrorFormat("Save module {0} could not be encoded: {1}", key, error.what());
+        }
+    }
+}
+
+void SaveLoadMgr::SaveAllToKeyValueStore() {
+    WriteEncodedTexts(
+        [](const std::string& key, std::string text) { KeyValueStore::Default().Set(key, std::move(text)); });
+}
+
+void SaveLoadMgr::SaveAllToPreferences() {
+    WriteEncodedTexts([](const std::string& key, std::string text) { Preferences::SetString(key, std::move(text)); });
+}
+
 void SaveLoadMgr::OnUpdate() {
     if (!initFinish) {
         return;
@@ -254,7 +330,7 @@ void SaveLoadMgr::OnUpdate() {
         return entry.second->IsNeedSave() &&
                std::find(impontPoint.begin(), impontPoint.end(), entry.first) != impontPoint.end();
     });
-    if (importantDirty && std::abs(Clock::LocalNow().SecondsSince(lastSaveTime)) > kSaveIntervalSeconds) {
+    if (importantDirty && IsSaveIntervalPassed()) {
         SaveAll();
     }
 }

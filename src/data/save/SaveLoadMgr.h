@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -57,6 +58,23 @@ public:
     /// Writes every registered module, dirty or not.
     void SaveLocal();
 
+    static constexpr std::string_view kOneFileName = "save.dat";
+    /// The write pass at once, whatever the time since the last one.
+    void HighPrioritySave();
+    /// More than 500 ms, either way, since the last write pass began.
+    bool IsSaveIntervalPassed() const;
+    /// Every registered module's text in one object by key, encoded as a save file, in "save.dat". False when a text
+    /// or the file could not be written.
+    bool SaveAllToOneFile();
+    /// The texts of "save.dat" by key; empty when the file is missing or does not decode.
+    RemoteData ReadOneFile() const;
+    /// Gives each registered module its text from "save.dat", where it has one.
+    void LoadFromOneFile();
+    /// Every registered module's encoded text under its key in the key/value store.
+    void SaveAllToKeyValueStore();
+    /// The same in the preference store. Nothing reads these back.
+    void SaveAllToPreferences();
+
     bool IsServerExcepted(std::string_view key) const;
     std::vector<ISaveDelegate*> Modules() const;
 
@@ -74,6 +92,8 @@ protected:
 
 private:
     void FillCache();
+    /// Hands each registered module's key and encoded text to the store; a module whose text fails stays dirty.
+    void WriteEncodedTexts(const std::function<void(const std::string&, std::string)>& store);
     /// Takes the module's text and writes it. False when either failed; the module is then dirty.
     bool WriteModule(ISaveDelegate& module);
 

@@ -22,6 +22,11 @@ struct DailyChallengeDayData {
     int FinishedLevelCount() const {
         return (isFinishFirstLevel ? 1 : 0) + (isFinishSecondLevel ? 1 : 0) + (isFinishThirdLevel ? 1 : 0);
     }
+    /// The won count without the crown that the calendar has not shown yet.
+    int GetDisplayFinishedLevelCount() const {
+        const int pending = needRefreshLevelReward != NeedRefreshLevelReward::NoNeedRefresh ? 1 : 0;
+        return FinishedLevelCount() > pending ? FinishedLevelCount() - pending : 0;
+    }
     /// The seed of the deal being played, or 0 when none is.
     int LevelSeed() const {
         switch (enterLevel) {

@@ -1,24 +1,107 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "economy/logic/ItemHelper.h"
+#include "engine/core/Callback.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Json.h"
+#include "services/logic/AnalyticsReadings.h"
+#include "services/logic/EventAnalyticsManager.h"
+#include "solitaire/SolitaireTypes.h"
+#include "ui/data/GameViewConfigEnum.h"
 
 namespace Velmora {
 
+class BasePlayCtrl;
 class GameCtrl;
+class GameLogImplement;
+using KlondikeSolitaireSDK::SolitaireMode;
 
-/// The analytics facade: every controller reports through the one the logic root holds. This base sends nothing,
-/// so the game plays with no analytics at all; a sender derives from it and overrides the reports it delivers.
+/// User properties written once per install; the member name is the property's key.
+VELMORA_ENUM(EGTASetOnceKey, user_distinct_id = 0, channel = 1, platform = 2, country = 3, device_id = 4,
+             first_interstitial_video_time = 5, first_reward_video_time = 6, first_launch_version = 7,
+             first_launch_date = 8, first_paymant_time = 9, first_debug = 10, device_group = 11);
+
+/// The tutorial funnel's steps, each logged once per install.
+VELMORA_ENUM(NewbieStep, guide_first_init_log = 100, guide_open_gdpr = 200, guide_close_gdpr = 300,
+             guide_first_launch = 400, guide_enter_level1 = 500, guide_open_tutorial = 600, guide_close_tutorial = 700,
+             guide_start = 800, guide_step5 = 900, guide_step10 = 1000, guide_step20 = 1100, guide_step30 = 1200,
+             guide_step50 = 1300, guide_win_anim = 1400, guide_pass_level1 = 1500, guide_level_summary_go_home = 1600,
+             guide_enter_home = 1610, guide_fishing_entrance_guide_1 = 1700, guide_click_fishing_entrance = 1800,
+             guide_fishing_guide_2 = 1810, guide_click_Click_fishing = 1900, guide_click_fishing_reslutf = 2000,
+             guide_fishing_close_guide_3 = 2010, guide_click_fishing_close = 2100, guide_enter_level2 = 2300,
+             guide_pass_level2 = 2400, guide_daily_reward_open = 2410, guide_daily_reward_claim = 2420,
+             guide_enter_level3 = 2800, guide_pass_level3 = 2900, guide_aquarium_entrance_guide_4 = 3000,
+             guide_exchange_aquarium = 3700);
+
+VELMORA_ENUM(LevelBeginType, first_start = 1, common_start = 2);
+VELMORA_ENUM(LevelEndType, back_home = 0, replay = 1, new_deal = 2, stuck_replay = 3, stuck_new_deal = 4,
+             stuck_back_home = 5, success = 6);
+
+/// The marketing side of the analytics: the partner event rules, which the facade tells of logins, installs,
+/// launches and level ends. This base sends nothing until the rules are set through `SetPartnerRules`.
+class GameLog3rdRules {
+public:
+    virtual ~GameLog3rdRules() = default;
+    virtual void Init(const std::string& /*clientId*/, GameCtrl*) {}
+    virtual void OnLogin(bool /*isFirst*/, const std::string& /*clientId*/) {}
+    virtual void OnAppInstall() {}
+    /// `playDay` and `todayOpenCount` count this open.
+    virtual void OnAppLaunch(int /*playDay*/, int /*todayOpenCount*/) {}
+    virtual void OnLevelEnd(int /*levelId*/, LevelEndType) {}
+    virtual void OnFirstFinishedLoading() {}
+};
+
+/// The analytics facade: every controller reports through the one the logic root holds, and only the facade knows
+/// which sinks hear of it and in which words. It owns the event analytics sink and the data provider, and turns
+/// each report and the game state of the moment into at most one event. Until `Init` the sink refuses everything,
+/// so the game plays without analytics. Figures of controllers the logic root does not hold yet come through
+/// `AnalyticsReadings`.
 class GameLogController {
 public:
-    virtual ~GameLogController() = default;
+    GameLogController();
+    virtual ~GameLogController();
 
-    virtual void Init(GameCtrl*) {}
+    /// Creates the provider and the partner rules, starts the sink; events are accepted from its end.
+    virtual void Init(GameCtrl* gameCtrl);
     /// Start-up's first wave is over.
-    virtual void AfterInit() {}
-    virtual void AppLaunch() {}
-    virtual void FakeReboot() {}
+    virtual void AfterInit();
+    virtual void AppLaunch();
+    virtual void FakeReboot();
+    /// The first open of a UTC day: the snapshot, the user properties and the super properties.
+    virtual void AppFirstLaunchToday();
+    virtual void OnAppPause(bool isPause);
+    virtual void OnAppFocus(bool) {}
+    /// The main scene is entered; the partners hear of the first time only.
+    void FinishedLoading();
+    /// An ordinary return to the app.
+    void OnAppResumeNormal();
+    /// A window was obtained (`isShow`) or closed: `enter_view` for the listed windows, and the bus event
+    /// "ui_view_enter" for all, once the first launch is over.
+    void ShowUI(GameViewConfigEnum viewId, bool isShow);
+    /// The window id as the analytics spell it: lower case, "_" before each capital that follows a non-capital.
+    static std::string ViewIdForLog(std::string_view name);
+
+    void UpdateSuperProperties();
+    void SetOnceProperty(EGTASetOnceKey key, const Json& value);
+    void LogNewbieStep(NewbieStep step);
+    /// The nineteen user figures that the snapshot, the end of a session and the user properties share.
+    Json GetCommonUserPropertyDict() const;
+    void EventAnalyticsUpdateUserData(Json properties);
+    static std::string GetGameModeNameForLog(SolitaireMode mode);
+
+    /// A deal of `mode` starts; `level_start`, and the entry steps of the first three deals.
+    void LevelStartForLog(SolitaireMode mode, LevelBeginType enterType);
+    void LevelStuck(SolitaireMode mode);
+    /// A deal of `mode` ends; a win reports the level's total score, anything else the score on the table.
+    void LevelEndForLog(SolitaireMode mode, LevelEndType endType);
+    /// The main result window shows a win: the steps of the first three won deals.
+    void LevelEndOnShowSummary(SolitaireMode mode, LevelEndType endType);
+    /// After each move and undo: the move milestones of the very first deal.
+    void FirstLevelLogMoveCards(int moveCount);
 
     /// A currency (coins, diamonds, bet tickets) was granted; `balance` is permanent plus temporary afterwards.
     virtual void CurrencyAdd(int /*itemId*/, int /*count*/, int /*balance*/, ItemGotSourceType) {}
@@ -33,7 +116,36 @@ public:
     /// A settings switch was turned.
     virtual void SettingsBtn(const std::string& /*name*/, bool /*on*/) {}
     /// Starts a new source id, which ties the reports of one purchase together.
-    virtual void CreateRandomSourceId() {}
+    virtual void CreateRandomSourceId();
+
+    EventAnalyticsManager& Sink() { return sink; }
+    /// Null until `Init`.
+    GameLogImplement* LogImplement() const { return logImplement.get(); }
+    bool IsAppLaunchFinished() const { return isAppLaunchFinished; }
+    std::string GetVisitorID() const;
+
+    /// Kept by the caller; null goes back to readings of 0.
+    void SetReadings(const AnalyticsReadings* value);
+    void SetPartnerRules(std::unique_ptr<GameLog3rdRules> rules);
+
+private:
+    /// Distinct days played and opens today, this open counted even while the app record has not counted it yet.
+    std::pair<int, int> LaunchDayCounts() const;
+    /// The play controller of `mode`; throws when the mode has none.
+    const BasePlayCtrl& PlayCtrlOf(SolitaireMode mode) const;
+    LevelLog LevelFieldsOf(SolitaireMode mode) const;
+    int CurDayLevel(SolitaireMode mode) const;
+
+    GameCtrl* gameCtrl = nullptr;
+    AnalyticsReadings noReadings;
+    const AnalyticsReadings* readings = &noReadings;
+    std::unique_ptr<GameLogImplement> logImplement;
+    std::unique_ptr<GameLog3rdRules> thirdLogSDKController;
+    EventAnalyticsManager sink;
+    Action<> firstLaunchTodayListener;
+    /// Lives as long as this facade, for callbacks that the services keep.
+    std::shared_ptr<int> aliveToken = std::make_shared<int>(0);
+    bool isAppLaunchFinished = false;
 };
 
 } // namespace Velmora

@@ -13,7 +13,7 @@ class Attribution;
 class AppAnalytics;
 class SocialEvents;
 class LocalNotifications;
-class CustomerService;
+class CustomerChat;
 class NativeBridge;
 class UrlOpener;
 
@@ -33,7 +33,7 @@ struct OutsideServices {
     std::unique_ptr<AppAnalytics> appAnalytics;
     std::unique_ptr<SocialEvents> social;
     std::unique_ptr<LocalNotifications> notifications;
-    std::unique_ptr<CustomerService> customerService;
+    std::unique_ptr<CustomerChat> customerChat;
     std::unique_ptr<NativeBridge> native;
     std::unique_ptr<UrlOpener> opener;
     /// True while a service's own screen (an ad, a store sheet, a form) covers the game. Taps and the back key are

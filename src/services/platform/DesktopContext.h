@@ -42,7 +42,7 @@ std::unique_ptr<Attribution> MakeDesktopAttribution(std::shared_ptr<DesktopConte
 std::unique_ptr<AppAnalytics> MakeDesktopAppAnalytics(std::shared_ptr<DesktopContext> context);
 std::unique_ptr<SocialEvents> MakeDesktopSocialEvents(std::shared_ptr<DesktopContext> context);
 std::unique_ptr<LocalNotifications> MakeDesktopNotifications(std::shared_ptr<DesktopContext> context);
-std::unique_ptr<CustomerService> MakeDesktopCustomerService(std::shared_ptr<DesktopContext> context);
+std::unique_ptr<CustomerChat> MakeDesktopCustomerService(std::shared_ptr<DesktopContext> context);
 std::unique_ptr<NativeBridge> MakeDesktopNativeBridge(std::shared_ptr<DesktopContext> context);
 std::unique_ptr<UrlOpener> MakeDesktopOpener(std::shared_ptr<DesktopContext> context);
 

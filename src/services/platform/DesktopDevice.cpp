@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/scene/FrameLoop.h"
-#include "services/logic/CustomerService.h"
+#include "services/logic/CustomerChat.h"
 #include "services/logic/NativeBridge.h"
 #include "services/logic/UrlOpener.h"
 #include "services/platform/DesktopContext.h"
@@ -73,6 +73,11 @@ private:
                 method == "ToNotificationSetting") {
                 return nullptr;
             }
+        } else if (className == "currentActivity" && method == "getSystemService") {
+            return nullptr;
+        } else if (className == "audio" && (method == "getStreamVolume" || method == "getStreamMaxVolume")) {
+            return static_cast<int>(
+                SteeredNumber(Settings(), method == "getStreamVolume" ? "volume" : "maxVolume", 15));
         } else if (className == NativeClasses::kScreenInfo && method == "getScreentHeight") {
             return context->DrawableHeight();
         } else if (className == NativeClasses::kInfoDialog &&
@@ -123,11 +128,11 @@ private:
 
 /// The desktop chat: it starts on the next frame, and its conversation is a card whose sent lines are journalled.
 /// Nobody answers them.
-class DesktopCustomerService final : public CustomerService, public Object {
+class DesktopCustomerService final : public CustomerChat, public Object {
 public:
     explicit DesktopCustomerService(std::shared_ptr<DesktopContext> context) : context(std::move(context)) {}
 
-    void Start(const CustomerServiceSetup& setup, const Json& user, Action<bool> started) override {
+    void Start(const CustomerChatSetup& setup, const Json& user, Action<bool> started) override {
         Journal("start", {{"appId", setup.appId}, {"domain", setup.domain}, {"user", user}});
         FrameLoop::Get().Post({this, [this, started] {
                                    const bool ok = !SteeredBool(Settings(), "fail", false);
@@ -138,19 +143,19 @@ public:
 
     void UpdateUser(const Json& user) override { Journal("update_user", {{"user", user}}); }
 
-    void ShowConversation() override {
-        Journal("show_conversation", Json::object());
+    void ShowConversation(const std::string& entranceId, const std::string& welcome) override {
+        Journal("show_conversation", {{"entrance", entranceId}});
         if (open) {
             return;
         }
         open = true;
         CardRequest card{CardKind::Chat, "Customer service"};
-        card.lines = {"Hi, how can we help you?", "Messages stay on this computer."};
+        card.lines = {welcome, "Messages stay on this computer."};
         card.buttons = {"send", "close"};
         card.preset = SteeredText(Settings(), "outcome", "close");
-        context->cards->Show(card, {this, [this](const CardResult& result) {
+        context->cards->Show(card, {this, [this, entranceId](const CardResult& result) {
                                         for (const auto& line : result.sent) {
-                                            Journal("send", {{"text", line}, {"code", "E002"}});
+                                            Journal("send", {{"text", line}, {"code", entranceId}});
                                         }
                                         open = false;
                                         Journal("conversation_closed", Json::object());
@@ -177,7 +182,7 @@ std::unique_ptr<UrlOpener> MakeDesktopOpener(std::shared_ptr<DesktopContext> con
     return std::make_unique<DesktopOpener>(std::move(context));
 }
 
-std::unique_ptr<CustomerService> MakeDesktopCustomerService(std::shared_ptr<DesktopContext> context) {
+std::unique_ptr<CustomerChat> MakeDesktopCustomerService(std::shared_ptr<DesktopContext> context) {
     return std::make_unique<DesktopCustomerService>(std::move(context));
 }
 

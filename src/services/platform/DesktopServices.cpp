@@ -7,7 +7,7 @@
 #include "services/logic/AdNetwork.h"
 #include "services/logic/AppAnalytics.h"
 #include "services/logic/Attribution.h"
-#include "services/logic/CustomerService.h"
+#include "services/logic/CustomerChat.h"
 #include "services/logic/EventAnalytics.h"
 #include "services/logic/LocalNotifications.h"
 #include "services/logic/NativeBridge.h"
@@ -89,7 +89,7 @@ OutsideServices MakeDesktopServices(DesktopServicesOptions options) {
     services.appAnalytics = MakeDesktopAppAnalytics(context);
     services.social = MakeDesktopSocialEvents(context);
     services.notifications = MakeDesktopNotifications(context);
-    services.customerService = MakeDesktopCustomerService(context);
+    services.customerChat = MakeDesktopCustomerService(context);
     services.native = MakeDesktopNativeBridge(context);
     services.opener = MakeDesktopOpener(context);
     services.coversGame = [cards = context->cards] { return cards->IsShowing(); };

@@ -4,7 +4,7 @@
 #include "services/logic/AdNetwork.h"
 #include "services/logic/AppAnalytics.h"
 #include "services/logic/Attribution.h"
-#include "services/logic/CustomerService.h"
+#include "services/logic/CustomerChat.h"
 #include "services/logic/EventAnalytics.h"
 #include "services/logic/LocalNotifications.h"
 #include "services/logic/NativeBridge.h"
@@ -31,7 +31,7 @@ TEST_F(DesktopServicesTest, NoServiceAnswersInsideTheCall) {
         {"social", [&] { services.social->Initialize([&] { ++answers; }); }},
         {"readiness", [&] { services.appAnalytics->CheckReadiness([&](bool) { ++answers; }); }},
         {"advertising id", [&] { services.attribution->AdvertisingId([&](const std::string&) { ++answers; }); }},
-        {"chat", [&] { services.customerService->Start({}, Json::object(), [&](bool) { ++answers; }); }},
+        {"chat", [&] { services.customerChat->Start({}, Json::object(), [&](bool) { ++answers; }); }},
         {"notifications", [&] { services.notifications->Start({"local_channel"}, [&] { ++answers; }); }},
         {"share", [&] { services.native->Share({}, [&](ShareResult, const std::string&) { ++answers; }); }},
     };
@@ -161,13 +161,13 @@ TEST_F(DesktopServicesTest, TheOpenerJournalsLinksAndRefusesOtherSchemes) {
 
 TEST_F(DesktopServicesTest, TheChatCardJournalsWhatWasSentAndInventsNoReply) {
     Steer({{"customerService", {{"outcome", "ask"}}}});
-    services.customerService->ShowConversation();
-    EXPECT_TRUE(services.customerService->IsConversationOpen());
+    services.customerChat->ShowConversation("E002", "Hi, how can we help you?");
+    EXPECT_TRUE(services.customerChat->IsConversationOpen());
     CardResult result{"close"};
     result.sent = {"My coins are gone"};
     ASSERT_TRUE(cards->Answer(result));
     RunFrames(2);
-    EXPECT_FALSE(services.customerService->IsConversationOpen());
+    EXPECT_FALSE(services.customerChat->IsConversationOpen());
     const auto ops = Ops({"customer_service"});
     EXPECT_THAT(ops, ElementsAre("customer_service.show_conversation", "customer_service.send",
                                  "customer_service.conversation_closed"));

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Json.h"
+#include "engine/scene/Component.h"
+#include "framework/BuildSettings.h"
+#include "framework/SceneSingleton.h"
+
+namespace Velmora {
+
+struct AdsUserDefineData;
+
+/// The ad layer that the ad controller hands over: one ad mediation family behind the platform manager. It is pumped
+/// once a frame and answers the manager's forwarded requests; the statuses go back through each request's record.
+class AdsBaseManager {
+public:
+    virtual ~AdsBaseManager() = default;
+
+    virtual void Init(AdsUserDefineData& data) = 0;
+    virtual void Update() = 0;
+    virtual bool IsRewardAdReady() = 0;
+    virtual bool IsInterstitialAdReady() = 0;
+    virtual void LoadInterstitialAds(AdsUserDefineData& data) = 0;
+    virtual void PlayInterstitialAds(AdsUserDefineData& data) = 0;
+    virtual void LoadRewardAds(AdsUserDefineData& data) = 0;
+    virtual void PlayRewardAds(AdsUserDefineData& data) = 0;
+    virtual bool IsBannerAdReady() = 0;
+    virtual void LoadBannerAds(AdsUserDefineData& data) = 0;
+    virtual void ShowBannerAds() = 0;
+    virtual void HideBannerAds() = 0;
+    virtual float GetWidthInPixels() = 0;
+    virtual float GetHeightInPixels() = 0;
+};
+
+/// Holds the one ad layer; every request goes to it, and none is answered while there is no layer.
+class AdsManager {
+public:
+    void InitAds(std::shared_ptr<AdsBaseManager> layer, AdsUserDefineData& data);
+    AdsBaseManager* Layer() const { return layer.get(); }
+
+private:
+    std::shared_ptr<AdsBaseManager> layer;
+};
+
+/// The user record handed to the customer-service chat, filled by the player's settings record.
+struct SupportUserDefineData {
+    std::string visitorId;
+    std::string UDID;
+    int level = 0;
+    /// "yyyy-MM-dd HH:mm:ss".
+    std::string createTime;
+    float Totallap = 0;
+    std::string lastLoginTime;
+    std::string Name;
+};
+
+/// Log entry points of the platform layer: ads and purchases under their own tags, the rest under the default one.
+class PlatformLogicBridge {
+public:
+    static void LogAds(std::string_view message);
+    static void LogIAP(std::string_view message);
+    static void LogD(std::string_view message);
+};
+
+/// The one scene-level way from the game logic to the device's and the store's outside services: the ad layer, the
+/// customer-service chat, reachability, the notification switch and mail links. Results come back only through the
+/// callbacks that the callers put into their requests. Every frame it pumps the ad layer.
+class PlatformManager : public Component, public SceneSingleton<PlatformManager> {
+public:
+    static DistChannel GetSDKType() { return BuildSettings::GetDistChannel(); }
+    static ADSType GetADSType() { return BuildSettings::GetADSType(); }
+
+    /// Makes the holder the first time; each call hands it the layer, which initialises with the record.
+    void InitAds(std::shared_ptr<AdsBaseManager> layer, AdsUserDefineData& data);
+    bool IsRewardAdReady();
+    bool IsInterstitialAdReady();
+    void LoadInterstitialAds(AdsUserDefineData& data);
+    void PlayInterstitialAds(AdsUserDefineData& data);
+    void LoadRewardAds(AdsUserDefineData& data);
+    void PlayRewardAds(AdsUserDefineData& data);
+    /// False while there is no layer.
+    bool IsBannerAdReady();
+    void LoadBannerAds(AdsUserDefineData& data);
+    void ShowBannerAds();
+    void HideBannerAds();
+    /// 0 while there is no layer.
+    float GetWidthInPixels();
+    float GetHeightInPixels();
+    AdsManager* Ads() const { return adsMgr.get(); }
+    void AdsUpdate();
+
+    /// Keeps the record and starts the chat; the chat's answer comes on a later frame.
+    void InitSupport(const SupportUserDefineData& data);
+    void SupportChat_onSupportChatInit(bool success, const std::string& message);
+    void UpdateUserInfo(const SupportUserDefineData& data);
+    /// Opens the conversation once the chat has started; does nothing before.
+    void ShowConversation();
+    bool IsInitSupport() const { return isInitSupport; }
+    void updateLanguage(const std::string& /*language*/) {}
+    void ShowFAQs() {}
+
+    /// True on a carrier's data network or a local one; only the device's own report counts.
+    static bool IsInternetReachability();
+    static bool CheckNotificationState();
+    static int GetNotificationPermissionState() { return 0; }
+    static void TryToNotificationSettings();
+    /// Hands the device's mail program a link with the address, and the subject and body each percent-encoded.
+    static bool ContactUs(const std::string& address, const std::string& subject, const std::string& body);
+
+    /// The record as the chat keeps it: one member per field, in field order.
+    static Json SupportRecord(const SupportUserDefineData& data);
+
+protected:
+    void OnUpdate() override { AdsUpdate(); }
+
+private:
+    std::unique_ptr<AdsManager> adsMgr;
+    bool isInitSupport = false;
+    SupportUserDefineData defineData;
+};
+
+} // namespace Velmora

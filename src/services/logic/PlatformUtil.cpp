@@ -1,0 +1,315 @@
+#include "services/logic/PlatformUtil.h"
+
+#include <sys/utsname.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include <nlohmann/json.hpp>
+
+#include "data/network/LogMask.h"
+#include "engine/core/PerRun.h"
+#include "engine/render/Screen.h"
+#include "services/logic/DeviceText.h"
+#include "services/logic/OutsideServices.h"
+#include "utils/Debugger.h"
+
+namespace Velmora {
+
+namespace {
+
+struct DeviceState {
+    bool androidInitialized = false;
+    PlatformUtil::Variant variant = PlatformUtil::Variant::Native;
+    std::int64_t shockTime = 10;
+};
+
+DeviceState& State() {
+    return PerRun<DeviceState>();
+}
+
+bool Editor() {
+    return State().variant == PlatformUtil::Variant::Editor;
+}
+
+bool AsBool(const Json& answer) {
+    return answer.is_boolean() && answer.get<bool>();
+}
+
+int AsInt(const Json& answer) {
+    return answer.is_number() ? answer.get<int>() : 0;
+}
+
+Json Pattern(const std::vector<std::int64_t>& pattern) {
+    Json array = Json::array();
+    for (const auto each : pattern) {
+        array.push_back(each);
+    }
+    return array;
+}
+
+} // namespace
+
+// The native side ----------------------------------------------------------------------------------------------
+
+void PlatformUtilAndroid::Init() {
+    // The bridge stands for the engine's player class and its current activity; there is nothing to look up twice.
+    State().androidInitialized = true;
+}
+
+bool PlatformUtilAndroid::IsInitialized() {
+    return State().androidInitialized;
+}
+
+Json PlatformUtilAndroid::Call(const std::string& className, const std::string& method, std::vector<Json> arguments) {
+    Init();
+    NativeBridge* native = Services().native.get();
+    Json array = Json::array();
+    for (auto& each : arguments) {
+        array.push_back(std::move(each));
+    }
+    return native ? native->CallStatic(className, method, array) : Json();
+}
+
+void PlatformUtilAndroid::StartShock() {
+    ShowOpenSorces();
+    const int level = AsInt(Call(NativeClasses::kUtils, "GetAndroidVersion"));
+    if (level > 25) {
+        Call(NativeClasses::kUtils, "CreateOneShot", {kActivity, ShockTime, power});
+    } else {
+        Call(NativeClasses::kUtils, "StartShock", {kActivity, Pattern({10, ShockTime}), -1});
+    }
+}
+
+void PlatformUtilAndroid::StartShock(const std::vector<std::int64_t>& pattern, int index) {
+    Call(NativeClasses::kUtils, "StartShock", {kActivity, Pattern(pattern), index});
+}
+
+void PlatformUtilAndroid::StopShock() {
+    Call(NativeClasses::kUtils, "StopShock", {kActivity});
+}
+
+int PlatformUtilAndroid::GetSystemVolume() {
+    Call(kActivity, "getSystemService", {kAudioService});
+    const int current = AsInt(Call(kAudioService, currentVolume, {STREAM_MUSIC}));
+    const int largest = AsInt(Call(kAudioService, maxVolume, {STREAM_MUSIC}));
+    return VolumePercent(current, largest);
+}
+
+std::string PlatformUtilAndroid::GetDeviceOSVerionAsString() {
+    return ApiLevelOf(OperatingSystemText());
+}
+
+bool PlatformUtilAndroid::AndroidNetworkState1() {
+    return AsBool(Call(NativeClasses::kUtils, "isNetworkConnected", {kActivity}));
+}
+
+bool PlatformUtilAndroid::AndroidNetworkState0() {
+    return AsBool(Call(NativeClasses::kUtils, "GetNetworkState", {kActivity}));
+}
+
+bool PlatformUtilAndroid::CheckNotificationState() {
+    return AsBool(Call(NativeClasses::kUtils, "IsNotificationEnable0", {kActivity}));
+}
+
+void PlatformUtilAndroid::ToNotificationSetting1() {
+    Call(NativeClasses::kUtils, "OpenPush", {kActivity});
+}
+
+void PlatformUtilAndroid::ToNotificationSetting0() {
+    Call(NativeClasses::kUtils, "ToNotificationSetting", {kActivity});
+}
+
+int PlatformUtilAndroid::GetHeight() {
+    return AsInt(Call(NativeClasses::kScreenInfo, "getScreentHeight"));
+}
+
+void PlatformUtilAndroid::ShowTermsAlertDialog(const std::string& title, const std::string& message,
+                                               const std::string& label0, const std::string& label1,
+                                               const std::string& label2, const std::string& url0,
+                                               const std::string& url1) {
+    Call(NativeClasses::kInfoDialog, "OpenAlertDialogForHtml",
+         {title, message, label0, label1, label2, url0, url1, "_NativeMessageTarget"});
+}
+
+void PlatformUtilAndroid::CloseTermsAlertDialog() {
+    Call(NativeClasses::kInfoDialog, "CloseAllAlertDialog");
+}
+
+bool PlatformUtilAndroid::NetworkOpenState() {
+    NativeBridge* native = Services().native.get();
+    switch (native ? native->Reachability() : NetworkReachability::NotReachable) {
+    case NetworkReachability::CarrierData:
+        Debugger::LogDError("ReachableViaCarrierDataNetwork  当前使用的是移动网络，是否继续更新？");
+        break;
+    case NetworkReachability::LocalNetwork:
+        Debugger::LogDError("ReachableViaLocalAreaNetwork  当前使用的是：WiFi，请放心更新！");
+        break;
+    case NetworkReachability::NotReachable: Debugger::LogDError("None  当前没有联网，请您先联网后再进行操作！"); break;
+    }
+    return false;
+}
+
+// The constant variant -----------------------------------------------------------------------------------------
+
+int PlatformUtilEditor::GetHeight() {
+    return Screen::WindowSize().y;
+}
+
+std::string PlatformUtilEditor::GetDeviceOSVerionAsString() {
+    return VersionOf(OperatingSystemText());
+}
+
+void PlatformUtilEditor::SaveKeyChain(const std::string& key, const std::string& /*value*/) {
+    Debugger::LogDWarningFormat("iOS SaveKeyChain {0}: {1}", key, std::string(LogMask::kMasked));
+}
+
+std::string PlatformUtilEditor::LoadKeyChain(const std::string& key) {
+    Debugger::LogDWarningFormat("iOS LoadKeyChain Result. {0}: {1}", key, "null");
+    return "";
+}
+
+// The facade -----------------------------------------------------------------------------------------------------
+
+void PlatformUtil::UseVariant(Variant variant) {
+    State().variant = variant;
+}
+
+PlatformUtil::Variant PlatformUtil::CurrentVariant() {
+    return State().variant;
+}
+
+std::int64_t& PlatformUtil::ShockTime() {
+    return State().shockTime;
+}
+
+void PlatformUtil::Init() {
+    if (!Editor()) {
+        PlatformUtilAndroid::Init();
+    }
+}
+
+void PlatformUtil::StartShock() {
+    if (!Editor()) {
+        PlatformUtilAndroid::StartShock();
+    }
+}
+
+void PlatformUtil::StartShock(const std::vector<std::int64_t>& pattern, int index) {
+    if (!Editor()) {
+        PlatformUtilAndroid::StartShock(pattern, index);
+    }
+}
+
+void PlatformUtil::StopShock() {
+    if (!Editor()) {
+        PlatformUtilAndroid::StopShock();
+    }
+}
+
+int PlatformUtil::GetSystemVolume() {
+    return Editor() ? PlatformUtilEditor::GetSystemVolume() : PlatformUtilAndroid::GetSystemVolume();
+}
+
+std::string PlatformUtil::GetDeviceOSVerionAsString() {
+    return Editor() ? PlatformUtilEditor::GetDeviceOSVerionAsString()
+                    : PlatformUtilAndroid::GetDeviceOSVerionAsString();
+}
+
+bool PlatformUtil::GetNetworkPermissionState() {
+    return Editor() ? PlatformUtilEditor::GetNetworkPermissionState() : PlatformUtilAndroid::AndroidNetworkState1();
+}
+
+bool PlatformUtil::NetworkOpenState() {
+    return PlatformUtilAndroid::NetworkOpenState();
+}
+
+void PlatformUtil::ShowOpenSorces() {
+    Init();
+    if (!Editor()) {
+        PlatformUtilAndroid::ShowOpenSorces();
+    }
+}
+
+bool PlatformUtil::CheckNotificationState() {
+    return Editor() ? PlatformUtilEditor::CheckNotificationState() : PlatformUtilAndroid::CheckNotificationState();
+}
+
+void PlatformUtil::TryToNotificationSettings() {
+    if (!Editor()) {
+        PlatformUtilAndroid::ToNotificationSetting1();
+    }
+}
+
+int PlatformUtil::GetHeight() {
+    return Editor() ? PlatformUtilEditor::GetHeight() : PlatformUtilAndroid::GetHeight();
+}
+
+void PlatformUtil::SaveKeyChain(const std::string& key, const std::string& value) {
+    if (Editor()) {
+        PlatformUtilEditor::SaveKeyChain(key, value);
+    }
+}
+
+std::string PlatformUtil::LoadKeyChain(const std::string& key) {
+    return Editor() ? PlatformUtilEditor::LoadKeyChain(key) : "";
+}
+
+void PlatformUtil::NativeShare(const ShareUserDefineData* data) {
+    if (!data) {
+        return;
+    }
+    NativeBridge* native = Services().native.get();
+    if (!native) {
+        data->callback(ShareResult::Failed, "");
+        return;
+    }
+    native->Share({data->filePath, data->subject, data->text}, data->callback);
+}
+
+// Texts and ratings ----------------------------------------------------------------------------------------------
+
+std::string OperatingSystemText() {
+    utsname name{};
+    if (uname(&name) != 0) {
+        return "";
+    }
+    return std::string(name.sysname) + " " + name.release;
+}
+
+std::string ApiLevelOf(std::string_view systemText) {
+    std::string lower(systemText);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const auto at = lower.find("api-");
+    if (at == std::string::npos) {
+        return "";
+    }
+    return std::string(systemText.substr(at + 4, 2));
+}
+
+std::string VersionOf(std::string_view systemText) {
+    const auto digit =
+        std::find_if(systemText.begin(), systemText.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+    return std::string(digit, systemText.end());
+}
+
+QualityLevelIndex DevicePerformanceUtil::GetQualityLevel(const DeviceFacts& facts) {
+    Debugger::LogD("CPU核心数:" + std::to_string(facts.processorCount));
+    Debugger::LogD("显存:" + std::to_string(facts.graphicsMemory));
+    Debugger::LogD("内存:" + std::to_string(facts.systemMemory));
+    if (facts.graphicsVendorId == 32902 || facts.processorCount <= 4) {
+        return QualityLevelIndex::Low;
+    }
+    if (facts.graphicsMemory >= 6000) {
+        return facts.systemMemory >= 8000   ? QualityLevelIndex::High
+               : facts.systemMemory >= 4000 ? QualityLevelIndex::Medium
+                                            : QualityLevelIndex::Low;
+    }
+    if (facts.graphicsMemory < 2000) {
+        return QualityLevelIndex::Low;
+    }
+    return facts.systemMemory >= 4000 ? QualityLevelIndex::Medium : QualityLevelIndex::Low;
+}
+
+} // namespace Velmora

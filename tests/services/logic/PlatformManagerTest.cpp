@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "services/logic/AdsUserDefineData.h"
+#include "services/logic/CustomerChat.h"
+#include "services/logic/CustomerService.h"
+#include "services/logic/PlatformManager.h"
+#include "support/engine/EngineTest.h"
+#include "support/logic/FakeNativeBridge.h"
+#include "utils/Debugger.h"
+
+namespace Velmora {
+namespace {
+
+class FakeChat : public CustomerChat {
+public:
+    void Start(const CustomerChatSetup& setup, const Json&, Action<bool> done) override {
+        appKey = setup.appKey;
+        started = std::move(done);
+    }
+    void UpdateUser(const Json& user) override { users.push_back(user); }
+    void ShowConversation(const std::string& entranceId, const std::string& welcome) override {
+        ++shown;
+        opened = entranceId + ": " + welcome;
+    }
+    bool IsConversationOpen() const override { return shown > 0; }
+
+    std::string appKey;
+    Action<bool> started;
+    std::vector<Json> users;
+    int shown = 0;
+    std::string opened;
+};
+
+class FakeAdLayer : public AdsBaseManager {
+public:
+    void Init(AdsUserDefineData&) override { ++inits; }
+    void Update() override { ++updates; }
+    bool IsRewardAdReady() override { return true; }
+    bool IsInterstitialAdReady() override { return true; }
+    void LoadInterstitialAds(AdsUserDefineData&) override {}
+    void PlayInterstitialAds(AdsUserDefineData&) override {}
+    void LoadRewardAds(AdsUserDefineData&) override {}
+    void PlayRewardAds(AdsUserDefineData&) override { ++plays; }
+    bool IsBannerAdReady() override { return true; }
+    void LoadBannerAds(AdsUserDefineData&) override {}
+    void ShowBannerAds() override {}
+    void HideBannerAds() override {}
+    float GetWidthInPixels() override { return 750; }
+    float GetHeightInPixels() override { return 100; }
+
+    int inits = 0, updates = 0, plays = 0;
+};
+
+class PlatformManagerTest : public EngineTest {
+protected:
+    PlatformManagerTest() {
+        BuildSettings::SetInstance(BuildSettings{});
+        Debugger::SetLogEnable(std::string(Debugger::logTagDefault), true);
+        device = InstallFakeDevice();
+        auto fakeChat = std::make_unique<FakeChat>();
+        chat = fakeChat.get();
+        Services().customerChat = std::move(fakeChat);
+    }
+    ~PlatformManagerTest() override {
+        Debugger::SetLogEnable(std::string(Debugger::logTagDefault), false);
+        BuildSettings::SetInstance(std::nullopt);
+    }
+
+    PlatformManager& manager = PlatformManager::Instance();
+    FakeDevice device;
+    FakeChat* chat = nullptr;
+    AdsUserDefineData ads;
+};
+
+TEST_F(PlatformManagerTest, OnlyTheDevicesOwnReachabilityCounts) {
+    const std::tuple<NetworkReachability, bool, const char*> cases[] = {
+        {NetworkReachability::NotReachable, false, "NotReachable"},
+        {NetworkReachability::CarrierData, true, "ReachableViaCarrierDataNetwork"},
+        {NetworkReachability::LocalNetwork, true, "ReachableViaLocalAreaNetwork"},
+    };
+    for (const auto& [state, reachable, name] : cases) {
+        device.native->reachability = state;
+        EXPECT_EQ(PlatformManager::IsInternetReachability(), reachable) << name;
+        EXPECT_TRUE(log.Contains(std::string("application internet reachability:") + name));
+    }
+    EXPECT_EQ(PlatformManager::GetSDKType(), DistChannel::Google);
+}
+
+TEST_F(PlatformManagerTest, TheAdLayerIsPumpedEachFrameAndAnswersNothingBeforeItExists) {
+    EXPECT_FALSE(manager.IsBannerAdReady());
+    EXPECT_EQ(manager.GetHeightInPixels(), 0);
+    manager.PlayRewardAds(ads);
+    RunFrames();
+
+    auto first = std::make_shared<FakeAdLayer>();
+    manager.InitAds(first, ads);
+    AdsManager* holder = manager.Ads();
+    RunFrames(3);
+    EXPECT_EQ(first->updates, 3);
+    EXPECT_TRUE(manager.IsBannerAdReady());
+    EXPECT_EQ(manager.GetHeightInPixels(), 100);
+
+    // A second layer goes to the same holder, and only it is pumped from then on.
+    auto second = std::make_shared<FakeAdLayer>();
+    manager.InitAds(second, ads);
+    EXPECT_EQ(manager.Ads(), holder);
+    manager.PlayRewardAds(ads);
+    RunFrames(2);
+    EXPECT_EQ(first->updates, 3);
+    EXPECT_EQ(second->updates, 2);
+    EXPECT_EQ(second->inits, 1);
+    EXPECT_EQ(second->plays, 1);
+}
+
+TEST_F(PlatformManagerTest, MailLinksKeepSubjectAndBodyAsText) {
+    EXPECT_TRUE(PlatformManager::ContactUs("help@example.org", "Lost coins & gems", "Level 12\nid #7"));
+    ASSERT_EQ(device.opener->opened.size(), 1u);
+    EXPECT_EQ(device.opener->opened[0],
+              "mailto:help@example.org?subject=Lost%20coins%20%26%20gems&body=Level%2012%0Aid%20%237");
+}
+
+TEST_F(PlatformManagerTest, TheConversationOpensOnlyOnceTheChatHasStarted) {
+    const SupportUserDefineData user{"v-1", "v-1", 12, "2026-01-02 03:04:05", 1.99f, "2026-12-28 20:00:00", ""};
+    manager.InitSupport(user);
+    EXPECT_EQ(chat->appKey, BuildSettings::Instance().chatAppKey);
+    EXPECT_FALSE(log.Contains(chat->appKey));
+    manager.ShowConversation();
+    EXPECT_EQ(chat->shown, 0);
+
+    chat->started(false);
+    manager.ShowConversation();
+    EXPECT_FALSE(manager.IsInitSupport());
+    EXPECT_TRUE(chat->users.empty());
+    EXPECT_EQ(chat->shown, 0);
+
+    chat->started(true);
+    manager.ShowConversation();
+    EXPECT_EQ(chat->shown, 1);
+    EXPECT_EQ(chat->opened, "E002: Hi, how can we help you?");
+    ASSERT_EQ(chat->users.size(), 1u);
+    EXPECT_EQ(chat->users[0]["userId"], "v-1");
+    EXPECT_EQ(chat->users[0]["userName"], "");
+    const Json data = Json::parse(chat->users[0]["customData"].get<std::string>());
+    std::vector<std::string> names;
+    for (const auto& [name, value] : data.items()) {
+        names.push_back(name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"visitorId", "UDID", "level", "createTime", "Totallap", "lastLoginTime",
+                                               "Name"}));
+    EXPECT_TRUE(data["level"].is_number_integer());
+    EXPECT_NEAR(data["Totallap"].get<double>(), 1.99, 1e-6);
+}
+
+TEST_F(PlatformManagerTest, UnreadCountsSettleAtNoMessageForAnythingButAPositiveNumber) {
+    CustomerService service;
+    const std::tuple<std::any, bool, int> cases[] = {
+        {3, true, 3},
+        {0, false, 0},
+        {-2, false, 0},
+        {std::string("3"), false, 0},
+    };
+    for (const auto& [body, flag, count] : cases) {
+        EventData event(CustomerService::kNewMessage, body);
+        service.HandleEvent(event);
+        EXPECT_EQ(service.IsHasNewMessage(), flag);
+        EXPECT_EQ(service.MessageCount(), count);
+    }
+    EXPECT_TRUE(log.Contains("新客服系统下行消息解析错误!"));
+    service.SetState(5);
+    EventData read(CustomerService::kAllRead);
+    service.HandleEvent(read);
+    EXPECT_FALSE(service.IsHasNewMessage());
+
+    ChatServiceCtrl ctrl;
+    ctrl.SetState(2);
+    ctrl.OnReceiveUnreadMsgCount(0);
+    EXPECT_EQ(ctrl.MessageCount(), 2);
+    ctrl.SetState(0);
+    EXPECT_FALSE(ctrl.IsHasNewMessage());
+    EXPECT_EQ(ctrl.MessageCount(), 0);
+}
+
+} // namespace
+} // namespace Velmora
