@@ -1,5 +1,7 @@
 #include "play/GameCtrl.h"
 
+#include "aquarium/logic/AquariumController.h"
+#include "aquarium/logic/CharacterCtrl.h"
 #include "data/app/AppServiceController.h"
 #include "data/app/InitDataCtrl.h"
 #include "data/app/OneOffEventCtrl.h"
@@ -177,6 +179,8 @@ void GameCtrl::CreateFirstWaveControllers() {
     Create(oneOffEventCtrl);
     Create(mainProgressCtrl, "mainProgressCtrl init");
     Create(playerSettingCtrl);
+    Create(aquariumCtrl);
+    Create(characterCtrl);
 }
 
 void GameCtrl::AddExperience(int count, bool isTemp) {
@@ -188,20 +192,36 @@ void GameCtrl::AddExperience(int count, bool isTemp) {
 }
 
 void GameCtrl::GetNewFishToAquariumOrBag(int fishId, ItemGotSourceType source) {
-    Debugger::LogDWarning(fmt::format("GameCtrl: no aquarium takes fish {} from {}", fishId, EnumName(source)));
+    if (aquariumCtrl) {
+        aquariumCtrl->GetNewFishToAquariumOrBag(fishId, source);
+    } else {
+        Debugger::LogDWarning(fmt::format("GameCtrl: no aquarium takes fish {} from {}", fishId, EnumName(source)));
+    }
 }
 
 void GameCtrl::UnlockAquarium(int aquariumId, ItemGotSourceType source) {
-    Debugger::LogDWarning(fmt::format("GameCtrl: no aquarium list takes {} from {}", aquariumId, EnumName(source)));
+    if (aquariumCtrl) {
+        aquariumCtrl->UnlockAquarium(aquariumId, source);
+    } else {
+        Debugger::LogDWarning(fmt::format("GameCtrl: no aquarium list takes {} from {}", aquariumId, EnumName(source)));
+    }
 }
 
 void GameCtrl::GetNewDecoration(int decorationId, ItemGotSourceType source) {
-    Debugger::LogDWarning(
-        fmt::format("GameCtrl: no aquarium takes decoration {} from {}", decorationId, EnumName(source)));
+    if (aquariumCtrl) {
+        aquariumCtrl->GetNewDecoration(decorationId, source);
+    } else {
+        Debugger::LogDWarning(
+            fmt::format("GameCtrl: no aquarium takes decoration {} from {}", decorationId, EnumName(source)));
+    }
 }
 
 void GameCtrl::UnlockCharacter(int characterId) {
-    Debugger::LogDWarning(fmt::format("GameCtrl: no character list takes {}", characterId));
+    if (characterCtrl) {
+        characterCtrl->UnlockCharacter(characterId);
+    } else {
+        Debugger::LogDWarning(fmt::format("GameCtrl: no character list takes {}", characterId));
+    }
 }
 
 } // namespace Velmora

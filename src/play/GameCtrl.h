@@ -10,6 +10,8 @@
 namespace Velmora {
 
 class AppServiceController;
+class AquariumController;
+class CharacterCtrl;
 class ComboCtrl;
 class DailyChallengePlayCtrl;
 class MainLevelPlayCtrl;
@@ -56,6 +58,8 @@ public:
     OneOffEventCtrl* OneOffEvents() const { return oneOffEventCtrl.get(); }
     MainProgressCtrl* MainProgress() const { return mainProgressCtrl.get(); }
     PlayerSettingCtrl* PlayerSetting() const { return playerSettingCtrl.get(); }
+    AquariumController* Aquarium() const { return aquariumCtrl.get(); }
+    CharacterCtrl* Character() const { return characterCtrl.get(); }
     /// Made on first request, as the loading screen does at its end.
     UserSystemSettingsCtrl* GetUserSystemSettingsCtrl();
 
@@ -111,6 +115,8 @@ private:
     std::unique_ptr<OneOffEventCtrl> oneOffEventCtrl;
     std::unique_ptr<MainProgressCtrl> mainProgressCtrl;
     std::unique_ptr<PlayerSettingCtrl> playerSettingCtrl;
+    std::unique_ptr<AquariumController> aquariumCtrl;
+    std::unique_ptr<CharacterCtrl> characterCtrl;
     std::unique_ptr<UserSystemSettingsCtrl> userSystemSettingsCtrl;
     std::unique_ptr<ComboCtrl> comboCtrl;
     std::unique_ptr<MainLevelPlayCtrl> mainLevelPlayCtrl;

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "aquarium/logic/AquariumController.h"
 #include "data/save/SaveLoadMgr.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "home/logic/PlayerInfoCtrl.h"
@@ -25,7 +26,7 @@ TEST_F(SaveTest, TheFirstWaveMakesItsControllersOnceInTheirFixedOrder) {
         keys.push_back(module->SaveContentKey());
     }
     EXPECT_THAT(keys, ElementsAre("AppService", "PlayerProfileSave", "PropertySave", "InitDataModleSave", "OneOffSave",
-                                  "LevelProgressMainSave", "PlayerSettingSave"));
+                                  "LevelProgressMainSave", "PlayerSettingSave", "Aquarium", "Character"));
 
     PlayerPropertyCtrl* store = game.PlayerProperty();
     game.InitNecessaryData();
@@ -36,6 +37,11 @@ TEST_F(SaveTest, TheFirstWaveMakesItsControllersOnceInTheirFixedOrder) {
     store->AddItem(ItemHelper::Experience, 40, ItemGotSourceType::daily_reward, true);
     EXPECT_EQ(game.PlayerInfo()->GetAllPlayInfo().PlayerExpCache, 40);
     EXPECT_EQ(store->GetItemCount(ItemHelper::Experience, true), 0);
+    // So do fish and aquariums.
+    store->AddItem(40001, 1, ItemGotSourceType::pass, false);
+    store->AddItem(41102, 1, ItemGotSourceType::player_levelup, false);
+    EXPECT_EQ(game.Aquarium()->GetTotalFishCountByFishId(40001), 1);
+    EXPECT_TRUE(game.Aquarium()->AquariumIsUnLock(41102));
 }
 
 } // namespace

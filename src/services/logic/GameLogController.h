@@ -109,8 +109,10 @@ public:
     virtual void CurrencyUse(int /*itemId*/, int /*count*/, int /*balance*/, SpendCoinTargetType) {}
     /// Any other item was granted.
     virtual void ItemAdd(int /*itemId*/, int /*count*/, ItemGotSourceType) {}
-    /// A fish went into an aquarium or the bag.
+    /// An aquarium, a fish or a decoration joined the player's collection.
+    virtual void AquariumGot(int /*aquariumId*/, ItemGotSourceType) {}
     virtual void FishGot(int /*fishId*/, ItemGotSourceType) {}
+    virtual void DecoGot(int /*decoId*/, ItemGotSourceType) {}
     /// A settings switch was turned.
     virtual void SettingsBtn(const std::string& /*name*/, bool /*on*/) {}
     /// A bingo step: `index` counts the cycles started, `round` and `card` from 1; `event` is "start", "ball_set",
