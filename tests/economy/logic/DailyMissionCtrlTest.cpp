@@ -13,6 +13,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "support/base/SaveFixture.h"
+#include "support/logic/StartingCosmetics.h"
 
 namespace Velmora {
 namespace {
@@ -30,14 +31,7 @@ protected:
         EXPECT_TRUE(Assets::Mount(Assets::DefaultPack()));
         ConfigManager::LoadAllConfig();
         EXPECT_TRUE(RunUntil([] { return ConfigManager::IsLoadOver(); }));
-        FeatureConfigMgr::LoadRows({{"DailyMissionNum", "3"},
-                                    {"DailyMissionReward", "50,100;120"},
-                                    {"CommonConst_InitLevel", "1"},
-                                    {"CommonConst_InitChooseBackground", "10001"},
-                                    {"CommonConst_InitChooseCardBack", "11001"},
-                                    {"CommonConst_InitDefaultCardDeck", "12001"},
-                                    {"CommonConst_InitChooseCardDeck", "12001"}},
-                                   true);
+        LoadFeaturesWithStartingCosmetics({{"DailyMissionNum", "3"}, {"DailyMissionReward", "50,100;120"}});
         store = std::make_unique<PlayerPropertyCtrl>();
         store->Init(nullptr);
         missions = std::make_unique<DailyMissionCtrl>();

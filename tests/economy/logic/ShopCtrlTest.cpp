@@ -11,6 +11,7 @@
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/assets/Assets.h"
 #include "support/base/SaveFixture.h"
+#include "support/logic/StartingCosmetics.h"
 
 namespace Velmora {
 namespace {
@@ -33,13 +34,7 @@ protected:
         EXPECT_TRUE(Assets::Mount(Assets::DefaultPack()));
         ConfigManager::LoadAllConfig();
         EXPECT_TRUE(RunUntil([] { return ConfigManager::IsLoadOver(); }));
-        FeatureConfigMgr::LoadRows({{"RemoveAds_IsEnable_Apple", "0"},
-                                    {"CommonConst_InitLevel", "1"},
-                                    {"CommonConst_InitChooseBackground", "10001"},
-                                    {"CommonConst_InitChooseCardBack", "11001"},
-                                    {"CommonConst_InitDefaultCardDeck", "12001"},
-                                    {"CommonConst_InitChooseCardDeck", "12001"}},
-                                   true);
+        LoadFeaturesWithStartingCosmetics({{"RemoveAds_IsEnable_Apple", "0"}});
         store = std::make_unique<PlayerPropertyCtrl>();
         store->Init(nullptr);
         shop = std::make_unique<ShopCtrl>();
