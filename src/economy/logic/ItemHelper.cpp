@@ -3,7 +3,38 @@
 #include <charconv>
 #include <optional>
 
+#include "data/config/ConfigManager.h"
 #include "utils/ToolString.h"
+
+namespace Velmora {
+
+std::map<int, ItemConfig>& ItemConfigMgr::Dict() {
+    static std::map<int, ItemConfig> dict;
+    return dict;
+}
+
+void ItemConfigMgr::Init() {
+    LoadDictData(false);
+}
+
+void ItemConfigMgr::LoadDictData(bool /*forceReload*/) {
+    LoadConfig();
+}
+
+void ItemConfigMgr::LoadConfig() {
+    std::map<int, ItemConfig> dict;
+    for (const ItemConfig& row : ConfigManager::GetItemConfigData()) {
+        dict.emplace(row.ID, row);
+    }
+    Dict() = std::move(dict);
+}
+
+ItemConfig ItemConfigMgr::GetItemConfig(int id) {
+    const auto found = Dict().find(id);
+    return found != Dict().end() ? found->second : ItemConfig{};
+}
+
+} // namespace Velmora
 
 namespace Velmora::ItemHelper {
 namespace {
@@ -28,6 +59,14 @@ std::optional<int> ParseInt(std::string_view text) {
 
 } // namespace
 
+std::string GetItemCountWithX(int count) {
+    return "x" + std::to_string(count);
+}
+
+std::string GetItemCountWithPlus(int count) {
+    return "+" + std::to_string(count);
+}
+
 std::vector<CommonRewardItemData> ParseStringToRewardData(std::string_view content) {
     std::vector<CommonRewardItemData> rewards;
     for (const std::string& part : ToolString::SplitStringToStringList(content, "|")) {
@@ -38,7 +77,7 @@ std::vector<CommonRewardItemData> ParseStringToRewardData(std::string_view conte
         const std::optional<int> id = ParseInt(pieces[0]);
         const std::optional<int> count = ParseInt(pieces[1]);
         if (id && count) {
-            rewards.push_back({*id, *count});
+            rewards.emplace_back(*id, *count);
         }
     }
     return rewards;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/config/ConfigRecords.h"
 #include "engine/core/Enum.h"
 
 namespace Velmora {
@@ -23,28 +26,88 @@ VELMORA_ENUM(ItemUsedSourceType, unknown = 0, inventory = 1, coin = 2, ad = 3, f
 VELMORA_ENUM(SpendCoinTargetType, None = 0, Shuffle = 1, Hint = 2, MagicStick = 3, Theme = 10, CardDeck = 11,
              CardBack = 12, Bet = 13, ClearOnActivityFinish = 14, Music = 20, Fish = 21, WinAni = 22);
 
-/// One line of a reward: an item id and its amount.
+/// The classes of item ids: an id's class is its thousands, so a grant is routed without a table look-up.
+VELMORA_ENUM(ItemClass, eNone = 0, eBackGroud = 10, eCardBack = 11, eCardDeck = 12, eCurrency = 20, eProps = 21,
+             eProduct = 22, eDailyMission = 23, eCollectMission = 24, eHeadIcon = 31, eFish = 40, eAquarium = 41,
+             eDecoration = 42, eWinAni = 50, eCharacter = 60);
+
+/// The item ids that code names.
+namespace ItemConst {
+inline constexpr int None = 0;
+inline constexpr int GoldID = 20001;
+inline constexpr int Exp = 20002;
+inline constexpr int Star = 20003;
+inline constexpr int Diamond = 20004;
+inline constexpr int NoAds = 20005;
+inline constexpr int BetTicket = 20006;
+inline constexpr int MiniGamePuzzleFragment = 20021;
+inline constexpr int MiniGameBingoBall = 20060;
+inline constexpr int Hint = 21001;
+inline constexpr int Undo = 21002;
+inline constexpr int MagicStick = 21003;
+inline constexpr int Shuffle = 21004;
+inline constexpr int ShopItem = 22000;
+inline constexpr int TaskItem = 23000;
+inline constexpr int CollectMissionId_Default = 24001;
+inline constexpr int CollectMissionId_Max = 24099;
+inline constexpr int DefaultAquariumId = 41001;
+} // namespace ItemConst
+
+/// The item table by id, filled once at start-up from the configuration tables and shared by the process. A
+/// missing id reads as a blank row, so a reward for it shows an empty icon rather than failing.
+class ItemConfigMgr {
+public:
+    static void Init();
+    static void LoadDictData(bool forceReload);
+    static void LoadConfig();
+    static ItemConfig GetItemConfig(int id);
+
+private:
+    static std::map<int, ItemConfig>& Dict();
+};
+
+/// One line of a reward: an item id, its amount and the item's table row, looked up when the line is made.
 struct CommonRewardItemData {
     int ID = 0;
     int Count = 0;
+    ItemConfig config;
+
+    CommonRewardItemData() = default;
+    CommonRewardItemData(int id, int count) : ID(id), Count(count), config(ItemConfigMgr::GetItemConfig(id)) {}
     bool IsNull() const { return ID <= 0; }
-    bool operator==(const CommonRewardItemData&) const = default;
+    bool operator==(const CommonRewardItemData& other) const { return ID == other.ID && Count == other.Count; }
 };
 
-/// The item ids that code names, and the class scheme: an id's class is its thousands.
+/// A reward line with a multiplier; the count is left 0 for the caller to set.
+struct CommonRewardItemDataWithTimes {
+    int ID = 0;
+    int Count = 0;
+    int Times = 1;
+    ItemConfig config;
+
+    explicit CommonRewardItemDataWithTimes(int id, int times = 1)
+        : ID(id), Times(times), config(ItemConfigMgr::GetItemConfig(id)) {}
+    bool IsNull() const { return ID <= 0; }
+};
+
+/// Helpers over item ids and reward texts.
 namespace ItemHelper {
 
-inline constexpr int Coin = 20001;
-inline constexpr int Experience = 20002;
-inline constexpr int Diamond = 20004;
-inline constexpr int BetTicket = 20006;
-inline constexpr int Hint = 21001;
-inline constexpr int MagicStick = 21003;
-inline constexpr int Shuffle = 21004;
+inline constexpr int Coin = ItemConst::GoldID;
+inline constexpr int Experience = ItemConst::Exp;
+inline constexpr int Diamond = ItemConst::Diamond;
+inline constexpr int BetTicket = ItemConst::BetTicket;
+inline constexpr int Hint = ItemConst::Hint;
+inline constexpr int MagicStick = ItemConst::MagicStick;
+inline constexpr int Shuffle = ItemConst::Shuffle;
 
 constexpr int GetItemClass(int itemId) {
     return itemId / 1000;
 }
+
+/// "x3" and "+120": the count labels of reward cells.
+std::string GetItemCountWithX(int count);
+std::string GetItemCountWithPlus(int count);
 
 /// Coins, diamonds and bet tickets: the balances that analytics reports as currencies.
 constexpr bool IsCurrency(int itemId) {

@@ -41,8 +41,8 @@ void PlayerPropertyCtrl::Init(GameCtrl* gameController) {
         logController = logController != nullptr ? logController : &gameController->LogController();
     }
     RecordSaveCtrl::Init(gameController);
+    LoadDefaultData();
     CleanTempPropertyDic(CleanPropertyCacheType::init);
-    ConvertSaveData();
     SetIsNeedSave(true);
 }
 
@@ -75,26 +75,18 @@ void PlayerPropertyCtrl::AddItem(int itemId, int count, ItemGotSourceType source
     case 10:
         // Table backgrounds belong with the card cosmetics; the temporary ones become owned at the next commit.
         if (isAddTemp) {
-            record.tempBackgrounds.push_back(itemId);
-        } else if (std::find(record.ownBackgrounds.begin(), record.ownBackgrounds.end(), itemId) ==
-                   record.ownBackgrounds.end()) {
-            record.ownBackgrounds.push_back(itemId);
+            AddTempBackground(itemId);
+        } else {
+            AddBackground(itemId);
         }
-        SetIsNeedSave(true);
         Log()->ItemAdd(itemId, count, sourceType);
         return;
     case 11:
-        if (std::find(record.ownCardBacks.begin(), record.ownCardBacks.end(), itemId) == record.ownCardBacks.end()) {
-            record.ownCardBacks.push_back(itemId);
-            SetIsNeedSave(true);
-        }
+        AddCardBack(itemId);
         Log()->ItemAdd(itemId, count, sourceType);
         return;
     case 12:
-        if (std::find(record.ownCardDecks.begin(), record.ownCardDecks.end(), itemId) == record.ownCardDecks.end()) {
-            record.ownCardDecks.push_back(itemId);
-            SetIsNeedSave(true);
-        }
+        AddCardDeck(itemId);
         Log()->ItemAdd(itemId, count, sourceType);
         return;
     case 20:

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "data/config/ConfigRecords.h"
 #include "data/save/BaseSaveCtrl.h"
 #include "economy/logic/IItemReceiver.h"
 #include "engine/core/Enum.h"
@@ -40,6 +43,29 @@ struct PlayerPropertySaveData {
                    costCoinDrawCardCount, totalDrawCardCount, ownCardBacks, curChooseCardBack, ownCardAnis,
                    allChooseCardAni, newCardAni, ownBackgrounds, curChooseBackground, tempBackgrounds,
                    curUnCompleteAniBack, curUnCompleteAniFace)
+};
+
+/// A card deck as the collection lists it; the row is empty when the table has none.
+struct OwnCardDeckData {
+    int CardDeckId = 0;
+    std::optional<CardDeckConfig> configData;
+    bool IsDefault = false;
+    bool IsUsing = false;
+    bool IsOwn = false;
+};
+
+struct CardBackData {
+    int CardBackId = 0;
+    bool IsOwn = false;
+    bool IsUsing = false;
+    std::optional<CardBackSourceConfig> configData;
+};
+
+struct BackgroundData {
+    int BackgroundId = 0;
+    bool IsOwn = false;
+    bool IsUsing = false;
+    std::optional<BackgroundSourceConfig> configData;
 };
 
 /// What a commit of temporary balances takes along.
@@ -85,6 +111,74 @@ public:
     /// Buys a booster with coins and uses it at once; the caller has checked that the coins suffice.
     void BuyUseItem(int itemId, int itemCount);
 
+    // Card cosmetics: decks, backs, table backgrounds and win animations (PlayerPropertyCtrlCosmetics.cpp).
+
+    /// Gives a new record the starting cosmetics, and every record the basic decks. Throws when the starting
+    /// choices are not among the starting gifts.
+    void LoadDefaultData();
+
+    /// Decks and backs without a table row are refused. A grant, new or not, becomes the pending unlock animation.
+    bool AddCardDeck(int faceId);
+    bool UseCardDeck(const OwnCardDeckData& deck);
+    bool UnuseCardDeck(const OwnCardDeckData& deck);
+    int GetCurrentUseCardDeckId() const { return record.curChooseCardDeck; }
+    std::optional<CardDeckConfig> GetCurrentDeckConfig() const;
+    OwnCardDeckData GetOwnCardDeckDataById(int id) const;
+    /// Owned decks in grant order, then the others by unlock order; saved decks without a row are left out.
+    std::vector<OwnCardDeckData> GetAllOwnCardDeckDatas() const;
+    std::optional<CardDeckConfig> GetNextUnOwnedCardDeck() const;
+    void UnlockFaceAni();
+    /// The deck whose unlock animation is pending, or 0; a saved deck without a row is never pending.
+    int CurUnCompleteAniFace() const;
+
+    bool AddCardBack(int cardBackId);
+    bool UseCardBack(const CardBackData& back);
+    int GetCurrentUseCardBackId() const { return record.curChooseCardBack; }
+    std::optional<CardBackSourceConfig> GetCurUseBackSourceConfig() const;
+    CardBackData GetCardBackDataById(int id) const;
+    std::vector<CardBackData> GetAllCardBackDatas() const;
+    std::string GetCardBackResByID(int id) const;
+    std::optional<CardBackSourceConfig> GetNextUnOwnedCardBack() const;
+    void UnlockBackAni();
+    int CurUnCompleteAniBack() const { return record.curUnCompleteAniBack; }
+
+    bool AddBackground(int backgroundId);
+    void AddTempBackground(int backgroundId);
+    bool UseBackground(int backgroundId);
+    int GetCurBackgroundId() const { return record.curChooseBackground; }
+    BackgroundData GetCurBackgroundData() const { return GetBackgroundDataById(record.curChooseBackground); }
+    BackgroundData GetBackgroundDataById(int id) const;
+    std::vector<BackgroundData> GetAllBackgroundDatas() const;
+
+    void UnlockAni(int id);
+    void UseCardAni(int id);
+    void CancelCardAni(int id);
+    bool IsCardAniUnLock(int id) const;
+    const std::vector<int>& GetOwnAnis() const { return record.ownCardAnis; }
+    std::vector<int> GetAllChooseAnis() const { return record.allChooseCardAni; }
+    /// The chosen animations play in list order, one per won deal, from the first at each start.
+    int GetWinAniIdForGame();
+    void UseWinAniIdForGame();
+    bool hasNewCardAni() const { return !record.newCardAni.empty(); }
+    void ClearNewCardAni();
+
+    /// The collection button's red dot: a deck or back unlock animation pending, or a new win animation.
+    bool CheckUnCompleteAniFaceOrFace() const;
+    std::string GetFishResByID(int fishId) const;
+
+    bool BD_ClearAllCardDeck();
+    bool BD_RemoveCardBack(int cardBackId);
+    void BD_AddAllBackgrounds();
+
+    // The retired draw-card feature still answers its windows.
+    bool GetCurrentDrawCardData() const { return false; }
+    int GetCurrentDrawCardId() const { return 0; }
+    bool DrawCard(int /*cardDeckId*/, int /*pokerCardId*/, int /*cost*/) { return true; }
+    bool CanDrawCard() const { return false; }
+    int GetTotalDrawCardCount() const { return record.totalDrawCardCount; }
+    int GetCurrentDrawCardCost() const;
+    bool IsDrawCardRedPointUnlocked() const;
+
 protected:
     void OnRecordLoaded() override;
 
@@ -96,6 +190,13 @@ private:
     void BroadcastBalance(int itemId) const;
     GameLogController* Log() const;
 
+    std::vector<BackgroundSourceConfig> allBackgroundConfigs;
+    std::vector<CardBackSourceConfig> allCardBackConfigs;
+    std::vector<CardDeckConfig> allCardDeckConfigs;
+    std::vector<WinAniPathConfig> allCardAniConfigs;
+    std::vector<int> drawCardCostArray;
+    int drawCardRedPointUnlockDeal = 0;
+    std::size_t currentWinAniIndexInChooseListForGame = 0;
     IItemReceiver* itemReceiver = nullptr;
     GameLogController* logController = nullptr;
 };

@@ -21,5 +21,19 @@ TEST(ItemHelper, RewardTextsKeepOrderAndSkipMalformedParts) {
     EXPECT_EQ(ItemHelper::GetItemClass(60003), 60);
 }
 
+TEST(ItemHelper, RecordsOfMissingItemsCarryABlankRowAndLabelsShowTheCount) {
+    const Reward missing(99999, 3);
+    EXPECT_EQ(missing.config.ID, 0);
+    EXPECT_TRUE(missing.config.IconName.empty());
+    EXPECT_TRUE(Reward(0, 5).IsNull());
+    EXPECT_FALSE(Reward(1, 5).IsNull());
+    const CommonRewardItemDataWithTimes doubled(20001, 2);
+    EXPECT_EQ(doubled.Count, 0);
+    EXPECT_EQ(doubled.Times, 2);
+    EXPECT_EQ(ItemHelper::GetItemCountWithX(3), "x3");
+    EXPECT_EQ(ItemHelper::GetItemCountWithPlus(0), "+0");
+    EXPECT_EQ(ItemHelper::GetItemCountWithPlus(120), "+120");
+}
+
 } // namespace
 } // namespace Velmora

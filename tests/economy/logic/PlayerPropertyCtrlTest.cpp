@@ -159,8 +159,9 @@ TEST_F(PropertyTest, GrantsRouteByItemClass) {
     store->AddItem(31001, 1, ItemGotSourceType::starBox, false);
     EXPECT_TRUE(log.lines.empty());
     EXPECT_FALSE(store->GetItemUnlockState(50002));
+    // Without a deck table no deck can be granted.
     store->AddItem(12002, 1, ItemGotSourceType::starBox, false);
-    EXPECT_THAT(store->GetRecord().ownCardDecks, ElementsAre(12002));
+    EXPECT_TRUE(store->GetRecord().ownCardDecks.empty());
     EXPECT_FALSE(store->UseItem(12002, 1, ItemUsedSourceType::unknown, SpendCoinTargetType::None, true));
     EXPECT_FALSE(store->UseItem(40002, 1, ItemUsedSourceType::unknown, SpendCoinTargetType::None, true));
 }
