@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/DateTime.h"
+#include "events/logic/StarRankAI.h"
+
+namespace Velmora {
+
+// One reward band of the tournament: places `from` to `to`, both included, pay `coins`.
+struct StarRankRewardBand {
+    int from = 0;
+    int to = 0;
+    int coins = 0;
+};
+
+// Reads bands from lists of three numbers; shorter entries are skipped.
+std::vector<StarRankRewardBand> ReadStarRankRewardBands(const std::vector<std::vector<int>>& lists);
+
+// Coins of the first listed band that holds `rank`; 0 when none does.
+int StarRankRewardOf(const std::vector<StarRankRewardBand>& bands, int rank);
+
+// The player's place among opponents already sorted best first. Opponents with more stars, or as many
+// gained strictly earlier, stay ahead; a player behind all of them takes the last place, `capacity`.
+int StarRankPlayerRank(const std::vector<AIData>& sorted, int selfStars, std::int64_t selfStamp, int capacity);
+
+// Key of a start-tip showing: the round, then today's year, month and day without leading zeros.
+std::string StarRankStartTipKey(int roundID, DateTime today);
+
+} // namespace Velmora

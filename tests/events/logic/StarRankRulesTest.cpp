@@ -1,0 +1,45 @@
+#include "events/logic/StarRankRules.h"
+
+#include <gtest/gtest.h>
+
+namespace Velmora {
+namespace {
+
+AIData WithStars(int stars, std::int64_t stamp) {
+    AIData ai;
+    ai.currentActivityTotalStarCount = stars;
+    ai.lastTotalStarNumUpdateTimeStamp = stamp;
+    return ai;
+}
+
+TEST(StarRankRules, RewardOfTheFirstBandHoldingTheRank) {
+    const auto bands = ReadStarRankRewardBands({{1, 1, 1000}, {2, 3}, {2, 5, 500}, {4, 9, 100}});
+    ASSERT_EQ(bands.size(), 3u); // the two-number band is skipped
+    struct Case {
+        int rank;
+        int coins;
+    };
+    for (const Case c : {Case{1, 1000}, Case{2, 500}, Case{4, 500}, Case{6, 100}, Case{10, 0}, Case{0, 0}})
+        EXPECT_EQ(StarRankRewardOf(bands, c.rank), c.coins) << "rank " << c.rank;
+}
+
+TEST(StarRankRules, PlayerRanksBehindEarlierTiesAndAheadOfLaterOnes) {
+    const std::vector<AIData> sorted = {WithStars(9, 5), WithStars(6, 10), WithStars(6, 30), WithStars(2, 1)};
+    struct Case {
+        int stars;
+        std::int64_t stamp;
+        int rank;
+    };
+    for (const Case c : {Case{10, 0, 1}, Case{6, 20, 3}, Case{6, 10, 2}, Case{6, 40, 4}, Case{3, 99, 4}, Case{0, 0, 50},
+                         Case{2, 1, 4}})
+        EXPECT_EQ(StarRankPlayerRank(sorted, c.stars, c.stamp, 50), c.rank) << c.stars << "/" << c.stamp;
+    EXPECT_EQ(StarRankPlayerRank({WithStars(3, 1)}, 1, 0, 50), 50); // behind everyone: the last place
+}
+
+TEST(StarRankRules, StartTipKeyDropsLeadingZeros) {
+    EXPECT_EQ(StarRankStartTipKey(3, *DateTime::FromParts(2025, 1, 5, 23, 59)), "3-202515");
+    EXPECT_EQ(StarRankStartTipKey(12, *DateTime::FromParts(2026, 11, 30)), "12-20261130");
+}
+
+} // namespace
+} // namespace Velmora
