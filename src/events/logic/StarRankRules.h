@@ -26,6 +26,10 @@ int StarRankRewardOf(const std::vector<StarRankRewardBand>& bands, int rank);
 // gained strictly earlier, stay ahead; a player behind all of them takes the last place, `capacity`.
 int StarRankPlayerRank(const std::vector<AIData>& sorted, int selfStars, std::int64_t selfStamp, int capacity);
 
+// Ids picked at random from one choosing section {first place, last place[, least, most]}: one pick, or a
+// count drawn in [least, most]; places outside the list hold no candidate and each candidate is picked once.
+std::vector<int> PickFromRankSection(const std::vector<AIData>& sorted, const std::vector<int>& section);
+
 // Key of a start-tip showing: the round, then today's year, month and day without leading zeros.
 std::string StarRankStartTipKey(int roundID, DateTime today);
 
