@@ -54,6 +54,28 @@ std::vector<int> PickFromRankSection(const std::vector<AIData>& sorted, const st
     return picks;
 }
 
+int SettleStarRankOpponents(std::vector<AIData>& opponents, const std::vector<int>& activeIds, DateTime time) {
+    std::vector<std::int64_t> offsets;
+    for (std::size_t i = 0; i < activeIds.size(); ++i)
+        offsets.push_back(static_cast<std::int64_t>(i));
+    int skipped = 0;
+    for (const int id : activeIds) {
+        const int at = Random::Range(0, static_cast<int>(offsets.size()));
+        const std::int64_t offset = offsets[static_cast<std::size_t>(at)];
+        offsets.erase(offsets.begin() + at);
+        const auto found =
+            std::find_if(opponents.begin(), opponents.end(), [id](const AIData& ai) { return ai.id == id; });
+        if (found == opponents.end()) {
+            ++skipped;
+            continue;
+        }
+        found->ProcessSettlement(time, offset);
+    }
+    std::stable_sort(opponents.begin(), opponents.end(),
+                     [](const AIData& a, const AIData& b) { return a.CompareTo(b) < 0; });
+    return skipped;
+}
+
 std::string StarRankStartTipKey(int roundID, DateTime today) {
     return std::to_string(roundID) + "-" + std::to_string(today.Year()) + std::to_string(today.Month()) +
            std::to_string(today.Day());

@@ -30,6 +30,10 @@ int StarRankPlayerRank(const std::vector<AIData>& sorted, int selfStars, std::in
 // count drawn in [least, most]; places outside the list hold no candidate and each candidate is picked once.
 std::vector<int> PickFromRankSection(const std::vector<AIData>& sorted, const std::vector<int>& section);
 
+// Credits each listed opponent at `time`, each with a distinct tie offset drawn from 0 to count - 1, then
+// sorts the list best first. Ids that no opponent holds are skipped. Returns how many ids were skipped.
+int SettleStarRankOpponents(std::vector<AIData>& opponents, const std::vector<int>& activeIds, DateTime time);
+
 // Key of a start-tip showing: the round, then today's year, month and day without leading zeros.
 std::string StarRankStartTipKey(int roundID, DateTime today);
 

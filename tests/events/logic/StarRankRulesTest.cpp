@@ -57,6 +57,27 @@ TEST(StarRankRules, SectionsPickDistinctOpponentsFromTheirPlaces) {
     EXPECT_TRUE(PickFromRankSection(sorted, {6, 10}).empty());
 }
 
+TEST(StarRankRules, SettlementStampsTiesApartAndKeepsEarlierTotalsAhead) {
+    const DateTime start = *DateTime::FromParts(2026, 3, 2, 10);
+    std::vector<AIData> opponents(3);
+    for (int i = 0; i < 3; ++i) {
+        AIData& ai = opponents[static_cast<std::size_t>(i)];
+        ai.id = ai.config.id = i + 1;
+        ai.config.onePlayGainStarNum = 2;
+        ai.config.onePlayTakeSeconds = 180;
+        ai.expectiveActiveTime = 3600;
+        ai.StartActive(start);
+    }
+    EXPECT_EQ(SettleStarRankOpponents(opponents, {3}, start.AddSeconds(180)), 0);
+    EXPECT_EQ(opponents[0].id, 3);
+    EXPECT_EQ(SettleStarRankOpponents(opponents, {1, 2, 99}, start.AddSeconds(200)), 1);
+    ASSERT_EQ(opponents[0].id, 3); // reached two stars first
+    EXPECT_EQ(opponents[1].currentActivityTotalStarCount, 2);
+    EXPECT_EQ(opponents[2].currentActivityTotalStarCount, 2);
+    EXPECT_NE(opponents[1].lastTotalStarNumUpdateTimeStamp, opponents[2].lastTotalStarNumUpdateTimeStamp);
+    EXPECT_LT(opponents[0].lastTotalStarNumUpdateTimeStamp, opponents[1].lastTotalStarNumUpdateTimeStamp);
+}
+
 TEST(StarRankRules, StartTipKeyDropsLeadingZeros) {
     EXPECT_EQ(StarRankStartTipKey(3, *DateTime::FromParts(2025, 1, 5, 23, 59)), "3-202515");
     EXPECT_EQ(StarRankStartTipKey(12, *DateTime::FromParts(2026, 11, 30)), "12-20261130");
