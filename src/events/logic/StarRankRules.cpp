@@ -76,6 +76,21 @@ int SettleStarRankOpponents(std::vector<AIData>& opponents, const std::vector<in
     return skipped;
 }
 
+bool StarRankGoodStartHour(DateTime time, int earliestHour, int latestHour) {
+    return earliestHour <= time.Hour() && time.Hour() < latestHour;
+}
+
+double StarRankNextOpenCheckSeconds(DateTime now, double secondsToOpen, int earliestHour, int latestHour) {
+    const double seconds = secondsToOpen + 1;
+    const DateTime at = now.AddSeconds(seconds);
+    if (at > now && StarRankGoodStartHour(at, earliestHour, latestHour))
+        return seconds;
+    const DateTime midnight = at.Date();
+    const DateTime opening = at.Hour() < earliestHour ? midnight.AddSeconds(earliestHour * 3600.0)
+                                                      : midnight.AddDays(1).AddSeconds(earliestHour * 3600.0);
+    return seconds + opening.SecondsSince(at) + 1;
+}
+
 std::string StarRankStartTipKey(int roundID, DateTime today) {
     return std::to_string(roundID) + "-" + std::to_string(today.Year()) + std::to_string(today.Month()) +
            std::to_string(today.Day());

@@ -34,6 +34,13 @@ std::vector<int> PickFromRankSection(const std::vector<AIData>& sorted, const st
 // sorts the list best first. Ids that no opponent holds are skipped. Returns how many ids were skipped.
 int SettleStarRankOpponents(std::vector<AIData>& opponents, const std::vector<int>& activeIds, DateTime time);
 
+// Whether a round may start at `time`: earliestHour <= its hour < latestHour.
+bool StarRankGoodStartHour(DateTime time, int earliestHour, int latestHour);
+
+// Seconds from `now` to the next look for a new round: one past `secondsToOpen`, moved on to the next opening
+// hour when that falls outside the start window.
+double StarRankNextOpenCheckSeconds(DateTime now, double secondsToOpen, int earliestHour, int latestHour);
+
 // Key of a start-tip showing: the round, then today's year, month and day without leading zeros.
 std::string StarRankStartTipKey(int roundID, DateTime today);
 

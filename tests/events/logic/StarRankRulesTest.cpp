@@ -78,6 +78,19 @@ TEST(StarRankRules, SettlementStampsTiesApartAndKeepsEarlierTotalsAhead) {
     EXPECT_LT(opponents[0].lastTotalStarNumUpdateTimeStamp, opponents[1].lastTotalStarNumUpdateTimeStamp);
 }
 
+TEST(StarRankRules, StartWindowAndNextLook) {
+    const DateTime day = *DateTime::FromParts(2026, 3, 2);
+    EXPECT_TRUE(StarRankGoodStartHour(day.AddSeconds(19 * 3600 + 59 * 60), 8, 20));
+    EXPECT_FALSE(StarRankGoodStartHour(day.AddSeconds(20 * 3600), 8, 20));
+    EXPECT_FALSE(StarRankGoodStartHour(day.AddSeconds(7 * 3600 + 3599), 8, 20));
+    // Inside the window: one second past the opening.
+    EXPECT_DOUBLE_EQ(StarRankNextOpenCheckSeconds(day.AddSeconds(10 * 3600), 60, 8, 20), 61);
+    // Before the window: on to 08:00 the same day, plus a second.
+    EXPECT_DOUBLE_EQ(StarRankNextOpenCheckSeconds(day.AddSeconds(6 * 3600), 0, 8, 20), 1 + 2 * 3600 - 1 + 1);
+    // After it: on to 08:00 the next day.
+    EXPECT_DOUBLE_EQ(StarRankNextOpenCheckSeconds(day.AddSeconds(21 * 3600), 0, 8, 20), 1 + 11 * 3600 - 1 + 1);
+}
+
 TEST(StarRankRules, StartTipKeyDropsLeadingZeros) {
     EXPECT_EQ(StarRankStartTipKey(3, *DateTime::FromParts(2025, 1, 5, 23, 59)), "3-202515");
     EXPECT_EQ(StarRankStartTipKey(12, *DateTime::FromParts(2026, 11, 30)), "12-20261130");
