@@ -1,4 +1,9 @@
+#include <fstream>
+#include <sstream>
+
 #include <gmock/gmock.h>
+
+#include "data/config/ConfigTable.h"
 
 #include "support/engine/EngineTest.h"
 #include "tools/logic/GuideConfigMgr.h"
@@ -149,6 +154,30 @@ TEST_F(GuideCtrlTest, EventQueriesFollowTheirOrder) {
     EXPECT_EQ(guide.GetEventTypeInFishing(Event::EnterFishing), Event::None);
     EXPECT_EQ(guide.GetEventTypeInFishing(Event::ChangeTank), Event::ChangeTank);
     EXPECT_EQ(guide.GetEventTypeInFishShop(), Event::EnterFishShopBuyUI);
+}
+
+// A step that goes on must be followed by a step of its event, or the invisible blocker stays; every shipped event
+// then runs from its first step to a step that ends it.
+TEST(GuideTables, EveryShippedEventEndsOnItsLastStep) {
+    std::ifstream file(std::string(VELMORA_TABLES_DIR) + "/GuideConfig.csv");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::vector<GuideConfig> rows = ConfigTableRows::FromCsv(text.str())->As<GuideConfig>();
+    ASSERT_EQ(rows.size(), 10u);
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const GuideConfig& row = rows[index];
+        EXPECT_FALSE(row.Disabled);
+        const bool last = index + 1 == rows.size() || rows[index + 1].EventType != row.EventType;
+        if (last) {
+            EXPECT_EQ(row.FinishResultType, static_cast<int>(Result::WholeEventWithoutNext)) << row.ID;
+        } else {
+            EXPECT_EQ(row.FinishResultType, static_cast<int>(Result::JustOneStep)) << row.ID;
+            EXPECT_EQ(rows[index + 1].ID, row.ID + 1);
+            // A step that leaves its event waiting may not close on a stray tap.
+            EXPECT_NE(row.CloseType, static_cast<int>(GuideCloseType::PlayAndOtherClose)) << row.ID;
+            EXPECT_NE(row.CloseType, static_cast<int>(GuideCloseType::CloseButtonAndOtherClose)) << row.ID;
+        }
+    }
 }
 
 } // namespace
