@@ -262,6 +262,11 @@ GuideEventType GuideCtrl::GetEventTypeInFishShopBuyUI() const {
     return GuideEventType::None;
 }
 
+bool GuideCtrl::CheckWillShowFishCycleUIOnDropFish() const {
+    return host && host->HistoryMaxFishNum() <= 1 && !host->OneOffCheckTriggered("EnterFishCycleDesUI") &&
+           host->AllFinishedLevelCount() == 1;
+}
+
 void GuideCtrl::MarkGuideStepFinishedByEventType(GuideEventType eventType) {
     for (const int stepId : GuideConfigMgr::Instance().GetStepIDsByEventType(Value(eventType))) {
         for (GuideStepStateData& each : record.stepStates) {

@@ -47,6 +47,9 @@ public:
     /// Event "Guide" with one empty property of this name.
     virtual void ReportGuideStep(const std::string& step) = 0;
     virtual void ReportGuideFinish(GuideEventType eventType) = 0;
+    virtual int HistoryMaxFishNum() const = 0;
+    virtual bool OneOffCheckTriggered(const std::string& name) const = 0;
+    virtual int AllFinishedLevelCount() const = 0;
 };
 
 /// The tutorial of the meta game: decides which guide event may run where, starts and finishes its steps, and keeps
@@ -95,6 +98,8 @@ public:
     GuideEventType GetEventTypeInCalendar() const { return GuideEventType::None; }
     GuideEventType GetEventTypeInBetMap() const { return GuideEventType::None; }
     bool IsRemoveThreeBallTutorEnable() const { return false; }
+    /// True once, on the first won deal while the aquarium has held at most one fish.
+    bool CheckWillShowFishCycleUIOnDropFish() const;
 
     void MarkGuideStepFinishedByEventType(GuideEventType eventType);
     void BDResetGuideByEventType(GuideEventType eventType);

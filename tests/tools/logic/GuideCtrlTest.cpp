@@ -32,6 +32,9 @@ struct FakeHost : IGuideHost {
     void EnableHomeTankEntry() override {}
     void ReportGuideStep(const std::string& step) override { steps.push_back(step); }
     void ReportGuideFinish(GuideEventType eventType) override { finished.push_back(eventType); }
+    int HistoryMaxFishNum() const override { return 0; }
+    bool OneOffCheckTriggered(const std::string&) const override { return false; }
+    int AllFinishedLevelCount() const override { return 1; }
 
     bool secondAquarium = false;
     bool bingo = false;
