@@ -2,11 +2,9 @@
 
 #include <any>
 
-#include "engine/core/Enum.h"
+#include "tools/logic/GuideTypes.h"
 
 namespace Velmora {
-
-VELMORA_ENUM(GuideFinishResultType, JustOneStep = 0, WholeEventWithNext, WholeEventWithoutNext);
 
 /// What the guide window offers the window manager, which loads it once, keeps it above the dialogs and hands it the
 /// guide requests in order. The tutorial's guide window implements it.
