@@ -12,31 +12,17 @@
 #include "home/logic/PlayerInfoCtrl.h"
 #include "play/GameCtrl.h"
 #include "play/HardLevelConfigMgr.h"
-#include "support/base/SaveFixture.h"
+#include "support/logic/ShippedGameTest.h"
 
 namespace Velmora {
 namespace {
 
 /// The main levels over the shipped tables.
-class MainPlayTest : public SaveTest {
+class MainPlayTest : public ShippedGameTest {
 protected:
     MainPlayTest() { StartGame(); }
 
-    void StartGame() {
-        EXPECT_TRUE(Assets::Mount(Assets::DefaultPack()));
-        ConfigManager::LoadAllConfig();
-        EXPECT_TRUE(RunUntil([] { return ConfigManager::IsLoadOver(); }));
-        game = std::make_unique<GameCtrl>();
-        game->InitNecessaryData();
-        play = game->GetMainLevelPlayCtrl();
-    }
-
-    void RestartGame() {
-        SaveLoadMgr::Instance().SaveAll();
-        game.reset();
-        Restart();
-        StartGame();
-    }
+    void OnGameStarted() override { play = game->GetMainLevelPlayCtrl(); }
 
     nlohmann::json Saved() {
         SaveLoadMgr::Instance().SaveAll();
@@ -49,7 +35,6 @@ protected:
         return play->GetUsedSolitaireSeed();
     }
 
-    std::unique_ptr<GameCtrl> game;
     MainLevelPlayCtrl* play = nullptr;
 };
 

@@ -9,34 +9,17 @@
 #include "data/save/SaveLoadMgr.h"
 #include "engine/assets/Assets.h"
 #include "play/GameCtrl.h"
-#include "support/base/SaveFixture.h"
+#include "support/logic/ShippedGameTest.h"
 
 namespace Velmora {
 namespace {
 
 /// The aquarium and the characters over the shipped tables, as a new install starts them.
-class ShippedAquariumTest : public SaveTest {
+class ShippedAquariumTest : public ShippedGameTest {
 protected:
     ShippedAquariumTest() { StartGame(); }
 
-    void StartGame() {
-        EXPECT_TRUE(Assets::Mount(Assets::DefaultPack()));
-        ConfigManager::LoadAllConfig();
-        EXPECT_TRUE(RunUntil([] { return ConfigManager::IsLoadOver(); }));
-        game = std::make_unique<GameCtrl>();
-        game->InitNecessaryData();
-    }
-
-    void RestartGame() {
-        SaveLoadMgr::Instance().SaveAll();
-        game.reset();
-        Restart();
-        StartGame();
-    }
-
     nlohmann::json Stored(const std::string& key) { return nlohmann::json::parse(StoredText(key).value_or("null")); }
-
-    std::unique_ptr<GameCtrl> game;
 };
 
 TEST_F(ShippedAquariumTest, ANewInstallStartsInTheLagoonWithTheFirstDefaultCharacter) {
