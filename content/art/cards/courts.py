@@ -116,6 +116,16 @@ def pearls(cx, cy, spread, sag, count=7, size=1.9):
     return group(items)
 
 
+def regalia(picture, rank, cx, base, width, height, necklace=None):
+    """What tells a king from a queen: his crown, or her tiara and, when `necklace` gives (x, y, spread, sag,
+    count, size), her pearls. A jack wears his own cap."""
+    if rank == "k":
+        return [crown(picture, cx, base, width, height)]
+    if rank == "q":
+        return [tiara(picture, cx, base - 1, width * 0.8, height * 0.65)] + ([pearls(*necklace)] if necklace else [])
+    return []
+
+
 def big_eye(cx, cy, r, look=1.0, lashes=False):
     """A big friendly eye with a highlight, as the sea creatures of the game have."""
     items = [circle(cx, cy, r, fill="#ffffff"), circle(cx + r * 0.22 * look, cy + r * 0.1, r * 0.58, fill=PUPIL),
@@ -321,12 +331,8 @@ def octopus(picture, rank, suit):
     body.append(big_eye(53.5, 50, 6.8, look=0.6, lashes=rank == "q"))
     body.append(cheeks(31, 59, 60, "#ffffff", 3.4, 2))
     body.append(smile(40.5, 61.5, 49.5, 3.4, darker(colour, 0.65), 1.8))
-    if rank == "k":
-        body.append(crown(picture, 45, 27, 30, 18))
-    elif rank == "q":
-        body.append(tiara(picture, 45, 26, 24, 12))
-        body.append(pearls(45, 68, 20, 4, 9, 1.9))
-    else:
+    body.extend(regalia(picture, rank, 45, 27, 30, 18, (45, 68, 20, 4, 9, 1.9)))
+    if rank == "j":
         body.append(path("M20 40C24 26 34 21 45 21C56 21 66 26 70 40C60 34 30 34 20 40Z",
                          fill=shaded(picture, "#ffd84a", 0.2, 0.2)))
         for x in (30, 40, 50, 60):
@@ -380,12 +386,8 @@ def crab(picture, rank, suit):
         body.append(circle(x, y, 1.6, fill=lighter(colour, 0.45)))
     body.append(cheeks(32, 58, 70, "#ffb3a0", 3.6, 2.2))
     body.append(smile(40, 69, 50, 3.6, darker(colour, 0.65), 1.9))
-    if rank == "k":
-        body.append(crown(picture, 45, 53, 24, 21))
-    elif rank == "q":
-        body.append(tiara(picture, 45, 52, 22, 13))
-        body.append(pearls(45, 79, 20, 4, 9, 1.9))
-    else:
+    body.extend(regalia(picture, rank, 45, 53, 26, 20, (45, 79, 20, 4, 9, 1.9)))
+    if rank == "j":
         scarf = "#2b2d5c" if suit != "spade" else "#e0344f"
         body.append(path("M16 62C22 51 34 48 45 48C56 48 68 51 74 62C64 57 26 57 16 62Z",
                          fill=shaded(picture, scarf, 0.25, 0.1)))

@@ -142,22 +142,23 @@ def smile(x0, y, x1, depth, colour, width=1.8):
                 fill="none", stroke=colour, stroke_width=width, stroke_linecap="round")
 
 
-def star_points(cx, cy, outer, inner, points=5, turn=-90):
-    out = []
+def star_corners(cx, cy, outer, inner, points=5, turn=-90):
+    """The tips and notches of a star, alternately, from the tip at `turn` degrees."""
+    corners = []
     for index in range(points * 2):
         radius = outer if index % 2 == 0 else inner
         angle = math.radians(turn + index * 180 / points)
-        out.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
-    return "M" + "L".join("%s %s" % (num(x), num(y)) for x, y in out) + "Z"
+        corners.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
+    return corners
+
+
+def star_points(cx, cy, outer, inner, points=5, turn=-90):
+    return "M" + "L".join("%s %s" % (num(x), num(y)) for x, y in star_corners(cx, cy, outer, inner, points, turn)) + "Z"
 
 
 def rounded_star(cx, cy, outer, inner, points=5, turn=-90):
     """A star whose tips and notches are rounded, as a starfish or a friendly badge."""
-    out = []
-    for index in range(points * 2):
-        radius = outer if index % 2 == 0 else inner
-        angle = math.radians(turn + index * 180 / points)
-        out.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
+    out = star_corners(cx, cy, outer, inner, points, turn)
     d = "M%s %s" % (num((out[-1][0] + out[0][0]) / 2), num((out[-1][1] + out[0][1]) / 2))
     for index, (x, y) in enumerate(out):
         nx, ny = out[(index + 1) % len(out)]

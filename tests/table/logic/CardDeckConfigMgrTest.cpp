@@ -2,9 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "data/config/ConfigManager.h"
 #include "engine/assets/Assets.h"
-#include "support/engine/EngineTest.h"
+#include "support/logic/ShippedTablesTest.h"
 
 namespace Velmora {
 namespace {
@@ -12,14 +11,8 @@ namespace {
 using KlondikeSolitaireSDK::PokerSuit;
 
 /// The deck skins over the shipped tables and pack.
-class CardDeckConfigMgrTest : public EngineTest {
+class CardDeckConfigMgrTest : public ShippedTablesTest {
 protected:
-    CardDeckConfigMgrTest() {
-        EXPECT_TRUE(Assets::Mount(Assets::DefaultPack()));
-        ConfigManager::LoadAllConfig();
-        EXPECT_TRUE(RunUntil([] { return ConfigManager::IsLoadOver(); }));
-    }
-
     CardDeckConfigMgr& decks = CardDeckConfigMgr::Instance();
 };
 

@@ -4,13 +4,11 @@
 
 #include <gmock/gmock.h>
 
-#include "data/config/ConfigManager.h"
-#include "data/config/SolitaireArtConfigMgr.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/Canvas.h"
 #include "framework/BuildSettings.h"
 #include "framework/Components.h"
-#include "support/engine/EngineTest.h"
+#include "support/logic/ShippedTablesTest.h"
 
 namespace Velmora {
 namespace {
@@ -43,13 +41,9 @@ public:
 };
 
 /// A card view from the shipped template, on a table, with the event bus of the game running.
-class GameCardItemTest : public EngineTest {
+class GameCardItemTest : public ShippedTablesTest {
 protected:
     GameCardItemTest() {
-        EXPECT_TRUE(Assets::Mount(Assets::DefaultPack()));
-        ConfigManager::LoadAllConfig();
-        EXPECT_TRUE(RunUntil([] { return ConfigManager::IsLoadOver(); }));
-        SolitaireArtConfigMgr::LoadDictData(true);
         BuildSettings::SetInstance(BuildSettings{});
         Node::Create("GameEntry")->AddComponent<GameMain>()->Init();
         Node* canvas = Node::Create("Canvas");
