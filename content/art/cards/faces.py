@@ -76,21 +76,21 @@ def rank(deck, suit_colour, index, bold, colour_word):
     name = "%s%s_num_%s%s" % (prefix(deck), colour_word, "" if bold else "thin_", RANKS[index])
     picture = Picture(name, width, height)
     label = LABELS[index]
-    size = 39 if len(label) == 1 else 35
-    spacing = 0 if len(label) == 1 else -3.2
+    size = 44 if len(label) == 1 else 39
+    spacing = 0 if len(label) == 1 else -3.6
     weight = "bold" if bold else "500"
     family = "Quicksand" if bold else "Quicksand Medium"
-    cx, base = width / 2 - (1 if len(label) > 1 else 0), 35.5
+    cx, base = width / 2 - (1 if len(label) > 1 else 0), 37.5
     style = deck["number"]
     fill = picture.linear([(0, lighter(suit_colour, 0.18)), (1, darker(suit_colour, 0.12))], y1=8, y2=36, user=True)
     # Bold ranks are set a little heavier than the font, so they read from across the table.
-    heavy = dict(stroke=fill, stroke_width=1.3, stroke_linejoin="round") if bold else {}
+    heavy = dict(stroke=fill, stroke_width=1.5, stroke_linejoin="round") if bold else {}
     if style == "glow":
         halo = picture.blur(2.2)
         picture.add(text(picture, label, cx, base, size, suit_colour, weight, family, spacing, filter=halo,
                          opacity=0.8))
         fill = suit_colour
-        heavy = dict(stroke=fill, stroke_width=1.3, stroke_linejoin="round") if bold else {}
+        heavy = dict(stroke=fill, stroke_width=1.5, stroke_linejoin="round") if bold else {}
     elif style == "gilded":
         picture.add(text(picture, label, cx, base + 1.6, size, "#d6a544", weight, family, spacing,
                          **dict(heavy, stroke="#d6a544") if bold else {}))

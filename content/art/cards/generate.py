@@ -239,6 +239,11 @@ def templates():
     sprites += [("score_%s" % name, -300 + 40 * index, 120, 22 if name == "1" else 30, 42)
                 for index, (name, glyph) in enumerate(SCORE_GLYPHS)]
     sprites += [("ui_card_glow", -100, -80, 122, 180), ("ui_card_shadow", 100, -80, 118, 176)]
+    # The thin ranks of the settings, beside the bold ones of the table.
+    for row, weight in enumerate(("", "thin_")):
+        sprites += [("ui_card_deck%s_%s_num_%s%s" % (1 + index % 5, "red" if index % 2 else "black", weight,
+                                                    RANKS[index]), -312 + 52 * index, -260 - 50 * row, 48, 46)
+                    for index in range(13)]
     nodes = ["      - name: Sprite%d\n        rect: {position: [%s, %s], size: [%s, %s]}\n        components:\n"
              "          - SpriteImage: {sprite: %s}\n" % (index, num(x), num(y), num(w), num(h), name)
              for index, (name, x, y, w, h) in enumerate(sprites)]
