@@ -152,8 +152,8 @@ def emblem(picture, kind, colour, cx, cy):
 def back(row):
     picture = Picture("card_back_%s" % row["id"], WIDTH, HEIGHT)
     base, light = row["base"], row["light"]
-    picture.add(rounded(0, 0, WIDTH, HEIGHT, 10, fill="#e7e0cf"))
-    picture.add(rounded(1.2, 1.2, WIDTH - 2.4, HEIGHT - 2.4, 9, fill=picture.linear([(0, "#ffffff"), (1, "#f1ece0")])))
+    picture.add(rounded(0, 0, WIDTH, HEIGHT, 10, fill=picture.linear([(0, "#f2ecdf"), (0.8, "#e2dac7"), (1, "#b9b09c")])))
+    picture.add(rounded(1.2, 1.2, WIDTH - 2.4, HEIGHT - 3.4, 9, fill=picture.linear([(0, "#ffffff"), (1, "#f1ece0")])))
     field = rounded(INSET, INSET, WIDTH - 2 * INSET, HEIGHT - 2 * INSET, 6.5)
     clip = picture.clip(field)
     inner = [rounded(INSET, INSET, WIDTH - 2 * INSET, HEIGHT - 2 * INSET, 6.5,

@@ -31,8 +31,11 @@ def face(deck):
     width, height = CARD
     picture = Picture(prefix(deck) + "bg", width, height)
     top, foot, rim = deck["face_top"], deck["face_foot"], deck["rim"]
-    picture.add(rounded(0, 0, width, height, 10, fill=rim))
-    picture.add(rounded(1.2, 1.2, width - 2.4, height - 2.4, 9,
+    # The rim is deeper at the foot, a lip that lifts the card off the table without a shadow of its own (one more
+    # sprite from another atlas would cost a draw call a card).
+    picture.add(rounded(0, 0, width, height, 10, fill=picture.linear([(0, lighter(rim, 0.3)), (0.8, rim),
+                                                                     (1, darker(rim, 0.3))])))
+    picture.add(rounded(1.2, 1.2, width - 2.4, height - 3.4, 9,
                         fill=picture.linear([(0, top), (0.6, mix(top, foot, 0.45)), (1, foot)])))
     # The light from above: a brighter top edge, and a shade that gathers at the foot.
     picture.add(rounded(1.2, 1.2, width - 2.4, 26, 9, fill=picture.linear([(0, "#ffffff", 0.55), (1, "#ffffff", 0)])))

@@ -13,7 +13,7 @@ use is held, with the sprites that the deck's row of CardDeckConfig names (N is 
     ui_card_deckN_bonus_puzzle             the icon of a card that carries a puzzle piece
     ui_card_deckN_cover                    two fanned cards, for the deck windows
 It also writes art/card_backs/card_back_<id>.svg, the ten backs of backs.csv, and art/card_common/: the bingo
-icon, the score digits "score_0" .. "score_9", "score_+", "score_-", "score_x", and the shadow and glow of a card.
+icon, the score digits "score_0" .. "score_9", "score_+", "score_-", "score_x", and the glow of a card.
 Every sprite carries its table name (data-name), so tables and code ask for it by that word.
 
 Run by hand as `generate.py --templates [FOLDER]`, it writes content/templates/cards/ (or into FOLDER) instead:
@@ -135,13 +135,6 @@ def score_digit(name, glyph):
     return picture
 
 
-def card_shadow():
-    picture = Picture("ui_card_shadow", 118, 176)
-    blur = picture.blur(3.2)
-    picture.add(rounded(8, 9, 102, 160, 10, fill="#06294d", opacity=0.32, filter=blur))
-    return picture
-
-
 def card_glow():
     picture = Picture("ui_card_glow", 122, 180)
     blur = picture.blur(3.5)
@@ -151,7 +144,7 @@ def card_glow():
 
 
 def common_pictures():
-    pictures = [bonus_bingo(), card_shadow(), card_glow()]
+    pictures = [bonus_bingo(), card_glow()]
     pictures.extend(score_digit(name, glyph) for name, glyph in SCORE_GLYPHS)
     return pictures
 
@@ -238,7 +231,7 @@ def templates():
     sprites.append(("ui_card_deck1_bonus_bingo", 150, 250, 36, 36))
     sprites += [("score_%s" % name, -300 + 40 * index, 120, 22 if name == "1" else 30, 42)
                 for index, (name, glyph) in enumerate(SCORE_GLYPHS)]
-    sprites += [("ui_card_glow", -100, -80, 122, 180), ("ui_card_shadow", 100, -80, 118, 176)]
+    sprites.append(("ui_card_glow", 0, -80, 122, 180))
     # The thin ranks of the settings, beside the bold ones of the table.
     for row, weight in enumerate(("", "thin_")):
         sprites += [("ui_card_deck%s_%s_num_%s%s" % (1 + index % 5, "red" if index % 2 else "black", weight,
