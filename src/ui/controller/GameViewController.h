@@ -1,8 +1,10 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Callback.h"
@@ -54,6 +56,8 @@ public:
     void InitOnEnterMainScene();
     void CloseNavigationUIImmediately();
 
+    /// Empties the pending level-complete interstitial, as a scene entry does.
+    void ClearLevelCompleteRandomAdsIds() { levelCompleteRandomAdsIds.clear(); }
     /// Broadcasts "progress_loading" with the loading screen's three steps.
     void ShowLaunchLoading();
     /// Starts the start-up routine, stopping one that runs; does nothing without a logic root.
@@ -75,6 +79,15 @@ public:
     void ShowLoadingWindowUI();
     void ViewRefreshViewCallBack(const TvUIBaseData& row);
     void CheckCommonItem() {}
+
+    // ---- System dialogs (GameViewControllerSystem.cpp) ----
+
+    /// The terms notice when consent is on and still to be given; else `next` at once. Loading waits for it.
+    void ShowTermsNoticeUI(Action<> next);
+    /// Opens an address in the system browser, as one argument and never through a shell, only when it is a
+    /// non-empty http or https address; addresses from remote keys may hold anything.
+    static bool OpenWebAddress(const std::string& url);
+    static bool IsWebAddress(std::string_view url);
 
     // ---- Window wrappers: the only way the openers reach the window manager ----
 
