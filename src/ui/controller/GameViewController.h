@@ -21,6 +21,7 @@ class GameCtrl;
 class PlayerPropertyCtrl;
 class ShowUIController;
 class TvUIBaseData;
+class UIWindowBase;
 struct BackgroundSourceConfig;
 
 /// Progress of the start-up routine: steps done, steps in all.
@@ -88,6 +89,42 @@ public:
     /// non-empty http or https address; addresses from remote keys may hold anything.
     static bool OpenWebAddress(const std::string& url);
     static bool IsWebAddress(std::string_view url);
+    /// The message dialog with one button, or two (left, right); a button's action runs before the dialog closes.
+    void ShowMessageUIWithSingleOption(std::string title, std::string content, bool withClose, std::string label,
+                                       Action<> action);
+    void ShowMessageUIWithTwoOptions(std::string title, std::string content, bool withClose, std::string label1,
+                                     Action<> action1, std::string label2, Action<> action2);
+    /// Asks before quitting; Quit tells analytics the app pauses, then ends the run.
+    void ShowQuitGame();
+    /// The rate prompt once per install, when enough levels are won; true when it opened.
+    bool TryShowRateUs();
+    void ShowAndroidRate();
+    void ShowIOSRate() {}
+    bool IsCanShowRate() const;
+    /// The rate prompt: a message dialog under RateUsUI whose button opens the channel's store address.
+    void ShowRateUs();
+    void ShowRateUsByMessageUI(Action<> rateAction, Action<> closeAction);
+    void ShowCommonTip(const std::string& text, Action<> finish = nullptr);
+
+    // ---- Ad waits, banner, guide and masks (GameViewControllerAds.cpp) ----
+
+    /// The wait for a rewarded video: the first ready one plays; past `RVAds_LoadingWaitTime` seconds the caller
+    /// hears NotReady and the failure tip shows.
+    void ShowRewardAdLoading(std::string source, Action<int> finish, Action<bool> display);
+    void ShowInterstitialAdLoading(std::string source, Action<int> finish, Action<bool> display);
+    /// The failure tip of a video that did not come.
+    void ShowRVFail();
+    /// The buttonless wait of a purchase: 5 s at most, no limit on the Apple channel.
+    void ShowPurchaseMask();
+    void ClosePurchaseMask();
+    bool IsBannerAdsEnable() const;
+    void ShowBannerAds();
+    float GetBannerHeight() const;
+    void RefreshBannerStatus();
+    /// True when the full-screen window's row shows the banner and banners are on.
+    bool CheckNeedShowBanner() const;
+    void ShowGuideBlockLayer();
+    void FinishGuideByDrawCard() {}
 
     // ---- Window wrappers: the only way the openers reach the window manager ----
 
@@ -98,6 +135,19 @@ public:
     // ---- Getters and debug hooks (GameViewControllerGetters.cpp) ----
 
     ShowUIController* GetUIViewController() const { return showUIController.get(); }
+    /// Cards never vibrate, whatever the setting.
+    bool VibrationState() const { return false; }
+    /// Commits temporary coins, when there are any; no tip is shown.
+    void ShowTempAddCoinTip();
+    void PlayHomeUIBg() {}
+    void Close(const UIWindowBase& window);
+    bool GetViewIsTop(GameViewConfigEnum viewID) const;
+    void BD_StartDailyPuzzle(int /*year*/, int /*month*/, int /*day*/) {}
+    void BD_FinishDailyPuzzle() {}
+    void BD_AddScore(int /*score*/) {}
+    void TestPassDailyLevel(int /*year*/, int /*month*/, int /*day*/) {}
+    void TestShowDailyCompleteUI() {}
+    void TestShowMainCompleteUI() {}
     PlayerPropertyCtrl* GetPlayerPropertyCtrl() const;
     GameCtrl* GetGameCtrl() const { return gameCtrl; }
     /// The routine that `StartLoadData` started; empty before.

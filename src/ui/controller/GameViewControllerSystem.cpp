@@ -1,14 +1,20 @@
 #include <algorithm>
 #include <cctype>
 
+#include "assets/localization/TextLocalizaionMgr.h"
+#include "data/app/InitDataCtrl.h"
 #include "data/app/OneOffEventCtrl.h"
 #include "data/config/FeatureConfigMgr.h"
+#include "data/config/TextConfigManager.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 #include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "services/logic/OutsideServices.h"
+#include "services/logic/PlatformManager.h"
 #include "services/logic/UrlOpener.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/data/MessageDialogUIData.h"
 #include "ui/data/StartupUIData.h"
 
 namespace Velmora {
@@ -62,6 +68,99 @@ void GameViewController::ShowTermsNoticeUI(Action<> next) {
                              }};
     record.ServiceCallback = [url = record.PrivateUrl] { OpenWebAddress(url); };
     ShowView(GameViewConfigEnum::TermsNotice, record);
+}
+
+void GameViewController::ShowMessageUIWithSingleOption(std::string title, std::string content, bool withClose,
+                                                       std::string label, Action<> action) {
+    MessageDialogUIData record;
+    record.TitleInfo = std::move(title);
+    record.ContentInfo = std::move(content);
+    record.OwnCloseButton = withClose;
+    record.ButtonInfo.push_back({std::move(label), std::move(action)});
+    ShowView(GameViewConfigEnum::MessageUI, std::move(record));
+}
+
+void GameViewController::ShowMessageUIWithTwoOptions(std::string title, std::string content, bool withClose,
+                                                     std::string label1, Action<> action1, std::string label2,
+                                                     Action<> action2) {
+    MessageDialogUIData record;
+    record.TitleInfo = std::move(title);
+    record.ContentInfo = std::move(content);
+    record.OwnCloseButton = withClose;
+    record.ButtonInfo.push_back({std::move(label1), std::move(action1)});
+    record.ButtonInfo.push_back({std::move(label2), std::move(action2)});
+    ShowView(GameViewConfigEnum::MessageUI, std::move(record));
+}
+
+void GameViewController::ShowQuitGame() {
+    const TextConfigManager& texts = TextConfigManager::Instance();
+    ShowMessageUIWithTwoOptions(texts.GetText("Message_QuitGame_Title"), texts.GetText("Message_QuitGame_Content"),
+                                true, texts.GetText("Message_Cancel_Button"), nullptr,
+                                texts.GetText("Message_QuitGame_Quit_Button"),
+                                {this, [this] {
+                                     Log::Info("quit game...");
+                                     if (gameCtrl) {
+                                         gameCtrl->LogController().OnAppPause(true);
+                                     }
+                                     Engine::Get().RequestQuit();
+                                 }});
+}
+
+bool GameViewController::IsCanShowRate() const {
+    const InitDataCtrl* marks = gameCtrl ? gameCtrl->ConstCtrl() : nullptr;
+    return marks && !marks->HasShowRate() && gameCtrl->AllFinishedLevelCount() >= marks->RateLevel;
+}
+
+bool GameViewController::TryShowRateUs() {
+    if (!IsCanShowRate()) {
+        return false;
+    }
+    ShowAndroidRate();
+    return true;
+}
+
+void GameViewController::ShowAndroidRate() {
+    if (!IsCanShowRate()) {
+        return;
+    }
+    gameCtrl->ConstCtrl()->MarkShowRate();
+    ShowRateUs();
+}
+
+void GameViewController::ShowRateUs() {
+    const Action<> rate = [] {
+        std::string url;
+        switch (PlatformManager::GetSDKType()) {
+        case DistChannel::Google:
+            url = FeatureConfigMgr::GetValueByKey<std::string>(FeatureConfigEnum::RateUs_GoogleUrl);
+            break;
+        case DistChannel::Apple:
+            url = FeatureConfigMgr::GetValueByKey<std::string>(FeatureConfigEnum::RateUs_AppleUrl);
+            break;
+        default: break;
+        }
+        OpenWebAddress(url);
+    };
+    ShowRateUsByMessageUI(rate, nullptr);
+}
+
+void GameViewController::ShowRateUsByMessageUI(Action<> rateAction, Action<> closeAction) {
+    const TextConfigManager& texts = TextConfigManager::Instance();
+    MessageDialogUIData record;
+    record.TitleInfo = texts.GetText("Message_RateUs_Title");
+    record.ContentInfo = texts.GetText("Message_RateUs_Content");
+    record.OwnCloseButton = true;
+    record.ButtonInfo.push_back({texts.GetText("Message_RateUs_Rate_Button"), std::move(rateAction)});
+    record.CloseAction = std::move(closeAction);
+    ShowView(GameViewConfigEnum::RateUsUI, std::move(record));
+}
+
+void GameViewController::ShowCommonTip(const std::string& text, Action<> finish) {
+    // The floating tips come with their own manager; until it is there the tip is only written to the log.
+    Log::Info("[Tip]: " + text);
+    if (finish) {
+        finish();
+    }
 }
 
 } // namespace Velmora
