@@ -51,6 +51,7 @@
 #include "services/logic/CustomerService.h"
 #include "services/logic/GameLogController.h"
 #include "services/logic/NotificationCtrl.h"
+#include "tools/logic/BackDoorCtrl.h"
 #include "tools/logic/GuideConfigMgr.h"
 #include "tools/logic/GuideCtrl.h"
 #include "utils/Debugger.h"
@@ -302,6 +303,7 @@ Routine GameCtrl::InitData(Action<int, int> progress) {
     for (const int value : {50, 55, 60, 62, 65}) {
         co_await report(value);
     }
+    Create(backDoorCtrl);
     FeatureConfigOtaMgr::Instance().RequestFromNet();
     Create(comboCtrl);
     co_await report(67);
@@ -381,6 +383,7 @@ Routine GameCtrl::InitData(Action<int, int> progress) {
         progress(100, 100);
     }
     appService->OnLoadingBarFinished();
+    backDoorCtrl->OnLoadingFinished();
     SaveLoadMgr::Instance().InitFinish();
     isInitData = true;
     FinishLoading();

@@ -20,6 +20,7 @@ class ABTestController;
 class AppServiceController;
 class AquariumController;
 class AquariumFishingController;
+class BackDoorCtrl;
 class BallController;
 class BasePlayCtrl;
 class CacheRewardCtrl;
@@ -138,6 +139,7 @@ public:
     CustomerService* Customer() const { return customerService.get(); }
     ChatServiceCtrl* ChatService() const { return chatServiceCtrl.get(); }
     PreloadCtrl* Preload() const { return preloadCtrl.get(); }
+    BackDoorCtrl* BackDoor() const { return backDoorCtrl.get(); }
     const PlayerInfoSaveData& GetAllPlayInfo() const;
     /// Made on first request, as the loading screen does at its end.
     UserSystemSettingsCtrl* GetUserSystemSettingsCtrl();
@@ -290,6 +292,7 @@ private:
     std::unique_ptr<CustomerService> customerService;
     std::unique_ptr<ChatServiceCtrl> chatServiceCtrl;
     std::unique_ptr<PreloadCtrl> preloadCtrl;
+    std::unique_ptr<BackDoorCtrl> backDoorCtrl;
     std::unique_ptr<GameGuideHost> guideHost;
     std::unique_ptr<ComboCtrl> comboCtrl;
     std::unique_ptr<MainLevelPlayCtrl> mainLevelPlayCtrl;
