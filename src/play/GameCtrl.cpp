@@ -38,6 +38,7 @@
 #include "framework/BuildSettings.h"
 #include "framework/VelmoraLog.h"
 #include "home/logic/MainProgressCtrl.h"
+#include "home/logic/NameLibrary.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "home/logic/PlayerSettingCtrl.h"
 #include "home/logic/StarBoxCtrl.h"
@@ -169,6 +170,8 @@ void GameCtrl::LoadConfigData() {
     FeatureConfigMgr::LoadDictData(false);
     SolitaireArtConfigMgr::LoadDictData(false);
     GuideConfigMgr::Instance().LoadDictConfig();
+    NameLibraryMgr::LoadDictData();
+    HeadLibraryMgr::LoadDictData();
     ItemConfigMgr::Init();
     Debugger::LogDWarning("LoadConfigData init");
 }
