@@ -1,5 +1,6 @@
 #include "ui/controller/GameViewController.h"
 
+#include "aquarium/views/CommonBgRoot.h"
 #include "data/config/ConfigRecords.h"
 #include "data/config/SoundConfigManager.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
@@ -53,6 +54,7 @@ void GameViewController::InitController(GameCtrl* logicRoot) {
         return;
     }
     gameCtrl = logicRoot;
+    gameCtrl->SetView(this);
     Engine::Get().targetFrameRate = 60;
     showUIController = std::make_unique<ShowUIController>();
     if (EventBus* bus = Bus(); bus && !subscribed) {
@@ -79,6 +81,7 @@ void GameViewController::FinishEnterScene(TvSceneType sceneType) {
     switch (sceneType) {
     case TvSceneType::LOADING:
         CloseNavigationUIImmediately();
+        CommonBgRoot::Init();
         ShowLaunchLoading();
         break;
     case TvSceneType::MAIN:
@@ -104,7 +107,7 @@ void GameViewController::StartLoadData(LoadProgress progress) {
     loadingRoutine.Stop();
     loadingRoutine = {};
     if (gameCtrl) {
-        loadingRoutine = StartRoutine(InitData(std::move(progress)));
+        loadingRoutine = StartRoutine(gameCtrl->InitData(std::move(progress)));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "framework/EventManager.h"
 #include "framework/Procedures.h"
 #include "framework/SceneSingleton.h"
+#include "play/IGameView.h"
 #include "tools/logic/GuideTypes.h"
 #include "ui/data/GameViewConfigEnum.h"
 
@@ -35,7 +36,10 @@ using LoadProgress = Action<int, int>;
 /// The openers are spread over files named for their area (GameViewControllerLevel.cpp, ...Shop.cpp); this file
 /// declares them all, and the core lives in GameViewController.cpp. Openers must not be called before
 /// `InitController`.
-class GameViewController : public Component, public SceneSingleton<GameViewController>, public IEventObserver {
+class GameViewController : public Component,
+                           public SceneSingleton<GameViewController>,
+                           public IEventObserver,
+                           public IGameView {
 public:
     GameViewController();
     ~GameViewController() override;
@@ -153,6 +157,15 @@ public:
     /// The routine that `StartLoadData` started; empty before.
     const RoutineHandle& LoadingRoutine() const { return loadingRoutine; }
 
+    // IGameView (GameViewControllerView.cpp)
+    void FillBaseCompleteData(BaseCompleteData& data, KlondikeSolitaireSDK::SolitaireMode mode) override;
+    void AddItem(int itemId, int count, ItemGotSourceType source, bool isAddTemp) override;
+    void ShowPurchaseMask(bool show) override;
+    /// Shows the aquarium's live scene behind the windows.
+    void LoadFishScene(int aquariumId) override;
+    bool IsAquariumReady() const override;
+    void EnableHomeTankEntry() override {}
+
     // IEventObserver
     std::vector<std::string> ListEventInterests() override;
     void HandleEvent(EventData& e) override;
@@ -168,14 +181,18 @@ protected:
 
 private:
     void OnKeyboardDown(int key);
-    /// The start-up routine when no later wave is there to run; see GameViewControllerLoading.cpp.
-    static Routine InitData(LoadProgress progress);
+    void LoadPendingFishScene();
+
+    static constexpr double kFishSceneWait = 5;
 
     GameCtrl* gameCtrl = nullptr;
     std::unique_ptr<ShowUIController> showUIController;
     bool isFromLoading = true;
     RoutineHandle loadingRoutine;
     bool subscribed = false;
+    /// An aquarium asked for before the background root had arrived.
+    int pendingFishScene = 0;
+    double pendingFishSceneSince = 0;
     /// Holds one entry while a level-complete interstitial is pending.
     std::vector<int> levelCompleteRandomAdsIds;
 };
