@@ -14,6 +14,7 @@
 #include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "ui/controller/ShowUIController.h"
+#include "ui/data/StartupUIData.h"
 #include "ui/data/TvUIBaseData.h"
 #include "ui/window/GlobalGraphicRaycasterMask.h"
 #include "ui/window/TvUIMgr.h"
@@ -141,7 +142,19 @@ void GameViewController::ShowLoadingWindowUI() {
     if (EventBus* bus = Bus()) {
         bus->Broadcast("app_fake_reboot");
     }
-    ShowView(GameViewConfigEnum::LoadingWindowUI);
+    LoadingWindowUIData record;
+    record.onStart = {this, [this] {
+                          loadingRoutine.Stop();
+                          if (gameCtrl) {
+                              loadingRoutine = StartRoutine(gameCtrl->InitData(nullptr));
+                          }
+                      }};
+    record.onFinish = {this, [this] {
+                           GlobalGraphicRaycasterMask::Instance().Reset();
+                           SoundConfigManager::PlayAudio("au_loading");
+                           EnterHomeOrFirstLevel();
+                       }};
+    ShowView(GameViewConfigEnum::LoadingWindowUI, std::move(record));
 }
 
 void GameViewController::ViewRefreshViewCallBack(const TvUIBaseData& /*row*/) {

@@ -2,7 +2,6 @@
 #include <cctype>
 
 #include "assets/localization/TextLocalizaionMgr.h"
-#include "data/app/InitDataCtrl.h"
 #include "data/app/OneOffEventCtrl.h"
 #include "data/config/FeatureConfigMgr.h"
 #include "data/config/TextConfigManager.h"
@@ -53,13 +52,12 @@ bool GameViewController::OpenWebAddress(const std::string& url) {
 }
 
 void GameViewController::ShowTermsNoticeUI(Action<> next) {
-    const bool enabled = FeatureConfigMgr::GetValueByKey<bool>(FeatureConfigEnum::GDPR_IsEnable);
-    if (!enabled || !gameCtrl || ConsentGiven(*gameCtrl)) {
+    if (!gameCtrl || !gameCtrl->IsOpenGdpr() || ConsentGiven(*gameCtrl)) {
         next();
         return;
     }
     TermsNoticeUIData record;
-    record.PrivateUrl = FeatureConfigMgr::GetValueByKey<std::string>(FeatureConfigEnum::GDPR_PrivacyUrl);
+    record.PrivateUrl = gameCtrl->GetPrivateUrl();
     record.FinishCallback = {this, [this, next] {
                                  if (gameCtrl) {
                                      gameCtrl->LogController().LogNewbieStep(kConsentStep);
@@ -107,8 +105,7 @@ void GameViewController::ShowQuitGame() {
 }
 
 bool GameViewController::IsCanShowRate() const {
-    const InitDataCtrl* marks = gameCtrl ? gameCtrl->ConstCtrl() : nullptr;
-    return marks && !marks->HasShowRate() && gameCtrl->AllFinishedLevelCount() >= marks->RateLevel;
+    return gameCtrl && gameCtrl->CanShowRateUs();
 }
 
 bool GameViewController::TryShowRateUs() {
@@ -123,7 +120,7 @@ void GameViewController::ShowAndroidRate() {
     if (!IsCanShowRate()) {
         return;
     }
-    gameCtrl->ConstCtrl()->MarkShowRate();
+    gameCtrl->MarkShowRate();
     ShowRateUs();
 }
 
