@@ -55,6 +55,7 @@ void GameViewController::InitController(GameCtrl* logicRoot) {
     gameCtrl = logicRoot;
     Engine::Get().targetFrameRate = 60;
     showUIController = std::make_unique<ShowUIController>();
+    ConnectFlights();
     if (EventBus* bus = Bus(); bus && !subscribed) {
         bus->Subscribe(this);
         subscribed = true;
