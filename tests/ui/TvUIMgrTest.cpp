@@ -53,6 +53,9 @@ std::span<const AAConst::Entry> AAConst::Entries() {
         for (const char* name : kFlyNames) {
             made.emplace_back(name, fmt::format("{:032x}", 0x2000 + index++));
         }
+        // The two sprites of the small test pack, for the buttons that swap pictures.
+        made.emplace_back("Shop/Coin", std::string(TestPack::kCoinAddress));
+        made.emplace_back("Shop/Panel", "00000000000000000000000000000c02");
         return made;
     }();
     static const std::vector<Entry> entries = [] {
