@@ -58,6 +58,7 @@ void GameViewController::InitController(GameCtrl* logicRoot) {
     gameCtrl->SetView(this);
     Engine::Get().targetFrameRate = 60;
     showUIController = std::make_unique<ShowUIController>();
+    ConnectFlights();
     if (EventBus* bus = Bus(); bus && !subscribed) {
         bus->Subscribe(this);
         subscribed = true;
@@ -212,7 +213,11 @@ void GameViewController::HandleEvent(EventData& e) {
 }
 
 void GameViewController::OnKeyboardDown(int key) {
-    if (key == 'r') {
+    if (key == 'c' && BuildSettings::IsDebug()) {
+        FlyCoins(nullptr, nullptr, 10, nullptr, 0, FlyItemType::Fly_Coin, 1);
+    } else if (key == 't' && BuildSettings::IsDebug()) {
+        FlyDiamond(nullptr, nullptr, Random::Range(1, 12), nullptr, 0);
+    } else if (key == 'r') {
         ShowLoadingWindowUI();
     }
 }

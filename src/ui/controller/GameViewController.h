@@ -12,6 +12,7 @@
 #include "framework/EventManager.h"
 #include "framework/Procedures.h"
 #include "framework/SceneSingleton.h"
+#include "home/views/FlyItemType.h"
 #include "play/IGameView.h"
 #include "tools/logic/GuideTypes.h"
 #include "ui/data/GameViewConfigEnum.h"
@@ -19,7 +20,9 @@
 namespace Velmora {
 
 class GameCtrl;
+class Node;
 class PlayerPropertyCtrl;
+struct DecoConfig;
 class ShowUIController;
 class TvUIBaseData;
 class UIWindowBase;
@@ -129,6 +132,40 @@ public:
     bool CheckNeedShowBanner() const;
     void ShowGuideBlockLayer();
     void FinishGuideByDrawCard() {}
+
+    // ---- Fly-to-bar calls (GameViewControllerFly.cpp) ----
+    // Each hands the flight to FlyItemMgr and commits, at a fixed landing, what the logic granted as a temporary
+    // balance, refreshes the bar and calls `finish`. A missing start is the fly-item layer. Coins, diamonds and
+    // experience commit and finish at the first landing, stars at the last; a flight that cannot fly lands at once.
+
+    /// Hands the logic root to the fly manager and the window manager's bars.
+    void ConnectFlights();
+    void FlyCoins(Node* start, int amount, Action<> finish);
+    /// No end: the latest coin bar; with none, an error and `finish` at once.
+    void FlyCoins(Node* start, Node* end, int amount, Action<> finish, float delay, FlyItemType kind, int showMulTimes);
+    void FlyCoins(Node* start, Node* target, int amount, Action<> finish, int iconsInView, float fromScale,
+                  float toScale, float delay, int showAddNum, FlyItemType kind, int showMulTimes);
+    /// No end: the latest diamond bar, else the latest coin bar; with neither, `finish` at once.
+    void FlyDiamond(Node* start, Node* end, int amount, Action<> finish, float delay);
+    void FlyDiamond(Node* start, Node* target, int amount, Action<> finish, int iconsInView, float fromScale,
+                    float toScale, float delay, int showAddNum, FlyItemType kind);
+    void FlySmallCoin(Node* start, Node* target, int amount, Action<> finish, int iconsInView, float fromScale,
+                      float toScale, float delay);
+    /// Without the home screen: an error, and `finish` all the same.
+    void FlyStars(Node* start, Node* target, Action<> finish, int amount);
+    void FlyExps(Node* start, Node* target, Action<> finish, int amount);
+    void FlyMissionPoints(Node* start, Node* target, int amount, Action<> finish);
+    void FlyDailyMissionPoint(Node* start, Node* end, int amount, Action<> finish);
+    void FlyCardBackOrFace(int itemId, Node* start, FlyItemType kind, Action<> finish);
+    void FlyCrown(Node* start, Node* end, std::string_view spritePath, Action<> finish);
+    void FlyDecoretion(Node* fromPoint, const DecoConfig& deco, Action<> finish);
+    void FlyTankImg(Node* fromPoint, std::string_view imgName, Action<> finish);
+    void FlyNpcImg(Node* fromPoint, std::string_view imgName, Action<> finish);
+    /// Flies nothing: no fish has a target, so it lands at once.
+    void FlyFish(Node* start, int targetKind, int fishId, Action<> finish, FlyItemType kind, int showAddNum);
+    /// The home screen's collection button; null while the home screen is closed.
+    Node* GetCollectionPageTransform() const;
+    Node* GetFlyFishTargetPoint(int /*targetKind*/) const { return nullptr; }
 
     // ---- Window wrappers: the only way the openers reach the window manager ----
 

@@ -211,6 +211,7 @@ void TvUIMgr::SetUp(UIWindowBase& window, const std::shared_ptr<TvUIBaseData>& r
     window.SetViewLifeState(ViewLifeState::Init);
     window.InitExternalData(data);
     window.UIInit();
+    AddFlyItemBar(&window);
     window.RefreshCanvasOrder();
     window.SetViewLifeState(ViewLifeState::ReadyIn);
     window.SetSceneobjectActive(false);
@@ -537,6 +538,7 @@ void TvUIMgr::RemoveDead() {
 }
 
 void TvUIMgr::KeepOrDestroy(UIWindowBase& window) {
+    RemoveFlyItemBar(&window);
     if (window.TvUiMgrData() && window.TvUiMgrData()->IsRecycleOnClose) {
         window.OnRecycle();
         AASceneObjectPool::RecycleSceneObject(&window.GetNode());
