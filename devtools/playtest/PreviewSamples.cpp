@@ -1,6 +1,7 @@
 #include "PreviewSamples.h"
 
 #include "data/config/TextConfigManager.h"
+#include "ui/data/CommonSystemFlowUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/RvLoadingUIData.h"
 #include "ui/data/StartupUIData.h"
@@ -38,6 +39,7 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         record.Content = Text("RV_loading");
         return record;
     }
+    case GameViewConfigEnum::CommonSystemFlowUI: return CommonSystemFlowUIData{};
     case GameViewConfigEnum::TermsNotice: return TermsNoticeUIData{};
     default: return {};
     }

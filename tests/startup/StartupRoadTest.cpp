@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "app/LoadingProcessItem.h"
 #include "app/StartupRoad.h"
 #include "data/save/SaveLoadMgr.h"
@@ -9,6 +11,7 @@
 #include "engine/host/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "framework/Components.h"
 #include "framework/VelmoraEntry.h"
@@ -19,6 +22,7 @@
 #include "services/logic/UrlOpener.h"
 #include "support/base/SaveFixture.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/data/CommonSystemFlowUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/RvLoadingUIData.h"
 #include "ui/window/TvUIMgr.h"
@@ -200,6 +204,35 @@ TEST_F(StartupRoadTest, TheMessageDialogRunsItsActionsInOrderAndHonoursItsCloseB
     Press(Id::MessageUI, "Window/Panel/Content/Double/Right");
     EXPECT_THAT(calls, ElementsAre("right", "close"));
     EXPECT_TRUE(RunUntil([] { return Gone(Id::MessageUI) && !Input::IsLocked(); }));
+}
+
+// The help window takes a record only of three pictures and three captions; any other keeps what it shows.
+TEST_F(StartupRoadTest, TheHelpWindowTakesOnlyThreePagesAndLocksItsCloseButtonWhileOpening) {
+    StartToMainScene();
+    const auto caption = [](int page) {
+        return Window(Id::CommonSystemFlowUI)
+            ->GetNode()
+            .Find<Label>(fmt::format("Window/Panel/Content/Page{}/Caption", page))
+            ->text;
+    };
+    CommonSystemFlowUIData twoPictures{{"", ""}, {"Message_OK_Button", "Message_OK_Button", "Message_OK_Button"}};
+    GameViewController::Instance().ShowView(Id::CommonSystemFlowUI, twoPictures);
+    RunFrames(2);
+    ASSERT_NE(Window(Id::CommonSystemFlowUI), nullptr);
+    const std::string shipped = caption(0);
+    EXPECT_NE(shipped, "OK");
+    EXPECT_FALSE(Window(Id::CommonSystemFlowUI)->GetNode().Find<Button>("Window/CloseButton")->interactable);
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::CommonSystemFlowUI); }));
+    EXPECT_TRUE(Window(Id::CommonSystemFlowUI)->GetNode().Find<Button>("Window/CloseButton")->interactable);
+    Press(Id::CommonSystemFlowUI, "Window/CloseButton");
+    ASSERT_TRUE(RunUntil([] { return Gone(Id::CommonSystemFlowUI); }));
+
+    CommonSystemFlowUIData threePages{{"", "", ""}, {"Message_OK_Button", "Message_Cancel_Button", "RV_loading"}};
+    GameViewController::Instance().ShowView(Id::CommonSystemFlowUI, threePages);
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::CommonSystemFlowUI); }));
+    EXPECT_EQ(caption(0), "OK");
+    EXPECT_EQ(caption(1), "Cancel");
+    EXPECT_EQ(caption(2), "Loading the video...");
 }
 
 /// An ad layer whose video is ready once the test says so.
