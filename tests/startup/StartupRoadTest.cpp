@@ -319,7 +319,8 @@ public:
     std::vector<std::string>& opened;
 };
 
-// Addresses from remote keys reach the system opener only as http or https, whole, one argument.
+// Addresses from remote keys reach the system opener only as http or https, whole, one argument; query pairs keep
+// their order and escape what would end them.
 TEST_F(StartupRoadTest, OnlyWebAddressesReachTheOpener) {
     std::vector<std::string> opened;
     OutsideServices services;
@@ -333,6 +334,9 @@ TEST_F(StartupRoadTest, OnlyWebAddressesReachTheOpener) {
     EXPECT_TRUE(GameViewController::OpenWebAddress("http://privacy.example"));
     EXPECT_THAT(opened, ElementsAre("HTTPS://store.example/app?id=1&r=$(x)", "http://privacy.example"));
     InstallServices({});
+
+    EXPECT_EQ(GameViewController::ArrayToUrlValuePair({}), "");
+    EXPECT_EQ(GameViewController::ArrayToUrlValuePair({{"b", "x y"}, {"a&", "1=2"}}), "b=x%20y&a%26=1%3D2");
 }
 
 // Key 114 restarts inside the process: the level screen is told, the loading window runs the loading again and,

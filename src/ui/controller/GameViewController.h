@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "assets/pool/AASceneObjectPool.h"
 #include "engine/core/Callback.h"
 #include "engine/scene/Component.h"
 #include "framework/EventManager.h"
@@ -27,6 +29,7 @@ class ShowUIController;
 class TvUIBaseData;
 class UIWindowBase;
 struct BackgroundSourceConfig;
+struct GuideStepData;
 
 /// Progress of the start-up routine: steps done, steps in all.
 using LoadProgress = Action<int, int>;
@@ -112,6 +115,11 @@ public:
     void ShowRateUs();
     void ShowRateUsByMessageUI(Action<> rateAction, Action<> closeAction);
     void ShowCommonTip(const std::string& text, Action<> finish = nullptr);
+    void PreloadByType(PreloadType type);
+    /// "key=value" pairs in the given order, each side URL-escaped, joined by "&".
+    static std::string ArrayToUrlValuePair(const std::vector<std::pair<std::string, std::string>>& pairs);
+    void ShowNotificationNoticeUI();
+    bool DailyRewardFinishTryShowShowNotificationNoticeUI() const { return false; }
 
     // ---- Ad waits, banner, guide and masks (GameViewControllerAds.cpp) ----
 
@@ -131,6 +139,8 @@ public:
     /// True when the full-screen window's row shows the banner and banners are on.
     bool CheckNeedShowBanner() const;
     void ShowGuideBlockLayer();
+    /// Opens the guide window for a step, with no delay before the next, and reports the fishing and tank steps.
+    void ShowGuide(const GuideStepData& step);
     void FinishGuideByDrawCard() {}
 
     // ---- Fly-to-bar calls (GameViewControllerFly.cpp) ----

@@ -1,7 +1,10 @@
 #include "data/config/FeatureConfigMgr.h"
 #include "data/config/TextConfigManager.h"
+#include "play/GameCtrl.h"
 #include "services/logic/AdsUserDefineData.h"
+#include "services/logic/GameLogController.h"
 #include "services/logic/PlatformManager.h"
+#include "tools/logic/GuideCtrl.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/RvLoadingUIData.h"
 #include "ui/data/TvUIBaseData.h"
@@ -108,6 +111,28 @@ bool GameViewController::CheckNeedShowBanner() const {
 void GameViewController::ShowGuideBlockLayer() {
     if (TvUIMgr* manager = TvUIMgr::Instance()) {
         manager->ShowGuideOnlyBlockLayer();
+    }
+}
+
+void GameViewController::ShowGuide(const GuideStepData& step) {
+    if (TvUIMgr* manager = TvUIMgr::Instance()) {
+        manager->ShowGuide(step);
+    }
+    GuideCtrl::Instance().ClearDelayBeforeShowGuide();
+    if (!gameCtrl) {
+        return;
+    }
+    switch (static_cast<GuideEventType>(step.configData.EventType)) {
+    case GuideEventType::EnterFishing:
+        gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_fishing_entrance_guide_1);
+        break;
+    case GuideEventType::CloseFishing:
+        gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_fishing_close_guide_3);
+        break;
+    case GuideEventType::ChangeTank:
+        gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_aquarium_entrance_guide_4);
+        break;
+    default: break;
     }
 }
 

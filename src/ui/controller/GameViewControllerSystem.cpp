@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "play/GameCtrl.h"
+#include "play/PreloadCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "services/logic/OutsideServices.h"
 #include "services/logic/PlatformManager.h"
@@ -150,6 +151,31 @@ void GameViewController::ShowRateUsByMessageUI(Action<> rateAction, Action<> clo
     record.ButtonInfo.push_back({texts.GetText("Message_RateUs_Rate_Button"), std::move(rateAction)});
     record.CloseAction = std::move(closeAction);
     ShowView(GameViewConfigEnum::RateUsUI, std::move(record));
+}
+
+void GameViewController::PreloadByType(PreloadType type) {
+    if (PreloadCtrl* preload = gameCtrl ? gameCtrl->Preload() : nullptr) {
+        preload->Preload(type);
+    }
+}
+
+std::string GameViewController::ArrayToUrlValuePair(const std::vector<std::pair<std::string, std::string>>& pairs) {
+    std::string joined;
+    for (const auto& [key, value] : pairs) {
+        if (!joined.empty()) {
+            joined += '&';
+        }
+        joined += PercentEncode(key) + "=" + PercentEncode(value);
+    }
+    return joined;
+}
+
+void GameViewController::ShowNotificationNoticeUI() {
+    // The prompt has no template in this game, so only the mark of its showing stays.
+    ShowView(GameViewConfigEnum::NotificationNoticeUI);
+    if (gameCtrl) {
+        gameCtrl->MardShowNotication();
+    }
 }
 
 void GameViewController::ShowCommonTip(const std::string& text, Action<> finish) {
