@@ -2,8 +2,6 @@
 
 #include "app/LoadingProcessItem.h"
 #include "app/SplashUI.h"
-#include "app/StartupRoad.h"
-#include "engine/assets/Assets.h"
 #include "engine/ui/RawImage.h"
 #include "ui/controller/GameViewController.h"
 
@@ -24,7 +22,7 @@ void LoadingWindowUI::InitExternalData(const std::any& record) {
     }
     started = false;
     if (background && !background->texture) {
-        background->texture = Assets::Picture(SplashUI::PicturePath(StartupRoad::kDefaultBackground));
+        SplashUI::ShowDefaultBackground(background.Get());
     }
     if (loadingProcessItem) {
         loadingProcessItem->Init({this, &LoadingWindowUI::Finished});
