@@ -78,12 +78,15 @@ public:
     void ShowHomeUI(bool isFromLaunch, bool isShowBetMapNow = false);
     void ShowHomeUI() { ShowHomeUI(false); }
     void ShowHomeUIWithLevelCleard() { ShowHomeUI(false); }
+    /// Home from the game menu; the mode does not matter.
+    void BackHomeFromGamePlayMenu(KlondikeSolitaireSDK::SolitaireMode /*mode*/) { ShowHomeUI(false); }
     /// Home from the first MAIN entry or a soft restart: home when a main level was won, else straight into level 1.
     void EnterHomeOrFirstLevel();
 
     void HideBannerAds();
     /// True when that background is owned, which also selects it.
     bool UseBackground(const BackgroundSourceConfig& record);
+    /// What a dropped fish may show: the fish cycle's description, which its once-only mark keeps shut.
     void ShowFishCycleDesUI();
     void CloseGuide(GuideFinishResultType finishResult);
     /// The soft restart after a long absence: broadcasts "app_fake_reboot" and opens the loading window.
