@@ -40,7 +40,11 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         return record;
     }
     case GameViewConfigEnum::CommonSystemFlowUI: return CommonSystemFlowUIData{};
-    case GameViewConfigEnum::TermsNotice: return TermsNoticeUIData{};
+    case GameViewConfigEnum::TermsNotice: {
+        TermsNoticeUIData record;
+        record.PrivateUrl = "https://privacy.example/velmora";
+        return record;
+    }
     default: return {};
     }
 }
