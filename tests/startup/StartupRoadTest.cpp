@@ -6,6 +6,7 @@
 
 #include "app/LoadingProcessItem.h"
 #include "app/StartupRoad.h"
+#include "data/app/InitDataCtrl.h"
 #include "data/save/SaveLoadMgr.h"
 #include "engine/assets/Assets.h"
 #include "engine/host/Input.h"
@@ -237,6 +238,23 @@ TEST_F(StartupRoadTest, TheHelpWindowTakesOnlyThreePagesAndLocksItsCloseButtonWh
     EXPECT_EQ(caption(0), "OK");
     EXPECT_EQ(caption(1), "Cancel");
     EXPECT_EQ(caption(2), "Loading the video...");
+}
+
+// The rate prompt is the message dialog under its own identifier, once per install; its button goes nowhere while
+// the channel's store address is not a web address.
+TEST_F(StartupRoadTest, TheRatePromptShowsOnceWhenEnoughLevelsAreWon) {
+    StartToMainScene();
+    GameCtrl& game = *GameCtrl::Instance();
+    GameViewController& views = GameViewController::Instance();
+    game.ConstCtrl()->RateLevel = game.AllFinishedLevelCount() + 1;
+    EXPECT_FALSE(views.TryShowRateUs());
+    game.ConstCtrl()->RateLevel = game.AllFinishedLevelCount();
+    EXPECT_TRUE(views.TryShowRateUs());
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::RateUsUI); }));
+    Press(Id::RateUsUI, "Window/Panel/Content/Single/Button");
+    ASSERT_TRUE(RunUntil([] { return Gone(Id::RateUsUI); }));
+    EXPECT_FALSE(views.TryShowRateUs());
+    EXPECT_FALSE(views.IsCanShowRate());
 }
 
 /// An ad layer whose video is ready once the test says so.
