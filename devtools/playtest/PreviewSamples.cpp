@@ -5,6 +5,7 @@
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/RvLoadingUIData.h"
 #include "ui/data/StartupUIData.h"
+#include "ui/data/WaitDialogUIData.h"
 
 namespace Velmora {
 
@@ -36,6 +37,11 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         RvLoadingUIData record;
         record.MAX_WAIT_TIME = 8;
         record.HasContent = true;
+        record.Content = Text("RV_loading");
+        return record;
+    }
+    case GameViewConfigEnum::WaitDialogUI: {
+        WaitDialogUIData record;
         record.Content = Text("RV_loading");
         return record;
     }

@@ -135,6 +135,10 @@ public:
     /// The buttonless wait of a purchase: 5 s at most, no limit on the Apple channel.
     void ShowPurchaseMask();
     void ClosePurchaseMask();
+    /// The plain wait over the screen, with the loading text and no close button, until CloseWaitUI.
+    void ShowRestoreMask();
+    void ShowCommonMask();
+    void CloseWaitUI();
     bool IsBannerAdsEnable() const;
     void ShowBannerAds();
     float GetBannerHeight() const;
