@@ -212,6 +212,7 @@ void TvUIMgr::SetUp(UIWindowBase& window, const std::shared_ptr<TvUIBaseData>& r
     window.InitExternalData(data);
     window.UIInit();
     AddFlyItemBar(&window);
+    HideTipsForWindow(CommonTipHideType::OpenView);
     window.RefreshCanvasOrder();
     window.SetViewLifeState(ViewLifeState::ReadyIn);
     window.SetSceneobjectActive(false);
@@ -439,6 +440,7 @@ void TvUIMgr::Close(UIWindowBase* window, Action<> finish) {
 }
 
 void TvUIMgr::BeginClose(UIWindowBase& window) {
+    HideTipsForWindow(CommonTipHideType::CloseView);
     if (!window.IsActive()) {
         return;
     }
