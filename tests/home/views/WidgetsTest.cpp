@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/ui/UiFixture.h"
+#include "home/views/BaseButtonColtroller.h"
 #include "home/views/CommonTipMgr.h"
 #include "home/views/GlobalRewardsTip.h"
 #include "home/views/LongPressButtonController.h"
@@ -103,6 +104,47 @@ TEST_F(WidgetsTest, TipsWithoutATemplateRunTheirActionsAtOnce) {
     tips->ShowTip(static_cast<CommonTipType>(9), "?", [&opened] { ++opened; });
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(tips->OpenCount(), 0);
+}
+
+TEST_F(WidgetsTest, ABoosterCoolsDownAfterAUseThatWorkedAndABackButtonTakesOneClickIn0_8s) {
+    Node* node = Area("Shuffle", canvas, {0, 0}, {120, 120});
+    auto* booster = node->AddComponent<GameItemButtonController>();
+    booster->clickArea = node->AddComponent<TransparentButton>();
+    int uses = 0;
+    bool works = true;
+    booster->InitWithReturnActoin([&]() -> std::optional<UseItemResult> {
+        ++uses;
+        return UseItemResult{works};
+    });
+    RunFrames();
+    EXPECT_FALSE(booster->TakesTaps()) << "off without a can-use check";
+    booster->SetUseItemCD(21004, 2, [](int) { return true; });
+    RunFrames();
+    booster->OnClick();
+    EXPECT_EQ(uses, 1);
+    EXPECT_FALSE(booster->TakesTaps());
+    booster->OnClick();
+    EXPECT_EQ(uses, 1) << "no use while cooling down";
+    Run(2.1f);
+    EXPECT_TRUE(booster->TakesTaps());
+    works = false;
+    booster->OnClick();
+    EXPECT_EQ(booster->UseItemCD(), 0) << "a failed use charges nothing";
+    works = true;
+    booster->SetUseItemCD(21004, 0.05f, [](int) { return true; });
+    booster->OnClick();
+    EXPECT_TRUE(booster->TakesTaps()) << "under 0.1 s the button stays on";
+
+    auto* back = Node::Create("Back", canvas)->AddComponent<BackItem>();
+    int backs = 0;
+    back->Init([&backs] { ++backs; });
+    back->ClickBtn();
+    Clock::Advance(0.8);
+    back->ClickBtn();
+    EXPECT_EQ(backs, 1);
+    Clock::Advance(0.81);
+    back->ClickBtn();
+    EXPECT_EQ(backs, 2);
 }
 
 } // namespace
