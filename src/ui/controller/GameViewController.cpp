@@ -11,6 +11,7 @@
 #include "framework/Components.h"
 #include "framework/Utility.h"
 #include "framework/VelmoraEntry.h"
+#include "home/logic/PlayerInfoCtrl.h"
 #include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "ui/controller/ShowUIController.h"
@@ -121,6 +122,13 @@ void GameViewController::EnterHomeOrFirstLevel() {
 void GameViewController::ShowHomeUI(bool isFromLaunch, bool /*isShowBetMapNow*/) {
     HideBannerAds();
     IsFromLogin = isFromLaunch;
+    if (gameCtrl) {
+        if (PlayerInfoCtrl* info = gameCtrl->PlayerInfo()) {
+            info->OnEnterHome();
+        }
+        gameCtrl->SetCurGameMode(KlondikeSolitaireSDK::SolitaireMode::None);
+        gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
+    }
     ShowView(GameViewConfigEnum::HomeUI);
 }
 
