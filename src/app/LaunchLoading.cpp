@@ -8,7 +8,6 @@
 #include "assets/AAConst.h"
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/ConfigManager.h"
-#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RawImage.h"
 #include "framework/Components.h"
@@ -32,9 +31,7 @@ void LogDevEvent(std::string_view name) {
 } // namespace
 
 void LaunchLoading::OnCreate() {
-    if (background) {
-        background->texture = Assets::Picture(SplashUI::PicturePath(StartupRoad::kDefaultBackground));
-    }
+    SplashUI::ShowDefaultBackground(background.Get());
     if (loadingProcessItem) {
         loadingProcessItem->Init({this, &LaunchLoading::FinishLoading});
     }

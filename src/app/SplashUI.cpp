@@ -13,11 +13,15 @@ std::string SplashUI::PicturePath(const std::string& name) {
     return "BG/" + name + ".jpg";
 }
 
-void SplashUI::OnCreate() {
-    // The picture is there on the first frame, so the splash never shows an empty screen.
-    if (splashBG) {
-        splashBG->texture = Assets::Picture(PicturePath(StartupRoad::kDefaultBackground));
+void SplashUI::ShowDefaultBackground(RawImage* image) {
+    if (image) {
+        image->texture = Assets::Picture(PicturePath(StartupRoad::kDefaultBackground));
     }
+}
+
+// The picture is there on the first frame, so the splash never shows an empty screen.
+void SplashUI::OnCreate() {
+    ShowDefaultBackground(splashBG.Get());
 }
 
 void SplashUI::OnStart() {

@@ -23,6 +23,8 @@ public:
 
     /// "BG/<name>.jpg".
     static std::string PicturePath(const std::string& name);
+    /// Puts the lagoon that every start-up screen shows into an image, when there is one.
+    static void ShowDefaultBackground(RawImage* image);
 
 protected:
     void OnCreate() override;

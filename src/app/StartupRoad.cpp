@@ -2,7 +2,6 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Settings.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "framework/BuildSettings.h"
 
@@ -10,12 +9,9 @@ namespace Velmora {
 
 namespace {
 
-/// The aquarium behind the home screen and the table. Until the live aquarium view is there, the lagoon's art.
-void BuildMainScene() {
-    if (Node* scene = Assets::Instantiate("startup/MainStage", nullptr)) {
-        scene->SetAsFirstSibling();
-    }
-}
+/// The main scene holds nothing of its own: the live aquarium is the background root's, kept across scenes, and
+/// the home screen and the table are windows.
+void BuildMainScene() {}
 
 } // namespace
 

@@ -5,8 +5,6 @@
 #include "app/StartupRoad.h"
 #include "assets/localization/TextMeshBind.h"
 #include "data/config/ConfigManager.h"
-#include "data/config/SoundConfigManager.h"
-#include "data/config/TextConfigManager.h"
 #include "engine/core/PerRun.h"
 #include "engine/scene/Scenes.h"
 #include "framework/Components.h"
@@ -24,11 +22,9 @@ struct LogicRoot {
     std::unique_ptr<GameCtrl> game;
 };
 
-/// The base managers of the first wave, which the windows need from the terms notice on: the sounds, the texts
-/// and the special font. Each set-up runs once, so this stands aside once the logic root makes them itself.
+/// The special font of Japanese and Korean, which the windows need from the terms notice on; the first wave has set
+/// up the sounds and the texts by then.
 void InitBaseManagers() {
-    SoundConfigManager::Instance().Init();
-    TextConfigManager::Instance().Init();
     if (!FontMaterialManager::HasInstance()) {
         FontMaterialManager::CreateInstance();
     }

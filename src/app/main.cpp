@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     std::string error;
     HostOptions options;
     options.title = "Velmora Solitaire";
+    options.iconFile = (Assets::DefaultPack() / "pictures/icon/app_icon.jpg").string();
     if (!Host::ParseOptions({argv + 1, argv + argc}, options, rest, error)) {
         Log::Error(error);
         return 2;

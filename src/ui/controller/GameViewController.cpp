@@ -1,5 +1,6 @@
 #include "ui/controller/GameViewController.h"
 
+#include "aquarium/views/CommonBgRoot.h"
 #include "data/config/ConfigRecords.h"
 #include "data/config/SoundConfigManager.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
@@ -10,9 +11,11 @@
 #include "framework/Components.h"
 #include "framework/Utility.h"
 #include "framework/VelmoraEntry.h"
+#include "home/logic/PlayerInfoCtrl.h"
 #include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "ui/controller/ShowUIController.h"
+#include "ui/data/StartupUIData.h"
 #include "ui/data/TvUIBaseData.h"
 #include "ui/window/GlobalGraphicRaycasterMask.h"
 #include "ui/window/TvUIMgr.h"
@@ -53,6 +56,7 @@ void GameViewController::InitController(GameCtrl* logicRoot) {
         return;
     }
     gameCtrl = logicRoot;
+    gameCtrl->SetView(this);
     Engine::Get().targetFrameRate = 60;
     showUIController = std::make_unique<ShowUIController>();
     ConnectFlights();
@@ -80,6 +84,7 @@ void GameViewController::FinishEnterScene(TvSceneType sceneType) {
     switch (sceneType) {
     case TvSceneType::LOADING:
         CloseNavigationUIImmediately();
+        CommonBgRoot::Init();
         ShowLaunchLoading();
         break;
     case TvSceneType::MAIN:
@@ -105,7 +110,7 @@ void GameViewController::StartLoadData(LoadProgress progress) {
     loadingRoutine.Stop();
     loadingRoutine = {};
     if (gameCtrl) {
-        loadingRoutine = StartRoutine(InitData(std::move(progress)));
+        loadingRoutine = StartRoutine(gameCtrl->InitData(std::move(progress)));
     }
 }
 
@@ -117,6 +122,13 @@ void GameViewController::EnterHomeOrFirstLevel() {
 void GameViewController::ShowHomeUI(bool isFromLaunch, bool /*isShowBetMapNow*/) {
     HideBannerAds();
     IsFromLogin = isFromLaunch;
+    if (gameCtrl) {
+        if (PlayerInfoCtrl* info = gameCtrl->PlayerInfo()) {
+            info->OnEnterHome();
+        }
+        gameCtrl->SetCurGameMode(KlondikeSolitaireSDK::SolitaireMode::None);
+        gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
+    }
     ShowView(GameViewConfigEnum::HomeUI);
 }
 
@@ -139,7 +151,19 @@ void GameViewController::ShowLoadingWindowUI() {
     if (EventBus* bus = Bus()) {
         bus->Broadcast("app_fake_reboot");
     }
-    ShowView(GameViewConfigEnum::LoadingWindowUI);
+    LoadingWindowUIData record;
+    record.onStart = {this, [this] {
+                          loadingRoutine.Stop();
+                          if (gameCtrl) {
+                              loadingRoutine = StartRoutine(gameCtrl->InitData(nullptr));
+                          }
+                      }};
+    record.onFinish = {this, [this] {
+                           GlobalGraphicRaycasterMask::Instance().Reset();
+                           SoundConfigManager::PlayAudio("au_loading");
+                           EnterHomeOrFirstLevel();
+                       }};
+    ShowView(GameViewConfigEnum::LoadingWindowUI, std::move(record));
 }
 
 void GameViewController::ViewRefreshViewCallBack(const TvUIBaseData& /*row*/) {
@@ -197,7 +221,11 @@ void GameViewController::HandleEvent(EventData& e) {
 }
 
 void GameViewController::OnKeyboardDown(int key) {
-    if (key == 'r') {
+    if (key == 'c' && BuildSettings::IsDebug()) {
+        FlyCoins(nullptr, nullptr, 10, nullptr, 0, FlyItemType::Fly_Coin, 1);
+    } else if (key == 't' && BuildSettings::IsDebug()) {
+        FlyDiamond(nullptr, nullptr, Random::Range(1, 12), nullptr, 0);
+    } else if (key == 'r') {
         ShowLoadingWindowUI();
     }
 }

@@ -5,14 +5,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "assets/pool/AASceneObjectPool.h"
 #include "engine/core/Callback.h"
 #include "engine/scene/Component.h"
 #include "framework/EventManager.h"
 #include "framework/Procedures.h"
 #include "framework/SceneSingleton.h"
 #include "home/views/FlyItemType.h"
+#include "play/IGameView.h"
 #include "tools/logic/GuideTypes.h"
 #include "ui/data/GameViewConfigEnum.h"
 
@@ -24,7 +27,9 @@ class PlayerPropertyCtrl;
 struct DecoConfig;
 class ShowUIController;
 class TvUIBaseData;
+class UIWindowBase;
 struct BackgroundSourceConfig;
+struct GuideStepData;
 
 /// Progress of the start-up routine: steps done, steps in all.
 using LoadProgress = Action<int, int>;
@@ -37,7 +42,10 @@ using LoadProgress = Action<int, int>;
 /// The openers are spread over files named for their area (GameViewControllerLevel.cpp, ...Shop.cpp); this file
 /// declares them all, and the core lives in GameViewController.cpp. Openers must not be called before
 /// `InitController`.
-class GameViewController : public Component, public SceneSingleton<GameViewController>, public IEventObserver {
+class GameViewController : public Component,
+                           public SceneSingleton<GameViewController>,
+                           public IEventObserver,
+                           public IGameView {
 public:
     GameViewController();
     ~GameViewController() override;
@@ -91,6 +99,49 @@ public:
     /// non-empty http or https address; addresses from remote keys may hold anything.
     static bool OpenWebAddress(const std::string& url);
     static bool IsWebAddress(std::string_view url);
+    /// The message dialog with one button, or two (left, right); a button's action runs before the dialog closes.
+    void ShowMessageUIWithSingleOption(std::string title, std::string content, bool withClose, std::string label,
+                                       Action<> action);
+    void ShowMessageUIWithTwoOptions(std::string title, std::string content, bool withClose, std::string label1,
+                                     Action<> action1, std::string label2, Action<> action2);
+    /// Asks before quitting; Quit tells analytics the app pauses, then ends the run.
+    void ShowQuitGame();
+    /// The rate prompt once per install, when enough levels are won; true when it opened.
+    bool TryShowRateUs();
+    void ShowAndroidRate();
+    void ShowIOSRate() {}
+    bool IsCanShowRate() const;
+    /// The rate prompt: a message dialog under RateUsUI whose button opens the channel's store address.
+    void ShowRateUs();
+    void ShowRateUsByMessageUI(Action<> rateAction, Action<> closeAction);
+    void ShowCommonTip(const std::string& text, Action<> finish = nullptr);
+    void PreloadByType(PreloadType type);
+    /// "key=value" pairs in the given order, each side URL-escaped, joined by "&".
+    static std::string ArrayToUrlValuePair(const std::vector<std::pair<std::string, std::string>>& pairs);
+    void ShowNotificationNoticeUI();
+    bool DailyRewardFinishTryShowShowNotificationNoticeUI() const { return false; }
+
+    // ---- Ad waits, banner, guide and masks (GameViewControllerAds.cpp) ----
+
+    /// The wait for a rewarded video: the first ready one plays; past `RVAds_LoadingWaitTime` seconds the caller
+    /// hears NotReady and the failure tip shows.
+    void ShowRewardAdLoading(std::string source, Action<int> finish, Action<bool> display);
+    void ShowInterstitialAdLoading(std::string source, Action<int> finish, Action<bool> display);
+    /// The failure tip of a video that did not come.
+    void ShowRVFail();
+    /// The buttonless wait of a purchase: 5 s at most, no limit on the Apple channel.
+    void ShowPurchaseMask();
+    void ClosePurchaseMask();
+    bool IsBannerAdsEnable() const;
+    void ShowBannerAds();
+    float GetBannerHeight() const;
+    void RefreshBannerStatus();
+    /// True when the full-screen window's row shows the banner and banners are on.
+    bool CheckNeedShowBanner() const;
+    void ShowGuideBlockLayer();
+    /// Opens the guide window for a step, with no delay before the next, and reports the fishing and tank steps.
+    void ShowGuide(const GuideStepData& step);
+    void FinishGuideByDrawCard() {}
 
     // ---- Fly-to-bar calls (GameViewControllerFly.cpp) ----
     // Each hands the flight to FlyItemMgr and commits, at a fixed landing, what the logic granted as a temporary
@@ -135,10 +186,32 @@ public:
     // ---- Getters and debug hooks (GameViewControllerGetters.cpp) ----
 
     ShowUIController* GetUIViewController() const { return showUIController.get(); }
+    /// Cards never vibrate, whatever the setting.
+    bool VibrationState() const { return false; }
+    /// Commits temporary coins, when there are any; no tip is shown.
+    void ShowTempAddCoinTip();
+    void PlayHomeUIBg() {}
+    void Close(const UIWindowBase& window);
+    bool GetViewIsTop(GameViewConfigEnum viewID) const;
+    void BD_StartDailyPuzzle(int /*year*/, int /*month*/, int /*day*/) {}
+    void BD_FinishDailyPuzzle() {}
+    void BD_AddScore(int /*score*/) {}
+    void TestPassDailyLevel(int /*year*/, int /*month*/, int /*day*/) {}
+    void TestShowDailyCompleteUI() {}
+    void TestShowMainCompleteUI() {}
     PlayerPropertyCtrl* GetPlayerPropertyCtrl() const;
     GameCtrl* GetGameCtrl() const { return gameCtrl; }
     /// The routine that `StartLoadData` started; empty before.
     const RoutineHandle& LoadingRoutine() const { return loadingRoutine; }
+
+    // IGameView (GameViewControllerView.cpp)
+    void FillBaseCompleteData(BaseCompleteData& data, KlondikeSolitaireSDK::SolitaireMode mode) override;
+    void AddItem(int itemId, int count, ItemGotSourceType source, bool isAddTemp) override;
+    void ShowPurchaseMask(bool show) override;
+    /// Shows the aquarium's live scene behind the windows.
+    void LoadFishScene(int aquariumId) override;
+    bool IsAquariumReady() const override;
+    void EnableHomeTankEntry() override {}
 
     // IEventObserver
     std::vector<std::string> ListEventInterests() override;
@@ -155,14 +228,18 @@ protected:
 
 private:
     void OnKeyboardDown(int key);
-    /// The start-up routine when no later wave is there to run; see GameViewControllerLoading.cpp.
-    static Routine InitData(LoadProgress progress);
+    void LoadPendingFishScene();
+
+    static constexpr double kFishSceneWait = 5;
 
     GameCtrl* gameCtrl = nullptr;
     std::unique_ptr<ShowUIController> showUIController;
     bool isFromLoading = true;
     RoutineHandle loadingRoutine;
     bool subscribed = false;
+    /// An aquarium asked for before the background root had arrived.
+    int pendingFishScene = 0;
+    double pendingFishSceneSince = 0;
     /// Holds one entry while a level-complete interstitial is pending.
     std::vector<int> levelCompleteRandomAdsIds;
 };
