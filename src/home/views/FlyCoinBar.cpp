@@ -31,15 +31,7 @@ FlyDiamondBar::FlyDiamondBar()
                      [](int count) { return std::to_string(count); }}) {}
 
 void FlyBalanceBar::OnCreate() {
-    for (const Handle<Node>& effect : boomEfxList) {
-        std::vector<Handle<ParticleSystem>> systems;
-        if (effect) {
-            for (ParticleSystem* each : effect->GetComponentsInChildren<ParticleSystem>(Search::IncludeInactive)) {
-                systems.emplace_back(each);
-            }
-        }
-        boomEfxListPS.push_back(std::move(systems));
-    }
+    boomEfxListPS = CollectHitEffects(boomEfxList);
 }
 
 void FlyBalanceBar::OnDestroy() {
@@ -97,11 +89,7 @@ void FlyBalanceBar::ShowBar(bool isShow, bool withAni) {
 }
 
 void FlyBalanceBar::HideHitEfx() {
-    for (const Handle<Node>& effect : boomEfxList) {
-        if (effect) {
-            effect->SetActive(false);
-        }
-    }
+    HideHitEffects(boomEfxList);
 }
 
 void FlyBalanceBar::LockAllButton() {
@@ -130,20 +118,9 @@ void FlyBalanceBar::OnHit(int curFlyItemCount, int totalFlyItemCount, int /*real
     if (iconScale) {
         iconScale->Play("anim_icon", 0);
     }
-    if (curFlyItemCount >= 1 && curFlyItemCount <= HIT_EFFECT_COUNT &&
-        curFlyItemCount <= static_cast<int>(boomEfxList.size())) {
-        const size_t index = static_cast<size_t>(curFlyItemCount - 1);
-        if (Node* effect = boomEfxList[index]) {
-            effect->SetActive(false);
-            effect->SetActive(true);
-            if (index < boomEfxListPS.size()) {
-                for (const Handle<ParticleSystem>& system : boomEfxListPS[index]) {
-                    if (system) {
-                        system->Play();
-                    }
-                }
-            }
-        }
+    // Later landings than the tenth show no hit effect.
+    if (curFlyItemCount <= HIT_EFFECT_COUNT) {
+        BurstHitEffect(boomEfxList, boomEfxListPS, curFlyItemCount - 1);
     }
 }
 

@@ -89,7 +89,7 @@ private:
     std::vector<RoutineHandle> rollUps;
     std::vector<Tween> pulseTweens;
     Tween fade;
-    std::vector<std::vector<Handle<ParticleSystem>>> boomEfxListPS;
+    HitEffects boomEfxListPS;
     bool subscribed = false;
 };
 

@@ -16,15 +16,7 @@ void FlyExpBar::Init() {
         return;
     }
     inited = true;
-    for (const Handle<Node>& effect : boomEfxList) {
-        std::vector<Handle<ParticleSystem>> systems;
-        if (effect) {
-            for (ParticleSystem* each : effect->GetComponentsInChildren<ParticleSystem>(Search::IncludeInactive)) {
-                systems.emplace_back(each);
-            }
-        }
-        boomEfxListPS.push_back(std::move(systems));
-    }
+    boomEfxListPS = CollectHitEffects(boomEfxList);
 }
 
 void FlyExpBar::OnHit(int curFlyItemCount, int /*totalFlyItemCount*/, int realAddItemCount) {
@@ -36,16 +28,7 @@ void FlyExpBar::OnHit(int curFlyItemCount, int /*totalFlyItemCount*/, int realAd
     if (iconScale) {
         iconScale->Play("anim_icon", 0);
     }
-    const int index = curFlyItemCount - 1;
-    if (index >= 0 && index < static_cast<int>(boomEfxList.size()) && boomEfxList[index]) {
-        boomEfxList[index]->SetActive(false);
-        boomEfxList[index]->SetActive(true);
-        for (const Handle<ParticleSystem>& system : boomEfxListPS[index]) {
-            if (system) {
-                system->Play();
-            }
-        }
-    }
+    BurstHitEffect(boomEfxList, boomEfxListPS, curFlyItemCount - 1);
 }
 
 void FlyExpBar::RefreshProgress(int addExp) {
@@ -70,11 +53,7 @@ void FlyExpBar::RefreshProgress(int addExp) {
 }
 
 void FlyExpBar::HideHitEfx() {
-    for (const Handle<Node>& effect : boomEfxList) {
-        if (effect) {
-            effect->SetActive(false);
-        }
-    }
+    HideHitEffects(boomEfxList);
 }
 
 void FlyStarBar::RefreshProgress(int addStar) {

@@ -18,10 +18,9 @@ class FlyExpBar : public FlyItemBarBase {
 public:
     Handle<Node> itemIconPoint;
     Handle<BaseProgressBarUIController> progressBar;
-    Handle<Label> levelText;
     Handle<Animator> iconScale;
     std::vector<Handle<Node>> boomEfxList;
-    VELMORA_FIELDS_AFTER(FlyItemBarBase, itemIconPoint, progressBar, levelText, iconScale, boomEfxList)
+    VELMORA_FIELDS_AFTER(FlyItemBarBase, itemIconPoint, progressBar, iconScale, boomEfxList)
 
     FlyItemBarType GetFlyItemBarType() const override { return FlyItemBarType::FlyExp; }
     Node* TargetIconPoint() const override { return itemIconPoint ? itemIconPoint.Get() : &GetNode(); }
@@ -37,7 +36,7 @@ public:
     int totalAddCountThisTime = 0;
 
 private:
-    std::vector<std::vector<Handle<ParticleSystem>>> boomEfxListPS;
+    HitEffects boomEfxListPS;
     bool inited = false;
 };
 

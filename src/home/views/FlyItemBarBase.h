@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Enum.h"
 #include "engine/scene/Component.h"
@@ -9,6 +10,7 @@
 namespace Velmora {
 
 class GameCtrl;
+class ParticleSystem;
 class UIWindowBase;
 
 VELMORA_ENUM(FlyItemBarType, FlyCoin = 1, FlyExp = 2, FlyStar = 3, FlyCollectMissionItem = 4, FlyAddItem = 5);
@@ -35,6 +37,13 @@ public:
     std::string GetWindowName() const;
 
 protected:
+    using HitEffects = std::vector<std::vector<Handle<ParticleSystem>>>;
+    /// The particle systems under each hit effect, inactive ones included.
+    static HitEffects CollectHitEffects(const std::vector<Handle<Node>>& effects);
+    /// Restarts hit effect `index` and plays its particles; nothing for an index it does not have.
+    static void BurstHitEffect(const std::vector<Handle<Node>>& effects, const HitEffects& systems, int index);
+    static void HideHitEffects(const std::vector<Handle<Node>>& effects);
+
     GameCtrl* gameCtrl = nullptr;
     Handle<UIWindowBase> windowBase;
 };

@@ -179,49 +179,57 @@ void FlyItemMgr::FlyExpByParticle(Vec2 startWorldPosition, Node* endPoint, Finis
                          0, &flyParticleExp});
 }
 
-void FlyItemMgr::StartParticleFlight(ParticleFlight flight) {
-    const std::shared_ptr<FlightReport> report = flight.report;
-    if (!flight.end || flight.count <= 0) {
+template <class Group>
+void FlyItemMgr::TakeGroup(const std::string& name, const std::shared_ptr<FlightReport>& report, Node* end, int count,
+                           std::function<void(Group&)> fly) {
+    if (!end || count <= 0) {
         Fail(report);
         return;
     }
     report->onFirstLanding = {this, [this] { flyState = FlyState::None; }};
-    const std::string address = AAConst::GetUIAddress(flight.group);
+    const std::string address = AAConst::GetUIAddress(name);
     if (address.empty()) {
-        Debugger::LogDErrorFormat("the fly group {0} has no address", flight.group);
+        Debugger::LogDErrorFormat("the fly group {0} has no address", name);
         Fail(report);
         return;
     }
     flyState = FlyState::WillFly;
-    auto arrived = [this, flight](Node* made) {
-        FlyParticleItem* group = made ? made->GetComponent<FlyParticleItem>() : nullptr;
+    auto arrived = [this, name, report, fly](Node* made) {
+        Group* group = made ? made->GetComponent<Group>() : nullptr;
         if (!group) {
-            Debugger::LogDErrorFormat("the fly group {0} has no particle flight", flight.group);
+            Debugger::LogDErrorFormat("the fly group {0} has not the component that flies it", name);
             if (made) {
                 AASceneObjectPool::RecycleSceneObject(made);
             }
-            Fail(flight.report);
+            Fail(report);
             return;
         }
-        *flight.slot = group;
         flyState = FlyState::BeFlying;
         made->SetParent(&GetNode());
         made->SetScale(1);
         made->SetRotation(0);
-        made->SetWorldPosition(flight.start);
         made->SetActive(true);
-        group->SetCanvas(startCanvasOrder, targetCanvasOrder);
-        const Handle<Node> groupNode = made;
-        StartRoutine([](Routine flying, Handle<Node> node) -> Routine {
-            co_await flying;
-            if (node) {
-                AASceneObjectPool::RecycleSceneObject(node);
-            }
-        }(group->Fly(flight.start, flight.end, flight.report, flight.count, flight.delay, flight.showAddNum,
-                                                           flight.showMulTimes),
-                                                           groupNode));
+        fly(*group);
     };
     AASceneObjectPool::GetSceneObject(address, {this, arrived}, {this, [this, report] { Fail(report); }});
+}
+
+void FlyItemMgr::StartParticleFlight(ParticleFlight flight) {
+    TakeGroup<FlyParticleItem>(
+        flight.group, flight.report, flight.end, flight.count, [this, flight](FlyParticleItem& group) {
+            *flight.slot = &group;
+            group.GetNode().SetWorldPosition(flight.start);
+            group.SetCanvas(startCanvasOrder, targetCanvasOrder);
+            const Handle<Node> groupNode = &group.GetNode();
+            StartRoutine([](Routine flying, Handle<Node> node) -> Routine {
+                co_await flying;
+                if (node) {
+                    AASceneObjectPool::RecycleSceneObject(node);
+                }
+            }(group.Fly(flight.start, flight.end, flight.report, flight.count, flight.delay, flight.showAddNum,
+                                                               flight.showMulTimes),
+                                                               groupNode));
+        });
 }
 
 // The icon flights.
@@ -336,43 +344,16 @@ void FlyItemMgr::FlyCollectMissionItems(Node* startPoint, Node* endPoint, Finish
 }
 
 void FlyItemMgr::StartIconFlight(IconFlight flight) {
-    const std::shared_ptr<FlightReport> report = flight.report;
-    if (!flight.end || flight.count <= 0) {
-        Fail(report);
-        return;
-    }
-    report->onFirstLanding = {this, [this] { flyState = FlyState::None; }};
-    const std::string address = AAConst::GetUIAddress(flight.group);
-    if (address.empty()) {
-        Debugger::LogDErrorFormat("the fly group {0} has no address", flight.group);
-        Fail(report);
-        return;
-    }
-    flyState = FlyState::WillFly;
-    auto arrived = [this, flight](Node* made) {
-        FlyItemBase* group = made ? made->GetComponent<FlyItemBase>() : nullptr;
-        if (!group) {
-            Debugger::LogDErrorFormat("the fly group {0} has no icon flight", flight.group);
-            if (made) {
-                AASceneObjectPool::RecycleSceneObject(made);
-            }
-            Fail(flight.report);
-            return;
-        }
+    TakeGroup<FlyItemBase>(flight.group, flight.report, flight.end, flight.count, [this, flight](FlyItemBase& group) {
         if (Handle<FlyItemBase>* slot = IconSlot(flight.kind)) {
-            *slot = group;
+            *slot = &group;
         }
-        flyState = FlyState::BeFlying;
-        made->SetParent(&GetNode());
-        made->SetScale(1);
-        made->SetRotation(0);
-        made->SetLocalPosition(Vec2(0));
-        made->SetActive(true);
+        group.GetNode().SetLocalPosition(Vec2(0));
         const int order = flight.specialOrder > 0 ? flight.specialOrder : startCanvasOrder;
-        group->SetCanvas(order, flight.specialOrder > 0 || flight.kind == FlyItemType::Fly_Fish ? order + 1
-                                                                                                : targetCanvasOrder);
+        group.SetCanvas(order, flight.specialOrder > 0 || flight.kind == FlyItemType::Fly_Fish ? order + 1
+                                                                                               : targetCanvasOrder);
+        const Handle<FlyItemBase> held = &group;
         if (!flight.sprite.empty()) {
-            const Handle<FlyItemBase> held = group;
             AASceneObjectPool::GetObjectByKey<SpriteRef>(flight.sprite,
                                                          {this, [held](SpriteRef sprite, std::string) {
                                                               if (held) {
@@ -380,8 +361,7 @@ void FlyItemMgr::StartIconFlight(IconFlight flight) {
                                                               }
                                                           }});
         }
-        const Handle<Node> groupNode = made;
-        const Handle<FlyItemBase> held = group;
+        const Handle<Node> groupNode = &group.GetNode();
         StartRoutine([](Routine flying, Handle<Node> node, Handle<FlyItemBase> owner) -> Routine {
             co_await flying;
             co_await Seconds(GROUP_KEEP_TIME);
@@ -391,11 +371,10 @@ void FlyItemMgr::StartIconFlight(IconFlight flight) {
             if (node) {
                 AASceneObjectPool::RecycleSceneObject(node);
             }
-        }(group->Fly(flight.start, flight.end, flight.report, flight.count, flight.kind, flight.delay,
-                                                                                      flight.showAddNum, flight.flag),
+        }(group.Fly(flight.start, flight.end, flight.report, flight.count, flight.kind, flight.delay, flight.showAddNum,
+                                                                                      flight.flag),
                                                                                       groupNode, held));
-    };
-    AASceneObjectPool::GetSceneObject(address, {this, arrived}, {this, [this, report] { Fail(report); }});
+    });
 }
 
 void FlyItemMgr::FlyAddItem(Vec2 startWorldPosition, const CommonRewardItemData& rewardData, Action<> finishFly,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -87,6 +88,10 @@ private:
     struct IconFlight;
     struct ParticleFlight;
 
+    /// Takes the named group from the pool and flies it, or reports every landing when it cannot.
+    template <class Group>
+    void TakeGroup(const std::string& name, const std::shared_ptr<FlightReport>& report, Node* end, int count,
+                   std::function<void(Group&)> fly);
     void StartIconFlight(IconFlight flight);
     void StartParticleFlight(ParticleFlight flight);
     /// Reports every landing at once and resets the state.

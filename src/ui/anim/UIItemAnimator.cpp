@@ -1,9 +1,7 @@
 #include "ui/anim/UIItemAnimator.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <string>
 
 #include "data/config/SoundConfigManager.h"
 #include "engine/scene/Node.h"
@@ -13,36 +11,18 @@ namespace Velmora {
 
 namespace {
 
-std::string Lower(std::string_view name) {
-    std::string lower(name);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
-
-constexpr std::array<std::pair<std::string_view, ItemClip>, 11> kWords = {{{"open", ItemClip::Open},
-                                                                           {"close", ItemClip::Close},
-                                                                           {"invisible", ItemClip::Invisible},
-                                                                           {"visible", ItemClip::Visible},
-                                                                           {"toselect", ItemClip::ToSelect},
-                                                                           {"select", ItemClip::Select},
-                                                                           {"tonormal", ItemClip::ToNormal},
-                                                                           {"disappear", ItemClip::Disappear},
-                                                                           {"appear", ItemClip::Appear},
-                                                                           {"loop", ItemClip::Loop},
-                                                                           {"move", ItemClip::Move}}};
+// The words in the order they are looked for: "invisible", "toselect" and "disappear" before the names they hold.
+constexpr std::array<std::string_view, 11> kWords = {
+    "open", "close", "invisible", "visible", "toselect", "select", "tonormal", "disappear", "appear", "loop", "move"};
 
 constexpr std::array<std::string_view, 3> kTipStates = {"Open", "Move", "Close"};
+constexpr std::array<std::string_view, 3> kTipWords = {"open", "move", "close"};
 
 } // namespace
 
 std::optional<ItemClip> UIItemAnimator::KindOfClip(std::string_view clipName) {
-    const std::string lower = Lower(clipName);
-    for (const auto& [word, kind] : kWords) {
-        if (lower.find(word) != std::string::npos) {
-            return kind;
-        }
-    }
-    return std::nullopt;
+    const std::optional<size_t> found = FirstWordIn(clipName, kWords);
+    return found ? std::optional(static_cast<ItemClip>(*found)) : std::nullopt;
 }
 
 void UIItemAnimator::FindClips() const {
@@ -51,14 +31,7 @@ void UIItemAnimator::FindClips() const {
     }
     searched = true;
     animator = GetNode().GetComponent<Animator>();
-    if (!animator || !animator->controller) {
-        return;
-    }
-    for (const auto& clip : animator->controller->clips) {
-        if (const std::optional<ItemClip> kind = clip ? KindOfClip(clip->name) : std::nullopt) {
-            found[static_cast<int>(*kind)] = true;
-        }
-    }
+    MarkClipKinds(animator, kWords, found);
 }
 
 bool UIItemAnimator::HasClip(ItemClip kind) const {
@@ -67,60 +40,40 @@ bool UIItemAnimator::HasClip(ItemClip kind) const {
 }
 
 void UIItemAnimator::Play(ItemClip kind, Action<> finish, float endTime) {
-    const std::uint64_t mine = ++serial;
-    pending[static_cast<int>(kind)] = {std::move(finish), mine};
+    const size_t index = static_cast<size_t>(kind);
+    const std::uint64_t mine = pending.Wait(index, std::move(finish));
     // Without a state of the kind's name the clip cannot play, and nothing would call back.
     if (!HasClip(kind)) {
-        Finish(kind, mine);
+        pending.Finish(index, mine);
         return;
     }
     const AnimatorPlayback playback = animator->Play(EnumName(kind));
+    const Action<> done{this, [this, index, mine] { pending.Finish(index, mine); }};
     if (endTime > 0) {
-        After(endTime, {this, [this, kind, mine] { Finish(kind, mine); }});
+        After(endTime, done);
     } else {
-        playback.Then({this, [this, kind, mine] { Finish(kind, mine); }});
-    }
-}
-
-void UIItemAnimator::Finish(ItemClip kind, std::uint64_t mine) {
-    Pending& waiting = pending[static_cast<int>(kind)];
-    if (waiting.serial != mine) {
-        return;
-    }
-    Action<> finish = std::move(waiting.finish);
-    waiting = {};
-    if (finish) {
-        finish();
+        playback.Then(done);
     }
 }
 
 void CommonTipUIAnimation::Play(int kind, Action<> finish) {
-    const std::uint64_t mine = ++serial;
-    pending[kind] = std::move(finish);
-    serials[kind] = mine;
+    const std::uint64_t mine = pending.Wait(static_cast<size_t>(kind), std::move(finish));
     Animator* animator = GetComponent<Animator>();
     bool has = false;
     if (animator && animator->controller && animator->HasState(kTipStates[kind])) {
-        const std::string word = Lower(kTipStates[kind]);
+        // A clip counts for every one of the words its name holds.
+        const std::array<std::string_view, 1> word = {kTipWords[kind]};
         for (const auto& clip : animator->controller->clips) {
-            has = has || (clip && Lower(clip->name).find(word) != std::string::npos);
+            has = has || (clip && FirstWordIn(clip->name, word));
         }
     }
     if (!has) {
-        Finish(kind, mine);
+        pending.Finish(static_cast<size_t>(kind), mine);
         return;
     }
-    animator->Play(kTipStates[kind]).Then({this, [this, kind, mine] { Finish(kind, mine); }});
-}
-
-void CommonTipUIAnimation::Finish(int kind, std::uint64_t mine) {
-    if (serials[kind] != mine) {
-        return;
-    }
-    serials[kind] = 0;
-    if (Action<> finish = std::exchange(pending[kind], nullptr)) {
-        finish();
-    }
+    animator->Play(kTipStates[kind]).Then({this, [this, kind, mine] {
+                                               pending.Finish(static_cast<size_t>(kind), mine);
+                                           }});
 }
 
 void GradientColorYoyo::OnStart() {

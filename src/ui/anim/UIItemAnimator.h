@@ -10,6 +10,7 @@
 #include "engine/core/Enum.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/SpriteImage.h"
+#include "ui/anim/ClipKinds.h"
 
 namespace Velmora {
 
@@ -45,18 +46,12 @@ public:
     static std::optional<ItemClip> KindOfClip(std::string_view clipName);
 
 private:
-    struct Pending {
-        Action<> finish;
-        std::uint64_t serial = 0;
-    };
-    void Finish(ItemClip kind, std::uint64_t serial);
     void FindClips() const;
 
     mutable Handle<Animator> animator;
     mutable std::array<bool, 11> found{};
     mutable bool searched = false;
-    std::array<Pending, 11> pending;
-    std::uint64_t serial = 0;
+    PendingClips<11> pending;
 };
 
 /// The three clips of a tip: "Open", "Move" and "Close"; a clip counts for every one of the words its name holds.
@@ -68,11 +63,8 @@ public:
 
 private:
     void Play(int kind, Action<> finish);
-    void Finish(int kind, std::uint64_t serial);
 
-    std::array<Action<>, 3> pending;
-    std::array<std::uint64_t, 3> serials{};
-    std::uint64_t serial = 0;
+    PendingClips<3> pending;
 };
 
 /// An image whose colour swings to and fro along a gradient, a round trip every pi seconds.

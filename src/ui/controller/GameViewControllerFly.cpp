@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "data/config/ConfigManager.h"
 #include "data/config/ConfigRecords.h"
@@ -55,6 +56,42 @@ Bar* HomeBar() {
     return home ? home->GetNode().GetComponentInChildren<Bar>(Search::IncludeInactive) : nullptr;
 }
 
+/// The fly manager, or null when there is none, in which case the flight's landings are all reported now.
+FlyItemMgr* FlightsOr(FinishFly& landing, int icons) {
+    FlyItemMgr* flights = FlyItemMgr::Instance();
+    if (!flights) {
+        FlightReport::Make(std::move(landing), icons)->LandAll();
+    }
+    return flights;
+}
+
+/// Coins and diamonds: at the first landing the sound, the commit, the caller's finish, the event and the bar's
+/// count; at every landing the bar's hit.
+FinishFly BalanceLanding(const Object& owner, Handle<FlyBalanceBar> bar, GameCtrl* logic, int amount, int itemId,
+                         bool collectMission, const char* changed, Action<> finish) {
+    return {&owner, [bar, logic, amount, itemId, collectMission, changed, finish](int arrived, int total) {
+                PlayerPropertyCtrl* property = logic ? logic->PlayerProperty() : nullptr;
+                if (arrived == 1) {
+                    SoundConfigManager::PlayAudio("au_common_coinCollect");
+                    if (property && collectMission) {
+                        property->CleanCollectMissionTempProperty();
+                    } else if (property) {
+                        property->CleanTempPropertyDic(CleanPropertyCacheType::normal);
+                    }
+                }
+                if (bar) {
+                    bar->OnHit(arrived, total, amount);
+                }
+                if (arrived == 1) {
+                    Call(finish);
+                    Broadcast(changed);
+                    if (bar && property) {
+                        bar->SetCount(property->GetItemCount(itemId, false));
+                    }
+                }
+            }};
+}
+
 } // namespace
 
 void GameViewController::ConnectFlights() {
@@ -100,32 +137,11 @@ void GameViewController::FlyCoins(Node* start, Node* target, int amount, Action<
         bar->SetGameCtrl(gameCtrl);
         target = bar->TargetIconPoint();
     }
-    const Handle<FlyCoinBar> held = bar;
-    GameCtrl* logic = gameCtrl;
-    FinishFly landing = {this, [held, logic, amount, kind, finish](int arrived, int total) {
-                             PlayerPropertyCtrl* property = logic ? logic->PlayerProperty() : nullptr;
-                             if (arrived == 1) {
-                                 SoundConfigManager::PlayAudio("au_common_coinCollect");
-                                 if (property && kind == FlyItemType::Fly_CollectMissionRewardCoin) {
-                                     property->CleanCollectMissionTempProperty();
-                                 } else if (property) {
-                                     property->CleanTempPropertyDic(CleanPropertyCacheType::normal);
-                                 }
-                             }
-                             if (held) {
-                                 held->OnHit(arrived, total, amount);
-                             }
-                             if (arrived == 1) {
-                                 Call(finish);
-                                 Broadcast("ui_coin_count_changed");
-                                 if (held && property) {
-                                     held->SetCount(property->GetItemCount(20001, false));
-                                 }
-                             }
-                         }};
-    FlyItemMgr* flights = FlyItemMgr::Instance();
+    FinishFly landing =
+        BalanceLanding(*this, bar, gameCtrl, amount, 20001, kind == FlyItemType::Fly_CollectMissionRewardCoin,
+                       "ui_coin_count_changed", std::move(finish));
+    FlyItemMgr* flights = FlightsOr(landing, iconsInView);
     if (!flights) {
-        FlightReport::Make(std::move(landing), iconsInView)->LandAll();
         return;
     }
     flights->FlyCoins(OrFlyLayer(start), target, std::move(landing), delay, iconsInView, showAddNum, showMulTimes);
@@ -160,30 +176,10 @@ void GameViewController::FlyDiamond(Node* start, Node* target, int amount, Actio
     } else if (FlyCoinBar* coins = target ? target->GetComponent<FlyCoinBar>() : nullptr) {
         target = coins->TargetIconPoint();
     }
-    const Handle<FlyDiamondBar> held = bar;
-    GameCtrl* logic = gameCtrl;
-    FinishFly landing = {this, [held, logic, amount, finish](int arrived, int total) {
-                             PlayerPropertyCtrl* property = logic ? logic->PlayerProperty() : nullptr;
-                             if (arrived == 1) {
-                                 SoundConfigManager::PlayAudio("au_common_coinCollect");
-                                 if (property) {
-                                     property->CleanTempPropertyDic(CleanPropertyCacheType::normal);
-                                 }
-                             }
-                             if (held) {
-                                 held->OnHit(arrived, total, amount);
-                             }
-                             if (arrived == 1) {
-                                 Call(finish);
-                                 Broadcast("ui_diamond_count_changed");
-                                 if (held && property) {
-                                     held->SetCount(property->GetItemCount(20004, false));
-                                 }
-                             }
-                         }};
-    FlyItemMgr* flights = FlyItemMgr::Instance();
+    FinishFly landing =
+        BalanceLanding(*this, bar, gameCtrl, amount, 20004, false, "ui_diamond_count_changed", std::move(finish));
+    FlyItemMgr* flights = FlightsOr(landing, iconsInView);
     if (!flights) {
-        FlightReport::Make(std::move(landing), iconsInView)->LandAll();
         return;
     }
     flights->FlyDiamond(OrFlyLayer(start), target, std::move(landing), delay, iconsInView, showAddNum);
@@ -202,9 +198,8 @@ void GameViewController::FlySmallCoin(Node* start, Node* target, int /*amount*/,
                                  Call(finish);
                              }
                          }};
-    FlyItemMgr* flights = FlyItemMgr::Instance();
+    FlyItemMgr* flights = FlightsOr(landing, iconsInView);
     if (!flights) {
-        FlightReport::Make(std::move(landing), iconsInView)->LandAll();
         return;
     }
     flights->FlySmallCoins(OrFlyLayer(start), target, std::move(landing), delay, iconsInView, 0);
@@ -238,9 +233,8 @@ void GameViewController::FlyStars(Node* start, Node* target, Action<> finish, in
                                  Call(finish);
                              }
                          }};
-    FlyItemMgr* flights = FlyItemMgr::Instance();
+    FlyItemMgr* flights = FlightsOr(landing, amount);
     if (!flights) {
-        FlightReport::Make(std::move(landing), amount)->LandAll();
         return;
     }
     flights->FlyStars(OrFlyLayer(start), target, std::move(landing), 0, amount);
@@ -275,9 +269,8 @@ void GameViewController::FlyExps(Node* start, Node* target, Action<> finish, int
                              }
                          }};
     const int icons = std::min(amount, MAX_ICONS);
-    FlyItemMgr* flights = FlyItemMgr::Instance();
+    FlyItemMgr* flights = FlightsOr(landing, icons);
     if (!flights) {
-        FlightReport::Make(std::move(landing), icons)->LandAll();
         return;
     }
     flights->FlyExp(OrFlyLayer(start), target, std::move(landing), 0, icons, amount);
@@ -289,9 +282,8 @@ void GameViewController::FlyMissionPoints(Node* start, Node* target, int /*amoun
                                  Call(finish);
                              }
                          }};
-    FlyItemMgr* flights = FlyItemMgr::Instance();
+    FlyItemMgr* flights = FlightsOr(landing, MAX_ICONS);
     if (!flights) {
-        FlightReport::Make(std::move(landing), MAX_ICONS)->LandAll();
         return;
     }
     flights->FlyMissionPoints(OrFlyLayer(start), target, std::move(landing), MAX_ICONS);
@@ -325,9 +317,8 @@ void GameViewController::FlyCardBackOrFace(int itemId, Node* start, FlyItemType 
                              Broadcast("ui_home_flush_collection_red_poing");
                              Call(finish);
                          }};
-    FlyItemMgr* flights = FlyItemMgr::Instance();
+    FlyItemMgr* flights = FlightsOr(landing, 1);
     if (!flights) {
-        FlightReport::Make(std::move(landing), 1)->LandAll();
         return;
     }
     flights->FlyCardBackOrFace(icon, OrFlyLayer(start), GetCollectionPageTransform(), std::move(landing), 1);
@@ -339,46 +330,48 @@ void GameViewController::FlyCrown(Node* start, Node* end, std::string_view sprit
                                  Call(finish);
                              }
                          }};
-    FlyItemMgr* flights = FlyItemMgr::Instance();
+    FlyItemMgr* flights = FlightsOr(landing, 1);
     if (!flights) {
-        FlightReport::Make(std::move(landing), 1)->LandAll();
         return;
     }
     flights->FlyCrown(OrFlyLayer(start), end, spritePath, std::move(landing), 1);
 }
 
-void GameViewController::FlyDecoretion(Node* fromPoint, const DecoConfig& deco, Action<> finish) {
-    FinishFly landing = {this, [finish](int, int) { Call(finish); }};
-    FlyItemMgr* flights = FlyItemMgr::Instance();
+namespace {
+
+/// The one-icon picture flights, from a point and with no target here: they land at once in the manager.
+void FlyPicture(const Object& owner, Node* fromPoint, const Action<>& finish,
+                const std::function<void(FlyItemMgr&, Vec2, FinishFly)>& fly) {
+    FinishFly landing = {&owner, [finish](int, int) { Call(finish); }};
     Node* from = OrFlyLayer(fromPoint);
-    if (!flights || !from) {
+    if (!from) {
         FlightReport::Make(std::move(landing), 1)->LandAll();
         return;
     }
+    if (FlyItemMgr* flights = FlightsOr(landing, 1)) {
+        fly(*flights, from->WorldPosition(), std::move(landing));
+    }
+}
+
+} // namespace
+
+void GameViewController::FlyDecoretion(Node* fromPoint, const DecoConfig& deco, Action<> finish) {
     // The live aquarium's decoration is not reachable from here; the album button is the home screen's.
-    flights->FlyDecoretion(from->WorldPosition(), nullptr, deco.Thumbnail, std::move(landing));
+    FlyPicture(*this, fromPoint, finish, [&deco](FlyItemMgr& flights, Vec2 from, FinishFly landing) {
+        flights.FlyDecoretion(from, nullptr, deco.Thumbnail, std::move(landing));
+    });
 }
 
 void GameViewController::FlyTankImg(Node* fromPoint, std::string_view imgName, Action<> finish) {
-    FinishFly landing = {this, [finish](int, int) { Call(finish); }};
-    FlyItemMgr* flights = FlyItemMgr::Instance();
-    Node* from = OrFlyLayer(fromPoint);
-    if (!flights || !from) {
-        FlightReport::Make(std::move(landing), 1)->LandAll();
-        return;
-    }
-    flights->FlyTankImg(from->WorldPosition(), nullptr, imgName, std::move(landing));
+    FlyPicture(*this, fromPoint, finish, [imgName](FlyItemMgr& flights, Vec2 from, FinishFly landing) {
+        flights.FlyTankImg(from, nullptr, imgName, std::move(landing));
+    });
 }
 
 void GameViewController::FlyNpcImg(Node* fromPoint, std::string_view imgName, Action<> finish) {
-    FinishFly landing = {this, [finish](int, int) { Call(finish); }};
-    FlyItemMgr* flights = FlyItemMgr::Instance();
-    Node* from = OrFlyLayer(fromPoint);
-    if (!flights || !from) {
-        FlightReport::Make(std::move(landing), 1)->LandAll();
-        return;
-    }
-    flights->FlyNpcImg(from->WorldPosition(), nullptr, imgName, std::move(landing));
+    FlyPicture(*this, fromPoint, finish, [imgName](FlyItemMgr& flights, Vec2 from, FinishFly landing) {
+        flights.FlyNpcImg(from, nullptr, imgName, std::move(landing));
+    });
 }
 
 void GameViewController::FlyFish(Node* start, int /*targetKind*/, int fishId, Action<> finish, FlyItemType kind,
@@ -387,9 +380,8 @@ void GameViewController::FlyFish(Node* start, int /*targetKind*/, int fishId, Ac
                              SoundConfigManager::PlayAudio("au_common_bubble");
                              Call(finish);
                          }};
-    FlyItemMgr* flights = FlyItemMgr::Instance();
+    FlyItemMgr* flights = FlightsOr(landing, 1);
     if (!flights) {
-        FlightReport::Make(std::move(landing), 1)->LandAll();
         return;
     }
     flights->FlyFish(OrFlyLayer(start), nullptr, fishId, std::move(landing), 0, kind, showAddNum);

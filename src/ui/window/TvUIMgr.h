@@ -8,6 +8,7 @@
 #include "engine/host/Input.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Canvas.h"
+#include "home/views/CommonTipMgr.h"
 #include "ui/data/TvUIBaseData.h"
 #include "ui/window/IGuideUI.h"
 #include "ui/window/MaskUICtrl.h"
@@ -110,6 +111,8 @@ public:
     /// Always null: no window lists a star bar.
     FlyStarBar* GetLatestFlyStarBar() const;
     void SetFlyItemBarCanvasOrder();
+    /// A window opening or closing leaves the floating tips open and hides the reward tip at once.
+    void HideTipsForWindow(CommonTipHideType why);
 
     void LockNavigationViewsButton();
     void UnlockNavigationViewsButton();

@@ -1,7 +1,9 @@
+#include "home/views/CommonTipMgr.h"
 #include "home/views/FlyCoinBar.h"
 #include "home/views/FlyExpBar.h"
 #include "home/views/FlyItemMgr.h"
 #include "home/views/FlyStarBar.h"
+#include "home/views/GlobalRewardsTip.h"
 #include "ui/window/TvUIMgr.h"
 #include "ui/window/UIWindowBase.h"
 #include "utils/Debugger.h"
@@ -40,6 +42,15 @@ Bar* Latest(const std::vector<Handle<Bar>>& list) {
 }
 
 } // namespace
+
+void TvUIMgr::HideTipsForWindow(CommonTipHideType why) {
+    if (CommonTipMgr* tips = CommonTipMgr::Instance()) {
+        tips->HideTip(why);
+    }
+    if (GlobalRewardsTip* rewards = GlobalRewardsTip::Instance()) {
+        rewards->ShowTip(false, false);
+    }
+}
 
 void TvUIMgr::AddFlyItemBar(UIWindowBase* window) {
     if (!window || !window->TvUiMgrData()) {

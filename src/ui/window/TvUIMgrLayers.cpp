@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "home/views/CommonTipMgr.h"
 #include "home/views/FlyItemMgr.h"
 #include "ui/data/TvUIMgrConfig.h"
 #include "ui/window/MaskUICtrl.h"
@@ -174,6 +175,9 @@ void TvUIMgr::RefreshAllCanvas() {
         guide->SetCanvasLayer(r + 103);
     }
     sort(commonTipCanvas, r + 113);
+    if (CommonTipMgr* tips = CommonTipMgr::Instance()) {
+        tips->SetCanvasSortingOrder(r + 113);
+    }
     RefreshMaskLayer();
 }
 
