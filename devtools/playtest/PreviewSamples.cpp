@@ -1,6 +1,7 @@
 #include "PreviewSamples.h"
 
 #include "data/config/TextConfigManager.h"
+#include "ui/controller/GameViewController.h"
 #include "ui/data/CommonSystemFlowUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/RvLoadingUIData.h"
@@ -38,6 +39,8 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         record.MAX_WAIT_TIME = 8;
         record.HasContent = true;
         record.Content = Text("RV_loading");
+        // As the video wait does: past its limit the failure tip.
+        record.OverTimeAction = [] { GameViewController::Instance().ShowRVFail(); };
         return record;
     }
     case GameViewConfigEnum::WaitDialogUI: {

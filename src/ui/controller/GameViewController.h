@@ -14,6 +14,7 @@
 #include "framework/EventManager.h"
 #include "framework/Procedures.h"
 #include "framework/SceneSingleton.h"
+#include "home/views/CommonTipMgr.h"
 #include "home/views/FlyItemType.h"
 #include "play/IGameView.h"
 #include "tools/logic/GuideTypes.h"
@@ -117,7 +118,10 @@ public:
     /// The rate prompt: a message dialog under RateUsUI whose button opens the channel's store address.
     void ShowRateUs();
     void ShowRateUsByMessageUI(Action<> rateAction, Action<> closeAction);
+    /// A floating tip (also written to the log); `finish` runs once it has opened.
     void ShowCommonTip(const std::string& text, Action<> finish = nullptr);
+    void ShowCommonTipByType(CommonTipType type, const std::string& text, Action<> finish = nullptr);
+    void HideCommonTip();
     void PreloadByType(PreloadType type);
     /// "key=value" pairs in the given order, each side URL-escaped, joined by "&".
     static std::string ArrayToUrlValuePair(const std::vector<std::pair<std::string, std::string>>& pairs);
