@@ -330,6 +330,24 @@ TEST_F(StartupRoadTest, TheVideoWaitTimesOutWithTheTipClosesWithoutItAndPlaysAVi
     EXPECT_TRUE(RunUntil([] { return Gone(Id::RvLoadingUI) && !Input::IsLocked(); }));
 }
 
+// The plain wait covers the screen with its buttons locked until its opener closes it; the back key leaves it be.
+TEST_F(StartupRoadTest, ThePlainWaitStaysLockedUntilItsOpenerClosesIt) {
+    StartToMainScene();
+    GameViewController& views = GameViewController::Instance();
+    views.ShowRestoreMask();
+    ASSERT_TRUE(RunUntil([] {
+        const UIWindowBase* wait = Window(Id::WaitDialogUI);
+        return wait && wait->GetViewLifeState() == ViewLifeState::Normal;
+    }));
+    EXPECT_FALSE(TakesInput(Id::WaitDialogUI));
+    EXPECT_FALSE(Window(Id::WaitDialogUI)->GetNode().Find("Window/CloseButton")->IsActiveSelf());
+    TvUIMgr::Instance()->AndroidBackEvent();
+    RunSeconds(40);
+    EXPECT_NE(Window(Id::WaitDialogUI), nullptr);
+    views.CloseWaitUI();
+    EXPECT_TRUE(RunUntil([] { return Gone(Id::WaitDialogUI) && !Input::IsLocked(); }));
+}
+
 /// Writes down what would have been opened.
 class OpenerLog final : public UrlOpener {
 public:
