@@ -16,11 +16,13 @@
 #include "engine/ui/Button.h"
 #include "framework/Components.h"
 #include "framework/VelmoraEntry.h"
+#include "home/logic/PlayerSettingCtrl.h"
 #include "play/GameCtrl.h"
 #include "services/logic/AdsUserDefineData.h"
 #include "services/logic/OutsideServices.h"
 #include "services/logic/PlatformManager.h"
 #include "services/logic/UrlOpener.h"
+#include "services/views/RemoveAdsEntranceUI.h"
 #include "support/base/SaveFixture.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/CommonSystemFlowUIData.h"
@@ -346,6 +348,29 @@ TEST_F(StartupRoadTest, ThePlainWaitStaysLockedUntilItsOpenerClosesIt) {
     EXPECT_NE(Window(Id::WaitDialogUI), nullptr);
     views.CloseWaitUI();
     EXPECT_TRUE(RunUntil([] { return Gone(Id::WaitDialogUI) && !Input::IsLocked(); }));
+}
+
+// The home screen's remove-ads button shows while the offer stands, its name plate only where the word fits.
+TEST_F(StartupRoadTest, TheRemoveAdsButtonShowsItsNameOnlyWhereTheWordFits) {
+    StartToMainScene();
+    Node* node = Node::Create("RemoveAds");
+    Node* plate = Node::Create("Name", node);
+    auto* entrance = node->AddComponent<RemoveAdsEntranceUI>();
+    entrance->namePlate = plate;
+    int taps = 0;
+    entrance->button = node->AddComponent<Button>();
+    entrance->Init([&taps] { ++taps; });
+    entrance->button->Click();
+    EXPECT_EQ(taps, 1);
+    entrance->RefreshData();
+    EXPECT_TRUE(node->IsActiveSelf());
+    EXPECT_TRUE(plate->IsActiveSelf());
+    GameCtrl::Instance()->PlayerSetting()->SetLocalizationType(LocalizationType::fr);
+    entrance->RefreshData();
+    EXPECT_FALSE(plate->IsActiveSelf());
+    GameCtrl::Instance()->PlayerSetting()->SetLocalizationType(LocalizationType::kr);
+    entrance->RefreshData();
+    EXPECT_TRUE(plate->IsActiveSelf());
 }
 
 /// Writes down what would have been opened.
