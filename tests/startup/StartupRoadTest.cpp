@@ -332,6 +332,31 @@ TEST_F(StartupRoadTest, TheVideoWaitTimesOutWithTheTipClosesWithoutItAndPlaysAVi
     EXPECT_TRUE(RunUntil([] { return Gone(Id::RvLoadingUI) && !Input::IsLocked(); }));
 }
 
+// A store that answers at once closes the purchase wait before its template has come: the wait never shows and
+// leaves no lock; one left alone closes itself after 5 s.
+TEST_F(StartupRoadTest, APurchaseAnsweredAtOnceCallsItsWaitOffAndAnUnansweredOneEndsAfterFiveSeconds) {
+    StartToMainScene();
+    GameViewController& views = GameViewController::Instance();
+    views.ShowPurchaseMask(true);
+    views.ShowPurchaseMask(false);
+    bool shown = false;
+    RunUntil(
+        [&shown] {
+            shown = shown || Window(Id::RvLoadingUI) != nullptr;
+            return false;
+        },
+        1);
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(Input::IsLocked());
+
+    views.ShowPurchaseMask(true);
+    ASSERT_TRUE(RunUntil([] { return Window(Id::RvLoadingUI) != nullptr; }));
+    EXPECT_FALSE(Window(Id::RvLoadingUI)->GetNode().Find("Window/CloseButton")->IsActiveSelf());
+    RunSeconds(4.5f);
+    EXPECT_NE(Window(Id::RvLoadingUI), nullptr);
+    EXPECT_TRUE(RunUntil([] { return Gone(Id::RvLoadingUI) && !Input::IsLocked(); }, 2));
+}
+
 // The plain wait covers the screen with its buttons locked until its opener closes it; the back key leaves it be.
 TEST_F(StartupRoadTest, ThePlainWaitStaysLockedUntilItsOpenerClosesIt) {
     StartToMainScene();
