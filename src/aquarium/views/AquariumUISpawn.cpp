@@ -246,6 +246,9 @@ Vec2 AquariumUI::GetStartPos(bool toRight, int layer) const {
 TrigonometricLineCurves AquariumUI::ChoosePath(const FishConfig& record, int layer, float& startY) {
     LayerCurveEditor* bounds =
         layer >= 0 && layer < static_cast<int>(layerCurversEditors.size()) ? layerCurversEditors[layer].Get() : nullptr;
+    if (bounds) {
+        bounds->RecalXRange();
+    }
     const TrigonometricLineCurves minCurve = bounds ? bounds->minCurve : TrigonometricLineCurves{};
     const TrigonometricLineCurves maxCurve = bounds ? bounds->maxCurve : TrigonometricLineCurves{};
     if (Random::Range(0, 101) < swimHorizontal && record.SwimType == 1) {

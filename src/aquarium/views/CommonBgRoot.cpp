@@ -9,6 +9,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "framework/Components.h"
@@ -69,6 +70,7 @@ void CommonBgRoot::InitItem(Node* object) {
     object->SetParent(nullptr);
     object->keepAcrossScenes = true;
     object->SetName("CommonBgRoot");
+    root->FitToScreen();
     State().instance = root;
 }
 
@@ -83,6 +85,15 @@ void CommonBgRoot::OnCreate() {
     }
     if (ripples) {
         ripples->source = camera;
+    }
+}
+
+void CommonBgRoot::FitToScreen() {
+    Node& node = GetNode();
+    if (!node.Parent()) {
+        node.SetAnchors(Vec2(0.5f), Vec2(0.5f));
+        node.SetAnchoredPosition(Vec2(0));
+        node.SetSizeDelta(Screen::LayoutSize());
     }
 }
 

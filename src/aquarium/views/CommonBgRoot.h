@@ -92,8 +92,12 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnUpdate() override { FitToScreen(); }
 
 private:
+    /// At the top level the root covers the visible layout from the first frame, before anything is drawn, so that
+    /// the aquarium's layers have their sizes when the first fish come in.
+    void FitToScreen();
     void SetCameraMode(bool fishing, Vec2 top);
     std::shared_ptr<AquariumUIData> MakeData(int aquariumId) const;
 
