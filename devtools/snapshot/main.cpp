@@ -147,6 +147,9 @@ int Run(const Options& options) {
             engine.Step(1.0f / 60);
         }
         renderer.DrawFrame();
+        if (options.fish >= 0) {
+            std::printf("%s: %d draw calls\n", name.c_str(), renderer.LastFrame().drawCalls);
+        }
         if (renderer.Screenshot().SavePng(file)) {
             std::printf("%s\n", file.string().c_str());
         } else {

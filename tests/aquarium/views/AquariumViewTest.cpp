@@ -4,6 +4,7 @@
 #include "aquarium/views/AquariumUIData.h"
 #include "aquarium/views/CommonBgRoot.h"
 #include "aquarium/views/FishBehaviour.h"
+#include "assets/pool/AASceneObjectPool.h"
 #include "data/config/FeatureConfigMgr.h"
 #include "engine/assets/Assets.h"
 #include "engine/host/Input.h"
@@ -58,7 +59,13 @@ protected:
         root = CommonBgRoot::Instance();
     }
 
-    ~AquariumViewTest() override { CommonBgRoot::SetDataSource(nullptr); }
+    ~AquariumViewTest() override {
+        CommonBgRoot::SetDataSource(nullptr);
+        // The scene's observers leave the bus before the entry object takes it down.
+        root->GetNode().DestroyImmediately();
+        AASceneObjectPool::AAPoolRoot()->DestroyImmediately();
+        RunFrames(1);
+    }
 
     static void SetFeatures(const std::string& interval, const std::string& weights) {
         FeatureConfigMgr::LoadRows({{"Fish_Init_Differ", "20"},
