@@ -16,6 +16,7 @@
 #include "aquarium/views/AquariumUI.h"
 #include "aquarium/views/AquariumUIData.h"
 #include "aquarium/views/CommonBgRoot.h"
+#include "aquarium/views/FishBehaviour.h"
 #include "data/config/FeatureConfigMgr.h"
 #include "engine/assets/Assets.h"
 #include "engine/host/HeadlessDisplay.h"
@@ -60,15 +61,11 @@ std::vector<FishConfig> PackFish() {
     std::vector<FishConfig> rows;
     for (const AssetEntry* entry : Assets::All(AssetKind::Template)) {
         if (entry->name.starts_with("aquarium/fish/")) {
-            FishConfig row;
-            row.ID = std::stoi(entry->name.substr(std::string("aquarium/fish/").size()));
+            FishConfig row =
+                FishBehaviour::TemplateRecord(std::stoi(entry->name.substr(std::string("aquarium/fish/").size())));
             row.FishSkeleton = entry->name;
-            row.SwimType = 1;
             row.TimeMin = 8;
             row.TimeMax = 14;
-            row.AccTime = 50;
-            row.AccSpeedScale = 2;
-            row.FishSceneScale = 100;
             rows.push_back(row);
         }
     }

@@ -7,6 +7,7 @@
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/CommonConst.h"
 #include "engine/anim/Tween.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -22,6 +23,8 @@ namespace Velmora {
 namespace {
 
 constexpr std::string_view kTag = "Aquarium";
+/// The files of the aquariums' own atlases.
+constexpr std::string_view kAquariumAtlases = "atlases/aquarium_";
 
 struct RootState {
     Handle<CommonBgRoot> instance;
@@ -196,19 +199,21 @@ void CommonBgRoot::LoadAndSwitchScene(AquariumUI* view) {
     aquarium->OnFadeOut(kSwitchSeconds);
     view->OnFadeIn(kSwitchSeconds);
     Handle<AquariumUI> incoming(view);
-    Tweens::Alpha(view->Group(), 1, kSwitchSeconds).OnComplete({this, [this, incoming] {
-                                                                    if (AquariumUI* old = aquarium.Get();
-                                                                        old && old != incoming.Get()) {
-                                                                        old->OnRecycle(true);
-                                                                        AASceneObjectPool::RecycleSceneObject(
-                                                                            &old->GetNode());
-                                                                    }
-                                                                    if (incoming) {
-                                                                        aquarium = incoming;
-                                                                    }
-                                                                    Broadcast(MessageEventName::FISH_SCENE_SWITCH_OVER,
-                                                                              true);
-                                                                }});
+    Tweens::Alpha(view->Group(), 1, kSwitchSeconds).OnComplete({this, [this, incoming] { FinishSwitch(incoming); }});
+}
+
+void CommonBgRoot::FinishSwitch(const Handle<AquariumUI>& incoming) {
+    if (AquariumUI* old = aquarium.Get(); old && old != incoming.Get()) {
+        // Back to the pool, and then gone with its pictures: only the aquarium on show keeps its atlas.
+        old->OnRecycle(true);
+        AASceneObjectPool::RecycleSceneObject(&old->GetNode());
+        old->GetNode().Destroy();
+        AfterFrames(1, {this, [] { Assets::ReleaseUnusedAtlases(kAquariumAtlases); }});
+    }
+    if (incoming) {
+        aquarium = incoming;
+    }
+    Broadcast(MessageEventName::FISH_SCENE_SWITCH_OVER, true);
 }
 
 void CommonBgRoot::ScaleCommonBg(bool scaleBig) {

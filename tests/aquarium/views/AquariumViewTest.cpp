@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <set>
 
 #include "aquarium/views/AquariumUI.h"
 #include "aquarium/views/AquariumUIData.h"
 #include "aquarium/views/CommonBgRoot.h"
+#include "aquarium/views/DecoretionBehaviour.h"
 #include "aquarium/views/FishBehaviour.h"
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/FeatureConfigMgr.h"
@@ -32,15 +34,11 @@ protected:
         GameMain::Event()->RegisterObserver(this);
         SetFeatures("100,300", "40,35,25");
         for (int id = 40101; id <= 40106; ++id) {
-            FishConfig row;
-            row.ID = id;
+            FishConfig row = FishBehaviour::TemplateRecord(id);
             row.FishSkeleton = "aquarium/fish/" + std::to_string(id);
-            row.SwimType = 1;
             row.TimeMin = 4;
             row.TimeMax = 6;
-            row.AccTime = 50;
             row.AccSpeedScale = 3;
-            row.FishSceneScale = 100;
             rows.push_back(row);
         }
         CommonBgRoot::SetDataSource([this](int aquariumId) {
@@ -214,18 +212,99 @@ TEST_F(AquariumViewTest, SwitchingShowsTheFirstAtOnceAndCrossFadesToTheLastAsked
     root->LoadFishScene(Row(41101, "aquarium/lagoon"), [&started] { started = true; });
     EXPECT_FALSE(started);
 
-    AquariumUI* first = Shown();
     root->LoadFishScene(Row(41102, "aquarium/wreck"), [&started] { started = true; });
     EXPECT_TRUE(started);
     RunSeconds(0.3f);
     root->LoadFishScene(Row(41103, "aquarium/kelp"));
     RunSeconds(1.5f);
     EXPECT_EQ(Shown()->ID(), 41103);
-    EXPECT_TRUE(first->IsRecycled());
-    EXPECT_FALSE(first->GetNode().IsActiveInHierarchy());
     EXPECT_THAT(switchedFromOther, testing::ElementsAre(false, true, true));
+    // Only the aquarium on show holds its pictures.
+    EXPECT_FALSE(Assets::IsCached("aquarium_lagoon/sea", AssetKind::Sprite));
+    EXPECT_FALSE(Assets::IsCached("aquarium_wreck/sea", AssetKind::Sprite));
+    EXPECT_TRUE(Assets::IsCached("aquarium_kelp/sea", AssetKind::Sprite));
     ASSERT_FALSE(Swimming().empty());
     EXPECT_EQ(Swimming().front()->GetID(), 40103);
+}
+
+TEST_F(AquariumViewTest, ANewFishDropsInLandsAndSwimsOffLeftThenBackFromTheLeft) {
+    owned[41101] = {};
+    root->LoadFishScene(Row(41101, "aquarium/lagoon"));
+    ASSERT_TRUE(RunUntil([this] { return root->IsAquariumReady(); }));
+    EXPECT_TRUE(Swimming().empty());
+
+    GameMain::Event()->Broadcast("fish_buy_new", 40104);
+    RunFrames(3);
+    ASSERT_EQ(Shown()->Dropping().size(), 1u);
+    FishBehaviour* fish = Shown()->Dropping().front().Get();
+    EXPECT_EQ(fish->GetID(), 40104);
+    EXPECT_THAT(Shown()->SwimQueue(), testing::ElementsAre(-1));
+    // It falls head first from above the water.
+    EXPECT_GT(fish->GetNode().WorldPosition().y, Screen::LayoutSize().y / 2);
+
+    ASSERT_TRUE(RunUntil([this] { return !events.empty() && events.back() == "fish_drop_over"; }, 4));
+    EXPECT_TRUE(Shown()->Dropping().empty());
+    ASSERT_EQ(Swimming().size(), 1u);
+    EXPECT_EQ(Swimming().front(), fish);
+    EXPECT_FALSE(fish->isToRight);
+    // Once it has crossed it comes back the other way.
+    ASSERT_TRUE(RunUntil([&] { return !Swimming().empty() && Swimming().front()->isToRight; }, 20));
+    EXPECT_EQ(Swimming().front(), fish);
+}
+
+TEST_F(AquariumViewTest, AFullScreenWindowPausesAndHidesTheAquarium) {
+    owned[41101] = {40101, 40102};
+    root->LoadFishScene(Row(41101, "aquarium/lagoon"));
+    ASSERT_TRUE(RunUntil([this] { return root->IsAquariumReady(); }));
+    RunSeconds(0.5f);
+    FishBehaviour* fish = Swimming().front();
+    GameMain::Event()->Broadcast("aquarium_scene_state_changed", true);
+    const Vec2 before = fish->GetNode().WorldPosition();
+    RunSeconds(2);
+    EXPECT_EQ(Shown()->Group().alpha, 0);
+    EXPECT_EQ(fish->GetNode().WorldPosition(), before);
+    GameMain::Event()->Broadcast("aquarium_scene_state_changed", false);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Shown()->Group().alpha, 1);
+    EXPECT_NE(fish->GetNode().WorldPosition(), before);
+}
+
+TEST_F(AquariumViewTest, OnlyTheDecorationsOfTheAquariumsListShow) {
+    owned[41101] = {};
+    root->LoadFishScene(Row(41101, "aquarium/lagoon"));
+    ASSERT_TRUE(RunUntil([this] { return root->IsAquariumReady(); }));
+    std::vector<DecoretionBehaviour*> decorations;
+    for (const auto& decoration : Shown()->decoretions) {
+        decorations.push_back(decoration.Get());
+    }
+    ASSERT_GE(decorations.size(), 2u);
+    // The shipped scenes' decorations are scenery (id 0) and always show; give two of them item ids.
+    decorations[0]->decoID = 42001;
+    decorations[1]->decoID = 42002;
+    std::set<int> listed{42002};
+    Shown()->InitExternalData(
+        [&] {
+            auto data = std::make_shared<AquariumUIData>();
+            data->aquariumID = 41101;
+            data->getIsDecoUnlocked = [&listed](int, int id) { return listed.contains(id); };
+            data->getIsCahedDeco = data->getIsDecoUnlocked;
+            return data;
+        }(),
+        Row(41101, "aquarium/lagoon"));
+    EXPECT_FALSE(decorations[0]->GetNode().IsActiveSelf());
+    EXPECT_TRUE(decorations[1]->GetNode().IsActiveSelf());
+    EXPECT_TRUE(decorations[2]->GetNode().IsActiveSelf());
+
+    // A decoration got since appears, growing from nothing, and the others of the list show at rest.
+    listed.insert(42001);
+    GameMain::Event()->Broadcast("fish_deco_appear", 42001);
+    RunSeconds(0.55f);
+    EXPECT_TRUE(decorations[0]->GetNode().IsActiveSelf());
+    EXPECT_LT(decorations[0]->GetNode().Scale().x, 1);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(decorations[0]->GetNode().Scale().x, 1);
+    EXPECT_EQ(root->GetDecoBehaviour(42001), decorations[0]);
+    EXPECT_EQ(root->GetDecoBehaviour(42999), nullptr);
 }
 
 } // namespace
