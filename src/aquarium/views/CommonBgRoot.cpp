@@ -285,54 +285,58 @@ void CommonBgRoot::SetCameraMode(bool fishing, Vec2 top) {
 Camera* CommonBgRoot::LoadFishingScene(Action<IFishingScene&, Camera&> init, Action<> onEnd) {
     const int load = ++fishingLoad;
     fishingOnEnd = std::move(onEnd);
-    AASceneObjectPool::GetSceneObject(AquariumUI::AddressOf(kFishingScene),
-                                      {this, [this, load, init](Node* object) {
-                                           if (!object) {
-                                               return;
-                                           }
-                                           IFishingScene* scene = nullptr;
-                                           for (int index = 0; index < object->ComponentCount() && !scene; ++index) {
-                                               if ((scene = dynamic_cast<IFishingScene*>(object->ComponentAt(index)))) {
-                                                   fishingScene = object->ComponentAt(index);
-                                               }
-                                           }
-                                           if (load != fishingLoad || !scene || !camera) {
-                                               // Called off while it was on its way.
-                                               AASceneObjectPool::RecycleSceneObject(object);
-                                               return;
-                                           }
-                                           const Vec2 top = FishingTop();
-                                           if (CanvasGroup* group = object->GetOrAddComponent<CanvasGroup>()) {
-                                               group->alpha = 0;
-                                           }
-                                           if (sceneContainer) {
-                                               object->SetParent(sceneContainer.Get());
-                                           }
-                                           if (init) {
-                                               init(*scene, *camera);
-                                           }
-                                           object->SetAnchoredPosition({0, 0});
-                                           object->SetScale(1);
-                                           object->SetSizeDelta({0, 0});
-                                           Handle<Node> made(object);
-                                           scene->StartSpawn({this, [this, load, made, top] {
-                                                                  if (load != fishingLoad || !made) {
-                                                                      if (made) {
-                                                                          AASceneObjectPool::RecycleSceneObject(
-                                                                              made.Get());
-                                                                      }
-                                                                      return;
-                                                                  }
-                                                                  fishingUI = made;
-                                                                  if (isShowFishingScene) {
-                                                                      ShowFishingScene(top);
-                                                                      isShowFishingScene = false;
-                                                                      if (fishingOnEnd) {
-                                                                          fishingOnEnd();
-                                                                      }
-                                                                  }
-                                                              }});
-                                       }});
+    const std::string address = AquariumUI::AddressOf(kFishingScene);
+    if (address.empty()) {
+        Debugger::LogError(kTag, "the pack has no fishing scene");
+        return camera.Get();
+    }
+    AASceneObjectPool::GetSceneObject(
+        address, {this, [this, load, init](Node* object) {
+                      if (!object) {
+                          return;
+                      }
+                      IFishingScene* scene = nullptr;
+                      for (int index = 0; index < object->ComponentCount() && !scene; ++index) {
+                          if ((scene = dynamic_cast<IFishingScene*>(object->ComponentAt(index)))) {
+                              fishingScene = object->ComponentAt(index);
+                          }
+                      }
+                      if (load != fishingLoad || !scene || !camera) {
+                          // Called off while it was on its way.
+                          AASceneObjectPool::RecycleSceneObject(object);
+                          return;
+                      }
+                      const Vec2 top = FishingTop();
+                      if (CanvasGroup* group = object->GetOrAddComponent<CanvasGroup>()) {
+                          group->alpha = 0;
+                      }
+                      if (sceneContainer) {
+                          object->SetParent(sceneContainer.Get());
+                      }
+                      if (init) {
+                          init(*scene, *camera);
+                      }
+                      object->SetAnchoredPosition({0, 0});
+                      object->SetScale(1);
+                      object->SetSizeDelta({0, 0});
+                      Handle<Node> made(object);
+                      scene->StartSpawn({this, [this, load, made, top] {
+                                             if (load != fishingLoad || !made) {
+                                                 if (made) {
+                                                     AASceneObjectPool::RecycleSceneObject(made.Get());
+                                                 }
+                                                 return;
+                                             }
+                                             fishingUI = made;
+                                             if (isShowFishingScene) {
+                                                 ShowFishingScene(top);
+                                                 isShowFishingScene = false;
+                                                 if (fishingOnEnd) {
+                                                     fishingOnEnd();
+                                                 }
+                                             }
+                                         }});
+                  }});
     return camera.Get();
 }
 

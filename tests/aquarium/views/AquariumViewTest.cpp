@@ -8,6 +8,7 @@
 #include "aquarium/views/FishBehaviour.h"
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/FeatureConfigMgr.h"
+#include "effects/WaveManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/host/Input.h"
 #include "engine/render/Screen.h"
@@ -183,6 +184,11 @@ TEST_F(AquariumViewTest, ATappedFishDartsAndComesBackToItsSpeed) {
     RunFrames(2);
     EXPECT_EQ(fish->actionType, FishActionType::eAccMove);
     EXPECT_GT(fish->speedScale, 2);
+    // The water ripples where it was tapped.
+    ASSERT_NE(Effect::WaveManager::Instance(), nullptr);
+    EXPECT_EQ(std::ranges::count_if(Effect::WaveManager::Instance()->Effects(),
+                                    [](const auto& ripple) { return ripple->IsEnabled(); }),
+              1);
     RunSeconds(0.6f);
     EXPECT_EQ(fish->actionType, FishActionType::eNormalMove);
     EXPECT_EQ(fish->speedScale, 1);
