@@ -285,7 +285,7 @@ void CommonBgRoot::SetCameraMode(bool fishing, Vec2 top) {
 Camera* CommonBgRoot::LoadFishingScene(Action<IFishingScene&, Camera&> init, Action<> onEnd) {
     const int load = ++fishingLoad;
     fishingOnEnd = std::move(onEnd);
-    const std::string address = AquariumUI::AddressOf(kFishingScene);
+    const std::string address = AquariumUI::AddressOf(fishingSceneName);
     if (address.empty()) {
         Debugger::LogError(kTag, "the pack has no fishing scene");
         return camera.Get();

@@ -87,8 +87,10 @@ public:
     Handle<Graphic> greenBgForVideoRecord;
     float fishSceneScaleMax = 1.2f;
     float fishSceneScaleDuration = 0.3f;
+    /// The template of the fishing scene.
+    std::string fishingSceneName = kFishingScene;
     VELMORA_FIELDS(cameraNode, ripples, rayCaster, sceneContainer, greenBgForVideoRecord, fishSceneScaleMax,
-                   fishSceneScaleDuration)
+                   fishSceneScaleDuration, fishingSceneName)
 
 protected:
     void OnCreate() override;

@@ -23,6 +23,21 @@ namespace {
 using testing::Each;
 using testing::IsEmpty;
 
+/// A fishing scene that is ready when the test says so.
+class TestFishingScene : public Component, public IFishingScene {
+public:
+    void StartSpawn(Action<> ready) override {
+        whenReady = std::move(ready);
+        ++spawns;
+    }
+    void OnRecycle(bool /*forceRemoveObserver*/) override { ++recycles; }
+
+    Action<> whenReady;
+    int spawns = 0;
+    int recycles = 0;
+};
+VELMORA_COMPONENT(TestFishingScene);
+
 /// The background root of the shipped pack showing aquariums whose fish lists the test holds, with the event bus of
 /// the game's entry object.
 class AquariumViewTest : public EngineTest, public IEventObserver {
@@ -311,6 +326,54 @@ TEST_F(AquariumViewTest, OnlyTheDecorationsOfTheAquariumsListShow) {
     EXPECT_FLOAT_EQ(decorations[0]->GetNode().Scale().x, 1);
     EXPECT_EQ(root->GetDecoBehaviour(42001), decorations[0]);
     EXPECT_EQ(root->GetDecoBehaviour(42999), nullptr);
+}
+
+TEST_F(AquariumViewTest, TheFishingSceneShowsWhenReadyAndOneCalledOffGoesToThePool) {
+    owned[41101] = {};
+    root->LoadFishScene(Row(41101, "aquarium/lagoon"));
+    ASSERT_TRUE(RunUntil([this] { return root->IsAquariumReady(); }));
+    // A copy of some template with the test's scene on it waits in the pool, so that the request takes it at once.
+    root->fishingSceneName = "aquarium/Effect_W2_dianji_qipao";
+    Node* made = nullptr;
+    AASceneObjectPool::GetSceneObject(AquariumUI::AddressOf(root->fishingSceneName),
+                                      [&made](Node* node) { made = node; });
+    ASSERT_TRUE(RunUntil([&made] { return made != nullptr; }));
+    auto* scene = made->AddComponent<TestFishingScene>();
+    AASceneObjectPool::RecycleSceneObject(made);
+
+    bool ended = false;
+    int inits = 0;
+    const auto load = [&] {
+        root->LoadFishingScene([&inits](IFishingScene&, Camera&) { ++inits; }, [&ended] { ended = true; });
+    };
+    load();
+    EXPECT_EQ(inits, 1);
+    EXPECT_EQ(scene->spawns, 1);
+    // Asked to show before its fish are there, it shows the moment they are.
+    EXPECT_FALSE(root->ShowFishingScene(root->FishingTop()));
+    EXPECT_EQ(Shown()->Group().alpha, 0);
+    scene->whenReady();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(root->SceneCamera()->depth, 10);
+    EXPECT_EQ(root->SceneCamera()->GetNode().AnchoredPosition(), root->FishingTop());
+    EXPECT_EQ(root->FishingTop(), Vec2(0, 1334));
+    root->RecycleFishingScene();
+    EXPECT_EQ(scene->recycles, 1);
+    EXPECT_FALSE(scene->GetNode().IsActiveSelf());
+    EXPECT_EQ(root->SceneCamera()->depth, -10);
+    EXPECT_EQ(Shown()->Group().alpha, 1);
+
+    // The window closes before its scene is ready: the late scene goes back to the pool and is never shown.
+    ended = false;
+    load();
+    EXPECT_EQ(scene->spawns, 2);
+    EXPECT_FALSE(root->ShowFishingScene(root->FishingTop()));
+    root->RecycleFishingScene();
+    scene->whenReady();
+    EXPECT_FALSE(ended);
+    EXPECT_FALSE(scene->GetNode().IsActiveSelf());
+    EXPECT_EQ(root->SceneCamera()->depth, -10);
+    EXPECT_EQ(Shown()->Group().alpha, 1);
 }
 
 } // namespace
