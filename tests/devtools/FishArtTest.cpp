@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "GeneratedTemplates.h"
 #include "engine/core/Files.h"
 #include "engine/skeleton/SkeletonData.h"
 
@@ -16,13 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::IsEmpty;
-
-std::string Read(const fs::path& file) {
-    std::ifstream stream(file);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
 
 // Every fish of the table, drawn by the generator: each rig is sound, has the animations the aquarium plays, and
 // draws only parts that were drawn.
@@ -34,7 +28,7 @@ TEST(FishArtTest, EveryFishOfTheTableMakesASoundRigWithItsAnimationsAndParts) {
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     std::set<std::string> plans;
-    std::istringstream table(Read(art / "fish.csv"));
+    std::istringstream table(ReadText(art / "fish.csv"));
     std::string row;
     std::getline(table, row);
     int fish = 0;
@@ -49,7 +43,7 @@ TEST(FishArtTest, EveryFishOfTheTableMakesASoundRigWithItsAnimationsAndParts) {
         const std::string& id = cells[0];
         plans.insert(cells[2]);
         SCOPED_TRACE("fish " + id);
-        const std::string json = Read(out.Path() / "skeletons/fish" / (id + ".json"));
+        const std::string json = ReadText(out.Path() / "skeletons/fish" / (id + ".json"));
         ASSERT_THAT(SkeletonData::Check(json, id), IsEmpty());
         const std::shared_ptr<const SkeletonData> rig = SkeletonData::Parse(json, id);
         for (const char* name : {"swim", "dart", "idle"}) {
@@ -86,23 +80,13 @@ TEST(FishArtTest, EveryFishOfTheTableMakesASoundRigWithItsAnimationsAndParts) {
 // The fish templates come from the same drawing as the rigs: a fish added to the table without its template would
 // never swim, and one left behind after a change would put its head and tail where they no longer are.
 TEST(FishArtTest, TheTemplatesAreThoseTheGeneratorWrites) {
-    const fs::path content(VELMORA_CONTENT_DIR);
-    const Files::TemporaryDirectory out;
-    const std::string command =
-        "python3 '" + (content / "art/fish/generate.py").string() + "' --templates '" + out.Path().string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    int count = 0;
-    for (const auto& file : fs::directory_iterator(out.Path())) {
-        ++count;
-        EXPECT_EQ(Read(file.path()), Read(content / "templates/aquarium/fish" / file.path().filename()))
-            << file.path().filename() << " is out of date: run art/fish/generate.py --templates";
-    }
     int shipped = 0;
-    for ([[maybe_unused]] const auto& file : fs::directory_iterator(content / "templates/aquarium/fish")) {
+    for ([[maybe_unused]] const auto& file :
+         fs::directory_iterator(fs::path(VELMORA_CONTENT_DIR) / "templates/aquarium/fish")) {
         ++shipped;
     }
-    EXPECT_EQ(count, shipped);
-    EXPECT_GT(count, 0);
+    EXPECT_GT(shipped, 0);
+    EXPECT_EQ(ExpectTemplatesAsGenerated("fish", "aquarium/fish"), shipped);
 }
 
 } // namespace
