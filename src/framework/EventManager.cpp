@@ -82,8 +82,19 @@ void EventBus::Unsubscribe(IEventObserver* observer) {
 }
 
 void EventBus::Unsubscribe(std::string_view eventName, IEventObserver* observer) {
-    const std::scoped_lock lock(m_syncRoot);
-    RemoveLocked(eventName, observer);
+    bool listed = false;
+    {
+        const std::scoped_lock lock(m_syncRoot);
+        RemoveLocked(eventName, observer);
+        listed = std::ranges::any_of(m_observerMap, [observer](const auto& entry) {
+            return std::find(entry.second.begin(), entry.second.end(), observer) != entry.second.end();
+        });
+    }
+    // An observer that has left the bus altogether must not reach for it once the bus is gone.
+    if (!listed && observer) {
+        const std::scoped_lock lock(observer->busesMutex);
+        std::erase(observer->buses, this);
+    }
 }
 
 void EventBus::RemoveLocked(std::string_view eventName, IEventObserver* observer) {

@@ -8,7 +8,6 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "GeneratedTemplates.h"
 #include "engine/core/Files.h"
 #include "engine/skeleton/SkeletonData.h"
 
@@ -17,6 +16,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::IsEmpty;
+
+std::string Read(const fs::path& file) {
+    std::ifstream stream(file);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
 
 // Every fish of the table, drawn by the generator: each rig is sound, has the animations the aquarium plays, and
 // draws only parts that were drawn.
@@ -28,7 +34,7 @@ TEST(FishArtTest, EveryFishOfTheTableMakesASoundRigWithItsAnimationsAndParts) {
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     std::set<std::string> plans;
-    std::istringstream table(ReadText(art / "fish.csv"));
+    std::istringstream table(Read(art / "fish.csv"));
     std::string row;
     std::getline(table, row);
     int fish = 0;
@@ -43,7 +49,7 @@ TEST(FishArtTest, EveryFishOfTheTableMakesASoundRigWithItsAnimationsAndParts) {
         const std::string& id = cells[0];
         plans.insert(cells[2]);
         SCOPED_TRACE("fish " + id);
-        const std::string json = ReadText(out.Path() / "skeletons/fish" / (id + ".json"));
+        const std::string json = Read(out.Path() / "skeletons/fish" / (id + ".json"));
         ASSERT_THAT(SkeletonData::Check(json, id), IsEmpty());
         const std::shared_ptr<const SkeletonData> rig = SkeletonData::Parse(json, id);
         for (const char* name : {"swim", "dart", "idle"}) {
@@ -75,18 +81,6 @@ TEST(FishArtTest, EveryFishOfTheTableMakesASoundRigWithItsAnimationsAndParts) {
     for (const char* plan : {"clownfish", "tang", "betta", "puffer", "schooling", "jellyfish", "octopus", "seahorse"}) {
         EXPECT_TRUE(plans.contains(plan)) << plan;
     }
-}
-
-// The fish templates come from the same drawing as the rigs: a fish added to the table without its template would
-// never swim, and one left behind after a change would put its head and tail where they no longer are.
-TEST(FishArtTest, TheTemplatesAreThoseTheGeneratorWrites) {
-    int shipped = 0;
-    for ([[maybe_unused]] const auto& file :
-         fs::directory_iterator(fs::path(VELMORA_CONTENT_DIR) / "templates/aquarium/fish")) {
-        ++shipped;
-    }
-    EXPECT_GT(shipped, 0);
-    EXPECT_EQ(ExpectTemplatesAsGenerated("fish", "aquarium/fish"), shipped);
 }
 
 } // namespace

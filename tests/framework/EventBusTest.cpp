@@ -95,6 +95,20 @@ TEST(EventBus, ADestroyedObserverLeavesAndIsSkippedMidDelivery) {
     EXPECT_THROW(bus.EventCount(), VelmoraException);
 }
 
+TEST(EventBus, AnObserverThatLeftOutlivesTheBus) {
+    std::vector<std::string> heard;
+    Listener early(&heard, "early", {"a", "b"});
+    Listener late(&heard, "late", {"a"});
+    {
+        EventBus bus;
+        bus.Subscribe(&early);
+        bus.Subscribe(&late);
+        bus.Unsubscribe(&early);
+        bus.Unsubscribe("a", &late);
+    }
+    EXPECT_TRUE(heard.empty());
+}
+
 TEST(EventBus, NestedBroadcastsArriveAtOnce) {
     EventBus bus;
     std::vector<std::string> heard;
