@@ -143,10 +143,10 @@ public:
     Routine StartUseMagicStick(SolitaireFreeStep magicStaickStep);
 
     /// Asset names of what the table makes.
-    std::string cardItemTemplate = "table/GameCardItem";
-    std::string moveHintCardTemplate = "table/GameCardItemForMovingHint";
-    std::string magicStickTemplate = "table/MagicStick";
-    std::string addScoreEffectTemplate = "table/AddScoreEffect";
+    std::string cardItemTemplate = "GameCardItem";
+    std::string moveHintCardTemplate = "GameCardItemForMovingHint";
+    std::string magicStickTemplate = "MagicStick";
+    std::string addScoreEffectTemplate = "AddScoreEffect";
 
     Handle<CanvasGroup> allContentCG;
     Handle<Node> cardEffectLayer;
@@ -180,6 +180,8 @@ private:
     void OnHitFinalAreaSound();
     void ShowFinalAreaEffect(SolitairePos finalPos, KlondikeSolitaireSDK::PokerSuit suit);
     void ShowAddScoreEffect(const SolitaireCardLocation& cardLocation, int deltaScore);
+    /// A pooled effect under the effect layer at that place, handed back to the pool after `seconds`.
+    void ShowPooledEffect(const std::string& name, Vec2 localPos, float seconds, Action<Node*> onPlaced);
     /// Every pile laid on its slots, for the shuffle.
     void LayAllPiles(SolitaireMoveType moveType);
 

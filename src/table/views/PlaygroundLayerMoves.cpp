@@ -248,29 +248,33 @@ void PlaygroundLayer::OnHitFinalAreaSound() {
     }
 }
 
+void PlaygroundLayer::ShowPooledEffect(const std::string& name, Vec2 localPos, float seconds, Action<Node*> onPlaced) {
+    AASceneObjectPool::GetSceneObject(name, {this, [this, localPos, seconds, onPlaced](Node* made) {
+                                                 if (!cardEffectLayer) {
+                                                     AASceneObjectPool::RecycleSceneObject(made);
+                                                     return;
+                                                 }
+                                                 made->SetParent(cardEffectLayer.Get());
+                                                 made->SetLocalPosition(localPos);
+                                                 made->SetActive(true);
+                                                 onPlaced(made);
+                                                 const Handle<Node> effect(made);
+                                                 After(seconds,
+                                                       {this, [effect] {
+                                                            if (effect) {
+                                                                AASceneObjectPool::RecycleSceneObject(effect.Get());
+                                                            }
+                                                        }});
+                                             }});
+}
+
 void PlaygroundLayer::ShowFinalAreaEffect(SolitairePos finalPos, PokerSuit) {
     const std::string effect =
         SolitaireArtConfigMgr::GetValueByKey<std::string>(SolitaireArtConfigEnum::HitFinalAreaEffect);
     if (effect.empty() || !cardEffectLayer || !cardPosLayer) {
         return;
     }
-    const Vec2 anchor = cardPosLayer->GetCardPos(finalPos, 0, 0);
-    AASceneObjectPool::GetSceneObject(effect,
-                                      {this, [this, anchor](Node* made) {
-                                           if (!cardEffectLayer) {
-                                               AASceneObjectPool::RecycleSceneObject(made);
-                                               return;
-                                           }
-                                           made->SetParent(cardEffectLayer.Get());
-                                           made->SetLocalPosition(anchor);
-                                           made->SetActive(true);
-                                           Handle<Node> effectNode(made);
-                                           After(1.7f, {this, [effectNode] {
-                                                            if (effectNode) {
-                                                                AASceneObjectPool::RecycleSceneObject(effectNode.Get());
-                                                            }
-                                                        }});
-                                       }});
+    ShowPooledEffect(effect, cardPosLayer->GetCardPos(finalPos, 0, 0), 1.7f, nullptr);
 }
 
 void PlaygroundLayer::ShowAddScoreEffect(const SolitaireCardLocation& cardLocation, int deltaScore) {
@@ -287,26 +291,13 @@ void PlaygroundLayer::ShowAddScoreEffect(const SolitaireCardLocation& cardLocati
     const Vec2 target =
         cardPosLayer->GetCardPos(cardLocation.position, cardLocation.index, fan) +
         Vec2(0, SolitaireArtConfigMgr::GetValueByKey<float>(SolitaireArtConfigEnum::Common_ScoreEffectOffsetV));
-    AASceneObjectPool::GetSceneObject(addScoreEffectTemplate,
-                                      {this, [this, target, deltaScore](Node* made) {
-                                           if (!cardEffectLayer) {
-                                               AASceneObjectPool::RecycleSceneObject(made);
-                                               return;
-                                           }
-                                           made->SetParent(cardEffectLayer.Get());
-                                           made->SetLocalPosition(target);
-                                           made->SetActive(true);
-                                           if (IAddScoreEffect* effect = made->GetComponent<IAddScoreEffect>()) {
-                                               effect->SetSortOrder(100 + scoreOrderIndex);
-                                               effect->ShowAddScore(deltaScore);
-                                           }
-                                           Handle<Node> effectNode(made);
-                                           After(1.0f, {this, [effectNode] {
-                                                            if (effectNode) {
-                                                                AASceneObjectPool::RecycleSceneObject(effectNode.Get());
-                                                            }
-                                                        }});
-                                       }});
+    ShowPooledEffect(addScoreEffectTemplate, target, 1.0f,
+                     {this, [this, deltaScore](Node* made) {
+                          if (auto* effect = made->GetComponent<IAddScoreEffect>()) {
+                              effect->SetSortOrder(100 + scoreOrderIndex);
+                              effect->ShowAddScore(deltaScore);
+                          }
+                      }});
 }
 
 void PlaygroundLayer::TryCollectBonusReward(const SolitaireCardPtr& cardData) {
