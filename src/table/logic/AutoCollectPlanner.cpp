@@ -15,8 +15,8 @@ void AutoCollectPlanner::Advance() {
 }
 
 AutoCollectPlanner::Result AutoCollectPlanner::Next(const KlondikeSolitaireSDK::SolitaireDeskData& desk,
-                                                    PokerSuit suitOfFinalNeed, bool debugRapidPass,
-                                                    SolitaireFreeStep& move) {
+                                                    const std::function<PokerSuit()>& suitOfFinalNeed,
+                                                    bool debugRapidPass, SolitaireFreeStep& move) {
     while (true) {
         if (desk.GetCollectCount() >= 52) {
             return Result::Finished;
@@ -27,7 +27,7 @@ AutoCollectPlanner::Result AutoCollectPlanner::Next(const KlondikeSolitaireSDK::
             Advance();
             continue;
         }
-        const PokerSuit suit = finalPile.empty() ? suitOfFinalNeed : finalPile.front()->suit;
+        const PokerSuit suit = finalPile.empty() ? suitOfFinalNeed() : finalPile.front()->suit;
         const int number = static_cast<int>(finalPile.size());
         const int cardId = SolitaireHelper::GetCardId(suit, number);
         const std::optional<SolitaireCardLocation> location = desk.GetCardLocation(cardId);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "solitaire/SolitaireDeskData.h"
 #include "solitaire/SolitaireStep.h"
 
@@ -24,10 +26,10 @@ public:
         GaveUp,
     };
 
-    /// `suitOfFinalNeed` is the first suit no foundation holds yet; with `debugRapidPass` a needed card is taken from
-    /// anywhere in a column, not only from its top.
-    Result Next(const KlondikeSolitaireSDK::SolitaireDeskData& desk, PokerSuit suitOfFinalNeed, bool debugRapidPass,
-                SolitaireFreeStep& move);
+    /// `suitOfFinalNeed` gives the first suit no foundation holds yet, asked only for an empty foundation; with
+    /// `debugRapidPass` a needed card is taken from anywhere in a column, not only from its top.
+    Result Next(const KlondikeSolitaireSDK::SolitaireDeskData& desk, const std::function<PokerSuit()>& suitOfFinalNeed,
+                bool debugRapidPass, SolitaireFreeStep& move);
     /// After the move was made: the same foundation again, and the misses start over.
     void OnMoved() { misses = 0; }
 

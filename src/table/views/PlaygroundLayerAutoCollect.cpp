@@ -26,7 +26,8 @@ Routine PlaygroundLayer::AutoCollectAllCards(Action<> callOnEachCardAutoComplete
     const bool rapidPass = playCtrl->GetSolitaireParam() && playCtrl->GetSolitaireParam()->debugRapidPass;
     AutoCollectPlanner planner;
     SolitaireFreeStep move;
-    while (planner.Next(Desk(), playCtrl->GetSuitOfFinalNeed(), rapidPass, move) == AutoCollectPlanner::Result::Move) {
+    const auto suitOfFinalNeed = [this] { return playCtrl->GetSuitOfFinalNeed(); };
+    while (planner.Next(Desk(), suitOfFinalNeed, rapidPass, move) == AutoCollectPlanner::Result::Move) {
         gameUI->MoveCardByAutoCollect(move);
         co_await Seconds(interval);
         callOnEachCardAutoComplete();

@@ -40,7 +40,7 @@ std::vector<std::pair<int, SolitairePos>> Play(SolitaireDeskData& desk, bool rap
         }
         return PokerSuit::Count;
     };
-    while ((result = planner.Next(desk, firstFreeSuit(), rapidPass, move)) == Result::Move) {
+    while ((result = planner.Next(desk, firstFreeSuit, rapidPass, move)) == Result::Move) {
         auto& from = desk.GetCardList(move.start);
         auto card = from[move.startIndex];
         from.erase(from.begin() + move.startIndex);

@@ -329,6 +329,8 @@ TEST_F(PlaygroundLayerTest, AutoCollectCarriesEveryCardHomeAndTheWinAnimationRun
     Run(table->AutoCollectAllCards([&perCard] { ++perCard; }));
     EXPECT_EQ(perCard, 52);
     ASSERT_TRUE(play.IsLevelFinished());
+    // The first free suit is asked for only while a foundation is empty.
+    EXPECT_FALSE(log.Contains("GetSuitOfFinalNeed"));
     ExpectSettled();
 
     ui.lifeState = GameLevelLifeState::WinAnimation;
