@@ -145,8 +145,8 @@ public:
     /// Asset names of what the table makes.
     std::string cardItemTemplate = "GameCardItem";
     std::string moveHintCardTemplate = "GameCardItemForMovingHint";
-    std::string magicStickTemplate = "MagicStick";
-    std::string addScoreEffectTemplate = "AddScoreEffect";
+    std::string magicStickTemplate = "level/MagicStick";
+    std::string addScoreEffectTemplate = "level/AddScoreEffect";
 
     Handle<CanvasGroup> allContentCG;
     Handle<Node> cardEffectLayer;
