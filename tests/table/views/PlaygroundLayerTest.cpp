@@ -56,6 +56,7 @@ public:
     PlaygroundLook GetPlaygroundLook() const override { return look; }
 
     void MoveCardsByTap(SolitairePos pile, int count, SolitaireMoveType kind) override {
+        taps.push_back({pile, count, kind});
         SolitaireStep step = play->GenerateTapStep(pile, count);
         if (!step.IsValid() || !play->ExecuteMoveCardsByStep(step, kind)) {
             table->ShowInCorrectTip(pile, count);
@@ -95,6 +96,13 @@ public:
     void ShowTapToSkip() override {}
     bool IsSkipWinAni() const override { return false; }
 
+    struct Tap {
+        SolitairePos pile;
+        int count;
+        SolitaireMoveType kind;
+        bool operator==(const Tap&) const = default;
+    };
+    std::vector<Tap> taps;
     BasePlayCtrl* play = nullptr;
     PlaygroundLayer* table = nullptr;
     GameLevelLifeState lifeState = GameLevelLifeState::DealCardsToDesk;
@@ -192,6 +200,26 @@ TEST_F(PlaygroundLayerTest, TheDealLaysEveryCardOnItsSlotWithTheColumnTopsFaceUp
         const auto& pile = play.GetDeskData().GetCardList(ToPos(6 + column));
         EXPECT_EQ(pile.back()->GetId(), tops[column]) << column;
     }
+}
+
+TEST_F(PlaygroundLayerTest, ATapAsksForItsPileButNotForAFaceDownColumnCardOrACoveredWasteCard) {
+    Deal(1, true);
+    const auto tap = [&](SolitairePos pos, int index) {
+        ui.taps.clear();
+        GameCardItem* card = table->GetCardItemByLocation(SolitaireCardLocation{pos, index});
+        table->TapDragEventHandler()->PointClickEventHandler(card, Vec3(0));
+        return ui.taps;
+    };
+    using Tap = LevelStandIn::Tap;
+    EXPECT_THAT(tap(SolitairePos::Desk3, 0), testing::IsEmpty());
+    // The stock's face-down top card draws the draw count.
+    EXPECT_THAT(tap(SolitairePos::Close, 23),
+                testing::ElementsAre(Tap{SolitairePos::Close, 3, SolitaireMoveType::DealCard}));
+    RunSeconds(1);
+    EXPECT_THAT(tap(SolitairePos::Open, 2), testing::ElementsAre(Tap{SolitairePos::Open, 1, SolitaireMoveType::Tap}));
+    EXPECT_THAT(tap(SolitairePos::Open, 1), testing::IsEmpty());
+    EXPECT_THAT(tap(SolitairePos::Desk6, 6), testing::ElementsAre(Tap{SolitairePos::Desk6, 1, SolitaireMoveType::Tap}));
+    ExpectSettled();
 }
 
 TEST_F(PlaygroundLayerTest, ADropWithin101UnitsOfALegalTargetLandsAndAt102FliesBack) {
