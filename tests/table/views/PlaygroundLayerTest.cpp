@@ -143,7 +143,7 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return !running.IsRunning(); }, 30));
     }
 
-    /// Every view on its model slot, with the model's face, under its pile's layer in pile order.
+    /// Every view on its model slot, with the model's face, under its pile's layer in pile order, and touchable.
     void ExpectSettled() {
         RunSeconds(1.5f);
         const auto& desk = play.GetDeskData();
@@ -162,6 +162,10 @@ protected:
                 EXPECT_EQ(card->GetNode().Parent(), posLayer->GetCardParentLayer(ToPos(pos))) << pos << ":" << index;
                 EXPECT_EQ(card->GetNode().SiblingIndex(), index) << pos << ":" << index;
                 EXPECT_EQ(card->GetNode().Scale(), Vec2(1)) << pos << ":" << index;
+                // No card stays untouchable once its flips and moves are over.
+                if (ui.lifeState == GameLevelLifeState::InGame) {
+                    EXPECT_TRUE(card->GetTriggerAreaEnable()) << pos << ":" << index;
+                }
             }
         }
         EXPECT_EQ(seen, 52);
@@ -295,9 +299,11 @@ TEST_F(PlaygroundLayerTest, AfterAQuietSpellTheReminderLightsTheHintCardUnderIts
 }
 
 /// Random bursts of taps, draws, drags, undos, hints and shuffles, many of them while cards still travel.
-TEST_F(PlaygroundLayerTest, AfterBurstsOfMovesUndosAndShufflesTheViewsSettleExactlyToTheModel) {
-    Deal(7);
-    std::mt19937 chance(20261228);
+class PlaygroundBurstTest : public PlaygroundLayerTest, public testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(PlaygroundBurstTest, AfterBurstsOfMovesUndosAndShufflesTheViewsSettleExactlyToTheModel) {
+    Deal(GetParam().first, GetParam().second);
+    std::mt19937 chance(static_cast<unsigned>(GetParam().first));
     for (int burst = 0; burst < 6; ++burst) {
         for (int operation = 0; operation < 30; ++operation) {
             const int kind = static_cast<int>(chance() % 10);
@@ -327,6 +333,9 @@ TEST_F(PlaygroundLayerTest, AfterBurstsOfMovesUndosAndShufflesTheViewsSettleExac
     }
     EXPECT_GT(play.GetMoveStepCount(), 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(SeedsAndDraws, PlaygroundBurstTest,
+                         testing::Values(std::pair(7, false), std::pair(100, true), std::pair(1, true)));
 
 TEST_F(PlaygroundLayerTest, SwitchingHandsMirrorsStockWasteAndFoundationsAndSwitchingBackRestoresThem) {
     Deal(1);
@@ -393,6 +402,7 @@ TEST_F(PlaygroundLayerTest, AMissingCardTemplateOrStickEffectNeverHoldsTheLevel)
     Run(table->ReCreateCards());
     Run(table->DealCardsToDesk());
     Run(table->FlipTopDeskCardOneByOne());
+    table->SetAllCardsTriggerAreaEnable(true, true);
     ExpectSettled();
     // Without its effect the stick's move is made at once.
     table->magicStickTemplate = "table/NoSuchStick";
