@@ -28,7 +28,7 @@ void AutoRemindTapCard::Init(BasePlayCtrl* basePlayCtrl, PlaygroundLayer* playgr
 }
 
 void AutoRemindTapCard::OnDestroy() {
-    if (registered) {
+    if (registered && IntervalTriggerMgr::HasInstance()) {
         IntervalTriggerMgr::Instance().UnRegisterTriggerListener(this);
     }
 }
@@ -38,14 +38,14 @@ bool AutoRemindTapCard::CheckAutoTipEnable() const {
 }
 
 void AutoRemindTapCard::StartAutoRemindCircle(bool resetCD) {
-    if (registered && GetNode().IsActiveInHierarchy() && CheckAutoTipEnable()) {
+    if (registered && IntervalTriggerMgr::HasInstance() && GetNode().IsActiveInHierarchy() && CheckAutoTipEnable()) {
         IntervalTriggerMgr::Instance().SetEnable(this, true, resetCD);
     }
 }
 
 void AutoRemindTapCard::StopAutoRemindCircle() {
     StopAutoTip();
-    if (registered) {
+    if (registered && IntervalTriggerMgr::HasInstance()) {
         IntervalTriggerMgr::Instance().SetEnable(this, false, true);
     }
 }
