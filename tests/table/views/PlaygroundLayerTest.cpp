@@ -94,7 +94,7 @@ public:
     void AddPuzzleFragmentInLevel() override {}
     void StartRemindUseItemCircle(bool) override {}
     void ShowTapToSkip() override {}
-    bool IsSkipWinAni() const override { return false; }
+    bool IsSkipWinAni() const override { return skipWinAni; }
 
     struct Tap {
         SolitairePos pile;
@@ -106,6 +106,7 @@ public:
     BasePlayCtrl* play = nullptr;
     PlaygroundLayer* table = nullptr;
     GameLevelLifeState lifeState = GameLevelLifeState::DealCardsToDesk;
+    bool skipWinAni = false;
     PlaygroundLook look;
 };
 
@@ -378,7 +379,11 @@ TEST_F(PlaygroundLayerTest, AutoCollectCarriesEveryCardHomeAndTheWinAnimationRun
     win->SetWinAniIdBeforePlayWinAni(50001);
     ASSERT_TRUE(win->IsNeedWinAni());
     const RoutineHandle running = table->StartRoutine(table->StartWiniAni());
-    RunSeconds(3.5f);
+    // The last card leaves 50.5 spacings of 3/52 s after the first and flies for 0.5 s.
+    RunSeconds(3.3f);
+    EXPECT_GT(win->InCircleCards().size(), 45u);
+    EXPECT_LT(win->InCircleCards().size(), 52u);
+    RunSeconds(0.2f);
     // Every card has joined the path, and the king of the first foundation is drawn above the rest.
     EXPECT_EQ(win->InCircleCards().size(), 52u);
     GameCardItem* king = table->GetCardItemByLocation(SolitaireCardLocation{SolitairePos::Final0, 12});
@@ -388,6 +393,16 @@ TEST_F(PlaygroundLayerTest, AutoCollectCarriesEveryCardHomeAndTheWinAnimationRun
     EXPECT_TRUE(running.IsRunning());
     RunSeconds(1.2f);
     EXPECT_FALSE(running.IsRunning());
+    EXPECT_TRUE(win->InCircleCards().empty());
+
+    // A tap on the strip ends it within a frame; cards still in flight do not join the path.
+    const RoutineHandle skipped = table->StartRoutine(table->StartWiniAni());
+    RunSeconds(1);
+    EXPECT_TRUE(skipped.IsRunning());
+    ui.skipWinAni = true;
+    RunFrames(1);
+    EXPECT_FALSE(skipped.IsRunning());
+    RunSeconds(1);
     EXPECT_TRUE(win->InCircleCards().empty());
 }
 
