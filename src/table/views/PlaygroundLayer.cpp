@@ -63,6 +63,15 @@ Node* PlaygroundLayer::CardEffectLayer() const {
 }
 
 void PlaygroundLayer::Init(BasePlayCtrl* tempPlayCtrl, IPlaygroundGameUI* tempGameUI) {
+    // A table used again ends what the previous deal left running on it.
+    StopAllRoutines();
+    if (cardHintLayer) {
+        cardHintLayer->StopHint();
+        cardHintLayer->StopAutoRemindTapCard(true);
+    }
+    if (autoRemindUI) {
+        autoRemindUI->StopAutoRemindCircle();
+    }
     gameUI = tempGameUI;
     playCtrl = tempPlayCtrl;
     const PlaygroundLook look = gameUI ? gameUI->GetPlaygroundLook() : PlaygroundLook{};

@@ -17,6 +17,9 @@ using KlondikeSolitaireSDK::SolitaireCardLocation;
 using KlondikeSolitaireSDK::ToPos;
 
 void PlaygroundWinAniLayer::Init(PlaygroundLayer* tempLayer, BasePlayCtrl* tempPlayCtrl) {
+    if (playing) {
+        EndWinAni();
+    }
     playgroundLayer = tempLayer;
     playCtrl = tempPlayCtrl;
     Reset();

@@ -406,6 +406,28 @@ TEST_F(PlaygroundLayerTest, AutoCollectCarriesEveryCardHomeAndTheWinAnimationRun
     EXPECT_TRUE(win->InCircleCards().empty());
 }
 
+TEST_F(PlaygroundLayerTest, ANewDealOnTheSameTableEndsTheLastDealsHintAndReusesItsCardViews) {
+    Deal(1);
+    table->ShowHintSteps(play.GetHintStepsWithHint());
+    RunFrames(20);
+    ASSERT_FALSE(table->cardHintLayer->HintCards().empty());
+    const auto before = table->AllCards();
+
+    ui.lifeState = GameLevelLifeState::DealCardsToDesk;
+    play.seed = 100;
+    play.StartLevel(2, {});
+    table->Init(&play, &ui);
+    EXPECT_TRUE(table->cardHintLayer->HintCards().empty());
+    EXPECT_FALSE(table->IsNormalHinting());
+    Run(table->ReCreateCards());
+    EXPECT_THAT(table->AllCards(), testing::UnorderedElementsAreArray(before));
+    Run(table->DealCardsToDesk());
+    Run(table->FlipTopDeskCardOneByOne());
+    ui.lifeState = GameLevelLifeState::InGame;
+    table->SetAllCardsTriggerAreaEnable(true, true);
+    ExpectSettled();
+}
+
 TEST_F(PlaygroundLayerTest, AMissingCardTemplateOrStickEffectNeverHoldsTheLevel) {
     Deal(1);
     table->cardItemTemplate = "table/NoSuchCard";
