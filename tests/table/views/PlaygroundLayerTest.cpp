@@ -16,6 +16,7 @@
 #include "table/views/PlaygroundTapDragEventHandler.h"
 #include "table/views/PlaygroundWinAniLayer.h"
 #include "table/views/RectUITriggerArea.h"
+#include "table/views/WinAniPathCurve.h"
 
 namespace Velmora {
 namespace {
@@ -426,6 +427,18 @@ TEST_F(PlaygroundLayerTest, ANewDealOnTheSameTableEndsTheLastDealsHintAndReusesI
     ui.lifeState = GameLevelLifeState::InGame;
     table->SetAllCardsTriggerAreaEnable(true, true);
     ExpectSettled();
+}
+
+TEST_F(PlaygroundLayerTest, EveryWinAnimationOfTheCosmeticsTableHasItsClosedPath) {
+    Deal(1);
+    const WinAniPathCurve* library = table->WinAniLayer()->pathLibrary.Get();
+    ASSERT_NE(library, nullptr);
+    ASSERT_EQ(ConfigManager::GetCardAniConfigData().size(), 7u);
+    for (const WinAniPathConfig& row : ConfigManager::GetCardAniConfigData()) {
+        const Path* path = library->GetWinAniPathCreator(row.Id);
+        ASSERT_NE(path, nullptr) << row.Id;
+        EXPECT_TRUE(path->IsClosed()) << row.Id;
+    }
 }
 
 TEST_F(PlaygroundLayerTest, AMissingCardTemplateOrStickEffectNeverHoldsTheLevel) {
