@@ -1,22 +1,36 @@
 #include "play/GameCtrl.h"
 
 #include "aquarium/logic/AquariumController.h"
+#include "aquarium/logic/AquariumFishingController.h"
+#include "aquarium/logic/BallController.h"
 #include "aquarium/logic/CharacterCtrl.h"
 #include "data/app/AppServiceController.h"
 #include "data/app/InitDataCtrl.h"
 #include "data/app/OneOffEventCtrl.h"
+#include "data/config/ABTestController.h"
 #include "data/config/FeatureConfigMgr.h"
+#include "data/config/FeatureConfigOtaMgr.h"
 #include "data/config/SolitaireArtConfigMgr.h"
 #include "data/network/GameLogicServerController.h"
 #include "data/save/SaveLoadMgr.h"
 #include "data/save/SaveModleName.h"
+#include "economy/logic/DailyChallengeCtrl.h"
+#include "economy/logic/DailyMissionCtrl.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "economy/logic/ShopCtrl.h"
 #include "engine/core/Clock.h"
+#include "events/logic/MiniGameBingoCtrl.h"
+#include "events/logic/MiniGameOneByOneCtrl.h"
+#include "events/logic/MiniGamePigCtrl.h"
+#include "events/logic/MiniGamePuzzleCtrl.h"
+#include "events/logic/MiniGameRaceCtrl.h"
+#include "events/logic/PassController.h"
 #include "framework/BuildSettings.h"
 #include "framework/VelmoraLog.h"
 #include "home/logic/MainProgressCtrl.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "home/logic/PlayerSettingCtrl.h"
+#include "home/logic/StarBoxCtrl.h"
 #include "home/logic/UserSystemSettingsCtrl.h"
 #include "play/DailyChallengePlayCtrl.h"
 #include "play/HardLevelConfigMgr.h"
@@ -88,30 +102,6 @@ int GameCtrl::AllFinishedLevelCount() const {
     return playerInfoCtrl ? playerInfoCtrl->GetGameWinTimes(true) + playerInfoCtrl->GetGameWinTimes(false) : 0;
 }
 
-void GameCtrl::MainLevelProgressStart(int level, bool isDraw3) {
-    if (mainProgressCtrl) {
-        mainProgressCtrl->PlayGame(level);
-    }
-    if (playerInfoCtrl) {
-        playerInfoCtrl->OnLevelStart(SolitaireMode::Main, isDraw3);
-    }
-    if (playerPropertyCtrl) {
-        playerPropertyCtrl->OnLevelStart();
-    }
-}
-
-void GameCtrl::MainLevelPassLevel(const KlondikeSolitaireSDK::SolitaireParam& param, LevelSummaryBaseData summary) {
-    const int level = MainMaxLevel();
-    summary.timeStamp = Clock::LocalNow().Ticks();
-    if (playerInfoCtrl) {
-        playerInfoCtrl->UpdateBestLevelSummary(param.isDraw3, summary);
-        playerInfoCtrl->OnLevelPass(SolitaireMode::Main, param.isDraw3);
-    }
-    if (mainProgressCtrl) {
-        mainProgressCtrl->FinishLevel(level);
-    }
-}
-
 void GameCtrl::InitNecessaryData() {
     if (!isInitNecessaryData) {
         RunFirstWave();
@@ -133,6 +123,7 @@ void GameCtrl::RunFirstWave() {
     CreateFirstWaveControllers();
     logImplement->Init(this);
     Debugger::LogDWarning("GameLogController init");
+    abTestCtrl->UpdateABTest(false);
     isInitNecessaryData = true;
 }
 
@@ -178,9 +169,33 @@ void GameCtrl::CreateFirstWaveControllers() {
     Create(constCtrl);
     Create(oneOffEventCtrl);
     Create(mainProgressCtrl, "mainProgressCtrl init");
+    Create(dailyChallengeCtrl, "DailyChallengeCtrl init");
+    abTestCtrl = std::make_unique<ABTestController>();
+    abTestCtrl->SetSources({.clientId = [this] { return appService->GetClientId(); },
+                            .installVersion = [this] { return appService->InstallVersion(); }});
+    abTestCtrl->Init();
+    Debugger::LogDWarning("ABTestController init");
+    Create(shopCtrl);
     Create(playerSettingCtrl);
+    dailyMisisonCtrl = std::make_unique<DailyMissionCtrl>();
+    dailyMisisonCtrl->SetPropertyStore(playerPropertyCtrl.get());
+    dailyMisisonCtrl->Init(this);
+    Create(starBoxCtrl);
     Create(aquariumCtrl);
-    Create(characterCtrl);
+    // Both coin draws reach the aquarium store through its access interface; the ball machine refills at midnight.
+    ballController = std::make_unique<BallController>();
+    ballController->SetAquarium(&aquariumCtrl->Access());
+    ballController->Init(this);
+    characterCtrl = std::make_unique<CharacterCtrl>();
+    fishingController = std::make_unique<AquariumFishingController>();
+    fishingController->SetAquarium(&aquariumCtrl->Access());
+    fishingController->SetCharacter(characterCtrl.get());
+    fishingController->Init(this);
+    Create(passController);
+    characterCtrl->Init(this);
+    FeatureConfigOtaMgr::Instance().SetAppVersionSource([] { return AppServiceController::Version(); });
+    FeatureConfigOtaMgr::Instance().SetOnUpdateFromOta([this] { abTestCtrl->UpdateABTest(true); });
+    FeatureConfigOtaMgr::Instance().Init();
 }
 
 void GameCtrl::AddExperience(int count, bool isTemp) {
