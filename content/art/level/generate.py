@@ -146,6 +146,41 @@ def magic_stick(size=160):
     return svg(size, size, body, defs)
 
 
+def puzzle_piece(size=64):
+    """A jigsaw piece in the puzzle event's purple."""
+    defs = gradient("face", "#c89bff", "#7b45d6") + GLOSS + BLUR
+    shape = ("M12 18H24A7 7 0 1 1 38 18H50V30A7 7 0 1 1 50 44V56H38A7 7 0 1 0 24 56H12V44A7 7 0 1 0 12 30Z")
+    body = (f'<path d="{shape}" fill="#3a1a80" opacity=".3" filter="url(#blur)" transform="translate(0 3)"/>'
+            f'<path d="{shape}" fill="url(#face)" stroke="#5b2fb0" stroke-width="3" stroke-linejoin="round"/>'
+            '<ellipse cx="30" cy="24" rx="14" ry="5" fill="url(#gloss)"/>')
+    return svg(size, size, body, defs)
+
+
+def bingo_ball(size=64):
+    """A bingo ball: a glossy red sphere with a white disc and its number."""
+    half = size / 2
+    defs = gradient("face", "#ff8a8a", "#d6304a") + GLOSS + BLUR
+    body = (f'<ellipse cx="{half}" cy="{half + 4}" rx="{half - 5}" ry="{half - 6}" fill="#7a1020" opacity=".3" '
+            'filter="url(#blur)"/>'
+            f'<circle cx="{half}" cy="{half}" r="{half - 4}" fill="url(#face)"/>'
+            f'<circle cx="{half}" cy="{half + 1}" r="{half * 0.45}" fill="#fff"/>'
+            f'<text x="{half}" y="{half + 9}" font-family="Quicksand" font-weight="bold" font-size="{size * 0.32}" '
+            'text-anchor="middle" fill="#d6304a">B</text>'
+            f'<ellipse cx="{half}" cy="{half * 0.5}" rx="{half * 0.5}" ry="{half * 0.22}" fill="url(#gloss)"/>')
+    return svg(size, size, body, defs)
+
+
+def rounded(size=48, radius=20):
+    """A white rounded square that stretches by nine slices: soft wells and strips, tinted where used."""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 {size} {size}" '
+            f'data-border="{radius + 2}">\n<rect width="{size}" height="{size}" rx="{radius}" fill="#fff"/>\n</svg>\n')
+
+
+def dot(size=24):
+    """A round page dot, white so that a tint colours it."""
+    return svg(size, size, f'<circle cx="{size / 2}" cy="{size / 2}" r="{size / 2 - 1}" fill="#fff"/>')
+
+
 # Cards for the help pictures: a cream face with its rank and suit in the top strip, as the table shows them.
 SUIT_PATHS = {
     "heart": "M0 6C-9 -2 -6 -10 0 -5C6 -10 9 -2 0 6Z",
@@ -248,6 +283,10 @@ def main():
     write(level, "icon_exp", exp_gem())
     write(level, "icon_key", key())
     write(level, "magic_stick", magic_stick())
+    write(level, "MiniGamePuzzle", puzzle_piece())
+    write(level, "MiniGameBingoBall", bingo_ball())
+    write(level, "dot", dot())
+    write(level, "rounded", rounded())
     help_folder = os.path.join(out, "art", "help")
     for index, page in enumerate(HELP_PAGES, start=1):
         write(help_folder, f"ui_help_content_{index}", help_page(page))
