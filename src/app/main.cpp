@@ -3,11 +3,10 @@
 #include <vector>
 
 #include "app/DesktopServicesSetup.h"
-#include "app/SampleScene.h"
+#include "app/StartupRoad.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
-#include "ui/window/TvUIMgr.h"
 
 int main(int argc, char** argv) {
     using namespace Velmora;
@@ -24,8 +23,7 @@ int main(int argc, char** argv) {
     return Host::RunDesktop(options, [fromNotification] {
         InstallDesktopServices(fromNotification, true);
         if (Assets::Mount(Assets::DefaultPack())) {
-            SampleScene::Build();
-            TvUIMgr::Init();
+            StartupRoad::Begin();
         }
     });
 }

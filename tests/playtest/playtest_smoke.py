@@ -12,7 +12,7 @@ def main(program):
     with tempfile.TemporaryDirectory() as folder:
         shot = Path(folder) / "shot.png"
         script = [
-            "wait 0.5",
+            "until TermsNotice 20",
             "targets",
             "texts",
             f"shot {shot}",
@@ -52,7 +52,7 @@ def main(program):
         targets = by_command.get("targets", {}).get("targets", [])
         if not targets or not all({"path", "x", "y"} <= set(target) for target in targets):
             faults.append(f"targets: {targets}")
-        if by_command.get("windows", {}).get("windows") != []:
+        if not isinstance(by_command.get("windows", {}).get("windows"), list):
             faults.append(f"windows: {by_command.get('windows')}")
         if not isinstance(by_command.get("texts", {}).get("clipped"), list):
             faults.append("texts has no clipped list")
