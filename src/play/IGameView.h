@@ -9,7 +9,7 @@ struct BaseCompleteData;
 
 /// What the logic asks of the windows above it. The window controller implements it and hands itself to the logic
 /// root before start-up's second wave; without one the logic runs alone, as it does in tests and simulations: the
-/// result records get no callbacks, the aquarium scene counts as ready at once and no window is on top.
+/// result records get no callbacks, the aquarium scene counts as ready at once and the guide finds no home window.
 class IGameView {
 public:
     virtual ~IGameView() = default;
@@ -24,8 +24,8 @@ public:
     virtual void LoadFishScene(int aquariumId) = 0;
     /// The aquarium scene started last is loaded and shows its aquarium.
     virtual bool IsAquariumReady() const = 0;
-    /// The home window is the top window, as the guide needs before a home step.
-    virtual bool IsHomeOnTop() const = 0;
+    /// Lets the home window's tank entry be tapped, when the home window is open, for the guide's first step there.
+    virtual void EnableHomeTankEntry() = 0;
 };
 
 /// What the level result asks of the ad controller: whether the result offers the no-ads button, the video button
