@@ -9,6 +9,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Enum.h"
 #include "play/BasePlayCtrl.h"
+#include "ui/data/GameStartType.h"
 #include "ui/data/HelpContentUIData.h"
 
 namespace Velmora {
@@ -18,10 +19,6 @@ class MainLevelPlayCtrl;
 struct BaseCompleteData;
 struct DailyChallengeCompleteUIData;
 struct MainCompleteUIData;
-
-/// Where a level was started from.
-VELMORA_ENUM(GameStartType, Home = 0, GamePause = 1, GameStuck = 2, DrawModeConfirm = 3, LevelSummary = 4, Calendar = 5,
-             DailyMission = 6, CollectMission = 7, StarRank = 8, MiniGamePuzzle = 9, MiniGameBingo = 10);
 
 /// The level screen's record: the player's settings and cosmetics for the deal, its reward flags, and the window
 /// controller's callbacks that the screen and its bars call. The deal's start reads the base part. A callback that no
