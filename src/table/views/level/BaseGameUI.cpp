@@ -11,6 +11,7 @@
 #include "table/views/level/GameUIBottomBar.h"
 #include "table/views/level/GameUITapToSkipItem.h"
 #include "table/views/level/GameUITopInfo.h"
+#include "ui/controller/GameViewController.h"
 #include "ui/data/BaseGameUIData.h"
 #include "utils/Debugger.h"
 
@@ -341,7 +342,9 @@ void BaseGameUI::ExitFromLevel(bool isBackHome) {
     if (playCtrl) {
         playCtrl->ExitFromLevel();
     }
-    (void)isBackHome;
+    if (isBackHome && GameViewController::HasInstance()) {
+        GameViewController::Instance().HideBannerAds();
+    }
     ShowGameUIItemsOnPassLevel(false, true, false);
 }
 
