@@ -8,6 +8,7 @@
 #include "framework/Components.h"
 #include "play/GameCtrl.h"
 #include "table/views/PlaygroundLayer.h"
+#include "table/views/level/GameUIBonusRewardItem.h"
 #include "table/views/level/GameUIBottomBar.h"
 #include "table/views/level/GameUITapToSkipItem.h"
 #include "table/views/level/GameUITopInfo.h"
@@ -106,6 +107,9 @@ void BaseGameUI::OnPlaygroundReady() {
     }
     const LoadLevelResult result =
         playCtrl && baseUIData ? playCtrl->StartLevel(playCtrl->CurrentLevelID(), *baseUIData) : LoadLevelResult::None;
+    if (bonusRewardItem && playCtrl) {
+        bonusRewardItem->Init(playCtrl->BonusCards());
+    }
     StartDealRoutine(StartLevelAnimation(result));
 }
 

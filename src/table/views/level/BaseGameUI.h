@@ -12,6 +12,7 @@
 namespace Velmora {
 
 class Button;
+class GameUIBonusRewardItem;
 class GameUIBottomBar;
 class GameUITapToSkipItem;
 class GameUITopInfo;
@@ -127,9 +128,9 @@ public:
     Handle<GameUITopInfo> topInfoItem;
     Handle<GameUIBottomBar> bottomBarItem;
     Handle<GameUITapToSkipItem> tapToSkipItem;
-    Handle<Node> fullScreenWithoutBannerLayer;
+    Handle<GameUIBonusRewardItem> bonusRewardItem;
     VELMORA_FIELDS(gameLayer, btnShuffle, btnMagicBar, btnAutoCollect, topInfoItem, bottomBarItem, tapToSkipItem,
-                   fullScreenWithoutBannerLayer)
+                   bonusRewardItem)
 
 protected:
     void OnUpdate() override;

@@ -14,6 +14,7 @@
 #include "table/views/PlaygroundLayer.h"
 #include "table/views/PlaygroundWinAniLayer.h"
 #include "table/views/level/BaseGameUI.h"
+#include "table/views/level/GameUIBonusRewardItem.h"
 #include "table/views/level/GameUIBottomBar.h"
 #include "table/views/level/GameUITapToSkipItem.h"
 #include "table/views/level/GameUITopInfo.h"
@@ -151,9 +152,17 @@ void BaseGameUI::ShowGameUIItemsOnPassLevel(bool isShow, bool withAni, bool only
     }
 }
 
-void BaseGameUI::FlyBonusRewardToTarget(Node* /*icon*/, const CommonRewardItemData& /*reward*/) {}
+void BaseGameUI::FlyBonusRewardToTarget(Node* icon, const CommonRewardItemData& /*reward*/) {
+    if (bonusRewardItem && icon) {
+        bonusRewardItem->FlyBonusRewardToTarget(icon->WorldPosition());
+    }
+}
 
-void BaseGameUI::FlyBonusRewardUpward(Node* /*icon*/, const CommonRewardItemData& /*reward*/) {}
+void BaseGameUI::FlyBonusRewardUpward(Node* icon, const CommonRewardItemData& reward) {
+    if (bonusRewardItem && icon) {
+        bonusRewardItem->FlyBonusRewardUpwards(icon->WorldPosition(), reward.ID, reward.Count);
+    }
+}
 
 void BaseGameUI::AddPuzzleFragmentInLevel() {
     if (GameCtrl* game = GameCtrl::Instance()) {
