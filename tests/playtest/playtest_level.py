@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Plays a new install's first level in the playtest program: it opens straight into level 1 with its help, the
-pause window has no home there, the deal shows 52 cards on 13 piles, and `win` plays it to the result window by taps
+pause window has no home and no new deal there, the deal shows 52 cards on 13 piles, and `win` plays it to the result window by taps
 and drags. With a folder as the second argument, it leaves its screenshots there."""
 
 import json
@@ -56,8 +56,9 @@ def main(program, shots=None):
         if len(piles) != 13 or sum(len(pile) for pile in piles) != 52:
             faults.append(f"the table does not show 52 cards on 13 piles: {[len(p) for p in piles]}")
         pause = [target["path"] for target in by.get("targets", {}).get("targets", [])]
-        if any(path.endswith("/Home") for path in pause) or not any(path.endswith("/Replay") for path in pause):
-            faults.append(f"the tutorial pause offers home or no replay: {pause}")
+        # Replay follows the player's test group; home and a new deal are never offered on the tutorial level.
+        if any(path.endswith(("/Home", "/NewDeal")) for path in pause) or not pause:
+            faults.append(f"the tutorial pause offers home or a new deal: {pause}")
         if "win" in by and by["win"].get("ok") and by["win"].get("inputs", 0) < 10:
             faults.append(f"the deal was won in {by['win'].get('inputs')} inputs")
         if faults:
