@@ -181,6 +181,29 @@ def dot(size=24):
     return svg(size, size, f'<circle cx="{size / 2}" cy="{size / 2}" r="{size / 2 - 1}" fill="#fff"/>')
 
 
+def submarine(facing_right):
+    """The yellow submarine that crosses the table, with a porthole, a periscope and a coin sign below."""
+    defs = gradient("hull", "#ffe066", "#f0a020") + gradient("glass", "#d8f6ff", "#5cc8f0") + GLOSS + BLUR
+    body = ('<ellipse cx="120" cy="72" rx="96" ry="44" fill="#7a4a10" opacity=".25" filter="url(#blur)" '
+            'transform="translate(0 6)"/>'
+            '<rect x="150" y="14" width="10" height="30" rx="4" fill="#e08a12"/>'
+            '<rect x="150" y="10" width="26" height="10" rx="4" fill="#e08a12"/>'
+            '<path d="M20 70L4 50V96Z" fill="#f0a020" stroke="#c8741a" stroke-width="3" stroke-linejoin="round"/>'
+            '<ellipse cx="120" cy="68" rx="96" ry="44" fill="url(#hull)" stroke="#c8741a" stroke-width="3"/>'
+            '<rect x="118" y="22" width="60" height="26" rx="10" fill="url(#hull)" stroke="#c8741a" '
+            'stroke-width="3"/>'
+            '<ellipse cx="120" cy="44" rx="70" ry="14" fill="url(#gloss)"/>'
+            '<circle cx="170" cy="68" r="17" fill="url(#glass)" stroke="#c8741a" stroke-width="4"/>'
+            '<circle cx="128" cy="68" r="13" fill="url(#glass)" stroke="#c8741a" stroke-width="4"/>'
+            '<circle cx="90" cy="68" r="10" fill="url(#glass)" stroke="#c8741a" stroke-width="4"/>'
+            '<ellipse cx="166" cy="62" rx="7" ry="4" fill="#fff" opacity=".8"/>')
+    if facing_right:
+        body = f'<g>{body}</g>'
+    else:
+        body = f'<g transform="translate(240 0) scale(-1 1)">{body}</g>'
+    return svg(240, 130, body, defs)
+
+
 # Cards for the help pictures: a cream face with its rank and suit in the top strip, as the table shows them.
 SUIT_PATHS = {
     "heart": "M0 6C-9 -2 -6 -10 0 -5C6 -10 9 -2 0 6Z",
@@ -287,6 +310,8 @@ def main():
     write(level, "MiniGameBingoBall", bingo_ball())
     write(level, "dot", dot())
     write(level, "rounded", rounded())
+    write(level, "submarine_left", submarine(False))
+    write(level, "submarine_right", submarine(True))
     help_folder = os.path.join(out, "art", "help")
     for index, page in enumerate(HELP_PAGES, start=1):
         write(help_folder, f"ui_help_content_{index}", help_page(page))

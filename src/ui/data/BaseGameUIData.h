@@ -42,6 +42,8 @@ struct BaseGameUIData : LevelStartData {
     BackgroundSourceConfig backgroundSourceConfig;
 
     Callback<int()> GetNextWinAniPathId;
+    /// A rewarded video can be shown now; without an answer none can.
+    Callback<bool()> IsRvAdsReady;
     /// Source, then the ad's end (its status) and whether it showed.
     Action<int, Action<int>, Action<bool>> PlayInterstitialAd;
     Action<BaseGameUIData*, bool> AndroidBackAction;

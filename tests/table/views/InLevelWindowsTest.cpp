@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "economy/logic/ItemHelper.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
@@ -8,6 +9,8 @@
 #include "table/views/dialogs/CardGameStuckDialog.h"
 #include "table/views/dialogs/GamePauseUI.h"
 #include "table/views/dialogs/RoundRewardDialog.h"
+#include "table/views/level/GameUIBonusRewardItem.h"
+#include "table/views/level/SubmarineLayer.h"
 #include "ui/data/BaseCompleteData.h"
 #include "ui/data/GamePauseUIData.h"
 #include "ui/data/GameStuckUIData.h"
@@ -175,6 +178,33 @@ TEST(HelpContentUIDataTest, PagesByContentTypeWithTheIndexClamped) {
     EXPECT_EQ(HelpContentUIData::Make(HelpContentType::DailyChallenge, -3, ShowHelpContentType::Normal).ShowIndex, 0);
     EXPECT_EQ(HelpContentUIData::Make(HelpContentType::DailyChallenge, 1, ShowHelpContentType::Normal).ContentCount, 2);
     EXPECT_EQ(HelpContentUIData::Make(HelpContentType::None, 0, ShowHelpContentType::Normal).ShowIndex, -1);
+}
+
+} // namespace
+} // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+TEST(SubmarineSettingsTest, RemoteValuesThatCannotCrossLeaveTheSubmarineOut) {
+    const auto good = SubmarineSettings::Read("30,60", 10, 3, 100);
+    ASSERT_TRUE(good);
+    EXPECT_EQ(good->appearTimeMin, 30);
+    EXPECT_EQ(good->appearTimeMax, 60);
+    for (const char* bad : {"", "30", "30,60,90", "a,b", "60,30", "30;60", "-5,10"}) {
+        EXPECT_FALSE(SubmarineSettings::Read(bad, 10, 3, 100)) << bad;
+    }
+    EXPECT_FALSE(SubmarineSettings::Read("30,60", 0, 3, 100));
+    EXPECT_FALSE(SubmarineSettings::Read("30,60", -2, 3, 100));
+}
+
+TEST(GameUIBonusRewardItemTest, TheFragmentTotalIsTheDealsFragmentCards) {
+    std::map<int, CardBonusData> cards;
+    cards[3] = {ItemConst::MiniGamePuzzleFragment, 1, false};
+    cards[17] = {ItemConst::MiniGameBingoBall, 1, false};
+    cards[40] = {ItemConst::MiniGamePuzzleFragment, 1, true};
+    EXPECT_EQ(GameUIBonusRewardItem::FragmentCount(cards), 2);
+    EXPECT_EQ(GameUIBonusRewardItem::FragmentCount({}), 0);
 }
 
 } // namespace

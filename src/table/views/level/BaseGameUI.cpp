@@ -12,6 +12,7 @@
 #include "table/views/level/GameUIBottomBar.h"
 #include "table/views/level/GameUITapToSkipItem.h"
 #include "table/views/level/GameUITopInfo.h"
+#include "table/views/level/SubmarineLayer.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BaseGameUIData.h"
 #include "utils/Debugger.h"
@@ -48,6 +49,9 @@ void BaseGameUI::Init(BasePlayCtrl* newPlayCtrl, int levelID) {
     isLevelPassed = false;
     levelPassHooksDone = false;
     timeForPerSecond = 0;
+    if (submarineLayer) {
+        submarineLayer->Init(this, playCtrl);
+    }
     if (EventComponent* events = GameMain::Event()) {
         events->Broadcast("aquarium_scene_state_changed", false);
     }
@@ -196,6 +200,9 @@ void BaseGameUI::OnUpdate() {
 void BaseGameUI::OnUpdatePerSecond() {
     if (topInfoItem) {
         topInfoItem->UpdatePerSecond();
+    }
+    if (submarineLayer) {
+        submarineLayer->UpdateSubmarine();
     }
 }
 

@@ -16,6 +16,7 @@ class GameUIBonusRewardItem;
 class GameUIBottomBar;
 class GameUITapToSkipItem;
 class GameUITopInfo;
+class SubmarineLayer;
 class PlaygroundLayer;
 struct BaseCompleteData;
 struct BaseGameUIData;
@@ -129,8 +130,9 @@ public:
     Handle<GameUIBottomBar> bottomBarItem;
     Handle<GameUITapToSkipItem> tapToSkipItem;
     Handle<GameUIBonusRewardItem> bonusRewardItem;
+    Handle<SubmarineLayer> submarineLayer;
     VELMORA_FIELDS(gameLayer, btnShuffle, btnMagicBar, btnAutoCollect, topInfoItem, bottomBarItem, tapToSkipItem,
-                   bonusRewardItem)
+                   bonusRewardItem, submarineLayer)
 
 protected:
     void OnUpdate() override;
