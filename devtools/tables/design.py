@@ -443,7 +443,7 @@ def exp_cost(level):
         return 0
     if level <= 21:
         return 5
-    return min(100, 20 + (level - 22) * 1)
+    return min(150, 20 + (level - 22) * 2)
 
 
 def read_csv(path):
@@ -559,7 +559,7 @@ def write_levels():
             level += 4 if start > 1 else 2
     rows = [["LevelId", "ExpCost", "RewardType", "RewardValue", "ExtraReward"]]
     for level in range(1, LEVEL_COUNT + 1):
-        item, count = rewards.get(level, (20001, 50 + level * 10))
+        item, count = rewards.get(level, (20001, 10 + level if level <= 21 else 30 + level))
         if level == 1:
             item, count = 0, 0
         rows.append([level, exp_cost(level), item, count, ""])
