@@ -37,7 +37,9 @@
 #include "events/logic/TurnTableCtrl.h"
 #include "framework/BuildSettings.h"
 #include "framework/VelmoraLog.h"
+#include "home/logic/BetProgressCtrl.h"
 #include "home/logic/MainProgressCtrl.h"
+#include "home/logic/NameLibrary.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "home/logic/PlayerSettingCtrl.h"
 #include "home/logic/StarBoxCtrl.h"
@@ -51,6 +53,7 @@
 #include "services/logic/CustomerService.h"
 #include "services/logic/GameLogController.h"
 #include "services/logic/NotificationCtrl.h"
+#include "tools/logic/BackDoorCtrl.h"
 #include "tools/logic/GuideConfigMgr.h"
 #include "tools/logic/GuideCtrl.h"
 #include "utils/Debugger.h"
@@ -168,6 +171,8 @@ void GameCtrl::LoadConfigData() {
     FeatureConfigMgr::LoadDictData(false);
     SolitaireArtConfigMgr::LoadDictData(false);
     GuideConfigMgr::Instance().LoadDictConfig();
+    NameLibraryMgr::LoadDictData();
+    HeadLibraryMgr::LoadDictData();
     ItemConfigMgr::Init();
     Debugger::LogDWarning("LoadConfigData init");
 }
@@ -202,6 +207,7 @@ void GameCtrl::CreateFirstWaveControllers() {
     Create(oneOffEventCtrl);
     Create(mainProgressCtrl, "mainProgressCtrl init");
     Create(dailyChallengeCtrl, "DailyChallengeCtrl init");
+    Create(betProgressCtrl, "betModeProgressCtrl init");
     abTestCtrl = std::make_unique<ABTestController>();
     abTestCtrl->SetSources({.clientId = [this] { return appService->GetClientId(); },
                             .installVersion = [this] { return appService->InstallVersion(); }});
@@ -302,6 +308,7 @@ Routine GameCtrl::InitData(Action<int, int> progress) {
     for (const int value : {50, 55, 60, 62, 65}) {
         co_await report(value);
     }
+    Create(backDoorCtrl);
     FeatureConfigOtaMgr::Instance().RequestFromNet();
     Create(comboCtrl);
     co_await report(67);
@@ -381,6 +388,7 @@ Routine GameCtrl::InitData(Action<int, int> progress) {
         progress(100, 100);
     }
     appService->OnLoadingBarFinished();
+    backDoorCtrl->OnLoadingFinished();
     SaveLoadMgr::Instance().InitFinish();
     isInitData = true;
     FinishLoading();

@@ -20,8 +20,10 @@ class ABTestController;
 class AppServiceController;
 class AquariumController;
 class AquariumFishingController;
+class BackDoorCtrl;
 class BallController;
 class BasePlayCtrl;
+class BetProgressCtrl;
 class CacheRewardCtrl;
 class CharacterCtrl;
 class ChatServiceCtrl;
@@ -118,6 +120,7 @@ public:
     AquariumController* Aquarium() const { return aquariumCtrl.get(); }
     CharacterCtrl* Character() const { return characterCtrl.get(); }
     DailyChallengeCtrl* DailyChallenge() const { return dailyChallengeCtrl.get(); }
+    BetProgressCtrl* BetProgress() const { return betProgressCtrl.get(); }
     ABTestController* ABTest() const { return abTestCtrl.get(); }
     ShopCtrl* Shop() const { return shopCtrl.get(); }
     DailyMissionCtrl* DailyMission() const { return dailyMisisonCtrl.get(); }
@@ -138,6 +141,7 @@ public:
     CustomerService* Customer() const { return customerService.get(); }
     ChatServiceCtrl* ChatService() const { return chatServiceCtrl.get(); }
     PreloadCtrl* Preload() const { return preloadCtrl.get(); }
+    BackDoorCtrl* BackDoor() const { return backDoorCtrl.get(); }
     const PlayerInfoSaveData& GetAllPlayInfo() const;
     /// Made on first request, as the loading screen does at its end.
     UserSystemSettingsCtrl* GetUserSystemSettingsCtrl();
@@ -267,6 +271,7 @@ private:
     std::unique_ptr<MainProgressCtrl> mainProgressCtrl;
     std::unique_ptr<PlayerSettingCtrl> playerSettingCtrl;
     std::unique_ptr<DailyChallengeCtrl> dailyChallengeCtrl;
+    std::unique_ptr<BetProgressCtrl> betProgressCtrl;
     std::unique_ptr<ABTestController> abTestCtrl;
     std::unique_ptr<ShopCtrl> shopCtrl;
     std::unique_ptr<DailyMissionCtrl> dailyMisisonCtrl;
@@ -290,6 +295,7 @@ private:
     std::unique_ptr<CustomerService> customerService;
     std::unique_ptr<ChatServiceCtrl> chatServiceCtrl;
     std::unique_ptr<PreloadCtrl> preloadCtrl;
+    std::unique_ptr<BackDoorCtrl> backDoorCtrl;
     std::unique_ptr<GameGuideHost> guideHost;
     std::unique_ptr<ComboCtrl> comboCtrl;
     std::unique_ptr<MainLevelPlayCtrl> mainLevelPlayCtrl;
