@@ -114,7 +114,7 @@ public:
     void ShowDrawConfirmUI(bool isTargetDraw3);
     void ShowHelpContentUI(HelpContentType type, int pageIndex, ShowHelpContentType showType);
     /// Binds the result window's record: the way home, the video and the trial multiplier.
-    void FillBaseCompleteData(BaseCompleteData& data, KlondikeSolitaireSDK::SolitaireMode mode);
+    void BindLevelCompleteActions(BaseCompleteData& data, KlondikeSolitaireSDK::SolitaireMode mode);
     void ShowLevelCompleteUI(std::shared_ptr<BaseCompleteData> record);
     /// Home from the result window, with the deal's rewards.
     void BackHomeFromLevelSummary(BaseCompleteData* record);

@@ -40,7 +40,7 @@ void Multiply(PlayerPropertyCtrl* store, BaseCompleteData& record, ItemGotSource
 
 } // namespace
 
-void GameViewController::FillBaseCompleteData(BaseCompleteData& data, SolitaireMode mode) {
+void GameViewController::BindLevelCompleteActions(BaseCompleteData& data, SolitaireMode mode) {
     data.playMode = mode;
     data.OnClickBackHome = {this, &GameViewController::BackHomeFromLevelSummary};
     data.AndroidBackAction = {this, &GameViewController::BackHomeFromLevelSummary};
@@ -68,7 +68,7 @@ void GameViewController::ShowLevelCompleteUI(std::shared_ptr<BaseCompleteData> r
     }
     // A record that the logic made without a view gets its callbacks here.
     if (!record->OnClickBackHome) {
-        FillBaseCompleteData(*record, record->playMode);
+        BindLevelCompleteActions(*record, record->playMode);
     }
     record->AndroidBackAction = {this, &GameViewController::BackHomeFromLevelSummary};
     ShowView(GameViewConfigEnum::RoundRewardDialog, std::move(record));
