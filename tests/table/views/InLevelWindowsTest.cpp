@@ -10,6 +10,7 @@
 #include "table/views/dialogs/GamePauseUI.h"
 #include "table/views/dialogs/RoundRewardDialog.h"
 #include "table/views/level/GameUIBonusRewardItem.h"
+#include "table/views/level/RemindUseItem.h"
 #include "table/views/level/SubmarineLayer.h"
 #include "ui/data/BaseCompleteData.h"
 #include "ui/data/GamePauseUIData.h"
@@ -205,6 +206,20 @@ TEST(GameUIBonusRewardItemTest, TheFragmentTotalIsTheDealsFragmentCards) {
     cards[40] = {ItemConst::MiniGamePuzzleFragment, 1, true};
     EXPECT_EQ(GameUIBonusRewardItem::FragmentCount(cards), 2);
     EXPECT_EQ(GameUIBonusRewardItem::FragmentCount({}), 0);
+}
+
+} // namespace
+} // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+TEST(RemindUseItemTest, OnlyPlayersInTheConfiguredRangeOfLevelsAreReminded) {
+    // From the third level to the twentieth, counted as total wins + 1.
+    EXPECT_FALSE(RemindUseItem::IsEnabledFor(1, 3, 20));
+    EXPECT_TRUE(RemindUseItem::IsEnabledFor(2, 3, 20));
+    EXPECT_TRUE(RemindUseItem::IsEnabledFor(19, 3, 20));
+    EXPECT_FALSE(RemindUseItem::IsEnabledFor(20, 3, 20));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "table/views/level/GameUIBottomBar.h"
 #include "table/views/level/GameUITapToSkipItem.h"
 #include "table/views/level/GameUITopInfo.h"
+#include "table/views/level/RemindUseItem.h"
 #include "table/views/level/SubmarineLayer.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BaseGameUIData.h"
@@ -137,6 +138,7 @@ Routine BaseGameUI::StartLevelAnimation(LoadLevelResult loadLevelResult) {
     SetAllBarButtonsEnable(false);
     co_await StartDealRoutine(playground->ReCreateCards());
     playground->StopAutoRemindTapCard();
+    RemindUseItemCircle(false);
     co_await StartDealRoutine(playground->DealCardsToDesk());
     co_await Seconds(SolitaireArtConfigMgr::GetValueByKey<float>(SolitaireArtConfigEnum::Init_MoveEndToFlipCD));
     co_await StartDealRoutine(playground->FlipTopDeskCardOneByOne());
@@ -156,6 +158,7 @@ Routine BaseGameUI::StartLevelAnimation(LoadLevelResult loadLevelResult) {
     }
     co_await Seconds(kFlipOverWait);
     gameLevelLifeState = GameLevelLifeState::InGame;
+    RemindUseItemCircle(true);
     CheckAutoComplete();
     if (baseUIData->isTutorialLevel) {
         baseUIData->OnClickShowHelpContent(HelpContentType::HowToPlay, 0, ShowHelpContentType::InToutorialLevel);
@@ -214,6 +217,7 @@ void BaseGameUI::OnCover() {
         playground->StopHint();
         if (gameLevelLifeState == GameLevelLifeState::InGame) {
             playground->StopAutoRemindTapCard();
+            RemindUseItemCircle(false);
         }
     }
     isCoverd = true;
@@ -224,6 +228,7 @@ void BaseGameUI::OnReveal() {
     isCoverd = false;
     if (gameLevelLifeState == GameLevelLifeState::InGame) {
         UpdateButtonState();
+        RemindUseItemCircle(true);
     }
     if (EventComponent* events = GameMain::Event()) {
         events->Broadcast("aquarium_scene_state_changed", false);
@@ -359,7 +364,23 @@ void BaseGameUI::ExitFromLevel(bool isBackHome) {
     ShowGameUIItemsOnPassLevel(false, true, false);
 }
 
-void BaseGameUI::StartRemindUseItemCircle(bool /*resetCD*/) {}
+void BaseGameUI::StartRemindUseItemCircle(bool resetCD) {
+    if (RemindUseItem* reminder = bottomBarItem ? bottomBarItem->Reminder() : nullptr) {
+        reminder->StartAutoRemindCircle(resetCD);
+    }
+}
+
+void BaseGameUI::RemindUseItemCircle(bool start) {
+    RemindUseItem* reminder = bottomBarItem ? bottomBarItem->Reminder() : nullptr;
+    if (!reminder) {
+        return;
+    }
+    if (start) {
+        reminder->StartAutoRemindCircle(true);
+    } else {
+        reminder->StopAutoRemindCircle();
+    }
+}
 
 void BaseGameUI::ShowTapToSkip() {
     if (tapToSkipItem) {

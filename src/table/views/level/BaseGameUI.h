@@ -149,6 +149,8 @@ private:
     void InitOnStartLevelAni(LoadLevelResult loadLevelResult);
     void OnUpdatePerSecond();
     void SetAllBarButtonsEnable(bool isEnable);
+    /// The use-item reminder's wait, started again with its count reset, or stopped.
+    void RemindUseItemCircle(bool start);
 
     /// Routines of this deal; leaving or dealing again stops them.
     RoutineHandle StartDealRoutine(Routine routine);

@@ -28,6 +28,7 @@ Routine BaseGameUI::StartAutoCollectAllCards() {
     }
     playground->StopHint();
     playground->StopAutoRemindTapCard();
+    RemindUseItemCircle(false);
     SetAllBarButtonsEnable(false);
     if (bottomBarItem) {
         bottomBarItem->ShowBottomBar(false, true, false);

@@ -78,6 +78,7 @@ void BaseGameUI::OnClickHintItem() {
     }
     OnStartOperateCards(SolitaireMoveType::UseHint);
     playground->StopAutoRemindTapCard();
+    RemindUseItemCircle(false);
 }
 
 void BaseGameUI::OnClickUndo() {
@@ -102,6 +103,7 @@ void BaseGameUI::OnClickUndo() {
     }
     UpdateTopInfo();
     OnStartOperateCards(SolitaireMoveType::Undo);
+    RemindUseItemCircle(true);
 }
 
 bool BaseGameUI::OnClickShuffle() {

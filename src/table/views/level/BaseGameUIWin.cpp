@@ -32,6 +32,7 @@ void BaseGameUI::OnLevelPass() {
     isLevelPassed = true;
     quickplayRoutine.Stop();
     playground->OnLevelPass();
+    RemindUseItemCircle(false);
     if (topInfoItem) {
         topInfoItem->OnLevelPass(playCtrl->GetLevelScore(), playCtrl->GetLevelDuration());
     }

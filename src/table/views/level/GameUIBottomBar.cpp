@@ -8,6 +8,7 @@
 #include "engine/ui/SpriteImage.h"
 #include "framework/Components.h"
 #include "table/views/level/BaseGameUI.h"
+#include "table/views/level/RemindUseItem.h"
 #include "ui/data/BaseGameUIData.h"
 
 namespace Velmora {
@@ -39,6 +40,9 @@ void GameUIBottomBar::OnCreate() {
 
 void GameUIBottomBar::Init(BaseGameUI* newGameUI) {
     gameUI = newGameUI;
+    if (remindUseItem && newGameUI) {
+        remindUseItem->Init(newGameUI, newGameUI->PlayCtrl(), newGameUI->Playground());
+    }
     if (bottomBarTipCG) {
         bottomBarTipCG->alpha = 0;
     }
@@ -144,6 +148,9 @@ void GameUIBottomBar::ShowTutorialClickEffect(bool isShow) {
 
 void GameUIBottomBar::OnExitFromLevel() {
     StopTimers();
+    if (remindUseItem) {
+        remindUseItem->OnExitFromLevel();
+    }
     ShowTutorialClickEffect(false);
 }
 

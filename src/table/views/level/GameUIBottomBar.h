@@ -10,6 +10,7 @@ class BaseGameUI;
 class Button;
 class CanvasGroup;
 class LongPress;
+class RemindUseItem;
 class SpriteImage;
 
 /// The bar at the bottom of the level screen: menu (the pause window), hint, and undo, which repeats while held. The
@@ -34,6 +35,7 @@ public:
     bool IsShowAutoComplete() const { return isShowAutoComplete; }
     void SetShowAutoComplete(bool show) { isShowAutoComplete = show; }
     bool IsUndoEnabled() const;
+    RemindUseItem* Reminder() const { return remindUseItem; }
 
     std::vector<std::string> ListEventInterests() override;
     void HandleEvent(EventData& e) override;
@@ -46,7 +48,9 @@ public:
     Handle<CanvasGroup> bottomBarTipCG;
     Handle<Node> tutorialClickItem;
     Handle<Animator> animator;
-    VELMORA_FIELDS(playMenuBtn, hintBtn, undoBtn, menuIcon, hintIcon, bottomBarTipCG, tutorialClickItem, animator)
+    Handle<RemindUseItem> remindUseItem;
+    VELMORA_FIELDS(playMenuBtn, hintBtn, undoBtn, menuIcon, hintIcon, bottomBarTipCG, tutorialClickItem, animator,
+                   remindUseItem)
 
 protected:
     void OnCreate() override;

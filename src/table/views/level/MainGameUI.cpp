@@ -11,6 +11,7 @@
 #include "table/views/level/GameUIBottomBar.h"
 #include "table/views/level/GameUITapToSkipItem.h"
 #include "table/views/level/GameUITopInfo.h"
+#include "table/views/level/RemindUseItem.h"
 #include "table/views/level/SubmarineLayer.h"
 #include "ui/data/BaseCompleteData.h"
 #include "ui/data/BaseGameUIData.h"
