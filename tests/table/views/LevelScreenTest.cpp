@@ -35,6 +35,14 @@ protected:
         EXPECT_TRUE(RunUntil([this] { return level && level->GameLifeState() == GameLevelLifeState::InGame; }, 20));
     }
 
+    ~LevelScreenTest() override {
+        // The screen listens on the entry's bus, so it goes first, as the window manager's root does in the game.
+        if (level) {
+            level->GetNode().Destroy();
+            RunFrames(1);
+        }
+    }
+
     std::shared_ptr<MainGameUIData> record;
     MainGameUI* level = nullptr;
     std::vector<std::shared_ptr<MainCompleteUIData>> results;
