@@ -9,4 +9,12 @@ SolitaireStep BasePlayCtrl::GetQuickPlayForCollectStep(const std::vector<int>& e
     return sdkPlayCtrl->GetQuickPlayForCollectStep(lastCollectSuit, excludeCardIds);
 }
 
+void BasePlayCtrl::SetDebugRapidPass(bool rapidPass) {
+    solitaireParam->debugRapidPass = rapidPass;
+}
+
+void BasePlayCtrl::SetDebugRapidStuck(bool rapidStuck) {
+    solitaireParam->debugRapidStuck = rapidStuck;
+}
+
 } // namespace Velmora

@@ -337,6 +337,11 @@ void BaseGameUI::HandleEvent(EventData& e) {
         }
     } else if (name == "show_magic_stick") {
         UpdateButtonState();
+    } else if (name == "bd_rapid_pass" && flag && playCtrl) {
+        playCtrl->SetDebugRapidPass(*flag);
+        CheckAutoComplete();
+    } else if (name == "bd_rapid_game_stuck" && flag && playCtrl) {
+        playCtrl->SetDebugRapidStuck(*flag);
     }
 }
 
