@@ -2,7 +2,9 @@
 
 #include "data/config/ABTestController.h"
 #include "data/config/FeatureConfigMgr.h"
+#include "economy/logic/DailyMissionCtrl.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "events/logic/MiniGamePuzzleCtrl.h"
 #include "framework/Components.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "home/logic/PlayerSettingCtrl.h"
@@ -31,6 +33,12 @@ void Broadcast(const char* name) {
     if (EventComponent* events = GameMain::Event()) {
         events->Broadcast(name);
     }
+}
+
+/// A deal carries a puzzle fragment while the puzzle runs and has one to give.
+bool WithPuzzleFragment(const GameCtrl& game) {
+    const MiniGamePuzzleCtrl* puzzle = game.MiniGamePuzzle();
+    return puzzle && puzzle->CheckInActivity(true) && puzzle->CheckHasFragmentOnEnterLevel();
 }
 
 } // namespace
@@ -82,10 +90,14 @@ void GameViewController::StartMainGame(GameStartType startType, bool isReplaySam
     record->mainLevelPlayCtrl = gameCtrl->GetMainLevelPlayCtrl();
     record->gameStartType = startType;
     record->isReplaySameLevel = isReplaySameLevel;
+    record->withPuzzleFramentReward = WithPuzzleFragment(*gameCtrl);
     record->isTutorialLevel = level == 1;
     record->levelID = level;
     ShowView(GameViewConfigEnum::MainGameUI, std::shared_ptr<BaseGameUIData>(record));
     isFromLoading = false;
+    if (DailyMissionCtrl* missions = gameCtrl->DailyMission()) {
+        missions->OnEnterGame(1);
+    }
     Broadcast("level_start_main");
 }
 
@@ -96,8 +108,12 @@ DailyChallengeEnterLevel GameViewController::StartDailyChallenge(const DailyChal
     record->dailyLevelData = day;
     record->gameStartType = GameStartType::Calendar;
     FillBaseGameUIData(*record);
+    record->withPuzzleFramentReward = WithPuzzleFragment(*gameCtrl);
     ShowView(GameViewConfigEnum::MainGameUI, std::shared_ptr<BaseGameUIData>(record));
     isFromLoading = false;
+    if (DailyMissionCtrl* missions = gameCtrl->DailyMission()) {
+        missions->OnEnterGame(2);
+    }
     Broadcast("level_start_daily_challenge");
     return day.enterLevel;
 }
