@@ -124,6 +124,13 @@ public:
     bool IsInReplayLevel() const;
     void ResetComboCtrl();
 
+    // What the level screen asks besides (BasePlayCtrlLevelSeams.cpp).
+    /// The next card quick play moves to a foundation, leaving out the cards being dragged; invalid when none.
+    SolitaireStep GetQuickPlayForCollectStep(const std::vector<int>& excludeCardIds);
+    /// The debug tools' switches: every deal may auto-complete, or every deal from the stock counts as stuck.
+    void SetDebugRapidPass(bool rapidPass);
+    void SetDebugRapidStuck(bool rapidStuck);
+
 protected:
     /// Creates the engine when needed, sets the deal's parameters, deals, places the bonus cards and reports the
     /// seed.
