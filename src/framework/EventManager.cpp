@@ -56,6 +56,12 @@ void EventBus::Subscribe(IEventObserver* observer) {
         return;
     }
     const std::vector<std::string> interests = observer->ListEventInterests();
+    // With no interest it is on no list, so the bus's end could not tell it; it must not keep the bus either.
+    if (interests.empty()) {
+        const std::scoped_lock lock(m_syncRoot);
+        CheckAlive();
+        return;
+    }
     {
         const std::scoped_lock lock(m_syncRoot);
         CheckAlive();
@@ -79,6 +85,9 @@ void EventBus::Unsubscribe(IEventObserver* observer) {
     for (const std::string& name : observer->ListEventInterests()) {
         Unsubscribe(name, observer);
     }
+    // Gone from this bus, it no longer needs the bus when it dies, which may come after the bus's own end.
+    const std::scoped_lock lock(observer->busesMutex);
+    std::erase(observer->buses, this);
 }
 
 void EventBus::Unsubscribe(std::string_view eventName, IEventObserver* observer) {

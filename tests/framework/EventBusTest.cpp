@@ -95,6 +95,22 @@ TEST(EventBus, ADestroyedObserverLeavesAndIsSkippedMidDelivery) {
     EXPECT_THROW(bus.EventCount(), VelmoraException);
 }
 
+// A pooled window unsubscribes as it closes and dies after the game's bus; one without interests never was on it.
+TEST(EventBus, AnObserverThatLeftOrNeverListenedMayOutliveTheBus) {
+    std::vector<std::string> heard;
+    auto left = std::make_unique<Listener>(&heard, "left", std::vector<std::string>{"a"});
+    auto deaf = std::make_unique<Listener>(&heard, "deaf", std::vector<std::string>{});
+    {
+        EventBus bus;
+        bus.Subscribe(left.get());
+        bus.Subscribe(deaf.get());
+        bus.Unsubscribe(left.get());
+    }
+    left.reset();
+    deaf.reset();
+    EXPECT_TRUE(heard.empty());
+}
+
 TEST(EventBus, NestedBroadcastsArriveAtOnce) {
     EventBus bus;
     std::vector<std::string> heard;
