@@ -1,10 +1,12 @@
 #include "PreviewSamples.h"
 
 #include "data/config/TextConfigManager.h"
+#include "ui/controller/GameViewController.h"
 #include "ui/data/CommonSystemFlowUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/RvLoadingUIData.h"
 #include "ui/data/StartupUIData.h"
+#include "ui/data/WaitDialogUIData.h"
 
 namespace Velmora {
 
@@ -37,10 +39,21 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         record.MAX_WAIT_TIME = 8;
         record.HasContent = true;
         record.Content = Text("RV_loading");
+        // As the video wait does: past its limit the failure tip.
+        record.OverTimeAction = [] { GameViewController::Instance().ShowRVFail(); };
+        return record;
+    }
+    case GameViewConfigEnum::WaitDialogUI: {
+        WaitDialogUIData record;
+        record.Content = Text("RV_loading");
         return record;
     }
     case GameViewConfigEnum::CommonSystemFlowUI: return CommonSystemFlowUIData{};
-    case GameViewConfigEnum::TermsNotice: return TermsNoticeUIData{};
+    case GameViewConfigEnum::TermsNotice: {
+        TermsNoticeUIData record;
+        record.PrivateUrl = "https://privacy.example/velmora";
+        return record;
+    }
     default: return {};
     }
 }

@@ -83,7 +83,12 @@ void AddWindowCommands(Driver& driver) {
             throw std::runtime_error("the window manager is not there");
         }
         TvUIMgr::Instance()->ShowView(id, PreviewSample(id));
-        while (TopTakingInput() != id) {
+        // Open to the end of its clip; a wait keeps its buttons locked, so input is not asked for.
+        const auto open = [id] {
+            const UIWindowBase* top = TvUIMgr::Instance()->GetTopShowView(nullptr);
+            return top && top->GetViewId() == id && top->GetViewLifeState() == ViewLifeState::Normal;
+        };
+        while (!open()) {
             if (waited >= kLimit) {
                 throw std::runtime_error(fmt::format("{} did not open; see the log", name));
             }

@@ -56,12 +56,6 @@ void EventBus::Subscribe(IEventObserver* observer) {
         return;
     }
     const std::vector<std::string> interests = observer->ListEventInterests();
-    // With no interest it is on no list, so the bus's end could not tell it; it must not keep the bus either.
-    if (interests.empty()) {
-        const std::scoped_lock lock(m_syncRoot);
-        CheckAlive();
-        return;
-    }
     {
         const std::scoped_lock lock(m_syncRoot);
         CheckAlive();
@@ -70,6 +64,9 @@ void EventBus::Subscribe(IEventObserver* observer) {
             if (std::find(list.begin(), list.end(), observer) == list.end()) {
                 list.push_back(observer);
             }
+        }
+        if (std::find(m_knownObservers.begin(), m_knownObservers.end(), observer) == m_knownObservers.end()) {
+            m_knownObservers.push_back(observer);
         }
     }
     const std::scoped_lock lock(observer->busesMutex);
@@ -85,14 +82,22 @@ void EventBus::Unsubscribe(IEventObserver* observer) {
     for (const std::string& name : observer->ListEventInterests()) {
         Unsubscribe(name, observer);
     }
-    // Gone from this bus, it no longer needs the bus when it dies, which may come after the bus's own end.
-    const std::scoped_lock lock(observer->busesMutex);
-    std::erase(observer->buses, this);
 }
 
 void EventBus::Unsubscribe(std::string_view eventName, IEventObserver* observer) {
-    const std::scoped_lock lock(m_syncRoot);
-    RemoveLocked(eventName, observer);
+    bool listed = false;
+    {
+        const std::scoped_lock lock(m_syncRoot);
+        RemoveLocked(eventName, observer);
+        listed = std::ranges::any_of(m_observerMap, [observer](const auto& entry) {
+            return std::find(entry.second.begin(), entry.second.end(), observer) != entry.second.end();
+        });
+    }
+    // An observer that has left the bus altogether must not reach for it once the bus is gone.
+    if (!listed && observer) {
+        const std::scoped_lock lock(observer->busesMutex);
+        std::erase(observer->buses, this);
+    }
 }
 
 void EventBus::RemoveLocked(std::string_view eventName, IEventObserver* observer) {
@@ -111,6 +116,7 @@ void EventBus::RemoveLocked(std::string_view eventName, IEventObserver* observer
 
 void EventBus::Forget(IEventObserver* observer) {
     const std::scoped_lock lock(m_syncRoot);
+    std::erase(m_knownObservers, observer);
     for (auto entry = m_observerMap.begin(); entry != m_observerMap.end();) {
         std::erase(entry->second, observer);
         entry = entry->second.empty() ? m_observerMap.erase(entry) : std::next(entry);
@@ -146,14 +152,10 @@ void EventBus::Shutdown() {
     std::vector<IEventObserver*> observers;
     {
         const std::scoped_lock lock(m_syncRoot);
-        for (const auto& [name, list] : m_observerMap) {
-            observers.insert(observers.end(), list.begin(), list.end());
-        }
+        observers.swap(m_knownObservers);
         m_observerMap.clear();
         shutDown = true;
     }
-    std::sort(observers.begin(), observers.end());
-    observers.erase(std::unique(observers.begin(), observers.end()), observers.end());
     for (IEventObserver* observer : observers) {
         const std::scoped_lock lock(observer->busesMutex);
         std::erase(observer->buses, this);

@@ -95,20 +95,34 @@ TEST(EventBus, ADestroyedObserverLeavesAndIsSkippedMidDelivery) {
     EXPECT_THROW(bus.EventCount(), VelmoraException);
 }
 
-// A pooled window unsubscribes as it closes and dies after the game's bus; one without interests never was on it.
-TEST(EventBus, AnObserverThatLeftOrNeverListenedMayOutliveTheBus) {
+TEST(EventBus, AnObserverThatLeftOutlivesTheBus) {
     std::vector<std::string> heard;
-    auto left = std::make_unique<Listener>(&heard, "left", std::vector<std::string>{"a"});
-    auto deaf = std::make_unique<Listener>(&heard, "deaf", std::vector<std::string>{});
+    Listener early(&heard, "early", {"a", "b"});
+    Listener late(&heard, "late", {"a"});
     {
         EventBus bus;
-        bus.Subscribe(left.get());
-        bus.Subscribe(deaf.get());
-        bus.Unsubscribe(left.get());
+        bus.Subscribe(&early);
+        bus.Subscribe(&late);
+        bus.Unsubscribe(&early);
+        bus.Unsubscribe("a", &late);
     }
-    left.reset();
-    deaf.reset();
     EXPECT_TRUE(heard.empty());
+}
+
+// A bus that goes first is forgotten by every observer that was ever on it, one that has left all its events and
+// one that listed none included; under the address checker a stale bus would show when they end.
+TEST(EventBus, ABusDestroyedBeforeItsObserversIsForgottenByAllOfThem) {
+    std::vector<std::string> heard;
+    Listener left(&heard, "left", {"go"});
+    Listener deaf(&heard, "deaf", {});
+    {
+        EventBus bus;
+        bus.Subscribe(&left);
+        bus.Subscribe(&deaf);
+        bus.Unsubscribe(&left);
+        EXPECT_EQ(bus.EventObserverCount("go"), 0);
+    }
+    EXPECT_THAT(heard, testing::IsEmpty());
 }
 
 TEST(EventBus, NestedBroadcastsArriveAtOnce) {

@@ -6,6 +6,7 @@
 
 #include "app/LoadingProcessItem.h"
 #include "app/StartupRoad.h"
+#include "data/app/InitDataCtrl.h"
 #include "data/save/SaveLoadMgr.h"
 #include "engine/assets/Assets.h"
 #include "engine/host/Input.h"
@@ -15,11 +16,13 @@
 #include "engine/ui/Button.h"
 #include "framework/Components.h"
 #include "framework/VelmoraEntry.h"
+#include "home/logic/PlayerSettingCtrl.h"
 #include "play/GameCtrl.h"
 #include "services/logic/AdsUserDefineData.h"
 #include "services/logic/OutsideServices.h"
 #include "services/logic/PlatformManager.h"
 #include "services/logic/UrlOpener.h"
+#include "services/views/RemoveAdsEntranceUI.h"
 #include "support/base/SaveFixture.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/CommonSystemFlowUIData.h"
@@ -239,6 +242,23 @@ TEST_F(StartupRoadTest, TheHelpWindowTakesOnlyThreePagesAndLocksItsCloseButtonWh
     EXPECT_EQ(caption(2), "Loading the video...");
 }
 
+// The rate prompt is the message dialog under its own identifier, once per install; its button goes nowhere while
+// the channel's store address is not a web address.
+TEST_F(StartupRoadTest, TheRatePromptShowsOnceWhenEnoughLevelsAreWon) {
+    StartToMainScene();
+    GameCtrl& game = *GameCtrl::Instance();
+    GameViewController& views = GameViewController::Instance();
+    game.ConstCtrl()->RateLevel = game.AllFinishedLevelCount() + 1;
+    EXPECT_FALSE(views.TryShowRateUs());
+    game.ConstCtrl()->RateLevel = game.AllFinishedLevelCount();
+    EXPECT_TRUE(views.TryShowRateUs());
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::RateUsUI); }));
+    Press(Id::RateUsUI, "Window/Panel/Content/Single/Button");
+    ASSERT_TRUE(RunUntil([] { return Gone(Id::RateUsUI); }));
+    EXPECT_FALSE(views.TryShowRateUs());
+    EXPECT_FALSE(views.IsCanShowRate());
+}
+
 /// An ad layer whose video is ready once the test says so.
 class ReadyLater final : public AdsBaseManager {
 public:
@@ -310,6 +330,72 @@ TEST_F(StartupRoadTest, TheVideoWaitTimesOutWithTheTipClosesWithoutItAndPlaysAVi
     EXPECT_EQ(layer->plays, 1);
     EXPECT_THAT(shown, ElementsAre(true));
     EXPECT_TRUE(RunUntil([] { return Gone(Id::RvLoadingUI) && !Input::IsLocked(); }));
+}
+
+// A store that answers at once closes the purchase wait before its template has come: the wait never shows and
+// leaves no lock; one left alone closes itself after 5 s.
+TEST_F(StartupRoadTest, APurchaseAnsweredAtOnceCallsItsWaitOffAndAnUnansweredOneEndsAfterFiveSeconds) {
+    StartToMainScene();
+    GameViewController& views = GameViewController::Instance();
+    views.ShowPurchaseMask(true);
+    views.ShowPurchaseMask(false);
+    bool shown = false;
+    RunUntil(
+        [&shown] {
+            shown = shown || Window(Id::RvLoadingUI) != nullptr;
+            return false;
+        },
+        1);
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(Input::IsLocked());
+
+    views.ShowPurchaseMask(true);
+    ASSERT_TRUE(RunUntil([] { return Window(Id::RvLoadingUI) != nullptr; }));
+    EXPECT_FALSE(Window(Id::RvLoadingUI)->GetNode().Find("Window/CloseButton")->IsActiveSelf());
+    RunSeconds(4.5f);
+    EXPECT_NE(Window(Id::RvLoadingUI), nullptr);
+    EXPECT_TRUE(RunUntil([] { return Gone(Id::RvLoadingUI) && !Input::IsLocked(); }, 2));
+}
+
+// The plain wait covers the screen with its buttons locked until its opener closes it; the back key leaves it be.
+TEST_F(StartupRoadTest, ThePlainWaitStaysLockedUntilItsOpenerClosesIt) {
+    StartToMainScene();
+    GameViewController& views = GameViewController::Instance();
+    views.ShowRestoreMask();
+    ASSERT_TRUE(RunUntil([] {
+        const UIWindowBase* wait = Window(Id::WaitDialogUI);
+        return wait && wait->GetViewLifeState() == ViewLifeState::Normal;
+    }));
+    EXPECT_FALSE(TakesInput(Id::WaitDialogUI));
+    EXPECT_FALSE(Window(Id::WaitDialogUI)->GetNode().Find("Window/CloseButton")->IsActiveSelf());
+    TvUIMgr::Instance()->AndroidBackEvent();
+    RunSeconds(40);
+    EXPECT_NE(Window(Id::WaitDialogUI), nullptr);
+    views.CloseWaitUI();
+    EXPECT_TRUE(RunUntil([] { return Gone(Id::WaitDialogUI) && !Input::IsLocked(); }));
+}
+
+// The home screen's remove-ads button shows while the offer stands, its name plate only where the word fits.
+TEST_F(StartupRoadTest, TheRemoveAdsButtonShowsItsNameOnlyWhereTheWordFits) {
+    StartToMainScene();
+    Node* node = Node::Create("RemoveAds");
+    Node* plate = Node::Create("Name", node);
+    auto* entrance = node->AddComponent<RemoveAdsEntranceUI>();
+    entrance->namePlate = plate;
+    int taps = 0;
+    entrance->button = node->AddComponent<Button>();
+    entrance->Init([&taps] { ++taps; });
+    entrance->button->Click();
+    EXPECT_EQ(taps, 1);
+    entrance->RefreshData();
+    EXPECT_TRUE(node->IsActiveSelf());
+    EXPECT_TRUE(plate->IsActiveSelf());
+    GameCtrl::Instance()->PlayerSetting()->SetLocalizationType(LocalizationType::fr);
+    entrance->RefreshData();
+    EXPECT_FALSE(plate->IsActiveSelf());
+    GameCtrl::Instance()->PlayerSetting()->SetLocalizationType(LocalizationType::kr);
+    entrance->RefreshData();
+    EXPECT_TRUE(plate->IsActiveSelf());
 }
 
 /// Writes down what would have been opened.

@@ -1,6 +1,7 @@
 #include "ui/controller/GameViewController.h"
 
 #include "aquarium/views/CommonBgRoot.h"
+#include "data/app/OneOffEventCtrl.h"
 #include "data/config/ConfigRecords.h"
 #include "data/config/SoundConfigManager.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
@@ -14,6 +15,7 @@
 #include "home/logic/PlayerInfoCtrl.h"
 #include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
+#include "tools/logic/GuideCtrl.h"
 #include "ui/controller/ShowUIController.h"
 #include "ui/data/StartupUIData.h"
 #include "ui/data/TvUIBaseData.h"
@@ -139,7 +141,20 @@ bool GameViewController::UseBackground(const BackgroundSourceConfig& record) {
     return property && property->UseBackground(record.Id);
 }
 
-void GameViewController::ShowFishCycleDesUI() {}
+void GameViewController::ShowFishCycleDesUI() {
+    // The mark is set before the guide is asked, which then always declines: the description never opens.
+    OneOffEventCtrl* oneOff = gameCtrl ? gameCtrl->OneOffEvents() : nullptr;
+    if (!oneOff) {
+        return;
+    }
+    if (!oneOff->CheckEventTriggered(OneOffEventType::EnterFishCycleDesUI)) {
+        oneOff->TriggerEvent(OneOffEventType::EnterFishCycleDesUI, true);
+    }
+    if (GuideCtrl::Instance().CheckWillShowFishCycleUIOnDropFish()) {
+        ShowView(GameViewConfigEnum::FishCycleDesUI);
+    }
+    oneOff->TriggerEvent(OneOffEventType::EnterFishCycleDesUI, true);
+}
 
 void GameViewController::CloseGuide(GuideFinishResultType finishResult) {
     if (TvUIMgr* manager = TvUIMgr::Instance()) {

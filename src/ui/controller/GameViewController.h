@@ -14,6 +14,7 @@
 #include "framework/EventManager.h"
 #include "framework/Procedures.h"
 #include "framework/SceneSingleton.h"
+#include "home/views/CommonTipMgr.h"
 #include "home/views/FlyItemType.h"
 #include "play/IGameView.h"
 #include "tools/logic/GuideTypes.h"
@@ -78,12 +79,15 @@ public:
     void ShowHomeUI(bool isFromLaunch, bool isShowBetMapNow = false);
     void ShowHomeUI() { ShowHomeUI(false); }
     void ShowHomeUIWithLevelCleard() { ShowHomeUI(false); }
+    /// Home from the game menu; the mode does not matter.
+    void BackHomeFromGamePlayMenu(KlondikeSolitaireSDK::SolitaireMode /*mode*/) { ShowHomeUI(false); }
     /// Home from the first MAIN entry or a soft restart: home when a main level was won, else straight into level 1.
     void EnterHomeOrFirstLevel();
 
     void HideBannerAds();
     /// True when that background is owned, which also selects it.
     bool UseBackground(const BackgroundSourceConfig& record);
+    /// What a dropped fish may show: the fish cycle's description, which its once-only mark keeps shut.
     void ShowFishCycleDesUI();
     void CloseGuide(GuideFinishResultType finishResult);
     /// The soft restart after a long absence: broadcasts "app_fake_reboot" and opens the loading window.
@@ -114,7 +118,10 @@ public:
     /// The rate prompt: a message dialog under RateUsUI whose button opens the channel's store address.
     void ShowRateUs();
     void ShowRateUsByMessageUI(Action<> rateAction, Action<> closeAction);
+    /// A floating tip (also written to the log); `finish` runs once it has opened.
     void ShowCommonTip(const std::string& text, Action<> finish = nullptr);
+    void ShowCommonTipByType(CommonTipType type, const std::string& text, Action<> finish = nullptr);
+    void HideCommonTip();
     void PreloadByType(PreloadType type);
     /// "key=value" pairs in the given order, each side URL-escaped, joined by "&".
     static std::string ArrayToUrlValuePair(const std::vector<std::pair<std::string, std::string>>& pairs);
@@ -132,6 +139,10 @@ public:
     /// The buttonless wait of a purchase: 5 s at most, no limit on the Apple channel.
     void ShowPurchaseMask();
     void ClosePurchaseMask();
+    /// The plain wait over the screen, with the loading text and no close button, until CloseWaitUI.
+    void ShowRestoreMask();
+    void ShowCommonMask();
+    void CloseWaitUI();
     bool IsBannerAdsEnable() const;
     void ShowBannerAds();
     float GetBannerHeight() const;

@@ -8,6 +8,7 @@
 #include "ui/controller/GameViewController.h"
 #include "ui/data/RvLoadingUIData.h"
 #include "ui/data/TvUIBaseData.h"
+#include "ui/data/WaitDialogUIData.h"
 #include "ui/window/TvUIMgr.h"
 #include "ui/window/UIWindowBase.h"
 
@@ -48,6 +49,14 @@ RvLoadingUIData AdWait(WaitType type, float limit, std::string source, Action<in
     return record;
 }
 
+WaitDialogUIData WaitMask(std::string content) {
+    WaitDialogUIData record;
+    record.WaitUIType = WaitUIType::Wait;
+    record.IsHasCloseBtn = false;
+    record.Content = std::move(content);
+    return record;
+}
+
 } // namespace
 
 void GameViewController::ShowRewardAdLoading(std::string source, Action<int> finish, Action<bool> display) {
@@ -83,6 +92,19 @@ void GameViewController::ShowPurchaseMask() {
 
 void GameViewController::ClosePurchaseMask() {
     CloseView(GameViewConfigEnum::RvLoadingUI);
+}
+
+void GameViewController::ShowRestoreMask() {
+    ShowView(GameViewConfigEnum::WaitDialogUI, WaitMask(TextConfigManager::Instance().GetText("RV_loading")));
+}
+
+// The key stands as its own text here, as the common mask has always shown it.
+void GameViewController::ShowCommonMask() {
+    ShowView(GameViewConfigEnum::WaitDialogUI, WaitMask("RV_loading"));
+}
+
+void GameViewController::CloseWaitUI() {
+    CloseView(GameViewConfigEnum::WaitDialogUI);
 }
 
 bool GameViewController::IsBannerAdsEnable() const {

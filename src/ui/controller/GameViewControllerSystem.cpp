@@ -7,6 +7,7 @@
 #include "data/config/TextConfigManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "home/views/CommonTipMgr.h"
 #include "play/GameCtrl.h"
 #include "play/PreloadCtrl.h"
 #include "services/logic/GameLogController.h"
@@ -179,10 +180,21 @@ void GameViewController::ShowNotificationNoticeUI() {
 }
 
 void GameViewController::ShowCommonTip(const std::string& text, Action<> finish) {
-    // The floating tips come with their own manager; until it is there the tip is only written to the log.
+    ShowCommonTipByType(CommonTipType::Normal, text, std::move(finish));
+}
+
+void GameViewController::ShowCommonTipByType(CommonTipType type, const std::string& text, Action<> finish) {
     Log::Info("[Tip]: " + text);
-    if (finish) {
+    if (CommonTipMgr* tips = CommonTipMgr::Instance()) {
+        tips->ShowTip(type, text, std::move(finish));
+    } else if (finish) {
         finish();
+    }
+}
+
+void GameViewController::HideCommonTip() {
+    if (CommonTipMgr* tips = CommonTipMgr::Instance()) {
+        tips->HideTip(CommonTipHideType::InterruptByOperation);
     }
 }
 
