@@ -1,0 +1,89 @@
+#include "services/logic/ResumeCtrl.h"
+
+#include <fmt/format.h>
+
+#include "data/config/FeatureConfigMgr.h"
+#include "engine/core/Clock.h"
+#include "framework/EventManager.h"
+#include "framework/VelmoraEntry.h"
+#include "play/GameCtrl.h"
+#include "services/logic/AdsCtrl.h"
+#include "services/logic/ApplicationMgr.h"
+#include "services/logic/GameLogController.h"
+#include "utils/Debugger.h"
+
+namespace Velmora {
+namespace {
+
+void Broadcast(const char* name) {
+    if (IEventManager* events = VelmoraEntry::GetModule<IEventManager>()) {
+        events->Bus().Broadcast(name);
+    }
+}
+
+} // namespace
+
+void SetFocusType(FocusLoseData& data, FocusLoseType type) {
+    const int now = static_cast<int>(Clock::UtcNow().ToUnixSeconds());
+    Debugger::LogD(fmt::format("SetFocusType {} -> {}", EnumName(data.loseType), EnumName(type)));
+    if (type == FocusLoseType::NoneAndInGame) {
+        if (now - data.loseFocusTime < 1) {
+            return;
+        }
+        type = FocusLoseType::None;
+    }
+    data.loseType = type;
+    data.loseFocusTime = now;
+}
+
+ResumeCtrl::~ResumeCtrl() {
+    if (registered && ApplicationMgr::HasInstance()) {
+        ApplicationMgr::Instance().UnregisterApplicationPause({this, &ResumeCtrl::OnPause});
+        ApplicationMgr::Instance().UnregisterApplicationFocus({this, &ResumeCtrl::OnFocus});
+    }
+}
+
+void ResumeCtrl::Init(GameCtrl* gameController) {
+    gameCtrl = gameController;
+    lastLoseFocusTime = lastGotFocusTime = Clock::LocalNow();
+    resumeRebootCD = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::AppResume_RebootCD);
+    resumeAdsCD = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::InterstitialAds_AppResume_CDInSecond);
+    if (!registered) {
+        registered = true;
+        ApplicationMgr::Instance().RegisterApplicationPause({this, &ResumeCtrl::OnPause});
+        ApplicationMgr::Instance().RegisterApplicationFocus({this, &ResumeCtrl::OnFocus});
+    }
+}
+
+void ResumeCtrl::OnPause(bool pause) {
+    if (pause) {
+        lastLoseFocusTime = Clock::LocalNow();
+        Broadcast("app_pause");
+        return;
+    }
+    AdsWindowHooks* hooks = ads != nullptr ? &ads->WindowHooks() : nullptr;
+    const std::string window = hooks != nullptr ? hooks->TopWindowName() : std::string();
+    const DateTime now = Clock::LocalNow();
+    const double away = now.SecondsSince(lastLoseFocusTime);
+    const double sinceResume = now.SecondsSince(lastGotFocusTime);
+    const FocusLoseType reason = gameCtrl != nullptr ? gameCtrl->FocusLose().loseType : FocusLoseType::None;
+    Debugger::LogDWarning(fmt::format("ResumeAdsCtrl OnPause focusType: {}, loseFocusTime: {}, gotFocusInterval: {}, "
+                                      "resumeRebootCD: {}, viewID : {}",
+                                      EnumName(reason), away, sinceResume, resumeRebootCD, window));
+    // A reboot time of 0 is a missing key, not a wish to restart at every return.
+    if (resumeRebootCD > 0 && away >= resumeRebootCD) {
+        if (reason == FocusLoseType::None && hooks != nullptr) {
+            Broadcast("app_fake_reboot");
+            hooks->ShowLoadingWindowUI();
+        }
+    } else if (away >= resumeAdsCD && sinceResume > 3 && reason == FocusLoseType::None && gameCtrl != nullptr) {
+        gameCtrl->LogController().OnAppResumeNormal();
+    }
+    if (gameCtrl != nullptr) {
+        SetFocusType(gameCtrl->FocusLose(), FocusLoseType::None);
+    }
+    lastGotFocusTime = Clock::LocalNow();
+    Broadcast("app_resume");
+}
+
+} // namespace Velmora
