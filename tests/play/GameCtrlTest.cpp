@@ -25,8 +25,10 @@ TEST_F(SaveTest, TheFirstWaveMakesItsControllersOnceInTheirFixedOrder) {
     for (ISaveDelegate* module : SaveLoadMgr::Instance().Modules()) {
         keys.push_back(module->SaveContentKey());
     }
+    // The analytics facade starts last, with the partner rules' counters.
     EXPECT_THAT(keys, ElementsAre("AppService", "PlayerProfileSave", "PropertySave", "InitDataModleSave", "OneOffSave",
-                                  "LevelProgressMainSave", "PlayerSettingSave", "Aquarium", "Character"));
+                                  "LevelProgressMainSave", "PlayerSettingSave", "Aquarium", "Character",
+                                  "GameLogThirdSDKSave"));
 
     PlayerPropertyCtrl* store = game.PlayerProperty();
     game.InitNecessaryData();

@@ -91,7 +91,8 @@ public:
     GameLogController();
     virtual ~GameLogController();
 
-    /// Creates the provider and the partner rules, starts the sink; events are accepted from its end.
+    /// Creates the provider and the partner rules, starts the sink and listens to pauses; events are accepted from its
+    /// end.
     virtual void Init(GameCtrl* gameCtrl);
     /// Start-up's first wave is over.
     virtual void AfterInit();
@@ -234,6 +235,7 @@ private:
     /// Lives as long as this facade, for callbacks that the services keep.
     std::shared_ptr<int> aliveToken = std::make_shared<int>(0);
     bool isAppLaunchFinished = false;
+    bool listening = false;
 };
 
 } // namespace Velmora
