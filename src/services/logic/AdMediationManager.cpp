@@ -39,10 +39,20 @@ AdMediationManager::AdMediationManager(AdNetwork* network, BidPartner* partner)
     : network(network != nullptr ? network : Services().ads.get()),
       partner(partner != nullptr ? partner : Services().bidPartner.get()) {}
 
-AdMediationManager::~AdMediationManager() {
-    if (network != nullptr) {
-        network->events.RemoveAllOf(this);
-    }
+// The network's listeners and answers belong to this object, so they fall silent when it goes.
+AdMediationManager::~AdMediationManager() = default;
+
+void AdMediationManager::ForgetRequests() {
+    initRecord.reset();
+    interstitial.load.reset();
+    interstitial.play.reset();
+    rewarded.load.reset();
+    rewarded.play.reset();
+    loadBannerRecord.reset();
+    revenuePaid = nullptr;
+    isTestDevice = nullptr;
+    bannerAllowed = nullptr;
+    hooks = nullptr;
 }
 
 void AdMediationManager::Tell(const std::optional<AdsUserDefineData>& record, ADSStatus status, const AdInfo* info) {
@@ -284,10 +294,7 @@ void AdMediationManager::OnBannerEvent(const AdEvent& event) {
 }
 
 void AdMediationManager::ShowBannerAds() {
-    if (bannerShowing) {
-        PlatformLogicBridge::LogAds("banner already meant to show");
-        return;
-    }
+    // Asked again when the top window changes, so the wish of the new window is looked at on the next frame.
     bannerShowing = true;
     needRefreshBannerStatus = true;
 }
@@ -302,7 +309,8 @@ void AdMediationManager::HideBannerAds() {
 }
 
 void AdMediationManager::PushBannerState() {
-    const bool wanted = bannerShowing && hooks != nullptr && hooks->CheckNeedShowBanner();
+    const bool wanted =
+        bannerShowing && (!bannerAllowed || bannerAllowed()) && hooks != nullptr && hooks->CheckNeedShowBanner();
     if (wanted && !bannerOnScreen) {
         network->ShowBanner(bannerUnitId);
         PlatformLogicBridge::LogAds("banner shown");
@@ -314,7 +322,8 @@ void AdMediationManager::PushBannerState() {
 }
 
 void AdMediationManager::Update() {
-    if (isBannerReady && needRefreshBannerStatus && network != nullptr) {
+    const bool lapsed = bannerOnScreen && bannerAllowed && !bannerAllowed();
+    if (isBannerReady && (needRefreshBannerStatus || lapsed) && network != nullptr) {
         needRefreshBannerStatus = false;
         PushBannerState();
     }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Object.h"
 #include "services/logic/AdNetwork.h"
 #include "services/logic/AdsUserDefineData.h"
 #include "services/logic/PlatformManager.h"
@@ -16,7 +17,7 @@ class AdsWindowHooks;
 /// banner. It keeps the latest record of each load and play call and hands every network event to it; the first load
 /// of each kind goes through the partner's bid. The banner stays hidden unless it is meant to show and the window
 /// controller says the top window wants it.
-class AdMediationManager : public AdsBaseManager {
+class AdMediationManager : public AdsBaseManager, public Object {
 public:
     /// Preference that marks the network's consent form as offered on this install.
     static constexpr const char* kConsentPreference = "Corv4_MediationGdpr";
@@ -31,6 +32,8 @@ public:
     AdsWindowHooks* hooks = nullptr;
     /// Asked before a test device is registered with the network.
     std::function<bool()> isTestDevice;
+    /// The banner rule of the moment; a banner on the screen goes the frame it stops holding (remove-ads bought).
+    std::function<bool()> bannerAllowed;
 
     void Init(AdsUserDefineData& data) override;
     void Update() override;
@@ -51,6 +54,8 @@ public:
     bool IsConsentRegion() const { return consentRegion; }
     bool IsBannerShowing() const { return bannerShowing; }
     void ShowConsentFlow();
+    /// The ad controller is going: no request of its hears anything more.
+    void ForgetRequests();
 
 private:
     struct Kind {

@@ -56,6 +56,9 @@ void PauseAudioOnApple(bool pause) {
 AdsCtrl::AdsCtrl() = default;
 
 AdsCtrl::~AdsCtrl() {
+    if (layer) {
+        layer->ForgetRequests();
+    }
     if (gameCtrl != nullptr) {
         gameCtrl->LogController().SetAds(nullptr);
     }
@@ -144,6 +147,7 @@ void AdsCtrl::StartAdLayer() {
     layer = std::make_shared<AdMediationManager>();
     layer->hooks = hooks;
     layer->isTestDevice = [this] { return neighbours->IsTestDevice(); };
+    layer->bannerAllowed = [this] { return IsBannerAdsEnable(); };
     layer->revenuePaid = [this](AdFormat format, const std::string& network, const AdInfo& info) {
         if (gameCtrl == nullptr) {
             return;

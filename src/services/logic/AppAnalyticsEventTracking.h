@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Json.h"
+#include "engine/core/Object.h"
 
 namespace Velmora {
 
@@ -20,7 +21,7 @@ struct AppAnalyticsLogEventData {
 /// Carries the partner events to the app-analytics service. The service may be used only once its readiness check
 /// has answered; until then up to 100 events wait in order and go out just before the first event after it. The
 /// answer is taken on the main thread, so the ready flag and the queue are only ever touched there.
-class AppAnalyticsEventTracking {
+class AppAnalyticsEventTracking : public Object {
 public:
     static constexpr size_t MAX_LOG_CACHE_COUNT = 100;
     /// The service's standard value and currency parameters.

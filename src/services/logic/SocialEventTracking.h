@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Json.h"
+#include "engine/core/Object.h"
 
 namespace Velmora {
 
@@ -11,7 +12,7 @@ class SocialEvents;
 
 /// Carries the partner events to the social platform's app events. The platform is started on the next frame; what
 /// comes before it is ready is dropped, as the platform itself would.
-class SocialEventTracking {
+class SocialEventTracking : public Object {
 public:
     explicit SocialEventTracking(SocialEvents* service = nullptr) : service(service) {}
 
