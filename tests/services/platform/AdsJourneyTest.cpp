@@ -14,6 +14,7 @@
 #include "services/logic/ForceRvCtrl.h"
 #include "services/logic/GameLog3rdController.h"
 #include "services/logic/GameLogController.h"
+#include "services/logic/MultiTimesRvInLevelController.h"
 #include "services/logic/OutsideServices.h"
 #include "services/logic/PlatformManager.h"
 #include "services/platform/DesktopServices.h"
@@ -267,6 +268,23 @@ TEST_F(AdsJourneyTest, AnUnreadableRecordStartsANewOne) {
     ads->Init(game.get());
     EXPECT_EQ(ads->GetRVAdSuccessCount(), 0);
     EXPECT_FLOAT_EQ(ads->Revenue().GetRecord().countToday, 0);
+}
+
+TEST_F(AdsJourneyTest, TheInLevelOfferWaitsForTheDiamondFish) {
+    MultiTimesRvInLevelController offer;
+    offer.rapidRvInLevel = true;
+    offer.Init(game.get());
+    for (int deal = 0; deal < 5; ++deal) {
+        offer.OnLevelStart(true);
+        EXPECT_EQ(offer.RewardType(), MultiTimesRvInLevelRewardType::None);
+        EXPECT_EQ(offer.RewardTimes(), 1);
+        offer.OnLevelPass();
+    }
+    EXPECT_EQ(offer.LevelInCd(), 5) << "wins count while no icon shows";
+    const std::pair<float, int> sectors[] = {{10, 4}, {45, 3}, {79.9f, 3}, {90, 2}, {100, 2}, {135, 1}, {135.5f, 0}};
+    for (const auto& [angle, sector] : sectors) {
+        EXPECT_EQ(MultiTimesRvInLevelController::SectorOfAngle(angle), sector) << angle;
+    }
 }
 
 TEST(AdsRecordTest, AnOlderRecordGetsItsUtcTimesAndTheSegmentLineIsChecked) {
