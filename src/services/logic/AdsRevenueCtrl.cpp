@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/app/AppServiceController.h"
 #include "data/config/ConfigManager.h"
 #include "play/GameCtrl.h"
 #include "services/logic/AdsCtrl.h"
@@ -40,6 +41,9 @@ std::vector<float> AdsRevenueCtrl::ParseSegments(std::string_view text) {
 void AdsRevenueCtrl::Init(GameCtrl* gameController) {
     segmentValue = ParseSegments(ConfigManager::GetConfigStr(kSegmentConfig));
     RecordSaveCtrl::Init(gameController);
+    if (gameCtrl != nullptr && gameCtrl->AppService() != nullptr) {
+        gameCtrl->AppService()->newLocalDay.Add(this, [this] { OnEnterNewDay(); });
+    }
 }
 
 void AdsRevenueCtrl::AddRevenue(double revenueValue) {

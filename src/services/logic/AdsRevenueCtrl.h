@@ -7,6 +7,7 @@
 
 #include "data/save/BaseSaveCtrl.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Object.h"
 
 namespace Velmora {
 
@@ -23,13 +24,15 @@ struct AdsRevenueSaveData {
 
 /// Adds up the ad revenue of every impression and turns it into marketing signals through the analytics facade: a
 /// report each time 0.01 or 0.1 US dollars have gathered, and one when today's total first passes each of the five
-/// thresholds of the configuration text "ads_revenue_segment". The ad controller makes it and owns it.
-class AdsRevenueCtrl : public RecordSaveCtrl<AdsRevenueSaveData> {
+/// thresholds of the configuration text "ads_revenue_segment". The ad controller makes it and owns it; its new-day
+/// listener ends with it.
+class AdsRevenueCtrl : public RecordSaveCtrl<AdsRevenueSaveData>, public Object {
 public:
     static constexpr const char* kRecordKey = "AdsRevenueSave";
     static constexpr const char* kSegmentConfig = "ads_revenue_segment";
     static constexpr int PERCENT_STAGE_COUNT = 5;
 
+    /// Reads the thresholds, restores the record and starts today again at each new local day.
     void Init(GameCtrl* gameController) override;
     std::string SaveContentKey() const override { return kRecordKey; }
     void SetNeighbours(const AdsNeighbours* value) { neighbours = value; }

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "data/app/AppServiceController.h"
+#include "economy/logic/PlayerPropertyCtrl.h"
+#include "economy/logic/ShopCtrl.h"
 #include "engine/core/Files.h"
 #include "play/GameCtrl.h"
 #include "services/logic/AdMediationManager.h"
@@ -17,6 +19,7 @@
 #include "services/logic/MultiTimesRvInLevelController.h"
 #include "services/logic/OutsideServices.h"
 #include "services/logic/PlatformManager.h"
+#include "services/logic/SDKManager.h"
 #include "services/platform/DesktopServices.h"
 #include "services/platform/ServiceCards.h"
 #include "support/logic/ShippedGameTest.h"
@@ -285,6 +288,100 @@ TEST_F(AdsJourneyTest, TheInLevelOfferWaitsForTheDiamondFish) {
     for (const auto& [angle, sector] : sectors) {
         EXPECT_EQ(MultiTimesRvInLevelController::SectorOfAngle(angle), sector) << angle;
     }
+}
+
+TEST_F(AdsJourneyTest, TheHomeVideosCoinsAreReportedAsFromTheVideo) {
+    int granted = 0;
+    ads->ShowRewardVideoAd(RVAdsSourceType::home_free_coin, [&](RewardVideoStatus status) {
+        if (status == RewardVideoStatus::Successful) {
+            game->PlayerProperty()->AddItem(20001, ads->GetRewardVideoCoin(), ItemGotSourceType::rv_home, false);
+            ++granted;
+        }
+    });
+    RunSeconds(7);
+    EXPECT_EQ(granted, 1);
+    const std::vector<Json> got = Tracked("resource_got");
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0]["resource_id"], "20001");
+    EXPECT_EQ(got[0]["got_type"], "from_rv_home");
+    EXPECT_EQ(got[0]["got_count"], 50);
+}
+
+/// The shop over the desktop store, as the logic root wires it.
+class PurchaseJourneyTest : public AdsJourneyTest {
+protected:
+    PurchaseJourneyTest() {
+        shop.SetStore(store());
+        shop.Init(game.get());
+        RunSeconds(1);
+    }
+
+    SDKManager* store() {
+        IapUserDefineData none;
+        PlatformManager::Instance().InitSDK(none);
+        return PlatformManager::Instance().Store();
+    }
+
+    ShopItemData Coins() {
+        for (const auto& [type, items] : shop.GetAllShopItemData()) {
+            for (const ShopItemData& item : items) {
+                if (item.Price == 199) {
+                    ShopItemData coins = item;
+                    coins.position = "shop";
+                    return coins;
+                }
+            }
+        }
+        ADD_FAILURE() << "no product of 199 cents";
+        return {};
+    }
+
+    std::vector<SDKPurchaseResult> Buy(const std::string& outcome) {
+        Steer({{"store", {{"outcome", outcome}}}});
+        std::vector<SDKPurchaseResult> results;
+        shop.Purchase(Coins(),
+                      [&results](const ShopItemData&, SDKPurchaseResult result) { results.push_back(result); });
+        RunSeconds(2);
+        return results;
+    }
+
+    ShopCtrl shop;
+};
+
+TEST_F(PurchaseJourneyTest, ABoughtProductIsReportedWithItsPriceAndOrder) {
+    const size_t from = Journal().size();
+    EXPECT_THAT(Buy("buy"), testing::Contains(SDKPurchaseResult::ePurchaseResult_Success));
+    const std::vector<Json> start = Tracked("iap_start", from);
+    const std::vector<Json> success = Tracked("iap_success", from);
+    ASSERT_EQ(start.size(), 1u);
+    ASSERT_EQ(success.size(), 1u);
+    EXPECT_EQ(start[0]["price"], 199.0);
+    EXPECT_EQ(success[0]["position"], "shop");
+    EXPECT_EQ(success[0]["product_id"], "velmora.22005");
+    EXPECT_FALSE(success[0]["order_id"].get<std::string>().empty());
+    bool revenue = false;
+    for (const Json& line : Journal()) {
+        if (line["service"] == "attribution" && line["op"] == "revenue") {
+            revenue = true;
+            EXPECT_DOUBLE_EQ(line["args"]["amount"].get<double>(), 1.99);
+            EXPECT_EQ(line["args"]["currency"], "USD");
+        }
+    }
+    EXPECT_TRUE(revenue);
+
+    const size_t second = Journal().size();
+    Buy("buy");
+    std::vector<std::string> heard = Events("attribution", from);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "Payer_New_Cohort"), 1);
+    heard = Events("attribution", second);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "Purchase_Today_For_Count"), 0) << "the same local day";
+}
+
+TEST_F(PurchaseJourneyTest, ACancelledPurchaseTellsTheSocialPlatform) {
+    const size_t from = Journal().size();
+    EXPECT_THAT(Buy("cancel"), testing::Not(testing::Contains(SDKPurchaseResult::ePurchaseResult_Success)));
+    EXPECT_THAT(Events("social", from), testing::Contains("Purchase Canceled"));
+    EXPECT_THAT(Tracked("iap_success", from), IsEmpty());
 }
 
 TEST(AdsRecordTest, AnOlderRecordGetsItsUtcTimesAndTheSegmentLineIsChecked) {
