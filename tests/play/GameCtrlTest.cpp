@@ -27,8 +27,9 @@ TEST_F(SaveTest, TheFirstWaveMakesItsControllersOnceInTheirFixedOrder) {
     }
     // The analytics facade starts last, with the partner rules' counters.
     EXPECT_THAT(keys, ElementsAre("AppService", "PlayerProfileSave", "PropertySave", "InitDataModleSave", "OneOffSave",
-                                  "LevelProgressMainSave", "PlayerSettingSave", "Aquarium", "Character",
-                                  "GameLogThirdSDKSave"));
+                                  "LevelProgressMainSave", "LevelProgressDailyChallenge", "ABTestSave", "IAPSave",
+                                  "PlayerSettingSave", "DailyMission", "CollectMission", "Aquarium", "Ball", "Fishing",
+                                  "Pass", "Character", "FeautreConfigFromNet", "GameLogThirdSDKSave"));
 
     PlayerPropertyCtrl* store = game.PlayerProperty();
     game.InitNecessaryData();

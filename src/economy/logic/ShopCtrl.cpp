@@ -21,6 +21,10 @@ void ShopCtrl::Init(GameCtrl* gameController) {
     LoadConfig();
     if (sdk != nullptr) {
         sdk->Init(GetSDKInitUserData());
+    } else if (gameController != nullptr) {
+        // In the game the store is the platform manager's, made here once.
+        PlatformManager::Instance().InitSDK(GetSDKInitUserData());
+        sdk = PlatformManager::Instance().Store();
     }
 }
 

@@ -15,6 +15,7 @@
 #include "services/logic/AdsRevenueCtrl.h"
 #include "services/logic/ForceRvCtrl.h"
 #include "services/logic/GameLogController.h"
+#include "services/logic/MultiTimesRvInLevelController.h"
 #include "services/logic/PlatformManager.h"
 #include "services/logic/ResumeCtrl.h"
 #include "utils/Debugger.h"
@@ -56,6 +57,9 @@ void PauseAudioOnApple(bool pause) {
 AdsCtrl::AdsCtrl() = default;
 
 AdsCtrl::~AdsCtrl() {
+    if (gameCtrl != nullptr) {
+        gameCtrl->SetLevelAds(nullptr);
+    }
     if (layer) {
         layer->ForgetRequests();
     }
@@ -72,10 +76,14 @@ void AdsCtrl::Init(GameCtrl* gameController) {
     revenueCtrl->Init(gameController);
     forceRvCtrl = std::make_unique<ForceRvCtrl>(this);
     forceRvCtrl->Init(gameController);
+    multiTimesCtrl = std::make_unique<MultiTimesRvInLevelController>();
+    multiTimesCtrl->Init(gameController);
+    mainWinsSeen = gameCtrl != nullptr ? gameCtrl->MainMaxFinishedLevelId() : 0;
     resumeCtrl = std::make_unique<ResumeCtrl>(this);
     resumeCtrl->Init(gameController);
     if (gameCtrl != nullptr) {
         gameCtrl->LogController().SetAds(this);
+        gameCtrl->SetLevelAds(this);
     }
     StartAdLayer();
 }
@@ -244,6 +252,25 @@ DateTime AdsCtrl::GetFirstWatchRVAdTime() const {
     return DateTime::Parse(record.firstWatchRVAdTime).value_or(DateTime::Min());
 }
 
+int AdsCtrl::InLevelRewardTimes(InLevelReward kind) const {
+    if (!multiTimesCtrl || static_cast<int>(multiTimesCtrl->RewardType()) != static_cast<int>(kind)) {
+        return 1;
+    }
+    return std::max(1, multiTimesCtrl->RewardTimes());
+}
+
+void AdsCtrl::OnLevelPass() {
+    if (multiTimesCtrl) {
+        multiTimesCtrl->OnLevelPass();
+    }
+    // The results report every win here; a main-level one is told by the main wins having grown since the last.
+    const int mainWins = gameCtrl != nullptr ? gameCtrl->MainMaxFinishedLevelId() : 0;
+    if (forceRvCtrl && mainWins > mainWinsSeen) {
+        forceRvCtrl->OnLevelPass();
+    }
+    mainWinsSeen = mainWins;
+}
+
 // Actions --------------------------------------------------------------------------------------------------------
 
 void AdsCtrl::RequestInterAd() {
@@ -266,7 +293,7 @@ void AdsCtrl::ShowInterstitialAds(InterstitialAdsSourceType placement, Interstit
     };
     PauseAudioOnApple(true);
     if (gameCtrl != nullptr) {
-        SetFocusType(gameCtrl->FocusLose(), FocusLoseType::InterstitialAds);
+        gameCtrl->SetFocusType(FocusLoseType::InterstitialAds);
     }
     PlatformManager::Instance().PlayInterstitialAds(data);
 }
@@ -281,7 +308,7 @@ void AdsCtrl::ShowRewardVideoAd(RVAdsSourceType placement, RewardVideoFinish dis
     };
     PauseAudioOnApple(true);
     if (gameCtrl != nullptr) {
-        SetFocusType(gameCtrl->FocusLose(), FocusLoseType::RvAds);
+        gameCtrl->SetFocusType(FocusLoseType::RvAds);
     }
     PlatformManager::Instance().PlayRewardAds(data);
 }
@@ -420,7 +447,7 @@ void AdsCtrl::ShowBannerAds() {
         AdsUserDefineData data = BaseRecord();
         data.userCallback = [this](const std::any&, ADSStatus status, const AdInfo*) {
             if (status == ADSStatus::eADS_TapAd && gameCtrl != nullptr) {
-                SetFocusType(gameCtrl->FocusLose(), FocusLoseType::BannerAds);
+                gameCtrl->SetFocusType(FocusLoseType::BannerAds);
             }
         };
         platform.LoadBannerAds(data);

@@ -10,6 +10,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Fields.h"
+#include "play/IGameView.h"
 #include "services/logic/AdTypes.h"
 #include "services/logic/AdsUserDefineData.h"
 
@@ -18,6 +19,7 @@ namespace Velmora {
 class AdMediationManager;
 class AdsRevenueCtrl;
 class ForceRvCtrl;
+class MultiTimesRvInLevelController;
 class ResumeCtrl;
 struct AdInfo;
 
@@ -71,9 +73,10 @@ public:
 /// rewarded videos for a placement through the platform manager's ad layer, turns the layer's statuses into one
 /// small result for the caller, counts requests and views in "ADSSave", and gives the banner height that windows make
 /// room for. `Init` starts the ad layer once and makes the parts that live beside it: the ad revenue counter, the
-/// forced-video rule and the resume handling. The logic root creates it with its usual `Create` and holds it alone;
-/// windows reach it through the root.
-class AdsCtrl : public BaseSaveCtrl {
+/// forced-video rule, the in-level offer and the resume handling; it answers the level results as the root's
+/// `ILevelAds`. The logic root creates it with its usual `Create` and holds it alone; windows reach it through the
+/// root.
+class AdsCtrl : public BaseSaveCtrl, public ILevelAds {
 public:
     using InterstitialFinish = Action<InterstitialStatus>;
     using RewardVideoFinish = Action<RewardVideoStatus>;
@@ -98,12 +101,12 @@ public:
 
     // Rules and readiness: no side effects.
     bool IsInterstitialAdUnlock(InterstitialAdsSourceType placement) const;
-    bool CheckLevelPassAdsBlocked(int levelCount) const;
+    bool CheckLevelPassAdsBlocked(int levelCount) const override;
     bool IsLogicCanPlayIntersAd(InterstitialAdsSourceType placement) const;
     bool IsInterstitialAdAvailable() const;
     bool IsCanPlayInterstitialAd(InterstitialAdsSourceType placement) const;
     bool IsRewardVideoAvailable() const;
-    bool IsSummaryUIRVUnlock() const;
+    bool IsSummaryUIRVUnlock() const override;
     bool IsHomeRVUnlock() const;
     bool IsMagicRVUnlock() const;
     bool IsDailyRewardRVUnlock() const { return true; }
@@ -146,7 +149,16 @@ public:
     /// The network's own consent form, offered again from the settings window.
     void LoadAndShowCmpFlow();
 
+    // ILevelAds
+    bool IsInterstitialAdUnlock(int interstitialSource) const override {
+        return IsInterstitialAdUnlock(static_cast<InterstitialAdsSourceType>(interstitialSource));
+    }
+    int InLevelRewardTimes(InLevelReward kind) const override;
+    /// A won deal: the in-level offer's cool-down, and for a main level the forced-video count.
+    void OnLevelPass() override;
+
     AdsRevenueCtrl& Revenue() const { return *revenueCtrl; }
+    MultiTimesRvInLevelController& MultiTimesRv() const { return *multiTimesCtrl; }
     ForceRvCtrl& ForceRv() const { return *forceRvCtrl; }
     ResumeCtrl& Resume() const { return *resumeCtrl; }
     /// The ad layer this controller installed; null before `Init`.
@@ -182,6 +194,7 @@ private:
     std::string SDK_Key, SDK_Interstitial_ID, SDK_Reward_ID, SDK_Banner_ID;
     std::string BIDPARTNER_SDK_ID, BIDPARTNER_INTERSTITIAL_ID, BIDPARTNER_REWARD_ID, BIDPARTNER_BANNER_ID;
     AdsSaveData record;
+    int mainWinsSeen = 0;
 
     AdsNeighbours noNeighbours;
     const AdsNeighbours* neighbours = &noNeighbours;
@@ -190,6 +203,7 @@ private:
     std::shared_ptr<AdMediationManager> layer;
     std::unique_ptr<AdsRevenueCtrl> revenueCtrl;
     std::unique_ptr<ForceRvCtrl> forceRvCtrl;
+    std::unique_ptr<MultiTimesRvInLevelController> multiTimesCtrl;
     std::unique_ptr<ResumeCtrl> resumeCtrl;
 };
 

@@ -17,7 +17,7 @@ void ForceRvCtrl::OnLevelPass() {
     if (InterstitialsSeen() <= 0 || gameCtrl == nullptr) {
         return;
     }
-    const int mainWins = gameCtrl->MainMaxLevel() - 1;
+    const int mainWins = gameCtrl->MainMaxFinishedLevelId();
     if (mainWins < FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::ForceRV_EnableLevel)) {
         return;
     }

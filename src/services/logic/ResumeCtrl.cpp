@@ -23,19 +23,6 @@ void Broadcast(const char* name) {
 
 } // namespace
 
-void SetFocusType(FocusLoseData& data, FocusLoseType type) {
-    const int now = static_cast<int>(Clock::UtcNow().ToUnixSeconds());
-    Debugger::LogD(fmt::format("SetFocusType {} -> {}", EnumName(data.loseType), EnumName(type)));
-    if (type == FocusLoseType::NoneAndInGame) {
-        if (now - data.loseFocusTime < 1) {
-            return;
-        }
-        type = FocusLoseType::None;
-    }
-    data.loseType = type;
-    data.loseFocusTime = now;
-}
-
 ResumeCtrl::~ResumeCtrl() {
     if (registered && ApplicationMgr::HasInstance()) {
         ApplicationMgr::Instance().UnregisterApplicationPause({this, &ResumeCtrl::OnPause});
@@ -80,7 +67,7 @@ void ResumeCtrl::OnPause(bool pause) {
         gameCtrl->LogController().OnAppResumeNormal();
     }
     if (gameCtrl != nullptr) {
-        SetFocusType(gameCtrl->FocusLose(), FocusLoseType::None);
+        gameCtrl->SetFocusType(FocusLoseType::None);
     }
     lastGotFocusTime = Clock::LocalNow();
     Broadcast("app_resume");

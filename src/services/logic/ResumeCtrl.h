@@ -6,13 +6,6 @@ namespace Velmora {
 
 class AdsCtrl;
 class GameCtrl;
-struct FocusLoseData;
-enum class FocusLoseType : int;
-
-/// Records why the app is about to lose the focus. Opening a window (`NoneAndInGame`) clears an earlier reason,
-/// unless that reason was set within the last second, as an ad or a purchase opening its own screen does.
-void SetFocusType(FocusLoseData& data, FocusLoseType type);
-
 /// Watches the app being paused and resumed. Back after a long absence that no ad, purchase or other known trip
 /// explains, it restarts the game softly through the window controller; after a shorter one it sends the analytics
 /// resume event. It always broadcasts "app_pause" and "app_resume". The ad controller makes it and owns it.

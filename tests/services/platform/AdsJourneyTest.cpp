@@ -10,6 +10,7 @@
 #include "economy/logic/ShopCtrl.h"
 #include "engine/core/Files.h"
 #include "play/GameCtrl.h"
+#include "play/MainLevelPlayCtrl.h"
 #include "services/logic/AdMediationManager.h"
 #include "services/logic/AdsCtrl.h"
 #include "services/logic/AdsRevenueCtrl.h"
@@ -49,19 +50,21 @@ protected:
         InstallServices({});
     }
 
+    /// A start of the game, after a restart when one is running, with the stand-ins steered as given.
     void Launch(const Json& steering = FillAll()) {
         ads.reset();
         if (game) {
-            RestartGame();
+            SaveLoadMgr::Instance().SaveAll();
+            game.reset();
+            InstallServices({});
+            Restart();
         }
         Files::Replace(outside.Path() / "services.json", steering.dump());
         DesktopServicesOptions options;
         options.dataDirectory = outside.Path();
         options.cards = MakeHeadlessCards();
         InstallServices(MakeDesktopServices(options));
-        if (!game) {
-            StartGame();
-        }
+        StartGame();
         ads = std::make_unique<AdsCtrl>();
         ads->SetWindowHooks(&windows);
         ads->Init(game.get());
@@ -238,6 +241,14 @@ TEST_F(AdsJourneyTest, ForcedHardDealsFollowWinsWithoutAVideoUntilOnePays) {
     EXPECT_EQ(Tracked("rv_control")[0]["type"], 1);
     EXPECT_EQ(Tracked("rv_control")[0]["trigger_time"], 1);
 
+    // The main deal's preparation deals Hard while the rule holds.
+    MainLevelPlayCtrl* main = game->GetMainLevelPlayCtrl();
+    main->StartLevel(game->MainMaxLevel(), LevelStartData{});
+    ASSERT_NE(main->GetSolitaireParam(), nullptr);
+    EXPECT_EQ(main->GetSolitaireParam()->hareLevel, SolitaireHardLevel::Hard);
+    ASSERT_EQ(Tracked("rv_control").size(), 2u);
+    EXPECT_EQ(Tracked("rv_control")[1]["trigger_time"], 2);
+
     Watch(RVAdsSourceType::home_free_coin);
     EXPECT_EQ(force.NoRvLevelCount(), 0);
     EXPECT_FALSE(force.NeedDifficultCtrl());
@@ -310,17 +321,7 @@ TEST_F(AdsJourneyTest, TheHomeVideosCoinsAreReportedAsFromTheVideo) {
 /// The shop over the desktop store, as the logic root wires it.
 class PurchaseJourneyTest : public AdsJourneyTest {
 protected:
-    PurchaseJourneyTest() {
-        shop.SetStore(store());
-        shop.Init(game.get());
-        RunSeconds(1);
-    }
-
-    SDKManager* store() {
-        IapUserDefineData none;
-        PlatformManager::Instance().InitSDK(none);
-        return PlatformManager::Instance().Store();
-    }
+    PurchaseJourneyTest() : shop(*game->Shop()) {}
 
     ShopItemData Coins() {
         for (const auto& [type, items] : shop.GetAllShopItemData()) {
@@ -345,7 +346,7 @@ protected:
         return results;
     }
 
-    ShopCtrl shop;
+    ShopCtrl& shop;
 };
 
 TEST_F(PurchaseJourneyTest, ABoughtProductIsReportedWithItsPriceAndOrder) {
