@@ -45,6 +45,19 @@ VELMORA_ENUM(LevelBeginType, first_start = 1, common_start = 2);
 VELMORA_ENUM(LevelEndType, back_home = 0, replay = 1, new_deal = 2, stuck_replay = 3, stuck_new_deal = 4,
              stuck_back_home = 5, success = 6);
 
+/// The names of the window funnel events that windows send straight to the sink (`Sink().LogEvent`), with one
+/// member naming what was done.
+namespace GameLogEvents {
+inline constexpr const char* AlbumMainDialog = "AlbumMainDialog";
+inline constexpr const char* SelectAquariumDialog = "SelectAquariumDialog";
+inline constexpr const char* DailyWheel = "DailyWheel";
+inline constexpr const char* Guide = "Guide";
+inline constexpr const char* Ball = "Ball";
+inline constexpr const char* LevelUp = "LevelUp";
+inline constexpr const char* Pass = "Pass";
+inline constexpr const char* StarBox = "StarBox";
+} // namespace GameLogEvents
+
 /// The marketing side of the analytics: the partner event rules, which the facade tells of logins, installs,
 /// launches, level ends, item use, purchases and ads. This base sends nothing; the facade's `Init` makes the real
 /// rules (`GameLog3rdController`) unless others were set through `SetPartnerRules`.
@@ -198,6 +211,9 @@ public:
     virtual void MiniGameRaceEnd(int endType, int playerRank, int rewardId);
     /// A pass season started (level 1) or the pass rose a level.
     virtual void Logpass_levelup(int season, int level);
+    /// A star tournament round started, or its result was taken (also for a round that ended without a star).
+    virtual void LogStarRankStart(int matchIndex);
+    virtual void LogStarRankEnd(int matchIndex, int rank, int starNum, int rank1StarNum);
     /// A wheel reward was collected; `rewardCount` counts today's.
     virtual void DailyWheelCollectReward(int rewardCount);
 

@@ -121,8 +121,16 @@ void GameLogController::Logpass_levelup(int season, int level) {
     sink.Logpass_levelup(season, level);
 }
 
+void GameLogController::LogStarRankStart(int matchIndex) {
+    sink.Logmatch_start(matchIndex);
+}
+
+void GameLogController::LogStarRankEnd(int matchIndex, int rank, int starNum, int rank1StarNum) {
+    sink.Logmatch_over(matchIndex, rank, starNum, rank1StarNum);
+}
+
 void GameLogController::DailyWheelCollectReward(int rewardCount) {
-    sink.LogEvent("DailyWheel", {{"CollectReward", fmt::format("RewardCount = {}", rewardCount)}});
+    sink.LogEvent(GameLogEvents::DailyWheel, {{"CollectReward", fmt::format("RewardCount = {}", rewardCount)}});
 }
 
 } // namespace Velmora

@@ -385,6 +385,21 @@ TEST_F(PurchaseJourneyTest, ACancelledPurchaseTellsTheSocialPlatform) {
     EXPECT_THAT(Tracked("iap_success", from), IsEmpty());
 }
 
+TEST_F(AdsJourneyTest, OnlyTheFirstLaunchOpensTheInstall) {
+    game->LogController().AppLaunch();
+    std::vector<std::string> heard = Events("app_analytics");
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "first_open"), 1);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "session_start"), 1);
+
+    Launch();
+    const size_t from = Journal().size();
+    game->LogController().AppLaunch();
+    RunSeconds(2);
+    heard = Events("app_analytics", from);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "first_open"), 0);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "session_start"), 1);
+}
+
 TEST(AdsRecordTest, AnOlderRecordGetsItsUtcTimesAndTheSegmentLineIsChecked) {
     AdsCtrl ads;
     const std::optional<std::string> text =
