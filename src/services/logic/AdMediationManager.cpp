@@ -4,8 +4,6 @@
 
 #include "engine/io/Preferences.h"
 #include "framework/BuildSettings.h"
-#include "framework/EventManager.h"
-#include "framework/VelmoraEntry.h"
 #include "services/logic/AdsCtrl.h"
 #include "services/logic/OutsideServices.h"
 
@@ -13,12 +11,6 @@ namespace Velmora {
 namespace {
 
 constexpr const char* kPartnerNetworkName = "mediation";
-
-void Broadcast(const char* name) {
-    if (IEventManager* events = VelmoraEntry::GetModule<IEventManager>()) {
-        events->Bus().Broadcast(name);
-    }
-}
 
 const char* FormatName(AdFormat format) {
     switch (format) {
@@ -200,7 +192,7 @@ void AdMediationManager::OnEvent(const AdEvent& event) {
     case AdEventKind::Loaded:
         Tell(kind.load, ADSStatus::eADS_LoadSuccess, info);
         Tell(kind.play, ADSStatus::eADS_LoadSuccess, info);
-        Broadcast(ReadyEvent(event.format));
+        BroadcastAdsEvent(ReadyEvent(event.format));
         break;
     case AdEventKind::LoadFailed: {
         const std::optional<AdInfo> current = network->Information(kind.unitId);

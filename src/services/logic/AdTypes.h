@@ -27,4 +27,7 @@ VELMORA_ENUM(RvAdsSpecialPos, lucky_wheel = 0, daily_rewards = 1, multitimes_rv_
              multitimes_rv_inlevel_collectmission = 3);
 VELMORA_ENUM(RvAdsAction, show = 0, open = 1, watch = 2, reward = 3);
 
+/// Raises an event of the ads' own (the ready changes, pause, resume, soft restart) on the bus, without a body.
+void BroadcastAdsEvent(const char* name);
+
 } // namespace Velmora

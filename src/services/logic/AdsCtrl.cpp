@@ -34,12 +34,6 @@ std::string Text(FeatureConfigEnum key) {
     return FeatureConfigMgr::GetValueByKey<std::string>(key);
 }
 
-void Broadcast(const char* name) {
-    if (IEventManager* events = VelmoraEntry::GetModule<IEventManager>()) {
-        events->Bus().Broadcast(name);
-    }
-}
-
 const std::string& NetworkOf(const AdInfo* info) {
     static const std::string none;
     return info != nullptr ? info->networkName : none;
@@ -53,6 +47,12 @@ void PauseAudioOnApple(bool pause) {
 }
 
 } // namespace
+
+void BroadcastAdsEvent(const char* name) {
+    if (IEventManager* events = VelmoraEntry::GetModule<IEventManager>()) {
+        events->Bus().Broadcast(name);
+    }
+}
 
 AdsCtrl::AdsCtrl() = default;
 
@@ -332,7 +332,7 @@ void AdsCtrl::OnInterstitialStatus(InterstitialAdsSourceType placement, ADSStatu
         if (log != nullptr) {
             log->AdsInterstitialImpression(placement, SDK_Interstitial_ID, NetworkOf(info));
         }
-        Broadcast("ads_iv_ready_changed");
+        BroadcastAdsEvent("ads_iv_ready_changed");
         break;
     case ADSStatus::eADS_TapAd:
         if (log != nullptr) {
@@ -375,7 +375,7 @@ void AdsCtrl::OnRewardVideoStatus(RVAdsSourceType placement, ADSStatus status, c
         if (log != nullptr) {
             log->AdsRVImpression(placement, SDK_Reward_ID, NetworkOf(info));
         }
-        Broadcast("ads_rv_ready_changed");
+        BroadcastAdsEvent("ads_rv_ready_changed");
         break;
     case ADSStatus::eADS_TapAd:
         if (log != nullptr) {

@@ -4,8 +4,6 @@
 
 #include "data/config/FeatureConfigMgr.h"
 #include "engine/core/Clock.h"
-#include "framework/EventManager.h"
-#include "framework/VelmoraEntry.h"
 #include "play/GameCtrl.h"
 #include "services/logic/AdsCtrl.h"
 #include "services/logic/ApplicationMgr.h"
@@ -13,16 +11,6 @@
 #include "utils/Debugger.h"
 
 namespace Velmora {
-namespace {
-
-void Broadcast(const char* name) {
-    if (IEventManager* events = VelmoraEntry::GetModule<IEventManager>()) {
-        events->Bus().Broadcast(name);
-    }
-}
-
-} // namespace
-
 ResumeCtrl::~ResumeCtrl() {
     if (registered && ApplicationMgr::HasInstance()) {
         ApplicationMgr::Instance().UnregisterApplicationPause({this, &ResumeCtrl::OnPause});
@@ -45,7 +33,7 @@ void ResumeCtrl::Init(GameCtrl* gameController) {
 void ResumeCtrl::OnPause(bool pause) {
     if (pause) {
         lastLoseFocusTime = Clock::LocalNow();
-        Broadcast("app_pause");
+        BroadcastAdsEvent("app_pause");
         return;
     }
     AdsWindowHooks* hooks = ads != nullptr ? &ads->WindowHooks() : nullptr;
@@ -60,7 +48,7 @@ void ResumeCtrl::OnPause(bool pause) {
     // A reboot time of 0 is a missing key, not a wish to restart at every return.
     if (resumeRebootCD > 0 && away >= resumeRebootCD) {
         if (reason == FocusLoseType::None && hooks != nullptr) {
-            Broadcast("app_fake_reboot");
+            BroadcastAdsEvent("app_fake_reboot");
             hooks->ShowLoadingWindowUI();
         }
     } else if (away >= resumeAdsCD && sinceResume > 3 && reason == FocusLoseType::None && gameCtrl != nullptr) {
@@ -70,7 +58,7 @@ void ResumeCtrl::OnPause(bool pause) {
         gameCtrl->SetFocusType(FocusLoseType::None);
     }
     lastGotFocusTime = Clock::LocalNow();
-    Broadcast("app_resume");
+    BroadcastAdsEvent("app_resume");
 }
 
 } // namespace Velmora
