@@ -63,7 +63,7 @@ public:
     virtual bool CheckNeedShowBanner() { return false; }
     /// The banner loaded for the first time, or its rule changed: look again at whether it shows.
     virtual void RefreshBannerStatus() {}
-    /// After a long unexplained absence: run the loading window's start-up steps again.
+    /// After a long unexplained absence: raise "app_fake_reboot" and run the loading window's start-up steps again.
     virtual void ShowLoadingWindowUI() {}
     /// The name of the top shown window, for the resume log; empty when none.
     virtual std::string TopWindowName() { return {}; }

@@ -26,8 +26,9 @@ void ForceRvCtrl::OnLevelPass() {
 }
 
 bool ForceRvCtrl::NeedDifficultCtrl() const {
-    return InterstitialsSeen() > 0 &&
-           record.noRvLevelCount >= FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::ForceRV_HardLevelTimes);
+    // A count of 0 is a missing key, not a wish to deal every game Hard after the first interstitial.
+    const int times = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::ForceRV_HardLevelTimes);
+    return InterstitialsSeen() > 0 && times > 0 && record.noRvLevelCount >= times;
 }
 
 void ForceRvCtrl::TriggerDifficultCtrl() {

@@ -47,8 +47,8 @@ void ResumeCtrl::OnPause(bool pause) {
                                       EnumName(reason), away, sinceResume, resumeRebootCD, window));
     // A reboot time of 0 is a missing key, not a wish to restart at every return.
     if (resumeRebootCD > 0 && away >= resumeRebootCD) {
+        // The loading window raises "app_fake_reboot" as it opens.
         if (reason == FocusLoseType::None && hooks != nullptr) {
-            BroadcastAdsEvent("app_fake_reboot");
             hooks->ShowLoadingWindowUI();
         }
     } else if (away >= resumeAdsCD && sinceResume > 3 && reason == FocusLoseType::None && gameCtrl != nullptr) {

@@ -8,18 +8,21 @@
 #include "data/app/AppServiceController.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "economy/logic/ShopCtrl.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "play/GameCtrl.h"
 #include "play/MainLevelPlayCtrl.h"
 #include "services/logic/AdMediationManager.h"
 #include "services/logic/AdsCtrl.h"
 #include "services/logic/AdsRevenueCtrl.h"
+#include "services/logic/ApplicationMgr.h"
 #include "services/logic/ForceRvCtrl.h"
 #include "services/logic/GameLog3rdController.h"
 #include "services/logic/GameLogController.h"
 #include "services/logic/MultiTimesRvInLevelController.h"
 #include "services/logic/OutsideServices.h"
 #include "services/logic/PlatformManager.h"
+#include "services/logic/ResumeCtrl.h"
 #include "services/logic/SDKManager.h"
 #include "services/platform/DesktopServices.h"
 #include "services/platform/ServiceCards.h"
@@ -36,8 +39,10 @@ class FakeWindows final : public AdsWindowHooks {
 public:
     bool CheckNeedShowBanner() override { return wantsBanner; }
     void RefreshBannerStatus() override { ++refreshes; }
+    void ShowLoadingWindowUI() override { ++reboots; }
     bool wantsBanner = false;
     int refreshes = 0;
+    int reboots = 0;
 };
 
 /// The shipped game with its ad controller, over the desktop stand-ins with every format filled.
@@ -398,6 +403,30 @@ TEST_F(AdsJourneyTest, OnlyTheFirstLaunchOpensTheInstall) {
     heard = Events("app_analytics", from);
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "first_open"), 0);
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "session_start"), 1);
+}
+
+TEST_F(AdsJourneyTest, OnlyALongUnexplainedAbsenceRestartsTheGame) {
+    Clock::SetVirtual(Clock::UtcNow());
+    ApplicationMgr& app = ApplicationMgr::Instance();
+    const auto away = [&](double seconds, FocusLoseType reason) {
+        game->SetFocusType(reason);
+        app.HandlePause(true);
+        Clock::Advance(seconds);
+        app.HandlePause(false);
+    };
+    away(10 * 60, FocusLoseType::RvAds);
+    EXPECT_EQ(windows.reboots, 0) << "a video explains the absence";
+    EXPECT_EQ(game->FocusLose().loseType, FocusLoseType::None);
+    away(10 * 60, FocusLoseType::None);
+    EXPECT_EQ(windows.reboots, 1);
+
+    const size_t from = Journal().size();
+    away(40, FocusLoseType::None);
+    EXPECT_EQ(Tracked("app_resume", from).size(), 1u);
+    away(40, FocusLoseType::Iap);
+    EXPECT_EQ(Tracked("app_resume", from).size(), 1u);
+    EXPECT_EQ(windows.reboots, 1);
+    Clock::UseSystem();
 }
 
 TEST(AdsRecordTest, AnOlderRecordGetsItsUtcTimesAndTheSegmentLineIsChecked) {
