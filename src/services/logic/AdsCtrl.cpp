@@ -5,6 +5,7 @@
 
 #include "data/config/FeatureConfigMgr.h"
 #include "data/save/SaveRecord.h"
+#include "economy/logic/ShopCtrl.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Screen.h"
 #include "framework/EventManager.h"
@@ -18,6 +19,7 @@
 #include "services/logic/MultiTimesRvInLevelController.h"
 #include "services/logic/PlatformManager.h"
 #include "services/logic/ResumeCtrl.h"
+#include "tools/logic/BackDoorCtrl.h"
 #include "utils/Debugger.h"
 #include "utils/ScreenAdapt.h"
 #include "utils/TimeUtil.h"
@@ -72,7 +74,6 @@ void AdsCtrl::Init(GameCtrl* gameController) {
     BaseSaveCtrl::Init(gameController);
     ReadFeatureKeys();
     revenueCtrl = std::make_unique<AdsRevenueCtrl>();
-    revenueCtrl->SetNeighbours(neighbours);
     revenueCtrl->Init(gameController);
     forceRvCtrl = std::make_unique<ForceRvCtrl>(this);
     forceRvCtrl->Init(gameController);
@@ -86,13 +87,6 @@ void AdsCtrl::Init(GameCtrl* gameController) {
         gameCtrl->SetLevelAds(this);
     }
     StartAdLayer();
-}
-
-void AdsCtrl::SetNeighbours(const AdsNeighbours* value) {
-    neighbours = value != nullptr ? value : &noNeighbours;
-    if (revenueCtrl) {
-        revenueCtrl->SetNeighbours(neighbours);
-    }
 }
 
 void AdsCtrl::SetWindowHooks(AdsWindowHooks* value) {
@@ -154,7 +148,10 @@ void AdsCtrl::StartAdLayer() {
     AdsUserDefineData data = BaseRecord();
     layer = std::make_shared<AdMediationManager>();
     layer->hooks = hooks;
-    layer->isTestDevice = [this] { return neighbours->IsTestDevice(); };
+    layer->isTestDevice = [this] {
+        const BackDoorCtrl* backDoor = gameCtrl != nullptr ? gameCtrl->BackDoor() : nullptr;
+        return backDoor != nullptr && backDoor->IsTreatAsTestDevice();
+    };
     layer->bannerAllowed = [this] { return IsBannerAdsEnable(); };
     layer->revenuePaid = [this](AdFormat format, const std::string& network, const AdInfo& info) {
         if (gameCtrl == nullptr) {
@@ -185,7 +182,13 @@ bool AdsCtrl::CheckLevelPassAdsBlocked(int levelCount) const {
 }
 
 bool AdsCtrl::HasPurchaseNoAds() const {
-    return neighbours->HasPurchaseNoAds();
+    const ShopCtrl* shop = gameCtrl != nullptr ? gameCtrl->Shop() : nullptr;
+    return shop != nullptr && shop->HasPurchaseNoAds();
+}
+
+bool AdsCtrl::IsBannerForceHidden() const {
+    const BackDoorCtrl* backDoor = gameCtrl != nullptr ? gameCtrl->BackDoor() : nullptr;
+    return backDoor != nullptr && backDoor->isBannerForceHide;
 }
 
 bool AdsCtrl::IsLogicCanPlayIntersAd(InterstitialAdsSourceType placement) const {
@@ -218,7 +221,7 @@ bool AdsCtrl::IsMagicRVUnlock() const {
 }
 
 bool AdsCtrl::IsBannerAdsEnable() const {
-    if (neighbours->BannerForceHidden() || !bannerEnable || HasPurchaseNoAds()) {
+    if (IsBannerForceHidden() || !bannerEnable || HasPurchaseNoAds()) {
         return false;
     }
     const int wins = AllFinishedLevelCount();

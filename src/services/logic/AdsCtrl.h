@@ -40,20 +40,6 @@ struct AdsSaveData {
                    WatchRewardAdCount, WatchInterstitialAdCount, InterAdRequest, RVAdRequest, RVAdFail)
 };
 
-/// What the ad rules read of controllers beside the ad controller: the shop's remove-ads and the back door's
-/// switches. The logic root hands one over with `SetNeighbours`; until then each answer is the default below.
-class AdsNeighbours {
-public:
-    virtual ~AdsNeighbours() = default;
-    virtual bool HasPurchaseNoAds() const { return false; }
-    /// The back door keeps the banner off.
-    virtual bool BannerForceHidden() const { return false; }
-    /// The back door multiplies ad revenue by this when it is 2 or more.
-    virtual int RevenueMultiplier() const { return 1; }
-    /// The back door marks this device as one that receives test ads.
-    virtual bool IsTestDevice() const { return false; }
-};
-
 /// What the ad layer asks of the window controller, which supplies it with `SetWindowHooks`. Without hooks the
 /// banner never shows and a soft restart does nothing.
 class AdsWindowHooks {
@@ -94,8 +80,6 @@ public:
     /// The record as read, with the UTC first-view times filled from the older fields; nothing for a blank text.
     std::optional<std::string> Load(std::string_view recordContent) override;
 
-    /// Kept by the caller; null goes back to the defaults.
-    void SetNeighbours(const AdsNeighbours* value);
     void SetWindowHooks(AdsWindowHooks* value);
     AdsWindowHooks& WindowHooks() const { return *hooks; }
 
@@ -119,7 +103,10 @@ public:
     bool IsBannerAdsEnable() const;
     /// In layout units; 0 while the banner may not show.
     float GetBannerHeight() const;
+    /// The shop's remove-ads was bought.
     bool HasPurchaseNoAds() const;
+    /// The back door keeps the banner off.
+    bool IsBannerForceHidden() const;
 
     int GetInterAdRequestCount() const { return record.InterAdRequest; }
     int GetInterAdSuccessCount() const { return record.WatchInterstitialAdCount; }
@@ -196,8 +183,6 @@ private:
     AdsSaveData record;
     int mainWinsSeen = 0;
 
-    AdsNeighbours noNeighbours;
-    const AdsNeighbours* neighbours = &noNeighbours;
     AdsWindowHooks noHooks;
     AdsWindowHooks* hooks = &noHooks;
     std::shared_ptr<AdMediationManager> layer;

@@ -7,6 +7,7 @@
 #include "play/GameCtrl.h"
 #include "services/logic/AdsCtrl.h"
 #include "services/logic/GameLogController.h"
+#include "tools/logic/BackDoorCtrl.h"
 #include "utils/Debugger.h"
 #include "utils/ToolString.h"
 
@@ -47,7 +48,8 @@ void AdsRevenueCtrl::Init(GameCtrl* gameController) {
 }
 
 void AdsRevenueCtrl::AddRevenue(double revenueValue) {
-    const int multiplier = neighbours != nullptr ? neighbours->RevenueMultiplier() : 1;
+    const BackDoorCtrl* backDoor = gameCtrl != nullptr ? gameCtrl->BackDoor() : nullptr;
+    const int multiplier = backDoor != nullptr ? backDoor->adsRevenueTimes : 1;
     if (multiplier >= 2) {
         revenueValue *= multiplier;
     }

@@ -11,8 +11,6 @@
 
 namespace Velmora {
 
-class AdsNeighbours;
-
 /// The saved record "AdsRevenueSave", in US dollars. It stays on this device.
 struct AdsRevenueSaveData {
     float countFor001 = 0;
@@ -35,7 +33,6 @@ public:
     /// Reads the thresholds, restores the record and starts today again at each new local day.
     void Init(GameCtrl* gameController) override;
     std::string SaveContentKey() const override { return kRecordKey; }
-    void SetNeighbours(const AdsNeighbours* value) { neighbours = value; }
 
     /// The five thresholds of the text's first data line (fields 3 to 7); empty, logged, when the line is not
     /// exactly eight non-empty numeric fields.
@@ -49,7 +46,6 @@ public:
 
 private:
     std::vector<float> segmentValue;
-    const AdsNeighbours* neighbours = nullptr;
 };
 
 } // namespace Velmora

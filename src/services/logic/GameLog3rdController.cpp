@@ -19,6 +19,7 @@
 #include "services/logic/PlatformManager.h"
 #include "services/logic/SocialEventTracking.h"
 #include "services/logic/SocialEvents.h"
+#include "tools/logic/BackDoorCtrl.h"
 #include "utils/Debugger.h"
 
 namespace Velmora {
@@ -26,11 +27,6 @@ namespace {
 
 constexpr const char* kCount = "count";
 constexpr const char* kAdPlatform = "mediation";
-
-bool& Ignored() {
-    static bool ignored = false;
-    return ignored;
-}
 
 int NowSeconds() {
     return static_cast<int>(Clock::UtcNow().ToUnixSeconds());
@@ -81,14 +77,6 @@ bool WhiteListMgr::IsInGameLogWhiteList(const std::string& clientId) {
     return listed;
 }
 
-void WhiteListMgr::SetIgnored(bool ignored) {
-    Ignored() = ignored;
-}
-
-bool WhiteListMgr::IsIgnored() {
-    return Ignored();
-}
-
 // The rules ------------------------------------------------------------------------------------------------------
 
 GameLog3rdController::GameLog3rdController()
@@ -116,7 +104,9 @@ void GameLog3rdController::InitAttribution() {
 }
 
 bool GameLog3rdController::IsInWhiteList() const {
-    return !WhiteListMgr::IsIgnored() && WhiteListMgr::IsInGameLogWhiteList(clientID);
+    // The back door can let a listed device send all the same.
+    const BackDoorCtrl* backDoor = gameCtrl != nullptr ? gameCtrl->BackDoor() : nullptr;
+    return !(backDoor != nullptr && backDoor->IgnoreDeviceWhiteList()) && WhiteListMgr::IsInGameLogWhiteList(clientID);
 }
 
 void GameLog3rdController::InitRecord() {

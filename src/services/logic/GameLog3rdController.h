@@ -45,9 +45,6 @@ public:
     static void LoadABConfig(const std::string& text);
     static bool IsInGameLogWhiteList(const std::string& clientId);
     static std::vector<std::string>& GameLogWhiteList();
-    /// The back door's switch that lets a listed device send all the same.
-    static void SetIgnored(bool ignored);
-    static bool IsIgnored();
 };
 
 /// Decides which marketing events the attribution, app-analytics and social services hear, from what the analytics

@@ -17,6 +17,7 @@
 #include "play/DailyChallengePlayCtrl.h"
 #include "play/GameCtrl.h"
 #include "play/MainLevelPlayCtrl.h"
+#include "services/logic/AdsCtrl.h"
 #include "services/logic/ApplicationMgr.h"
 #include "services/logic/GameLog3rdController.h"
 #include "services/logic/GameLogImplement.h"
@@ -282,8 +283,10 @@ Json GameLogController::GetCommonUserPropertyDict() const {
     properties["user_deal_streak"] = info != nullptr ? info->GetLongestWinSteak() : 0;
     properties["user_use_magic_amount"] = readings->MagicUsedCount();
     properties["user_is_remove_ads"] = readings->OwnsRemoveAds();
-    properties["user_interstitial_video_times"] = readings->InterstitialShownCount();
-    properties["user_reward_video_times"] = readings->RewardVideoShownCount();
+    properties["user_interstitial_video_times"] =
+        ads != nullptr ? ads->GetInterAdSuccessCount() : readings->InterstitialShownCount();
+    properties["user_reward_video_times"] =
+        ads != nullptr ? ads->GetRVAdSuccessCount() : readings->RewardVideoShownCount();
     properties["user_stuck_rate_draw1"] = Rate(stuck(true), played(true));
     properties["user_stuck_rate_draw3"] = Rate(stuck(false), played(false));
     properties["user_buy_fish_amount"] = readings->BoughtFishCount();

@@ -7,6 +7,7 @@
 #include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "services/logic/PlatformManager.h"
+#include "tools/logic/BackDoorCtrl.h"
 #include "utils/Debugger.h"
 
 namespace Velmora {
@@ -60,6 +61,11 @@ bool MultiTimesRvInLevelController::DiamondFishEnabled() const {
     return aquarium != nullptr && aquarium->CheckDiamondFishEnabled();
 }
 
+bool MultiTimesRvInLevelController::RapidRvInLevel() const {
+    const BackDoorCtrl* backDoor = gameCtrl != nullptr ? gameCtrl->BackDoor() : nullptr;
+    return backDoor != nullptr && backDoor->isRapidRvInLevel;
+}
+
 void MultiTimesRvInLevelController::OnLevelStart(bool withDiamondReward) {
     rewardType = MultiTimesRvInLevelRewardType::None;
     rewardTimes = 1;
@@ -75,7 +81,8 @@ void MultiTimesRvInLevelController::OnLevelStart(bool withDiamondReward) {
     if (candidates.empty()) {
         return;
     }
-    if ((missTimes < maxMissTimesInConfig || rapidRvInLevel) && (levelInCd >= levelCDInConfig || rapidRvInLevel)) {
+    const bool rapid = RapidRvInLevel();
+    if ((missTimes < maxMissTimesInConfig || rapid) && (levelInCd >= levelCDInConfig || rapid)) {
         if (candidates.size() > 1) {
             rewardType = Random::Range(0, 100) < percentageOfCollectMissionInConfig
                              ? MultiTimesRvInLevelRewardType::CollectMission

@@ -54,9 +54,6 @@ public:
     void SetCloseWithoutRvInLevel(bool value) { closeWithoutRvInLevel = value; }
     MultiTimesRvInLevelRewardType RewardType() const { return rewardType; }
 
-    /// The back door's switch that makes an offer whatever the miss count and the cool-down.
-    bool rapidRvInLevel = false;
-
     /// The arrow's sector at an angle in degrees: 4 below 45, then 3, 2 (80 to 100), 1, and 0 above 135.
     static int SectorOfAngle(float angle);
 
@@ -67,6 +64,8 @@ private:
     void ReadConfig();
     void ResetCounters();
     bool DiamondFishEnabled() const;
+    /// The back door's switch that makes an offer whatever the miss count and the cool-down.
+    bool RapidRvInLevel() const;
     void Report(RvAdsAction action) const;
 
     int enableLevelInConfig = 0;

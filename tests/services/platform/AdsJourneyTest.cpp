@@ -290,9 +290,7 @@ TEST_F(AdsJourneyTest, AnUnreadableRecordStartsANewOne) {
 }
 
 TEST_F(AdsJourneyTest, TheInLevelOfferWaitsForTheDiamondFish) {
-    MultiTimesRvInLevelController offer;
-    offer.rapidRvInLevel = true;
-    offer.Init(game.get());
+    MultiTimesRvInLevelController& offer = ads->MultiTimesRv();
     for (int deal = 0; deal < 5; ++deal) {
         offer.OnLevelStart(true);
         EXPECT_EQ(offer.RewardType(), MultiTimesRvInLevelRewardType::None);
