@@ -56,6 +56,8 @@ std::vector<std::string>& WhiteListMgr::GameLogWhiteList() {
 }
 
 void WhiteListMgr::LoadDictData() {
+    // Read afresh, so that a second load lists each id once.
+    GameLogWhiteList().clear();
     LoadABConfig(ConfigManager::GetConfigStr("WhiteList"));
 }
 
@@ -87,6 +89,7 @@ GameLog3rdController::~GameLog3rdController() = default;
 
 void GameLog3rdController::Init(const std::string& clientId, GameCtrl* gameController) {
     RecordSaveCtrl::Init(gameController);
+    WhiteListMgr::LoadDictData();
     clientID = clientId;
     InitAttribution();
     social->Init();

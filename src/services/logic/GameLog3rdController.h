@@ -40,6 +40,7 @@ struct GameLog3rdRecordData {
 /// revenue.
 class WhiteListMgr {
 public:
+    /// The list as the configuration has it; the partner rules load it as they start.
     static void LoadDictData();
     /// Appends the ids of the text's "GameLogWhiteList" array; a text that does not read is logged.
     static void LoadABConfig(const std::string& text);
