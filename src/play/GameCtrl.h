@@ -54,6 +54,7 @@ class PlayerSettingCtrl;
 class ScoreSysCtrl;
 class ShopCtrl;
 class StarBoxCtrl;
+class StarRankCtrl;
 class TurnTableCtrl;
 class UserSystemSettingsCtrl;
 struct PreloadStep;
@@ -142,6 +143,7 @@ public:
     ChatServiceCtrl* ChatService() const { return chatServiceCtrl.get(); }
     PreloadCtrl* Preload() const { return preloadCtrl.get(); }
     BackDoorCtrl* BackDoor() const { return backDoorCtrl.get(); }
+    StarRankCtrl* StarRank() const { return starRankCtrl.get(); }
     const PlayerInfoSaveData& GetAllPlayInfo() const;
     /// Made on first request, as the loading screen does at its end.
     UserSystemSettingsCtrl* GetUserSystemSettingsCtrl();
@@ -296,6 +298,7 @@ private:
     std::unique_ptr<ChatServiceCtrl> chatServiceCtrl;
     std::unique_ptr<PreloadCtrl> preloadCtrl;
     std::unique_ptr<BackDoorCtrl> backDoorCtrl;
+    std::unique_ptr<StarRankCtrl> starRankCtrl;
     std::unique_ptr<GameGuideHost> guideHost;
     std::unique_ptr<ComboCtrl> comboCtrl;
     std::unique_ptr<MainLevelPlayCtrl> mainLevelPlayCtrl;

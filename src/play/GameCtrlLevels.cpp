@@ -14,6 +14,7 @@
 #include "events/logic/MiniGameBingoCtrl.h"
 #include "events/logic/MiniGamePuzzleCtrl.h"
 #include "events/logic/PassController.h"
+#include "events/logic/StarRankCtrl.h"
 #include "home/logic/MainProgressCtrl.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "home/logic/StarBoxCtrl.h"
@@ -40,6 +41,9 @@ int Feature(FeatureConfigEnum key) {
 } // namespace
 
 void GameCtrl::MainLevelProgressStart(int level, bool isDraw3) {
+    if (starRankCtrl) {
+        starRankCtrl->OnPlay();
+    }
     if (mainProgressCtrl) {
         mainProgressCtrl->PlayGame(level);
     }
@@ -52,6 +56,9 @@ void GameCtrl::MainLevelProgressStart(int level, bool isDraw3) {
 }
 
 void GameCtrl::DailyChallengeProgressStart(const DailyChallengeDayData& day, bool isDraw3) {
+    if (starRankCtrl) {
+        starRankCtrl->OnPlay();
+    }
     if (dailyChallengeCtrl) {
         dailyChallengeCtrl->OnLevelStart(day);
     }
@@ -129,6 +136,9 @@ GameCtrl::MainLevelPassLevel(const SolitaireParam& param, const LevelStartData& 
             result->addKeyCount = passController->LevelExp();
         }
     }
+    if (starRankCtrl) {
+        starRankCtrl->AddSelfStarNum(result->addStarCount);
+    }
     if (dailyMisisonCtrl) {
         dailyMisisonCtrl->AddMissionProgress(kDailyMissionMainWin, 1);
         dailyMisisonCtrl->AddMissionProgress(kDailyMissionStars, result->addStarCount);
@@ -194,6 +204,9 @@ std::shared_ptr<DailyChallengeCompleteUIData> GameCtrl::DailyChallengePassLevel(
         if (result->passStatus > 0) {
             result->addKeyCount = passController->LevelExp();
         }
+    }
+    if (starRankCtrl) {
+        starRankCtrl->AddSelfStarNum(result->addStarCount);
     }
     if (dailyMisisonCtrl) {
         dailyMisisonCtrl->AddMissionProgress(kDailyMissionDailyWin, 1);
