@@ -260,6 +260,10 @@ private:
     /// Fills the rewards and the ad flags that a main and a daily result share.
     void FillPassRewards(BaseCompleteData& result, const KlondikeSolitaireSDK::SolitaireParam& param,
                          const LevelStartData& uiData, const LevelSummaryBaseData& summary, bool daily);
+    /// The win streak, the in-level video's count, the score caches, the win animation and the ad flags.
+    void AfterPassRecorded(BaseCompleteData& result, int interstitialSource);
+    /// The star box, gold, diamonds, experience, the pass, the tournament and the missions.
+    void GrantPassRewards(BaseCompleteData& result, ItemGotSourceType source, int winMission);
 
     /// Constructs a controller, initialises it with the logic root and keeps it, before the next one is made.
     template <class Controller>
