@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/app/OneOffEventCtrl.h"
 #include "economy/logic/IItemReceiver.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Enum.h"
@@ -230,6 +231,16 @@ public:
     void RecoverUserDataFromServer(const SaveDataInServer& data);
     bool NotificationState() const;
     void SetNotificationState(bool isEnable);
+    // The profile, forwarded to the player profile.
+    int GetUserLevel() const;
+    std::string GetUserNickName() const;
+    int GetUserHeadID() const;
+    void SetNickNameAndIcon(const std::string& nickName, int headId);
+    // The once-only flags.
+    bool OneOffCheckTriggered(OneOffEventType type) const;
+    int OneOffGetEventState(OneOffEventType type) const;
+    void OneOffTriggerEvent(OneOffEventType type, bool isTriggered);
+    void OneOffSetState(OneOffEventType type, int state);
     std::vector<int> GetAllOwnedFishes(int aquariumId) const;
     bool IsDecoCanShow(int aquariumId, int decorationId) const;
 
