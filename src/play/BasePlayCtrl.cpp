@@ -10,6 +10,7 @@
 #include "events/logic/MiniGameBingoCtrl.h"
 #include "events/logic/MiniGamePigCtrl.h"
 #include "events/logic/MiniGamePuzzleCtrl.h"
+#include "home/logic/BetProgressCtrl.h"
 #include "home/logic/MainProgressCtrl.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "home/logic/StarBoxCtrl.h"
@@ -89,6 +90,14 @@ void BasePlayCtrl::UseSeed(int seed, KlondikeSolitaireSDK::SolitaireHardLevel ha
 
 void BasePlayCtrl::ExitFromLevel() {
     // Only the bet mode settles a deal that is left unfinished; the main and daily modes keep everything as it is.
+    if (GameMode() != SolitaireMode::Bet || gameCtrl == nullptr || gameCtrl->BetProgress() == nullptr) {
+        return;
+    }
+    LevelSummaryBaseData summary;
+    summary.moves = GetMoveStepCount();
+    summary.timeInSecond = static_cast<int>(GetLevelDuration());
+    summary.score = GetLevelScoreTotal(summary.timeInSecond, summary.moves);
+    gameCtrl->BetProgress()->QuitLevel(summary);
 }
 
 SolitaireStep BasePlayCtrl::GenerateTapStep(SolitairePos startPos, int cardCount) {

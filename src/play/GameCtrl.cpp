@@ -34,9 +34,11 @@
 #include "events/logic/MiniGamePuzzleCtrl.h"
 #include "events/logic/MiniGameRaceCtrl.h"
 #include "events/logic/PassController.h"
+#include "events/logic/StarRankCtrl.h"
 #include "events/logic/TurnTableCtrl.h"
 #include "framework/BuildSettings.h"
 #include "framework/VelmoraLog.h"
+#include "home/logic/BetProgressCtrl.h"
 #include "home/logic/MainProgressCtrl.h"
 #include "home/logic/NameLibrary.h"
 #include "home/logic/PlayerInfoCtrl.h"
@@ -206,6 +208,7 @@ void GameCtrl::CreateFirstWaveControllers() {
     Create(oneOffEventCtrl);
     Create(mainProgressCtrl, "mainProgressCtrl init");
     Create(dailyChallengeCtrl, "DailyChallengeCtrl init");
+    Create(betProgressCtrl, "betModeProgressCtrl init");
     abTestCtrl = std::make_unique<ABTestController>();
     abTestCtrl->SetSources({.clientId = [this] { return appService->GetClientId(); },
                             .installVersion = [this] { return appService->InstallVersion(); }});
@@ -369,6 +372,7 @@ Routine GameCtrl::InitData(Action<int, int> progress) {
         Debugger::LogDError(fmt::format("error in GameCtrl RequestUserLogin: {}", error.what()));
     }
     co_await report(90);
+    Create(starRankCtrl);
     const double loginAsked = Time::RealSinceStart();
     co_await Until([this, loginAsked] {
         return Logined || GameLogicServerController::IsLogined() ||

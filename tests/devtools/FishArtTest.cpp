@@ -83,5 +83,27 @@ TEST(FishArtTest, EveryFishOfTheTableMakesASoundRigWithItsAnimationsAndParts) {
     }
 }
 
+// The fish templates come from the same drawing as the rigs: a fish added to the table without its template would
+// never swim, and one left behind after a change would put its head and tail where they no longer are.
+TEST(FishArtTest, TheTemplatesAreThoseTheGeneratorWrites) {
+    const fs::path content(VELMORA_CONTENT_DIR);
+    const Files::TemporaryDirectory out;
+    const std::string command =
+        "python3 '" + (content / "art/fish/generate.py").string() + "' --templates '" + out.Path().string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    int count = 0;
+    for (const auto& file : fs::directory_iterator(out.Path())) {
+        ++count;
+        EXPECT_EQ(Read(file.path()), Read(content / "templates/aquarium/fish" / file.path().filename()))
+            << file.path().filename() << " is out of date: run art/fish/generate.py --templates";
+    }
+    int shipped = 0;
+    for ([[maybe_unused]] const auto& file : fs::directory_iterator(content / "templates/aquarium/fish")) {
+        ++shipped;
+    }
+    EXPECT_EQ(count, shipped);
+    EXPECT_GT(count, 0);
+}
+
 } // namespace
 } // namespace Velmora
