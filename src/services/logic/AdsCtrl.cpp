@@ -58,15 +58,13 @@ void BroadcastAdsEvent(const char* name) {
 
 AdsCtrl::AdsCtrl() = default;
 
+// The facade holds this controller weakly, so it needs no word when it goes.
 AdsCtrl::~AdsCtrl() {
     if (gameCtrl != nullptr) {
         gameCtrl->SetLevelAds(nullptr);
     }
     if (layer) {
         layer->ForgetRequests();
-    }
-    if (gameCtrl != nullptr) {
-        gameCtrl->LogController().SetAds(nullptr);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Object.h"
 #include "play/IGameView.h"
 #include "services/logic/AdTypes.h"
 #include "services/logic/AdsUserDefineData.h"
@@ -40,8 +41,8 @@ struct AdsSaveData {
                    WatchRewardAdCount, WatchInterstitialAdCount, InterAdRequest, RVAdRequest, RVAdFail)
 };
 
-/// What the ad layer asks of the window controller, which supplies it with `SetWindowHooks`. Without hooks the
-/// banner never shows and a soft restart does nothing.
+/// What the ad layer asks of the window controller, which supplies it with `SetWindowHooks` and takes it back with
+/// `SetWindowHooks(nullptr)` before it goes. Without hooks the banner never shows and a soft restart does nothing.
 class AdsWindowHooks {
 public:
     virtual ~AdsWindowHooks() = default;
@@ -62,7 +63,7 @@ public:
 /// forced-video rule, the in-level offer and the resume handling; it answers the level results as the root's
 /// `ILevelAds`. The logic root creates it with its usual `Create` and holds it alone; windows reach it through the
 /// root.
-class AdsCtrl : public BaseSaveCtrl, public ILevelAds {
+class AdsCtrl : public BaseSaveCtrl, public ILevelAds, public Object {
 public:
     using InterstitialFinish = Action<InterstitialStatus>;
     using RewardVideoFinish = Action<RewardVideoStatus>;

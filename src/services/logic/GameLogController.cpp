@@ -58,6 +58,10 @@ void GameLogController::SetReadings(const AnalyticsReadings* value) {
     readings = value != nullptr ? value : &noReadings;
 }
 
+void GameLogController::SetAds(AdsCtrl* value) {
+    ads = value;
+}
+
 void GameLogController::SetPartnerRules(std::unique_ptr<GameLog3rdRules> rules) {
     thirdLogSDKController = std::move(rules);
 }

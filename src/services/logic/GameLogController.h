@@ -8,6 +8,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Json.h"
+#include "engine/core/Object.h"
 #include "services/logic/AdTypes.h"
 #include "services/logic/AnalyticsReadings.h"
 #include "services/logic/EventAnalyticsManager.h"
@@ -227,8 +228,8 @@ public:
     void SetReadings(const AnalyticsReadings* value);
     /// The ad controller sets itself here while it lives; its counts then replace the readings' and its revenue
     /// counter hears of every paid impression.
-    void SetAds(AdsCtrl* value) { ads = value; }
-    AdsCtrl* Ads() const { return ads; }
+    void SetAds(AdsCtrl* value);
+    AdsCtrl* Ads() const { return ads.Get(); }
     GameLog3rdRules* PartnerRules() const { return thirdLogSDKController.get(); }
     void SetPartnerRules(std::unique_ptr<GameLog3rdRules> rules);
 
@@ -243,7 +244,7 @@ private:
     GameCtrl* gameCtrl = nullptr;
     AnalyticsReadings noReadings;
     const AnalyticsReadings* readings = &noReadings;
-    AdsCtrl* ads = nullptr;
+    Handle<AdsCtrl> ads;
     std::unique_ptr<GameLogImplement> logImplement;
     std::unique_ptr<GameLog3rdRules> thirdLogSDKController;
     EventAnalyticsManager sink;
