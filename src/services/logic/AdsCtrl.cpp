@@ -284,33 +284,37 @@ void AdsCtrl::RequestRVAd() {
     SetIsNeedSave(true);
 }
 
-void AdsCtrl::ShowInterstitialAds(InterstitialAdsSourceType placement, InterstitialFinish displayFinishCallback,
-                                  Displayed displayCallback) {
+AdsUserDefineData AdsCtrl::PlayRecord(std::any placement, FocusLoseType reason,
+                                      AdsUserDefineData::UserCallback callback) {
     AdsUserDefineData data = BaseRecord();
-    data.userData = placement;
-    data.userCallback = [this, placement, finish = std::move(displayFinishCallback),
-                         display = std::move(displayCallback)](const std::any&, ADSStatus status, const AdInfo* info) {
-        OnInterstitialStatus(placement, status, info, finish, display);
-    };
+    data.userData = std::move(placement);
+    data.userCallback = std::move(callback);
     PauseAudioOnApple(true);
     if (gameCtrl != nullptr) {
-        gameCtrl->SetFocusType(FocusLoseType::InterstitialAds);
+        gameCtrl->SetFocusType(reason);
     }
+    return data;
+}
+
+void AdsCtrl::ShowInterstitialAds(InterstitialAdsSourceType placement, InterstitialFinish displayFinishCallback,
+                                  Displayed displayCallback) {
+    AdsUserDefineData data =
+        PlayRecord(placement, FocusLoseType::InterstitialAds,
+                   [this, placement, finish = std::move(displayFinishCallback),
+                    display = std::move(displayCallback)](const std::any&, ADSStatus status, const AdInfo* info) {
+                       OnInterstitialStatus(placement, status, info, finish, display);
+                   });
     PlatformManager::Instance().PlayInterstitialAds(data);
 }
 
 void AdsCtrl::ShowRewardVideoAd(RVAdsSourceType placement, RewardVideoFinish displayFinishCallback,
                                 Displayed displayCallback) {
-    AdsUserDefineData data = BaseRecord();
-    data.userData = placement;
-    data.userCallback = [this, placement, finish = std::move(displayFinishCallback),
-                         display = std::move(displayCallback)](const std::any&, ADSStatus status, const AdInfo* info) {
-        OnRewardVideoStatus(placement, status, info, finish, display);
-    };
-    PauseAudioOnApple(true);
-    if (gameCtrl != nullptr) {
-        gameCtrl->SetFocusType(FocusLoseType::RvAds);
-    }
+    AdsUserDefineData data =
+        PlayRecord(placement, FocusLoseType::RvAds,
+                   [this, placement, finish = std::move(displayFinishCallback),
+                    display = std::move(displayCallback)](const std::any&, ADSStatus status, const AdInfo* info) {
+                       OnRewardVideoStatus(placement, status, info, finish, display);
+                   });
     PlatformManager::Instance().PlayRewardAds(data);
 }
 

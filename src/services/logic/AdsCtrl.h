@@ -23,6 +23,7 @@ class ForceRvCtrl;
 class MultiTimesRvInLevelController;
 class ResumeCtrl;
 struct AdInfo;
+enum class FocusLoseType : int;
 
 /// The saved record "ADSSave". The two date-time texts are the older form of the first-view times (local, ISO 8601);
 /// a record that has only them gets its UTC seconds filled in when it is read.
@@ -168,6 +169,8 @@ private:
     void CountInterstitialView();
     void CountReward();
     AdsUserDefineData BaseRecord() const;
+    /// A show's record: the placement boxed, the focus reason noted, the game's sound paused on Apple.
+    AdsUserDefineData PlayRecord(std::any placement, FocusLoseType reason, AdsUserDefineData::UserCallback callback);
     int AllFinishedLevelCount() const;
     static void FillUtcTime(int& utcSeconds, const std::string& older);
 
