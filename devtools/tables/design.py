@@ -499,7 +499,7 @@ def write_fish(fish):
         cost, sell = COSTS[colour]
         frame = FRAMES[colour] if aquarium else "AlbumFishItemUI_UniqeBg"
         rows.append([fish_id, order, 0, 1, 2 if plan in ("jellyfish", "ray", "turtle") else 1, 0,
-                     "fish_icon_%d" % fish_id, "fish_skeleton_move_%d" % fish_id, 4, 9, 50, 2, 0,
+                     "fish_icon_%d" % fish_id, "fish_skeleton_move_%d" % fish_id, 8, 14, 50, 2, 0,
                      "Fish_Name_%d" % fish_id, "Fish_Desc_%d" % fish_id, cost, "", sell, 0, 2, 100,
                      1 if aquarium else 0, colour, aquarium, WEIGHTS[colour], "", frame, 1, "", "(0.5|0.9)"])
     write_csv(TABLES / "FishConfig.csv", [header] + kept + rows)
@@ -560,8 +560,6 @@ def write_levels():
     rows = [["LevelId", "ExpCost", "RewardType", "RewardValue", "ExtraReward"]]
     for level in range(1, LEVEL_COUNT + 1):
         item, count = rewards.get(level, (20001, 10 + level if level <= 21 else 30 + level))
-        if level == 1:
-            item, count = 0, 0
         rows.append([level, exp_cost(level), item, count, ""])
     rows[-1] = [LEVEL_COUNT, exp_cost(LEVEL_COUNT), 20001, 1200, ""]
     write_csv(TABLES / "PlayerLevelConfig.csv", rows)

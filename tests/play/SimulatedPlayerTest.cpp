@@ -9,6 +9,7 @@
 #include "aquarium/logic/AquariumFishingController.h"
 #include "data/app/AppServiceController.h"
 #include "data/config/ConfigManager.h"
+#include "data/save/SaveLoadMgr.h"
 #include "economy/logic/DailyBonusCtrl.h"
 #include "economy/logic/DailyChallengeCtrl.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
@@ -56,8 +57,6 @@ struct Snapshot {
 class SimulatedPlayerTest : public ShippedGameTest {
 protected:
     SimulatedPlayerTest() {
-        Clock::SetFixedZone(0);
-        Clock::SetVirtual(*DateTime::FromParts(2027, 3, 1, 9));
         Random::Seed(11);
         StartGame();
         RunSecondWave();
@@ -65,6 +64,12 @@ protected:
     ~SimulatedPlayerTest() override {
         Clock::UseSystem();
         Clock::UseSystemZone();
+    }
+
+    /// Every run keeps the simulated calendar.
+    void BeforeStart() override {
+        Clock::SetFixedZone(0);
+        Clock::SetVirtual(today);
     }
 
     void RunSecondWave() {
@@ -241,6 +246,7 @@ protected:
         }
     }
 
+    DateTime today = *DateTime::FromParts(2027, 3, 1, 9);
     int wins = 0;
     int dailyWins = 0;
     int castsMade = 0;
@@ -251,7 +257,8 @@ TEST_F(SimulatedPlayerTest, SixtyDaysOfPlayLoseNothingAndFinishTheFirstAquariumI
     std::map<int, std::string> pacing;
     for (int day = 1; day <= kDays; ++day) {
         if (day > 1) {
-            Clock::SetVirtual(*DateTime::FromParts(2027, 3, 1, 9) + TimeSpan::FromParts(day - 1, 0, 0, 0));
+            today = *DateTime::FromParts(2027, 3, 1, 9) + TimeSpan::FromParts(day - 1, 0, 0, 0);
+            Clock::SetVirtual(today);
             if (day % 3 == 0) {
                 const Snapshot before = Take();
                 RestartGame();
@@ -276,6 +283,52 @@ TEST_F(SimulatedPlayerTest, SixtyDaysOfPlayLoseNothingAndFinishTheFirstAquariumI
     EXPECT_LE(firstAquariumDay, 7) << "the first aquarium is complete within the first week";
     EXPECT_GE(Take().aquariums.size(), 4u) << "new aquariums keep coming";
     EXPECT_GT(game->Pass()->CurLevel(), 1);
+}
+
+} // namespace
+} // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+/// A save file spoilt on disk: the game still starts, that module alone starts afresh, the others keep their state.
+class SpoiltSaveTest : public ShippedGameTest {};
+
+TEST_F(SpoiltSaveTest, GarbageInOneSaveFileResetsOnlyThatModule) {
+    StartGame();
+    RoutineStarter::StartRoutine(game->InitData({}));
+    ASSERT_TRUE(RunUntil([this] { return game->IsInitData(); }, 30));
+    game->PlayerProperty()->AddItem(ItemConst::GoldID, 777, ItemGotSourceType::backdoor, false);
+    game->PlayerInfo()->OnLevelPass(SolitaireMode::Main, false);
+    SaveLoadMgr::Instance().SaveAll();
+    std::vector<std::string> keys;
+    for (ISaveDelegate* module : SaveLoadMgr::Instance().Modules()) {
+        keys.push_back(module->SaveContentKey());
+    }
+    const int coins = game->PlayerProperty()->GetItemCount(ItemConst::GoldID, true);
+    for (const std::string& key : keys) {
+        SaveLoadMgr::Instance().SaveAll();
+        game.reset();
+        const std::optional<std::string> kept = StoredText(key);
+        StoreText(key, "}{ not a record");
+        Restart();
+        StartGame();
+        RoutineStarter::StartRoutine(game->InitData({}));
+        ASSERT_TRUE(RunUntil([this] { return game->IsInitData(); }, 30)) << key;
+        // Spoilt once-only flags give the starting coins again; that is their module starting afresh.
+        if (key != "PropertySave" && key != "OneOffSave") {
+            EXPECT_EQ(game->PlayerProperty()->GetItemCount(ItemConst::GoldID, true), coins) << key;
+        }
+        if (key != "PlayerProfileSave") {
+            EXPECT_EQ(game->MainMaxLevel(), 2) << key;
+        }
+        game.reset();
+        if (kept) {
+            StoreText(key, *kept);
+        }
+        Restart();
+        StartGame();
+    }
 }
 
 } // namespace
