@@ -72,7 +72,9 @@ std::optional<Picture> Rasterise(const fs::path& path, const std::string& file, 
     }
     Picture picture;
     PackedSprite& sprite = picture.sprite;
-    sprite.name = name;
+    // A sprite that tables name by a bare word gives that word itself; any other goes by its path.
+    const std::string given = RootAttribute(svg, "data-name");
+    sprite.name = given.empty() ? name : given;
     sprite.size = {static_cast<float>(width), static_cast<float>(height)};
     sprite.w = static_cast<int>(std::ceil(width * kArtDensity));
     sprite.h = static_cast<int>(std::ceil(height * kArtDensity));

@@ -477,6 +477,10 @@ void Build::Art() {
         for (Atlas& atlas : made) {
             Produce(atlas.file);
             for (const PackedSprite& sprite : atlas.sprites) {
+                if (names.contains({AssetKind::Sprite, sprite.name})) {
+                    faults.At("art/" + group + '/', 0, fmt::format("a second sprite is named \"{}\"", sprite.name));
+                    continue;
+                }
                 Add(AssetKind::Sprite, sprite.name, atlas.file);
             }
             atlases.push_back(std::move(atlas));

@@ -204,6 +204,7 @@ class AnimationFrameEvent : public Component {
 public:
     void SendFrameMessage(const std::string& message);
     void SendFrameMessageSimple(const std::string& message);
+    VELMORA_ACTIONS(SendFrameMessage, SendFrameMessageSimple)
 };
 
 } // namespace Velmora

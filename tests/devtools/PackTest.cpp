@@ -317,5 +317,21 @@ TEST_F(PackTest, RunsAnArtGeneratorAndPacksWhatItDrawsOnlyWhenItsSourcesChange) 
     EXPECT_THAT(RunPack().faults, Contains(HasSubstr("art/ui/ is drawn by its generator")));
 }
 
+TEST_F(PackTest, ASpriteThatTablesNameByAWordIsCataloguedUnderThatWordAndOnlyOnce) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="6" data-name="ui_gem"/>)";
+    Write("art/gems/red.svg", svg);
+    ASSERT_THAT(RunPack().faults, IsEmpty());
+    std::set<std::string> names;
+    const nlohmann::json catalogue = ReadJson("catalogue.json");
+    for (const auto& entry : catalogue["entries"]) {
+        names.insert(entry["kind"].get<std::string>() + ":" + entry["name"].get<std::string>());
+    }
+    EXPECT_THAT(names, Contains("Sprite:ui_gem"));
+    EXPECT_FALSE(names.contains("Sprite:gems/red"));
+
+    Write("art/gems/blue.svg", svg);
+    EXPECT_THAT(RunPack().faults, Contains(HasSubstr("a second sprite is named \"ui_gem\"")));
+}
+
 } // namespace
 } // namespace Velmora
