@@ -47,6 +47,7 @@ class NotificationCtrl;
 class OneOffEventCtrl;
 class PreloadCtrl;
 class GameGuideHost;
+class GameAnalyticsReadings;
 class PassController;
 class PlayerInfoCtrl;
 struct PlayerInfoSaveData;
@@ -315,6 +316,7 @@ private:
     std::unique_ptr<BackDoorCtrl> backDoorCtrl;
     std::unique_ptr<StarRankCtrl> starRankCtrl;
     std::unique_ptr<GameGuideHost> guideHost;
+    std::unique_ptr<GameAnalyticsReadings> analyticsReadings;
     std::unique_ptr<ComboCtrl> comboCtrl;
     std::unique_ptr<MainLevelPlayCtrl> mainLevelPlayCtrl;
     std::unique_ptr<DailyChallengePlayCtrl> dailyPlayCtrl;
