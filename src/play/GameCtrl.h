@@ -281,6 +281,9 @@ private:
     template <class Controller>
     void Create(std::unique_ptr<Controller>& field, const char* logLine = nullptr);
 
+    // Declared first, so destroyed last: every controller may still report while it goes.
+    std::unique_ptr<GameAnalyticsReadings> analyticsReadings;
+    std::unique_ptr<GameLogController> logImplement;
     std::unique_ptr<AppServiceController> appService;
     std::unique_ptr<PlayerInfoCtrl> playerInfoCtrl;
     std::unique_ptr<PlayerPropertyCtrl> playerPropertyCtrl;
@@ -316,11 +319,9 @@ private:
     std::unique_ptr<BackDoorCtrl> backDoorCtrl;
     std::unique_ptr<StarRankCtrl> starRankCtrl;
     std::unique_ptr<GameGuideHost> guideHost;
-    std::unique_ptr<GameAnalyticsReadings> analyticsReadings;
     std::unique_ptr<ComboCtrl> comboCtrl;
     std::unique_ptr<MainLevelPlayCtrl> mainLevelPlayCtrl;
     std::unique_ptr<DailyChallengePlayCtrl> dailyPlayCtrl;
-    std::unique_ptr<GameLogController> logImplement;
 
     IGameView* gameView = nullptr;
     ILevelAds* levelAds = nullptr;
