@@ -689,8 +689,9 @@ def write_avatars_and_names():
 
 def write_win_animations():
     rows = [["Id", "Cost", "DispalyOrder", "picture"]]
-    for index in range(7):
-        rows.append([50001 + index, 0, index + 1, "win_ani_%d" % (50001 + index)])
+    costs = (0, 1500, 1500, 2000, 2000, 2500, 2500)
+    for index, cost in enumerate(costs):
+        rows.append([50001 + index, cost, index + 1, "win_ani_%d" % (50001 + index)])
     write_csv(TABLES / "WinAniPathConfig.csv", rows)
 
 

@@ -46,6 +46,7 @@
 #include "home/logic/StarBoxCtrl.h"
 #include "home/logic/UserSystemSettingsCtrl.h"
 #include "play/DailyChallengePlayCtrl.h"
+#include "play/GameAnalyticsReadings.h"
 #include "play/GameGuideHost.h"
 #include "play/HardLevelConfigMgr.h"
 #include "play/MainLevelPlayCtrl.h"
@@ -85,6 +86,9 @@ GameCtrl* GameCtrl::Instance() {
 
 void GameCtrl::SetLogController(std::unique_ptr<GameLogController> log) {
     logImplement = log ? std::move(log) : std::make_unique<GameLogController>();
+    if (analyticsReadings) {
+        logImplement->SetReadings(analyticsReadings.get());
+    }
 }
 
 ComboCtrl* GameCtrl::GetComboCtrl() {
@@ -151,6 +155,8 @@ void GameCtrl::RunFirstWave() {
     TvNetwork::SetIsEncrypt(!BuildSettings::IsDebug());
     Debugger::LogDWarning("InitTvSDK init");
     CreateFirstWaveControllers();
+    analyticsReadings = std::make_unique<GameAnalyticsReadings>(*this);
+    logImplement->SetReadings(analyticsReadings.get());
     logImplement->Init(this);
     Debugger::LogDWarning("GameLogController init");
     abTestCtrl->UpdateABTest(false);

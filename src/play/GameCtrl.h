@@ -47,6 +47,7 @@ class NotificationCtrl;
 class OneOffEventCtrl;
 class PreloadCtrl;
 class GameGuideHost;
+class GameAnalyticsReadings;
 class PassController;
 class PlayerInfoCtrl;
 struct PlayerInfoSaveData;
@@ -280,6 +281,9 @@ private:
     template <class Controller>
     void Create(std::unique_ptr<Controller>& field, const char* logLine = nullptr);
 
+    // Declared first, so destroyed last: every controller may still report while it goes.
+    std::unique_ptr<GameAnalyticsReadings> analyticsReadings;
+    std::unique_ptr<GameLogController> logImplement;
     std::unique_ptr<AppServiceController> appService;
     std::unique_ptr<PlayerInfoCtrl> playerInfoCtrl;
     std::unique_ptr<PlayerPropertyCtrl> playerPropertyCtrl;
@@ -318,7 +322,6 @@ private:
     std::unique_ptr<ComboCtrl> comboCtrl;
     std::unique_ptr<MainLevelPlayCtrl> mainLevelPlayCtrl;
     std::unique_ptr<DailyChallengePlayCtrl> dailyPlayCtrl;
-    std::unique_ptr<GameLogController> logImplement;
 
     IGameView* gameView = nullptr;
     ILevelAds* levelAds = nullptr;

@@ -279,6 +279,20 @@ TEST_F(SimulatedPlayerTest, SixtyDaysOfPlayLoseNothingAndFinishTheFirstAquariumI
         std::printf("day %d: %s\n", day, line.c_str());
     }
     std::printf("first aquarium complete on day %d, %d casts\n", firstAquariumDay, castsMade);
+    // What a run of the logic alone expects: no sound device, no outside services (analytics, store,
+    // notifications, server), and the views' templates and components absent from the preload.
+    std::set<std::string> unexpected;
+    for (const std::string& line : log.errors) {
+        const bool expected = line.starts_with("There is no sound device") || line.starts_with("[eventanalytics]") ||
+                              line.starts_with("[appanalytics]") || line.starts_with("[bilog]") ||
+                              line.starts_with("[iap]") || line.starts_with("templates/") ||
+                              line.find("PreloadSomthing") != std::string::npos ||
+                              line.find("NotificationCtrl CreateGameNotification") != std::string::npos;
+        if (!expected) {
+            unexpected.insert(line);
+        }
+    }
+    EXPECT_THAT(unexpected, testing::IsEmpty());
     EXPECT_GT(firstAquariumDay, 0);
     EXPECT_LE(firstAquariumDay, 7) << "the first aquarium is complete within the first week";
     EXPECT_GE(Take().aquariums.size(), 4u) << "new aquariums keep coming";
