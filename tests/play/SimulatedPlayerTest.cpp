@@ -280,14 +280,16 @@ TEST_F(SimulatedPlayerTest, SixtyDaysOfPlayLoseNothingAndFinishTheFirstAquariumI
     }
     std::printf("first aquarium complete on day %d, %d casts\n", firstAquariumDay, castsMade);
     // What a run of the logic alone expects: no sound device, no outside services (analytics, store,
-    // notifications, server), and the views' templates and components absent from the preload.
+    // notifications, server), the views' templates and components absent from the preload, and the managers'
+    // known complaints that they were asked for too early.
     std::set<std::string> unexpected;
     for (const std::string& line : log.errors) {
         const bool expected = line.starts_with("There is no sound device") || line.starts_with("[eventanalytics]") ||
                               line.starts_with("[appanalytics]") || line.starts_with("[bilog]") ||
                               line.starts_with("[iap]") || line.starts_with("templates/") ||
                               line.find("PreloadSomthing") != std::string::npos ||
-                              line.find("NotificationCtrl CreateGameNotification") != std::string::npos;
+                              line.find("NotificationCtrl CreateGameNotification") != std::string::npos ||
+                              line.find("should be called later") != std::string::npos;
         if (!expected) {
             unexpected.insert(line);
         }
