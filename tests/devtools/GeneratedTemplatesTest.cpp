@@ -46,5 +46,17 @@ TEST(CardArtTest, TheSpreadsAreThoseTheGeneratorWrites) {
     ExpectTheTemplatesOf("cards", "cards", 8);
 }
 
+// And the fish's, from the drawing of their rigs: a fish added to the table without its template would never swim,
+// and one left behind would put its head and tail where they no longer are.
+TEST(FishArtTest, TheTemplatesAreThoseTheGeneratorWrites) {
+    int shipped = 0;
+    for ([[maybe_unused]] const auto& file :
+         fs::directory_iterator(fs::path(VELMORA_CONTENT_DIR) / "templates/aquarium/fish")) {
+        ++shipped;
+    }
+    EXPECT_GT(shipped, 0);
+    ExpectTheTemplatesOf("fish", "aquarium/fish", shipped);
+}
+
 } // namespace
 } // namespace Velmora

@@ -80,8 +80,10 @@ protected:
         button->Click();
     }
 
-    /// Start-up as a new player makes it: the notice accepted, then the bar up to the main scene.
+    /// Start-up as a player with one win makes it (a new player goes straight into level 1): the notice accepted,
+    /// then the bar up to the main scene.
     void StartToMainScene() {
+        StoreText("PlayerProfileSave", R"({"Version":12,"PlayerCurLevel":1,"mainLevelDraw1":{"winTimes":1}})");
         StartupRoad::Begin();
         ASSERT_TRUE(RunUntil([] { return TakesInput(Id::TermsNotice); }, 10));
         Press(Id::TermsNotice, "Window/Panel/Content/Confirm");
@@ -117,10 +119,10 @@ TEST_F(StartupRoadTest, GoesFromTheSplashThroughTheTermsAndTheBarToTheMainSceneA
     EXPECT_TRUE(GameCtrl::Instance()->IsInitData());
     EXPECT_EQ(Scenes::ActiveName(), StartupRoad::kMainScene);
     EXPECT_FALSE(Input::IsLocked());
-    // Home, as it comes from the launch: no mode in play.
+    // A new player goes straight into level 1.
     RunFrames(2);
-    EXPECT_TRUE(GameViewController::Instance().IsFromLogin);
-    EXPECT_EQ(GameCtrl::Instance()->CurGameMode(), KlondikeSolitaireSDK::SolitaireMode::None);
+    EXPECT_EQ(GameCtrl::Instance()->CurGameMode(), KlondikeSolitaireSDK::SolitaireMode::Main);
+    EXPECT_NE(Window(Id::MainGameUI), nullptr);
 
     // Quitting writes every module.
     SaveLoadMgr::Instance().SaveAll();
