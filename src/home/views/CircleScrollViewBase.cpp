@@ -311,7 +311,7 @@ void CircleScrollViewCustomStartEnd::Give(CellType type, Node* cell) {
     }
 }
 
-bool CircleScrollViewCustomStartEnd::OutOfRange(Vec2 pos) const {
+bool CircleScrollViewCustomStartEnd::IsOutRange(Vec2 pos) const {
     const Vec2 content = m_Content ? m_Content->AnchoredPosition() : Vec2(0);
     const Vec2 view = GetNode().Size();
     const Vec2 start = SizeOf(CellType::StartCell);
@@ -328,13 +328,13 @@ bool CircleScrollViewCustomStartEnd::OutOfRange(Vec2 pos) const {
 }
 
 void CircleScrollViewCustomStartEnd::Place(size_t index) {
-    CustomCellInfo& info = m_CustomCellInfos[index];
-    const bool out = OutOfRange(info.pos);
+    CellInfo& info = m_CellInfos[index];
+    const bool out = IsOutRange(info.pos);
     if (out && info.cell) {
-        Give(info.type, info.cell);
+        Give(types[index], info.cell);
         info.cell = nullptr;
     } else if (!out && !info.cell) {
-        if (Node* cell = Take(info.type)) {
+        if (Node* cell = Take(types[index])) {
             cell->SetAnchoredPosition(info.pos);
             cell->SetName(std::to_string(index));
             info.cell = cell;
@@ -357,10 +357,11 @@ void CircleScrollViewCustomStartEnd::ShowList(int num) {
     const int shownBefore = m_MaxCount;
     const Vec2 offsetBefore = m_Content ? m_Content->AnchoredPosition() : Vec2(0);
     // The base gives back its own cells and keeps the set-up; this view lays out its three kinds itself.
-    CircleScrollViewBase::ShowList(0);
-    for (CustomCellInfo& info : m_CustomCellInfos) {
-        Give(info.type, info.cell);
+    const std::vector<CellInfo> old = std::exchange(m_CellInfos, {});
+    for (size_t index = 0; index < old.size() && index < types.size(); ++index) {
+        Give(types[index], old[index].cell);
     }
+    CircleScrollViewBase::ShowList(0);
     const float start = Along(SizeOf(CellType::StartCell));
     const float middle = Along(SizeOf(CellType::CenterCell));
     const float end = Along(SizeOf(CellType::EndCell));
@@ -373,10 +374,13 @@ void CircleScrollViewCustomStartEnd::ShowList(int num) {
                                                                                : Vec2(length, size.y));
         m_Content->SetAnchoredPosition(num != shownBefore ? Vec2(0) : offsetBefore);
     }
-    m_CustomCellInfos.assign(static_cast<size_t>(num), {});
+    m_CellInfos.assign(static_cast<size_t>(num), {});
+    types.assign(static_cast<size_t>(num), CellType::CenterCell);
     for (int index = 0; index < num; ++index) {
-        CustomCellInfo& info = m_CustomCellInfos[static_cast<size_t>(index)];
-        info.type = index == 0 ? CellType::StartCell : index == num - 1 ? CellType::EndCell : CellType::CenterCell;
+        CellInfo& info = m_CellInfos[static_cast<size_t>(index)];
+        types[static_cast<size_t>(index)] = index == 0         ? CellType::StartCell
+                                            : index == num - 1 ? CellType::EndCell
+                                                               : CellType::CenterCell;
         const float along =
             index == 0 ? 0 : start + static_cast<float>(index - 1) * middle + static_cast<float>(index) * m_Spacing;
         info.pos = m_Direction == CircleScrollView_Direction::Vertical ? Vec2(0, -along) : Vec2(along, 0);
@@ -387,32 +391,9 @@ void CircleScrollViewCustomStartEnd::ShowList(int num) {
 }
 
 void CircleScrollViewCustomStartEnd::UpdateCheck() {
-    for (size_t index = 0; index < m_CustomCellInfos.size(); ++index) {
+    for (size_t index = 0; index < m_CellInfos.size() && index < types.size(); ++index) {
         Place(index);
     }
-}
-
-void CircleScrollViewCustomStartEnd::UpdateList() {
-    for (const CustomCellInfo& info : m_CustomCellInfos) {
-        if (info.cell && !OutOfRange(info.pos)) {
-            Fill(info.cell);
-        }
-    }
-}
-
-void CircleScrollViewCustomStartEnd::UpdateCell(int index) {
-    if (index >= 1 && index <= static_cast<int>(m_CustomCellInfos.size())) {
-        const CustomCellInfo& info = m_CustomCellInfos[static_cast<size_t>(index - 1)];
-        if (info.cell && !OutOfRange(info.pos)) {
-            Fill(info.cell);
-        }
-    }
-}
-
-Node* CircleScrollViewCustomStartEnd::CustomCellAt(int index) const {
-    return index >= 0 && index < static_cast<int>(m_CustomCellInfos.size())
-               ? m_CustomCellInfos[static_cast<size_t>(index)].cell.Get()
-               : nullptr;
 }
 
 void CircleScrollViewCustomStartEnd::OnDestroy() {

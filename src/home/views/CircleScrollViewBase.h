@@ -95,31 +95,23 @@ public:
 
     /// Nothing for fewer than two entries.
     void ShowList(int num) override;
-    void UpdateList() override;
-    void UpdateCell(int index) override;
-    /// The cell shown for an entry (0-based), or null while it is out of range.
-    Node* CustomCellAt(int index) const;
 
 protected:
+    bool IsOutRange(Vec2 pos) const override;
     void UpdateCheck() override;
     void OnDestroy() override;
 
 private:
     enum class CellType { StartCell = 0, CenterCell = 1, EndCell = 2 };
-    struct CustomCellInfo {
-        Vec2 pos{0};
-        CellType type = CellType::CenterCell;
-        Handle<Node> cell;
-    };
 
     Node* Take(CellType type);
     void Give(CellType type, Node* cell);
-    bool OutOfRange(Vec2 pos) const;
     Vec2 SizeOf(CellType type) const;
     float Along(Vec2 size) const { return m_Direction == CircleScrollView_Direction::Vertical ? size.y : size.x; }
     void Place(size_t index);
 
-    std::vector<CustomCellInfo> m_CustomCellInfos;
+    /// The kind of each entry, beside its place and cell in the base's list.
+    std::vector<CellType> types;
     std::array<std::vector<Handle<Node>>, 3> pools;
 };
 

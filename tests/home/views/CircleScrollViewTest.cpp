@@ -69,13 +69,13 @@ TEST_F(CircleScrollViewTest, AListWithItsOwnFirstAndLastCellsPlacesThemAtItsEnds
     list->m_EndCellTemplate = tail;
     list->m_Spacing = 10;
     list->ShowList(1);
-    EXPECT_EQ(list->CustomCellAt(0), nullptr) << "nothing for fewer than two entries";
+    EXPECT_EQ(list->CellAt(0), nullptr) << "nothing for fewer than two entries";
     list->ShowList(3);
-    ASSERT_NE(list->CustomCellAt(2), nullptr);
-    EXPECT_EQ(list->CustomCellAt(0)->Size(), Vec2(300, 150));
-    EXPECT_EQ(list->CustomCellAt(1)->AnchoredPosition(), Vec2(0, -160));
-    EXPECT_EQ(list->CustomCellAt(2)->AnchoredPosition(), Vec2(0, -270));
-    EXPECT_EQ(list->CustomCellAt(2)->Size(), Vec2(300, 50));
+    ASSERT_NE(list->CellAt(2), nullptr);
+    EXPECT_EQ(list->CellAt(0)->Size(), Vec2(300, 150));
+    EXPECT_EQ(list->CellAt(1)->AnchoredPosition(), Vec2(0, -160));
+    EXPECT_EQ(list->CellAt(2)->AnchoredPosition(), Vec2(0, -270));
+    EXPECT_EQ(list->CellAt(2)->Size(), Vec2(300, 50));
 }
 
 } // namespace
