@@ -47,8 +47,8 @@ std::string RootAttribute(const std::string& svg, const std::string& name) {
                                                                                                   : std::string();
 }
 
-std::optional<Picture> Rasterise(const fs::path& path, const std::string& file, const std::string& name,
-                                 Faults& faults) {
+std::optional<Picture> Rasterise(const fs::path& path, const std::string& file, const std::string& name, Faults& faults,
+                                 bool forAtlas = true) {
     const std::string svg = ReadFile(path);
     if (const size_t at = svg.find("<feDropShadow"); at != std::string::npos) {
         // The rasteriser leaves out the whole element that uses it, which would go unseen until someone looks.
@@ -90,7 +90,7 @@ std::optional<Picture> Rasterise(const fs::path& path, const std::string& file, 
     if (const std::vector<float> pivot = NumbersOf(RootAttribute(svg, "data-pivot")); pivot.size() == 2) {
         sprite.pivot = {pivot[0], pivot[1]};
     }
-    if (sprite.w + 2 * (kExtrude + kGap) > kPageLimit || sprite.h + 2 * (kExtrude + kGap) > kPageLimit) {
+    if (forAtlas && (sprite.w + 2 * (kExtrude + kGap) > kPageLimit || sprite.h + 2 * (kExtrude + kGap) > kPageLimit)) {
         faults.At(file, 0, "is too large for an atlas; a picture that big belongs under pictures/");
         g_object_unref(handle);
         return std::nullopt;
@@ -154,6 +154,29 @@ std::string EncodePng(const std::vector<std::uint8_t>& rgba, int width, int heig
 }
 
 } // namespace
+
+std::optional<std::string> DrawJpeg(const fs::path& path, const std::string& file, Faults& faults) {
+    const std::optional<Picture> picture = Rasterise(path, file, file, faults, false);
+    if (!picture) {
+        return std::nullopt;
+    }
+    // A picture drawn whole is opaque: whatever is clear shows the colour of its transparent pixels, black.
+    const int width = picture->sprite.w, height = picture->sprite.h;
+    std::vector<std::uint8_t> rgb(static_cast<size_t>(width) * height * 3);
+    for (size_t pixel = 0; pixel < static_cast<size_t>(width) * height; ++pixel) {
+        const std::uint8_t* from = &picture->rgba[pixel * 4];
+        for (int channel = 0; channel < 3; ++channel) {
+            rgb[pixel * 3 + channel] = static_cast<std::uint8_t>(from[channel] * from[3] / 255);
+        }
+    }
+    std::string bytes;
+    stbi_write_jpg_to_func(
+        [](void* context, void* data, int size) {
+            static_cast<std::string*>(context)->append(static_cast<const char*>(data), size);
+        },
+        &bytes, width, height, 3, rgb.data(), 90);
+    return bytes;
+}
 
 Json ToJson(const Atlas& atlas) {
     Json sprites = Json::array();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,5 +35,8 @@ constexpr float kArtDensity = 2;
 /// `data-border="24"` or `data-border="24 30 24 30"` (left, bottom, right, top); `data-pivot="0.5 0"` moves its origin.
 std::vector<Atlas> PackArt(const fs::path& content, const std::string& group, const std::vector<std::string>& files,
                            const fs::path& output, Faults& faults);
+
+/// Draws an SVG whole, at kArtDensity, as a JPEG: the big pictures under pictures/ that no atlas holds.
+std::optional<std::string> DrawJpeg(const fs::path& path, const std::string& file, Faults& faults);
 
 } // namespace Pack

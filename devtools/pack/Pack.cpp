@@ -489,6 +489,22 @@ void Build::Art() {
 }
 
 void Build::Pictures() {
+    // An SVG under pictures/ is drawn into the JPEG of the same name: "BG/sea.svg" is the picture "BG/sea.jpg".
+    for (const std::string& file : FilesBelow(options.content / "pictures", {".svg"})) {
+        const std::string source = "pictures/" + file;
+        const std::string name = file.substr(0, file.size() - 4) + ".jpg";
+        const std::string target = "pictures/" + name;
+        const std::string digest = Md5Hex(ReadFile(options.content / source));
+        Add(AssetKind::Picture, name, target);
+        if (!IsFresh(target, digest, {target})) {
+            const size_t faultsBefore = faults.Count();
+            if (const std::optional<std::string> jpeg = DrawJpeg(options.content / source, source, faults)) {
+                fs::create_directories((options.output / target).parent_path());
+                WriteFile(options.output / target, *jpeg);
+            }
+            Made(target, digest, faultsBefore);
+        }
+    }
     for (const std::string& file : FilesBelow(options.content / "pictures", {".jpg", ".png"})) {
         const std::string target = "pictures/" + file;
         const std::string digest = Md5Hex(ReadFile(options.content / target));

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "Driver.h"
+#include "PreviewSamples.h"
 #include "engine/host/Input.h"
 #include "ui/window/TvUIMgr.h"
 #include "ui/window/UIWindowBase.h"
@@ -15,6 +16,14 @@ namespace Velmora {
 namespace {
 
 /// The window on top that a tap would reach, or None.
+GameViewConfigEnum WindowNamed(const std::string& name) {
+    const std::optional<GameViewConfigEnum> id = ParseEnum<GameViewConfigEnum>(name);
+    if (name.empty() || !id || *id == GameViewConfigEnum::None) {
+        throw std::runtime_error(fmt::format("no window \"{}\"", name));
+    }
+    return *id;
+}
+
 GameViewConfigEnum TopTakingInput() {
     const TvUIMgr* manager = TvUIMgr::Instance();
     const UIWindowBase* top = manager ? manager->GetTopShowView(nullptr) : nullptr;
@@ -47,12 +56,9 @@ void AddWindowCommands(Driver& driver) {
         if (!(in >> seconds)) {
             seconds = 30;
         }
-        const std::optional<GameViewConfigEnum> id = ParseEnum<GameViewConfigEnum>(name);
-        if (name.empty() || !id) {
-            throw std::runtime_error(fmt::format("no window \"{}\"", name));
-        }
+        const GameViewConfigEnum id = WindowNamed(name);
         double waited = 0;
-        while (TopTakingInput() != *id) {
+        while (TopTakingInput() != id) {
             if (waited >= seconds) {
                 throw std::runtime_error(fmt::format("{} is not on top and taking input after {} s", name, seconds));
             }
@@ -60,6 +66,36 @@ void AddWindowCommands(Driver& driver) {
             waited += Driver::kFrame;
         }
         return Driver::Answer{{"waited", waited}};
+    });
+    driver.Add("preview", [&driver](std::string_view arguments) {
+        std::istringstream in{std::string(arguments)};
+        std::string name;
+        in >> name;
+        const GameViewConfigEnum id = WindowNamed(name);
+        // The window manager comes with the launch screen; a preview right at the start waits for it.
+        double waited = 0;
+        constexpr double kLimit = 10;
+        while (!TvUIMgr::Instance() && waited < kLimit) {
+            driver.Frame();
+            waited += Driver::kFrame;
+        }
+        if (!TvUIMgr::Instance()) {
+            throw std::runtime_error("the window manager is not there");
+        }
+        TvUIMgr::Instance()->ShowView(id, PreviewSample(id));
+        // Open to the end of its clip; a wait keeps its buttons locked, so input is not asked for.
+        const auto open = [id] {
+            const UIWindowBase* top = TvUIMgr::Instance()->GetTopShowView(nullptr);
+            return top && top->GetViewId() == id && top->GetViewLifeState() == ViewLifeState::Normal;
+        };
+        while (!open()) {
+            if (waited >= kLimit) {
+                throw std::runtime_error(fmt::format("{} did not open; see the log", name));
+            }
+            driver.Frame();
+            waited += Driver::kFrame;
+        }
+        return Driver::Answer{{"window", name}, {"waited", waited}};
     });
 }
 

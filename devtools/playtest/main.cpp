@@ -11,7 +11,7 @@
 #include "Driver.h"
 #include "WindowCommands.h"
 #include "app/DesktopServicesSetup.h"
-#include "app/SampleScene.h"
+#include "app/StartupRoad.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -20,7 +20,6 @@
 #include "engine/host/HeadlessDisplay.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
-#include "ui/window/TvUIMgr.h"
 
 namespace {
 
@@ -114,8 +113,7 @@ int main(int argc, char** argv) {
     Driver driver(engine, display.get(), options.seed);
     InstallDesktopServices(false, false);
     AddWindowCommands(driver);
-    SampleScene::Build();
-    TvUIMgr::Init();
+    StartupRoad::Begin();
     driver.Frame();
     return driver.Run(std::cin, std::cout);
 }

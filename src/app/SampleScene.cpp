@@ -16,7 +16,9 @@ Node* SampleScene::Build() {
     SampleWindow* window = scene->AddComponent<SampleWindow>();
     if (Node* dialog = scene->Find("Dialog")) {
         window->window = dialog->GetComponent<Animator>();
+        window->collectButton = dialog->Find("Window/Panel/Content/Confirm");
     }
+    window->coinBar = scene->Find<FlyCoinBar>("CoinBar");
     return scene;
 }
 

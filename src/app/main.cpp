@@ -3,11 +3,10 @@
 #include <vector>
 
 #include "app/DesktopServicesSetup.h"
-#include "app/SampleScene.h"
+#include "app/StartupRoad.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
-#include "ui/window/TvUIMgr.h"
 
 int main(int argc, char** argv) {
     using namespace Velmora;
@@ -15,6 +14,7 @@ int main(int argc, char** argv) {
     std::string error;
     HostOptions options;
     options.title = "Velmora Solitaire";
+    options.iconFile = (Assets::DefaultPack() / "pictures/icon/app_icon.jpg").string();
     if (!Host::ParseOptions({argv + 1, argv + argc}, options, rest, error)) {
         Log::Error(error);
         return 2;
@@ -24,8 +24,7 @@ int main(int argc, char** argv) {
     return Host::RunDesktop(options, [fromNotification] {
         InstallDesktopServices(fromNotification, true);
         if (Assets::Mount(Assets::DefaultPack())) {
-            SampleScene::Build();
-            TvUIMgr::Init();
+            StartupRoad::Begin();
         }
     });
 }

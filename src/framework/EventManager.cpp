@@ -65,6 +65,9 @@ void EventBus::Subscribe(IEventObserver* observer) {
                 list.push_back(observer);
             }
         }
+        if (std::find(m_knownObservers.begin(), m_knownObservers.end(), observer) == m_knownObservers.end()) {
+            m_knownObservers.push_back(observer);
+        }
     }
     const std::scoped_lock lock(observer->busesMutex);
     if (std::find(observer->buses.begin(), observer->buses.end(), this) == observer->buses.end()) {
@@ -113,6 +116,7 @@ void EventBus::RemoveLocked(std::string_view eventName, IEventObserver* observer
 
 void EventBus::Forget(IEventObserver* observer) {
     const std::scoped_lock lock(m_syncRoot);
+    std::erase(m_knownObservers, observer);
     for (auto entry = m_observerMap.begin(); entry != m_observerMap.end();) {
         std::erase(entry->second, observer);
         entry = entry->second.empty() ? m_observerMap.erase(entry) : std::next(entry);
@@ -148,14 +152,10 @@ void EventBus::Shutdown() {
     std::vector<IEventObserver*> observers;
     {
         const std::scoped_lock lock(m_syncRoot);
-        for (const auto& [name, list] : m_observerMap) {
-            observers.insert(observers.end(), list.begin(), list.end());
-        }
+        observers.swap(m_knownObservers);
         m_observerMap.clear();
         shutDown = true;
     }
-    std::sort(observers.begin(), observers.end());
-    observers.erase(std::unique(observers.begin(), observers.end()), observers.end());
     for (IEventObserver* observer : observers) {
         const std::scoped_lock lock(observer->busesMutex);
         std::erase(observer->buses, this);

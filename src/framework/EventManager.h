@@ -92,6 +92,9 @@ private:
 
     std::mutex m_syncRoot;
     std::map<std::string, std::vector<IEventObserver*>, std::less<>> m_observerMap;
+    /// Every observer that keeps this bus in its list, interested in something now or not, so that a bus shut down
+    /// first is forgotten by each of them.
+    std::vector<IEventObserver*> m_knownObservers;
     bool shutDown = false;
 };
 

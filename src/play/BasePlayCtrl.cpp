@@ -7,8 +7,12 @@
 #include "data/config/SolitaireArtConfigMgr.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/core/Log.h"
+#include "events/logic/MiniGameBingoCtrl.h"
+#include "events/logic/MiniGamePigCtrl.h"
+#include "events/logic/MiniGamePuzzleCtrl.h"
 #include "home/logic/MainProgressCtrl.h"
 #include "home/logic/PlayerInfoCtrl.h"
+#include "home/logic/StarBoxCtrl.h"
 #include "play/GameCtrl.h"
 #include "play/ScoreSysCtrl.h"
 #include "solitaire/SolitaireController.h"
@@ -63,7 +67,18 @@ LoadLevelResult BasePlayCtrl::StartLevel(int levelID, const LevelStartData& uiDa
 }
 
 void BasePlayCtrl::StartLevelProgress(const LevelStartData&) {
-    // The features' level-start hooks (star box, puzzle, piggy bank, in-level videos) run here once they exist.
+    if (gameCtrl == nullptr) {
+        return;
+    }
+    if (StarBoxCtrl* box = gameCtrl->StarBox()) {
+        box->OnLevelStart();
+    }
+    if (MiniGamePuzzleCtrl* puzzle = gameCtrl->MiniGamePuzzle()) {
+        puzzle->OnLevelStart();
+    }
+    if (MiniGamePigCtrl* pig = gameCtrl->MiniGamePig()) {
+        pig->OnLevelStart();
+    }
 }
 
 void BasePlayCtrl::UseSeed(int seed, KlondikeSolitaireSDK::SolitaireHardLevel hardLevel, bool isDraw3) {
@@ -244,7 +259,13 @@ void BasePlayCtrl::CreateBonusByMode(const LevelStartData& uiData) {
         gameCtrl->HasPuzzleFrag = uiData.withPuzzleFramentReward;
     }
     if (uiData.withPuzzleFramentReward) {
-        CreateBonusRewardData(1, 20021);
+        CreateBonusRewardData(1, ItemConst::MiniGamePuzzleFragment);
+    }
+    MiniGameBingoCtrl* bingo = gameCtrl != nullptr ? gameCtrl->MiniGameBingo() : nullptr;
+    if (bingo != nullptr && bingo->CheckInActivity()) {
+        if (const int balls = bingo->GetLevelBonusNum(); balls > 0) {
+            CreateBonusRewardData(balls, ItemConst::MiniGameBingoBall);
+        }
     }
 }
 

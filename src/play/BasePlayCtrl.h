@@ -34,11 +34,14 @@ VELMORA_ENUM(GameLevelLifeState, Empty = 0, DealCardsToDesk = 1, InGame = 2, Aut
              LevelSummary = 8, ExitFromGame = 9);
 VELMORA_ENUM(GameLogPropDataEnum, Hint = 22, Shuffle = 27, GameStuck = 28, MagicStick = 29, Undo = 30);
 
-/// What a deal's start needs from the level window: whether the deal carries a puzzle fragment.
+/// What a deal's start and its win need from the level window: whether the deal carries a puzzle fragment, is a
+/// replay, and may pay diamonds.
 struct LevelStartData {
     bool withPuzzleFramentReward = false;
     /// Deal the previous deal again.
     bool isReplaySameLevel = false;
+    /// The win may pay diamonds (main levels do).
+    bool withDiamondReward = false;
 };
 
 /// The play controller of one game mode, between the in-level window and the rules engine: it seeds the engine for

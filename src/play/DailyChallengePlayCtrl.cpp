@@ -53,21 +53,16 @@ void DailyChallengePlayCtrl::StartLevelProgress(const LevelStartData& uiData) {
     if (gameCtrl == nullptr) {
         return;
     }
-    if (PlayerInfoCtrl* profile = gameCtrl->PlayerInfo()) {
-        profile->OnLevelStart(SolitaireMode::DailyChallenge, solitaireParam->isDraw3);
-    }
-    if (PlayerPropertyCtrl* store = gameCtrl->PlayerProperty()) {
-        store->OnLevelStart();
-    }
+    gameCtrl->DailyChallengeProgressStart(dailyLevelData, solitaireParam->isDraw3);
 }
 
-LevelSummaryBaseData DailyChallengePlayCtrl::PassLevel() {
+std::shared_ptr<DailyChallengeCompleteUIData> DailyChallengePlayCtrl::PassLevel(const LevelStartData& uiData) {
     LevelSummaryBaseData summary;
     summary.moves = GetMoveStepCount();
     summary.timeInSecond = static_cast<int>(GetLevelDuration());
     summary.score = GetLevelScoreTotal(summary.timeInSecond, summary.moves);
     save.SetIsNeedSave(true);
-    return summary;
+    return gameCtrl->DailyChallengePassLevel(*solitaireParam, uiData, summary, dailyLevelData);
 }
 
 } // namespace Velmora

@@ -3,6 +3,7 @@
 #include "data/save/BaseSaveCtrl.h"
 #include "economy/logic/DailyChallengeDayData.h"
 #include "play/BasePlayCtrl.h"
+#include "ui/data/BaseCompleteData.h"
 
 namespace Velmora {
 
@@ -35,7 +36,8 @@ public:
     void SetDailyLevelData(const DailyChallengeDayData& day) { dailyLevelData = day; }
     const DailyChallengeDayData& DailyLevelData() const { return dailyLevelData; }
     const DailyChallengePlaySaveData& Record() const { return save.GetRecord(); }
-    LevelSummaryBaseData PassLevel();
+    /// The won deal's result record, made by the logic root, which also marks the day's deal won.
+    std::shared_ptr<DailyChallengeCompleteUIData> PassLevel(const LevelStartData& uiData);
 
 protected:
     void CreateSDKPlayController(int levelID, const LevelStartData& uiData) override;

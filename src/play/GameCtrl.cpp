@@ -1,28 +1,60 @@
 #include "play/GameCtrl.h"
 
+#include <cmath>
+
 #include "aquarium/logic/AquariumController.h"
+#include "aquarium/logic/AquariumFishingController.h"
+#include "aquarium/logic/BallController.h"
 #include "aquarium/logic/CharacterCtrl.h"
 #include "data/app/AppServiceController.h"
 #include "data/app/InitDataCtrl.h"
 #include "data/app/OneOffEventCtrl.h"
+#include "data/config/ABTestController.h"
 #include "data/config/FeatureConfigMgr.h"
+#include "data/config/FeatureConfigOtaMgr.h"
 #include "data/config/SolitaireArtConfigMgr.h"
+#include "data/config/SoundConfigManager.h"
+#include "data/config/TextConfigManager.h"
 #include "data/network/GameLogicServerController.h"
+#include "data/network/TrackingLogCacheManager.h"
+#include "data/network/TvNetwork.h"
 #include "data/save/SaveLoadMgr.h"
 #include "data/save/SaveModleName.h"
+#include "economy/logic/CacheRewardCtrl.h"
+#include "economy/logic/DailyBonusCtrl.h"
+#include "economy/logic/DailyChallengeCtrl.h"
+#include "economy/logic/DailyMissionCtrl.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "economy/logic/ShopCtrl.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Time.h"
+#include "events/logic/MiniGameBingoCtrl.h"
+#include "events/logic/MiniGameOneByOneCtrl.h"
+#include "events/logic/MiniGamePigCtrl.h"
+#include "events/logic/MiniGamePuzzleCtrl.h"
+#include "events/logic/MiniGameRaceCtrl.h"
+#include "events/logic/PassController.h"
+#include "events/logic/TurnTableCtrl.h"
 #include "framework/BuildSettings.h"
 #include "framework/VelmoraLog.h"
 #include "home/logic/MainProgressCtrl.h"
+#include "home/logic/NameLibrary.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "home/logic/PlayerSettingCtrl.h"
+#include "home/logic/StarBoxCtrl.h"
 #include "home/logic/UserSystemSettingsCtrl.h"
 #include "play/DailyChallengePlayCtrl.h"
+#include "play/GameGuideHost.h"
 #include "play/HardLevelConfigMgr.h"
 #include "play/MainLevelPlayCtrl.h"
+#include "play/PreloadCtrl.h"
 #include "play/ScoreSysCtrl.h"
+#include "services/logic/CustomerService.h"
 #include "services/logic/GameLogController.h"
+#include "services/logic/NotificationCtrl.h"
+#include "tools/logic/BackDoorCtrl.h"
+#include "tools/logic/GuideConfigMgr.h"
+#include "tools/logic/GuideCtrl.h"
 #include "utils/Debugger.h"
 
 namespace Velmora {
@@ -39,6 +71,9 @@ GameCtrl::GameCtrl() : logImplement(std::make_unique<GameLogController>()) {
 GameCtrl::~GameCtrl() {
     if (instance == this) {
         instance = nullptr;
+    }
+    if (guideHost) {
+        GuideCtrl::Instance().SetHost(nullptr);
     }
 }
 
@@ -88,39 +123,18 @@ int GameCtrl::AllFinishedLevelCount() const {
     return playerInfoCtrl ? playerInfoCtrl->GetGameWinTimes(true) + playerInfoCtrl->GetGameWinTimes(false) : 0;
 }
 
-void GameCtrl::MainLevelProgressStart(int level, bool isDraw3) {
-    if (mainProgressCtrl) {
-        mainProgressCtrl->PlayGame(level);
-    }
-    if (playerInfoCtrl) {
-        playerInfoCtrl->OnLevelStart(SolitaireMode::Main, isDraw3);
-    }
-    if (playerPropertyCtrl) {
-        playerPropertyCtrl->OnLevelStart();
-    }
-}
-
-void GameCtrl::MainLevelPassLevel(const KlondikeSolitaireSDK::SolitaireParam& param, LevelSummaryBaseData summary) {
-    const int level = MainMaxLevel();
-    summary.timeStamp = Clock::LocalNow().Ticks();
-    if (playerInfoCtrl) {
-        playerInfoCtrl->UpdateBestLevelSummary(param.isDraw3, summary);
-        playerInfoCtrl->OnLevelPass(SolitaireMode::Main, param.isDraw3);
-    }
-    if (mainProgressCtrl) {
-        mainProgressCtrl->FinishLevel(level);
-    }
-}
-
 void GameCtrl::InitNecessaryData() {
     if (!isInitNecessaryData) {
         RunFirstWave();
-        if (!isInitData) {
-            logImplement->AfterInit();
-        }
     }
     if (playerSettingCtrl) {
         playerSettingCtrl->StopMusic();
+    }
+}
+
+void GameCtrl::AfterInitNecessary() {
+    if (isInitNecessaryData && !isInitData) {
+        logImplement->AfterInit();
     }
 }
 
@@ -130,9 +144,15 @@ void GameCtrl::RunFirstWave() {
     LoadConfigData();
     InitServerClient();
     CreateAppService();
+    TvNetwork::InitNetwork();
+    TrackingLogCacheManager::Instance().InitManager();
+    TvNetwork::SetIsEncrypt(!BuildSettings::IsDebug());
+    Debugger::LogDWarning("InitTvSDK init");
     CreateFirstWaveControllers();
     logImplement->Init(this);
     Debugger::LogDWarning("GameLogController init");
+    abTestCtrl->UpdateABTest(false);
+    ConnectDayHooks();
     isInitNecessaryData = true;
 }
 
@@ -149,6 +169,10 @@ void GameCtrl::InitLogSetting() {
 void GameCtrl::LoadConfigData() {
     FeatureConfigMgr::LoadDictData(false);
     SolitaireArtConfigMgr::LoadDictData(false);
+    GuideConfigMgr::Instance().LoadDictConfig();
+    NameLibraryMgr::LoadDictData();
+    HeadLibraryMgr::LoadDictData();
+    ItemConfigMgr::Init();
     Debugger::LogDWarning("LoadConfigData init");
 }
 
@@ -175,12 +199,222 @@ void GameCtrl::CreateFirstWaveControllers() {
     // earlier ones while they start (the store reads the profile's level, the progress reads the store).
     Create(playerInfoCtrl, "PlayerProfileCtrl init");
     Create(playerPropertyCtrl, "propertyCtrl init");
+    SoundConfigManager::Instance().Init();
+    TextConfigManager::Instance().Init();
+    Debugger::LogDWarning("InitBaseMgr init");
     Create(constCtrl);
     Create(oneOffEventCtrl);
     Create(mainProgressCtrl, "mainProgressCtrl init");
+    Create(dailyChallengeCtrl, "DailyChallengeCtrl init");
+    abTestCtrl = std::make_unique<ABTestController>();
+    abTestCtrl->SetSources({.clientId = [this] { return appService->GetClientId(); },
+                            .installVersion = [this] { return appService->InstallVersion(); }});
+    abTestCtrl->Init();
+    Debugger::LogDWarning("ABTestController init");
+    shopCtrl = std::make_unique<ShopCtrl>();
+    shopCtrl->SetPurchaseMask([this](bool show) {
+        if (gameView != nullptr) {
+            gameView->ShowPurchaseMask(show);
+        }
+    });
+    shopCtrl->Init(this);
     Create(playerSettingCtrl);
+    TextConfigManager::Instance().SetLanguageSource([this] { return playerSettingCtrl->GetLocalizationType(); });
+    dailyMisisonCtrl = std::make_unique<DailyMissionCtrl>();
+    dailyMisisonCtrl->SetPropertyStore(playerPropertyCtrl.get());
+    dailyMisisonCtrl->Init(this);
+    Create(starBoxCtrl);
     Create(aquariumCtrl);
-    Create(characterCtrl);
+    // Both coin draws reach the aquarium store through its access interface.
+    ballController = std::make_unique<BallController>();
+    ballController->SetAquarium(&aquariumCtrl->Access());
+    ballController->Init(this);
+    characterCtrl = std::make_unique<CharacterCtrl>();
+    fishingController = std::make_unique<AquariumFishingController>();
+    fishingController->SetAquarium(&aquariumCtrl->Access());
+    fishingController->SetCharacter(characterCtrl.get());
+    fishingController->Init(this);
+    Create(passController);
+    characterCtrl->Init(this);
+    FeatureConfigOtaMgr::Instance().SetAppVersionSource([] { return AppServiceController::Version(); });
+    FeatureConfigOtaMgr::Instance().SetOnUpdateFromOta([this] { abTestCtrl->UpdateABTest(true); });
+    FeatureConfigOtaMgr::Instance().Init();
+}
+
+void GameCtrl::ConnectDayHooks() {
+    // A new local day reaches the controllers in this order; those made by the second wave join when they exist.
+    appService->newLocalDay.Add(this, [this] {
+        if (playerInfoCtrl) {
+            playerInfoCtrl->EnterNewDay();
+        } else {
+            Debugger::LogDError("error in Appservice EnterNewLocalDay1, ok on resume before loading finished");
+        }
+        if (dailyBonusCtrl) {
+            dailyBonusCtrl->OnEnterNewLocalDay();
+        } else {
+            Debugger::LogDError("error in Appservice EnterNewLocalDay2, ok on resume before loading finished");
+        }
+        if (luckWheelCtrl) {
+            luckWheelCtrl->EnterNewDay();
+        } else {
+            Debugger::LogDError("error in Appservice EnterNewLocalDay5, ok on resume before loading finished");
+        }
+        if (starBoxCtrl) {
+            starBoxCtrl->EnterNewDay();
+        } else {
+            Debugger::LogDError("error in Appservice EnterNewLocalDay6, ok on resume before loading finished");
+        }
+        if (aquariumCtrl) {
+            aquariumCtrl->OnNewLocalDay();
+        }
+        if (ballController) {
+            ballController->OnEnterNewDay();
+        }
+    });
+    appService->loadingBarFinished.Add(this, [this] {
+        if (playerInfoCtrl) {
+            playerInfoCtrl->OnLoadingBarFinished();
+        }
+    });
+}
+
+Routine GameCtrl::WaitTime(Action<int, int> callback, int cur, int max) {
+    co_await NextFrame();
+    if (callback) {
+        callback(cur, max);
+    }
+}
+
+Routine GameCtrl::InitData(Action<int, int> progress) {
+    if (isInitData) {
+        try {
+            logImplement->FakeReboot();
+            appService->OnLoadingBarFinished();
+        } catch (const std::exception& error) {
+            Debugger::LogDError(fmt::format("error in GameCtrl InitData on restart: {}", error.what()));
+        }
+        FinishLoading();
+        co_return;
+    }
+    // Each report reaches the callback a frame after it is made, and the next step follows a frame later.
+    auto report = [progress](int value) { return WaitTime(progress, value, 100); };
+
+    preloadCtrl = std::make_unique<PreloadCtrl>();
+    preloadCtrl->Init(this);
+    std::shared_ptr<PreloadStep> loadingSet = preloadCtrl->Preload(PreloadType::InLoading);
+    co_await NextFrame();
+    for (const int value : {50, 55, 60, 62, 65}) {
+        co_await report(value);
+    }
+    Create(backDoorCtrl);
+    FeatureConfigOtaMgr::Instance().RequestFromNet();
+    Create(comboCtrl);
+    co_await report(67);
+    co_await report(68);
+    co_await report(70);
+    co_await report(72);
+    logImplement->AppLaunch();
+    co_await report(73);
+    Create(scoreSysCtrl);
+    co_await report(74);
+    chatServiceCtrl = std::make_unique<ChatServiceCtrl>();
+    chatServiceCtrl->Init();
+    co_await report(75);
+    co_await report(76);
+    co_await report(77);
+    Create(dailyBonusCtrl);
+    co_await report(79);
+    guideHost = std::make_unique<GameGuideHost>(*this);
+    GuideCtrl::Instance().SetHost(guideHost.get());
+    GuideCtrl::Instance().Init(this);
+    co_await report(80);
+    co_await report(81);
+    co_await report(82);
+    Create(notificationCtrl);
+    co_await report(83);
+    co_await report(84);
+    cacheRewardCtrl = std::make_unique<CacheRewardCtrl>();
+    cacheRewardCtrl->Init(this);
+    co_await report(85);
+    Create(luckWheelCtrl);
+    co_await report(86);
+    // The rotation first, then each game registers with it and starts before the rotation reads them.
+    miniGameOneByOneCtrl = std::make_unique<MiniGameOneByOneCtrl>();
+    miniGamePuzzleCtrl = std::make_unique<MiniGamePuzzleCtrl>();
+    miniGamePuzzleCtrl->SetRotation(miniGameOneByOneCtrl.get());
+    miniGamePuzzleCtrl->Init(this);
+    miniGameBingoCtrl = std::make_unique<MiniGameBingoCtrl>();
+    miniGameBingoCtrl->SetRotation(miniGameOneByOneCtrl.get());
+    miniGameBingoCtrl->Init(this);
+    miniGameOneByOneCtrl->Init(this);
+    Create(miniGamePigCtrl);
+    Create(miniGameRaceCtrl);
+    co_await report(87);
+
+    scoreSysCtrl->UpdateCacheScore();
+    customerService = std::make_unique<CustomerService>();
+    customerService->Init();
+    GetUserSystemSettingsCtrl();
+    InitAfterAppLaunchEvent();
+    const int aquariumId = aquariumCtrl->CurrentAquariumID();
+    if (gameView != nullptr) {
+        gameView->LoadFishScene(aquariumId);
+        co_await Until([this] { return gameView == nullptr || gameView->IsAquariumReady(); });
+    }
+
+    Logined = false;
+    try {
+        GameLogicServerController::RequestUserLogin([this] { Logined = true; });
+    } catch (const std::exception& error) {
+        Debugger::LogDError(fmt::format("error in GameCtrl RequestUserLogin: {}", error.what()));
+    }
+    co_await report(90);
+    const double loginAsked = Time::RealSinceStart();
+    co_await Until([this, loginAsked] {
+        return Logined || GameLogicServerController::IsLogined() ||
+               Time::RealSinceStart() - loginAsked > GameLogicServerController::kLoginWaitSeconds;
+    });
+    Logined = true;
+
+    while (loadingSet && !loadingSet->IsFinished()) {
+        if (progress) {
+            progress(static_cast<int>(std::ceil(loadingSet->GetProgress() * 10)) + 90, 100);
+        }
+        co_await NextFrame();
+    }
+    if (progress) {
+        progress(100, 100);
+    }
+    appService->OnLoadingBarFinished();
+    backDoorCtrl->OnLoadingFinished();
+    SaveLoadMgr::Instance().InitFinish();
+    isInitData = true;
+    FinishLoading();
+}
+
+void GameCtrl::InitAfterAppLaunchEvent() {
+    if (!oneOffEventCtrl->CheckEventTriggered(OneOffEventType::SendInitCoin)) {
+        playerPropertyCtrl->InitPlayerData();
+        oneOffEventCtrl->TriggerEvent(OneOffEventType::SendInitCoin, true);
+    }
+    if (!oneOffEventCtrl->CheckEventTriggered(OneOffEventType::SendInitDiamond)) {
+        playerPropertyCtrl->InitDiamondPropertyData();
+        oneOffEventCtrl->TriggerEvent(OneOffEventType::SendInitDiamond, true);
+    }
+    mainProgressCtrl->MardReward(true);
+}
+
+void GameCtrl::FinishLoading() {
+    NotificationCtrl::CheckLaunchFromNotification();
+    if (starBoxCtrl) {
+        starBoxCtrl->CleanCollectMissionCacheOnInit();
+    }
+    if (playerPropertyCtrl) {
+        playerPropertyCtrl->CleanTempPropertyDic(CleanPropertyCacheType::init);
+    }
+    if (playerSettingCtrl) {
+        playerSettingCtrl->UpdateOnFinishedLoading();
+    }
 }
 
 void GameCtrl::AddExperience(int count, bool isTemp) {

@@ -1,36 +1,85 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "economy/logic/IItemReceiver.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Enum.h"
+#include "engine/scene/Routine.h"
+#include "play/IGameView.h"
 #include "play/LevelSummaryBaseData.h"
 #include "solitaire/SolitaireGameData.h"
 
 namespace Velmora {
 
+class ABTestController;
 class AppServiceController;
 class AquariumController;
+class AquariumFishingController;
+class BackDoorCtrl;
+class BallController;
+class BasePlayCtrl;
+class CacheRewardCtrl;
 class CharacterCtrl;
+class ChatServiceCtrl;
 class ComboCtrl;
+class CustomerService;
+class DailyBonusCtrl;
+class DailyChallengeCtrl;
 class DailyChallengePlayCtrl;
-class MainLevelPlayCtrl;
+class DailyMissionCtrl;
 class GameLogController;
 class InitDataCtrl;
+class MainLevelPlayCtrl;
 class MainProgressCtrl;
-class PlayerInfoCtrl;
-class PlayerSettingCtrl;
-class UserSystemSettingsCtrl;
+class MiniGameBingoCtrl;
+class MiniGameOneByOneCtrl;
+class MiniGamePigCtrl;
+class MiniGamePuzzleCtrl;
+class MiniGameRaceCtrl;
+class NotificationCtrl;
 class OneOffEventCtrl;
+class PreloadCtrl;
+class GameGuideHost;
+class PassController;
+class PlayerInfoCtrl;
+struct PlayerInfoSaveData;
 class PlayerPropertyCtrl;
+class PlayerSettingCtrl;
+class ScoreSysCtrl;
+class ShopCtrl;
+class StarBoxCtrl;
+class TurnTableCtrl;
+class UserSystemSettingsCtrl;
+struct PreloadStep;
+struct BaseCompleteData;
+struct DailyChallengeCompleteUIData;
+struct DailyChallengeDayData;
+struct LevelStartData;
+struct MainCompleteUIData;
 
 /// Why the game last lost the focus.
 VELMORA_ENUM(FocusLoseType, None = 0, NoneAndInGame = 1, Rate = 2, RvAds = 3, InterstitialAds = 4, BannerAds = 5,
              Iap = 6, WebView = 7, Home = 8, Menu = 9);
 
+/// The player summary sent with a server copy of the saves.
+struct SaveDataInServer {
+    std::string _id;
+    int maxFinishLevel = 0;
+    int maxUnlockLevel = 0;
+    int goldCoinCount = 0;
+    bool hasNoAds = false;
+    bool isDebugUser = false;
+};
+
 struct FocusLoseData {
     FocusLoseType loseType = FocusLoseType::None;
-    int loseFocusTime = 0;
+    /// Local time of the last change, in milliseconds.
+    std::int64_t loseFocusTime = 0;
 };
 
 /// The logic root: it creates every logic controller once, in a fixed order, keeps them for the life of the process
@@ -50,6 +99,15 @@ public:
     /// The first, synchronous wave; its body runs once, and every call stops the music.
     void InitNecessaryData();
     bool IsInitNecessaryData() const { return isInitNecessaryData; }
+    /// The loading screen's word that the first wave is done: the analytics facade ends its set-up.
+    void AfterInitNecessary();
+    /// The second wave, a routine over successive frames that reports 50 to 100 through the callback (current value,
+    /// 100) and ends with the save manager ready. Run again after it completed (a restart inside the process), it
+    /// makes nothing, reports nothing and only tells the analytics and the session of the restart.
+    Routine InitData(Action<int, int> updateProgressCallback);
+    bool IsInitData() const { return isInitData; }
+    /// Waits one frame, then reports (cur, max) when there is a callback.
+    static Routine WaitTime(Action<int, int> callback, int cur, int max);
 
     AppServiceController* AppService() const { return appService.get(); }
     PlayerInfoCtrl* PlayerInfo() const { return playerInfoCtrl.get(); }
@@ -60,6 +118,29 @@ public:
     PlayerSettingCtrl* PlayerSetting() const { return playerSettingCtrl.get(); }
     AquariumController* Aquarium() const { return aquariumCtrl.get(); }
     CharacterCtrl* Character() const { return characterCtrl.get(); }
+    DailyChallengeCtrl* DailyChallenge() const { return dailyChallengeCtrl.get(); }
+    ABTestController* ABTest() const { return abTestCtrl.get(); }
+    ShopCtrl* Shop() const { return shopCtrl.get(); }
+    DailyMissionCtrl* DailyMission() const { return dailyMisisonCtrl.get(); }
+    StarBoxCtrl* StarBox() const { return starBoxCtrl.get(); }
+    BallController* Ball() const { return ballController.get(); }
+    AquariumFishingController* Fishing() const { return fishingController.get(); }
+    PassController* Pass() const { return passController.get(); }
+    ScoreSysCtrl* ScoreSys() const { return scoreSysCtrl.get(); }
+    MiniGameOneByOneCtrl* MiniGameOneByOne() const { return miniGameOneByOneCtrl.get(); }
+    MiniGamePuzzleCtrl* MiniGamePuzzle() const { return miniGamePuzzleCtrl.get(); }
+    MiniGameBingoCtrl* MiniGameBingo() const { return miniGameBingoCtrl.get(); }
+    MiniGamePigCtrl* MiniGamePig() const { return miniGamePigCtrl.get(); }
+    MiniGameRaceCtrl* MiniGameRace() const { return miniGameRaceCtrl.get(); }
+    DailyBonusCtrl* DailyBonus() const { return dailyBonusCtrl.get(); }
+    CacheRewardCtrl* CacheReward() const { return cacheRewardCtrl.get(); }
+    TurnTableCtrl* LuckWheel() const { return luckWheelCtrl.get(); }
+    NotificationCtrl* Notification() const { return notificationCtrl.get(); }
+    CustomerService* Customer() const { return customerService.get(); }
+    ChatServiceCtrl* ChatService() const { return chatServiceCtrl.get(); }
+    PreloadCtrl* Preload() const { return preloadCtrl.get(); }
+    BackDoorCtrl* BackDoor() const { return backDoorCtrl.get(); }
+    const PlayerInfoSaveData& GetAllPlayInfo() const;
     /// Made on first request, as the loading screen does at its end.
     UserSystemSettingsCtrl* GetUserSystemSettingsCtrl();
 
@@ -73,16 +154,80 @@ public:
     int MainMaxLevel() const;
     /// Every win of every mode and draw, against which the features' unlock levels are compared.
     int AllFinishedLevelCount() const;
+    /// The window controller, which the logic asks for what only windows know; null runs the logic alone.
+    void SetView(IGameView* view) { gameView = view; }
+    IGameView* View() const { return gameView; }
+    /// The ad controller's answers for the level result; null offers no ads.
+    void SetLevelAds(ILevelAds* ads) { levelAds = ads; }
+
+    // Level results (GameCtrlLevels.cpp).
     /// A main level's deal starts: progress, statistics and the commit of coins in flight.
     void MainLevelProgressStart(int level, bool isDraw3);
-    /// A main level's deal was won: the statistics and the progress record it.
-    void MainLevelPassLevel(const KlondikeSolitaireSDK::SolitaireParam& param, LevelSummaryBaseData summary);
+    /// A daily deal starts: the calendar notes the entered seed, then statistics and the commit.
+    void DailyChallengeProgressStart(const DailyChallengeDayData& day, bool isDraw3);
+    /// A main level was won: records it, pays gold, diamonds and experience, feeds the star box, the pass, the
+    /// missions and the leaderboard, and returns the filled record of the result window.
+    std::shared_ptr<MainCompleteUIData> MainLevelPassLevel(const KlondikeSolitaireSDK::SolitaireParam& param,
+                                                           const LevelStartData& uiData, LevelSummaryBaseData summary);
+    /// The same for a daily deal of the calendar day `day`, which the calendar then marks won.
+    std::shared_ptr<DailyChallengeCompleteUIData>
+    DailyChallengePassLevel(const KlondikeSolitaireSDK::SolitaireParam& param, const LevelStartData& uiData,
+                            LevelSummaryBaseData summary, DailyChallengeDayData& day);
+    /// The player gave a stuck deal up: a lost deal in the statistics.
+    void OnLevelFailed(KlondikeSolitaireSDK::SolitaireMode playMode, bool isDraw3, bool isLevelDealFirstStuck);
+    /// The multiplier offered for a video on the result screen, drawn by the level-end weights.
+    int GetLevelEndRewardTimesByRvAds() const;
+    /// Pays a chapter's reward map as temporary grants of the level pass.
+    void GetChapterReward(const std::map<int, int>& rewardDict);
+    void CheckStarterGiftOnMainComplete() {}
+    void CheckDoubleGiftOnMainComplete() {}
+    /// The play controller of a mode, made on first request; null for the bet mode, which has none.
+    BasePlayCtrl* GetCurPlayCtrl(KlondikeSolitaireSDK::SolitaireMode mode);
 
     /// The analytics facade; one that sends nothing until a sender is set.
     GameLogController& LogController() const { return *logImplement; }
     void SetLogController(std::unique_ptr<GameLogController> log);
 
     FocusLoseData& FocusLose() { return focusLoseData; }
+    FocusLoseType GetFocusLoseType() const { return focusLoseData.loseType; }
+    /// Notes why the focus may be lost; NoneAndInGame within a second of the last change is ignored.
+    void SetFocusType(FocusLoseType targetType);
+
+    // The facade (GameCtrlFacade.cpp).
+    int MainMaxFinishedLevelId() const;
+    int MainCurLevel() const;
+    int MainLastLevel() const;
+    int LastPlayMaxLevelId() const;
+    bool LastFinishAllLevelState() const;
+    int MaxEnteredLevelId() const;
+    void SetLastPlayMaxLevelId();
+    bool IsMaxLevel() const { return true; }
+    bool IsPassAllLevels() const { return false; }
+    int GetMainCurrentLevel() const;
+    KlondikeSolitaireSDK::SolitaireMode CurGameMode() const { return gameMode; }
+    void SetCurGameMode(KlondikeSolitaireSDK::SolitaireMode mode) { gameMode = mode; }
+    /// The player owns a no-ads item.
+    bool HasNoAds() const;
+    bool HasRealNoAdsItem() const { return HasNoAds(); }
+    bool CanShowRateUs() const;
+    void MarkShowRate();
+    bool NeedShowNotificationTip() const;
+    void MardShowNotication();
+    bool NeedShowPlayRVTip() const;
+    void MardShowPlayRVTip();
+    /// Whether a module of the game is switched on for this player.
+    bool EnableModule(int moduleName) const;
+    std::string GetPrivateUrl() const;
+    bool IsOpenGdpr() const;
+    /// The play days of the session record, never below 1.
+    int GetPlayDay() const;
+    /// The player summary that travels with a server copy.
+    SaveDataInServer GetUserDataForSyncInServer() const;
+    void RecoverUserDataFromServer(const SaveDataInServer& data);
+    bool NotificationState() const;
+    void SetNotificationState(bool isEnable);
+    std::vector<int> GetAllOwnedFishes(int aquariumId) const;
+    bool IsDecoCanShow(int aquariumId, int decorationId) const;
 
     // IItemReceiver
     void AddExperience(int count, bool isTemp) override;
@@ -103,6 +248,14 @@ private:
     void InitServerClient();
     void CreateAppService();
     void CreateFirstWaveControllers();
+    void ConnectDayHooks();
+    /// The one-time grants of a new install: starting coins and diamonds, guarded by once-only flags.
+    void InitAfterAppLaunchEvent();
+    /// Pending rewards and settings once loading finished, after the first run and after a restart alike.
+    void FinishLoading();
+    /// Fills the rewards and the ad flags that a main and a daily result share.
+    void FillPassRewards(BaseCompleteData& result, const KlondikeSolitaireSDK::SolitaireParam& param,
+                         const LevelStartData& uiData, const LevelSummaryBaseData& summary, bool daily);
 
     /// Constructs a controller, initialises it with the logic root and keeps it, before the next one is made.
     template <class Controller>
@@ -115,14 +268,40 @@ private:
     std::unique_ptr<OneOffEventCtrl> oneOffEventCtrl;
     std::unique_ptr<MainProgressCtrl> mainProgressCtrl;
     std::unique_ptr<PlayerSettingCtrl> playerSettingCtrl;
+    std::unique_ptr<DailyChallengeCtrl> dailyChallengeCtrl;
+    std::unique_ptr<ABTestController> abTestCtrl;
+    std::unique_ptr<ShopCtrl> shopCtrl;
+    std::unique_ptr<DailyMissionCtrl> dailyMisisonCtrl;
+    std::unique_ptr<StarBoxCtrl> starBoxCtrl;
     std::unique_ptr<AquariumController> aquariumCtrl;
+    std::unique_ptr<BallController> ballController;
+    std::unique_ptr<AquariumFishingController> fishingController;
+    std::unique_ptr<PassController> passController;
     std::unique_ptr<CharacterCtrl> characterCtrl;
+    std::unique_ptr<ScoreSysCtrl> scoreSysCtrl;
+    std::unique_ptr<MiniGameOneByOneCtrl> miniGameOneByOneCtrl;
+    std::unique_ptr<MiniGamePuzzleCtrl> miniGamePuzzleCtrl;
+    std::unique_ptr<MiniGameBingoCtrl> miniGameBingoCtrl;
+    std::unique_ptr<MiniGamePigCtrl> miniGamePigCtrl;
+    std::unique_ptr<MiniGameRaceCtrl> miniGameRaceCtrl;
     std::unique_ptr<UserSystemSettingsCtrl> userSystemSettingsCtrl;
+    std::unique_ptr<DailyBonusCtrl> dailyBonusCtrl;
+    std::unique_ptr<CacheRewardCtrl> cacheRewardCtrl;
+    std::unique_ptr<TurnTableCtrl> luckWheelCtrl;
+    std::unique_ptr<NotificationCtrl> notificationCtrl;
+    std::unique_ptr<CustomerService> customerService;
+    std::unique_ptr<ChatServiceCtrl> chatServiceCtrl;
+    std::unique_ptr<PreloadCtrl> preloadCtrl;
+    std::unique_ptr<BackDoorCtrl> backDoorCtrl;
+    std::unique_ptr<GameGuideHost> guideHost;
     std::unique_ptr<ComboCtrl> comboCtrl;
     std::unique_ptr<MainLevelPlayCtrl> mainLevelPlayCtrl;
     std::unique_ptr<DailyChallengePlayCtrl> dailyPlayCtrl;
     std::unique_ptr<GameLogController> logImplement;
 
+    IGameView* gameView = nullptr;
+    ILevelAds* levelAds = nullptr;
+    KlondikeSolitaireSDK::SolitaireMode gameMode = KlondikeSolitaireSDK::SolitaireMode::None;
     bool isInitNecessaryData = false;
     bool isInitData = false;
     FocusLoseData focusLoseData;

@@ -212,15 +212,15 @@ bool MainLevelPlayCtrl::UseShuffle(bool withoutCost) {
     return used;
 }
 
-LevelSummaryBaseData MainLevelPlayCtrl::PassLevel() {
+std::shared_ptr<MainCompleteUIData> MainLevelPlayCtrl::PassLevel(const LevelStartData& uiData) {
     LevelSummaryBaseData summary;
     summary.moves = GetMoveStepCount();
     summary.timeInSecond = static_cast<int>(GetLevelDuration());
     summary.score = GetLevelScoreTotal(summary.timeInSecond, summary.moves);
-    gameCtrl->MainLevelPassLevel(*solitaireParam, summary);
+    std::shared_ptr<MainCompleteUIData> result = gameCtrl->MainLevelPassLevel(*solitaireParam, uiData, summary);
     save.Record().topLevelData.CleanOnPassLevel();
     save.SetIsNeedSave(true);
-    return summary;
+    return result;
 }
 
 } // namespace Velmora

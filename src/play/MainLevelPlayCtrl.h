@@ -5,6 +5,7 @@
 
 #include "data/save/BaseSaveCtrl.h"
 #include "play/BasePlayCtrl.h"
+#include "ui/data/BaseCompleteData.h"
 
 namespace Velmora {
 
@@ -60,8 +61,8 @@ public:
     MainPlaySaveCtrl& SaveModule() { return save; }
     SolitaireHardLevel CurrentHardLevel() const { return solitaireParam->hareLevel; }
 
-    /// The won deal's summary; the level is no longer in progress.
-    LevelSummaryBaseData PassLevel();
+    /// The won deal's result record, made by the logic root; the level is no longer in progress.
+    std::shared_ptr<MainCompleteUIData> PassLevel(const LevelStartData& uiData);
     void AddUpItemForGameLog(GameLogPropDataEnum itemType, int count);
     bool UseShuffle(bool withoutCost);
 

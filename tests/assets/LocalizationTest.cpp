@@ -44,7 +44,7 @@ TEST_F(LocalizationTest, LooksUpFormatsAndMarksWhatIsMissing) {
     EXPECT_EQ(texts.GetText("Hello", LocalizationType::de), "");
 
     EXPECT_EQ(TextConfigManager::GetScoreSpriteText("120"),
-              R"(<sprite name="score_1"><sprite name="score_2"><sprite name="score_0">)");
+              R"(<sprite name="score/score_1"><sprite name="score/score_2"><sprite name="score/score_0">)");
     EXPECT_EQ(TextConfigManager::GetSpriteTextByItemId(20004), R"(<sprite name="diamond">)");
     EXPECT_EQ(TextConfigManager::GetSpriteTextByItemId(7), R"(<sprite name="">)");
     EXPECT_EQ(TextConfigManager::GetDefaultLocalizationType("pl_PL.UTF-8"), LocalizationType::en);

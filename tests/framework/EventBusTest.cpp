@@ -109,6 +109,22 @@ TEST(EventBus, AnObserverThatLeftOutlivesTheBus) {
     EXPECT_TRUE(heard.empty());
 }
 
+// A bus that goes first is forgotten by every observer that was ever on it, one that has left all its events and
+// one that listed none included; under the address checker a stale bus would show when they end.
+TEST(EventBus, ABusDestroyedBeforeItsObserversIsForgottenByAllOfThem) {
+    std::vector<std::string> heard;
+    Listener left(&heard, "left", {"go"});
+    Listener deaf(&heard, "deaf", {});
+    {
+        EventBus bus;
+        bus.Subscribe(&left);
+        bus.Subscribe(&deaf);
+        bus.Unsubscribe(&left);
+        EXPECT_EQ(bus.EventObserverCount("go"), 0);
+    }
+    EXPECT_THAT(heard, testing::IsEmpty());
+}
+
 TEST(EventBus, NestedBroadcastsArriveAtOnce) {
     EventBus bus;
     std::vector<std::string> heard;

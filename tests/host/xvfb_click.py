@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Opens the game in a real window on a virtual X display and presses its Collect button with xdotool."""
+"""Opens the game in a real window on a virtual X display and presses the terms notice's Accept with xdotool."""
 
 import os
 import signal
@@ -16,7 +16,7 @@ def free_display():
 
 
 def collect_pixel(playtest):
-    run = subprocess.run([playtest], input="wait 1\ntargets\nquit\n", capture_output=True, text=True, timeout=120,
+    run = subprocess.run([playtest], input="until TermsNotice 20\ntargets\nquit\n", capture_output=True, text=True, timeout=120,
                          env=dict(os.environ, SDL_VIDEODRIVER="offscreen"))
     import json
     for line in run.stdout.splitlines():
@@ -24,7 +24,7 @@ def collect_pixel(playtest):
         for target in answer.get("targets", []):
             if target["path"].endswith("/Confirm"):
                 return target["x"], target["y"]
-    raise RuntimeError(f"no Collect (Confirm) button among the targets: {run.stdout}")
+    raise RuntimeError(f"no Accept (Confirm) button among the targets: {run.stdout}")
 
 
 def main(game, playtest):
@@ -42,15 +42,15 @@ def main(game, playtest):
         found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Velmora"], env=env,
                                capture_output=True, text=True, timeout=60)
         window_id = found.stdout.split()[0]
-        # Let the window's opening animation finish before pressing.
-        time.sleep(3)
+        # Let the splash pass and the notice finish opening before pressing.
+        time.sleep(6)
         subprocess.run(["xdotool", "mousemove", "--window", window_id, str(x), str(y), "click", "1"], env=env,
                        check=True, timeout=30)
         time.sleep(1.5)
         window.send_signal(signal.SIGTERM)
         _, log = window.communicate(timeout=60)
-        if "[SampleWindow]: closing" not in log:
-            print(f"the click at ({x}, {y}) did not press Collect; the game said:\n{log[-3000:]}")
+        if "[TermsNotice]: accepted" not in log:
+            print(f"the click at ({x}, {y}) did not press Accept; the game said:\n{log[-3000:]}")
             return 1
         if window.returncode != 0:
             print(f"the game ended with {window.returncode} after SIGTERM:\n{log[-3000:]}")

@@ -49,7 +49,7 @@ TEST_F(MainPlayTest, AReplayDealsTheSameSeedAndAWinEndsTheLevel) {
     EXPECT_EQ(Deal(true), first);
     EXPECT_EQ(Saved()["topLevelData"]["levelDealStartTimes"], 2);
 
-    play->PassLevel();
+    play->PassLevel({});
     saved = Saved();
     EXPECT_EQ(saved["topLevelData"]["curSeed"], 0);
     EXPECT_EQ(game->MainMaxLevel(), 2);

@@ -12,7 +12,7 @@ def main(program):
     with tempfile.TemporaryDirectory() as folder:
         shot = Path(folder) / "shot.png"
         script = [
-            "wait 0.5",
+            "until TermsNotice 20",
             "targets",
             "texts",
             f"shot {shot}",
@@ -22,8 +22,9 @@ def main(program):
             "type abc",
             "away 5",
             "monkey 10",
+            "preview MessageUI",
             "windows",
-            "until MessageUI 0.2",
+            "until ShopUI 0.2",
             "until NoSuchWindow",
             "no-such-command",
             "wait",
@@ -44,7 +45,7 @@ def main(program):
         # Everything after quit is left unread.
         if len(answers) != len(script) - 1:
             faults.append(f"{len(answers)} answers to {len(script) - 1} commands")
-        expected_failures = {"no-such-command", "wait", "until MessageUI 0.2", "until NoSuchWindow"}
+        expected_failures = {"no-such-command", "wait", "until ShopUI 0.2", "until NoSuchWindow"}
         for command, answer in zip(script, answers):
             if answer.get("ok") != (command not in expected_failures):
                 faults.append(f"{command}: {answer}")
@@ -52,7 +53,9 @@ def main(program):
         targets = by_command.get("targets", {}).get("targets", [])
         if not targets or not all({"path", "x", "y"} <= set(target) for target in targets):
             faults.append(f"targets: {targets}")
-        if by_command.get("windows", {}).get("windows") != []:
+        if by_command.get("preview", {}).get("window") != "MessageUI":
+            faults.append(f"preview: {by_command.get('preview')}")
+        if "MessageUI" not in by_command.get("windows", {}).get("windows", []):
             faults.append(f"windows: {by_command.get('windows')}")
         if not isinstance(by_command.get("texts", {}).get("clipped"), list):
             faults.append("texts has no clipped list")

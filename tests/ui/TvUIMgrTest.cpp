@@ -36,6 +36,10 @@ std::string AddressOf(Id id) {
 constexpr Id kNamed[] = {Id::HomeUI,        Id::NavigationUI,     Id::ShopUI,   Id::SettingUI, Id::MessageUI,
                          Id::HelpContentUI, Id::DailyBonusDialog, Id::RateUsUI, Id::ClaimUI,   Id::GuideUI};
 
+// The fly groups and icons that the fly tests pack, at addresses of their own.
+constexpr const char* kFlyNames[] = {"FxFlyGold",  "FxFlyShell",   "FxFlyExp",        "FlyStarItem",     "OneStarItem",
+                                     "FlyKeyItem", "FlyCrownItem", "FlyCardBackItem", "OneCardBackItem", "FlyAddItem"};
+
 } // namespace
 
 // The address table of this program, in place of the one the game is built with.
@@ -45,6 +49,13 @@ std::span<const AAConst::Entry> AAConst::Entries() {
         for (Id id : kNamed) {
             made.emplace_back(EnumName(id), AddressOf(id));
         }
+        int index = 0;
+        for (const char* name : kFlyNames) {
+            made.emplace_back(name, fmt::format("{:032x}", 0x2000 + index++));
+        }
+        // The two sprites of the small test pack, for the buttons that swap pictures.
+        made.emplace_back("Shop/Coin", std::string(TestPack::kCoinAddress));
+        made.emplace_back("Shop/Panel", "00000000000000000000000000000c02");
         return made;
     }();
     static const std::vector<Entry> entries = [] {

@@ -214,6 +214,29 @@ def stream(name, rect, seed, colour="#ffffff"):
         "speedOverLife": [[0, 1], [1, 0.4]], "seed": seed})])
 
 
+# The fish swim in four depth layers, nearest first: in front of the floor and the decorations, among the plants
+# at the back, far off behind the light, and now and then in front of everything. Each is a band of the water (its
+# bottom and how far below the top it ends) with two limit curves in world units between which a crossing draws its
+# path, and a tint that takes the far ones into the colour of the water.
+FISH_LAYERS = [("Near", 230, 170, 0), ("Middle", 330, 200, 0.2), ("Far", 430, 230, 0.38), ("Front", 170, 420, 0)]
+FISH_CURVES = {"minCurve": {"A": 0.05, "F": 0.6, "tan": 0}, "maxCurve": {"A": 0.3, "F": 1.2, "tan": 0.1}}
+
+
+def fish_layer(bottom_edge, top_gap):
+    """The band of water one depth layer's fish swim in, with its corners marked."""
+    markers = [Node("LB", {"anchors": "bottomLeft", "size": [0, 0]}), Node("RT", {"anchors": "topRight", "size": [0, 0]})]
+    return Node("Fish", {"anchors": "stretch", "offsetMin": [0, bottom_edge], "offsetMax": [0, -top_gap]},
+                [("LayerCurveEditor", FISH_CURVES)], children=markers)
+
+
+def drop_way():
+    """Where a newly got fish falls from, lands, and would go on to."""
+    return Node("DropWay", {"anchors": "stretch"}, children=[
+        Node("P0", {"anchors": "top", "position": [0, 160], "size": [0, 0]}),
+        Node("P1", {"anchors": "center", "position": [0, 60], "size": [0, 0]}),
+        Node("P2", {"anchors": "center", "position": [-200, 0], "size": [0, 0]})])
+
+
 def build(key, theme, art, templates):
     """Draws one aquarium into the folder `art`, and writes its template into `templates` unless that is None."""
     rnd = random.Random(key)
@@ -239,6 +262,7 @@ def build(key, theme, art, templates):
                           ("Animator", {"speed": round(rnd.uniform(0.7, 1.3), 2)})],
                          style=["light_ray", "light_ray_b"][i % 2]))
     far_children.append(Node("Skyline", bottom(0, 230, WIDTH, 640), [image(save("far", far_layer(theme, rnd)))]))
+    far_children.append(fish_layer(*FISH_LAYERS[2][1:3]))
     far_children.append(Node("Light", {"anchors": "stretch"}, [("CanvasGroup", {"alpha": theme["light"],
                                                                               "blocksRaycasts": False})],
                              children=rays))
@@ -264,6 +288,7 @@ def build(key, theme, art, templates):
                                 [image(save("mid_rock", rock((mix(theme["rock"][0], theme["haze"], 0.4),
                                                               mix(theme["rock"][1], theme["haze"], 0.4)),
                                                              rnd, 220, 120, 0.5)))]))
+    middle_children.append(fish_layer(*FISH_LAYERS[1][1:3]))
     middle_children.append(bubbles("Bubbles", {"anchors": "bottom", "position": [0, 300]}, 1.2 * theme["bubbles"],
                                    [5, 11], 0.55, 3))
 
@@ -285,10 +310,14 @@ def build(key, theme, art, templates):
         x, y = place[0] if place else (x, y)
         svg = draw(theme, rnd)
         sprite = save("deco_" + name.lower(), svg)
-        decorations.append(Node(name, bottom(x, y, svg.w, svg.h), [image(sprite)], style="decoration"))
+        decorations.append(Node(name, bottom(x, y, svg.w, svg.h),
+                                [image(sprite), ("DecoretionBehaviour", {"skeletonAnim": ".", "animator": "."})],
+                                style="decoration"))
     # Those further back are drawn first.
     decorations.sort(key=lambda node: -node.rect["position"][1])
     near_children.append(Node("Decorations", {"anchors": "stretch"}, children=decorations))
+    near_children.append(fish_layer(*FISH_LAYERS[0][1:3]))
+    near_children.append(drop_way())
     near_children.append(stream("Stream", {"anchors": "bottom", "position": [DECORATION_PLACES[0][0] + 10,
                                                                             DECORATION_PLACES[0][1] + 60]}, 5))
     near_children.append(bubbles("Bubbles", {"anchors": "bottom", "position": [0, 120]}, 1.0 * theme["bubbles"],
@@ -312,7 +341,16 @@ def build(key, theme, art, templates):
     front_children.append(Node("RockRight", {"anchors": "bottom", "pivot": [0.5, 0], "position": [310, -40],
                                              "size": [300, 150]}, [image(sprite)], scale=[-1, 1]))
 
-    root = Node(theme["title"].replace(" ", ""), {"anchors": "stretch"},
+    front_children.append(fish_layer(*FISH_LAYERS[3][1:3]))
+
+    water = theme["haze"]
+    view = {"layers": ["%s/Fish" % name for name, *_ in FISH_LAYERS],
+            "layerFishColors": [mix("#ffffff", water, tint) for *_, tint in FISH_LAYERS],
+            "layerCurversEditors": ["%s/Fish" % name for name, *_ in FISH_LAYERS],
+            "decoretions": ["Near/Decorations/%s" % node.name for node in decorations],
+            "dropWayPoints": ["Near/DropWay/P%d" % i for i in range(3)],
+            "easeDrop1": [[0, 0, 0, 2.2], [1, 1, 0, 0]], "easeDrop2": [[0, 0, 0, 0], [1, 1, 0, 0]]}
+    root = Node(theme["title"].replace(" ", ""), {"anchors": "stretch"}, [("AquariumUI", view)],
                 children=[layer("Far", far_children), layer("Middle", middle_children),
                           layer("Near", near_children), layer("Front", front_children)])
     if templates is None:

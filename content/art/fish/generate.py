@@ -20,6 +20,10 @@ A row says: id,name,plan,body,belly,fin,pattern,pattern_color,pattern_count,size
   size           the scale of the whole fish; 1 is a clownfish of about 200 units long
   rarity         common, rare (a shimmer, longer fins) or epic (longer still, scales over the pattern, sparkles)
 
+Run by hand as `generate.py --templates [FOLDER]`, it writes content/templates/aquarium/fish/<id>.yaml instead (or
+into FOLDER): the template of each fish as the aquariums show it, its rig with the points the swimming needs (the
+tips of head and tail, its centre) taken from the same drawing, and the area a tap finds it by.
+
 drawing.py holds the shapes and colours they share and motion.py the keys of their animations.
 
 The style: soft gradients and no outlines, light from above (a gloss on the back, a shade under the belly, a soft
@@ -89,6 +93,48 @@ def icon(fish, parts, size=200):
             % (size, size, size, size, num(size / 2), num(size / 2), num(scale), num(-cx), num(-cy), "".join(groups)))
 
 
+def template(fish, parts):
+    """The fish as a live aquarium shows it: FishBehaviour on a rectangle centred on the body, the rig drawn from
+    that centre, and beneath a node the aquarium scales for depth, the marker points and a hit area tagged "fish"."""
+    shown = [part.bounds() for part in parts if part.name not in ("shadow", "sparkle")]
+    x0, y0 = min(b[0] for b in shown) * fish.size, min(b[1] for b in shown) * fish.size
+    x1, y1 = max(b[2] for b in shown) * fish.size, max(b[3] for b in shown) * fish.size
+    width, height = 2 * max(-x0, x1), 2 * max(-y0, y1)
+    centre = ((x0 + x1) / 2, -(y0 + y1) / 2)
+
+    def point(name, at):
+        return ["      - name: %s" % name, "        rect: {position: [%s, %s], size: [0, 0]}" % (num(at[0]), num(at[1]))]
+
+    lines = [
+        "# Fish %s, %s: written by art/fish/generate.py --templates from its drawing; change that and run it again."
+        % (fish.ident, fish.name),
+        "name: Fish%s" % fish.ident,
+        "rect: {size: [%s, %s]}" % (num(width), num(height)),
+        "components:",
+        "  - FishBehaviour: {fishId: %s, viewCenter: Depth/ViewCenter, rotatePoint: RotatePoint, headPoint: Depth/Head, "
+        "tailPoint: Depth/Tail, skeletonAnim: Depth/Skeleton, depthScaleLayer: Depth, moveAnimation: swim, "
+        "accAnimation: dart, accCurve: [[0, 0, 0, 0], [1, 1, 2, 0]]}" % fish.ident,
+        "children:",
+        "  - name: RotatePoint",
+        "    rect: {size: [0, 0]}",
+        "  - name: Depth",
+        "    rect: {anchors: stretch}",
+        "    children:",
+        "      - name: Skeleton",
+        "        components:",
+        "          - SkeletonGraphic: {skeleton: skeletons/fish/%s, animation: swim, randomStart: true, "
+        "raycastTarget: false}" % fish.ident,
+        "      - name: Hit",
+        "        tag: fish",
+        "        rect: {position: [%s, %s], size: [%s, %s]}" % (num(centre[0]), num(centre[1]), num((x1 - x0) * 0.9),
+                                                              num((y1 - y0) * 0.85)),
+        "        components:",
+        "          - HitArea: {}",
+    ]
+    lines += point("Head", (x1, 0)) + point("Tail", (x0, 0)) + point("ViewCenter", centre)
+    return "\n".join(lines) + "\n"
+
+
 def read_fish(table):
     with open(table, newline="") as file:
         for row in csv.DictReader(file):
@@ -110,6 +156,12 @@ def write(path, text):
 
 
 def main():
+    if sys.argv[1:2] == ["--templates"] and len(sys.argv) <= 3:
+        here = os.path.dirname(os.path.abspath(__file__))
+        folder = sys.argv[2] if len(sys.argv) == 3 else os.path.join(here, "..", "..", "templates", "aquarium", "fish")
+        for fish in read_fish(os.path.join(here, "fish.csv")):
+            write(os.path.join(folder, fish.ident + ".yaml"), template(fish, fish.parts()))
+        return
     if len(sys.argv) != 3:
         raise SystemExit(__doc__)
     source, output = sys.argv[1], sys.argv[2]

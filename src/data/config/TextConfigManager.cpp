@@ -54,7 +54,7 @@ LocalizationType TextConfigManager::GetDefaultLocalizationType(std::string_view 
 std::string TextConfigManager::GetScoreSpriteText(std::string_view strContent) {
     std::string tags;
     for (const char c : strContent) {
-        tags += "<sprite name=\"score_";
+        tags += "<sprite name=\"score/score_";
         tags += c;
         tags += "\">";
     }

@@ -4,6 +4,7 @@
 #include <random>
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
@@ -305,6 +306,14 @@ int Host::RunDesktop(const HostOptions& options, const std::function<void()>& st
     if (!window) {
         Log::Error(fmt::format("{} cannot start: {}", options.title, error));
         return 1;
+    }
+    if (!options.iconFile.empty()) {
+        if (SDL_Surface* icon = IMG_Load(options.iconFile.c_str())) {
+            SDL_SetWindowIcon(window->Window(), icon);
+            SDL_FreeSurface(icon);
+        } else {
+            Log::Warning(fmt::format("the window keeps the system's icon: {}", IMG_GetError()));
+        }
     }
     if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync) {
         Log::Info("the display does not pace frames; the game paces itself");

@@ -13,6 +13,8 @@ struct HostOptions {
     /// The window's size in pixels, before it is fitted to the monitor.
     Vec2Int size{static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight)};
     std::string title = "Velmora";
+    /// A picture file for the window's icon; none keeps the system's.
+    std::string iconFile;
     /// 0 takes one from the system.
     std::uint64_t seed = 0;
     /// Waits for the display between frames; the host also paces itself to the engine's target frame rate.

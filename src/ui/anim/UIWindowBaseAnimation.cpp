@@ -1,30 +1,21 @@
 #include "ui/anim/UIWindowBaseAnimation.h"
 
-#include <algorithm>
-#include <cctype>
-#include <string>
-
 #include "engine/scene/Node.h"
 
 namespace Velmora {
 
+namespace {
+
+// "invisible" comes before "visible", which every such name also holds.
+constexpr std::array<std::string_view, 6> kWindowWords = {"open", "close", "cover", "reveal", "invisible", "visible"};
+
+} // namespace
+
 std::optional<WindowClip> UIWindowBaseAnimation::KindOfClip(std::string_view clipName) {
-    std::string lower(clipName);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    // "invisible" comes before "visible", which every such name also holds.
-    static constexpr std::array<std::pair<std::string_view, WindowClip>, 6> words = {
-        {{"open", WindowClip::Open},
-         {"close", WindowClip::Close},
-         {"cover", WindowClip::Cover},
-         {"reveal", WindowClip::Reveal},
-         {"invisible", WindowClip::Invisible},
-         {"visible", WindowClip::Visible}}};
-    for (const auto& [word, kind] : words) {
-        if (lower.find(word) != std::string::npos) {
-            return kind;
-        }
-    }
-    return std::nullopt;
+    static constexpr std::array<WindowClip, 6> kinds = {WindowClip::Open,   WindowClip::Close,     WindowClip::Cover,
+                                                        WindowClip::Reveal, WindowClip::Invisible, WindowClip::Visible};
+    const std::optional<size_t> found = FirstWordIn(clipName, kWindowWords);
+    return found ? std::optional(kinds[*found]) : std::nullopt;
 }
 
 void UIWindowBaseAnimation::FindClips() const {
@@ -33,14 +24,7 @@ void UIWindowBaseAnimation::FindClips() const {
     }
     searched = true;
     animator = GetNode().GetComponent<Animator>();
-    if (!animator || !animator->controller) {
-        return;
-    }
-    for (const auto& clip : animator->controller->clips) {
-        if (const std::optional<WindowClip> kind = clip ? KindOfClip(clip->name) : std::nullopt) {
-            found[static_cast<int>(*kind)] = true;
-        }
-    }
+    MarkClipKinds(animator, kWindowWords, found);
 }
 
 bool UIWindowBaseAnimation::HasClip(WindowClip kind) const {
@@ -49,10 +33,10 @@ bool UIWindowBaseAnimation::HasClip(WindowClip kind) const {
 }
 
 void UIWindowBaseAnimation::PlayClip(WindowClip kind, Action<> finish) {
-    const std::uint64_t mine = ++serial;
-    pending[static_cast<int>(kind)] = {std::move(finish), mine};
+    const size_t index = static_cast<size_t>(kind);
+    const std::uint64_t mine = pending.Wait(index, std::move(finish));
     if (!HasClip(kind)) {
-        Finish(kind, mine);
+        pending.Finish(index, mine);
         return;
     }
     const AnimatorPlayback playback = animator->Play(EnumName(kind));
@@ -61,19 +45,7 @@ void UIWindowBaseAnimation::PlayClip(WindowClip kind, Action<> finish) {
         animator->Update(0);
         isFirstShowOpenAni = false;
     }
-    playback.Then({this, [this, kind, mine] { Finish(kind, mine); }});
-}
-
-void UIWindowBaseAnimation::Finish(WindowClip kind, std::uint64_t mine) {
-    Pending& waiting = pending[static_cast<int>(kind)];
-    if (waiting.serial != mine) {
-        return;
-    }
-    Action<> finish = std::move(waiting.finish);
-    waiting = {};
-    if (finish) {
-        finish();
-    }
+    playback.Then({this, [this, index, mine] { pending.Finish(index, mine); }});
 }
 
 VELMORA_COMPONENT(UIWindowBaseAnimation);

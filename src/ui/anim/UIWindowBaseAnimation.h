@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Enum.h"
 #include "engine/scene/Component.h"
+#include "ui/anim/ClipKinds.h"
 
 namespace Velmora {
 
@@ -32,27 +33,20 @@ public:
     /// Whether a clip of that kind can play: its name holds the kind's word, and a state has the kind's name.
     bool HasClip(WindowClip kind) const;
     /// Whether a callback of that kind still waits for its clip.
-    bool IsPending(WindowClip kind) const { return pending[static_cast<int>(kind)].serial != 0; }
+    bool IsPending(WindowClip kind) const { return pending.IsPending(static_cast<size_t>(kind)); }
 
     /// The kind a clip of that name counts as: the first of the words "open", "close", "cover", "reveal", "invisible"
     /// and "visible" that its lower-cased name holds.
     static std::optional<WindowClip> KindOfClip(std::string_view clipName);
 
 private:
-    struct Pending {
-        Action<> finish;
-        std::uint64_t serial = 0;
-    };
-
-    void Finish(WindowClip kind, std::uint64_t serial);
     /// Looks once, at the first play, so that the animator may be added after this.
     void FindClips() const;
 
     mutable Handle<Animator> animator;
     mutable std::array<bool, 6> found{};
     mutable bool searched = false;
-    std::array<Pending, 6> pending;
-    std::uint64_t serial = 0;
+    PendingClips<6> pending;
     bool isFirstShowOpenAni = true;
 };
 

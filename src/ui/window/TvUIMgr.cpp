@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "assets/pool/AASceneObjectPool.h"
+#include "effects/AnimationSpeedCtrl.h"
+#include "effects/GameEffectMgr.h"
 #include "engine/core/PerRun.h"
 #include "engine/scene/Node.h"
 #include "framework/VelmoraEntry.h"
@@ -63,6 +65,8 @@ void TvUIMgr::OnCreate() {
     }
     manager.instance = this;
     CleanOtherUIRoot();
+    // Timed effects with no parent of their own go to the fly-item layer.
+    GameEffectMgr::Instance().SetDefaultEffectLayer(flyItemLayer);
     if (maskUICtrl) {
         maskUICtrl->Init();
     }
@@ -88,6 +92,10 @@ void TvUIMgr::ShowView(GameViewConfigEnum viewID, std::any data) {
     if (!record) {
         Debugger::LogDError("no view configuration of ViewID: " + NameOf(viewID));
         return;
+    }
+    // Every opening but the two result windows ends a speed-up.
+    if (viewID != GameViewConfigEnum::LevelSummaryUI && viewID != GameViewConfigEnum::DailyCompleteUI) {
+        AnimationSpeedCtrl::ResetAnimationScale(false);
     }
     const ViewType layer = record->ViewType;
     UIWindowBase* existing = nullptr;
@@ -211,6 +219,8 @@ void TvUIMgr::SetUp(UIWindowBase& window, const std::shared_ptr<TvUIBaseData>& r
     window.SetViewLifeState(ViewLifeState::Init);
     window.InitExternalData(data);
     window.UIInit();
+    AddFlyItemBar(&window);
+    HideTipsForWindow(CommonTipHideType::OpenView);
     window.RefreshCanvasOrder();
     window.SetViewLifeState(ViewLifeState::ReadyIn);
     window.SetSceneobjectActive(false);
@@ -438,6 +448,7 @@ void TvUIMgr::Close(UIWindowBase* window, Action<> finish) {
 }
 
 void TvUIMgr::BeginClose(UIWindowBase& window) {
+    HideTipsForWindow(CommonTipHideType::CloseView);
     if (!window.IsActive()) {
         return;
     }
@@ -537,6 +548,7 @@ void TvUIMgr::RemoveDead() {
 }
 
 void TvUIMgr::KeepOrDestroy(UIWindowBase& window) {
+    RemoveFlyItemBar(&window);
     if (window.TvUiMgrData() && window.TvUiMgrData()->IsRecycleOnClose) {
         window.OnRecycle();
         AASceneObjectPool::RecycleSceneObject(&window.GetNode());

@@ -8,12 +8,18 @@
 #include "engine/host/Input.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Canvas.h"
+#include "home/views/CommonTipMgr.h"
 #include "ui/data/TvUIBaseData.h"
 #include "ui/window/IGuideUI.h"
 #include "ui/window/MaskUICtrl.h"
 
 namespace Velmora {
 
+class FlyCoinBar;
+class FlyDiamondBar;
+class FlyExpBar;
+class FlyStarBar;
+class GameCtrl;
 class UIWindowBase;
 
 /// The window manager: one for the run, made from its "TvUIManager" template and kept across scenes. It opens every
@@ -93,6 +99,21 @@ public:
     IGuideUI* GuideUI() const { return guideComponent ? guideUI : nullptr; }
     bool IsLoadingGuide() const { return isLoadingGuide; }
 
+    // The fly bars of open windows (TvUIMgrFlyBars.cpp): the latest of each kind is where flights go by default.
+    void SetGameCtrl(GameCtrl* ctrl) { gameCtrl = ctrl; }
+    /// The coin, experience and diamond bars of a window whose row names them; one coin and one diamond bar a window.
+    void AddFlyItemBar(UIWindowBase* window);
+    /// Its coin and diamond bars; experience bars stay listed.
+    void RemoveFlyItemBar(UIWindowBase* window);
+    FlyCoinBar* GetLatestFlyCoinBar() const;
+    FlyDiamondBar* GetLatestFlyDiamondBar() const;
+    FlyExpBar* GetLatestFlyExpBar() const;
+    /// Always null: no window lists a star bar.
+    FlyStarBar* GetLatestFlyStarBar() const;
+    void SetFlyItemBarCanvasOrder();
+    /// A window opening or closing leaves the floating tips open and hides the reward tip at once.
+    void HideTipsForWindow(CommonTipHideType why);
+
     void LockNavigationViewsButton();
     void UnlockNavigationViewsButton();
     static void LockAllButton(UIWindowBase* window);
@@ -150,6 +171,11 @@ private:
     const List* ListOf(ViewType layer) const;
 
     Handle<UIWindowBase> windowView;
+    GameCtrl* gameCtrl = nullptr;
+    std::vector<Handle<FlyCoinBar>> flyCoinBars;
+    std::vector<Handle<FlyDiamondBar>> flyDiamondBars;
+    std::vector<Handle<FlyExpBar>> flyExpBars;
+    std::vector<Handle<FlyStarBar>> flyStarBars;
     Handle<UIWindowBase> lastWindowView;
     List firstPopupViews;
     List navigationViews;

@@ -1,6 +1,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "home/views/CommonTipMgr.h"
+#include "home/views/FlyItemMgr.h"
 #include "ui/data/TvUIMgrConfig.h"
 #include "ui/window/MaskUICtrl.h"
 #include "ui/window/TvUIMgr.h"
@@ -164,11 +166,18 @@ void TvUIMgr::RefreshAllCanvas() {
     };
     sort(confirmCanvas, r + 1);
     sort(flyItemCanvas, r + 2);
+    SetFlyItemBarCanvasOrder();
+    if (FlyItemMgr* flights = FlyItemMgr::Instance()) {
+        flights->SetCanvasOrder(r + 2, r + 2);
+    }
     sort(guideCanvas, r + 103);
     if (IGuideUI* guide = GuideUI()) {
         guide->SetCanvasLayer(r + 103);
     }
     sort(commonTipCanvas, r + 113);
+    if (CommonTipMgr* tips = CommonTipMgr::Instance()) {
+        tips->SetCanvasSortingOrder(r + 113);
+    }
     RefreshMaskLayer();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "framework/VelmoraEntry.h"
+#include "ui/anim/UIItemBaseAnimation.h"
 #include "ui/anim/UIWindowBaseAnimation.h"
 #include "ui/data/TvUIMgrConfig.h"
 #include "ui/window/TvUIMgr.h"
@@ -126,6 +127,33 @@ void UIWindowBase::PlayOpenOrClose(bool opening, Action<> finish) {
                           opening ? AfterOpen() : AfterClose();
                       }};
     isPlayFrameAnimation = false;
+    if (opening) {
+        for (UIItemHideAnimation* hide :
+             GetNode().GetComponentsInChildren<UIItemHideAnimation>(Search::IncludeInactive)) {
+            hide->RestoreColors();
+        }
+    }
+    // Item animations under the window play in place of its own clip; the window goes on once, when all have ended.
+    std::vector<UIItemBaseAnimation*> items;
+    for (UIItemBaseAnimation* each : GetNode().GetComponentsInChildren<UIItemBaseAnimation>(Search::ActiveOnly)) {
+        const bool ofKind = opening ? dynamic_cast<UIItemShowAnimation*>(each) != nullptr
+                                    : dynamic_cast<UIItemHideAnimation*>(each) != nullptr;
+        if (ofKind && each->IsControlByUIMgr && each->IsEnabled()) {
+            items.push_back(each);
+        }
+    }
+    if (!items.empty()) {
+        auto left = std::make_shared<size_t>(items.size());
+        const Action<> one{this, [left, complete] {
+                               if (*left > 0 && --*left == 0) {
+                                   complete();
+                               }
+                           }};
+        for (UIItemBaseAnimation* each : items) {
+            each->PlayAnimation(one);
+        }
+        return;
+    }
     PlayClip(opening ? WindowClip::Open : WindowClip::Close, std::move(complete));
 }
 

@@ -100,6 +100,7 @@ protected:
         EXPECT_TRUE(RunUntil([] { return ConfigManager::IsLoadOver(); }));
         game = std::make_unique<GameCtrl>();
         game->InitNecessaryData();
+        game->AfterInitNecessary();
         game->LogController().SetPartnerRules(std::make_unique<HeardLaunches>(launches));
         game->LogController().AppLaunch();
         game->AppService()->OnLoadingBarFinished();

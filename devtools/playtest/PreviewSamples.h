@@ -1,0 +1,12 @@
+#pragma once
+
+#include <any>
+
+#include "ui/data/GameViewConfigEnum.h"
+
+namespace Velmora {
+
+/// A record with sample data for a window, as `preview WINDOW` opens it; none for a window that takes none.
+std::any PreviewSample(GameViewConfigEnum viewID);
+
+} // namespace Velmora

@@ -1,0 +1,128 @@
+#include "app/LaunchLoading.h"
+
+#include <fmt/format.h>
+
+#include "app/LoadingProcessItem.h"
+#include "app/SplashUI.h"
+#include "app/StartupRoad.h"
+#include "assets/AAConst.h"
+#include "assets/pool/AASceneObjectPool.h"
+#include "data/config/ConfigManager.h"
+#include "engine/core/Log.h"
+#include "engine/ui/RawImage.h"
+#include "framework/Components.h"
+#include "play/GameCtrl.h"
+#include "services/logic/GameLogController.h"
+#include "ui/controller/GameViewController.h"
+#include "ui/window/GlobalGraphicRaycasterMask.h"
+#include "ui/window/TvUIMgr.h"
+#include "utils/scene/AssetsPool.h"
+
+namespace Velmora {
+
+namespace {
+
+void LogDevEvent(std::string_view name) {
+    if (GameCtrl* game = GameCtrl::Instance()) {
+        game->LogController().Sink().Logself_define(name);
+    }
+}
+
+} // namespace
+
+void LaunchLoading::OnCreate() {
+    SplashUI::ShowDefaultBackground(background.Get());
+    if (loadingProcessItem) {
+        loadingProcessItem->Init({this, &LaunchLoading::FinishLoading});
+    }
+    SetProgress(5, max);
+    const std::string address = AAConst::GetUIAddress(StartupRoad::kEntryTemplate);
+    if (address.empty()) {
+        Log::Error(fmt::format("[LaunchLoading]: no address for the entry object \"{}\"", StartupRoad::kEntryTemplate));
+        return;
+    }
+    AASceneObjectPool::GetSceneObject(address, {this, &LaunchLoading::EntryArrived});
+}
+
+void LaunchLoading::EntryArrived(Node* entry) {
+    GameMain* main = entry ? entry->GetComponent<GameMain>() : nullptr;
+    if (!main) {
+        return;
+    }
+    entry->SetParent(nullptr);
+    entry->SetName(StartupRoad::kEntryTemplate);
+    main->Init();
+    if (EventComponent* events = GameMain::Event(); events && !subscribed) {
+        events->RegisterObserver(this);
+        subscribed = true;
+    }
+    TvUIMgr::Init();
+    SetProgress(30, max);
+    ConfigManager::LoadAllConfig();
+}
+
+std::vector<std::string> LaunchLoading::ListEventInterests() {
+    return {"progress_changed", "progress_loading", "preload_finished_in_loading"};
+}
+
+void LaunchLoading::HandleEvent(EventData& e) {
+    if (e.Name() == "progress_changed") {
+        if (const int* value = e.BodyAs<int>()) {
+            SetProgress(*value, max);
+        }
+    } else if (e.Name() == "progress_loading") {
+        if (const auto* record = e.BodyAs<LoadingUIData>()) {
+            loadingUIData = *record;
+            stepsRoutine.Stop();
+            stepsRoutine = StartRoutine(RunLoadingSteps());
+        }
+    } else if (e.Name() == "preload_finished_in_loading") {
+        finishPreLoading = true;
+    }
+}
+
+void LaunchLoading::SetProgress(int current, int of) {
+    if (loadingProcessItem) {
+        loadingProcessItem->SetTarget(current, of);
+    }
+}
+
+Routine LaunchLoading::RunLoadingSteps() {
+    co_await NextFrame();
+    co_await NextFrame();
+    if (loadingUIData && loadingUIData->AfterInitNecessary) {
+        loadingUIData->AfterInitNecessary();
+    }
+    co_await NextFrame();
+    if (loadingUIData && loadingUIData->ShowTermsNotices) {
+        loadingUIData->ShowTermsNotices({this, &LaunchLoading::StartLoading});
+    } else {
+        StartLoading();
+    }
+}
+
+void LaunchLoading::StartLoading() {
+    if (loadingBegin) {
+        return;
+    }
+    loadingBegin = true;
+    LogDevEvent("start_loading");
+    if (loadingUIData && loadingUIData->ReadyStartGame) {
+        loadingUIData->ReadyStartGame({this, &LaunchLoading::SetProgress});
+    }
+}
+
+void LaunchLoading::FinishLoading() {
+    LogDevEvent("finished_loading");
+    SetProgress(1, 1);
+    GlobalGraphicRaycasterMask::Instance().Reset();
+    GameViewController& views = GameViewController::Instance();
+    views.After(0.1f, {&views, [&views] {
+                           AssetsPool::Instance().SetMaxGameBgAtlasCountInPool(false);
+                           views.EnterScene(TvSceneType::MAIN);
+                       }});
+}
+
+VELMORA_COMPONENT(LaunchLoading);
+
+} // namespace Velmora

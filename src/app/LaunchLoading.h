@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Component.h"
+#include "framework/EventManager.h"
+#include "ui/data/StartupUIData.h"
+
+namespace Velmora {
+
+class LoadingProcessItem;
+class RawImage;
+
+/// The launch screen: the lagoon, the logo and the loading bar. It makes the entry object (which starts the scene
+/// machine in LaunchScene), the window manager and the table loads; the bar then follows "progress_changed" and
+/// the logic root's loading. On "progress_loading" it runs the loading record's steps a frame apart: the step
+/// between the two waves, the terms notice, and the loading itself. When the bar is full the main scene follows.
+class LaunchLoading : public Component, public IEventObserver {
+public:
+    Handle<LoadingProcessItem> loadingProcessItem;
+    Handle<RawImage> background;
+    VELMORA_FIELDS(loadingProcessItem, background)
+
+    static constexpr int max = 100;
+
+    std::vector<std::string> ListEventInterests() override;
+    void HandleEvent(EventData& e) override;
+    bool IsAllReady() const { return true; }
+    bool LoadingBegin() const { return loadingBegin; }
+    bool FinishPreLoading() const { return finishPreLoading; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    void EntryArrived(Node* entry);
+    void SetProgress(int current, int of);
+    Routine RunLoadingSteps();
+    void StartLoading();
+    void FinishLoading();
+
+    std::optional<LoadingUIData> loadingUIData;
+    RoutineHandle stepsRoutine;
+    bool loadingBegin = false;
+    bool finishPreLoading = false;
+    bool subscribed = false;
+};
+
+} // namespace Velmora

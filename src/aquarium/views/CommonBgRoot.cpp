@@ -1,0 +1,368 @@
+#include "aquarium/views/CommonBgRoot.h"
+
+#include "aquarium/logic/AquariumController.h"
+#include "aquarium/views/AquariumUI.h"
+#include "aquarium/views/AquariumUIData.h"
+#include "aquarium/views/DecoretionBehaviour.h"
+#include "assets/pool/AASceneObjectPool.h"
+#include "data/config/CommonConst.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/PerRun.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "framework/Components.h"
+#include "play/GameCtrl.h"
+#include "utils/Debugger.h"
+#include "utils/scene/TimeUpdateMgr.h"
+
+namespace Velmora {
+
+namespace {
+
+constexpr std::string_view kTag = "Aquarium";
+
+struct RootState {
+    Handle<CommonBgRoot> instance;
+    bool inited = false;
+    bool greenBg = false;
+    std::function<std::shared_ptr<AquariumUIData>(int)> dataSource;
+};
+
+RootState& State() {
+    return PerRun<RootState>();
+}
+
+void Broadcast(std::string_view name, std::any body = {}) {
+    if (EventComponent* events = GameMain::Event()) {
+        events->Broadcast(std::string(name), std::move(body));
+    }
+}
+
+IFishingScene* FishingOf(const Handle<Component>& component) {
+    return component ? dynamic_cast<IFishingScene*>(component.Get()) : nullptr;
+}
+
+} // namespace
+
+void CommonBgRoot::Init() {
+    RootState& state = State();
+    if (state.inited) {
+        return;
+    }
+    state.inited = true;
+    if (!state.instance) {
+        AASceneObjectPool::GetSceneObject(AquariumUI::AddressOf(kTemplate), [](Node* object) { InitItem(object); });
+    }
+}
+
+void CommonBgRoot::InitItem(Node* object) {
+    if (!object) {
+        return;
+    }
+    CommonBgRoot* root = object->GetComponent<CommonBgRoot>();
+    if (!root) {
+        Debugger::LogError(kTag, "the background root's template has no CommonBgRoot");
+        object->Destroy();
+        return;
+    }
+    object->SetParent(nullptr);
+    object->keepAcrossScenes = true;
+    object->SetName("CommonBgRoot");
+    State().instance = root;
+}
+
+void CommonBgRoot::OnCreate() {
+    if (cameraNode) {
+        camera = cameraNode->GetOrAddComponent<Camera>();
+        camera->clearColor = Color::FromBytes(14, 79, 150);
+        SetCameraMode(false, {0, 0});
+    }
+    if (Canvas* canvas = GetNode().GetComponent<Canvas>()) {
+        canvas->camera = camera;
+    }
+    if (ripples) {
+        ripples->source = camera;
+    }
+}
+
+CommonBgRoot* CommonBgRoot::Instance() {
+    RootState* state = PerRunIfMade<RootState>();
+    return state ? state->instance.Get() : nullptr;
+}
+
+void CommonBgRoot::SetDataSource(std::function<std::shared_ptr<AquariumUIData>(int)> source) {
+    State().dataSource = std::move(source);
+}
+
+std::shared_ptr<AquariumUIData> CommonBgRoot::MakeData(int aquariumId) const {
+    if (const auto& source = State().dataSource) {
+        return source(aquariumId);
+    }
+    if (GameCtrl* game = GameCtrl::Instance(); game && game->Aquarium()) {
+        return AquariumUIData::FromController(*game->Aquarium(), aquariumId);
+    }
+    auto empty = std::make_shared<AquariumUIData>();
+    empty->aquariumID = aquariumId;
+    return empty;
+}
+
+void CommonBgRoot::CLickFishScene() {
+    Broadcast(MessageEventName::CLICK_FISH_SCENE);
+}
+
+void CommonBgRoot::OnPointerClick(const PointerEvent& /*event*/) {
+    if (tapHandlerAdded) {
+        CLickFishScene();
+    }
+}
+
+bool CommonBgRoot::IsAquariumReady() const {
+    return static_cast<bool>(aquarium);
+}
+
+AquariumUI* CommonBgRoot::Aquarium() const {
+    return aquarium.Get();
+}
+
+// ------------------------------------------------------------------------------------------------ the aquarium
+
+void CommonBgRoot::LoadFishScene(const AquariumsConfig& sceneConfig, Action<> onStart) {
+    tapHandlerAdded = true;
+    if (aquarium && aquarium->ID() == sceneConfig.ID) {
+        Broadcast(MessageEventName::FISH_DECO_APPEAR);
+        return;
+    }
+    if (onStart) {
+        onStart();
+    }
+    std::string address = AquariumUI::AddressOf(sceneConfig.SceneTemplateName);
+    if (address.empty()) {
+        Debugger::LogError(kTag, "aquarium " + std::to_string(sceneConfig.ID) + " names no scene we have: \"" +
+                                     sceneConfig.SceneTemplateName + "\"");
+        address = AquariumUI::AddressOf(kFallbackScene);
+    }
+    const AquariumsConfig row = sceneConfig;
+    AASceneObjectPool::GetSceneObject(address, {this, [this, row](Node* object) {
+                                                    AquariumUI* view =
+                                                        object ? object->GetComponent<AquariumUI>() : nullptr;
+                                                    if (!view) {
+                                                        Debugger::LogError(kTag, "an aquarium scene without its view");
+                                                        return;
+                                                    }
+                                                    view->Group().alpha = 0;
+                                                    if (sceneContainer) {
+                                                        object->SetParent(sceneContainer.Get());
+                                                    }
+                                                    object->SetActive(true);
+                                                    object->SetAnchors({0, 0}, {1, 1});
+                                                    object->SetAnchoredPosition({0, 0});
+                                                    object->SetScale(1);
+                                                    object->SetSizeDelta({0, 0});
+                                                    view->SetCamera(camera.Get());
+                                                    view->InitExternalData(MakeData(row.ID), row);
+                                                    view->StartGenerate();
+                                                    Handle<AquariumUI> loaded(view);
+                                                    After(0.2f, {this, [this, loaded] {
+                                                                     if (loaded) {
+                                                                         LoadAndSwitchScene(loaded.Get());
+                                                                     }
+                                                                 }});
+                                                }});
+}
+
+void CommonBgRoot::LoadAndSwitchScene(AquariumUI* view) {
+    if (!view) {
+        return;
+    }
+    if (!aquarium) {
+        view->Group().alpha = 1;
+        aquarium = view;
+        Broadcast(MessageEventName::FISH_SCENE_SWITCH_OVER, false);
+        return;
+    }
+    Tweens::Alpha(aquarium->Group(), 0, kSwitchSeconds);
+    aquarium->OnFadeOut(kSwitchSeconds);
+    view->OnFadeIn(kSwitchSeconds);
+    Handle<AquariumUI> incoming(view);
+    Tweens::Alpha(view->Group(), 1, kSwitchSeconds).OnComplete({this, [this, incoming] {
+                                                                    if (AquariumUI* old = aquarium.Get();
+                                                                        old && old != incoming.Get()) {
+                                                                        old->OnRecycle(true);
+                                                                        AASceneObjectPool::RecycleSceneObject(
+                                                                            &old->GetNode());
+                                                                    }
+                                                                    if (incoming) {
+                                                                        aquarium = incoming;
+                                                                    }
+                                                                    Broadcast(MessageEventName::FISH_SCENE_SWITCH_OVER,
+                                                                              true);
+                                                                }});
+}
+
+void CommonBgRoot::ScaleCommonBg(bool scaleBig) {
+    const float target = scaleBig ? fishSceneScaleMax : 1.0f;
+    Broadcast(MessageEventName::FISH_SCENE_SCALED, target);
+    if (aquarium) {
+        Tweens::Kill(aquarium->GetNode());
+        Tweens::Scale(aquarium->GetNode(), target, fishSceneScaleDuration);
+    }
+    if (rayCaster) {
+        rayCaster->receivesInput = !scaleBig;
+    }
+}
+
+DecoretionBehaviour* CommonBgRoot::GetDecoBehaviour(int decoId) const {
+    if (!aquarium) {
+        return nullptr;
+    }
+    for (const auto& decoration : aquarium->decoretions) {
+        if (decoration && decoration->decoID == decoId) {
+            return decoration.Get();
+        }
+    }
+    return nullptr;
+}
+
+Canvas* CommonBgRoot::GetRayCaster() {
+    CheckGreenBgForVideoRecord();
+    return rayCaster.Get();
+}
+
+void CommonBgRoot::CheckGreenBgForVideoRecord() {
+    if (greenBgForVideoRecord) {
+        greenBgForVideoRecord->GetNode().SetActive(State().greenBg);
+    }
+}
+
+void CommonBgRoot::SetGreenBgForVideoRecord(bool on) {
+    State().greenBg = on;
+}
+
+std::shared_ptr<Texture> CommonBgRoot::GetFishRenderTex() const {
+    return camera ? camera->target : nullptr;
+}
+
+void CommonBgRoot::SetPos(Node* parent) {
+    GetNode().SetParent(parent);
+    GetNode().SetAnchoredPosition({0, 0});
+    GetNode().SetRotation(0);
+    GetNode().SetScale(1);
+}
+
+// ------------------------------------------------------------------------------------------- the fishing scene
+
+Vec2 CommonBgRoot::FishingTop() const {
+    const Node* holder = camera ? camera->GetNode().Parent() : nullptr;
+    return {0, holder ? holder->Size().y : kDesignHeight};
+}
+
+void CommonBgRoot::SetCameraMode(bool fishing, Vec2 top) {
+    if (!camera) {
+        return;
+    }
+    camera->clear = fishing ? CameraClear::DepthOnly : CameraClear::Color;
+    camera->depth = fishing ? 10.0f : -10.0f;
+    camera->GetNode().SetAnchoredPosition(fishing ? top : Vec2(0, 0));
+}
+
+Camera* CommonBgRoot::LoadFishingScene(Action<IFishingScene&, Camera&> init, Action<> onEnd) {
+    const int load = ++fishingLoad;
+    fishingOnEnd = std::move(onEnd);
+    AASceneObjectPool::GetSceneObject(AquariumUI::AddressOf(kFishingScene),
+                                      {this, [this, load, init](Node* object) {
+                                           if (!object) {
+                                               return;
+                                           }
+                                           IFishingScene* scene = nullptr;
+                                           for (int index = 0; index < object->ComponentCount() && !scene; ++index) {
+                                               if ((scene = dynamic_cast<IFishingScene*>(object->ComponentAt(index)))) {
+                                                   fishingScene = object->ComponentAt(index);
+                                               }
+                                           }
+                                           if (load != fishingLoad || !scene || !camera) {
+                                               // Called off while it was on its way.
+                                               AASceneObjectPool::RecycleSceneObject(object);
+                                               return;
+                                           }
+                                           const Vec2 top = FishingTop();
+                                           if (CanvasGroup* group = object->GetOrAddComponent<CanvasGroup>()) {
+                                               group->alpha = 0;
+                                           }
+                                           if (sceneContainer) {
+                                               object->SetParent(sceneContainer.Get());
+                                           }
+                                           if (init) {
+                                               init(*scene, *camera);
+                                           }
+                                           object->SetAnchoredPosition({0, 0});
+                                           object->SetScale(1);
+                                           object->SetSizeDelta({0, 0});
+                                           Handle<Node> made(object);
+                                           scene->StartSpawn({this, [this, load, made, top] {
+                                                                  if (load != fishingLoad || !made) {
+                                                                      if (made) {
+                                                                          AASceneObjectPool::RecycleSceneObject(
+                                                                              made.Get());
+                                                                      }
+                                                                      return;
+                                                                  }
+                                                                  fishingUI = made;
+                                                                  if (isShowFishingScene) {
+                                                                      ShowFishingScene(top);
+                                                                      isShowFishingScene = false;
+                                                                      if (fishingOnEnd) {
+                                                                          fishingOnEnd();
+                                                                      }
+                                                                  }
+                                                              }});
+                                       }});
+    return camera.Get();
+}
+
+bool CommonBgRoot::ShowFishingScene(Vec2 top) {
+    isShowFishingScene = true;
+    if (aquarium) {
+        aquarium->Group().alpha = 0;
+    }
+    if (rayCaster) {
+        rayCaster->receivesInput = false;
+    }
+    if (!fishingUI) {
+        return false;
+    }
+    SetCameraMode(true, top);
+    if (CanvasGroup* group = fishingUI->GetComponent<CanvasGroup>()) {
+        group->alpha = 1;
+    }
+    isShowFishingScene = false;
+    return true;
+}
+
+void CommonBgRoot::RecycleFishingScene() {
+    ++fishingLoad;
+    isShowFishingScene = false;
+    fishingOnEnd = nullptr;
+    if (aquarium) {
+        aquarium->Group().alpha = 1;
+    }
+    SetCameraMode(false, {0, 0});
+    if (rayCaster) {
+        rayCaster->receivesInput = true;
+    }
+    if (fishingUI) {
+        if (CanvasGroup* group = fishingUI->GetComponent<CanvasGroup>()) {
+            group->alpha = 0;
+        }
+        if (IFishingScene* scene = FishingOf(fishingScene)) {
+            scene->OnRecycle(true);
+        }
+        AASceneObjectPool::RecycleSceneObject(fishingUI.Get());
+        fishingUI = nullptr;
+        fishingScene = nullptr;
+    }
+}
+
+VELMORA_COMPONENT(CommonBgRoot);
+
+} // namespace Velmora

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "data/config/ConfigRecords.h"
+#include "effects/WaterWaves_RadialDirection.h"
+#include "engine/core/Callback.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+
+namespace Velmora {
+
+class AquariumUI;
+class DecoretionBehaviour;
+class Texture;
+struct AquariumUIData;
+
+/// What the background root needs of the fishing scene's view, which shows the catch above the aquarium.
+class IFishingScene {
+public:
+    virtual ~IFishingScene() = default;
+    /// Brings its fish in; `ready` runs once, when the last of them is there.
+    virtual void StartSpawn(Action<> ready) = 0;
+    virtual void OnRecycle(bool forceRemoveObserver) = 0;
+};
+
+/// The persistent background behind every window: one object made from the template "CommonBgRoot" and kept across
+/// scenes. It shows the live aquarium of the current aquarium, cross-fades to another in 0.5 s, zooms it while a
+/// level is played, shows the fishing scene above it, and turns a tap on the background into "ClickFishScene". Its
+/// camera draws the scenes into the picture that the ripples show on the interface canvas.
+///
+/// Start-up calls `Init`, then `LoadFishScene` with the current aquarium's row, and waits for `IsAquariumReady`.
+class CommonBgRoot : public Component, public PointerClickHandler {
+public:
+    static constexpr const char* kTemplate = "CommonBgRoot";
+    static constexpr const char* kFishingScene = "scene_fishing";
+    /// The scene shown when a row names no scene that the pack has.
+    static constexpr const char* kFallbackScene = "aquarium/lagoon";
+    static constexpr float kSwitchSeconds = 0.5f;
+
+    /// Asks the pool for the template once per run.
+    static void Init();
+    static void InitItem(Node* object);
+    static CommonBgRoot* Instance();
+    /// Where the aquarium views get their data records; by default from the logic root's aquarium store.
+    static void SetDataSource(std::function<std::shared_ptr<AquariumUIData>(int aquariumId)> source);
+    static void CLickFishScene();
+
+    bool IsAquariumReady() const;
+    /// The aquarium shown now, or null.
+    AquariumUI* Aquarium() const;
+    /// Shows the scene of that aquarium; for the one already shown it only sends "fish_deco_appear".
+    void LoadFishScene(const AquariumsConfig& sceneConfig, Action<> onStart = {});
+    void LoadAndSwitchScene(AquariumUI* view);
+    /// Loads the fishing scene hidden; `init` sets it up when it arrives. Answers the scene camera at once.
+    Camera* LoadFishingScene(Action<IFishingScene&, Camera&> init, Action<> onEnd);
+    /// Shows the fishing scene now (true), or once it is ready (false).
+    bool ShowFishingScene(Vec2 top);
+    /// Back to the aquarium; a fishing scene still on its way is called off and goes to the pool when it arrives.
+    void RecycleFishingScene();
+    bool IsShowFishingScene() const { return isShowFishingScene; }
+    void ScaleCommonBg(bool scaleBig);
+    DecoretionBehaviour* GetDecoBehaviour(int decoId) const;
+    Canvas* GetRayCaster();
+    void CheckGreenBgForVideoRecord();
+    /// The debug panel's switch for recording videos over a plain green background.
+    static void SetGreenBgForVideoRecord(bool on);
+    std::shared_ptr<Texture> GetFishRenderTex() const;
+    void SetPos(Node* parent);
+    /// The fishing top position: the camera's place above the aquarium.
+    Vec2 FishingTop() const;
+
+    void OnPointerClick(const PointerEvent& event) override;
+    Camera* SceneCamera() const { return camera.Get(); }
+
+    /// Where the scene camera is made, under a rectangle of the design's height.
+    Handle<Node> cameraNode;
+    /// Shows what the camera draws, with the ripples.
+    Handle<Effect::WaterWavesImage> ripples;
+    /// The scenes' canvas; it takes no taps while off.
+    Handle<Canvas> rayCaster;
+    Handle<Node> sceneContainer;
+    Handle<Graphic> greenBgForVideoRecord;
+    float fishSceneScaleMax = 1.2f;
+    float fishSceneScaleDuration = 0.3f;
+    VELMORA_FIELDS(cameraNode, ripples, rayCaster, sceneContainer, greenBgForVideoRecord, fishSceneScaleMax,
+                   fishSceneScaleDuration)
+
+protected:
+    void OnCreate() override;
+
+private:
+    void SetCameraMode(bool fishing, Vec2 top);
+    std::shared_ptr<AquariumUIData> MakeData(int aquariumId) const;
+
+    Handle<Camera> camera;
+    Handle<AquariumUI> aquarium;
+    Handle<Node> fishingUI;
+    /// The component of `fishingUI` that is its IFishingScene.
+    Handle<Component> fishingScene;
+    bool isShowFishingScene = false;
+    bool tapHandlerAdded = false;
+    /// Counts fishing loads; a scene that arrives for an older count was called off.
+    int fishingLoad = 0;
+    Action<> fishingOnEnd;
+};
+
+} // namespace Velmora

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Enum.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/SpriteImage.h"
+
+namespace Velmora {
+
+VELMORA_ENUM(CircleScrollView_Direction, Horizontal = 0, Vertical = 1);
+
+/// A long list shown with only as many cells as fit: cells that scroll out of the kept range go back to a pool and
+/// come back for cells that scroll in, and the owner fills each cell through a callback with the cell and its
+/// 1-based index. Cells are laid out in a grid of `m_Row` lines across the scroll direction. It sits on the node of a
+/// ScrollView and drives its content.
+class CircleScrollViewBase : public Component {
+public:
+    CircleScrollView_Direction m_Direction = CircleScrollView_Direction::Vertical;
+    int m_Row = 1;
+    int m_preKeepCellCount = 0;
+    int m_nextKeepCellCount = 0;
+    float m_Spacing = 0;
+    Handle<Node> m_CellSceneObject;
+    bool m_IsShowArrow = false;
+    Handle<Node> m_PointingFirstArrow;
+    Handle<Node> m_PointingEndArrow;
+    VELMORA_FIELDS(m_Direction, m_Row, m_preKeepCellCount, m_nextKeepCellCount, m_Spacing, m_CellSceneObject,
+                   m_IsShowArrow, m_PointingFirstArrow, m_PointingEndArrow)
+
+    using FillCell = Action<Node*, int>;
+
+    virtual void Init(FillCell callBack) { Init(std::move(callBack), nullptr); }
+    virtual void Init(FillCell callBack, FillCell onClickCallBack);
+    virtual void ShowList(int num);
+    virtual void UpdateList();
+    virtual void UpdateCell(int index);
+    void SetCanScroll(bool canScroll);
+    void ScrollTo(Vec2 point);
+    void DisposeAll();
+    void DisposePools();
+
+    /// The cell shown for an entry (0-based), or null while it is out of range.
+    Node* CellAt(int index) const;
+    int MaxCount() const { return m_MaxCount; }
+    int PooledCount() const { return static_cast<int>(poolsObj.size()); }
+
+protected:
+    struct CellInfo {
+        Vec2 pos{0};
+        Handle<Node> cell;
+    };
+
+    void OnDestroy() override;
+    virtual bool IsOutRange(Vec2 pos) const;
+    virtual void UpdateCheck();
+    virtual void OnDragListener(Vec2 value);
+    Vec2 CellPosition(int index) const;
+    Node* GetPoolsObj();
+    void SetPoolsObj(Node* cell);
+    void Fill(Node* cell);
+    float ScrollLength() const;
+    float ContentLength() const;
+
+    Handle<ScrollView> m_ScrollRect;
+    Handle<Node> m_Content;
+    Vec2 m_CellSize{0};
+    std::vector<CellInfo> m_CellInfos;
+    FillCell m_FuncCallBackFunc;
+    FillCell m_FuncOnClickCallBack;
+    bool m_isScrollViewInited = false;
+    bool m_IsInited = false;
+    int m_MaxCount = -1;
+    int m_MinIndex = -1;
+    int m_MaxIndex = -1;
+    bool m_IsClearList = false;
+    bool m_CanScroll = true;
+    std::vector<Handle<Node>> poolsObj;
+
+private:
+    void SetUp();
+};
+
+/// One cell a page, snapping to pages, with arrow buttons and a row of page icons.
+class CircleScrollViewPage : public CircleScrollViewBase {
+public:
+    bool m_IsBigRange = false;
+    bool m_IsOpenNavIcon = false;
+    float m_IconSize = 20;
+    float m_IconSpacing = 24;
+    Handle<Node> m_ObjNavigation;
+    SpriteRef m_SelectIcon;
+    SpriteRef m_NormalIcon;
+    Handle<Button> m_FirstArrowBtn;
+    Handle<Button> m_EndArrowBtn;
+    VELMORA_FIELDS_AFTER(CircleScrollViewBase, m_IsBigRange, m_IsOpenNavIcon, m_IconSize, m_IconSpacing,
+                         m_ObjNavigation, m_SelectIcon, m_NormalIcon, m_FirstArrowBtn, m_EndArrowBtn)
+
+    void Init(FillCell callBack) override;
+    void ShowList(int num) override;
+    /// 1-based.
+    void SetToPageIndex(int index);
+    int NowIndex() const { return m_NowIndex; }
+    float TargetPos() const { return m_TargetPos; }
+    const std::vector<float>& PageValues() const { return m_ListPageValue; }
+    /// Where a drag that ends at `position` settles.
+    int PageAfterDrag(float position) const;
+
+protected:
+    void OnUpdate() override;
+    void OnDragListener(Vec2) override {}
+
+private:
+    float Position() const;
+    void SetPosition(float value);
+    void SettleAfterDrag();
+    void RefreshIcons();
+    void SetArrowState(bool withAni);
+    void ClickFirst();
+    void ClickEnd();
+
+    int m_AllPageCount = 0;
+    int m_NowIndex = 0;
+    int m_LastIndex = -1;
+    bool m_WasDragging = false;
+    float m_TargetPos = 0;
+    float m_SlideSpeed = 20;
+    std::vector<float> m_ListPageValue{0};
+    std::vector<Handle<SpriteImage>> m_NavigationList;
+    bool firstCanClick = true;
+    bool endCanClick = true;
+};
+
+} // namespace Velmora

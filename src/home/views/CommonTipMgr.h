@@ -1,0 +1,109 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Enum.h"
+#include "engine/scene/Component.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Canvas.h"
+
+namespace Velmora {
+
+class UIItemAnimator;
+
+VELMORA_ENUM(CommonTipType, Normal = 0, ArrowTip = 1, LevelUp = 2, FirstWin = 3, NewRecord = 4, CollectionGuide = 5,
+             DailyChallengeGuide = 6, BetTimesChanged = 7);
+VELMORA_ENUM(CommonTipHideType, TimeOut = 0, InterruptByOperation = 1, CloseView = 2, OpenView = 3);
+VELMORA_ENUM(CommonTipArrowPositionType, TopLeft = 0, TopMiddle = 1, TopRight = 2, BottomLeft = 3, BottomMiddle = 4,
+             BottomRight = 5);
+
+/// A short text that floats above every window: it opens with its animation, stays its time, closes and goes back
+/// to the pool through its manager.
+class CommonTipUI : public Component {
+public:
+    static constexpr float DELAY_CLOSE_TIME = 1.2f;
+    static constexpr float NOT_COUNTING = 2147483648.0f;
+
+    Handle<Canvas> canvas;
+    Handle<UIItemAnimator> tipAnim;
+    Handle<Label> tipText;
+    VELMORA_FIELDS(canvas, tipAnim, tipText)
+
+    void Init(Action<CommonTipUI*> onDestroySelf);
+    void ShowTip(const std::string& info, Action<> openFinishAction = nullptr, Action<> closeFinishAction = nullptr) {
+        ShowTip(info, DELAY_CLOSE_TIME, std::move(openFinishAction), std::move(closeFinishAction));
+    }
+    virtual void ShowTip(const std::string& info, float durationTime, Action<> openFinishAction,
+                         Action<> closeFinishAction);
+    /// Ignored while closing; a given action replaces the stored one.
+    void CloseTip(Action<> closeFinishAction = nullptr);
+    void SetSortingOrder(int layer);
+    int GetSortingOrder() const { return canvas ? canvas->sortingOrder : 0; }
+    bool IsClosing() const { return isClosing; }
+
+protected:
+    void OnUpdate() override;
+    void Opened(float durationTime);
+    void DelayDestroy();
+
+    Action<> openAnimEndAction;
+    Action<> closeAnimEndAction;
+    bool isClosing = false;
+    float delayCloseTime = NOT_COUNTING;
+    Action<CommonTipUI*> onDestroySelf;
+};
+
+/// A tip with an arrow whose point lands on the marked spot, the body above or below it and to one side.
+class CommonTipArrowUI : public CommonTipUI {
+public:
+    static constexpr float TIP_INTERVAL_HEIGHT = 72;
+
+    Handle<Node> arrowPoint;
+    Handle<CanvasGroup> canvasGroup;
+    VELMORA_FIELDS_AFTER(CommonTipUI, arrowPoint, canvasGroup)
+
+    void ShowTip(const std::string& info, float durationTime, Action<> openFinishAction,
+                 Action<> closeFinishAction) override;
+    void ShowArrowTip(const std::string& info, CommonTipArrowPositionType positionType, Node* parent, int layer,
+                      float durationTime, Action<> openFinishAction, Action<> closeFinishAction);
+
+private:
+    Routine Arrange(std::string info, CommonTipArrowPositionType positionType, Handle<Node> parent, int layer,
+                    float durationTime, Action<> openFinishAction, Action<> closeFinishAction);
+};
+
+/// Makes the floating tips by kind from their templates, keeps each new one above those already open and above every
+/// window, and closes them all when the player starts doing something else.
+class CommonTipMgr : public Component {
+public:
+    static CommonTipMgr* Instance();
+    /// The template of a kind; empty for a value outside the kinds.
+    static std::string TemplateOf(CommonTipType tipType);
+
+    /// `finishAction` runs when the tip has opened; at once, with an error, when no tip can be made.
+    void ShowTip(CommonTipType tipType, const std::string& info, Action<> finishAction = nullptr);
+    void ShowTip(CommonTipType tipType, const std::string& info, Vec2 position, float durationTime,
+                 Action<> openFinishAction, Action<> closeFinishAction);
+    void ShowArrowTip(const std::string& info, CommonTipArrowPositionType positionType, Node* parent, int layer,
+                      float durationTime, Action<> openFinishAction, Action<> closeFinishAction);
+    void ShowTipByKey(CommonTipType tipType, const std::string& key, Action<> finishAction = nullptr);
+    /// Opening and closing windows leave the tips alone; a time-out or the player's move closes them all.
+    void HideTip(CommonTipHideType hideType);
+    void SetCanvasSortingOrder(int layer);
+    int GetCanvasSortingOrder() const { return currentSortingOrder; }
+    int OpenCount() const { return static_cast<int>(allCommonTips.size()); }
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void CreateCommonTip(CommonTipType tipType, Action<CommonTipUI*> callBack);
+    void OnDestroyTip(CommonTipUI* tip);
+
+    std::vector<Handle<CommonTipUI>> allCommonTips;
+    int currentSortingOrder = 0;
+};
+
+} // namespace Velmora

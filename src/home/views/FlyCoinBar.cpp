@@ -1,0 +1,183 @@
+#include "home/views/FlyCoinBar.h"
+
+#include <cmath>
+
+#include "economy/logic/PlayerPropertyCtrl.h"
+#include "engine/scene/Time.h"
+#include "framework/VelmoraEntry.h"
+#include "play/GameCtrl.h"
+#include "utils/GameUtils.h"
+
+namespace Velmora {
+
+namespace {
+
+EventBus* Bus() {
+    IEventManager* events = VelmoraEntry::GetModule<IEventManager>();
+    return events ? &events->Bus() : nullptr;
+}
+
+constexpr float ROLL_UP_WAIT = 0.134f;
+constexpr float FADE_TIME = 0.5f;
+
+} // namespace
+
+FlyCoinBar::FlyCoinBar()
+    : FlyBalanceBar({20001, "coin_count_changed", "ui_coin_count_changed",
+                     [](int count) { return GameUtils::GetCommaOrSimplify(count, 8); }}) {}
+
+FlyDiamondBar::FlyDiamondBar()
+    : FlyBalanceBar({20004, "diamond_count_changed", "ui_diamond_count_changed",
+                     [](int count) { return std::to_string(count); }}) {}
+
+void FlyBalanceBar::OnCreate() {
+    boomEfxListPS = CollectHitEffects(boomEfxList);
+}
+
+void FlyBalanceBar::OnDestroy() {
+    if (EventBus* bus = Bus(); bus && subscribed) {
+        bus->Unsubscribe(this);
+    }
+}
+
+std::vector<std::string> FlyBalanceBar::ListEventInterests() {
+    return {kind.countChanged, kind.uiCountChanged};
+}
+
+void FlyBalanceBar::HandleEvent(EventData& e) {
+    RefreshCount(e.Name() == kind.uiCountChanged);
+}
+
+void FlyBalanceBar::Init(Action<> btnClickAction, Action<> refresh) {
+    refreshItemBar = std::move(refresh);
+    if (clickBtn && btnClickAction) {
+        clickBtn->SetListener(std::move(btnClickAction));
+    }
+    RefreshCount(false);
+    if (EventBus* bus = Bus(); bus && !subscribed) {
+        bus->Subscribe(this);
+        subscribed = true;
+    }
+}
+
+void FlyBalanceBar::RefreshCount(bool withTemp) {
+    if (gameCtrl && gameCtrl->PlayerProperty()) {
+        SetCount(gameCtrl->PlayerProperty()->GetItemCount(kind.itemId, withTemp));
+    }
+}
+
+void FlyBalanceBar::SetCount(int count) {
+    if (itemCountText) {
+        itemCountText->SetText(kind.format(std::max(0, count - tempAddCount)));
+    }
+}
+
+void FlyBalanceBar::ShowBar(bool isShow, bool withAni) {
+    if (contentCG) {
+        fade.Kill(true);
+        if (withAni) {
+            SetActive(true);
+            fade = Tweens::Alpha(*contentCG, isShow ? 1.0f : 0.0f, FADE_TIME).OnComplete({this, [this, isShow] {
+                                                                                              SetActive(isShow);
+                                                                                          }});
+        } else {
+            contentCG->alpha = isShow ? 1.0f : 0.0f;
+            SetActive(isShow);
+        }
+    }
+    HideHitEfx();
+}
+
+void FlyBalanceBar::HideHitEfx() {
+    HideHitEffects(boomEfxList);
+}
+
+void FlyBalanceBar::LockAllButton() {
+    if (clickBtn) {
+        clickBtn->SetEnabled(false);
+    }
+    if (graphicRaycaster) {
+        graphicRaycaster->receivesInput = false;
+    }
+}
+
+void FlyBalanceBar::UnlockAllButton() {
+    if (clickBtn) {
+        clickBtn->SetEnabled(true);
+    }
+    if (graphicRaycaster) {
+        graphicRaycaster->receivesInput = true;
+    }
+}
+
+void FlyBalanceBar::OnHit(int curFlyItemCount, int totalFlyItemCount, int /*realAddItemCount*/) {
+    if (curFlyItemCount == totalFlyItemCount) {
+        std::erase_if(rollUps, [](const RoutineHandle& each) { return !each.IsRunning(); });
+        rollUps.push_back(StartRoutine(RollUp()));
+    }
+    if (iconScale) {
+        iconScale->Play("anim_icon", 0);
+    }
+    // Later landings than the tenth show no hit effect.
+    if (curFlyItemCount <= HIT_EFFECT_COUNT) {
+        BurstHitEffect(boomEfxList, boomEfxListPS, curFlyItemCount - 1);
+    }
+}
+
+int FlyBalanceBar::RunningRollUps() const {
+    return static_cast<int>(
+        std::count_if(rollUps.begin(), rollUps.end(), [](const RoutineHandle& each) { return each.IsRunning(); }));
+}
+
+Routine FlyBalanceBar::RollUp() {
+    co_await Seconds(ROLL_UP_WAIT);
+    const int start = tempAddCount;
+    float timer = ADD_ITEM_COUNT_TIME;
+    while (true) {
+        timer -= Time::Delta();
+        tempAddCount = static_cast<int>(std::floor(timer * static_cast<float>(start) / ADD_ITEM_COUNT_TIME));
+        if (timer <= 0) {
+            break;
+        }
+        RefreshCount(false);
+        if (refreshItemBar) {
+            refreshItemBar();
+        }
+        co_await NextFrame();
+    }
+    tempAddCount = 0;
+    RefreshCount(false);
+    if (refreshItemBar) {
+        refreshItemBar();
+    }
+}
+
+void FlyBalanceBar::PlayPulse() {
+    for (Tween& each : pulseTweens) {
+        each.Kill();
+    }
+    pulseTweens.clear();
+    for (const Handle<Node>& point : scalePoints) {
+        if (!point) {
+            continue;
+        }
+        point->SetScale(1);
+        if (glowLightCanvasGroup) {
+            glowLightCanvasGroup->alpha = 0;
+            Sequence glow = Tweens::NewSequence(*glowLightCanvasGroup);
+            glow.Append(Tweens::Alpha(*glowLightCanvasGroup, 1, GLOW_UP_TIME))
+                .Append(Tweens::Alpha(*glowLightCanvasGroup, 1, GLOW_HOLD_TIME))
+                .Append(Tweens::Alpha(*glowLightCanvasGroup, 0, GLOW_DOWN_TIME));
+            pulseTweens.push_back(glow);
+        }
+        Sequence pop = Tweens::NewSequence(*point);
+        pop.Append(Tweens::Scale(*point, BIG_ICON_SCALE, TO_BIG_TIME))
+            .Append(Tweens::Scale(*point, 1.0f, TO_NORMAL_TIME));
+        pulseTweens.push_back(pop);
+    }
+}
+
+VELMORA_COMPONENT(FlyCoinBar);
+VELMORA_COMPONENT(FlyDiamondBar);
+
+} // namespace Velmora

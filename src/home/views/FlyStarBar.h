@@ -1,0 +1,28 @@
+#pragma once
+
+#include "home/views/FlyItemBarBase.h"
+
+namespace Velmora {
+
+class BaseProgressBarUIController;
+
+/// The star bar: a target for flying stars; its landings show nothing of their own.
+class FlyStarBar : public FlyItemBarBase {
+public:
+    Handle<Node> itemIconPoint;
+    Handle<BaseProgressBarUIController> progressBar;
+    VELMORA_FIELDS_AFTER(FlyItemBarBase, itemIconPoint, progressBar)
+
+    FlyItemBarType GetFlyItemBarType() const override { return FlyItemBarType::FlyStar; }
+    Node* TargetIconPoint() const override { return itemIconPoint ? itemIconPoint.Get() : &GetNode(); }
+
+    void OnHit(int, int, int) {}
+    void HideHitEfx() {}
+    void RefreshProgress(int addStar);
+    void SetFullEvent(Action<> onfull) { onFull = std::move(onfull); }
+
+    Action<> onFull;
+    int tempAddCount = 0;
+};
+
+} // namespace Velmora

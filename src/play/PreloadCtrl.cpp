@@ -1,0 +1,146 @@
+#include "play/PreloadCtrl.h"
+
+#include <set>
+
+#include "aquarium/logic/CharacterCtrl.h"
+#include "assets/AAConst.h"
+#include "data/config/CommonConst.h"
+#include "data/config/ConfigRecords.h"
+#include "data/config/SolitaireArtConfigMgr.h"
+#include "economy/logic/PlayerPropertyCtrl.h"
+#include "framework/Components.h"
+#include "home/logic/PlayerSettingCtrl.h"
+#include "play/GameCtrl.h"
+#include "utils/ToolString.h"
+
+namespace Velmora {
+namespace {
+
+constexpr const char* kNumberWords[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k"};
+constexpr const char* kSuitWords[] = {"heart", "diamond", "club", "spade"};
+constexpr int kHeart = 0;
+constexpr int kSpade = 3;
+
+void Add(PreloadStep& step, std::string_view name, int count = 1,
+         PreloadObjectType kind = PreloadObjectType::SceneObject) {
+    PreloadInfo item;
+    item.address = AAConst::GetUIAddress(name);
+    item.count = count;
+    item.objectType = kind;
+    step.preloadList.push_back(std::move(item));
+}
+
+std::shared_ptr<PreloadStep> NewStep(PreloadType type) {
+    auto step = std::make_shared<PreloadStep>();
+    step->type = type;
+    return step;
+}
+
+} // namespace
+
+std::shared_ptr<PreloadStep> PreloadCtrl::Preload(PreloadType type) {
+    if (type != PreloadType::InLoading && type != PreloadType::InGame && type != PreloadType::Home) {
+        return nullptr;
+    }
+    if (preloadFinishedDict.contains(type)) {
+        return nullptr;
+    }
+    preloadFinishedDict[type] = true;
+    std::shared_ptr<PreloadStep> step = type == PreloadType::InLoading ? BuildInLoading()
+                                        : type == PreloadType::InGame  ? BuildInGame()
+                                                                       : BuildHome();
+    AASceneObjectPool::PreloadSomething(step);
+    return step;
+}
+
+std::shared_ptr<PreloadStep> PreloadCtrl::BuildInLoading() {
+    std::shared_ptr<PreloadStep> step = NewStep(PreloadType::InLoading);
+    step->callback = [] { OnFinishPreloadInLoading(); };
+    Add(*step, "MainGameUI");
+    Add(*step, "Playground");
+    if (gameCtrl == nullptr || gameCtrl->MainMaxLevel() < 2) {
+        Add(*step, "GameCardItem", 7);
+    } else {
+        Add(*step, "NavigationUI");
+        Add(*step, "HomeUI");
+    }
+    Add(*step, "au_game_Collect1", 1, PreloadObjectType::Audio);
+    Add(*step, "AASoundItem", 6);
+    Add(*step, SolitaireArtConfigMgr::GetValueByKey<std::string>(SolitaireArtConfigEnum::HitFinalAreaEffect));
+    Add(*step, "MagicStick");
+    Add(*step, "AddScoreEffect");
+    Add(*step, "Effect_shouye_jinbi", 5);
+    for (const char* name : {"Effect_W2_jinbi_01", "Effect_Ani_shouye_xingxingchuxian", "Effect_W2_shoujiwu_texiao",
+                             "Effect_W2_Hit_CollectionBtn", "FlyCoinItem", "OneCoinItem", "FlyStarItem", "OneStarItem",
+                             "OneFishSimpleItem", "FlyCardBackItem"}) {
+        Add(*step, name);
+    }
+    PlayerPropertyCtrl* store = gameCtrl != nullptr ? gameCtrl->PlayerProperty() : nullptr;
+    if (std::optional<CardDeckConfig> deck = store != nullptr ? store->GetCurrentDeckConfig() : std::nullopt) {
+        PlayerSettingCtrl* settings = gameCtrl->PlayerSetting();
+        for (const std::string& name : DeckPictureNames(*deck, settings != nullptr && settings->IsCardBoldFaced())) {
+            Add(*step, name, 1, PreloadObjectType::Sprite);
+        }
+    }
+    return step;
+}
+
+std::shared_ptr<PreloadStep> PreloadCtrl::BuildInGame() {
+    std::shared_ptr<PreloadStep> step = NewStep(PreloadType::InGame);
+    Add(*step, "LevelSummaryUI");
+    Add(*step, "HomeUI");
+    return step;
+}
+
+std::shared_ptr<PreloadStep> PreloadCtrl::BuildHome() {
+    std::shared_ptr<PreloadStep> step = NewStep(PreloadType::Home);
+    for (const char* name :
+         {"DailyChallengeUI", "DailyChallengeDayCell", "CollectionCardFaceItem", "CollectionCardBackItem",
+          "Base_PokerCardItemWithMask", "Effect_huangguan_xingxing", "BonusRewardFlyItem"}) {
+        Add(*step, name);
+    }
+    for (int tank = 41001; tank <= 41004; ++tank) {
+        Add(*step, "fishtank_icon_" + std::to_string(tank), 1, PreloadObjectType::Sprite);
+    }
+    CharacterCtrl* characters = gameCtrl != nullptr ? gameCtrl->Character() : nullptr;
+    if (const CharacterConfig* current = characters != nullptr ? characters->CurConfig() : nullptr) {
+        if (!current->SkeletonName.empty()) {
+            Add(*step, current->SkeletonName);
+        }
+    }
+    return step;
+}
+
+std::vector<std::string> PreloadCtrl::DeckPictureNames(const CardDeckConfig& deck, bool isBoldFont) {
+    const std::vector<std::string> centres = ToolString::SplitStringToStringList(deck.ResSuits, ",");
+    std::vector<std::string> names;
+    std::set<std::string> seen;
+    auto collect = [&](std::string name) {
+        if (seen.insert(name).second) {
+            names.push_back(std::move(name));
+        }
+    };
+    const std::string thin = isBoldFont ? "" : "thin_";
+    for (int cardId = 1; cardId <= 52; ++cardId) {
+        const int suit = (cardId - 1) / 13;
+        const int number = (cardId - 1) % 13;
+        collect(deck.ResBg);
+        for (const int styleSuit : {kHeart, kSpade}) {
+            const bool black = styleSuit >= 2;
+            collect((black ? deck.ResBlackNumPrefix : deck.ResRedNumPrefix) + thin + kNumberWords[number]);
+        }
+        collect(deck.ResSmallSuitPrefix + kSuitWords[suit]);
+        if (cardId - 1 < static_cast<int>(centres.size())) {
+            collect(deck.ResSuitPrefix + centres[cardId - 1]);
+        }
+    }
+    return names;
+}
+
+void PreloadCtrl::OnFinishPreloadInLoading() {
+    if (EventComponent* bus = GameMain::Event()) {
+        bus->Broadcast(std::string(MessageEventName::PRELOAD_FINISHED_IN_LOADING));
+    }
+}
+
+} // namespace Velmora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/pool/AASceneObjectPool.h"
+
+namespace Velmora {
+
+class GameCtrl;
+struct CardDeckConfig;
+
+/// Builds the three fixed preload sets (while loading, when the first game starts, on the home screen) and hands
+/// each to the scene-object pool, which loads the listed templates, pictures and sounds in the background. Each set
+/// runs at most once a process; the logic root makes the controller at the start of loading's second wave.
+class PreloadCtrl {
+public:
+    void Init(GameCtrl* pGameCtrl) { gameCtrl = pGameCtrl; }
+    /// The set of that type, handed to the pool; null when it was already started or for any other type.
+    std::shared_ptr<PreloadStep> Preload(PreloadType type);
+    bool IsStarted(PreloadType type) const { return preloadFinishedDict.contains(type); }
+
+    /// The pictures of a deck's 52 faces, each name once in first-seen order: background, red and black numbers,
+    /// small suit mark, centre picture.
+    static std::vector<std::string> DeckPictureNames(const CardDeckConfig& deck, bool isBoldFont);
+
+private:
+    std::shared_ptr<PreloadStep> BuildInLoading();
+    std::shared_ptr<PreloadStep> BuildInGame();
+    std::shared_ptr<PreloadStep> BuildHome();
+    static void OnFinishPreloadInLoading();
+
+    GameCtrl* gameCtrl = nullptr;
+    std::map<PreloadType, bool> preloadFinishedDict;
+};
+
+} // namespace Velmora

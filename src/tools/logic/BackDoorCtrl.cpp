@@ -1,0 +1,156 @@
+#include "tools/logic/BackDoorCtrl.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/app/AppServiceController.h"
+#include "data/app/InitDataCtrl.h"
+#include "data/app/OneOffEventCtrl.h"
+#include "data/config/ABTestController.h"
+#include "data/config/FeatureConfigMgr.h"
+#include "data/save/SaveModleName.h"
+#include "economy/logic/DailyMissionCtrl.h"
+#include "economy/logic/PlayerPropertyCtrl.h"
+#include "framework/BuildSettings.h"
+#include "framework/Components.h"
+#include "home/logic/PlayerInfoCtrl.h"
+#include "play/BasePlayCtrl.h"
+#include "play/GameCtrl.h"
+#include "services/logic/GameLogController.h"
+#include "ui/data/BaseCompleteData.h"
+
+namespace Velmora {
+
+void BackDoorCtrl::Init(GameCtrl* gameController) {
+    bdCode = FeatureConfigMgr::GetValueListByKey<int>(FeatureConfigEnum::BackDoor_Code);
+    RecordSaveCtrl::Init(gameController);
+}
+
+std::string BackDoorCtrl::SaveContentKey() const {
+    return std::string(SaveModleName::BACK_DOOR);
+}
+
+void BackDoorCtrl::OnLoadingFinished() {
+    if (BuildSettings::IsDebug() || record.isEverValidPWD) {
+        InitDebugPanel();
+    }
+}
+
+bool BackDoorCtrl::OnHiddenButtonTap() {
+    hiddenTaps += backDoorOpen ? CLICK_REQUIRED_TIMES : 1;
+    return hiddenTaps >= CLICK_REQUIRED_TIMES && !BuildSettings::IsDebug() && InitDebugPanel();
+}
+
+bool BackDoorCtrl::InitDebugPanel() {
+    if (debugPanelInited) {
+        return false;
+    }
+    // The gate is open for the taps from here on, but only a debug build or an accepted code makes a debug user.
+    backDoorOpen = true;
+    if (!BuildSettings::IsDebug() && !record.isEverValidPWD) {
+        return true;
+    }
+    MarkDebugUser();
+    debugPanelInited = true;
+    return false;
+}
+
+bool BackDoorCtrl::IsCodeValid(const std::vector<int>& entered) const {
+    return !bdCode.empty() && entered == bdCode;
+}
+
+void BackDoorCtrl::EnterCallBack(bool valid) {
+    if (!valid) {
+        return;
+    }
+    record.isEverValidPWD = true;
+    SetIsNeedSave(true);
+    MarkDebugUser();
+    debugPanelInited = true;
+}
+
+void BackDoorCtrl::MarkDebugUser() {
+    if (gameCtrl == nullptr) {
+        return;
+    }
+    if (AppServiceController* app = gameCtrl->AppService()) {
+        app->SetDebugUser(true);
+    }
+    gameCtrl->LogController().SetOnceProperty(EGTASetOnceKey::first_debug, true);
+}
+
+void BackDoorCtrl::SetSaved(bool& flag, bool value, const char* eventName) {
+    flag = value;
+    SetIsNeedSave(true);
+    if (eventName != nullptr) {
+        if (EventComponent* bus = GameMain::Event()) {
+            bus->Broadcast(eventName, value);
+        }
+    }
+}
+
+void BackDoorCtrl::SetIsRapidPass(bool value) {
+    SetSaved(record.isRapidPass, value, "bd_rapid_pass");
+}
+
+void BackDoorCtrl::SetIsRapidStuck(bool value) {
+    SetSaved(record.isRapidStuck, value, "bd_rapid_game_stuck");
+}
+
+void BackDoorCtrl::SetIsShowMagicStickInGame(bool value) {
+    SetSaved(record.isShowMagicStickInGame, value, "show_magic_stick");
+}
+
+void BackDoorCtrl::SetIsShowLevelSeedInfo(bool value) {
+    SetSaved(record.isShowLevelSeedInfo, value, "show_level_seed_info");
+}
+
+void BackDoorCtrl::SetIsDCRapidPass(bool value) {
+    SetSaved(record.isDCRapidPass, value);
+}
+
+void BackDoorCtrl::SetIgnoreDeviceWhiteList(bool value) {
+    SetSaved(record.isIgnoreWhiteList, value);
+}
+
+void BackDoorCtrl::SetIsTreatAsTestDevice(bool value) {
+    SetSaved(record.isTreatAsTestDevice, value);
+}
+
+void BackDoorCtrl::SetGroupId(int groupId) {
+    if (gameCtrl != nullptr && gameCtrl->ABTest() != nullptr) {
+        gameCtrl->ABTest()->BD_SetDeviceGroupId(groupId);
+    }
+}
+
+void BackDoorCtrl::ClearAllMark() {
+    if (gameCtrl != nullptr && gameCtrl->ConstCtrl() != nullptr) {
+        gameCtrl->ConstCtrl()->BD_ClearAllMark();
+    }
+    if (gameCtrl != nullptr && gameCtrl->OneOffEvents() != nullptr) {
+        gameCtrl->OneOffEvents()->BD_ClearAllMark();
+    }
+}
+
+bool BackDoorCtrl::AddCardBack(int id) {
+    return gameCtrl != nullptr && gameCtrl->PlayerProperty() != nullptr && gameCtrl->PlayerProperty()->AddCardBack(id);
+}
+
+bool BackDoorCtrl::AddMissionProgress(int missionId, int count) {
+    if (gameCtrl != nullptr && gameCtrl->DailyMission() != nullptr) {
+        gameCtrl->DailyMission()->AddMissionProgress(missionId, count);
+    }
+    return true;
+}
+
+void BackDoorCtrl::BD_EndMainGame(int levelId) {
+    if (gameCtrl == nullptr) {
+        return;
+    }
+    gameCtrl->MainLevelProgressStart(levelId, false);
+    gameCtrl->MainLevelPassLevel({}, {}, {});
+    if (PlayerInfoCtrl* profile = gameCtrl->PlayerInfo()) {
+        profile->BD_GotoLevel_MainLevel(levelId);
+    }
+}
+
+} // namespace Velmora

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/save/BaseSaveCtrl.h"
+#include "engine/core/Fields.h"
+
+namespace Velmora {
+
+class GameCtrl;
+
+/// The debug flags that last from run to run, the record "BackDoor" (never sent to the server).
+struct BackDoorSaveData {
+    bool isRapidPass = false;
+    bool isRapidStuck = false;
+    bool isShowMagicStickInGame = false;
+    bool isShowLevelSeedInfo = false;
+    bool isDCRapidPass = false;
+    bool isEverValidPWD = false;
+    bool isIgnoreWhiteList = false;
+    bool isUseReleaseAdsKeyInDebug = false;
+    bool isTreatAsTestDevice = true;
+    VELMORA_FIELDS(isRapidPass, isRapidStuck, isShowMagicStickInGame, isShowLevelSeedInfo, isDCRapidPass,
+                   isEverValidPWD, isIgnoreWhiteList, isUseReleaseAdsKeyInDebug, isTreatAsTestDevice)
+};
+
+/// The game's debug switchboard: the flags other controllers consult, a few debug commands, and the gate before
+/// the options panel. Debug builds open the panel when loading ends; a release build asks for the entry code of
+/// `BackDoor_Code` after thirty taps on the settings window's hidden button, and a device that once gave it is let
+/// in at every later start. The player is marked a debug user (which the server hears of) only in a debug build or
+/// once the code was accepted; an empty code accepts nothing.
+class BackDoorCtrl : public RecordSaveCtrl<BackDoorSaveData> {
+public:
+    static constexpr int CLICK_REQUIRED_TIMES = 30;
+
+    void Init(GameCtrl* gameController) override;
+    std::string SaveContentKey() const override;
+
+    /// At the end of loading: the panel is set up in a debug build or on a device whose code was once accepted.
+    void OnLoadingFinished();
+    /// One tap on the settings window's hidden button; true when the gate should now ask for the code.
+    bool OnHiddenButtonTap();
+    /// Opens the gate; true when the code pad must be shown (a release build whose device never gave the code).
+    bool InitDebugPanel();
+    /// Whether the entered digits are the code. An empty code matches nothing.
+    bool IsCodeValid(const std::vector<int>& entered) const;
+    /// The code pad's answer.
+    void EnterCallBack(bool valid);
+    bool IsDebugPanelInited() const { return debugPanelInited; }
+    bool BackDoorOpen() const { return backDoorOpen; }
+    int HiddenTapCount() const { return hiddenTaps; }
+
+    // Saved flags; each set saves and the first four tell the level screens.
+    bool GetIsRapidPass() const { return record.isRapidPass; }
+    void SetIsRapidPass(bool value);
+    bool GetIsRapidStuck() const { return record.isRapidStuck; }
+    void SetIsRapidStuck(bool value);
+    bool GetIsShowMagicStickInGame() const { return record.isShowMagicStickInGame; }
+    void SetIsShowMagicStickInGame(bool value);
+    bool GetIsShowLevelSeedInfo() const { return record.isShowLevelSeedInfo; }
+    void SetIsShowLevelSeedInfo(bool value);
+    bool GetIsDCRapidPass() const { return record.isDCRapidPass; }
+    void SetIsDCRapidPass(bool value);
+    bool IgnoreDeviceWhiteList() const { return record.isIgnoreWhiteList; }
+    void SetIgnoreDeviceWhiteList(bool value);
+    bool IsTreatAsTestDevice() const { return record.isTreatAsTestDevice; }
+    void SetIsTreatAsTestDevice(bool value);
+
+    // Run-time flags.
+    int forceSeed = 0;
+    bool isRapidFinishCollectMission = false;
+    bool isBannerForceHide = false;
+    bool isGreenBgForVideoRecord = false;
+    bool isRapidLevelUp = false;
+    bool isRapidRvInLevel = false;
+    bool isRapidPuzzleInLevel = false;
+    int adsRevenueTimes = 1;
+
+    // Commands.
+    void SetGroupId(int groupId);
+    void ClearAllMark();
+    bool AddCardBack(int id);
+    bool AddMissionProgress(int missionId, int count);
+    /// Counts main level `levelId` as started and won through the normal pass handling.
+    void BD_EndMainGame(int levelId);
+
+private:
+    void MarkDebugUser();
+    void SetSaved(bool& flag, bool value, const char* eventName = nullptr);
+
+    std::vector<int> bdCode;
+    bool debugPanelInited = false;
+    bool backDoorOpen = false;
+    int hiddenTaps = 0;
+};
+
+} // namespace Velmora

@@ -1,0 +1,269 @@
+#include "ui/controller/GameViewController.h"
+
+#include "aquarium/views/CommonBgRoot.h"
+#include "data/app/OneOffEventCtrl.h"
+#include "data/config/ConfigRecords.h"
+#include "data/config/SoundConfigManager.h"
+#include "economy/logic/PlayerPropertyCtrl.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Engine.h"
+#include "framework/BuildSettings.h"
+#include "framework/Components.h"
+#include "framework/Utility.h"
+#include "framework/VelmoraEntry.h"
+#include "home/logic/PlayerInfoCtrl.h"
+#include "play/GameCtrl.h"
+#include "services/logic/GameLogController.h"
+#include "tools/logic/GuideCtrl.h"
+#include "ui/controller/ShowUIController.h"
+#include "ui/data/StartupUIData.h"
+#include "ui/data/TvUIBaseData.h"
+#include "ui/window/GlobalGraphicRaycasterMask.h"
+#include "ui/window/TvUIMgr.h"
+#include "utils/scene/SceneObjectPool.h"
+#include <fmt/format.h>
+
+namespace Velmora {
+
+namespace {
+
+EventBus* Bus() {
+    IEventManager* events = VelmoraEntry::GetModule<IEventManager>();
+    return events ? &events->Bus() : nullptr;
+}
+
+/// The scene classes live with the start-up road, above this floor; they are found by their registered names.
+const char* SceneTypeName(TvSceneType sceneType) {
+    switch (sceneType) {
+    case TvSceneType::LAUNCH: return "Velmora.LaunchScene";
+    case TvSceneType::LOADING: return "Velmora.LoadingScene";
+    case TvSceneType::MAIN: return "Velmora.MainScene";
+    }
+    return nullptr;
+}
+
+} // namespace
+
+GameViewController::GameViewController() = default;
+
+GameViewController::~GameViewController() = default;
+
+ShowUIController* GameViewController::ShowUI() {
+    return HasInstance() ? Instance().showUIController.get() : nullptr;
+}
+
+void GameViewController::InitController(GameCtrl* logicRoot) {
+    if (gameCtrl || !logicRoot) {
+        return;
+    }
+    gameCtrl = logicRoot;
+    gameCtrl->SetView(this);
+    Engine::Get().targetFrameRate = 60;
+    showUIController = std::make_unique<ShowUIController>();
+    ConnectFlights();
+    if (EventBus* bus = Bus(); bus && !subscribed) {
+        bus->Subscribe(this);
+        subscribed = true;
+    }
+}
+
+void GameViewController::EnterScene(TvSceneType sceneType) {
+    const char* name = SceneTypeName(sceneType);
+    const VelmoraType* type = name ? Utility::Assembly::GetType(name) : nullptr;
+    SceneComponent* scenes = GameMain::Scene();
+    if (!type || !scenes) {
+        Log::Error(fmt::format("[GameViewController]: cannot enter scene {}", EnumName(sceneType)));
+        return;
+    }
+    scenes->ChangeScene(type->type);
+    if (sceneType == TvSceneType::MAIN && gameCtrl) {
+        gameCtrl->LogController().FinishedLoading();
+    }
+}
+
+void GameViewController::FinishEnterScene(TvSceneType sceneType) {
+    switch (sceneType) {
+    case TvSceneType::LOADING:
+        CloseNavigationUIImmediately();
+        CommonBgRoot::Init();
+        ShowLaunchLoading();
+        break;
+    case TvSceneType::MAIN:
+        SoundConfigManager::PlayAudio("au_loading");
+        isFromLoading = true;
+        levelCompleteRandomAdsIds.clear();
+        EnterHomeOrFirstLevel();
+        InitOnEnterMainScene();
+        break;
+    default: break;
+    }
+}
+
+void GameViewController::InitOnEnterMainScene() {}
+
+void GameViewController::CloseNavigationUIImmediately() {
+    if (showUIController) {
+        showUIController->CloseImmediately(GameViewConfigEnum::NavigationUI);
+    }
+}
+
+void GameViewController::StartLoadData(LoadProgress progress) {
+    loadingRoutine.Stop();
+    loadingRoutine = {};
+    if (gameCtrl) {
+        loadingRoutine = StartRoutine(gameCtrl->InitData(std::move(progress)));
+    }
+}
+
+void GameViewController::EnterHomeOrFirstLevel() {
+    // Until the level screen is there, a player without a won level starts from home too.
+    ShowHomeUI(true);
+}
+
+void GameViewController::ShowHomeUI(bool isFromLaunch, bool /*isShowBetMapNow*/) {
+    HideBannerAds();
+    IsFromLogin = isFromLaunch;
+    if (gameCtrl) {
+        if (PlayerInfoCtrl* info = gameCtrl->PlayerInfo()) {
+            info->OnEnterHome();
+        }
+        gameCtrl->SetCurGameMode(KlondikeSolitaireSDK::SolitaireMode::None);
+        gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
+    }
+    ShowView(GameViewConfigEnum::HomeUI);
+}
+
+void GameViewController::HideBannerAds() {}
+
+bool GameViewController::UseBackground(const BackgroundSourceConfig& record) {
+    PlayerPropertyCtrl* property = GetPlayerPropertyCtrl();
+    return property && property->UseBackground(record.Id);
+}
+
+void GameViewController::ShowFishCycleDesUI() {
+    // The mark is set before the guide is asked, which then always declines: the description never opens.
+    OneOffEventCtrl* oneOff = gameCtrl ? gameCtrl->OneOffEvents() : nullptr;
+    if (!oneOff) {
+        return;
+    }
+    if (!oneOff->CheckEventTriggered(OneOffEventType::EnterFishCycleDesUI)) {
+        oneOff->TriggerEvent(OneOffEventType::EnterFishCycleDesUI, true);
+    }
+    if (GuideCtrl::Instance().CheckWillShowFishCycleUIOnDropFish()) {
+        ShowView(GameViewConfigEnum::FishCycleDesUI);
+    }
+    oneOff->TriggerEvent(OneOffEventType::EnterFishCycleDesUI, true);
+}
+
+void GameViewController::CloseGuide(GuideFinishResultType finishResult) {
+    if (TvUIMgr* manager = TvUIMgr::Instance()) {
+        manager->CloseGuide(finishResult);
+    }
+}
+
+void GameViewController::ShowLoadingWindowUI() {
+    if (EventBus* bus = Bus()) {
+        bus->Broadcast("app_fake_reboot");
+    }
+    LoadingWindowUIData record;
+    record.onStart = {this, [this] {
+                          loadingRoutine.Stop();
+                          if (gameCtrl) {
+                              loadingRoutine = StartRoutine(gameCtrl->InitData(nullptr));
+                          }
+                      }};
+    record.onFinish = {this, [this] {
+                           GlobalGraphicRaycasterMask::Instance().Reset();
+                           SoundConfigManager::PlayAudio("au_loading");
+                           EnterHomeOrFirstLevel();
+                       }};
+    ShowView(GameViewConfigEnum::LoadingWindowUI, std::move(record));
+}
+
+void GameViewController::ViewRefreshViewCallBack(const TvUIBaseData& /*row*/) {
+    // No top currency bar is attached in this game.
+}
+
+void GameViewController::ShowView(GameViewConfigEnum viewID) {
+    ShowView(viewID, {});
+}
+
+void GameViewController::ShowView(GameViewConfigEnum viewID, std::any data) {
+    if (showUIController) {
+        showUIController->Show(viewID, std::move(data));
+    }
+}
+
+void GameViewController::CloseView(GameViewConfigEnum viewID, Action<> finish) {
+    if (showUIController) {
+        showUIController->Close(viewID, std::move(finish));
+    } else if (finish) {
+        finish();
+    }
+}
+
+PlayerPropertyCtrl* GameViewController::GetPlayerPropertyCtrl() const {
+    return gameCtrl ? gameCtrl->PlayerProperty() : nullptr;
+}
+
+std::vector<std::string> GameViewController::ListEventInterests() {
+    return {"ui_viewrefresh",  "app_low_memory", "theme_bg_changed",
+            "app_fake_reboot", "keyboard_down",  "fish_drop_over"};
+}
+
+void GameViewController::HandleEvent(EventData& e) {
+    const std::string& name = e.Name();
+    if (name == "ui_viewrefresh") {
+        if (const auto* row = e.BodyAs<std::shared_ptr<TvUIBaseData>>(); row && *row) {
+            ViewRefreshViewCallBack(**row);
+        }
+    } else if (name == "app_low_memory") {
+        SceneObjectPool::ClearUnUsed();
+    } else if (name == "theme_bg_changed") {
+        if (const auto* record = e.BodyAs<BackgroundSourceConfig>()) {
+            UseBackground(*record);
+        }
+    } else if (name == "app_fake_reboot") {
+        CloseGuide(GuideFinishResultType::WholeEventWithoutNext);
+    } else if (name == "keyboard_down") {
+        if (const int* key = e.BodyAs<int>()) {
+            OnKeyboardDown(*key);
+        }
+    } else if (name == "fish_drop_over") {
+        ShowFishCycleDesUI();
+    }
+}
+
+void GameViewController::OnKeyboardDown(int key) {
+    if (key == 'c' && BuildSettings::IsDebug()) {
+        FlyCoins(nullptr, nullptr, 10, nullptr, 0, FlyItemType::Fly_Coin, 1);
+    } else if (key == 't' && BuildSettings::IsDebug()) {
+        FlyDiamond(nullptr, nullptr, Random::Range(1, 12), nullptr, 0);
+    } else if (key == 'r') {
+        ShowLoadingWindowUI();
+    }
+}
+
+void GameViewController::OnStart() {}
+
+void GameViewController::OnUpdate() {
+    SceneObjectPool::UpdateResourceLoad();
+}
+
+void GameViewController::OnLowMemory() {
+    if (EventBus* bus = Bus()) {
+        bus->Broadcast("app_low_memory");
+    }
+}
+
+void GameViewController::OnDestroy() {
+    if (EventBus* bus = Bus(); bus && subscribed) {
+        bus->Unsubscribe(this);
+    }
+    subscribed = false;
+}
+
+VELMORA_COMPONENT(GameViewController);
+
+} // namespace Velmora

@@ -1,0 +1,254 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "assets/pool/AASceneObjectPool.h"
+#include "engine/core/Callback.h"
+#include "engine/scene/Component.h"
+#include "framework/EventManager.h"
+#include "framework/Procedures.h"
+#include "framework/SceneSingleton.h"
+#include "home/views/FlyItemType.h"
+#include "play/IGameView.h"
+#include "tools/logic/GuideTypes.h"
+#include "ui/data/GameViewConfigEnum.h"
+
+namespace Velmora {
+
+class GameCtrl;
+class Node;
+class PlayerPropertyCtrl;
+struct DecoConfig;
+class ShowUIController;
+class TvUIBaseData;
+class UIWindowBase;
+struct BackgroundSourceConfig;
+struct GuideStepData;
+
+/// Progress of the start-up routine: steps done, steps in all.
+using LoadProgress = Action<int, int>;
+
+/// The one window controller. The logic never opens a window itself: it calls an opener here, which builds the
+/// window's record from the logic controllers reached through the logic root, binds the record's buttons to them,
+/// and hands it to the window manager through `ShowUIController`. It also takes part in start-up (launch loading,
+/// entry of the main scene, the first home screen or level) and in the soft restart.
+///
+/// The openers are spread over files named for their area (GameViewControllerLevel.cpp, ...Shop.cpp); this file
+/// declares them all, and the core lives in GameViewController.cpp. Openers must not be called before
+/// `InitController`.
+class GameViewController : public Component,
+                           public SceneSingleton<GameViewController>,
+                           public IEventObserver,
+                           public IGameView {
+public:
+    GameViewController();
+    ~GameViewController() override;
+
+    /// The instance's adapter, for windows and widgets that open and close windows directly. Null before the logic
+    /// root is handed over.
+    static ShowUIController* ShowUI();
+
+    // ---- Core (GameViewController.cpp) ----
+
+    /// Takes the logic root (once, before its first wave), makes the adapters and listens to the event bus.
+    void InitController(GameCtrl* logicRoot);
+    bool IsControllerNull() const { return gameCtrl == nullptr; }
+
+    /// Switches the scene machine to the launch, loading or main scene; any other value does nothing.
+    void EnterScene(TvSceneType sceneType);
+    /// The controller's part of a scene entry: the launch loading for LOADING, the first home screen or level for MAIN.
+    void FinishEnterScene(TvSceneType sceneType);
+    void InitOnEnterMainScene();
+    void CloseNavigationUIImmediately();
+
+    /// Empties the pending level-complete interstitial, as a scene entry does.
+    void ClearLevelCompleteRandomAdsIds() { levelCompleteRandomAdsIds.clear(); }
+    /// Broadcasts "progress_loading" with the loading screen's three steps.
+    void ShowLaunchLoading();
+    /// Starts the start-up routine, stopping one that runs; does nothing without a logic root.
+    void StartLoadData(LoadProgress progress);
+
+    /// The home screen. `isShowBetMapNow` is not used.
+    void ShowHomeUI(bool isFromLaunch, bool isShowBetMapNow = false);
+    void ShowHomeUI() { ShowHomeUI(false); }
+    void ShowHomeUIWithLevelCleard() { ShowHomeUI(false); }
+    /// Home from the game menu; the mode does not matter.
+    void BackHomeFromGamePlayMenu(KlondikeSolitaireSDK::SolitaireMode /*mode*/) { ShowHomeUI(false); }
+    /// Home from the first MAIN entry or a soft restart: home when a main level was won, else straight into level 1.
+    void EnterHomeOrFirstLevel();
+
+    void HideBannerAds();
+    /// True when that background is owned, which also selects it.
+    bool UseBackground(const BackgroundSourceConfig& record);
+    /// What a dropped fish may show: the fish cycle's description, which its once-only mark keeps shut.
+    void ShowFishCycleDesUI();
+    void CloseGuide(GuideFinishResultType finishResult);
+    /// The soft restart after a long absence: broadcasts "app_fake_reboot" and opens the loading window.
+    void ShowLoadingWindowUI();
+    void ViewRefreshViewCallBack(const TvUIBaseData& row);
+    void CheckCommonItem() {}
+
+    // ---- System dialogs (GameViewControllerSystem.cpp) ----
+
+    /// The terms notice when consent is on and still to be given; else `next` at once. Loading waits for it.
+    void ShowTermsNoticeUI(Action<> next);
+    /// Opens an address in the system browser, as one argument and never through a shell, only when it is a
+    /// non-empty http or https address; addresses from remote keys may hold anything.
+    static bool OpenWebAddress(const std::string& url);
+    static bool IsWebAddress(std::string_view url);
+    /// The message dialog with one button, or two (left, right); a button's action runs before the dialog closes.
+    void ShowMessageUIWithSingleOption(std::string title, std::string content, bool withClose, std::string label,
+                                       Action<> action);
+    void ShowMessageUIWithTwoOptions(std::string title, std::string content, bool withClose, std::string label1,
+                                     Action<> action1, std::string label2, Action<> action2);
+    /// Asks before quitting; Quit tells analytics the app pauses, then ends the run.
+    void ShowQuitGame();
+    /// The rate prompt once per install, when enough levels are won; true when it opened.
+    bool TryShowRateUs();
+    void ShowAndroidRate();
+    void ShowIOSRate() {}
+    bool IsCanShowRate() const;
+    /// The rate prompt: a message dialog under RateUsUI whose button opens the channel's store address.
+    void ShowRateUs();
+    void ShowRateUsByMessageUI(Action<> rateAction, Action<> closeAction);
+    void ShowCommonTip(const std::string& text, Action<> finish = nullptr);
+    void PreloadByType(PreloadType type);
+    /// "key=value" pairs in the given order, each side URL-escaped, joined by "&".
+    static std::string ArrayToUrlValuePair(const std::vector<std::pair<std::string, std::string>>& pairs);
+    void ShowNotificationNoticeUI();
+    bool DailyRewardFinishTryShowShowNotificationNoticeUI() const { return false; }
+
+    // ---- Ad waits, banner, guide and masks (GameViewControllerAds.cpp) ----
+
+    /// The wait for a rewarded video: the first ready one plays; past `RVAds_LoadingWaitTime` seconds the caller
+    /// hears NotReady and the failure tip shows.
+    void ShowRewardAdLoading(std::string source, Action<int> finish, Action<bool> display);
+    void ShowInterstitialAdLoading(std::string source, Action<int> finish, Action<bool> display);
+    /// The failure tip of a video that did not come.
+    void ShowRVFail();
+    /// The buttonless wait of a purchase: 5 s at most, no limit on the Apple channel.
+    void ShowPurchaseMask();
+    void ClosePurchaseMask();
+    /// The plain wait over the screen, with the loading text and no close button, until CloseWaitUI.
+    void ShowRestoreMask();
+    void ShowCommonMask();
+    void CloseWaitUI();
+    bool IsBannerAdsEnable() const;
+    void ShowBannerAds();
+    float GetBannerHeight() const;
+    void RefreshBannerStatus();
+    /// True when the full-screen window's row shows the banner and banners are on.
+    bool CheckNeedShowBanner() const;
+    void ShowGuideBlockLayer();
+    /// Opens the guide window for a step, with no delay before the next, and reports the fishing and tank steps.
+    void ShowGuide(const GuideStepData& step);
+    void FinishGuideByDrawCard() {}
+
+    // ---- Fly-to-bar calls (GameViewControllerFly.cpp) ----
+    // Each hands the flight to FlyItemMgr and commits, at a fixed landing, what the logic granted as a temporary
+    // balance, refreshes the bar and calls `finish`. A missing start is the fly-item layer. Coins, diamonds and
+    // experience commit and finish at the first landing, stars at the last; a flight that cannot fly lands at once.
+
+    /// Hands the logic root to the fly manager and the window manager's bars.
+    void ConnectFlights();
+    void FlyCoins(Node* start, int amount, Action<> finish);
+    /// No end: the latest coin bar; with none, an error and `finish` at once.
+    void FlyCoins(Node* start, Node* end, int amount, Action<> finish, float delay, FlyItemType kind, int showMulTimes);
+    void FlyCoins(Node* start, Node* target, int amount, Action<> finish, int iconsInView, float fromScale,
+                  float toScale, float delay, int showAddNum, FlyItemType kind, int showMulTimes);
+    /// No end: the latest diamond bar, else the latest coin bar; with neither, `finish` at once.
+    void FlyDiamond(Node* start, Node* end, int amount, Action<> finish, float delay);
+    void FlyDiamond(Node* start, Node* target, int amount, Action<> finish, int iconsInView, float fromScale,
+                    float toScale, float delay, int showAddNum, FlyItemType kind);
+    void FlySmallCoin(Node* start, Node* target, int amount, Action<> finish, int iconsInView, float fromScale,
+                      float toScale, float delay);
+    /// Without the home screen: an error, and `finish` all the same.
+    void FlyStars(Node* start, Node* target, Action<> finish, int amount);
+    void FlyExps(Node* start, Node* target, Action<> finish, int amount);
+    void FlyMissionPoints(Node* start, Node* target, int amount, Action<> finish);
+    void FlyDailyMissionPoint(Node* start, Node* end, int amount, Action<> finish);
+    void FlyCardBackOrFace(int itemId, Node* start, FlyItemType kind, Action<> finish);
+    void FlyCrown(Node* start, Node* end, std::string_view spritePath, Action<> finish);
+    void FlyDecoretion(Node* fromPoint, const DecoConfig& deco, Action<> finish);
+    void FlyTankImg(Node* fromPoint, std::string_view imgName, Action<> finish);
+    void FlyNpcImg(Node* fromPoint, std::string_view imgName, Action<> finish);
+    /// Flies nothing: no fish has a target, so it lands at once.
+    void FlyFish(Node* start, int targetKind, int fishId, Action<> finish, FlyItemType kind, int showAddNum);
+    /// The home screen's collection button; null while the home screen is closed.
+    Node* GetCollectionPageTransform() const;
+    Node* GetFlyFishTargetPoint(int /*targetKind*/) const { return nullptr; }
+
+    // ---- Window wrappers: the only way the openers reach the window manager ----
+
+    void ShowView(GameViewConfigEnum viewID);
+    void ShowView(GameViewConfigEnum viewID, std::any data);
+    void CloseView(GameViewConfigEnum viewID, Action<> finish = nullptr);
+
+    // ---- Getters and debug hooks (GameViewControllerGetters.cpp) ----
+
+    ShowUIController* GetUIViewController() const { return showUIController.get(); }
+    /// Cards never vibrate, whatever the setting.
+    bool VibrationState() const { return false; }
+    /// Commits temporary coins, when there are any; no tip is shown.
+    void ShowTempAddCoinTip();
+    void PlayHomeUIBg() {}
+    void Close(const UIWindowBase& window);
+    bool GetViewIsTop(GameViewConfigEnum viewID) const;
+    void BD_StartDailyPuzzle(int /*year*/, int /*month*/, int /*day*/) {}
+    void BD_FinishDailyPuzzle() {}
+    void BD_AddScore(int /*score*/) {}
+    void TestPassDailyLevel(int /*year*/, int /*month*/, int /*day*/) {}
+    void TestShowDailyCompleteUI() {}
+    void TestShowMainCompleteUI() {}
+    PlayerPropertyCtrl* GetPlayerPropertyCtrl() const;
+    GameCtrl* GetGameCtrl() const { return gameCtrl; }
+    /// The routine that `StartLoadData` started; empty before.
+    const RoutineHandle& LoadingRoutine() const { return loadingRoutine; }
+
+    // IGameView (GameViewControllerView.cpp)
+    void FillBaseCompleteData(BaseCompleteData& data, KlondikeSolitaireSDK::SolitaireMode mode) override;
+    void AddItem(int itemId, int count, ItemGotSourceType source, bool isAddTemp) override;
+    void ShowPurchaseMask(bool show) override;
+    /// Shows the aquarium's live scene behind the windows.
+    void LoadFishScene(int aquariumId) override;
+    bool IsAquariumReady() const override;
+    void EnableHomeTankEntry() override {}
+
+    // IEventObserver
+    std::vector<std::string> ListEventInterests() override;
+    void HandleEvent(EventData& e) override;
+
+    /// Read and cleared by the home screen's race step.
+    bool IsFromLogin = false;
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnLowMemory() override;
+    void OnDestroy() override;
+
+private:
+    void OnKeyboardDown(int key);
+    void LoadPendingFishScene();
+
+    static constexpr double kFishSceneWait = 5;
+
+    GameCtrl* gameCtrl = nullptr;
+    std::unique_ptr<ShowUIController> showUIController;
+    bool isFromLoading = true;
+    RoutineHandle loadingRoutine;
+    bool subscribed = false;
+    /// An aquarium asked for before the background root had arrived.
+    int pendingFishScene = 0;
+    double pendingFishSceneSince = 0;
+    /// Holds one entry while a level-complete interstitial is pending.
+    std::vector<int> levelCompleteRandomAdsIds;
+};
+
+} // namespace Velmora

@@ -1,0 +1,189 @@
+#include <algorithm>
+#include <cctype>
+
+#include "assets/localization/TextLocalizaionMgr.h"
+#include "data/app/OneOffEventCtrl.h"
+#include "data/config/FeatureConfigMgr.h"
+#include "data/config/TextConfigManager.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
+#include "play/GameCtrl.h"
+#include "play/PreloadCtrl.h"
+#include "services/logic/GameLogController.h"
+#include "services/logic/OutsideServices.h"
+#include "services/logic/PlatformManager.h"
+#include "services/logic/UrlOpener.h"
+#include "ui/controller/GameViewController.h"
+#include "ui/data/MessageDialogUIData.h"
+#include "ui/data/StartupUIData.h"
+
+namespace Velmora {
+
+bool GameViewController::IsWebAddress(std::string_view url) {
+    const auto startsWith = [url](std::string_view scheme) {
+        return url.size() > scheme.size() && std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) {
+                   return a == std::tolower(static_cast<unsigned char>(b));
+               });
+    };
+    return (startsWith("http://") || startsWith("https://")) && IsOpenableUrl(url);
+}
+
+namespace {
+
+// The consent record: accepting the notice is marked once with its funnel step, which the notice reports as it
+// closes, so a later start finds it given.
+constexpr NewbieStep kConsentStep = NewbieStep::guide_close_gdpr;
+
+bool ConsentGiven(const GameCtrl& game) {
+    const OneOffEventCtrl* oneOff = game.OneOffEvents();
+    return oneOff && oneOff->CheckNewbieStepTrigger(EnumName(kConsentStep));
+}
+
+} // namespace
+
+bool GameViewController::OpenWebAddress(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        if (!url.empty()) {
+            Log::Warning("[GameViewController]: not a web address, left unopened: " + url);
+        }
+        return false;
+    }
+    UrlOpener* opener = Services().opener.get();
+    return opener && opener->Open(url);
+}
+
+void GameViewController::ShowTermsNoticeUI(Action<> next) {
+    if (!gameCtrl || !gameCtrl->IsOpenGdpr() || ConsentGiven(*gameCtrl)) {
+        next();
+        return;
+    }
+    TermsNoticeUIData record;
+    record.PrivateUrl = gameCtrl->GetPrivateUrl();
+    record.FinishCallback = {this, [this, next] {
+                                 if (gameCtrl) {
+                                     gameCtrl->LogController().LogNewbieStep(kConsentStep);
+                                 }
+                                 next();
+                             }};
+    record.ServiceCallback = [url = record.PrivateUrl] { OpenWebAddress(url); };
+    ShowView(GameViewConfigEnum::TermsNotice, record);
+}
+
+void GameViewController::ShowMessageUIWithSingleOption(std::string title, std::string content, bool withClose,
+                                                       std::string label, Action<> action) {
+    MessageDialogUIData record;
+    record.TitleInfo = std::move(title);
+    record.ContentInfo = std::move(content);
+    record.OwnCloseButton = withClose;
+    record.ButtonInfo.push_back({std::move(label), std::move(action)});
+    ShowView(GameViewConfigEnum::MessageUI, std::move(record));
+}
+
+void GameViewController::ShowMessageUIWithTwoOptions(std::string title, std::string content, bool withClose,
+                                                     std::string label1, Action<> action1, std::string label2,
+                                                     Action<> action2) {
+    MessageDialogUIData record;
+    record.TitleInfo = std::move(title);
+    record.ContentInfo = std::move(content);
+    record.OwnCloseButton = withClose;
+    record.ButtonInfo.push_back({std::move(label1), std::move(action1)});
+    record.ButtonInfo.push_back({std::move(label2), std::move(action2)});
+    ShowView(GameViewConfigEnum::MessageUI, std::move(record));
+}
+
+void GameViewController::ShowQuitGame() {
+    const TextConfigManager& texts = TextConfigManager::Instance();
+    ShowMessageUIWithTwoOptions(texts.GetText("Message_QuitGame_Title"), texts.GetText("Message_QuitGame_Content"),
+                                true, texts.GetText("Message_Cancel_Button"), nullptr,
+                                texts.GetText("Message_QuitGame_Quit_Button"),
+                                {this, [this] {
+                                     Log::Info("quit game...");
+                                     if (gameCtrl) {
+                                         gameCtrl->LogController().OnAppPause(true);
+                                     }
+                                     Engine::Get().RequestQuit();
+                                 }});
+}
+
+bool GameViewController::IsCanShowRate() const {
+    return gameCtrl && gameCtrl->CanShowRateUs();
+}
+
+bool GameViewController::TryShowRateUs() {
+    if (!IsCanShowRate()) {
+        return false;
+    }
+    ShowAndroidRate();
+    return true;
+}
+
+void GameViewController::ShowAndroidRate() {
+    if (!IsCanShowRate()) {
+        return;
+    }
+    gameCtrl->MarkShowRate();
+    ShowRateUs();
+}
+
+void GameViewController::ShowRateUs() {
+    const Action<> rate = [] {
+        std::string url;
+        switch (PlatformManager::GetSDKType()) {
+        case DistChannel::Google:
+            url = FeatureConfigMgr::GetValueByKey<std::string>(FeatureConfigEnum::RateUs_GoogleUrl);
+            break;
+        case DistChannel::Apple:
+            url = FeatureConfigMgr::GetValueByKey<std::string>(FeatureConfigEnum::RateUs_AppleUrl);
+            break;
+        default: break;
+        }
+        OpenWebAddress(url);
+    };
+    ShowRateUsByMessageUI(rate, nullptr);
+}
+
+void GameViewController::ShowRateUsByMessageUI(Action<> rateAction, Action<> closeAction) {
+    const TextConfigManager& texts = TextConfigManager::Instance();
+    MessageDialogUIData record;
+    record.TitleInfo = texts.GetText("Message_RateUs_Title");
+    record.ContentInfo = texts.GetText("Message_RateUs_Content");
+    record.OwnCloseButton = true;
+    record.ButtonInfo.push_back({texts.GetText("Message_RateUs_Rate_Button"), std::move(rateAction)});
+    record.CloseAction = std::move(closeAction);
+    ShowView(GameViewConfigEnum::RateUsUI, std::move(record));
+}
+
+void GameViewController::PreloadByType(PreloadType type) {
+    if (PreloadCtrl* preload = gameCtrl ? gameCtrl->Preload() : nullptr) {
+        preload->Preload(type);
+    }
+}
+
+std::string GameViewController::ArrayToUrlValuePair(const std::vector<std::pair<std::string, std::string>>& pairs) {
+    std::string joined;
+    for (const auto& [key, value] : pairs) {
+        if (!joined.empty()) {
+            joined += '&';
+        }
+        joined += PercentEncode(key) + "=" + PercentEncode(value);
+    }
+    return joined;
+}
+
+void GameViewController::ShowNotificationNoticeUI() {
+    // The prompt has no template in this game, so only the mark of its showing stays.
+    ShowView(GameViewConfigEnum::NotificationNoticeUI);
+    if (gameCtrl) {
+        gameCtrl->MardShowNotication();
+    }
+}
+
+void GameViewController::ShowCommonTip(const std::string& text, Action<> finish) {
+    // The floating tips come with their own manager; until it is there the tip is only written to the log.
+    Log::Info("[Tip]: " + text);
+    if (finish) {
+        finish();
+    }
+}
+
+} // namespace Velmora

@@ -1,0 +1,53 @@
+#include "ui/controller/ShowUIController.h"
+
+#include "ui/window/TvUIMgr.h"
+#include "ui/window/UIWindowBase.h"
+
+namespace Velmora {
+
+void ShowUIController::Show(GameViewConfigEnum viewID) const {
+    Show(viewID, {});
+}
+
+void ShowUIController::Show(GameViewConfigEnum viewID, std::any data) const {
+    if (TvUIMgr* manager = TvUIMgr::Instance()) {
+        manager->ShowView(viewID, std::move(data));
+    }
+}
+
+void ShowUIController::Close(GameViewConfigEnum viewID, Action<> finish) const {
+    if (TvUIMgr* manager = TvUIMgr::Instance()) {
+        manager->Close(viewID, std::move(finish));
+    } else if (finish) {
+        finish();
+    }
+}
+
+void ShowUIController::Close(const UIWindowBase& window, Action<> finish) const {
+    Close(window.GetViewId(), std::move(finish));
+}
+
+void ShowUIController::CloseImmediately(GameViewConfigEnum viewID) const {
+    if (TvUIMgr* manager = TvUIMgr::Instance()) {
+        manager->CloseImmediately(viewID);
+    }
+}
+
+bool ShowUIController::GetViewIsTop(GameViewConfigEnum viewID) const {
+    const TvUIMgr* manager = TvUIMgr::Instance();
+    return manager && manager->GetViewIsTop(viewID);
+}
+
+void ShowUIController::LockNavigationViewsButton() const {
+    if (TvUIMgr* manager = TvUIMgr::Instance()) {
+        manager->LockNavigationViewsButton();
+    }
+}
+
+void ShowUIController::UnlockNavigationViewButton() const {
+    if (TvUIMgr* manager = TvUIMgr::Instance()) {
+        manager->UnlockNavigationViewsButton();
+    }
+}
+
+} // namespace Velmora

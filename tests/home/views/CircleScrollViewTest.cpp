@@ -1,0 +1,63 @@
+#include "home/views/CircleScrollViewBase.h"
+
+#include "engine/ui/UiFixture.h"
+
+namespace Velmora {
+namespace {
+
+/// A vertical list 400 units high over a content node, with 100 x 100 cells.
+class CircleScrollViewTest : public UiTest {
+protected:
+    template <class View>
+    View* Make(CircleScrollView_Direction direction, int row) {
+        Node* node = Node::Create("List", canvas);
+        node->SetSizeDelta({300, 400});
+        Node* content = Node::Create("Content", node);
+        auto* scroll = node->AddComponent<ScrollView>();
+        scroll->content = content;
+        Node* cell = Node::Create("Cell", node);
+        cell->SetSizeDelta({100, 100});
+        auto* view = node->AddComponent<View>();
+        view->m_Direction = direction;
+        view->m_Row = row;
+        view->m_CellSceneObject = cell;
+        RunFrames();
+        view->Init([this](Node* filled, int index) { fills.emplace_back(filled->Name(), index); });
+        return view;
+    }
+    std::vector<std::pair<std::string, int>> fills;
+};
+
+TEST_F(CircleScrollViewTest, AGridKeepsOnlyTheCellsInRangeAndReusesThemForAShorterList) {
+    auto* view = Make<CircleScrollViewBase>(CircleScrollView_Direction::Vertical, 3);
+    view->ShowList(30);
+    // Four lines of three fit, with the line that peeks in: entries 0 to 14.
+    ASSERT_NE(view->CellAt(4), nullptr);
+    EXPECT_EQ(view->CellAt(4)->AnchoredPosition(), Vec2(100, -100)) << "line 1, column 1";
+    EXPECT_EQ(view->CellAt(20), nullptr);
+    EXPECT_EQ(fills.front(), std::pair(std::string("0"), 1)) << "named by entry, filled by 1-based index";
+
+    const Node* kept = view->CellAt(1);
+    fills.clear();
+    view->ShowList(2);
+    EXPECT_EQ(view->CellAt(1), kept);
+    EXPECT_EQ(fills.size(), 2u);
+    EXPECT_GE(view->PooledCount(), 10);
+}
+
+TEST_F(CircleScrollViewTest, PagesSitEvenlyAndADragSettlesOnTheNearestOrTheNextPage) {
+    auto* pages = Make<CircleScrollViewPage>(CircleScrollView_Direction::Horizontal, 1);
+    pages->ShowList(4);
+    ASSERT_EQ(pages->PageValues().size(), 4u);
+    EXPECT_FLOAT_EQ(pages->PageValues()[1], 1.0f / 3);
+    EXPECT_EQ(pages->PageAfterDrag(0.1f), 1) << "a small drag forward moves one page";
+    pages->m_IsBigRange = true;
+    EXPECT_EQ(pages->PageAfterDrag(0.5f), 1) << "the first of two equally near pages";
+    pages->SetToPageIndex(4);
+    EXPECT_FLOAT_EQ(pages->TargetPos(), 1);
+    pages->SetToPageIndex(99);
+    EXPECT_EQ(pages->NowIndex(), 3);
+}
+
+} // namespace
+} // namespace Velmora

@@ -1,0 +1,387 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "app/LoadingProcessItem.h"
+#include "app/StartupRoad.h"
+#include "data/app/InitDataCtrl.h"
+#include "data/save/SaveLoadMgr.h"
+#include "engine/assets/Assets.h"
+#include "engine/host/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "framework/Components.h"
+#include "framework/VelmoraEntry.h"
+#include "play/GameCtrl.h"
+#include "services/logic/AdsUserDefineData.h"
+#include "services/logic/OutsideServices.h"
+#include "services/logic/PlatformManager.h"
+#include "services/logic/UrlOpener.h"
+#include "support/base/SaveFixture.h"
+#include "ui/controller/GameViewController.h"
+#include "ui/data/CommonSystemFlowUIData.h"
+#include "ui/data/MessageDialogUIData.h"
+#include "ui/data/RvLoadingUIData.h"
+#include "ui/window/TvUIMgr.h"
+#include "ui/window/UIWindowBase.h"
+
+namespace Velmora {
+namespace {
+
+using Id = GameViewConfigEnum;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The game's own start-up over the shipped pack, from the splash to the main scene.
+class StartupRoadTest : public SaveTest {
+protected:
+    StartupRoadTest() { EXPECT_TRUE(Assets::Mount(Assets::DefaultPack())); }
+
+    static UIWindowBase* Window(Id id) {
+        TvUIMgr* manager = TvUIMgr::Instance();
+        return manager ? manager->GetViewActiveByID(id) : nullptr;
+    }
+
+    /// The window is on top, open, and free to take taps.
+    static bool TakesInput(Id id) {
+        const TvUIMgr* manager = TvUIMgr::Instance();
+        const UIWindowBase* top = manager ? manager->GetTopShowView(nullptr) : nullptr;
+        return top && top->GetViewId() == id && top->GetViewLifeState() == ViewLifeState::Normal &&
+               !top->GetCurrentButtonLockState() && !Input::IsLocked();
+    }
+
+    /// Closed all the way: an open of an id that is still closing would be lost.
+    static bool Gone(Id id) {
+        const TvUIMgr* manager = TvUIMgr::Instance();
+        if (!manager) {
+            return true;
+        }
+        const std::vector<UIWindowBase*> windows = manager->WindowsBottomToTop();
+        return std::ranges::none_of(windows, [id](const UIWindowBase* window) { return window->GetViewId() == id; });
+    }
+
+    static bool InMainScene() {
+        const SceneComponent* scenes = GameMain::Scene();
+        return scenes && scenes->CurrentScene() &&
+               scenes->CurrentScene()->SceneType() == static_cast<int>(TvSceneType::MAIN);
+    }
+
+    static void Press(Id id, std::string_view path) {
+        UIWindowBase* window = Window(id);
+        ASSERT_NE(window, nullptr) << EnumName(id);
+        Button* button = window->GetNode().Find<Button>(path);
+        ASSERT_NE(button, nullptr) << path;
+        button->Click();
+    }
+
+    /// Start-up as a new player makes it: the notice accepted, then the bar up to the main scene.
+    void StartToMainScene() {
+        StartupRoad::Begin();
+        ASSERT_TRUE(RunUntil([] { return TakesInput(Id::TermsNotice); }, 10));
+        Press(Id::TermsNotice, "Window/Panel/Content/Confirm");
+        ASSERT_TRUE(RunUntil(InMainScene, 30));
+        RunSeconds(0.5f);
+    }
+
+    static void Broadcast(std::string name, std::any body = {}) {
+        VelmoraEntry::GetModule<IEventManager>()->Bus().Broadcast(std::move(name), std::move(body));
+    }
+};
+
+// The splash holds for two seconds, the loading waits for the terms notice (which the back key cannot dismiss), the
+// bar takes at least 2.5 s once it may run, and the main scene follows; a later start never shows the notice again.
+TEST_F(StartupRoadTest, GoesFromTheSplashThroughTheTermsAndTheBarToTheMainSceneAndAsksForTheTermsOnce) {
+    StartupRoad::Begin();
+    RunSeconds(1.9f);
+    EXPECT_EQ(Scenes::ActiveName(), StartupRoad::kSplashScene);
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::TermsNotice); }, 10));
+    EXPECT_EQ(Scenes::ActiveName(), StartupRoad::kLaunchScene);
+
+    TvUIMgr::Instance()->AndroidBackEvent();
+    RunSeconds(3);
+    EXPECT_TRUE(TakesInput(Id::TermsNotice));
+    EXPECT_FALSE(GameCtrl::Instance()->IsInitData());
+    EXPECT_FALSE(InMainScene());
+
+    // The bar has waited at half; the rest of it takes 1.25 s at its pace.
+    Press(Id::TermsNotice, "Window/Panel/Content/Confirm");
+    RunSeconds(1.2f);
+    EXPECT_FALSE(InMainScene());
+    ASSERT_TRUE(RunUntil(InMainScene, 30));
+    EXPECT_TRUE(GameCtrl::Instance()->IsInitData());
+    EXPECT_EQ(Scenes::ActiveName(), StartupRoad::kMainScene);
+    EXPECT_FALSE(Input::IsLocked());
+    // Home, as it comes from the launch: no mode in play.
+    RunFrames(2);
+    EXPECT_TRUE(GameViewController::Instance().IsFromLogin);
+    EXPECT_EQ(GameCtrl::Instance()->CurGameMode(), KlondikeSolitaireSDK::SolitaireMode::None);
+
+    // Quitting writes every module.
+    SaveLoadMgr::Instance().SaveAll();
+    Restart();
+    ASSERT_TRUE(Assets::Mount(Assets::DefaultPack()));
+    StartupRoad::Begin();
+    bool noticeShown = false;
+    ASSERT_TRUE(RunUntil(
+        [&noticeShown] {
+            noticeShown = noticeShown || Window(Id::TermsNotice) != nullptr;
+            return InMainScene();
+        },
+        30));
+    EXPECT_FALSE(noticeShown);
+}
+
+TEST_F(StartupRoadTest, TheBarFollowsItsTargetAtItsOwnPaceAndFinishesOnce) {
+    Node* node = Node::Create("Bar");
+    auto* bar = node->AddComponent<LoadingProcessItem>();
+    int finished = 0;
+    bar->Init([&finished] { ++finished; });
+    struct Case {
+        int current, max;
+        float target;
+    };
+    for (const Case& c :
+         {Case{0, 100, 0.07f}, Case{5, 100, 0.07f}, Case{30, 100, 0.3f}, Case{100, 100, 1.0f}, Case{150, 100, 1.0f}}) {
+        bar->SetTarget(c.current, c.max);
+        EXPECT_FLOAT_EQ(bar->Target(), c.target) << c.current << "/" << c.max;
+    }
+    bar->SetTarget(50, 100);
+    bar->Advance(2);
+    EXPECT_FLOAT_EQ(bar->Current(), 0.5f);
+    // A lower report pulls the shown fill back at once.
+    bar->SetTarget(21, 100);
+    bar->Advance(kFrame);
+    EXPECT_FLOAT_EQ(bar->Current(), 0.21f);
+    EXPECT_FLOAT_EQ(bar->GetSize(105, 1), 100 * 0.21f + 5);
+    EXPECT_EQ(bar->GetSize(105, 0), 0);
+
+    bar->SetTarget(1, 1);
+    bar->Advance(1.9f);
+    EXPECT_EQ(finished, 0);
+    bar->Advance(0.1f);
+    bar->Advance(1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(bar->IsFinish());
+}
+
+// A button runs its event, then the close action; the close button its own action first; without a close button
+// the back key does nothing.
+TEST_F(StartupRoadTest, TheMessageDialogRunsItsActionsInOrderAndHonoursItsCloseButton) {
+    StartToMainScene();
+    std::vector<std::string> calls;
+    auto record = [&calls](bool withClose) {
+        MessageDialogUIData data;
+        data.TitleInfo = "Title";
+        data.ContentInfo = "Content";
+        data.OwnCloseButton = withClose;
+        data.ButtonInfo = {{"Left", [&calls] { calls.push_back("left"); }},
+                           {"Right", [&calls] { calls.push_back("right"); }}};
+        data.CloseAction = [&calls] { calls.push_back("close"); };
+        data.CloseButtonAction = [&calls] { calls.push_back("closeButton"); };
+        return data;
+    };
+    GameViewController& views = GameViewController::Instance();
+
+    views.ShowView(Id::MessageUI, record(true));
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::MessageUI); }));
+    Press(Id::MessageUI, "Window/Panel/Content/Double/Left");
+    EXPECT_THAT(calls, ElementsAre("left", "close"));
+    ASSERT_TRUE(RunUntil([] { return Gone(Id::MessageUI); }));
+
+    calls.clear();
+    views.ShowView(Id::MessageUI, record(true));
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::MessageUI); }));
+    Press(Id::MessageUI, "Window/CloseButton");
+    EXPECT_THAT(calls, ElementsAre("closeButton", "close"));
+    ASSERT_TRUE(RunUntil([] { return Gone(Id::MessageUI); }));
+
+    calls.clear();
+    views.ShowView(Id::MessageUI, record(false));
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::MessageUI); }));
+    TvUIMgr::Instance()->AndroidBackEvent();
+    RunSeconds(1);
+    EXPECT_TRUE(TakesInput(Id::MessageUI));
+    EXPECT_THAT(calls, IsEmpty());
+    Press(Id::MessageUI, "Window/Panel/Content/Double/Right");
+    EXPECT_THAT(calls, ElementsAre("right", "close"));
+    EXPECT_TRUE(RunUntil([] { return Gone(Id::MessageUI) && !Input::IsLocked(); }));
+}
+
+// The help window takes a record only of three pictures and three captions; any other keeps what it shows.
+TEST_F(StartupRoadTest, TheHelpWindowTakesOnlyThreePagesAndLocksItsCloseButtonWhileOpening) {
+    StartToMainScene();
+    const auto caption = [](int page) {
+        return Window(Id::CommonSystemFlowUI)
+            ->GetNode()
+            .Find<Label>(fmt::format("Window/Panel/Content/Page{}/Caption", page))
+            ->text;
+    };
+    CommonSystemFlowUIData twoPictures{{"", ""}, {"Message_OK_Button", "Message_OK_Button", "Message_OK_Button"}};
+    GameViewController::Instance().ShowView(Id::CommonSystemFlowUI, twoPictures);
+    RunFrames(2);
+    ASSERT_NE(Window(Id::CommonSystemFlowUI), nullptr);
+    const std::string shipped = caption(0);
+    EXPECT_NE(shipped, "OK");
+    EXPECT_FALSE(Window(Id::CommonSystemFlowUI)->GetNode().Find<Button>("Window/CloseButton")->interactable);
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::CommonSystemFlowUI); }));
+    EXPECT_TRUE(Window(Id::CommonSystemFlowUI)->GetNode().Find<Button>("Window/CloseButton")->interactable);
+    Press(Id::CommonSystemFlowUI, "Window/CloseButton");
+    ASSERT_TRUE(RunUntil([] { return Gone(Id::CommonSystemFlowUI); }));
+
+    CommonSystemFlowUIData threePages{{"", "", ""}, {"Message_OK_Button", "Message_Cancel_Button", "RV_loading"}};
+    GameViewController::Instance().ShowView(Id::CommonSystemFlowUI, threePages);
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::CommonSystemFlowUI); }));
+    EXPECT_EQ(caption(0), "OK");
+    EXPECT_EQ(caption(1), "Cancel");
+    EXPECT_EQ(caption(2), "Loading the video...");
+}
+
+// The rate prompt is the message dialog under its own identifier, once per install; its button goes nowhere while
+// the channel's store address is not a web address.
+TEST_F(StartupRoadTest, TheRatePromptShowsOnceWhenEnoughLevelsAreWon) {
+    StartToMainScene();
+    GameCtrl& game = *GameCtrl::Instance();
+    GameViewController& views = GameViewController::Instance();
+    game.ConstCtrl()->RateLevel = game.AllFinishedLevelCount() + 1;
+    EXPECT_FALSE(views.TryShowRateUs());
+    game.ConstCtrl()->RateLevel = game.AllFinishedLevelCount();
+    EXPECT_TRUE(views.TryShowRateUs());
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::RateUsUI); }));
+    Press(Id::RateUsUI, "Window/Panel/Content/Single/Button");
+    ASSERT_TRUE(RunUntil([] { return Gone(Id::RateUsUI); }));
+    EXPECT_FALSE(views.TryShowRateUs());
+    EXPECT_FALSE(views.IsCanShowRate());
+}
+
+/// An ad layer whose video is ready once the test says so.
+class ReadyLater final : public AdsBaseManager {
+public:
+    void Init(AdsUserDefineData&) override {}
+    void Update() override {}
+    bool IsRewardAdReady() override { return ready; }
+    bool IsInterstitialAdReady() override { return false; }
+    void LoadInterstitialAds(AdsUserDefineData&) override {}
+    void PlayInterstitialAds(AdsUserDefineData&) override {}
+    void LoadRewardAds(AdsUserDefineData&) override { ++loads; }
+    void PlayRewardAds(AdsUserDefineData&) override { ++plays; }
+    bool IsBannerAdReady() override { return false; }
+    void LoadBannerAds(AdsUserDefineData&) override {}
+    void ShowBannerAds() override {}
+    void HideBannerAds() override {}
+    float GetWidthInPixels() override { return 0; }
+    float GetHeightInPixels() override { return 0; }
+
+    bool ready = false;
+    int loads = 0;
+    int plays = 0;
+};
+
+// With the shipped wait of 8 s: no video gives NotReady and the failure tip at 8 s and frees the screen; the close
+// button gives no tip; a video ready at 3 s plays at the next check.
+TEST_F(StartupRoadTest, TheVideoWaitTimesOutWithTheTipClosesWithoutItAndPlaysAVideoThatArrives) {
+    StartToMainScene();
+    auto layer = std::make_shared<ReadyLater>();
+    AdsUserDefineData setup;
+    PlatformManager::Instance().InitAds(layer, setup);
+    GameViewController& views = GameViewController::Instance();
+    std::vector<int> results;
+    std::vector<bool> shown;
+    const auto wait = [&] {
+        results.clear();
+        shown.clear();
+        views.ShowRewardAdLoading(
+            "rv_test", [&results](int status) { results.push_back(status); },
+            [&shown](bool display) { shown.push_back(display); });
+    };
+    const auto tips = [this] {
+        return std::ranges::count_if(log.lines,
+                                     [](const std::string& line) { return line.find("[Tip]: ") != line.npos; });
+    };
+
+    wait();
+    RunSeconds(7.8f);
+    EXPECT_NE(Window(Id::RvLoadingUI), nullptr);
+    EXPECT_THAT(results, IsEmpty());
+    RunSeconds(0.4f);
+    EXPECT_THAT(results, ElementsAre(RvLoadingUIData::kNotReady));
+    EXPECT_THAT(shown, ElementsAre(false));
+    EXPECT_EQ(tips(), 1);
+    EXPECT_GE(layer->loads, 8);
+    EXPECT_TRUE(RunUntil([] { return Gone(Id::RvLoadingUI) && !Input::IsLocked(); }));
+
+    wait();
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::RvLoadingUI); }));
+    Press(Id::RvLoadingUI, "Window/CloseButton");
+    EXPECT_THAT(results, ElementsAre(RvLoadingUIData::kNotReady));
+    EXPECT_EQ(tips(), 1);
+    ASSERT_TRUE(RunUntil([] { return Gone(Id::RvLoadingUI); }));
+
+    wait();
+    RunSeconds(3);
+    layer->ready = true;
+    EXPECT_EQ(layer->plays, 0);
+    RunSeconds(1.05f);
+    EXPECT_EQ(layer->plays, 1);
+    EXPECT_THAT(shown, ElementsAre(true));
+    EXPECT_TRUE(RunUntil([] { return Gone(Id::RvLoadingUI) && !Input::IsLocked(); }));
+}
+
+/// Writes down what would have been opened.
+class OpenerLog final : public UrlOpener {
+public:
+    explicit OpenerLog(std::vector<std::string>& opened) : opened(opened) {}
+    bool Open(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<std::string>& opened;
+};
+
+// Addresses from remote keys reach the system opener only as http or https, whole, one argument; query pairs keep
+// their order and escape what would end them.
+TEST_F(StartupRoadTest, OnlyWebAddressesReachTheOpener) {
+    std::vector<std::string> opened;
+    OutsideServices services;
+    services.opener = std::make_unique<OpenerLog>(opened);
+    InstallServices(std::move(services));
+    for (const char* refused : {"", "https://", "mailto:a@b.example", "file:///etc/passwd", "javascript:alert(1)",
+                                "https://a.example/x; rm -rf ~", "https://a.example/\n", "ftp://a.example"}) {
+        EXPECT_FALSE(GameViewController::OpenWebAddress(refused)) << refused;
+    }
+    EXPECT_TRUE(GameViewController::OpenWebAddress("HTTPS://store.example/app?id=1&r=$(x)"));
+    EXPECT_TRUE(GameViewController::OpenWebAddress("http://privacy.example"));
+    EXPECT_THAT(opened, ElementsAre("HTTPS://store.example/app?id=1&r=$(x)", "http://privacy.example"));
+    InstallServices({});
+
+    EXPECT_EQ(GameViewController::ArrayToUrlValuePair({}), "");
+    EXPECT_EQ(GameViewController::ArrayToUrlValuePair({{"b", "x y"}, {"a&", "1=2"}}), "b=x%20y&a%26=1%3D2");
+}
+
+// Key 114 restarts inside the process: the level screen is told, the loading window runs the loading again and,
+// once it has closed, the player is back in the main scene with input free.
+TEST_F(StartupRoadTest, TheSoftRestartRunsTheLoadingAgainBehindItsWindow) {
+    StartToMainScene();
+    bool told = false;
+    struct Listener : IEventObserver {
+        explicit Listener(bool& told) : told(told) {}
+        std::vector<std::string> ListEventInterests() override { return {"app_fake_reboot"}; }
+        void HandleEvent(EventData&) override { told = true; }
+        bool& told;
+    } listener(told);
+    VelmoraEntry::GetModule<IEventManager>()->Bus().Subscribe(&listener);
+
+    Broadcast("keyboard_down", 114);
+    EXPECT_TRUE(told);
+    ASSERT_TRUE(RunUntil([] { return Window(Id::LoadingWindowUI) != nullptr; }, 2));
+    ASSERT_TRUE(RunUntil([] { return Gone(Id::LoadingWindowUI); }, 10));
+    EXPECT_TRUE(InMainScene());
+    EXPECT_FALSE(Input::IsLocked());
+    EXPECT_FALSE(GameViewController::Instance().LoadingRoutine().IsRunning());
+}
+
+} // namespace
+} // namespace Velmora
