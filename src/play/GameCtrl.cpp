@@ -37,6 +37,7 @@
 #include "events/logic/TurnTableCtrl.h"
 #include "framework/BuildSettings.h"
 #include "framework/VelmoraLog.h"
+#include "home/logic/BetProgressCtrl.h"
 #include "home/logic/MainProgressCtrl.h"
 #include "home/logic/NameLibrary.h"
 #include "home/logic/PlayerInfoCtrl.h"
@@ -206,6 +207,7 @@ void GameCtrl::CreateFirstWaveControllers() {
     Create(oneOffEventCtrl);
     Create(mainProgressCtrl, "mainProgressCtrl init");
     Create(dailyChallengeCtrl, "DailyChallengeCtrl init");
+    Create(betProgressCtrl, "betModeProgressCtrl init");
     abTestCtrl = std::make_unique<ABTestController>();
     abTestCtrl->SetSources({.clientId = [this] { return appService->GetClientId(); },
                             .installVersion = [this] { return appService->InstallVersion(); }});

@@ -23,6 +23,7 @@ class AquariumFishingController;
 class BackDoorCtrl;
 class BallController;
 class BasePlayCtrl;
+class BetProgressCtrl;
 class CacheRewardCtrl;
 class CharacterCtrl;
 class ChatServiceCtrl;
@@ -119,6 +120,7 @@ public:
     AquariumController* Aquarium() const { return aquariumCtrl.get(); }
     CharacterCtrl* Character() const { return characterCtrl.get(); }
     DailyChallengeCtrl* DailyChallenge() const { return dailyChallengeCtrl.get(); }
+    BetProgressCtrl* BetProgress() const { return betProgressCtrl.get(); }
     ABTestController* ABTest() const { return abTestCtrl.get(); }
     ShopCtrl* Shop() const { return shopCtrl.get(); }
     DailyMissionCtrl* DailyMission() const { return dailyMisisonCtrl.get(); }
@@ -269,6 +271,7 @@ private:
     std::unique_ptr<MainProgressCtrl> mainProgressCtrl;
     std::unique_ptr<PlayerSettingCtrl> playerSettingCtrl;
     std::unique_ptr<DailyChallengeCtrl> dailyChallengeCtrl;
+    std::unique_ptr<BetProgressCtrl> betProgressCtrl;
     std::unique_ptr<ABTestController> abTestCtrl;
     std::unique_ptr<ShopCtrl> shopCtrl;
     std::unique_ptr<DailyMissionCtrl> dailyMisisonCtrl;

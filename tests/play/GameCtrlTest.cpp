@@ -26,9 +26,9 @@ TEST_F(SaveTest, TheFirstWaveMakesItsControllersOnceInTheirFixedOrder) {
         keys.push_back(module->SaveContentKey());
     }
     EXPECT_THAT(keys, ElementsAre("AppService", "PlayerProfileSave", "PropertySave", "InitDataModleSave", "OneOffSave",
-                                  "LevelProgressMainSave", "LevelProgressDailyChallenge", "ABTestSave", "IAPSave",
-                                  "PlayerSettingSave", "DailyMission", "CollectMission", "Aquarium", "Ball", "Fishing",
-                                  "Pass", "Character", "FeautreConfigFromNet"));
+                                  "LevelProgressMainSave", "LevelProgressDailyChallenge", "LevelProgressBet",
+                                  "ABTestSave", "IAPSave", "PlayerSettingSave", "DailyMission", "CollectMission",
+                                  "Aquarium", "Ball", "Fishing", "Pass", "Character", "FeautreConfigFromNet"));
 
     PlayerPropertyCtrl* store = game.PlayerProperty();
     game.InitNecessaryData();
