@@ -560,8 +560,6 @@ def write_levels():
     rows = [["LevelId", "ExpCost", "RewardType", "RewardValue", "ExtraReward"]]
     for level in range(1, LEVEL_COUNT + 1):
         item, count = rewards.get(level, (20001, 10 + level if level <= 21 else 30 + level))
-        if level == 1:
-            item, count = 0, 0
         rows.append([level, exp_cost(level), item, count, ""])
     rows[-1] = [LEVEL_COUNT, exp_cost(LEVEL_COUNT), 20001, 1200, ""]
     write_csv(TABLES / "PlayerLevelConfig.csv", rows)

@@ -34,6 +34,7 @@
 #include "events/logic/MiniGamePuzzleCtrl.h"
 #include "events/logic/MiniGameRaceCtrl.h"
 #include "events/logic/PassController.h"
+#include "events/logic/StarRankCtrl.h"
 #include "events/logic/TurnTableCtrl.h"
 #include "framework/BuildSettings.h"
 #include "framework/VelmoraLog.h"
@@ -371,6 +372,7 @@ Routine GameCtrl::InitData(Action<int, int> progress) {
         Debugger::LogDError(fmt::format("error in GameCtrl RequestUserLogin: {}", error.what()));
     }
     co_await report(90);
+    Create(starRankCtrl);
     const double loginAsked = Time::RealSinceStart();
     co_await Until([this, loginAsked] {
         return Logined || GameLogicServerController::IsLogined() ||

@@ -54,6 +54,7 @@ class PlayerSettingCtrl;
 class ScoreSysCtrl;
 class ShopCtrl;
 class StarBoxCtrl;
+class StarRankCtrl;
 class TurnTableCtrl;
 class UserSystemSettingsCtrl;
 struct PreloadStep;
@@ -142,6 +143,7 @@ public:
     ChatServiceCtrl* ChatService() const { return chatServiceCtrl.get(); }
     PreloadCtrl* Preload() const { return preloadCtrl.get(); }
     BackDoorCtrl* BackDoor() const { return backDoorCtrl.get(); }
+    StarRankCtrl* StarRank() const { return starRankCtrl.get(); }
     const PlayerInfoSaveData& GetAllPlayInfo() const;
     /// Made on first request, as the loading screen does at its end.
     UserSystemSettingsCtrl* GetUserSystemSettingsCtrl();
@@ -258,6 +260,10 @@ private:
     /// Fills the rewards and the ad flags that a main and a daily result share.
     void FillPassRewards(BaseCompleteData& result, const KlondikeSolitaireSDK::SolitaireParam& param,
                          const LevelStartData& uiData, const LevelSummaryBaseData& summary, bool daily);
+    /// The win streak, the in-level video's count, the score caches, the win animation and the ad flags.
+    void AfterPassRecorded(BaseCompleteData& result, int interstitialSource);
+    /// The star box, gold, diamonds, experience, the pass, the tournament and the missions.
+    void GrantPassRewards(BaseCompleteData& result, ItemGotSourceType source, int winMission);
 
     /// Constructs a controller, initialises it with the logic root and keeps it, before the next one is made.
     template <class Controller>
@@ -296,6 +302,7 @@ private:
     std::unique_ptr<ChatServiceCtrl> chatServiceCtrl;
     std::unique_ptr<PreloadCtrl> preloadCtrl;
     std::unique_ptr<BackDoorCtrl> backDoorCtrl;
+    std::unique_ptr<StarRankCtrl> starRankCtrl;
     std::unique_ptr<GameGuideHost> guideHost;
     std::unique_ptr<ComboCtrl> comboCtrl;
     std::unique_ptr<MainLevelPlayCtrl> mainLevelPlayCtrl;

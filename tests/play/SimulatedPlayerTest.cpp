@@ -56,8 +56,6 @@ struct Snapshot {
 class SimulatedPlayerTest : public ShippedGameTest {
 protected:
     SimulatedPlayerTest() {
-        Clock::SetFixedZone(0);
-        Clock::SetVirtual(*DateTime::FromParts(2027, 3, 1, 9));
         Random::Seed(11);
         StartGame();
         RunSecondWave();
@@ -65,6 +63,12 @@ protected:
     ~SimulatedPlayerTest() override {
         Clock::UseSystem();
         Clock::UseSystemZone();
+    }
+
+    /// Every run keeps the simulated calendar.
+    void BeforeStart() override {
+        Clock::SetFixedZone(0);
+        Clock::SetVirtual(today);
     }
 
     void RunSecondWave() {
@@ -241,6 +245,7 @@ protected:
         }
     }
 
+    DateTime today = *DateTime::FromParts(2027, 3, 1, 9);
     int wins = 0;
     int dailyWins = 0;
     int castsMade = 0;
@@ -251,7 +256,8 @@ TEST_F(SimulatedPlayerTest, SixtyDaysOfPlayLoseNothingAndFinishTheFirstAquariumI
     std::map<int, std::string> pacing;
     for (int day = 1; day <= kDays; ++day) {
         if (day > 1) {
-            Clock::SetVirtual(*DateTime::FromParts(2027, 3, 1, 9) + TimeSpan::FromParts(day - 1, 0, 0, 0));
+            today = *DateTime::FromParts(2027, 3, 1, 9) + TimeSpan::FromParts(day - 1, 0, 0, 0);
+            Clock::SetVirtual(today);
             if (day % 3 == 0) {
                 const Snapshot before = Take();
                 RestartGame();
