@@ -1,6 +1,7 @@
 #include "Art.h"
 
 #include <cmath>
+#include <map>
 #include <regex>
 
 #include <cairo.h>
@@ -209,6 +210,52 @@ Atlas AtlasFromJson(const Json& json) {
     return atlas;
 }
 
+namespace {
+
+constexpr int kPad = kExtrude + kGap;
+
+/// The pictures in families, in their order: those of one folder within the group together ("fish/40101/body" and
+/// "fish/40101/eye"), each of the others alone.
+std::vector<std::vector<Picture*>> Families(const std::vector<Picture*>& pictures) {
+    std::vector<std::vector<Picture*>> families;
+    std::map<std::string, size_t> index;
+    for (Picture* picture : pictures) {
+        const std::string& name = picture->sprite.name;
+        const size_t first = name.find('/');
+        const size_t last = name.rfind('/');
+        if (first == std::string::npos || first == last) {
+            families.push_back({picture});
+            continue;
+        }
+        const auto [at, added] = index.emplace(name.substr(0, last), families.size());
+        if (added) {
+            families.emplace_back();
+        }
+        families[at->second].push_back(picture);
+    }
+    return families;
+}
+
+/// Places the pictures on one page as far as they go; `was_packed` tells which did.
+std::vector<stbrp_rect> PackPage(const std::vector<Picture*>& pictures) {
+    std::vector<stbrp_rect> rects(pictures.size());
+    for (size_t index = 0; index < pictures.size(); ++index) {
+        rects[index] = {static_cast<int>(index),
+                        pictures[index]->sprite.w + 2 * kPad,
+                        pictures[index]->sprite.h + 2 * kPad,
+                        0,
+                        0,
+                        0};
+    }
+    std::vector<stbrp_node> nodes(kPageLimit);
+    stbrp_context context;
+    stbrp_init_target(&context, kPageLimit, kPageLimit, nodes.data(), static_cast<int>(nodes.size()));
+    stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+    return rects;
+}
+
+} // namespace
+
 std::vector<Atlas> PackArt(const fs::path& content, const std::string& group, const std::vector<std::string>& files,
                            const fs::path& output, Faults& faults) {
     std::vector<Picture> pictures;
@@ -225,20 +272,29 @@ std::vector<Atlas> PackArt(const fs::path& content, const std::string& group, co
         waiting.push_back(&picture);
     }
     while (!waiting.empty()) {
-        constexpr int kPad = kExtrude + kGap;
-        std::vector<stbrp_rect> rects(waiting.size());
-        for (size_t index = 0; index < waiting.size(); ++index) {
-            rects[index] = {static_cast<int>(index),
-                            waiting[index]->sprite.w + 2 * kPad,
-                            waiting[index]->sprite.h + 2 * kPad,
-                            0,
-                            0,
-                            0};
+        // The parts of one drawing (the pictures of a folder within the group, such as a fish's) go onto one page
+        // together, so that it draws in one call: families are taken in turn while the page holds them all. One
+        // family larger than a page spreads over pages as it must.
+        std::vector<Picture*> chosen;
+        std::vector<stbrp_rect> rects;
+        std::vector<Picture*> later;
+        for (const std::vector<Picture*>& family : Families(waiting)) {
+            std::vector<Picture*> trial = chosen;
+            trial.insert(trial.end(), family.begin(), family.end());
+            std::vector<stbrp_rect> packed = PackPage(trial);
+            if (std::ranges::all_of(packed, [](const stbrp_rect& rect) { return rect.was_packed != 0; })) {
+                chosen = std::move(trial);
+                rects = std::move(packed);
+            } else {
+                later.insert(later.end(), family.begin(), family.end());
+            }
         }
-        std::vector<stbrp_node> nodes(kPageLimit);
-        stbrp_context context;
-        stbrp_init_target(&context, kPageLimit, kPageLimit, nodes.data(), static_cast<int>(nodes.size()));
-        stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+        if (chosen.empty()) {
+            chosen = std::move(later);
+            later.clear();
+            rects = PackPage(chosen);
+        }
+        waiting = std::move(chosen);
 
         Atlas& atlas = atlases.emplace_back();
         atlas.file = atlases.size() == 1 ? fmt::format("atlases/{}.png", group)
@@ -267,6 +323,7 @@ std::vector<Atlas> PackArt(const fs::path& content, const std::string& group, co
         }
         WriteFile(output / atlas.file, EncodePng(page, atlas.width, atlas.height));
         waiting = std::move(left);
+        waiting.insert(waiting.end(), later.begin(), later.end());
     }
     return atlases;
 }

@@ -1,6 +1,7 @@
 #include "Pack.h"
 
 #include <fstream>
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -253,6 +254,30 @@ TEST_F(PackTest, FailsNamingTheFileAndLineOfEachFault) {
         EXPECT_THAT(result.faults, Contains(HasSubstr(fault.expected))) << fault.text;
         EXPECT_FALSE(result.Ok());
     }
+}
+
+// A fish's parts on one page draw in one call. Four big parts fill a page, and the small ones of the same fish,
+// packed by size alone, would all spill onto the next.
+TEST_F(PackTest, ThePartsOfOneDrawingShareAPage) {
+    for (const char* fish : {"a", "b", "c", "d"}) {
+        Write(
+            std::string("art/fish/") + fish + "/body.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="500" height="500"><rect width="500" height="500"/></svg>)");
+        Write(std::string("art/fish/") + fish + "/eye.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"><rect width="20" height="20"/></svg>)");
+    }
+    ASSERT_THAT(RunPack().faults, IsEmpty());
+    std::map<std::string, std::set<std::string>> pages;
+    const nlohmann::json catalogue = ReadJson("catalogue.json");
+    for (const auto& atlas : catalogue["atlases"]) {
+        for (const auto& sprite : atlas["sprites"]) {
+            const std::string name = sprite["name"];
+            pages[name.substr(0, name.rfind('/'))].insert(atlas["file"].get<std::string>());
+        }
+    }
+    EXPECT_EQ(pages["fish/a"].size() + pages["fish/b"].size() + pages["fish/c"].size() + pages["fish/d"].size(), 4u);
+    EXPECT_EQ(pages["fish/a"], std::set<std::string>{"atlases/fish.png"});
+    EXPECT_EQ(pages["fish/d"], std::set<std::string>{"atlases/fish-1.png"});
 }
 
 TEST_F(PackTest, RunsAnArtGeneratorAndPacksWhatItDrawsOnlyWhenItsSourcesChange) {

@@ -182,7 +182,8 @@ void AquariumUI::OnClickFish(FishBehaviour& fish) {
 }
 
 FishBehaviour* AquariumUI::FishUnderPointer() const {
-    const Vec2 pixel = Input::PointerPixels();
+    // The pointer counts its pixels from the bottom left, the hit test from the top left.
+    const Vec2 pixel{Input::PointerPixels().x, static_cast<float>(Screen::WindowSize().y) - Input::PointerPixels().y};
     const std::vector<DrawOrder::Entry>& entries = DrawOrder::Current();
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
         const Graphic* graphic = entry->graphic;

@@ -140,6 +140,8 @@ private:
     void Unsubscribe();
     TrigonometricLineCurves ChoosePath(const FishConfig& record, int layer, float& startY);
     float LayerSpeed(int layer) const;
+    /// The pause before the next fish, in seconds: both ends of `Fish_Init_Interval` can come.
+    float NextComeInPause() const;
 
     AquariumsConfig config;
     std::shared_ptr<AquariumUIData> data;

@@ -40,6 +40,10 @@ struct LoadState {
 Routine AquariumUI::FishGroupLives() {
     float interval = 0;
     float nextInterval = 0;
+    // Shared with each load, which may call back after this routine has been stopped. Kept at the routine's own
+    // scope: the compiler mishandles a local of a loop body that awaits.
+    std::shared_ptr<LoadState> load;
+    int id = 0;
     while (true) {
         if (fishSwimQueue.empty()) {
             co_await Until([this] { return !fishSwimQueue.empty(); });
@@ -53,10 +57,9 @@ Routine AquariumUI::FishGroupLives() {
             co_await Until([this] { return !IsReachMaxSwimmingCount(); });
             co_await NextFrame();
         } else {
-            // Shared with the load, which may call back after this routine has been stopped.
-            const auto load = std::make_shared<LoadState>();
+            load = std::make_shared<LoadState>();
             while (true) {
-                const int id = GetNextFishID();
+                id = GetNextFishID();
                 if (id == -1) {
                     MoveNext();
                     co_await Until([this] { return !fishIndexStopTimeMap.empty(); });
@@ -69,7 +72,7 @@ Routine AquariumUI::FishGroupLives() {
                                              OnLoadComplete(object);
                                          }});
                     if (!load->finished) {
-                        co_await Until([load] { return load->finished; });
+                        co_await Until([&load] { return !load || load->finished; });
                     }
                 }
                 if (!load->arrived) {
@@ -80,14 +83,18 @@ Routine AquariumUI::FishGroupLives() {
                 }
                 break;
             }
-            const int shortest = fishComeinInterval.size() > 0 ? fishComeinInterval[0] : 0;
-            const int longest = fishComeinInterval.size() > 1 ? fishComeinInterval[1] : shortest;
-            nextInterval = Random::Range(shortest, longest + 1) / 100.0f;
+            nextInterval = NextComeInPause();
             interval = 0;
             co_await NextFrame();
         }
         interval += Time::SmoothDelta();
     }
+}
+
+float AquariumUI::NextComeInPause() const {
+    const int shortest = !fishComeinInterval.empty() ? fishComeinInterval[0] : 0;
+    const int longest = fishComeinInterval.size() > 1 ? fishComeinInterval[1] : shortest;
+    return Random::Range(shortest, longest + 1) / 100.0f;
 }
 
 void AquariumUI::SpawnOneNewFish(int id, Action<Node*> callback) {
@@ -246,6 +253,9 @@ Vec2 AquariumUI::GetStartPos(bool toRight, int layer) const {
 TrigonometricLineCurves AquariumUI::ChoosePath(const FishConfig& record, int layer, float& startY) {
     LayerCurveEditor* bounds =
         layer >= 0 && layer < static_cast<int>(layerCurversEditors.size()) ? layerCurversEditors[layer].Get() : nullptr;
+    if (bounds) {
+        bounds->RecalXRange();
+    }
     const TrigonometricLineCurves minCurve = bounds ? bounds->minCurve : TrigonometricLineCurves{};
     const TrigonometricLineCurves maxCurve = bounds ? bounds->maxCurve : TrigonometricLineCurves{};
     if (Random::Range(0, 101) < swimHorizontal && record.SwimType == 1) {

@@ -7,8 +7,10 @@
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/CommonConst.h"
 #include "engine/anim/Tween.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "framework/Components.h"
@@ -21,6 +23,8 @@ namespace Velmora {
 namespace {
 
 constexpr std::string_view kTag = "Aquarium";
+/// The files of the aquariums' own atlases.
+constexpr std::string_view kAquariumAtlases = "atlases/aquarium_";
 
 struct RootState {
     Handle<CommonBgRoot> instance;
@@ -69,6 +73,7 @@ void CommonBgRoot::InitItem(Node* object) {
     object->SetParent(nullptr);
     object->keepAcrossScenes = true;
     object->SetName("CommonBgRoot");
+    root->FitToScreen();
     State().instance = root;
 }
 
@@ -83,6 +88,15 @@ void CommonBgRoot::OnCreate() {
     }
     if (ripples) {
         ripples->source = camera;
+    }
+}
+
+void CommonBgRoot::FitToScreen() {
+    Node& node = GetNode();
+    if (!node.Parent()) {
+        node.SetAnchors(Vec2(0.5f), Vec2(0.5f));
+        node.SetAnchoredPosition(Vec2(0));
+        node.SetSizeDelta(Screen::LayoutSize());
     }
 }
 
@@ -185,19 +199,21 @@ void CommonBgRoot::LoadAndSwitchScene(AquariumUI* view) {
     aquarium->OnFadeOut(kSwitchSeconds);
     view->OnFadeIn(kSwitchSeconds);
     Handle<AquariumUI> incoming(view);
-    Tweens::Alpha(view->Group(), 1, kSwitchSeconds).OnComplete({this, [this, incoming] {
-                                                                    if (AquariumUI* old = aquarium.Get();
-                                                                        old && old != incoming.Get()) {
-                                                                        old->OnRecycle(true);
-                                                                        AASceneObjectPool::RecycleSceneObject(
-                                                                            &old->GetNode());
-                                                                    }
-                                                                    if (incoming) {
-                                                                        aquarium = incoming;
-                                                                    }
-                                                                    Broadcast(MessageEventName::FISH_SCENE_SWITCH_OVER,
-                                                                              true);
-                                                                }});
+    Tweens::Alpha(view->Group(), 1, kSwitchSeconds).OnComplete({this, [this, incoming] { FinishSwitch(incoming); }});
+}
+
+void CommonBgRoot::FinishSwitch(const Handle<AquariumUI>& incoming) {
+    if (AquariumUI* old = aquarium.Get(); old && old != incoming.Get()) {
+        // Back to the pool, and then gone with its pictures: only the aquarium on show keeps its atlas.
+        old->OnRecycle(true);
+        AASceneObjectPool::RecycleSceneObject(&old->GetNode());
+        old->GetNode().Destroy();
+        AfterFrames(1, {this, [] { Assets::ReleaseUnusedAtlases(kAquariumAtlases); }});
+    }
+    if (incoming) {
+        aquarium = incoming;
+    }
+    Broadcast(MessageEventName::FISH_SCENE_SWITCH_OVER, true);
 }
 
 void CommonBgRoot::ScaleCommonBg(bool scaleBig) {
@@ -269,54 +285,58 @@ void CommonBgRoot::SetCameraMode(bool fishing, Vec2 top) {
 Camera* CommonBgRoot::LoadFishingScene(Action<IFishingScene&, Camera&> init, Action<> onEnd) {
     const int load = ++fishingLoad;
     fishingOnEnd = std::move(onEnd);
-    AASceneObjectPool::GetSceneObject(AquariumUI::AddressOf(kFishingScene),
-                                      {this, [this, load, init](Node* object) {
-                                           if (!object) {
-                                               return;
-                                           }
-                                           IFishingScene* scene = nullptr;
-                                           for (int index = 0; index < object->ComponentCount() && !scene; ++index) {
-                                               if ((scene = dynamic_cast<IFishingScene*>(object->ComponentAt(index)))) {
-                                                   fishingScene = object->ComponentAt(index);
-                                               }
-                                           }
-                                           if (load != fishingLoad || !scene || !camera) {
-                                               // Called off while it was on its way.
-                                               AASceneObjectPool::RecycleSceneObject(object);
-                                               return;
-                                           }
-                                           const Vec2 top = FishingTop();
-                                           if (CanvasGroup* group = object->GetOrAddComponent<CanvasGroup>()) {
-                                               group->alpha = 0;
-                                           }
-                                           if (sceneContainer) {
-                                               object->SetParent(sceneContainer.Get());
-                                           }
-                                           if (init) {
-                                               init(*scene, *camera);
-                                           }
-                                           object->SetAnchoredPosition({0, 0});
-                                           object->SetScale(1);
-                                           object->SetSizeDelta({0, 0});
-                                           Handle<Node> made(object);
-                                           scene->StartSpawn({this, [this, load, made, top] {
-                                                                  if (load != fishingLoad || !made) {
-                                                                      if (made) {
-                                                                          AASceneObjectPool::RecycleSceneObject(
-                                                                              made.Get());
-                                                                      }
-                                                                      return;
-                                                                  }
-                                                                  fishingUI = made;
-                                                                  if (isShowFishingScene) {
-                                                                      ShowFishingScene(top);
-                                                                      isShowFishingScene = false;
-                                                                      if (fishingOnEnd) {
-                                                                          fishingOnEnd();
-                                                                      }
-                                                                  }
-                                                              }});
-                                       }});
+    const std::string address = AquariumUI::AddressOf(kFishingScene);
+    if (address.empty()) {
+        Debugger::LogError(kTag, "the pack has no fishing scene");
+        return camera.Get();
+    }
+    AASceneObjectPool::GetSceneObject(
+        address, {this, [this, load, init](Node* object) {
+                      if (!object) {
+                          return;
+                      }
+                      IFishingScene* scene = nullptr;
+                      for (int index = 0; index < object->ComponentCount() && !scene; ++index) {
+                          if ((scene = dynamic_cast<IFishingScene*>(object->ComponentAt(index)))) {
+                              fishingScene = object->ComponentAt(index);
+                          }
+                      }
+                      if (load != fishingLoad || !scene || !camera) {
+                          // Called off while it was on its way.
+                          AASceneObjectPool::RecycleSceneObject(object);
+                          return;
+                      }
+                      const Vec2 top = FishingTop();
+                      if (CanvasGroup* group = object->GetOrAddComponent<CanvasGroup>()) {
+                          group->alpha = 0;
+                      }
+                      if (sceneContainer) {
+                          object->SetParent(sceneContainer.Get());
+                      }
+                      if (init) {
+                          init(*scene, *camera);
+                      }
+                      object->SetAnchoredPosition({0, 0});
+                      object->SetScale(1);
+                      object->SetSizeDelta({0, 0});
+                      Handle<Node> made(object);
+                      scene->StartSpawn({this, [this, load, made, top] {
+                                             if (load != fishingLoad || !made) {
+                                                 if (made) {
+                                                     AASceneObjectPool::RecycleSceneObject(made.Get());
+                                                 }
+                                                 return;
+                                             }
+                                             fishingUI = made;
+                                             if (isShowFishingScene) {
+                                                 ShowFishingScene(top);
+                                                 isShowFishingScene = false;
+                                                 if (fishingOnEnd) {
+                                                     fishingOnEnd();
+                                                 }
+                                             }
+                                         }});
+                  }});
     return camera.Get();
 }
 

@@ -92,8 +92,14 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnUpdate() override { FitToScreen(); }
 
 private:
+    /// At the top level the root covers the visible layout from the first frame, before anything is drawn, so that
+    /// the aquarium's layers have their sizes when the first fish come in.
+    void FitToScreen();
+    /// The end of a cross-fade: whichever view is shown now goes, and the new one takes its place.
+    void FinishSwitch(const Handle<AquariumUI>& incoming);
     void SetCameraMode(bool fishing, Vec2 top);
     std::shared_ptr<AquariumUIData> MakeData(int aquariumId) const;
 

@@ -10,10 +10,7 @@
 
 namespace Velmora {
 
-namespace {
-
-/// What a fish of a template alone swims like, until a table row is set.
-FishConfig TemplateRecord(int id) {
+FishConfig FishBehaviour::TemplateRecord(int id) {
     FishConfig record;
     record.ID = id;
     record.SwimType = 1;
@@ -24,8 +21,6 @@ FishConfig TemplateRecord(int id) {
     record.FishSceneScale = 100;
     return record;
 }
-
-} // namespace
 
 void FishBehaviour::OnCreate() {
     config = TemplateRecord(fishId);

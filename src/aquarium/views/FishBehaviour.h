@@ -46,6 +46,9 @@ public:
     VELMORA_FIELDS(viewCenter, rotatePoint, headPoint, tailPoint, skeletonAnim, moveAnimation, accAnimation, accCurve,
                    depthScaleLayer, fishId)
 
+    /// What a fish of a template alone swims like, until a table row is set.
+    static FishConfig TemplateRecord(int id);
+
     // Set-up and still poses
     void SetData(const FishConfig& record, int layer, int slot, Action<> onTurn = {});
     const FishConfig& Config() const { return config; }
@@ -112,6 +115,8 @@ protected:
 
 private:
     void ResolveAnimations();
+    /// What every crossing starts with: normal speed, no offset yet, visible.
+    void BeginCrossing(EventCallback onAnimationEventCall);
     void OnSkeletonEvent(const SkeletonEvent& event);
     float SceneScale() const;
     void TurnTo(float headingY);

@@ -36,6 +36,10 @@ void FishBehaviour::NormalSwim(bool toRight, Vec2 start, const TrigonometricLine
     if (skeletonAnim) {
         skeletonAnim->SetAnimation(0, moveAnimation, true);
     }
+    BeginCrossing(std::move(onAnimationEventCall));
+}
+
+void FishBehaviour::BeginCrossing(EventCallback onAnimationEventCall) {
     actionType = FishActionType::eNormalMove;
     speedScale = 1;
     selfSwimspeedScale = 1;
@@ -55,16 +59,7 @@ void FishBehaviour::NewBuySwim(float seconds, SwimCallback onComplete, EventCall
     duration = seconds;
     isToRight = false;
     averageSpeed = seconds > 0 ? pathCurve.xRange / seconds : 0;
-    actionType = FishActionType::eNormalMove;
-    speedScale = 1;
-    selfSwimspeedScale = 1;
-    accUsedTime = 0;
-    onAnimationEvent = std::move(onAnimationEventCall);
-    currentOffset = {0, 0};
-    isPaused = false;
-    if (skeletonAnim) {
-        skeletonAnim->SetEnabled(true);
-    }
+    BeginCrossing(std::move(onAnimationEventCall));
 }
 
 void FishBehaviour::UpdateState(float dt) {

@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -332,6 +333,26 @@ std::vector<const AssetEntry*> All(AssetKind kind) {
         }
     }
     return found;
+}
+
+int ReleaseUnusedAtlases(std::string_view filePrefix) {
+    Pack& pack = ThePack();
+    // A sprite held only by the cache shows nothing; once those are gone, an atlas texture that only its atlas holds
+    // is not drawn either.
+    std::erase_if(pack.sprites, [filePrefix](const auto& entry) {
+        return entry.second.use_count() == 1 && entry.second->texture &&
+               std::ranges::any_of(ThePack().atlases, [&](const auto& atlas) {
+                   return atlas.second.texture == entry.second->texture && atlas.first.starts_with(filePrefix);
+               });
+    });
+    int released = 0;
+    for (auto& [file, atlas] : pack.atlases) {
+        if (file.starts_with(filePrefix) && atlas.texture && atlas.texture.use_count() == 1) {
+            atlas.texture.reset();
+            ++released;
+        }
+    }
+    return released;
 }
 
 SpriteRef Sprite(std::string_view key) {

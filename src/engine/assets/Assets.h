@@ -89,6 +89,10 @@ void InstantiateLater(std::string_view key, Node* parent, Action<Node*> done);
 /// Whether the sprite was loaded already, so that asking for it answers without waiting.
 bool IsCached(std::string_view key, AssetKind kind);
 
+/// Lets go of the atlases whose file starts with `filePrefix` ("atlases/aquarium_") that nothing shows any more, with
+/// their sprites; asked for again, they load afresh. Answers how many were let go.
+int ReleaseUnusedAtlases(std::string_view filePrefix);
+
 } // namespace Assets
 
 } // namespace Velmora
