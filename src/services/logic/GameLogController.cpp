@@ -17,6 +17,8 @@
 #include "play/DailyChallengePlayCtrl.h"
 #include "play/GameCtrl.h"
 #include "play/MainLevelPlayCtrl.h"
+#include "services/logic/ApplicationMgr.h"
+#include "services/logic/GameLog3rdController.h"
 #include "services/logic/GameLogImplement.h"
 #include "services/logic/LocalNotifications.h"
 #include "services/logic/OutsideServices.h"
@@ -42,6 +44,10 @@ int LocalZoneMinutes() {
 
 GameLogController::GameLogController() = default;
 GameLogController::~GameLogController() {
+    if (listening && ApplicationMgr::HasInstance()) {
+        ApplicationMgr::Instance().UnregisterApplicationPause({this, &GameLogController::OnAppPause});
+        ApplicationMgr::Instance().UnregisterApplicationFocus({this, &GameLogController::OnAppFocus});
+    }
     if (gameCtrl != nullptr && gameCtrl->AppService() != nullptr) {
         gameCtrl->AppService()->firstLaunchToday.Remove(firstLaunchTodayListener);
     }
@@ -83,7 +89,7 @@ void GameLogController::Init(GameCtrl* game) {
         sink.EnableAutoTrack();
 
         if (!thirdLogSDKController) {
-            thirdLogSDKController = std::make_unique<GameLog3rdRules>();
+            thirdLogSDKController = std::make_unique<GameLog3rdController>();
         }
         AppServiceController* app = gameCtrl != nullptr ? gameCtrl->AppService() : nullptr;
         thirdLogSDKController->Init(app != nullptr ? app->GetClientId() : std::string(), gameCtrl);
@@ -91,6 +97,9 @@ void GameLogController::Init(GameCtrl* game) {
             firstLaunchTodayListener = [this] { AppFirstLaunchToday(); };
             app->firstLaunchToday.Add(firstLaunchTodayListener);
         }
+        ApplicationMgr::Instance().RegisterApplicationPause({this, &GameLogController::OnAppPause});
+        ApplicationMgr::Instance().RegisterApplicationFocus({this, &GameLogController::OnAppFocus});
+        listening = true;
     } catch (const std::exception& error) {
         Log::Error(std::string("exception in GameLogController: ") + error.what());
     }
