@@ -8,10 +8,9 @@ namespace Velmora {
 
 namespace {
 
-/// The two libraries of the run; a later load that completes takes the place of an earlier one.
+/// The library of the run; a later load that completes takes the place of an earlier one.
 struct Libraries {
     Handle<CommonAniCurve> curves;
-    Handle<WinAniPathCurve> paths;
 };
 
 template <class T>
@@ -82,36 +81,6 @@ Curve CommonAniCurve::GetDefaultCurve() {
     return Curve::Linear(0, 0, 1, 1);
 }
 
-WinAniPathCurve* WinAniPathCurve::Instance() {
-    if (WinAniPathCurve* loaded = PerRun<Libraries>().paths.Get()) {
-        return loaded;
-    }
-    Debugger::LogDError("error in WinAniPathCurve instance, should be called later");
-    CreateInstance();
-    return nullptr;
-}
-
-void WinAniPathCurve::CreateInstance() {
-    if (!PerRun<Libraries>().paths) {
-        Load<WinAniPathCurve>("WinAniPathCurve");
-    }
-}
-
-void WinAniPathCurve::OnCreate() {
-    PerRun<Libraries>().paths = this;
-}
-
-const Path* WinAniPathCurve::GetWinAniPathCreator(int pathId) const {
-    for (const WinAniPathInfo& info : winAniPaths) {
-        if (info.id == pathId) {
-            return &info.pathCreator;
-        }
-    }
-    Debugger::LogDError("error in GetUIPathCreator");
-    return nullptr;
-}
-
 VELMORA_COMPONENT(CommonAniCurve);
-VELMORA_COMPONENT(WinAniPathCurve);
 
 } // namespace Velmora
