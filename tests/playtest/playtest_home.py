@@ -2,7 +2,7 @@
 """Plays a new install by taps alone through two wins, a restart and the next level: each win goes home, where the
 queue flies the coins in (the coin bar shows more than before) and unlocks the play button, which starts the next
 level; after the restart the game opens at home, where picking German in the settings closes both windows and
-changes the live texts. The log may hold no error of the home screen or its flights. With a
+changes the live texts. The back key does nothing while the rewards fly. The log may hold no error of the home screen or its flights. With a
 folder as the second argument, it leaves its screenshots there."""
 
 import json
@@ -25,7 +25,9 @@ def win_and_go_home(out, index):
         "tap Continue",
         "wait 0.9",
         f"shot {out / f'home_{index}_flying.png'}",
+        "back",
         "until HomeUI 30",
+        "windows",
         "texts",
         f"shot {out / f'home_{index}.png'}",
     ]
@@ -78,6 +80,9 @@ def main(program, shots=None):
                 faults.append(f"{len(answers)} answers to {len(script) + 1} commands")
             errors = [line for line in log.splitlines() if line.startswith("error") and any(k in line for k in OURS)]
             homes = [a for c, a in zip(script, answers) if c == "windows"]
+            # The back key is dead while the rewards fly: no quit question waits on top.
+            if part == 0 and [a.get("windows") for a in homes] != [["HomeUI"], ["HomeUI"]]:
+                faults.append(f"after the flights: {homes}")
             if part == 1 and [a.get("windows") for a in homes] != [["HomeUI"], ["HomeUI"], ["MainGameUI"]]:
                 faults.append(f"after the restart: {homes}")
             german = [a.get("texts", []) for c, a in zip(script, answers) if c == "texts"]

@@ -12,21 +12,14 @@
 #include "home/views/FlyStarBar.h"
 #include "play/GameCtrl.h"
 #include "ui/data/HomeUIData.h"
+#include "ui/window/UIUtil.h"
 #include "utils/Debugger.h"
 
 namespace Velmora {
 
 namespace {
 
-void Broadcast(const char* name, std::any body = {}) {
-    if (IEventManager* events = VelmoraEntry::GetModule<IEventManager>()) {
-        events->Bus().Broadcast(name, std::move(body));
-    }
-}
-
-void ClickSound() {
-    SoundConfigManager::PlayAudio("au_common_click");
-}
+using UIUtil::Broadcast;
 
 } // namespace
 
@@ -235,7 +228,7 @@ void HomeUI::HandleEvent(EventData& e) {
 // ---- Clicks ----
 
 void HomeUI::OnClickPlay() {
-    ClickSound();
+    UIUtil::PlayClickSound();
     isEnteringLevelGame = true;
     if (homeUIData && homeUIData->OnStartMainLevelClick) {
         homeUIData->OnStartMainLevelClick();
@@ -243,42 +236,42 @@ void HomeUI::OnClickPlay() {
 }
 
 void HomeUI::OnClickSettings() {
-    ClickSound();
+    UIUtil::PlayClickSound();
     if (homeUIData && homeUIData->ShowSettingUI) {
         homeUIData->ShowSettingUI();
     }
 }
 
 void HomeUI::OnClickTank() {
-    ClickSound();
+    UIUtil::PlayClickSound();
     if (homeUIData && homeUIData->OnTankClicked) {
         homeUIData->OnTankClicked();
     }
 }
 
 void HomeUI::OnClickAlbum() {
-    ClickSound();
+    UIUtil::PlayClickSound();
     if (homeUIData && homeUIData->OnAlbumClicked) {
         homeUIData->OnAlbumClicked();
     }
 }
 
 void HomeUI::OnClickFishing() {
-    ClickSound();
+    UIUtil::PlayClickSound();
     if (homeUIData && homeUIData->OnBallClicked) {
         homeUIData->OnBallClicked();
     }
 }
 
 void HomeUI::OnClickDailyChallenge() {
-    ClickSound();
+    UIUtil::PlayClickSound();
     if (homeUIData && homeUIData->OnDailyChallengeClicked) {
         homeUIData->OnDailyChallengeClicked();
     }
 }
 
 void HomeUI::OnClickCoinBar() {
-    ClickSound();
+    UIUtil::PlayClickSound();
     if (homeUIData && homeUIData->OnClickCoinBar) {
         homeUIData->OnClickCoinBar();
     }

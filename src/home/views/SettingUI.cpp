@@ -13,21 +13,14 @@
 #include "play/GameCtrl.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/controller/ShowUIController.h"
+#include "ui/window/UIUtil.h"
 #include "utils/Debugger.h"
 
 namespace Velmora {
 
 namespace {
 
-void Broadcast(const char* name, std::any body = {}) {
-    if (IEventManager* events = VelmoraEntry::GetModule<IEventManager>()) {
-        events->Bus().Broadcast(name, std::move(body));
-    }
-}
-
-void ClickSound() {
-    SoundConfigManager::PlayAudio("au_common_click");
-}
+using UIUtil::Broadcast;
 
 void Bind(const Handle<Button>& button, Action<> action) {
     if (!button) {
@@ -103,19 +96,19 @@ void SettingUI::BindEvent() {
                                            Tip(on ? "Setting_Sound_Tip1" : "Setting_Sound_Tip2");
                                            UpdateAllButtonState();
                                            // Heard only when the sound is now on.
-                                           ClickSound();
+                                           UIUtil::PlayClickSound();
                                        }});
     }
     if (touchAreaBtn && !inited) {
         inited = true;
         touchAreaBtn->AddListener({this, [this] {
-                                       ClickSound();
+                                       UIUtil::PlayClickSound();
                                        CloseView();
                                    }});
     }
     if (toggleBtnDrawOption) {
         toggleBtnDrawOption->InitWithEvent({this, [this, record] {
-                                                ClickSound();
+                                                UIUtil::PlayClickSound();
                                                 if (record->OnClickDrawOptioin) {
                                                     record->OnClickDrawOptioin();
                                                 }
@@ -151,25 +144,25 @@ void SettingUI::BindEvent() {
              }});
     }
     Bind(btnQuitGame, {this, [record] {
-                           ClickSound();
+                           UIUtil::PlayClickSound();
                            if (record->ShowQuitGame && record->OnClickQuit) {
                                record->OnClickQuit();
                            }
                        }});
     Bind(btnShowHelp, {this, [record] {
-                           ClickSound();
+                           UIUtil::PlayClickSound();
                            if (record->OnClickShowHelp) {
                                record->OnClickShowHelp();
                            }
                        }});
     Bind(btnLocalization, {this, [] {
-                               ClickSound();
+                               UIUtil::PlayClickSound();
                                if (ShowUIController* ui = GameViewController::ShowUI()) {
                                    ui->Show(GameViewConfigEnum::LocalizationSelectUI);
                                }
                            }});
     Bind(btnPrivacy, {this, [this, record] {
-                          ClickSound();
+                          UIUtil::PlayClickSound();
                           DelayCall(0.2f, {this, [record] {
                                                if (record->OnClickPrivacy) {
                                                    record->OnClickPrivacy();
@@ -186,7 +179,7 @@ void SettingUI::BindEvent() {
 
 void SettingUI::Flip(const Action<>& action, const Callback<bool()>& getter, const char* eventName, const char* tipOn,
                      const char* tipOff) {
-    ClickSound();
+    UIUtil::PlayClickSound();
     if (action) {
         action();
     }
@@ -267,12 +260,12 @@ void SettingUI::UnLockAllButton() {
 }
 
 void SettingUI::ClickClose() {
-    ClickSound();
+    UIUtil::PlayClickSound();
     CloseView();
 }
 
 void SettingUI::ClickHead() {
-    ClickSound();
+    UIUtil::PlayClickSound();
     if (uiData && uiData->onClickHeadIcon) {
         uiData->onClickHeadIcon();
     }
@@ -287,7 +280,7 @@ void SettingLocalizationSelectUI::InitExternalData(const std::any& data) {
         for (std::size_t i = 0; i < allLanBtns.size(); ++i) {
             if (allLanBtns[i]) {
                 allLanBtns[i]->AddListener({this, [this, i] {
-                                                ClickSound();
+                                                UIUtil::PlayClickSound();
                                                 ExchangeToNewLocalization(static_cast<int>(i));
                                                 CloseAllUI();
                                             }});
@@ -298,7 +291,7 @@ void SettingLocalizationSelectUI::InitExternalData(const std::any& data) {
 }
 
 void SettingLocalizationSelectUI::ClickClose() {
-    ClickSound();
+    UIUtil::PlayClickSound();
     CloseView();
 }
 
