@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Plays a new install by taps alone through two wins, a restart and the next level: each win goes home, where the
-queue flies the coins in (the coin bar shows more than before) and unlocks the play button, which starts the next
-level; after the restart the game opens at home, where picking German in the settings closes both windows and
-changes the live texts. The back key does nothing while the rewards fly. The log may hold no error of the home screen or its flights. With a
+"""Plays a new install by taps alone through two wins, a restart and the next level: each win goes home, where
+the queue flies the coins in (the coin bar shows more than before), opens the level-up window when a level is
+reached (Collect flies its reward home) and then unlocks the play button, which starts the next level; the back key
+does nothing while the rewards fly. After the restart the game opens at home, where picking German in the settings
+closes both windows and changes the live texts. The log may hold no error of these screens or their flights. With a
 folder as the second argument, it leaves its screenshots there."""
 
 import json
@@ -12,37 +13,47 @@ import sys
 import tempfile
 from pathlib import Path
 
-# What an error of the home screen, its queue or its flights names.
-OURS = ("HomeUI", "OneByOne", "FlyCoin", "FlyExp", "FlyStar", "FlyDiamond", "cannot be made", "no row")
+# What an error of the home screen, its queue, its windows or its flights names.
+OURS = ("HomeUI", "OneByOne", "FlyCoin", "FlyExp", "FlyStar", "FlyDiamond", "cannot be made", "no row", "SettingUI",
+        "LevelUp")
 
 
-def win_and_go_home(out, index):
-    return [
-        "until MainGameUI 30",
-        "win",
-        "until RoundRewardDialog 30",
-        "wait 1",
-        "tap Continue",
-        "wait 0.9",
-        f"shot {out / f'home_{index}_flying.png'}",
-        "back",
-        "until HomeUI 30",
-        "windows",
-        "texts",
-        f"shot {out / f'home_{index}.png'}",
-    ]
+class Game:
+    def __init__(self, program, folder):
+        # The log goes to a file: a full pipe would stall the game while we wait for its answers.
+        self.log = tempfile.TemporaryFile(mode="w+")
+        self.run = subprocess.Popen(
+            [program, "--data-dir", folder, "--clock", "2026-03-01T10:00:00", "--seed", "3"],
+            stdin=subprocess.PIPE,
+            stdout=subprocess.PIPE,
+            stderr=self.log,
+            text=True,
+        )
+        self.faults = []
 
+    def ask(self, command, must=True):
+        self.run.stdin.write(command + "\n")
+        self.run.stdin.flush()
+        answer = json.loads(self.run.stdout.readline())
+        if must and not answer.get("ok"):
+            self.faults.append(f"{command}: {answer.get('error')}")
+        return answer
 
-def run(program, folder, script):
-    done = subprocess.run(
-        [program, "--data-dir", folder, "--clock", "2026-03-01T10:00:00", "--seed", "3"],
-        input="\n".join(script + ["quit"]) + "\n",
-        capture_output=True,
-        text=True,
-        timeout=600,
-    )
-    answers = [json.loads(line) for line in done.stdout.splitlines()]
-    return answers, done.stderr
+    def top(self):
+        return (self.ask("windows").get("windows") or [""])[-1]
+
+    def end(self):
+        self.ask("quit")
+        self.run.stdin.close()
+        try:
+            self.run.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            self.run.kill()
+            self.run.wait()
+            self.faults.append("the game did not end after quit")
+        self.log.seek(0)
+        log = self.log.read()
+        return [line for line in log.splitlines() if line.startswith("error") and any(k in line for k in OURS)]
 
 
 def coins(answer):
@@ -50,52 +61,73 @@ def coins(answer):
     return max(numbers) if numbers else -1
 
 
+def win_and_go_home(game, out, index):
+    game.ask("until MainGameUI 30")
+    game.ask("win")
+    game.ask("until RoundRewardDialog 30")
+    game.ask("wait 1")
+    game.ask("tap Continue")
+    game.ask("wait 0.9")
+    game.ask(f"shot {out / f'home_{index}_flying.png'}")
+    game.ask("back")
+    levelUps = 0
+    for _ in range(20):
+        game.ask("wait 0.5")
+        top = game.top()
+        if top == "LevelUpDialog" and game.ask("until LevelUpDialog 10").get("ok"):
+            game.ask(f"shot {out / f'levelup_{index}.png'}")
+            game.ask("tap Collect", must=False) if "Collect" in str(game.ask("targets")) else game.ask("tap Ok")
+            levelUps += 1
+        elif top != "HomeUI":
+            game.faults.append(f"win {index}: {top} opened over home")
+            break
+        elif game.ask("until HomeUI 1", must=False).get("ok"):
+            break
+    if game.top() != "HomeUI":
+        game.faults.append(f"win {index}: home never took input again")
+    return levelUps
+
+
 def main(program, shots=None):
-    faults = []
     with tempfile.TemporaryDirectory() as folder:
         out = Path(shots or folder)
         out.mkdir(parents=True, exist_ok=True)
-        first = ["until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "tap Play"]
-        wins = 0
-        last = 0
-        for part in range(2):
-            if part == 0:
-                script = first + win_and_go_home(out, 1) + ["tap Play"] + win_and_go_home(out, 2)
-            else:
-                script = ["until HomeUI 30", f"shot {out / 'home_restart.png'}", "windows", "tap Settings",
-                          "until SettingUI 10", f"shot {out / 'settings.png'}", "tap Sound/Switch", "tap Language",
-                          "until LocalizationSelectUI 10", "tap de", "wait 1.5", "windows", "texts", "tap Play",
-                          "until MainGameUI 30", "windows"]
-            answers, log = run(program, folder, script)
-            for command, answer in zip(script, answers):
-                if not answer.get("ok"):
-                    faults.append(f"{command}: {answer.get('error')}")
-                if command == "texts" and part == 0:
-                    wins += 1
-                    now = coins(answer)
-                    if now <= last:
-                        faults.append(f"win {wins}: the coin bar shows {now}, not more than {last}")
-                    last = now
-            if len(answers) != len(script) + 1:
-                faults.append(f"{len(answers)} answers to {len(script) + 1} commands")
-            errors = [line for line in log.splitlines() if line.startswith("error") and any(k in line for k in OURS)]
-            homes = [a for c, a in zip(script, answers) if c == "windows"]
-            # The back key is dead while the rewards fly: no quit question waits on top.
-            if part == 0 and [a.get("windows") for a in homes] != [["HomeUI"], ["HomeUI"]]:
-                faults.append(f"after the flights: {homes}")
-            if part == 1 and [a.get("windows") for a in homes] != [["HomeUI"], ["HomeUI"], ["MainGameUI"]]:
-                faults.append(f"after the restart: {homes}")
-            german = [a.get("texts", []) for c, a in zip(script, answers) if c == "texts"]
-            if part == 1 and not (german and "Spielen" in german[0]):
-                faults.append(f"picking German leaves home with {german}")
-            faults += errors[:10]
-            if faults:
-                print("\n".join(faults))
-                print(log[-3000:])
-                return 1
-    if wins != 2:
-        print(f"{wins} wins instead of 2")
-        return 1
+        game = Game(program, folder)
+        for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "tap Play"):
+            game.ask(command)
+        last, levelUps = 0, 0
+        for index in range(1, 3):
+            if index > 1:
+                game.ask("tap Play")
+            levelUps += win_and_go_home(game, out, index)
+            now = coins(game.ask("texts"))
+            game.ask(f"shot {out / f'home_{index}.png'}")
+            if now <= last:
+                game.faults.append(f"win {index}: the coin bar shows {now}, not more than {last}")
+            last = now
+        ended = game.end()
+        faults = game.faults + ended
+        if levelUps == 0:
+            faults.append("no level-up window in two wins")
+
+        game = Game(program, folder)
+        game.ask("until HomeUI 30")
+        game.ask(f"shot {out / 'home_restart.png'}")
+        for command in ("tap Settings", "until SettingUI 10", f"shot {out / 'settings.png'}", "tap Sound/Switch",
+                        "tap Language", "until LocalizationSelectUI 10", "tap de", "wait 1.5"):
+            game.ask(command)
+        if game.top() != "HomeUI":
+            faults.append("picking a language leaves a window over home")
+        texts = game.ask("texts").get("texts", [])
+        if "Spielen" not in texts:
+            faults.append(f"picking German leaves home with {texts}")
+        game.ask("tap Play")
+        game.ask("until MainGameUI 30")
+        ended = game.end()
+        faults += game.faults + ended
+        if faults:
+            print("\n".join(faults))
+            return 1
     return 0
 
 

@@ -122,8 +122,8 @@ void HomeUI::DoAndroidBack() {
 }
 
 void HomeUI::SetButtonsEnabled(bool enabled) {
-    for (const Handle<Button>& button :
-         {playButton, settingBtn, tankButton, albumButton, fishingButton, dailyChallengeBtn, freeCoinBtn}) {
+    for (const Handle<Button>& button : {playButton, playerLevelBtn, settingBtn, tankButton, albumButton, fishingButton,
+                                         dailyChallengeBtn, freeCoinBtn}) {
         if (button) {
             button->interactable = enabled;
         }
@@ -233,6 +233,14 @@ void HomeUI::OnClickPlay() {
     if (homeUIData && homeUIData->OnStartMainLevelClick) {
         homeUIData->OnStartMainLevelClick();
     }
+}
+
+void HomeUI::OnClickPlayerLevel() {
+    UIUtil::PlayClickSound();
+    if (homeUIData && homeUIData->onClickPlayerLevelBar) {
+        homeUIData->onClickPlayerLevelBar();
+    }
+    RefreshBars();
 }
 
 void HomeUI::OnClickSettings() {

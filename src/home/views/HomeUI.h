@@ -69,6 +69,7 @@ public:
     /// Where every queue flight starts.
     Handle<Node> flyItemStartPoint;
     Handle<Button> playButton;
+    Handle<Button> playerLevelBtn;
     Handle<Button> settingBtn;
     Handle<Button> tankButton;
     Handle<Button> albumButton;
@@ -78,8 +79,9 @@ public:
     Handle<Node> freeCoinPoint;
     /// The play button's "new deal" tip, shown once the queue has ended.
     Handle<Node> newDealTip;
-    VELMORA_FIELDS(flyCoinBar, flyExpBar, flyStarBar, starCountText, flyItemStartPoint, playButton, settingBtn,
-                   tankButton, albumButton, fishingButton, dailyChallengeBtn, freeCoinBtn, freeCoinPoint, newDealTip)
+    VELMORA_FIELDS(flyCoinBar, flyExpBar, flyStarBar, starCountText, flyItemStartPoint, playButton, playerLevelBtn,
+                   settingBtn, tankButton, albumButton, fishingButton, dailyChallengeBtn, freeCoinBtn, freeCoinPoint,
+                   newDealTip)
 
 private:
     void ResetState();
@@ -95,6 +97,7 @@ private:
     Routine OneByOneStart();
     bool TryOneByOne();
     void OnClickPlay();
+    void OnClickPlayerLevel();
     void OnClickSettings();
     void OnClickTank();
     void OnClickAlbum();
@@ -113,8 +116,8 @@ private:
     bool isUnLockAllButtonOnNextFrame = false;
     RoutineHandle queueStart;
     RoutineHandle periodicRefresh;
-    VELMORA_ACTIONS(OnClickPlay, OnClickSettings, OnClickTank, OnClickAlbum, OnClickFishing, OnClickDailyChallenge,
-                    OnClickFreeCoin)
+    VELMORA_ACTIONS(OnClickPlay, OnClickPlayerLevel, OnClickSettings, OnClickTank, OnClickAlbum, OnClickFishing,
+                    OnClickDailyChallenge, OnClickFreeCoin)
 };
 
 } // namespace Velmora

@@ -96,6 +96,8 @@ public:
     std::shared_ptr<HomeUIData> MakeHomeUIData(bool isFromLaunch, std::shared_ptr<LevelRewardFromGame> reward);
     /// The home queue's driver: runs the first step that acts; false (and the queue's end) when none does.
     bool HomeUIOneByOne();
+    /// Commits the pending experience, then the level window: the level-up form with Collect, or the viewing form.
+    void ShowPlayerLevelRewardUI(bool isAutoOpenOnReward);
     void ShowHomeUIOpening(bool isFromLaunch, std::shared_ptr<LevelRewardFromGame> reward);
 
     // ---- Settings (GameViewControllerSetting.cpp) ----

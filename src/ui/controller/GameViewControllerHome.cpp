@@ -50,6 +50,7 @@ std::shared_ptr<HomeUIData> GameViewController::MakeHomeUIData(bool isFromLaunch
     record->TryOneByOne = {this, &GameViewController::HomeUIOneByOne};
     record->AndroidBackAction = {this, &GameViewController::ShowQuitGame};
     record->ShowSettingUI = {this, &GameViewController::ShowSettingUI};
+    record->onClickPlayerLevelBar = {this, [this] { ShowPlayerLevelRewardUI(false); }};
     record->JustPassLevelViewRefresed = {this, [this] {
                                              if (PlayerInfoCtrl* info = gameCtrl ? gameCtrl->PlayerInfo() : nullptr) {
                                                  info->JustPassLevelViewRefreshed();
@@ -91,6 +92,18 @@ std::shared_ptr<HomeUIData> GameViewController::MakeHomeUIData(bool isFromLaunch
     return record;
 }
 
+void GameViewController::ShowPlayerLevelRewardUI(bool isAutoOpenOnReward) {
+    // Every level reached pays its reward now; the window only shows it.
+    if (PlayerInfoCtrl* info = gameCtrl ? gameCtrl->PlayerInfo() : nullptr) {
+        info->ProcessExpForLevelUp(false);
+    }
+    if (HomeUI* home = OpenHome(); home && home->GetFlyExpBar()) {
+        home->GetFlyExpBar()->SetGameCtrl(gameCtrl);
+        home->GetFlyExpBar()->RefreshProgress(0);
+    }
+    ShowView(GameViewConfigEnum::LevelUpDialog, isAutoOpenOnReward);
+}
+
 bool GameViewController::HomeUIOneByOne() {
     HomeUI* home = OpenHome();
     if (!home) {
@@ -103,14 +116,9 @@ bool GameViewController::HomeUIOneByOne() {
     if (home->TryFlyCoinInOneByOne() || home->TryFlyDiamondInOneByOne() || home->TryFlyExpInOneByOne()) {
         return true;
     }
-    // The level-up window is not part of this screen yet: a due level is committed, its reward paid, and the bar
-    // shows the new level.
     if (PlayerInfoCtrl* info = gameCtrl ? gameCtrl->PlayerInfo() : nullptr; info && info->CheckCanLevelUp()) {
-        info->ProcessExpForLevelUp(false);
-        if (FlyExpBar* bar = home->GetFlyExpBar()) {
-            bar->SetGameCtrl(gameCtrl);
-            bar->RefreshProgress(0);
-        }
+        ShowPlayerLevelRewardUI(true);
+        return true;
     }
     if (home->TryProcessCollectMission() || home->TryFlyKeysInOneByOne()) {
         return true;
