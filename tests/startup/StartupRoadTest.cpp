@@ -218,6 +218,12 @@ TEST_F(StartupRoadTest, TheMessageDialogRunsItsActionsInOrderAndHonoursItsCloseB
 // The help window takes a record only of three pictures and three captions; any other keeps what it shows.
 TEST_F(StartupRoadTest, TheHelpWindowTakesOnlyThreePagesAndLocksItsCloseButtonWhileOpening) {
     StartToMainScene();
+    // A new install is in level 1 under its own help; the help pages are opened from home here.
+    GameViewController::Instance().ShowHomeUI();
+    // Home's queue may end in the rate prompt, which this test has no use for.
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::HomeUI) || TakesInput(Id::RateUsUI); }, 10));
+    GameViewController::Instance().CloseView(Id::RateUsUI);
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::HomeUI); }, 10));
     const auto caption = [](int page) {
         return Window(Id::CommonSystemFlowUI)
             ->GetNode()
@@ -449,7 +455,8 @@ TEST_F(StartupRoadTest, TheSoftRestartRunsTheLoadingAgainBehindItsWindow) {
     ASSERT_TRUE(RunUntil([] { return Window(Id::LoadingWindowUI) != nullptr; }, 2));
     ASSERT_TRUE(RunUntil([] { return Gone(Id::LoadingWindowUI); }, 10));
     EXPECT_TRUE(InMainScene());
-    EXPECT_FALSE(Input::IsLocked());
+    // Level 1 deals again, and its deal holds the input only while the cards fly.
+    EXPECT_TRUE(RunUntil([] { return !Input::IsLocked(); }, 10));
     EXPECT_FALSE(GameViewController::Instance().LoadingRoutine().IsRunning());
 }
 

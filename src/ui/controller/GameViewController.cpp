@@ -17,6 +17,7 @@
 #include "services/logic/GameLogController.h"
 #include "tools/logic/GuideCtrl.h"
 #include "ui/controller/ShowUIController.h"
+#include "ui/data/HomeUIData.h"
 #include "ui/data/StartupUIData.h"
 #include "ui/data/TvUIBaseData.h"
 #include "ui/window/GlobalGraphicRaycasterMask.h"
@@ -126,6 +127,10 @@ void GameViewController::EnterHomeOrFirstLevel() {
 }
 
 void GameViewController::ShowHomeUI(bool isFromLaunch, bool /*isShowBetMapNow*/) {
+    ShowHomeUIOpening(isFromLaunch, nullptr);
+}
+
+void GameViewController::ShowHomeUIOpening(bool isFromLaunch, std::shared_ptr<LevelRewardFromGame> reward) {
     HideBannerAds();
     IsFromLogin = isFromLaunch;
     if (gameCtrl) {
@@ -135,7 +140,7 @@ void GameViewController::ShowHomeUI(bool isFromLaunch, bool /*isShowBetMapNow*/)
         gameCtrl->SetCurGameMode(KlondikeSolitaireSDK::SolitaireMode::None);
         gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
     }
-    ShowView(GameViewConfigEnum::HomeUI);
+    ShowView(GameViewConfigEnum::HomeUI, MakeHomeUIData(isFromLaunch, std::move(reward)));
 }
 
 void GameViewController::HideBannerAds() {}

@@ -36,6 +36,8 @@ class TvUIBaseData;
 class UIWindowBase;
 struct BackgroundSourceConfig;
 struct GuideStepData;
+struct HomeUIData;
+struct LevelRewardFromGame;
 struct BaseCompleteData;
 struct BaseGameUIData;
 struct DailyChallengeDayData;
@@ -86,6 +88,25 @@ public:
 
     /// The home screen. `isShowBetMapNow` is not used.
     void ShowHomeUI(bool isFromLaunch, bool isShowBetMapNow = false);
+
+    // ---- Home (GameViewControllerHome.cpp) ----
+
+    /// The home screen with what the level just left earned; its queue flies it in.
+    void ShowHomeUIWithReward(std::shared_ptr<LevelRewardFromGame> reward);
+    /// A fresh home record: every click bound to the logic, the queue driver, the flights.
+    std::shared_ptr<HomeUIData> MakeHomeUIData(bool isFromLaunch, std::shared_ptr<LevelRewardFromGame> reward);
+    /// The home queue's driver: runs the first step that acts; false (and the queue's end) when none does.
+    bool HomeUIOneByOne();
+    /// Commits the pending experience, then the level window: the level-up form with Collect, or the viewing form.
+    void ShowPlayerLevelRewardUI(bool isAutoOpenOnReward);
+    void ShowHomeUIOpening(bool isFromLaunch, std::shared_ptr<LevelRewardFromGame> reward);
+
+    // ---- Settings (GameViewControllerSetting.cpp) ----
+
+    /// The settings window, its switches bound to the player settings for the mode in play.
+    void ShowSettingUI();
+    /// What a result window's record carries home.
+    static std::shared_ptr<LevelRewardFromGame> MakeLevelReward(const BaseCompleteData& record);
     void ShowHomeUI() { ShowHomeUI(false); }
     void ShowHomeUIWithLevelCleard() { ShowHomeUI(false); }
     /// Home from the game menu; the mode does not matter.

@@ -75,7 +75,7 @@ void GameViewController::FillBaseGameUIData(BaseGameUIData& record) {
         this, [this](BaseGameUIData* level, const LevelDealGameLogData& log, Action<ItemUsedSourceType> useItem) {
             ShowNewGameStuckUI(level, log, std::move(useItem), false);
         }};
-    record.OnClickSetting = {this, [this] { ShowView(GameViewConfigEnum::SettingUI); }};
+    record.OnClickSetting = {this, &GameViewController::ShowSettingUI};
     const auto showResult = [this](auto result) { ShowLevelCompleteUI(std::move(result)); };
     record.ShowMainCompleteUI = {this, showResult};
     record.ShowDailyCompleteUI = {this, showResult};

@@ -30,6 +30,7 @@ void Multiply(PlayerPropertyCtrl* store, BaseCompleteData& record, ItemGotSource
             store->AddItem(ItemHelper::Coin, (record.rewardTimesByRv - 1) * record.addGoldCount, source, true);
         }
         record.addGoldCount *= record.rewardTimesByRv;
+        record.watchRv = true;
     } else if (record.rewardGoldByRvInBet > 0) {
         if (store) {
             store->AddItem(ItemHelper::Coin, record.rewardGoldByRvInBet, source, true);
@@ -74,12 +75,12 @@ void GameViewController::ShowLevelCompleteUI(std::shared_ptr<BaseCompleteData> r
     ShowView(GameViewConfigEnum::RoundRewardDialog, std::move(record));
 }
 
-void GameViewController::BackHomeFromLevelSummary(BaseCompleteData* /*record*/) {
+void GameViewController::BackHomeFromLevelSummary(BaseCompleteData* record) {
     if (gameCtrl) {
         gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_level_summary_go_home);
     }
     CloseView(GameViewConfigEnum::RoundRewardDialog);
-    ShowHomeUI();
+    ShowHomeUIWithReward(record ? MakeLevelReward(*record) : nullptr);
 }
 
 } // namespace Velmora

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "assets/pool/AASceneObjectPool.h"
+#include "data/config/SoundConfigManager.h"
 #include "engine/ui/SpriteImage.h"
+#include "framework/EventManager.h"
+#include "framework/VelmoraEntry.h"
 
 namespace Velmora {
 
@@ -33,6 +36,16 @@ void UIUtil::SetSpriteByAddress(SpriteImage* image, std::string_view address, Ac
     if (!address.empty()) {
         AASceneObjectPool::GetObjectByAddress<SpriteRef>(address, Putter(image, std::move(callBack)));
     }
+}
+
+void UIUtil::Broadcast(std::string name, std::any body) {
+    if (IEventManager* events = VelmoraEntry::GetModule<IEventManager>()) {
+        events->Bus().Broadcast(std::move(name), std::move(body));
+    }
+}
+
+void UIUtil::PlayClickSound() {
+    SoundConfigManager::PlayAudio("au_common_click");
 }
 
 } // namespace Velmora

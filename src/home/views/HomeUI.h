@@ -1,0 +1,123 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Routine.h"
+#include "ui/window/UIWindowBase.h"
+
+namespace Velmora {
+
+class Button;
+class Label;
+class FlyCoinBar;
+class FlyExpBar;
+class FlyStarBar;
+class Node;
+struct HomeUIData;
+
+/// The home screen, drawn over the live aquarium: the player-level, coin and star bars at the top, the play button
+/// and a few round entrances. Its clicks go through the `HomeUIData` record the window controller built. After a
+/// level, and each time it comes back to the top, it runs the pop-up queue: the driver (`TryOneByOne`) runs one
+/// step, a step resumes the queue when its effect is over, and the buttons stay locked until the queue ends.
+class HomeUI : public UIWindowBase {
+public:
+    void InitExternalData(const std::any& data) override;
+    void BeforeOpen() override;
+    void AfterOpen() override;
+    void BeforeClose() override;
+    void OnCover() override;
+    void OnReveal() override;
+    void DoAndroidBack() override;
+    void LockAllButton() override;
+    void UnLockAllButton() override;
+
+    // The queue steps (HomeUIOneByOne.cpp); each answers whether it acted.
+    bool TryFlyCoinInOneByOne();
+    bool TryFlyDiamondInOneByOne();
+    bool TryFlyExpInOneByOne();
+    bool TryProcessCollectMission();
+    bool TryFlyKeysInOneByOne();
+    /// The window exists, is on top and no level is being entered.
+    bool CanContinueWithOneByOne() const;
+    /// Resumes the queue a frame later, or unlocks the buttons when it cannot go on.
+    void ContinueWithOneByOne();
+    void AfterAllOneByOne();
+    void UnLockAllButtonOnNextFrame();
+
+    bool IsOneByOneProcessed() const { return isOneByOneProcessed; }
+    bool IsEnteringLevelGame() const { return isEnteringLevelGame; }
+    bool BlockOneByOneOnReveal() const { return blockOneByOneOnReveal; }
+    void SetBlockOneByOneOnReveal(bool block) { blockOneByOneOnReveal = block; }
+    bool WillEnterLevel() const { return willEnterLevel; }
+    void SetWillEnterLevel(bool will) { willEnterLevel = will; }
+    void SetRestartOneByOne() { restartOneByOne = true; }
+    const std::shared_ptr<HomeUIData>& Record() const { return homeUIData; }
+    FlyExpBar* GetFlyExpBar() const { return flyExpBar.Get(); }
+    FlyStarBar* GetFlyStarBar() const { return flyStarBar.Get(); }
+
+    std::vector<std::string> ListEventInterests() override;
+    void HandleEvent(EventData& e) override;
+
+    Handle<FlyCoinBar> flyCoinBar;
+    Handle<FlyExpBar> flyExpBar;
+    Handle<FlyStarBar> flyStarBar;
+    /// The star box's stars against the current box's need.
+    Handle<Label> starCountText;
+    /// Where every queue flight starts.
+    Handle<Node> flyItemStartPoint;
+    Handle<Button> playButton;
+    Handle<Button> playerLevelBtn;
+    Handle<Button> settingBtn;
+    Handle<Button> tankButton;
+    Handle<Button> albumButton;
+    Handle<Button> fishingButton;
+    Handle<Button> dailyChallengeBtn;
+    Handle<Button> freeCoinBtn;
+    Handle<Node> freeCoinPoint;
+    /// The play button's "new deal" tip, shown once the queue has ended.
+    Handle<Node> newDealTip;
+    VELMORA_FIELDS(flyCoinBar, flyExpBar, flyStarBar, starCountText, flyItemStartPoint, playButton, playerLevelBtn,
+                   settingBtn, tankButton, albumButton, fishingButton, dailyChallengeBtn, freeCoinBtn, freeCoinPoint,
+                   newDealTip)
+
+private:
+    void ResetState();
+    void BindButtons();
+    void Refresh();
+    void RefreshFreeCoin();
+    /// The level bar's level and progress; the star bar's count, and the bar only while the star box is on.
+    void RefreshBars();
+    /// Every 5 s while open: the free-coin entrance.
+    Routine PeriodicRefresh();
+    void SetButtonsEnabled(bool enabled);
+    /// The queue's start after the opening animation.
+    Routine OneByOneStart();
+    bool TryOneByOne();
+    void OnClickPlay();
+    void OnClickPlayerLevel();
+    void OnClickSettings();
+    void OnClickTank();
+    void OnClickAlbum();
+    void OnClickFishing();
+    void OnClickDailyChallenge();
+    void OnClickFreeCoin();
+    void OnClickCoinBar();
+
+    std::shared_ptr<HomeUIData> homeUIData;
+    bool isOneByOneProcessed = false;
+    bool isEnteringLevelGame = false;
+    bool blockOneByOneOnReveal = false;
+    bool willEnterLevel = false;
+    bool restartOneByOne = false;
+    bool hasPreLoaded = false;
+    bool isUnLockAllButtonOnNextFrame = false;
+    RoutineHandle queueStart;
+    RoutineHandle periodicRefresh;
+    VELMORA_ACTIONS(OnClickPlay, OnClickPlayerLevel, OnClickSettings, OnClickTank, OnClickAlbum, OnClickFishing,
+                    OnClickDailyChallenge, OnClickFreeCoin)
+};
+
+} // namespace Velmora

@@ -1,0 +1,166 @@
+// The home screen's pop-up queue: the reward flights and the queue's start, continuation and end.
+#include "data/config/SolitaireArtConfigMgr.h"
+#include "engine/scene/Node.h"
+#include "home/logic/StarBoxCtrl.h"
+#include "home/views/FlyCoinBar.h"
+#include "home/views/FlyExpBar.h"
+#include "home/views/FlyItemType.h"
+#include "home/views/FlyStarBar.h"
+#include "home/views/HomeUI.h"
+#include "play/GameCtrl.h"
+#include "ui/data/HomeUIData.h"
+
+namespace Velmora {
+
+namespace {
+
+/// The experience flight's own time, then the bar's roll-up and a breath.
+constexpr float kExpFlightWait = 1.0f + 0.5f + 0.2f;
+
+} // namespace
+
+Routine HomeUI::OneByOneStart() {
+    if (homeUIData && !homeUIData->IsFromLaunch && homeUIData->RewardFromGame) {
+        co_await Seconds(0.3f);
+        if (homeUIData->LockNavigationButton) {
+            homeUIData->LockNavigationButton();
+        }
+    } else {
+        co_await Seconds(0.2f);
+    }
+    if (homeUIData && homeUIData->JustPassLevelViewRefresed) {
+        homeUIData->JustPassLevelViewRefresed();
+    }
+    if (!TryOneByOne()) {
+        UnLockAllButton();
+    }
+}
+
+bool HomeUI::TryOneByOne() {
+    return homeUIData && homeUIData->TryOneByOne && homeUIData->TryOneByOne();
+}
+
+bool HomeUI::CanContinueWithOneByOne() const {
+    return GetNode().IsActiveInHierarchy() && IsTop() && !willEnterLevel;
+}
+
+void HomeUI::ContinueWithOneByOne() {
+    if (!CanContinueWithOneByOne()) {
+        UnLockAllButton();
+        return;
+    }
+    // A driver that finds nothing to do ends the queue itself, which unlocks.
+    DelayCallFrames(1, {this, [this] {
+                            if (CanContinueWithOneByOne()) {
+                                TryOneByOne();
+                            } else {
+                                UnLockAllButton();
+                            }
+                        }});
+}
+
+void HomeUI::AfterAllOneByOne() {
+    isOneByOneProcessed = true;
+    if (restartOneByOne) {
+        restartOneByOne = false;
+        ContinueWithOneByOne();
+        return;
+    }
+    if (newDealTip) {
+        newDealTip->SetActive(true);
+    }
+    UnLockAllButton();
+}
+
+bool HomeUI::TryFlyCoinInOneByOne() {
+    LevelRewardFromGame* reward = homeUIData ? homeUIData->RewardFromGame.get() : nullptr;
+    if (!reward || reward->gold <= 0 || !homeUIData->FlyCoinAction) {
+        return false;
+    }
+    const int gold = reward->gold;
+    const int mul = reward->goldMulTimes;
+    reward->gold = 0;
+    Node* end = flyCoinBar ? &flyCoinBar->GetNode() : nullptr;
+    homeUIData->FlyCoinAction(flyItemStartPoint.Get(), end, gold, nullptr, 0, static_cast<int>(FlyItemType::Fly_Coin),
+                              mul);
+    float wait = SolitaireArtConfigMgr::GetValueByKey<float>(SolitaireArtConfigEnum::Ani_DelayAfterCoinAppear);
+    if (mul < 2) {
+        wait *= 0.5f;
+    }
+    DelayCall(wait, {this, &HomeUI::ContinueWithOneByOne});
+    return true;
+}
+
+bool HomeUI::TryFlyDiamondInOneByOne() {
+    LevelRewardFromGame* reward = homeUIData ? homeUIData->RewardFromGame.get() : nullptr;
+    if (!reward || reward->diamond <= 0 || !homeUIData->FlyDiamondAction) {
+        return false;
+    }
+    const int diamond = reward->diamond;
+    reward->diamond = 0;
+    homeUIData->FlyDiamondAction(flyItemStartPoint.Get(), nullptr, diamond, nullptr, 0);
+    DelayCall(SolitaireArtConfigMgr::GetValueByKey<float>(SolitaireArtConfigEnum::Ani_DelayAfterDiamondAppear),
+              {this, &HomeUI::ContinueWithOneByOne});
+    return true;
+}
+
+bool HomeUI::TryFlyExpInOneByOne() {
+    LevelRewardFromGame* reward = homeUIData ? homeUIData->RewardFromGame.get() : nullptr;
+    if (!reward || reward->exp <= 0 || !homeUIData->FlyExpAction) {
+        return false;
+    }
+    LockAllButton();
+    const int exp = reward->exp;
+    reward->exp = 0;
+    Node* target = nullptr;
+    if (flyExpBar) {
+        flyExpBar->SetGameCtrl(homeUIData->gameCtrl);
+        target = flyExpBar->TargetIconPoint();
+    }
+    homeUIData->FlyExpAction(flyItemStartPoint.Get(), target, nullptr, exp);
+    DelayCall(kExpFlightWait, {this, [this] {
+                                   UnLockAllButton();
+                                   ContinueWithOneByOne();
+                               }});
+    return true;
+}
+
+bool HomeUI::TryProcessCollectMission() {
+    GameCtrl* logic = homeUIData ? homeUIData->gameCtrl : nullptr;
+    StarBoxCtrl* box = logic ? logic->StarBox() : nullptr;
+    if (!box || !box->CheckEnabled()) {
+        return false;
+    }
+    LevelRewardFromGame* reward = homeUIData->RewardFromGame.get();
+    if (!reward || reward->star <= 0 || !homeUIData->FlyStarAction) {
+        return false;
+    }
+    LockAllButton();
+    const int star = reward->star;
+    reward->star = 0;
+    Node* target = nullptr;
+    if (flyStarBar) {
+        flyStarBar->SetGameCtrl(logic);
+        target = flyStarBar->TargetIconPoint();
+    }
+    homeUIData->FlyStarAction(flyItemStartPoint.Get(), target,
+                              {this,
+                               [this] {
+                                   UnLockAllButtonOnNextFrame();
+                                   ContinueWithOneByOne();
+                               }},
+                              star);
+    return true;
+}
+
+bool HomeUI::TryFlyKeysInOneByOne() {
+    // The keys go to the season pass's button, which this screen does not carry yet: they stay with the pass.
+    LevelRewardFromGame* reward = homeUIData ? homeUIData->RewardFromGame.get() : nullptr;
+    if (reward) {
+        reward->keys = 0;
+        reward->passStatus = 0;
+    }
+    return false;
+}
+
+} // namespace Velmora

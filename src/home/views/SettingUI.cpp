@@ -1,0 +1,339 @@
+#include "home/views/SettingUI.h"
+
+#include "assets/localization/TextLocalizaionMgr.h"
+#include "assets/localization/TextMeshBind.h"
+#include "data/config/SoundConfigManager.h"
+#include "data/config/TextConfigManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "framework/VelmoraEntry.h"
+#include "home/logic/PlayerSettingCtrl.h"
+#include "play/GameCtrl.h"
+#include "ui/controller/GameViewController.h"
+#include "ui/controller/ShowUIController.h"
+#include "ui/window/UIUtil.h"
+#include "utils/Debugger.h"
+
+namespace Velmora {
+
+namespace {
+
+using UIUtil::Broadcast;
+
+void Bind(const Handle<Button>& button, Action<> action) {
+    if (!button) {
+        return;
+    }
+    button->RemoveAllListeners();
+    button->AddListener(std::move(action));
+}
+
+} // namespace
+
+// ---- One switch ----
+
+void SettingToggleButtonItem::InitWithEvent(Action<> action) {
+    if (triggerBtn) {
+        triggerBtn->RemoveAllListeners();
+        triggerBtn->AddListener(std::move(action));
+    }
+}
+
+void SettingToggleButtonItem::SetButtonState(bool enabled) {
+    if (triggerBtn) {
+        triggerBtn->interactable = enabled;
+    }
+}
+
+void SettingToggleButtonItem::UpdateState(SettingToggleState state) {
+    if (!animator) {
+        return;
+    }
+    switch (state) {
+    case SettingToggleState::Close: animator->Play("Close", 0); break;
+    case SettingToggleState::Open: animator->Play("Open", 0); break;
+    case SettingToggleState::DoNothing: animator->Play("Disable", 0); break;
+    }
+    animator->Update(0);
+}
+
+// ---- The settings window ----
+
+void SettingUI::InitExternalData(const std::any& data) {
+    UIWindowBase::InitExternalData(data);
+    if (const auto* record = std::any_cast<std::shared_ptr<SettingUIData>>(&data); record && *record) {
+        uiData = *record;
+    }
+}
+
+void SettingUI::UIInit() {
+    UIWindowBase::UIInit();
+    BindEvent();
+    UpdateAllButtonState();
+    UpdateOtherInfo();
+    SetButtonClickAreaState(true);
+}
+
+std::vector<Handle<SettingToggleButtonItem>> SettingUI::Switches() const {
+    return {toggleBtnSound,     toggleBtnDrawOption, toggleBtnHandDirection,
+            toggleBtnShowTimer, toggleBtnAutoHint,   toggleBtnQuickPlayForCollect};
+}
+
+void SettingUI::BindEvent() {
+    if (!uiData) {
+        Debugger::LogDError("error in SettingUI: no record");
+        return;
+    }
+    const std::shared_ptr<SettingUIData> record = uiData;
+    if (toggleBtnSound) {
+        toggleBtnSound->InitWithEvent({this, [this, record] {
+                                           if (record->OnClickSound) {
+                                               record->OnClickSound();
+                                           }
+                                           const bool on = record->GetSoundState && record->GetSoundState();
+                                           Tip(on ? "Setting_Sound_Tip1" : "Setting_Sound_Tip2");
+                                           UpdateAllButtonState();
+                                           // Heard only when the sound is now on.
+                                           UIUtil::PlayClickSound();
+                                       }});
+    }
+    if (touchAreaBtn && !inited) {
+        inited = true;
+        touchAreaBtn->AddListener({this, [this] {
+                                       UIUtil::PlayClickSound();
+                                       CloseView();
+                                   }});
+    }
+    if (toggleBtnDrawOption) {
+        toggleBtnDrawOption->InitWithEvent({this, [this, record] {
+                                                UIUtil::PlayClickSound();
+                                                if (record->OnClickDrawOptioin) {
+                                                    record->OnClickDrawOptioin();
+                                                }
+                                                UpdateAllButtonState();
+                                            }});
+    }
+    if (toggleBtnHandDirection) {
+        toggleBtnHandDirection->InitWithEvent({this, [this, record] {
+                                                   Flip(record->OnClickHandDirection, record->GetHandDirectionState,
+                                                        "ui_gameplay_refresh_handdirection",
+                                                        "Setting_HandPreference_Tip", "Setting_HandPreference_Tip");
+                                               }});
+    }
+    if (toggleBtnShowTimer) {
+        toggleBtnShowTimer->InitWithEvent({this, [this, record] {
+                                               Flip(record->OnClickShowTimer, record->GetShowTimerState,
+                                                    "ui_gameplay_refresh_showtimer", "Setting_ShowTime_Tip1",
+                                                    "Setting_ShowTime_Tip2");
+                                           }});
+    }
+    if (toggleBtnAutoHint) {
+        toggleBtnAutoHint->InitWithEvent({this, [this, record] {
+                                              Flip(record->OnClickBAutoHint, record->GetAutoHintEnable,
+                                                   "ui_gameplay_auto_hint_enable_in_game", "Setting_AutoHint_Tip1",
+                                                   "Setting_AutoHint_Tip2");
+                                          }});
+    }
+    if (toggleBtnQuickPlayForCollect) {
+        toggleBtnQuickPlayForCollect->InitWithEvent(
+            {this, [this, record] {
+                 Flip(record->OnClickQuickPlayForCollect, record->GetIsQuickPlayForCollect,
+                      "ui_gameplay_quick_play_enable_in_game", "Setting_QuickPlay_Tip1", "Setting_QuickPlay_Tip2");
+             }});
+    }
+    Bind(btnQuitGame, {this, [record] {
+                           UIUtil::PlayClickSound();
+                           if (record->ShowQuitGame && record->OnClickQuit) {
+                               record->OnClickQuit();
+                           }
+                       }});
+    Bind(btnShowHelp, {this, [record] {
+                           UIUtil::PlayClickSound();
+                           if (record->OnClickShowHelp) {
+                               record->OnClickShowHelp();
+                           }
+                       }});
+    Bind(btnLocalization, {this, [] {
+                               UIUtil::PlayClickSound();
+                               if (ShowUIController* ui = GameViewController::ShowUI()) {
+                                   ui->Show(GameViewConfigEnum::LocalizationSelectUI);
+                               }
+                           }});
+    Bind(btnPrivacy, {this, [this, record] {
+                          UIUtil::PlayClickSound();
+                          DelayCall(0.2f, {this, [record] {
+                                               if (record->OnClickPrivacy) {
+                                                   record->OnClickPrivacy();
+                                               }
+                                           }});
+                      }});
+    if (quitRow) {
+        quitRow->SetActive(record->ShowQuitGame);
+    }
+    if (drawRow) {
+        drawRow->SetActive(!record->isTutorialLevel);
+    }
+}
+
+void SettingUI::Flip(const Action<>& action, const Callback<bool()>& getter, const char* eventName, const char* tipOn,
+                     const char* tipOff) {
+    UIUtil::PlayClickSound();
+    if (action) {
+        action();
+    }
+    const bool on = getter && getter();
+    if (eventName) {
+        Broadcast(eventName, on);
+    }
+    Tip(on ? tipOn : tipOff);
+    UpdateAllButtonState();
+}
+
+void SettingUI::Tip(const char* key) {
+    if (uiData && uiData->ShowTip) {
+        uiData->ShowTip(TextConfigManager::Instance().GetText(key));
+    }
+}
+
+void SettingUI::UpdateAllButtonState() {
+    if (!uiData) {
+        return;
+    }
+    const auto show = [](const Handle<SettingToggleButtonItem>& item, const Callback<bool()>& getter) {
+        if (item && getter) {
+            item->UpdateState(getter() ? SettingToggleState::Open : SettingToggleState::Close);
+        }
+    };
+    show(toggleBtnSound, uiData->GetSoundState);
+    show(toggleBtnDrawOption, uiData->GetDrawOptionState);
+    show(toggleBtnHandDirection, uiData->GetHandDirectionState);
+    show(toggleBtnShowTimer, uiData->GetShowTimerState);
+    show(toggleBtnAutoHint, uiData->GetAutoHintEnable);
+    show(toggleBtnQuickPlayForCollect, uiData->GetIsQuickPlayForCollect);
+}
+
+void SettingUI::UpdateOtherInfo() {
+    if (!uiData) {
+        return;
+    }
+    if (versionText) {
+        versionText->GetNode().SetActive(!uiData->VersionInfo.empty());
+        versionText->SetText(TextConfigManager::Instance().GetText("Setting_VersionInfo", {uiData->VersionInfo}));
+    }
+    if (otaText) {
+        otaText->SetText("resVer " + std::to_string(uiData->otaVerCode));
+        otaText->color = uiData->otaIsClientSupport ? Color{1, 1, 1, 1} : Color{0.5f, 0.5f, 0.5f, 1};
+    }
+}
+
+void SettingUI::SetButtonClickAreaState(bool enabled) {
+    for (const Handle<SettingToggleButtonItem>& item : Switches()) {
+        if (item) {
+            item->SetButtonState(enabled);
+        }
+    }
+    for (const Handle<Button>& button : {btnClose, btnQuitGame, btnShowHelp, btnLocalization, btnPrivacy}) {
+        if (button) {
+            button->interactable = enabled;
+        }
+    }
+}
+
+void SettingUI::CloseView() {
+    SetButtonClickAreaState(false);
+    if (uiData && uiData->CloseAction) {
+        uiData->CloseAction();
+    }
+    UIWindowBase::CloseView();
+}
+
+void SettingUI::LockAllButton() {
+    UIWindowBase::LockAllButton();
+    SetButtonClickAreaState(false);
+}
+
+void SettingUI::UnLockAllButton() {
+    UIWindowBase::UnLockAllButton();
+    SetButtonClickAreaState(true);
+}
+
+void SettingUI::ClickClose() {
+    UIUtil::PlayClickSound();
+    CloseView();
+}
+
+void SettingUI::ClickHead() {
+    UIUtil::PlayClickSound();
+    if (uiData && uiData->onClickHeadIcon) {
+        uiData->onClickHeadIcon();
+    }
+}
+
+// ---- The language window ----
+
+void SettingLocalizationSelectUI::InitExternalData(const std::any& data) {
+    UIWindowBase::InitExternalData(data);
+    if (!bound) {
+        bound = true;
+        for (std::size_t i = 0; i < allLanBtns.size(); ++i) {
+            if (allLanBtns[i]) {
+                allLanBtns[i]->AddListener({this, [this, i] {
+                                                UIUtil::PlayClickSound();
+                                                ExchangeToNewLocalization(static_cast<int>(i));
+                                                CloseAllUI();
+                                            }});
+            }
+        }
+    }
+    UpdateAllBtnState();
+}
+
+void SettingLocalizationSelectUI::ClickClose() {
+    UIUtil::PlayClickSound();
+    CloseView();
+}
+
+void SettingLocalizationSelectUI::ExchangeToNewLocalization(int type) {
+    Debugger::LogDWarning("NewLanguage: " + TextConfigManager::Instance().GetLocalizationName(type));
+    GameCtrl* logic = GameCtrl::Instance();
+    if (PlayerSettingCtrl* settings = logic ? logic->PlayerSetting() : nullptr) {
+        settings->SetLocalizationType(static_cast<LocalizationType>(type));
+    }
+    UpdateAllBtnState();
+    Broadcast("localization_exchange");
+    // The bound texts hear their own bus unless the game handed them its own.
+    IEventManager* events = VelmoraEntry::GetModule<IEventManager>();
+    if (!events || &TextMeshBind::Events() != &events->Bus()) {
+        TextMeshBind::Events().Broadcast("localization_exchange");
+    }
+}
+
+void SettingLocalizationSelectUI::CloseAllUI() {
+    if (ShowUIController* ui = GameViewController::ShowUI()) {
+        ui->Close(GameViewConfigEnum::LocalizationSelectUI);
+        ui->Close(GameViewConfigEnum::SettingUI);
+    }
+}
+
+void SettingLocalizationSelectUI::UpdateAllBtnState() {
+    GameCtrl* logic = GameCtrl::Instance();
+    PlayerSettingCtrl* settings = logic ? logic->PlayerSetting() : nullptr;
+    const int current = settings ? static_cast<int>(settings->GetLocalizationType()) : 0;
+    for (std::size_t i = 0; i < allLanBtns.size(); ++i) {
+        if (!allLanBtns[i]) {
+            continue;
+        }
+        Node& button = allLanBtns[i]->GetNode();
+        if (Node* selected = button.Find("Selected")) {
+            selected->SetActive(static_cast<int>(i) == current);
+        }
+    }
+}
+
+VELMORA_COMPONENT(SettingToggleButtonItem);
+VELMORA_COMPONENT(SettingUI);
+VELMORA_COMPONENT(SettingLocalizationSelectUI);
+
+} // namespace Velmora

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/data/SettingUIData.h"
+#include "ui/window/UIWindowBase.h"
+
+namespace Velmora {
+
+class Animator;
+class Button;
+class Label;
+
+/// One settings switch: a button whose look follows the setting through its "Open", "Close" and "Disable" states.
+class SettingToggleButtonItem : public Component {
+public:
+    Handle<Button> triggerBtn;
+    Handle<Animator> animator;
+    VELMORA_FIELDS(triggerBtn, animator)
+
+    void InitWithEvent(Action<> action);
+    void SetButtonState(bool enabled);
+    void UpdateState(SettingToggleState state);
+};
+
+/// The settings window (24): six switches, the help pages, the language window, the privacy policy and the quit
+/// row, each going through the callbacks of its `SettingUIData`; the window holds no setting itself. A switch runs
+/// its action, reads the new state back through its getter and refreshes every switch.
+class SettingUI : public UIWindowBase {
+public:
+    void InitExternalData(const std::any& data) override;
+    void UIInit() override;
+    void CloseView() override;
+    void LockAllButton() override;
+    void UnLockAllButton() override;
+
+    /// The avatar's click: the way to the profile editor.
+    void ClickHead();
+    void ClickClose();
+    void UpdateAllButtonState();
+
+    Handle<SettingToggleButtonItem> toggleBtnSound, toggleBtnDrawOption, toggleBtnHandDirection, toggleBtnShowTimer,
+        toggleBtnAutoHint, toggleBtnQuickPlayForCollect;
+    Handle<Button> btnClose, btnQuitGame, btnShowHelp, btnLocalization, btnPrivacy, touchAreaBtn;
+    Handle<Node> quitRow, drawRow;
+    Handle<Label> versionText, otaText;
+    VELMORA_FIELDS(toggleBtnSound, toggleBtnDrawOption, toggleBtnHandDirection, toggleBtnShowTimer, toggleBtnAutoHint,
+                   toggleBtnQuickPlayForCollect, btnClose, btnQuitGame, btnShowHelp, btnLocalization, btnPrivacy,
+                   touchAreaBtn, quitRow, drawRow, versionText, otaText)
+
+private:
+    void BindEvent();
+    void UpdateOtherInfo();
+    void SetButtonClickAreaState(bool enabled);
+    /// Runs a switch's action, then tells the level screen (`eventName`, when given) and shows the tip of the new
+    /// state.
+    void Flip(const Action<>& action, const Callback<bool()>& getter, const char* eventName, const char* tipOn,
+              const char* tipOff);
+    void Tip(const char* key);
+    std::vector<Handle<SettingToggleButtonItem>> Switches() const;
+
+    std::shared_ptr<SettingUIData> uiData;
+    bool inited = false;
+    VELMORA_ACTIONS(ClickHead, ClickClose)
+};
+
+/// The language window (123): one button a language, in the order of `LocalizationType`. Picking one switches the
+/// texts live and closes this window and the settings.
+class SettingLocalizationSelectUI : public UIWindowBase {
+public:
+    void InitExternalData(const std::any& data) override;
+    void ExchangeToNewLocalization(int type);
+    void CloseAllUI();
+    void UpdateAllBtnState();
+    void ClickClose();
+
+    Handle<Button> closeBtn;
+    std::vector<Handle<Button>> allLanBtns;
+    VELMORA_FIELDS(closeBtn, allLanBtns)
+
+private:
+    bool bound = false;
+    VELMORA_ACTIONS(ClickClose)
+};
+
+} // namespace Velmora

@@ -1,0 +1,139 @@
+// The home screen's opener, its record and the driver of its after-level queue.
+#include "economy/logic/PlayerPropertyCtrl.h"
+#include "home/logic/PlayerInfoCtrl.h"
+#include "home/views/FlyExpBar.h"
+#include "home/views/HomeUI.h"
+#include "play/GameCtrl.h"
+#include "play/PreloadCtrl.h"
+#include "services/logic/GameLogController.h"
+#include "ui/controller/GameViewController.h"
+#include "ui/data/BaseCompleteData.h"
+#include "ui/data/HomeUIData.h"
+#include "ui/window/TvUIMgr.h"
+#include "utils/Debugger.h"
+
+namespace Velmora {
+
+namespace {
+
+HomeUI* OpenHome() {
+    TvUIMgr* ui = TvUIMgr::Instance();
+    UIWindowBase* window = ui ? ui->GetTargetUICtrl(GameViewConfigEnum::HomeUI) : nullptr;
+    return dynamic_cast<HomeUI*>(window);
+}
+
+} // namespace
+
+std::shared_ptr<LevelRewardFromGame> GameViewController::MakeLevelReward(const BaseCompleteData& record) {
+    auto reward = std::make_shared<LevelRewardFromGame>();
+    reward->exp = record.addExpCount;
+    reward->star = record.addStarCount;
+    reward->gold = record.addGoldCount;
+    reward->diamond = record.addDiamondCount;
+    reward->crown = record.addCrownCount;
+    reward->keys = record.addKeyCount;
+    reward->passStatus = record.passStatus;
+    reward->goldMulTimes = record.watchRv && record.rewardTimesByRv > 1 ? record.rewardTimesByRv : 0;
+    return reward;
+}
+
+void GameViewController::ShowHomeUIWithReward(std::shared_ptr<LevelRewardFromGame> reward) {
+    ShowHomeUIOpening(false, std::move(reward));
+}
+
+std::shared_ptr<HomeUIData> GameViewController::MakeHomeUIData(bool isFromLaunch,
+                                                               std::shared_ptr<LevelRewardFromGame> reward) {
+    auto record = std::make_shared<HomeUIData>();
+    record->gameCtrl = gameCtrl;
+    record->IsFromLaunch = isFromLaunch;
+    record->RewardFromGame = std::move(reward);
+    record->TryOneByOne = {this, &GameViewController::HomeUIOneByOne};
+    record->AndroidBackAction = {this, &GameViewController::ShowQuitGame};
+    record->ShowSettingUI = {this, &GameViewController::ShowSettingUI};
+    record->onClickPlayerLevelBar = {this, [this] { ShowPlayerLevelRewardUI(false); }};
+    record->JustPassLevelViewRefresed = {this, [this] {
+                                             if (PlayerInfoCtrl* info = gameCtrl ? gameCtrl->PlayerInfo() : nullptr) {
+                                                 info->JustPassLevelViewRefreshed();
+                                             }
+                                         }};
+    record->OnStartMainLevelClick = {this, [this] {
+                                         if (HomeUI* home = OpenHome()) {
+                                             home->SetWillEnterLevel(true);
+                                         }
+                                         StartMainGame(GameStartType::Home, false);
+                                     }};
+    record->LockNavigationButton = {this, [] {
+                                        if (TvUIMgr* ui = TvUIMgr::Instance()) {
+                                            ui->LockNavigationViewsButton();
+                                        }
+                                    }};
+    record->UnlockNavigationButton = {this, [] {
+                                          if (TvUIMgr* ui = TvUIMgr::Instance()) {
+                                              ui->UnlockNavigationViewsButton();
+                                          }
+                                      }};
+    record->afterOpen = {this, [this] { PreloadByType(PreloadType::Home); }};
+    record->FlyCoinAction = {
+        this, [this](Node* start, Node* end, int amount, Action<> finish, float delay, int kind, int mul) {
+            FlyCoins(start, end, amount, std::move(finish), delay, static_cast<FlyItemType>(kind), mul);
+        }};
+    record->FlyDiamondAction = {this, [this](Node* start, Node* end, int amount, Action<> finish, float delay) {
+                                    FlyDiamond(start, end, amount, std::move(finish), delay);
+                                }};
+    record->FlyExpAction = {this, [this](Node* start, Node* end, Action<> finish, int amount) {
+                                FlyExps(start, end, std::move(finish), amount);
+                            }};
+    record->FlyStarAction = {this, [this](Node* start, Node* end, Action<> finish, int amount) {
+                                 FlyStars(start, end, std::move(finish), amount);
+                             }};
+    record->AddItem = {this, [this](int itemId, int count, ItemGotSourceType source, bool isAddTemp) {
+                           AddItem(itemId, count, source, isAddTemp);
+                       }};
+    return record;
+}
+
+void GameViewController::ShowPlayerLevelRewardUI(bool isAutoOpenOnReward) {
+    // Every level reached pays its reward now; the window only shows it.
+    if (PlayerInfoCtrl* info = gameCtrl ? gameCtrl->PlayerInfo() : nullptr) {
+        info->ProcessExpForLevelUp(false);
+    }
+    if (HomeUI* home = OpenHome(); home && home->GetFlyExpBar()) {
+        home->GetFlyExpBar()->SetGameCtrl(gameCtrl);
+        home->GetFlyExpBar()->RefreshProgress(0);
+    }
+    ShowView(GameViewConfigEnum::LevelUpDialog, isAutoOpenOnReward);
+}
+
+bool GameViewController::HomeUIOneByOne() {
+    HomeUI* home = OpenHome();
+    if (!home) {
+        return false;
+    }
+    if (!home->CanContinueWithOneByOne()) {
+        home->UnLockAllButton();
+        return false;
+    }
+    if (home->TryFlyCoinInOneByOne() || home->TryFlyDiamondInOneByOne() || home->TryFlyExpInOneByOne()) {
+        return true;
+    }
+    if (PlayerInfoCtrl* info = gameCtrl ? gameCtrl->PlayerInfo() : nullptr; info && info->CheckCanLevelUp()) {
+        ShowPlayerLevelRewardUI(true);
+        return true;
+    }
+    if (home->TryProcessCollectMission() || home->TryFlyKeysInOneByOne()) {
+        return true;
+    }
+    if (TryShowRateUs()) {
+        if (gameCtrl) {
+            gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
+        }
+        return true;
+    }
+    if (gameCtrl) {
+        gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
+    }
+    home->AfterAllOneByOne();
+    return false;
+}
+
+} // namespace Velmora

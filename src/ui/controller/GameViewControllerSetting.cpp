@@ -1,0 +1,85 @@
+// The settings window's opener: every switch bound to the player settings.
+#include "data/config/FeatureConfigOtaMgr.h"
+#include "data/config/TextConfigManager.h"
+#include "home/logic/PlayerSettingCtrl.h"
+#include "home/views/CommonTipMgr.h"
+#include "play/GameCtrl.h"
+#include "ui/controller/GameViewController.h"
+#include "ui/data/SettingUIData.h"
+
+namespace Velmora {
+
+using KlondikeSolitaireSDK::SolitaireMode;
+
+void GameViewController::ShowSettingUI() {
+    auto record = std::make_shared<SettingUIData>();
+    PlayerSettingCtrl* settings = gameCtrl ? gameCtrl->PlayerSetting() : nullptr;
+    const SolitaireMode mode = gameCtrl ? gameCtrl->CurGameMode() : SolitaireMode::None;
+    record->gameMode = mode;
+    record->isTutorialLevel = mode == SolitaireMode::Main && gameCtrl && gameCtrl->MainMaxLevel() == 1;
+    // The desktop quits like a phone that has a back key.
+    record->ShowQuitGame = mode == SolitaireMode::None;
+    const FeatureOtaStateData ota = FeatureConfigOtaMgr::Instance().GetCurrentOtaStateData();
+    record->otaVerCode = ota.otaVerCode;
+    record->otaIsClientSupport = ota.isClientSupport;
+    const auto flag = [this, settings](bool (PlayerSettingCtrl::*get)() const) -> Callback<bool()> {
+        return {this, [settings, get] { return settings && (settings->*get)(); }};
+    };
+    const auto flip = [this, settings](bool (PlayerSettingCtrl::*get)() const,
+                                       void (PlayerSettingCtrl::*set)(bool)) -> Action<> {
+        return {this, [settings, get, set] {
+                    if (settings) {
+                        (settings->*set)(!(settings->*get)());
+                    }
+                }};
+    };
+    record->GetSoundState = flag(&PlayerSettingCtrl::SoundState);
+    // One switch drives both: the music follows the sound.
+    record->OnClickSound = {this, [settings] {
+                                if (settings) {
+                                    settings->SetSoundState(!settings->SoundState());
+                                    settings->SetMusicState(settings->SoundState());
+                                }
+                            }};
+    record->GetDrawOptionState = flag(&PlayerSettingCtrl::IsDraw3);
+    record->OnClickDrawOptioin = {
+        this, [this, settings, mode, record] {
+            if (!settings) {
+                return;
+            }
+            if (mode == SolitaireMode::Main) {
+                ShowDrawConfirmUI(!settings->IsDraw3());
+                CloseView(GameViewConfigEnum::SettingUI);
+            } else if (mode != SolitaireMode::None) {
+                record->ShowTip(TextConfigManager::Instance().GetText("Setting_DrawConfirm_Tip_CanNotChange"));
+            } else {
+                record->ShowTip(TextConfigManager::Instance().GetText("Setting_DrawConfirm_Tip_Home"));
+                settings->SetIsDraw3(!settings->IsDraw3());
+            }
+        }};
+    record->GetHandDirectionState = flag(&PlayerSettingCtrl::IsRightHanded);
+    record->OnClickHandDirection = flip(&PlayerSettingCtrl::IsRightHanded, &PlayerSettingCtrl::SetIsRightHanded);
+    record->GetShowTimerState = flag(&PlayerSettingCtrl::IsShowTimer);
+    record->OnClickShowTimer = flip(&PlayerSettingCtrl::IsShowTimer, &PlayerSettingCtrl::SetIsShowTimer);
+    record->GetAutoHintEnable = flag(&PlayerSettingCtrl::IsAutoHintEnable);
+    record->OnClickBAutoHint = flip(&PlayerSettingCtrl::IsAutoHintEnable, &PlayerSettingCtrl::SetIsAutoHintEnable);
+    record->GetIsQuickPlayForCollect = flag(&PlayerSettingCtrl::IsQuickPlayForCollect);
+    record->OnClickQuickPlayForCollect =
+        flip(&PlayerSettingCtrl::IsQuickPlayForCollect, &PlayerSettingCtrl::SetIsQuickPlayForCollect);
+    record->OnClickShowHelp = {
+        this, [this] { ShowHelpContentUI(HelpContentType::HowToPlay, 0, ShowHelpContentType::Normal); }};
+    record->OnClickPrivacy = {this, [this] {
+                                  if (gameCtrl) {
+                                      OpenWebAddress(gameCtrl->GetPrivateUrl());
+                                  }
+                              }};
+    record->OnClickQuit = {this, &GameViewController::ShowQuitGame};
+    record->ShowTip = {this, [](std::string text) {
+                           if (CommonTipMgr* tips = CommonTipMgr::Instance()) {
+                               tips->ShowTip(CommonTipType::Normal, text);
+                           }
+                       }};
+    ShowView(GameViewConfigEnum::SettingUI, std::move(record));
+}
+
+} // namespace Velmora

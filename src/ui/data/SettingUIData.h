@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Callback.h"
+#include "solitaire/SolitaireTypes.h"
+
+namespace Velmora {
+
+/// The look a settings switch shows.
+enum class SettingToggleState { Close = 0, Open = 1, DoNothing = 2 };
+
+/// The record of the settings window. The window keeps no settings of its own: it reads each switch through a
+/// getter and changes it through an action, both bound by the window controller to the player settings.
+struct SettingUIData {
+    KlondikeSolitaireSDK::SolitaireMode gameMode = KlondikeSolitaireSDK::SolitaireMode::None;
+    /// The first main level: the draw switch is hidden.
+    bool isTutorialLevel = false;
+    /// The quit row shows: on the home screen of a platform that quits.
+    bool ShowQuitGame = false;
+    std::string VersionInfo;
+    int otaVerCode = 0;
+    bool otaIsClientSupport = false;
+
+    Callback<bool()> GetSoundState;
+    Action<> OnClickSound;
+    Callback<bool()> GetDrawOptionState;
+    Action<> OnClickDrawOptioin;
+    Callback<bool()> GetHandDirectionState;
+    Action<> OnClickHandDirection;
+    Callback<bool()> GetShowTimerState;
+    Action<> OnClickShowTimer;
+    Callback<bool()> GetAutoHintEnable;
+    Action<> OnClickBAutoHint;
+    Callback<bool()> GetIsQuickPlayForCollect;
+    Action<> OnClickQuickPlayForCollect;
+    Action<> OnClickShowHelp;
+    Action<> OnClickPrivacy;
+    Action<> OnClickQuit;
+    Action<> onClickHeadIcon;
+    Action<> CloseAction;
+    /// Shows a floating tip with a text already looked up.
+    Action<std::string> ShowTip;
+};
+
+} // namespace Velmora

@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Plays a new install by taps alone through two wins, a restart and the next level: each win goes home, where
+the queue flies the coins in (the coin bar shows more than before), opens the level-up window when a level is
+reached (Collect flies its reward home) and then unlocks the play button, which starts the next level; the back key
+does nothing while the rewards fly. After the restart the game opens at home, where picking German in the settings
+closes both windows and changes the live texts. The log may hold no error of these screens or their flights. With a
+folder as the second argument, it leaves its screenshots there."""
+
+import json
+import re
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+# What an error of the home screen, its queue, its windows or its flights names.
+OURS = ("HomeUI", "OneByOne", "FlyCoin", "FlyExp", "FlyStar", "FlyDiamond", "cannot be made", "no row", "SettingUI",
+        "LevelUp")
+
+
+class Game:
+    def __init__(self, program, folder):
+        # The log goes to a file: a full pipe would stall the game while we wait for its answers.
+        self.log = tempfile.TemporaryFile(mode="w+")
+        self.run = subprocess.Popen(
+            [program, "--data-dir", folder, "--clock", "2026-03-01T10:00:00", "--seed", "3"],
+            stdin=subprocess.PIPE,
+            stdout=subprocess.PIPE,
+            stderr=self.log,
+            text=True,
+        )
+        self.faults = []
+
+    def ask(self, command, must=True):
+        self.run.stdin.write(command + "\n")
+        self.run.stdin.flush()
+        answer = json.loads(self.run.stdout.readline())
+        if must and not answer.get("ok"):
+            self.faults.append(f"{command}: {answer.get('error')}")
+        return answer
+
+    def top(self):
+        return (self.ask("windows").get("windows") or [""])[-1]
+
+    def end(self):
+        self.ask("quit")
+        self.run.stdin.close()
+        try:
+            self.run.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            self.run.kill()
+            self.run.wait()
+            self.faults.append("the game did not end after quit")
+        self.log.seek(0)
+        log = self.log.read()
+        return [line for line in log.splitlines() if line.startswith("error") and any(k in line for k in OURS)]
+
+
+def coins(answer):
+    numbers = [int(t.replace(",", "")) for t in answer.get("texts", []) if re.fullmatch(r"[\d,]+", t)]
+    return max(numbers) if numbers else -1
+
+
+def win_and_go_home(game, out, index):
+    game.ask("until MainGameUI 30")
+    game.ask("win")
+    game.ask("until RoundRewardDialog 30")
+    game.ask("wait 1")
+    game.ask("tap Continue")
+    game.ask("wait 0.9")
+    game.ask(f"shot {out / f'home_{index}_flying.png'}")
+    game.ask("back")
+    levelUps = 0
+    for _ in range(20):
+        game.ask("wait 0.5")
+        top = game.top()
+        if top == "LevelUpDialog" and game.ask("until LevelUpDialog 10").get("ok"):
+            game.ask(f"shot {out / f'levelup_{index}.png'}")
+            game.ask("tap Collect", must=False) if "Collect" in str(game.ask("targets")) else game.ask("tap Ok")
+            levelUps += 1
+        elif top != "HomeUI":
+            game.faults.append(f"win {index}: {top} opened over home")
+            break
+        elif game.ask("until HomeUI 1", must=False).get("ok"):
+            break
+    if game.top() != "HomeUI":
+        game.faults.append(f"win {index}: home never took input again")
+    return levelUps
+
+
+def main(program, shots=None):
+    with tempfile.TemporaryDirectory() as folder:
+        out = Path(shots or folder)
+        out.mkdir(parents=True, exist_ok=True)
+        game = Game(program, folder)
+        for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "tap Play"):
+            game.ask(command)
+        last, levelUps = 0, 0
+        for index in range(1, 3):
+            if index > 1:
+                game.ask("tap Play")
+            levelUps += win_and_go_home(game, out, index)
+            now = coins(game.ask("texts"))
+            game.ask(f"shot {out / f'home_{index}.png'}")
+            if now <= last:
+                game.faults.append(f"win {index}: the coin bar shows {now}, not more than {last}")
+            last = now
+        ended = game.end()
+        faults = game.faults + ended
+        if levelUps == 0:
+            faults.append("no level-up window in two wins")
+
+        game = Game(program, folder)
+        game.ask("until HomeUI 30")
+        game.ask(f"shot {out / 'home_restart.png'}")
+        for command in ("tap Settings", "until SettingUI 10", f"shot {out / 'settings.png'}", "tap Sound/Switch",
+                        "tap Language", "until LocalizationSelectUI 10", "tap de", "wait 1.5"):
+            game.ask(command)
+        if game.top() != "HomeUI":
+            faults.append("picking a language leaves a window over home")
+        texts = game.ask("texts").get("texts", [])
+        if "Spielen" not in texts:
+            faults.append(f"picking German leaves home with {texts}")
+        game.ask("tap Play")
+        game.ask("until MainGameUI 30")
+        ended = game.end()
+        faults += game.faults + ended
+        if faults:
+            print("\n".join(faults))
+            return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
