@@ -1,6 +1,7 @@
 #include "PreviewSamples.h"
 
 #include "data/config/TextConfigManager.h"
+#include "economy/views/ClaimUIData.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/CommonSystemFlowUIData.h"
 #include "ui/data/MessageDialogUIData.h"
@@ -52,6 +53,13 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
     case GameViewConfigEnum::TermsNotice: {
         TermsNoticeUIData record;
         record.PrivateUrl = "https://privacy.example/velmora";
+        return record;
+    }
+    case GameViewConfigEnum::ClaimUI: {
+        // A finished puzzle's rewards: coins, diamonds, a card back and a deck; the button closes the window.
+        ClaimUIData record = GameViewController::Instance().MakeClaimUIData(
+            ItemGotSourceType::minigame_puzzle, {{20001, 250}, {20004, 5}, {11003, 1}, {12002, 1}},
+            [] { GameViewController::Instance().CloseView(GameViewConfigEnum::ClaimUI); });
         return record;
     }
     default: return {};

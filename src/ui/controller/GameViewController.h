@@ -30,6 +30,8 @@ class ShowUIController;
 class TvUIBaseData;
 class UIWindowBase;
 struct BackgroundSourceConfig;
+struct ClaimUIData;
+struct CommonRewardItemData;
 struct GuideStepData;
 
 /// Progress of the start-up routine: steps done, steps in all.
@@ -187,6 +189,24 @@ public:
     /// The home screen's collection button; null while the home screen is closed.
     Node* GetCollectionPageTransform() const;
     Node* GetFlyFishTargetPoint(int /*targetKind*/) const { return nullptr; }
+
+    // ---- Claim windows (GameViewControllerClaim.cpp) ----
+    // The rewards are granted before: a claim window only shows them, runs `claim` on its button and flies them to
+    // the bars as it closes. The close callback is accepted and not used.
+
+    /// ClaimUI (9), as for a finished puzzle.
+    void ShowClaimUI(ItemGotSourceType source, const std::vector<CommonRewardItemData>& rewards, Action<> claim,
+                     Action<> close = nullptr);
+    /// ClaimWithOpenChestUI (10): a chest "Effect_StarRewardChest_<chestId>" opens first.
+    void ShowClaimWithOpenChestUI(ItemGotSourceType source, const std::vector<CommonRewardItemData>& rewards,
+                                  int chestId, Action<> claim, Action<> close = nullptr);
+    /// The claim record with the three flights bound to this controller.
+    ClaimUIData MakeClaimUIData(ItemGotSourceType source, const std::vector<CommonRewardItemData>& rewards,
+                                Action<> claim);
+    /// Sends nothing; a hook for analytics of claims.
+    void ClaimUIOpenLog(ItemGotSourceType /*source*/, const std::vector<CommonRewardItemData>& /*rewards*/) {}
+    void ShowDailyTrophyUI(Action<int, int> /*click*/) {}
+    void NewbieLogOnUnlockFish() {}
 
     // ---- Window wrappers: the only way the openers reach the window manager ----
 
