@@ -2,6 +2,7 @@
 
 #include "data/config/TextConfigManager.h"
 #include "economy/views/ClaimUIData.h"
+#include "economy/views/DailyBonusDialog.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/CommonSystemFlowUIData.h"
 #include "ui/data/MessageDialogUIData.h"
@@ -62,6 +63,8 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
             [] { GameViewController::Instance().CloseView(GameViewConfigEnum::ClaimUI); });
         return record;
     }
+    // The player's own bonus: what the day offers now.
+    case GameViewConfigEnum::DailyBonusDialog: return GameViewController::Instance().MakeDailyBonusDialogData();
     default: return {};
     }
 }

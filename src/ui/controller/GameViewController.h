@@ -31,6 +31,7 @@ class TvUIBaseData;
 class UIWindowBase;
 struct BackgroundSourceConfig;
 struct ClaimUIData;
+struct DailyBonusDialogData;
 struct CommonRewardItemData;
 struct GuideStepData;
 
@@ -207,6 +208,13 @@ public:
     void ClaimUIOpenLog(ItemGotSourceType /*source*/, const std::vector<CommonRewardItemData>& /*rewards*/) {}
     void ShowDailyTrophyUI(Action<int, int> /*click*/) {}
     void NewbieLogOnUnlockFish() {}
+
+    // ---- Daily bonus and daily challenge (GameViewControllerDaily.cpp) ----
+
+    /// The seven-day bonus window (114), with the video that doubles a day's coins.
+    void ShowDailyRewardUI();
+    /// Its record: the bonus, the video, and the coin and diamond flights.
+    DailyBonusDialogData MakeDailyBonusDialogData();
 
     // ---- Window wrappers: the only way the openers reach the window manager ----
 
