@@ -3,6 +3,7 @@
 #include "data/config/TextConfigManager.h"
 #include "economy/views/ClaimUIData.h"
 #include "economy/views/DailyBonusDialog.h"
+#include "economy/views/DailyChallengeUI.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/CommonSystemFlowUIData.h"
 #include "ui/data/MessageDialogUIData.h"
@@ -65,6 +66,7 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
     }
     // The player's own bonus: what the day offers now.
     case GameViewConfigEnum::DailyBonusDialog: return GameViewController::Instance().MakeDailyBonusDialogData();
+    case GameViewConfigEnum::DailyChallengeUI: return GameViewController::Instance().MakeDailyChallengeUIData();
     default: return {};
     }
 }

@@ -67,7 +67,7 @@ TEST_F(ClaimWindowTest, CollectsOnceTheRewardsAreInAndFliesCoinsTogetherAndCards
     }));
     Press(Id::ClaimUI, "Window/Panel/Content/Collect");
     EXPECT_EQ(claims, 0);
-    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::ClaimUI); }, 1));
+    ASSERT_TRUE(RunUntil([] { return Ready(Id::ClaimUI); }, 1));
     EXPECT_THAT(ShownSlots(), ElementsAre("Slot1", "Slot2", "Slot3", "Slot4"));
     EXPECT_EQ(Window(Id::ClaimUI)->GetNode().Find<Label>("Window/Ribbon/Title")->text,
               TextConfigManager::Instance().GetText("Claim_Title_Reward"));
@@ -84,7 +84,7 @@ TEST_F(ClaimWindowTest, ShowsAsManyCellsAsRewardsAndFliesNothingForStars) {
     StartToMainScene();
     LogCapture log;
     GameViewController::Instance().ShowView(Id::ClaimUI, Record(ItemGotSourceType::iap, {{20003, 3}, {20004, 5}}));
-    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::ClaimUI); }));
+    ASSERT_TRUE(RunUntil([] { return Ready(Id::ClaimUI); }));
     EXPECT_THAT(ShownSlots(), ElementsAre("Slot1", "Slot2"));
     EXPECT_EQ(Window(Id::ClaimUI)->GetNode().Find<Label>("Window/Ribbon/Title")->text,
               TextConfigManager::Instance().GetText("Claim_Title"));
@@ -94,7 +94,7 @@ TEST_F(ClaimWindowTest, ShowsAsManyCellsAsRewardsAndFliesNothingForStars) {
 
     flights.clear();
     GameViewController::Instance().ShowView(Id::ClaimUI, Record(ItemGotSourceType::minigame_puzzle, {{20003, 3}}));
-    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::ClaimUI); }));
+    ASSERT_TRUE(RunUntil([] { return Ready(Id::ClaimUI); }));
     EXPECT_THAT(ShownSlots(), ElementsAre("Slot1"));
     Press(Id::ClaimUI, "Window/Panel/Content/Collect");
     ASSERT_TRUE(RunUntil([] { return Gone(Id::ClaimUI); }));

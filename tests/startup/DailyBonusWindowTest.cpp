@@ -38,7 +38,7 @@ protected:
             }
         };
         GameViewController::Instance().ShowView(Id::DailyBonusDialog, record);
-        ASSERT_TRUE(RunUntil([] { return TakesInput(Id::DailyBonusDialog); }));
+        ASSERT_TRUE(RunUntil([] { return Ready(Id::DailyBonusDialog); }));
     }
 
     static std::string Text(std::string_view path) {
@@ -70,7 +70,7 @@ TEST_F(DailyBonusWindowTest, ClaimsTodayOnceAndMovesOnAtMidnightWhileOpen) {
     EXPECT_THAT(flights, ElementsAre("100 x1"));
     EXPECT_TRUE(Shown(content + "Day1/Completed"));
     EXPECT_EQ(Text(content + "Buttons/Collect/Label"), Key("DailyBonus_Btn_Continue"));
-    EXPECT_TRUE(TakesInput(Id::DailyBonusDialog));
+    EXPECT_TRUE(Ready(Id::DailyBonusDialog));
 
     Clock::Advance(15);
     RunSeconds(1.1f);

@@ -40,6 +40,12 @@ protected:
                !top->GetCurrentButtonLockState() && !Input::IsLocked();
     }
 
+    /// Open and free to take taps, whatever the level or the home screen behind it holds.
+    static bool Ready(Id id) {
+        const UIWindowBase* window = Window(id);
+        return window && window->GetViewLifeState() == ViewLifeState::Normal && !window->GetCurrentButtonLockState();
+    }
+
     /// Closed all the way: an open of an id that is still closing would be lost.
     static bool Gone(Id id) {
         const TvUIMgr* manager = TvUIMgr::Instance();

@@ -32,6 +32,7 @@ class UIWindowBase;
 struct BackgroundSourceConfig;
 struct ClaimUIData;
 struct DailyBonusDialogData;
+struct DailyChallengeUIData;
 struct CommonRewardItemData;
 struct GuideStepData;
 
@@ -215,6 +216,9 @@ public:
     void ShowDailyRewardUI();
     /// Its record: the bonus, the video, and the coin and diamond flights.
     DailyBonusDialogData MakeDailyBonusDialogData();
+    /// The daily challenge calendar (34), opened on today's month.
+    void ShowDailyChallengeUI();
+    DailyChallengeUIData MakeDailyChallengeUIData();
 
     // ---- Window wrappers: the only way the openers reach the window manager ----
 

@@ -1,4 +1,6 @@
+#include "data/config/TextConfigManager.h"
 #include "economy/views/DailyBonusDialog.h"
+#include "economy/views/DailyChallengeUI.h"
 #include "home/views/FlyItemType.h"
 #include "play/GameCtrl.h"
 #include "services/logic/PlatformManager.h"
@@ -30,6 +32,43 @@ DailyBonusDialogData GameViewController::MakeDailyBonusDialogData() {
 
 void GameViewController::ShowDailyRewardUI() {
     ShowView(GameViewConfigEnum::DailyBonusDialog, MakeDailyBonusDialogData());
+}
+
+DailyChallengeUIData GameViewController::MakeDailyChallengeUIData() {
+    DailyChallengeUIData record;
+    DailyChallengeCtrl* calendar = gameCtrl ? gameCtrl->DailyChallenge() : nullptr;
+    if (!calendar) {
+        return record;
+    }
+    record.currentDay = calendar->GetCurrentDay();
+    record.GetMonthData = [calendar](int year, int month) { return calendar->GetMonthData(year, month); };
+    record.GetPerMonthData = [calendar](const DailyChallengeMonthData& month) {
+        return calendar->GetPerMonthData(month);
+    };
+    record.GetNextMonthData = [calendar](const DailyChallengeMonthData& month) {
+        return calendar->GetNextMonthData(month);
+    };
+    record.RefreshAndSaveViewDisplayDayData = [calendar](DailyChallengeDayData* day) {
+        calendar->RefreshAndSaveViewDisplayDayData(day);
+    };
+    // PlayDailyChallengeLevel is the level screen's to bind: its opener starts the day's deal.
+    record.flyCrownAnim = {this, [this](Node* start, Node* end, std::string sprite, Action<> finish) {
+                               FlyCrown(start, end, sprite, std::move(finish));
+                           }};
+    record.ShowDailyChallengeQuestionTip = {this, [this] {
+                                                const TextConfigManager& texts = TextConfigManager::Instance();
+                                                ShowMessageUIWithSingleOption(
+                                                    texts.GetText("Message_DailyChallengeQuestionTip_Title"),
+                                                    texts.GetText("Message_DailyChallengeQuestionTip_Content"), true,
+                                                    texts.GetText("Message_OK_Button"), nullptr);
+                                            }};
+    record.IsTodayFirstEnter = [calendar] { return calendar->IsTodayFirstEnter(); };
+    record.EnterDailyChallenge = [calendar] { calendar->EnterDailyChallenge(); };
+    return record;
+}
+
+void GameViewController::ShowDailyChallengeUI() {
+    ShowView(GameViewConfigEnum::DailyChallengeUI, MakeDailyChallengeUIData());
 }
 
 } // namespace Velmora
