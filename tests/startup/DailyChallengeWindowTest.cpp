@@ -5,6 +5,7 @@
 #include "economy/views/DailyChallengeUI.h"
 #include "engine/core/Clock.h"
 #include "engine/text/Label.h"
+#include "engine/ui/SpriteImage.h"
 #include "play/GameCtrl.h"
 #include "startup/MainSceneTest.h"
 #include "ui/controller/GameViewController.h"
@@ -67,6 +68,41 @@ TEST_F(DailyChallengeWindowTest, ShowsTheMonthFromItsWeekdayAndPlaysTheChosenDay
     Press(Id::DailyChallengeUI, "Window/Panel/Content/Play");
     EXPECT_EQ(played, std::vector<int>{31});
     EXPECT_TRUE(RunUntil([] { return Gone(Id::DailyChallengeUI); }));
+}
+
+// After deals 1 and 2 of 5 January are won, the day is saved with its second crown still to show; opening the
+// calendar flies that crown from the second deal to the day, then the save clears it and the third deal is next.
+TEST_F(DailyChallengeWindowTest, FliesTheCrownOfTheLastWinFromItsDealToItsDayOnce) {
+    StartToMainScene();
+    DailyChallengeCtrl& calendar = *GameCtrl::Instance()->DailyChallenge();
+    DailyChallengeDayData* day = calendar.GetDayData(2021, 1, 5);
+    for (const auto deal : {DailyChallengeEnterLevel::LevelOne, DailyChallengeEnterLevel::LevelTwo}) {
+        day->enterLevel = deal;
+        calendar.OnLevelStart(*day);
+        calendar.OnLevelPass(day);
+    }
+    EXPECT_EQ(DailyChallengeCtrl::ToSaveData(*day), "2021_1_5_2_1_1_0_2");
+
+    std::vector<std::string> flights;
+    DailyChallengeUIData record = GameViewController::Instance().MakeDailyChallengeUIData();
+    record.flyCrownAnim = [&flights](Node* start, Node* end, std::string sprite, Action<> landed) {
+        const auto* cell = end ? end->GetComponent<DailyChallengeDayCell>() : nullptr;
+        flights.push_back(start->Parent()->Name() + " " + sprite + " day " +
+                          (cell ? std::to_string(cell->DayData()->Day) : "none"));
+        landed();
+    };
+    GameViewController::Instance().ShowView(Id::DailyChallengeUI, record);
+    ASSERT_TRUE(RunUntil([] { return Ready(Id::DailyChallengeUI); }, 5));
+    EXPECT_EQ(flights, std::vector<std::string>{"Deal2 ui_dailychallenge_level2_icon day 5"});
+    EXPECT_EQ(DailyChallengeCtrl::ToSaveData(*day), "2021_1_5_2_1_1_0_0");
+    EXPECT_TRUE(Calendar()->ChosenCell()->crownImg->GetNode().IsActiveSelf());
+    EXPECT_TRUE(Calendar()->levelBtnList[2]->selectEffect->IsActiveSelf());
+
+    Press(Id::DailyChallengeUI, "Window/CloseButton");
+    ASSERT_TRUE(RunUntil([] { return Gone(Id::DailyChallengeUI); }));
+    GameViewController::Instance().ShowView(Id::DailyChallengeUI, record);
+    ASSERT_TRUE(RunUntil([] { return Ready(Id::DailyChallengeUI); }, 5));
+    EXPECT_EQ(flights.size(), 1u);
 }
 
 } // namespace
