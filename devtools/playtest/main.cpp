@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "Driver.h"
+#include "TableCommands.h"
 #include "WindowCommands.h"
 #include "app/DesktopServicesSetup.h"
 #include "app/StartupRoad.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
     Driver driver(engine, display.get(), options.seed);
     InstallDesktopServices(false, false);
     AddWindowCommands(driver);
+    AddTableCommands(driver);
     StartupRoad::Begin();
     driver.Frame();
     return driver.Run(std::cin, std::cout);

@@ -114,6 +114,55 @@ void GameEffectMgr::AddParticleAsyncByAddress(Node* parent, std::string_view add
         [answer] { answer(nullptr); });
 }
 
+void GameEffectMgr::AddParticleToTargetLayerInEffectAsyn(Node* parent, std::string_view name, Action<Node*> callBack,
+                                                         int targetSortOrder) {
+    const std::string address = AAConst::GetUIAddress(name);
+    auto answered = std::make_shared<Action<Node*>>(std::move(callBack));
+    const auto answer = [answered](Node* made) {
+        if (Action<Node*> call = std::exchange(*answered, nullptr)) {
+            call(made);
+        }
+    };
+    if (address.empty()) {
+        Debugger::LogDErrorFormat("the effect {0} has no address", name);
+        answer(nullptr);
+        return;
+    }
+    const Handle<Node> under = parent;
+    AASceneObjectPool::GetSceneObject(
+        address,
+        [under, targetSortOrder, answer, named = std::string(name)](Node* made) {
+            if (made) {
+                SetLayer(made, targetSortOrder);
+                made->SetName(named);
+                Place(made, under.Get() ? under.Get() : AASceneObjectPool::AAPoolRoot());
+            }
+            answer(made);
+        },
+        [answer] { answer(nullptr); });
+}
+
+void GameEffectMgr::AddBgParticleAndTargetLayerAsync(Node* parent, std::string_view name, int targetLayer,
+                                                     Action<Node*> callBack) {
+    const std::string address = AAConst::GetUIAddress(name);
+    if (address.empty()) {
+        Debugger::LogDErrorFormat("the effect {0} has no address", name);
+        return;
+    }
+    const Handle<Node> under = parent;
+    AASceneObjectPool::GetSceneObject(address, [under, targetLayer, callBack, named = std::string(name)](Node* made) {
+        if (!made) {
+            return;
+        }
+        made->SetName(named);
+        Place(made, under.Get() ? under.Get() : AASceneObjectPool::AAPoolRoot());
+        SetLayer(made, targetLayer);
+        if (callBack) {
+            callBack(made);
+        }
+    });
+}
+
 std::string GameEffectMgr::GetHitFinalAreaEffect(int /*suit*/) {
     std::string name = SolitaireArtConfigMgr::GetValueByKey<std::string>(SolitaireArtConfigEnum::HitFinalAreaEffect);
     if (name.empty()) {

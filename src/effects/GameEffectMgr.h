@@ -55,6 +55,12 @@ public:
                                Action<Node*> callBack);
     void AddParticleAsyncByAddress(Node* parent, std::string_view address, float closeTime, int targetLayer,
                                    Action<Node*> callBack);
+    /// Untimed, by name, under `parent` at its origin; the instance is the caller's. `callBack` gets null when the name
+    /// has no address or the template cannot be made.
+    void AddParticleToTargetLayerInEffectAsyn(Node* parent, std::string_view name, Action<Node*> callBack,
+                                              int targetSortOrder);
+    /// A background effect: named, placed, then sorted; nothing is called back when it cannot be made.
+    void AddBgParticleAndTargetLayerAsync(Node* parent, std::string_view name, int targetLayer, Action<Node*> callBack);
     /// The card table's hit effect, the same for every suit; empty, with an error, when the art table has none.
     static std::string GetHitFinalAreaEffect(int suit);
     /// Fades every active image under the object to clear over `duration`; then destroys it when asked.

@@ -10,8 +10,10 @@
 #include "events/logic/MiniGameBingoCtrl.h"
 #include "events/logic/MiniGamePigCtrl.h"
 #include "events/logic/MiniGamePuzzleCtrl.h"
+#include "home/logic/BetProgressCtrl.h"
 #include "home/logic/MainProgressCtrl.h"
 #include "home/logic/PlayerInfoCtrl.h"
+#include "home/logic/PlayerSettingCtrl.h"
 #include "home/logic/StarBoxCtrl.h"
 #include "play/GameCtrl.h"
 #include "play/ScoreSysCtrl.h"
@@ -89,6 +91,14 @@ void BasePlayCtrl::UseSeed(int seed, KlondikeSolitaireSDK::SolitaireHardLevel ha
 
 void BasePlayCtrl::ExitFromLevel() {
     // Only the bet mode settles a deal that is left unfinished; the main and daily modes keep everything as it is.
+    if (GameMode() != SolitaireMode::Bet || gameCtrl == nullptr || gameCtrl->BetProgress() == nullptr) {
+        return;
+    }
+    LevelSummaryBaseData summary;
+    summary.moves = GetMoveStepCount();
+    summary.timeInSecond = static_cast<int>(GetLevelDuration());
+    summary.score = GetLevelScoreTotal(summary.timeInSecond, summary.moves);
+    gameCtrl->BetProgress()->QuitLevel(summary);
 }
 
 SolitaireStep BasePlayCtrl::GenerateTapStep(SolitairePos startPos, int cardCount) {
@@ -145,6 +155,35 @@ void BasePlayCtrl::UpdateSnapshotData() {
     if (sdkPlayCtrl) {
         gameDataSnapshot = sdkPlayCtrl->GetGameData();
     }
+}
+
+const KlondikeSolitaireSDK::SolitaireDeskData& BasePlayCtrl::GetDeskData() const {
+    static const KlondikeSolitaireSDK::SolitaireDeskData empty;
+    return gameDataSnapshot ? gameDataSnapshot->deskData : empty;
+}
+
+bool BasePlayCtrl::IsCardMoveAble(const KlondikeSolitaireSDK::SolitaireCardData& card, SolitairePos cardPos) {
+    return sdkPlayCtrl && sdkPlayCtrl->IsCardMoveAble(card, cardPos);
+}
+
+int BasePlayCtrl::GetDrawCount() const {
+    return sdkPlayCtrl ? sdkPlayCtrl->GetDrawCount() : 0;
+}
+
+std::optional<KlondikeSolitaireSDK::SolitaireCardLocation> BasePlayCtrl::GetCardLocationByCardId(int cardId) const {
+    return GetDeskData().GetCardLocation(cardId);
+}
+
+int BasePlayCtrl::GetCollectCardCount() const {
+    return GetDeskData().GetCollectCount();
+}
+
+KlondikeSolitaireSDK::SolitaireFreeStep BasePlayCtrl::MagicFreeCheatStep() {
+    return sdkPlayCtrl ? sdkPlayCtrl->MagicFreeCheatStep() : KlondikeSolitaireSDK::SolitaireFreeStep();
+}
+
+bool BasePlayCtrl::IsAutoHintEnable() const {
+    return gameCtrl && gameCtrl->PlayerSetting() && gameCtrl->PlayerSetting()->IsAutoHintEnable();
 }
 
 int BasePlayCtrl::GetLevelExtraScoreByDuration(int levelDuration, int move) {

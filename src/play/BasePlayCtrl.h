@@ -74,6 +74,20 @@ public:
     bool IsLevelFinished() const;
     void UpdateSnapshotData();
 
+    // What the card table reads of the live deal.
+    /// The live table, which every move changes in place; an empty one before the first deal.
+    const KlondikeSolitaireSDK::SolitaireDeskData& GetDeskData() const;
+    /// Face up, and in the waste only the top card.
+    bool IsCardMoveAble(const KlondikeSolitaireSDK::SolitaireCardData& card, SolitairePos cardPos);
+    /// The cards a tap on the stock draws now.
+    int GetDrawCount() const;
+    std::optional<KlondikeSolitaireSDK::SolitaireCardLocation> GetCardLocationByCardId(int cardId) const;
+    int GetCollectCardCount() const;
+    /// The magic stick's free move; invalid when there is none.
+    KlondikeSolitaireSDK::SolitaireFreeStep MagicFreeCheatStep();
+    /// The player's auto-hint setting.
+    bool IsAutoHintEnable() const;
+
     // The deal's numbers.
     int GetMoveStepCount() const { return gameDataSnapshot ? gameDataSnapshot->move : 0; }
     int GetLevelScore() const { return gameDataSnapshot ? gameDataSnapshot->score : 0; }
@@ -109,6 +123,13 @@ public:
 
     bool IsInReplayLevel() const;
     void ResetComboCtrl();
+
+    // What the level screen asks besides (BasePlayCtrlLevelSeams.cpp).
+    /// The next card quick play moves to a foundation, leaving out the cards being dragged; invalid when none.
+    SolitaireStep GetQuickPlayForCollectStep(const std::vector<int>& excludeCardIds);
+    /// The debug tools' switches: every deal may auto-complete, or every deal from the stock counts as stuck.
+    void SetDebugRapidPass(bool rapidPass);
+    void SetDebugRapidStuck(bool rapidStuck);
 
 protected:
     /// Creates the engine when needed, sets the deal's parameters, deals, places the bonus cards and reports the

@@ -34,9 +34,11 @@
 #include "events/logic/MiniGamePuzzleCtrl.h"
 #include "events/logic/MiniGameRaceCtrl.h"
 #include "events/logic/PassController.h"
+#include "events/logic/StarRankCtrl.h"
 #include "events/logic/TurnTableCtrl.h"
 #include "framework/BuildSettings.h"
 #include "framework/VelmoraLog.h"
+#include "home/logic/BetProgressCtrl.h"
 #include "home/logic/MainProgressCtrl.h"
 #include "home/logic/NameLibrary.h"
 #include "home/logic/PlayerInfoCtrl.h"
@@ -44,6 +46,7 @@
 #include "home/logic/StarBoxCtrl.h"
 #include "home/logic/UserSystemSettingsCtrl.h"
 #include "play/DailyChallengePlayCtrl.h"
+#include "play/GameAnalyticsReadings.h"
 #include "play/GameGuideHost.h"
 #include "play/HardLevelConfigMgr.h"
 #include "play/MainLevelPlayCtrl.h"
@@ -83,6 +86,9 @@ GameCtrl* GameCtrl::Instance() {
 
 void GameCtrl::SetLogController(std::unique_ptr<GameLogController> log) {
     logImplement = log ? std::move(log) : std::make_unique<GameLogController>();
+    if (analyticsReadings) {
+        logImplement->SetReadings(analyticsReadings.get());
+    }
 }
 
 ComboCtrl* GameCtrl::GetComboCtrl() {
@@ -149,6 +155,8 @@ void GameCtrl::RunFirstWave() {
     TvNetwork::SetIsEncrypt(!BuildSettings::IsDebug());
     Debugger::LogDWarning("InitTvSDK init");
     CreateFirstWaveControllers();
+    analyticsReadings = std::make_unique<GameAnalyticsReadings>(*this);
+    logImplement->SetReadings(analyticsReadings.get());
     logImplement->Init(this);
     Debugger::LogDWarning("GameLogController init");
     abTestCtrl->UpdateABTest(false);
@@ -206,6 +214,7 @@ void GameCtrl::CreateFirstWaveControllers() {
     Create(oneOffEventCtrl);
     Create(mainProgressCtrl, "mainProgressCtrl init");
     Create(dailyChallengeCtrl, "DailyChallengeCtrl init");
+    Create(betProgressCtrl, "betModeProgressCtrl init");
     abTestCtrl = std::make_unique<ABTestController>();
     abTestCtrl->SetSources({.clientId = [this] { return appService->GetClientId(); },
                             .installVersion = [this] { return appService->InstallVersion(); }});
@@ -369,6 +378,7 @@ Routine GameCtrl::InitData(Action<int, int> progress) {
         Debugger::LogDError(fmt::format("error in GameCtrl RequestUserLogin: {}", error.what()));
     }
     co_await report(90);
+    Create(starRankCtrl);
     const double loginAsked = Time::RealSinceStart();
     co_await Until([this, loginAsked] {
         return Logined || GameLogicServerController::IsLogined() ||

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/app/OneOffEventCtrl.h"
 #include "economy/logic/IItemReceiver.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Enum.h"
@@ -23,6 +24,7 @@ class AquariumFishingController;
 class BackDoorCtrl;
 class BallController;
 class BasePlayCtrl;
+class BetProgressCtrl;
 class CacheRewardCtrl;
 class CharacterCtrl;
 class ChatServiceCtrl;
@@ -45,6 +47,7 @@ class NotificationCtrl;
 class OneOffEventCtrl;
 class PreloadCtrl;
 class GameGuideHost;
+class GameAnalyticsReadings;
 class PassController;
 class PlayerInfoCtrl;
 struct PlayerInfoSaveData;
@@ -53,6 +56,7 @@ class PlayerSettingCtrl;
 class ScoreSysCtrl;
 class ShopCtrl;
 class StarBoxCtrl;
+class StarRankCtrl;
 class TurnTableCtrl;
 class UserSystemSettingsCtrl;
 struct PreloadStep;
@@ -119,6 +123,7 @@ public:
     AquariumController* Aquarium() const { return aquariumCtrl.get(); }
     CharacterCtrl* Character() const { return characterCtrl.get(); }
     DailyChallengeCtrl* DailyChallenge() const { return dailyChallengeCtrl.get(); }
+    BetProgressCtrl* BetProgress() const { return betProgressCtrl.get(); }
     ABTestController* ABTest() const { return abTestCtrl.get(); }
     ShopCtrl* Shop() const { return shopCtrl.get(); }
     DailyMissionCtrl* DailyMission() const { return dailyMisisonCtrl.get(); }
@@ -140,6 +145,7 @@ public:
     ChatServiceCtrl* ChatService() const { return chatServiceCtrl.get(); }
     PreloadCtrl* Preload() const { return preloadCtrl.get(); }
     BackDoorCtrl* BackDoor() const { return backDoorCtrl.get(); }
+    StarRankCtrl* StarRank() const { return starRankCtrl.get(); }
     const PlayerInfoSaveData& GetAllPlayInfo() const;
     /// Made on first request, as the loading screen does at its end.
     UserSystemSettingsCtrl* GetUserSystemSettingsCtrl();
@@ -226,6 +232,16 @@ public:
     void RecoverUserDataFromServer(const SaveDataInServer& data);
     bool NotificationState() const;
     void SetNotificationState(bool isEnable);
+    // The profile, forwarded to the player profile.
+    int GetUserLevel() const;
+    std::string GetUserNickName() const;
+    int GetUserHeadID() const;
+    void SetNickNameAndIcon(const std::string& nickName, int headId);
+    // The once-only flags.
+    bool OneOffCheckTriggered(OneOffEventType type) const;
+    int OneOffGetEventState(OneOffEventType type) const;
+    void OneOffTriggerEvent(OneOffEventType type, bool isTriggered);
+    void OneOffSetState(OneOffEventType type, int state);
     std::vector<int> GetAllOwnedFishes(int aquariumId) const;
     bool IsDecoCanShow(int aquariumId, int decorationId) const;
 
@@ -256,11 +272,18 @@ private:
     /// Fills the rewards and the ad flags that a main and a daily result share.
     void FillPassRewards(BaseCompleteData& result, const KlondikeSolitaireSDK::SolitaireParam& param,
                          const LevelStartData& uiData, const LevelSummaryBaseData& summary, bool daily);
+    /// The win streak, the in-level video's count, the score caches, the win animation and the ad flags.
+    void AfterPassRecorded(BaseCompleteData& result, int interstitialSource);
+    /// The star box, gold, diamonds, experience, the pass, the tournament and the missions.
+    void GrantPassRewards(BaseCompleteData& result, ItemGotSourceType source, int winMission);
 
     /// Constructs a controller, initialises it with the logic root and keeps it, before the next one is made.
     template <class Controller>
     void Create(std::unique_ptr<Controller>& field, const char* logLine = nullptr);
 
+    // Declared first, so destroyed last: every controller may still report while it goes.
+    std::unique_ptr<GameAnalyticsReadings> analyticsReadings;
+    std::unique_ptr<GameLogController> logImplement;
     std::unique_ptr<AppServiceController> appService;
     std::unique_ptr<PlayerInfoCtrl> playerInfoCtrl;
     std::unique_ptr<PlayerPropertyCtrl> playerPropertyCtrl;
@@ -269,6 +292,7 @@ private:
     std::unique_ptr<MainProgressCtrl> mainProgressCtrl;
     std::unique_ptr<PlayerSettingCtrl> playerSettingCtrl;
     std::unique_ptr<DailyChallengeCtrl> dailyChallengeCtrl;
+    std::unique_ptr<BetProgressCtrl> betProgressCtrl;
     std::unique_ptr<ABTestController> abTestCtrl;
     std::unique_ptr<ShopCtrl> shopCtrl;
     std::unique_ptr<DailyMissionCtrl> dailyMisisonCtrl;
@@ -293,11 +317,11 @@ private:
     std::unique_ptr<ChatServiceCtrl> chatServiceCtrl;
     std::unique_ptr<PreloadCtrl> preloadCtrl;
     std::unique_ptr<BackDoorCtrl> backDoorCtrl;
+    std::unique_ptr<StarRankCtrl> starRankCtrl;
     std::unique_ptr<GameGuideHost> guideHost;
     std::unique_ptr<ComboCtrl> comboCtrl;
     std::unique_ptr<MainLevelPlayCtrl> mainLevelPlayCtrl;
     std::unique_ptr<DailyChallengePlayCtrl> dailyPlayCtrl;
-    std::unique_ptr<GameLogController> logImplement;
 
     IGameView* gameView = nullptr;
     ILevelAds* levelAds = nullptr;

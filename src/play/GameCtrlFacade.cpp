@@ -153,6 +153,44 @@ void GameCtrl::SetNotificationState(bool isEnable) {
     }
 }
 
+int GameCtrl::GetUserLevel() const {
+    return playerInfoCtrl ? playerInfoCtrl->GetPlayerLevel() : 1;
+}
+
+std::string GameCtrl::GetUserNickName() const {
+    return playerInfoCtrl ? playerInfoCtrl->GetPlayerNickName() : std::string();
+}
+
+int GameCtrl::GetUserHeadID() const {
+    return playerInfoCtrl ? playerInfoCtrl->GetAllPlayInfo().PlayerProfilePictureId : 0;
+}
+
+void GameCtrl::SetNickNameAndIcon(const std::string& nickName, int headId) {
+    if (playerInfoCtrl) {
+        playerInfoCtrl->SetNickNameAndIcon(nickName, headId);
+    }
+}
+
+bool GameCtrl::OneOffCheckTriggered(OneOffEventType type) const {
+    return oneOffEventCtrl && oneOffEventCtrl->CheckEventTriggered(type);
+}
+
+int GameCtrl::OneOffGetEventState(OneOffEventType type) const {
+    return oneOffEventCtrl ? oneOffEventCtrl->GetEventState(type) : 0;
+}
+
+void GameCtrl::OneOffTriggerEvent(OneOffEventType type, bool isTriggered) {
+    if (oneOffEventCtrl) {
+        oneOffEventCtrl->TriggerEvent(type, isTriggered);
+    }
+}
+
+void GameCtrl::OneOffSetState(OneOffEventType type, int state) {
+    if (oneOffEventCtrl) {
+        oneOffEventCtrl->SetEventState(type, state);
+    }
+}
+
 std::vector<int> GameCtrl::GetAllOwnedFishes(int aquariumId) const {
     return aquariumCtrl ? aquariumCtrl->GetAllOwnedFishes(aquariumId) : std::vector<int>{};
 }

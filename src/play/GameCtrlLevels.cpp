@@ -14,6 +14,7 @@
 #include "events/logic/MiniGameBingoCtrl.h"
 #include "events/logic/MiniGamePuzzleCtrl.h"
 #include "events/logic/PassController.h"
+#include "events/logic/StarRankCtrl.h"
 #include "home/logic/MainProgressCtrl.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "home/logic/StarBoxCtrl.h"
@@ -40,6 +41,9 @@ int Feature(FeatureConfigEnum key) {
 } // namespace
 
 void GameCtrl::MainLevelProgressStart(int level, bool isDraw3) {
+    if (starRankCtrl) {
+        starRankCtrl->OnPlay();
+    }
     if (mainProgressCtrl) {
         mainProgressCtrl->PlayGame(level);
     }
@@ -52,6 +56,9 @@ void GameCtrl::MainLevelProgressStart(int level, bool isDraw3) {
 }
 
 void GameCtrl::DailyChallengeProgressStart(const DailyChallengeDayData& day, bool isDraw3) {
+    if (starRankCtrl) {
+        starRankCtrl->OnPlay();
+    }
     if (dailyChallengeCtrl) {
         dailyChallengeCtrl->OnLevelStart(day);
     }
@@ -80,24 +87,7 @@ GameCtrl::MainLevelPassLevel(const SolitaireParam& param, const LevelStartData& 
         mainProgressCtrl->FinishLevel(result->CurLevelId);
         result->NextLevelId = mainProgressCtrl->CurLevelId + 1;
     }
-    result->winStreakTimes = playerInfoCtrl ? playerInfoCtrl->GetCurWinStreak() : 0;
-    if (levelAds != nullptr) {
-        levelAds->OnLevelPass();
-    }
-    if (scoreSysCtrl) {
-        scoreSysCtrl->SetCacheCleanTag(SolitaireMode::Main, false);
-        scoreSysCtrl->UpdateCacheScore();
-    }
-    if (playerPropertyCtrl) {
-        playerPropertyCtrl->UseWinAniIdForGame();
-    }
-    const bool noAds = playerPropertyCtrl && playerPropertyCtrl->GetItemCount(ItemConst::NoAds, true) > 0;
-    if (levelAds != nullptr) {
-        const bool unlocked = levelAds->IsInterstitialAdUnlock(ILevelAds::MainLevelComplete);
-        result->NeedShowNoAdsBtn = !noAds && unlocked;
-        result->NeedShowRvBtn = levelAds->IsSummaryUIRVUnlock();
-        result->NeedShowInsertAds = !noAds && unlocked && !levelAds->CheckLevelPassAdsBlocked(AllFinishedLevelCount());
-    }
+    AfterPassRecorded(*result, ILevelAds::MainLevelComplete);
     // The first level tops the coins up to the starting amount, so that the first cast is always affordable.
     const int initCoin = Feature(FeatureConfigEnum::CommonConst_InitCoin);
     if (playedLevel == 1 && playerPropertyCtrl) {
@@ -111,28 +101,7 @@ GameCtrl::MainLevelPassLevel(const SolitaireParam& param, const LevelStartData& 
     if (miniGameBingoCtrl && miniGameBingoCtrl->CheckInActivity()) {
         result->addBingoBallCount = miniGameBingoCtrl->GetLevelBonusNum();
     }
-    if (starBoxCtrl && starBoxCtrl->CheckEnabled()) {
-        starBoxCtrl->AddProgress(result->addStarCount);
-    }
-    if (playerPropertyCtrl) {
-        playerPropertyCtrl->AddItem(ItemConst::GoldID, result->addGoldCount, ItemGotSourceType::main_level_pass_reward,
-                                    true);
-        playerPropertyCtrl->AddItem(ItemConst::Diamond, result->addDiamondCount,
-                                    ItemGotSourceType::main_level_pass_reward, false);
-    }
-    if (playerInfoCtrl) {
-        playerInfoCtrl->AddExpOnLevelPass(result->addExpCount);
-    }
-    if (passController) {
-        result->passStatus = passController->OnGamePass();
-        if (result->passStatus > 0) {
-            result->addKeyCount = passController->LevelExp();
-        }
-    }
-    if (dailyMisisonCtrl) {
-        dailyMisisonCtrl->AddMissionProgress(kDailyMissionMainWin, 1);
-        dailyMisisonCtrl->AddMissionProgress(kDailyMissionStars, result->addStarCount);
-    }
+    GrantPassRewards(*result, ItemGotSourceType::main_level_pass_reward, kDailyMissionMainWin);
     Json parameters = Json::object();
     parameters["LevelPassExp"] = "1";
     parameters["CurrentLevel"] = playerInfoCtrl ? playerInfoCtrl->GetPlayerLevel() : 0;
@@ -156,11 +125,23 @@ std::shared_ptr<DailyChallengeCompleteUIData> GameCtrl::DailyChallengePassLevel(
     result->DailyLevelData = day;
     result->curLevelSummary = summary;
     FillPassRewards(*result, param, uiData, summary, true);
-    result->winStreakTimes = playerInfoCtrl ? playerInfoCtrl->GetCurWinStreak() : 0;
+    AfterPassRecorded(*result, ILevelAds::DailyChallengeComplete);
+    result->addGoldCount = Feature(FeatureConfigEnum::CommonLevel_RewardGold);
+    result->addCrownCount = Feature(FeatureConfigEnum::DailyChallengeLevel_RewardCrown);
+    GrantPassRewards(*result, ItemGotSourceType::daily_challenge_level_pass_reward, kDailyMissionDailyWin);
+    if (dailyChallengeCtrl) {
+        dailyChallengeCtrl->OnLevelPass(&day);
+        result->DailyLevelData = day;
+    }
+    return result;
+}
+
+void GameCtrl::AfterPassRecorded(BaseCompleteData& result, int interstitialSource) {
+    result.winStreakTimes = playerInfoCtrl ? playerInfoCtrl->GetCurWinStreak() : 0;
     if (levelAds != nullptr) {
         levelAds->OnLevelPass();
     }
-    // The daily deal tags the main cache too: the score bar of home shows the main total.
+    // A daily deal tags the main cache too: the score bar of home shows the main total.
     if (scoreSysCtrl) {
         scoreSysCtrl->SetCacheCleanTag(SolitaireMode::Main, false);
         scoreSysCtrl->UpdateCacheScore();
@@ -168,42 +149,39 @@ std::shared_ptr<DailyChallengeCompleteUIData> GameCtrl::DailyChallengePassLevel(
     if (playerPropertyCtrl) {
         playerPropertyCtrl->UseWinAniIdForGame();
     }
-    const bool noAds = playerPropertyCtrl && playerPropertyCtrl->GetItemCount(ItemConst::NoAds, true) > 0;
     if (levelAds != nullptr) {
-        const bool unlocked = levelAds->IsInterstitialAdUnlock(ILevelAds::DailyChallengeComplete);
-        result->NeedShowNoAdsBtn = !noAds && unlocked;
-        result->NeedShowRvBtn = levelAds->IsSummaryUIRVUnlock();
-        result->NeedShowInsertAds = !noAds && unlocked && !levelAds->CheckLevelPassAdsBlocked(AllFinishedLevelCount());
+        const bool unlocked = levelAds->IsInterstitialAdUnlock(interstitialSource);
+        result.NeedShowNoAdsBtn = !HasNoAds() && unlocked;
+        result.NeedShowRvBtn = levelAds->IsSummaryUIRVUnlock();
+        result.NeedShowInsertAds =
+            !HasNoAds() && unlocked && !levelAds->CheckLevelPassAdsBlocked(AllFinishedLevelCount());
     }
-    result->addGoldCount = Feature(FeatureConfigEnum::CommonLevel_RewardGold);
-    result->addCrownCount = Feature(FeatureConfigEnum::DailyChallengeLevel_RewardCrown);
+}
+
+void GameCtrl::GrantPassRewards(BaseCompleteData& result, ItemGotSourceType source, int winMission) {
     if (starBoxCtrl && starBoxCtrl->CheckEnabled()) {
-        starBoxCtrl->AddProgress(result->addStarCount);
+        starBoxCtrl->AddProgress(result.addStarCount);
     }
     if (playerPropertyCtrl) {
-        playerPropertyCtrl->AddItem(ItemConst::GoldID, result->addGoldCount,
-                                    ItemGotSourceType::daily_challenge_level_pass_reward, true);
-        playerPropertyCtrl->AddItem(ItemConst::Diamond, result->addDiamondCount,
-                                    ItemGotSourceType::daily_challenge_level_pass_reward, false);
+        playerPropertyCtrl->AddItem(ItemConst::GoldID, result.addGoldCount, source, true);
+        playerPropertyCtrl->AddItem(ItemConst::Diamond, result.addDiamondCount, source, false);
     }
     if (playerInfoCtrl) {
-        playerInfoCtrl->AddExpOnLevelPass(result->addExpCount);
+        playerInfoCtrl->AddExpOnLevelPass(result.addExpCount);
     }
     if (passController) {
-        result->passStatus = passController->OnGamePass();
-        if (result->passStatus > 0) {
-            result->addKeyCount = passController->LevelExp();
+        result.passStatus = passController->OnGamePass();
+        if (result.passStatus > 0) {
+            result.addKeyCount = passController->LevelExp();
         }
     }
+    if (starRankCtrl) {
+        starRankCtrl->AddSelfStarNum(result.addStarCount);
+    }
     if (dailyMisisonCtrl) {
-        dailyMisisonCtrl->AddMissionProgress(kDailyMissionDailyWin, 1);
-        dailyMisisonCtrl->AddMissionProgress(kDailyMissionStars, result->addStarCount);
+        dailyMisisonCtrl->AddMissionProgress(winMission, 1);
+        dailyMisisonCtrl->AddMissionProgress(kDailyMissionStars, result.addStarCount);
     }
-    if (dailyChallengeCtrl) {
-        dailyChallengeCtrl->OnLevelPass(&day);
-        result->DailyLevelData = day;
-    }
-    return result;
 }
 
 void GameCtrl::FillPassRewards(BaseCompleteData& result, const SolitaireParam& param, const LevelStartData& uiData,

@@ -11,15 +11,10 @@
 #include "framework/Components.h"
 #include "home/logic/PlayerSettingCtrl.h"
 #include "play/GameCtrl.h"
-#include "utils/ToolString.h"
+#include "table/logic/CardDeckConfigMgr.h"
 
 namespace Velmora {
 namespace {
-
-constexpr const char* kNumberWords[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k"};
-constexpr const char* kSuitWords[] = {"heart", "diamond", "club", "spade"};
-constexpr int kHeart = 0;
-constexpr int kSpade = 3;
 
 void Add(PreloadStep& step, std::string_view name, int count = 1,
          PreloadObjectType kind = PreloadObjectType::SceneObject) {
@@ -76,9 +71,10 @@ std::shared_ptr<PreloadStep> PreloadCtrl::BuildInLoading() {
         Add(*step, name);
     }
     PlayerPropertyCtrl* store = gameCtrl != nullptr ? gameCtrl->PlayerProperty() : nullptr;
-    if (std::optional<CardDeckConfig> deck = store != nullptr ? store->GetCurrentDeckConfig() : std::nullopt) {
+    if (store != nullptr) {
         PlayerSettingCtrl* settings = gameCtrl->PlayerSetting();
-        for (const std::string& name : DeckPictureNames(*deck, settings != nullptr && settings->IsCardBoldFaced())) {
+        for (const std::string& name :
+             DeckPictureNames(store->GetCurrentUseCardDeckId(), settings != nullptr && settings->IsCardBoldFaced())) {
             Add(*step, name, 1, PreloadObjectType::Sprite);
         }
     }
@@ -111,28 +107,25 @@ std::shared_ptr<PreloadStep> PreloadCtrl::BuildHome() {
     return step;
 }
 
-std::vector<std::string> PreloadCtrl::DeckPictureNames(const CardDeckConfig& deck, bool isBoldFont) {
-    const std::vector<std::string> centres = ToolString::SplitStringToStringList(deck.ResSuits, ",");
+std::vector<std::string> PreloadCtrl::DeckPictureNames(int cardDeckId, bool isBoldFont) {
+    using KlondikeSolitaireSDK::PokerSuit;
+    CardDeckConfigMgr& decks = CardDeckConfigMgr::Instance();
     std::vector<std::string> names;
     std::set<std::string> seen;
     auto collect = [&](std::string name) {
-        if (seen.insert(name).second) {
+        if (!name.empty() && seen.insert(name).second) {
             names.push_back(std::move(name));
         }
     };
-    const std::string thin = isBoldFont ? "" : "thin_";
     for (int cardId = 1; cardId <= 52; ++cardId) {
-        const int suit = (cardId - 1) / 13;
+        const auto suit = static_cast<PokerSuit>((cardId - 1) / 13);
         const int number = (cardId - 1) % 13;
-        collect(deck.ResBg);
-        for (const int styleSuit : {kHeart, kSpade}) {
-            const bool black = styleSuit >= 2;
-            collect((black ? deck.ResBlackNumPrefix : deck.ResRedNumPrefix) + thin + kNumberWords[number]);
-        }
-        collect(deck.ResSmallSuitPrefix + kSuitWords[suit]);
-        if (cardId - 1 < static_cast<int>(centres.size())) {
-            collect(deck.ResSuitPrefix + centres[cardId - 1]);
-        }
+        const CardFaceSprites face = decks.GetFaceSprites(cardDeckId, cardId, isBoldFont, 0);
+        collect(face.face);
+        collect(decks.GetNumRes(cardDeckId, PokerSuit::Heart, number, isBoldFont));
+        collect(decks.GetNumRes(cardDeckId, PokerSuit::Spade, number, isBoldFont));
+        collect(decks.GetSmallSuitRes(cardDeckId, suit));
+        collect(face.centerSuit);
     }
     return names;
 }

@@ -10,7 +10,6 @@
 namespace Velmora {
 
 class GameCtrl;
-struct CardDeckConfig;
 
 /// Builds the three fixed preload sets (while loading, when the first game starts, on the home screen) and hands
 /// each to the scene-object pool, which loads the listed templates, pictures and sounds in the background. Each set
@@ -24,7 +23,7 @@ public:
 
     /// The pictures of a deck's 52 faces, each name once in first-seen order: background, red and black numbers,
     /// small suit mark, centre picture.
-    static std::vector<std::string> DeckPictureNames(const CardDeckConfig& deck, bool isBoldFont);
+    static std::vector<std::string> DeckPictureNames(int cardDeckId, bool isBoldFont);
 
 private:
     std::shared_ptr<PreloadStep> BuildInLoading();

@@ -125,6 +125,18 @@ TEST(EventBus, ABusDestroyedBeforeItsObserversIsForgottenByAllOfThem) {
     EXPECT_THAT(heard, testing::IsEmpty());
 }
 
+// A pooled icon leaves the bus as it is put away and may be destroyed before the bus ends.
+TEST(EventBus, AnObserverThatLeftAndDiedBeforeTheBusIsNotReachedByItsEnd) {
+    std::vector<std::string> heard;
+    auto bus = std::make_unique<EventBus>();
+    auto icon = std::make_unique<Listener>(&heard, "icon", std::vector<std::string>{"app_fake_reboot"});
+    bus->Subscribe(icon.get());
+    bus->Unsubscribe(icon.get());
+    icon.reset();
+    bus.reset();
+    EXPECT_TRUE(heard.empty());
+}
+
 TEST(EventBus, NestedBroadcastsArriveAtOnce) {
     EventBus bus;
     std::vector<std::string> heard;

@@ -1,8 +1,10 @@
 #include <map>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "data/config/FeatureConfigMgr.h"
+#include "data/save/SaveLoadMgr.h"
 #include "economy/logic/DailyChallengeCtrl.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/core/Clock.h"
@@ -12,6 +14,7 @@
 #include "play/DailyChallengePlayCtrl.h"
 #include "play/MainLevelPlayCtrl.h"
 #include "support/logic/ShippedGameTest.h"
+#include "utils/scene/TimeUpdateMgr.h"
 
 namespace Velmora {
 namespace {
@@ -147,6 +150,62 @@ TEST_F(LevelResultTest, TheVideoMultiplierFollowsTheWeights) {
         EXPECT_NEAR(drawn[times[i]] / double(kDraws), weights[i] / double(weightSum), 0.02) << times[i];
     }
     EXPECT_EQ(drawn.size(), times.size());
+}
+
+} // namespace
+} // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+/// The whole start-up, then wins, then a quit at the result window and a new run.
+class QuitAtResultTest : public ShippedGameTest {
+protected:
+    void BeforeStart() override {
+        Clock::SetFixedZone(0);
+        Clock::SetVirtual(*DateTime::FromParts(2027, 2, 1, 12));
+    }
+    void RunSecondWave() {
+        RoutineStarter::StartRoutine(game->InitData({}));
+        ASSERT_TRUE(RunUntil([this] { return game->IsInitData(); }, 30));
+    }
+    nlohmann::json Stored(const char* key) {
+        SaveLoadMgr::Instance().SaveAll();
+        return nlohmann::json::parse(StoredText(key).value_or("null"));
+    }
+};
+
+TEST_F(QuitAtResultTest, CoinsInFlightAndCachedStarsArriveExactlyOnceAfterARestart) {
+    StartGame();
+    RunSecondWave();
+    MainLevelPlayCtrl* play = game->GetMainLevelPlayCtrl();
+    const int winsForTheBox = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::StarBox_EnableLevel);
+    for (int win = 0; win <= winsForTheBox; ++win) {
+        play->SetCurrentLevelID(game->MainMaxLevel());
+        play->StartLevel(play->CurrentLevelID(), {});
+        play->PassLevel({});
+    }
+    // The result window is where the level-ups are shown; their coins fly as well.
+    game->PlayerInfo()->ProcessExpForLevelUp(false);
+    const int reward = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::CommonLevel_RewardGold);
+    const int total = game->PlayerProperty()->GetItemCount(ItemConst::GoldID, true);
+    nlohmann::json property = Stored("PropertySave");
+    EXPECT_GE(property["tempPlayerPropertyDic"]["20001"].get<int>(), reward) << "the last win's coins are in flight";
+    EXPECT_GT(Stored("CollectMission")["cacheStarNum"].get<int>(), 0);
+    const int stars =
+        Stored("CollectMission")["cacheStarNum"].get<int>() + Stored("CollectMission")["curStarNum"].get<int>();
+
+    RestartGame();
+    RunSecondWave();
+    property = Stored("PropertySave");
+    EXPECT_EQ(game->PlayerProperty()->GetItemCount(ItemConst::GoldID, false), total);
+    EXPECT_EQ(game->PlayerProperty()->GetTempItemCount(ItemConst::GoldID), 0);
+    EXPECT_EQ(Stored("CollectMission")["cacheStarNum"], 0);
+    EXPECT_EQ(Stored("CollectMission")["curStarNum"], stars);
+
+    RestartGame();
+    RunSecondWave();
+    EXPECT_EQ(game->PlayerProperty()->GetItemCount(ItemConst::GoldID, false), total) << "once only";
 }
 
 } // namespace

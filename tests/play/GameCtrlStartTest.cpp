@@ -14,6 +14,7 @@
 #include "play/PreloadCtrl.h"
 #include "support/engine/LoopbackServer.h"
 #include "support/logic/ShippedGameTest.h"
+#include "table/logic/CardDeckConfigMgr.h"
 #include "utils/scene/TimeUpdateMgr.h"
 
 namespace Velmora {
@@ -119,6 +120,7 @@ TEST_F(SecondWaveTest, EachPreloadSetRunsOnceAndTheFirstLevelPreloadsCardsInstea
     EXPECT_EQ(home->preloadList.size(), loading->preloadList.size() + 1);
 
     CardDeckConfig deck;
+    deck.Id = 12999;
     deck.ResBg = "deck_bg";
     deck.ResRedNumPrefix = "deck_num_";
     deck.ResBlackNumPrefix = "deck_num_";
@@ -127,10 +129,12 @@ TEST_F(SecondWaveTest, EachPreloadSetRunsOnceAndTheFirstLevelPreloadsCardsInstea
     for (int card = 1; card <= 52; ++card) {
         deck.ResSuits += (card > 1 ? "," : "") + std::to_string(card);
     }
-    const std::vector<std::string> names = PreloadCtrl::DeckPictureNames(deck, false);
+    CardDeckConfigMgr::Instance().LoadDictConfig({deck});
+    const std::vector<std::string> names = PreloadCtrl::DeckPictureNames(deck.Id, false);
     EXPECT_EQ(names.size(), 1u + 13 + 4 + 52) << "numbers shared between the colours come once";
     EXPECT_EQ(names[1], "deck_num_thin_1");
     EXPECT_EQ(std::count(names.begin(), names.end(), "deck_num_thin_q"), 1);
+    CardDeckConfigMgr::Instance().LoadDictConfig();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "aquarium/logic/AquariumController.h"
 #include "data/save/SaveLoadMgr.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "engine/core/Clock.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "support/base/SaveFixture.h"
 
@@ -25,10 +26,12 @@ TEST_F(SaveTest, TheFirstWaveMakesItsControllersOnceInTheirFixedOrder) {
     for (ISaveDelegate* module : SaveLoadMgr::Instance().Modules()) {
         keys.push_back(module->SaveContentKey());
     }
-    EXPECT_THAT(keys, ElementsAre("AppService", "PlayerProfileSave", "PropertySave", "InitDataModleSave", "OneOffSave",
-                                  "LevelProgressMainSave", "LevelProgressDailyChallenge", "ABTestSave", "IAPSave",
-                                  "PlayerSettingSave", "DailyMission", "CollectMission", "Aquarium", "Ball", "Fishing",
-                                  "Pass", "Character", "FeautreConfigFromNet"));
+    // The analytics facade starts last, with the partner rules' counters.
+    EXPECT_THAT(keys,
+                ElementsAre("AppService", "PlayerProfileSave", "PropertySave", "InitDataModleSave", "OneOffSave",
+                            "LevelProgressMainSave", "LevelProgressDailyChallenge", "LevelProgressBet", "ABTestSave",
+                            "IAPSave", "PlayerSettingSave", "DailyMission", "CollectMission", "Aquarium", "Ball",
+                            "Fishing", "Pass", "Character", "FeautreConfigFromNet", "GameLogThirdSDKSave"));
 
     PlayerPropertyCtrl* store = game.PlayerProperty();
     game.InitNecessaryData();
@@ -44,6 +47,37 @@ TEST_F(SaveTest, TheFirstWaveMakesItsControllersOnceInTheirFixedOrder) {
     store->AddItem(41102, 1, ItemGotSourceType::player_levelup, false);
     EXPECT_EQ(game.Aquarium()->GetTotalFishCountByFishId(40001), 1);
     EXPECT_TRUE(game.Aquarium()->AquariumIsUnLock(41102));
+}
+
+} // namespace
+} // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+TEST_F(SaveTest, TheFacadeForwardsWithItsOwnSmallRules) {
+    Clock::SetVirtual(*DateTime::FromParts(2027, 1, 10, 8));
+    GameCtrl game;
+    game.InitNecessaryData();
+    EXPECT_EQ(game.GetCurPlayCtrl(SolitaireMode::Bet), nullptr);
+    EXPECT_NE(game.GetCurPlayCtrl(SolitaireMode::Main), nullptr);
+    EXPECT_GE(game.GetPlayDay(), 1);
+    EXPECT_FALSE(game.EnableModule(60)) << "no banner module";
+    EXPECT_TRUE(game.EnableModule(72));
+
+    game.SetFocusType(FocusLoseType::RvAds);
+    Clock::Advance(0.5);
+    game.SetFocusType(FocusLoseType::NoneAndInGame);
+    EXPECT_EQ(game.GetFocusLoseType(), FocusLoseType::RvAds) << "half a second later the return is ignored";
+    Clock::Advance(2);
+    game.SetFocusType(FocusLoseType::NoneAndInGame);
+    EXPECT_EQ(game.GetFocusLoseType(), FocusLoseType::None);
+
+    game.PlayerProperty()->AddItem(ItemConst::GoldID, 40, ItemGotSourceType::backdoor, true);
+    const SaveDataInServer summary = game.GetUserDataForSyncInServer();
+    EXPECT_EQ(summary.goldCoinCount, game.PlayerProperty()->GetItemCount(ItemConst::GoldID, true));
+    EXPECT_EQ(summary.maxUnlockLevel, summary.maxFinishLevel + 1);
+    Clock::UseSystem();
 }
 
 } // namespace

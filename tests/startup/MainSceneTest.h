@@ -70,8 +70,10 @@ protected:
         button->Click();
     }
 
-    /// Start-up as a new player makes it: the notice accepted, then the bar up to the main scene.
+    /// Start-up as a player with one win makes it (a new player goes straight into level 1): the notice accepted,
+    /// then the bar up to the main scene.
     void StartToMainScene() {
+        StoreText("PlayerProfileSave", R"({"Version":12,"PlayerCurLevel":1,"mainLevelDraw1":{"winTimes":1}})");
         StartupRoad::Begin();
         ASSERT_TRUE(RunUntil([] { return TakesInput(Id::TermsNotice); }, 10));
         Press(Id::TermsNotice, "Window/Panel/Content/Confirm");

@@ -64,10 +64,10 @@ TEST_F(StartupRoadTest, GoesFromTheSplashThroughTheTermsAndTheBarToTheMainSceneA
     EXPECT_TRUE(GameCtrl::Instance()->IsInitData());
     EXPECT_EQ(Scenes::ActiveName(), StartupRoad::kMainScene);
     EXPECT_FALSE(Input::IsLocked());
-    // Home, as it comes from the launch: no mode in play.
+    // A new player goes straight into level 1.
     RunFrames(2);
-    EXPECT_TRUE(GameViewController::Instance().IsFromLogin);
-    EXPECT_EQ(GameCtrl::Instance()->CurGameMode(), KlondikeSolitaireSDK::SolitaireMode::None);
+    EXPECT_EQ(GameCtrl::Instance()->CurGameMode(), KlondikeSolitaireSDK::SolitaireMode::Main);
+    EXPECT_NE(Window(Id::MainGameUI), nullptr);
 
     // Quitting writes every module.
     SaveLoadMgr::Instance().SaveAll();

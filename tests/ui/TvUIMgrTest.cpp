@@ -11,6 +11,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFixture.h"
+#include "home/views/FlyCoinBar.h"
+#include "home/views/FlyExpBar.h"
 #include "support/engine/TestPack.h"
 #include "ui/anim/UIWindowBaseAnimation.h"
 #include "ui/data/TvUIMgrConfig.h"
@@ -170,7 +172,11 @@ protected:
                                         "file": "templates/{}.json"}})",
                                    AddressOf(id), name, name);
         };
-        add(Id::HomeUI, WindowTemplate("HomeUI", "UIWindowBase"));
+        // The home screen carries a coin bar and an experience bar, as its row says.
+        std::string home = WindowTemplate("HomeUI", "UIWindowBase");
+        home.insert(home.rfind("]}"), R"(, {"name": "Coins", "components": [{"class": "FlyCoinBar"}]},
+                                          {"name": "Level", "components": [{"class": "FlyExpBar"}]})");
+        add(Id::HomeUI, home);
         add(Id::NavigationUI, WindowTemplate("NavigationUI", "UIWindowBase"));
         add(Id::ShopUI, WindowTemplate("ShopUI", "UIDialogBase"));
         add(Id::SettingUI, WindowTemplate("SettingUI", "UIDialogBase"));
@@ -507,4 +513,18 @@ TEST_F(UIWindowBaseAnimationTest, FinishesOnceAtTheEndOrAtOnceWithNothingToPlay)
 }
 
 } // namespace
+TEST_F(TvUIMgrTest, AWindowsFlyBarsAreTheLatestWhileItIsOpenAndSortAboveIt) {
+    UIWindowBase* home = Open(Id::HomeUI);
+    ASSERT_NE(home, nullptr);
+    FlyCoinBar* coins = manager->GetLatestFlyCoinBar();
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->GetWindowBase(), home);
+    EXPECT_EQ(coins->baseCanvas->sortingOrder, home->GetBaseCanvas() + 10);
+    EXPECT_NE(manager->GetLatestFlyExpBar(), nullptr);
+    EXPECT_EQ(manager->GetLatestFlyStarBar(), nullptr);
+    CloseAndWait(Id::HomeUI);
+    EXPECT_EQ(manager->GetLatestFlyCoinBar(), nullptr);
+    EXPECT_NE(manager->GetLatestFlyExpBar(), nullptr) << "experience bars stay listed";
+}
+
 } // namespace Velmora

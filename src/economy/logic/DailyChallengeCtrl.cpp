@@ -37,8 +37,9 @@ DailyChallengeCtrl::DailyChallengeCtrl() = default;
 DailyChallengeCtrl::~DailyChallengeCtrl() = default;
 
 void DailyChallengeCtrl::Init(GameCtrl* gameController) {
-    BaseSaveCtrl::Init(gameController);
+    // The seed rows first: the saved days that the record brings take their seeds from them.
     LoadDailyChallengeConfig();
+    BaseSaveCtrl::Init(gameController);
 }
 
 std::string DailyChallengeCtrl::SaveContentKey() const {

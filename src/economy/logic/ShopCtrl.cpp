@@ -5,6 +5,7 @@
 #include "data/save/SaveModleName.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "play/GameCtrl.h"
+#include "services/logic/GameLogController.h"
 #include "services/logic/PlatformManager.h"
 #include "services/logic/SDKManager.h"
 #include "services/logic/SDKStoreBridge.h"
@@ -20,6 +21,10 @@ void ShopCtrl::Init(GameCtrl* gameController) {
     LoadConfig();
     if (sdk != nullptr) {
         sdk->Init(GetSDKInitUserData());
+    } else if (gameController != nullptr) {
+        // In the game the store is the platform manager's, made here once.
+        PlatformManager::Instance().InitSDK(GetSDKInitUserData());
+        sdk = PlatformManager::Instance().Store();
     }
 }
 
@@ -233,6 +238,18 @@ void ShopCtrl::OnResult(const PurchaseCallback& callback, const ShopItemData& it
     }
 }
 
+void ShopCtrl::ReportPurchase(const ShopItemData& item, SDKPurchaseResult result,
+                              const std::string& transaction) const {
+    if (gameCtrl == nullptr) {
+        return;
+    }
+    if (result == SDKPurchaseResult::ePurchaseResult_Success) {
+        gameCtrl->LogController().PurchaseFinished(item, transaction);
+    } else if (result != SDKPurchaseResult::ePurchaseResult_Purching) {
+        gameCtrl->LogController().PurchaseFailOrCancel(item);
+    }
+}
+
 void ShopCtrl::Purchase(const ShopItemData& item, PurchaseCallback callback) {
     ShowMask(true);
     if (!CanTakeRequest()) {
@@ -245,9 +262,13 @@ void ShopCtrl::Purchase(const ShopItemData& item, PurchaseCallback callback) {
     request.userData = item;
     request.platformProductId = StoreIdOf(item);
     request.userPurchaseCallback = [this, item, callback](const std::any&, SDKPurchaseResult result,
-                                                          const std::string&) {
+                                                          const std::string& transaction) {
+        ReportPurchase(item, result, transaction);
         OnResult(callback, item, result, false);
     };
+    if (gameCtrl != nullptr) {
+        gameCtrl->LogController().PurchaseBegin(item);
+    }
     sdk->SDKPay(request);
 }
 
@@ -292,6 +313,9 @@ void ShopCtrl::Replenishment(const std::string& productId, const std::string& tr
     }
     if (found) {
         PurchaseShopItemSuccess(found);
+        if (gameCtrl != nullptr) {
+            gameCtrl->LogController().PurchaseFinished(*found, transactionId);
+        }
         if (propertyStore != nullptr) {
             for (const CommonRewardItemData& reward : found->items) {
                 propertyStore->AddItem(reward.ID, reward.Count, ItemGotSourceType::iap, false);

@@ -112,6 +112,8 @@ private:
     void ShowMask(bool show) const;
     void OnResult(const PurchaseCallback& callback, const ShopItemData& item, SDKPurchaseResult result,
                   bool isRestore) const;
+    /// The purchase's end for the analytics: delivered with the store's order id, or failed.
+    void ReportPurchase(const ShopItemData& item, SDKPurchaseResult result, const std::string& transaction) const;
 
     std::vector<ShopConfig> shopConfigs;
     std::map<SHOPITEMTYPE, std::vector<ShopItemData>> allShopItemData;

@@ -1,8 +1,28 @@
 #include "events/logic/StarRankAI.h"
 
 #include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
 
 namespace Velmora {
+
+void Codec<DateTime>::Read(JsonReader reader, DateTime& value) {
+    if (!reader.IsString()) {
+        return;
+    }
+    const std::string text = reader.AsString();
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second) == 6) {
+        if (const std::optional<DateTime> parsed = DateTime::FromParts(year, month, day, hour, minute, second)) {
+            value = *parsed;
+        }
+    }
+}
+
+void Codec<DateTime>::Write(JsonWriter writer, const DateTime& value) {
+    writer.SetString(value.Format("yyyy-MM-dd HH:mm:ss"));
+}
 
 void AIData::SetInactive() {
     expectiveActiveTime = 0;

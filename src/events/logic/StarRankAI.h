@@ -4,8 +4,16 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Fields.h"
 
 namespace Velmora {
+
+/// The tournament's records write their times as local "yyyy-MM-dd HH:mm:ss"; an unreadable time keeps its default.
+template <>
+struct Codec<DateTime> {
+    static void Read(JsonReader reader, DateTime& value);
+    static void Write(JsonWriter writer, const DateTime& value);
+};
 
 // An opponent's fixed profile for one tournament round: who it is and how fast it plays.
 struct AIProperty {
@@ -15,6 +23,7 @@ struct AIProperty {
     int onePlayTakeSeconds = 0;
     int headIconId = 0;
     std::string userName;
+    VELMORA_FIELDS(id, upLimitSeconds, onePlayGainStarNum, onePlayTakeSeconds, headIconId, userName)
 };
 
 // One simulated opponent's state in a tournament round. Its stars grow with the time spent inside a planned
@@ -30,6 +39,8 @@ struct AIData {
     int currentActivityTotalStarCount = 0;
     std::int64_t lastTotalStarNumUpdateTimeStamp = 0;
     bool isActive = false;
+    VELMORA_FIELDS(config, id, activeStartTimePoint, currentActiveStarNum, expectiveActiveTime, realActiveTime,
+                   currentActivityTotalStarCount, lastTotalStarNumUpdateTimeStamp, isActive)
 
     bool IsChoosedActiveAI() const { return expectiveActiveTime > 0; }
 

@@ -272,6 +272,142 @@ void CircleScrollViewBase::OnDestroy() {
     DisposePools();
 }
 
+Vec2 CircleScrollViewCustomStartEnd::SizeOf(CellType type) const {
+    const Handle<Node>& templ = type == CellType::StartCell ? m_StartCellTemplate
+                                : type == CellType::EndCell ? m_EndCellTemplate
+                                                            : m_CellSceneObject;
+    return templ ? templ->Size() : m_CellSize;
+}
+
+Node* CircleScrollViewCustomStartEnd::Take(CellType type) {
+    std::vector<Handle<Node>>& pool = pools[static_cast<size_t>(type)];
+    Node* cell = nullptr;
+    while (!pool.empty() && !cell) {
+        cell = pool.back().Get();
+        pool.pop_back();
+    }
+    const Handle<Node>& templ = type == CellType::StartCell ? m_StartCellTemplate
+                                : type == CellType::EndCell ? m_EndCellTemplate
+                                                            : m_CellSceneObject;
+    if (!cell && templ) {
+        cell = Templates::Clone(*templ, m_Content ? m_Content.Get() : &GetNode());
+        if (cell) {
+            cell->SetPivot({0, 1});
+            cell->SetAnchors({0, 1}, {0, 1});
+        }
+    }
+    if (cell) {
+        cell->SetParent(m_Content ? m_Content.Get() : &GetNode());
+        cell->SetScale(1);
+        cell->SetActive(true);
+    }
+    return cell;
+}
+
+void CircleScrollViewCustomStartEnd::Give(CellType type, Node* cell) {
+    if (cell) {
+        cell->SetActive(false);
+        pools[static_cast<size_t>(type)].emplace_back(cell);
+    }
+}
+
+bool CircleScrollViewCustomStartEnd::IsOutRange(Vec2 pos) const {
+    const Vec2 content = m_Content ? m_Content->AnchoredPosition() : Vec2(0);
+    const Vec2 view = GetNode().Size();
+    const Vec2 start = SizeOf(CellType::StartCell);
+    const Vec2 end = SizeOf(CellType::EndCell);
+    const Vec2 middle = SizeOf(CellType::CenterCell);
+    if (m_Direction == CircleScrollView_Direction::Vertical) {
+        const float p = content.y + pos.y;
+        return p > start.y + middle.y * static_cast<float>(m_preKeepCellCount) ||
+               p < -(view.y + end.y + middle.y * static_cast<float>(m_nextKeepCellCount));
+    }
+    const float p = content.x + pos.x;
+    return p < -(start.x + middle.x * static_cast<float>(m_preKeepCellCount)) ||
+           p > view.x + end.x + middle.x * static_cast<float>(m_nextKeepCellCount);
+}
+
+void CircleScrollViewCustomStartEnd::Place(size_t index) {
+    CellInfo& info = m_CellInfos[index];
+    const bool out = IsOutRange(info.pos);
+    if (out && info.cell) {
+        Give(types[index], info.cell);
+        info.cell = nullptr;
+    } else if (!out && !info.cell) {
+        if (Node* cell = Take(types[index])) {
+            cell->SetAnchoredPosition(info.pos);
+            cell->SetName(std::to_string(index));
+            info.cell = cell;
+            Fill(cell);
+        }
+    }
+}
+
+void CircleScrollViewCustomStartEnd::ShowList(int num) {
+    if (num < 2) {
+        return;
+    }
+    m_Row = 1;
+    m_IsClearList = true;
+    for (const Handle<Node>& templ : {m_StartCellTemplate, m_EndCellTemplate}) {
+        if (templ && templ->IsActiveSelf()) {
+            templ->SetActive(false);
+        }
+    }
+    const int shownBefore = m_MaxCount;
+    const Vec2 offsetBefore = m_Content ? m_Content->AnchoredPosition() : Vec2(0);
+    // The base gives back its own cells and keeps the set-up; this view lays out its three kinds itself.
+    const std::vector<CellInfo> old = std::exchange(m_CellInfos, {});
+    for (size_t index = 0; index < old.size() && index < types.size(); ++index) {
+        Give(types[index], old[index].cell);
+    }
+    CircleScrollViewBase::ShowList(0);
+    const float start = Along(SizeOf(CellType::StartCell));
+    const float middle = Along(SizeOf(CellType::CenterCell));
+    const float end = Along(SizeOf(CellType::EndCell));
+    if (m_Content) {
+        const float length =
+            std::max(start + static_cast<float>(num - 2) * middle + static_cast<float>(num - 1) * m_Spacing + end,
+                     ScrollLength());
+        const Vec2 size = m_Content->Size();
+        m_Content->SetSize(m_Direction == CircleScrollView_Direction::Vertical ? Vec2(size.x, length)
+                                                                               : Vec2(length, size.y));
+        m_Content->SetAnchoredPosition(num != shownBefore ? Vec2(0) : offsetBefore);
+    }
+    m_CellInfos.assign(static_cast<size_t>(num), {});
+    types.assign(static_cast<size_t>(num), CellType::CenterCell);
+    for (int index = 0; index < num; ++index) {
+        CellInfo& info = m_CellInfos[static_cast<size_t>(index)];
+        types[static_cast<size_t>(index)] = index == 0         ? CellType::StartCell
+                                            : index == num - 1 ? CellType::EndCell
+                                                               : CellType::CenterCell;
+        const float along =
+            index == 0 ? 0 : start + static_cast<float>(index - 1) * middle + static_cast<float>(index) * m_Spacing;
+        info.pos = m_Direction == CircleScrollView_Direction::Vertical ? Vec2(0, -along) : Vec2(along, 0);
+        Place(static_cast<size_t>(index));
+    }
+    m_MaxCount = num;
+    m_IsInited = true;
+}
+
+void CircleScrollViewCustomStartEnd::UpdateCheck() {
+    for (size_t index = 0; index < m_CellInfos.size() && index < types.size(); ++index) {
+        Place(index);
+    }
+}
+
+void CircleScrollViewCustomStartEnd::OnDestroy() {
+    CircleScrollViewBase::OnDestroy();
+    for (auto& pool : pools) {
+        for (const Handle<Node>& each : pool) {
+            if (each) {
+                each->Destroy();
+            }
+        }
+        pool.clear();
+    }
+}
+
 void CircleScrollViewPage::Init(FillCell callBack) {
     m_AllPageCount = 0;
     m_NowIndex = 0;
@@ -448,6 +584,7 @@ void CircleScrollViewPage::ClickEnd() {
 }
 
 VELMORA_COMPONENT(CircleScrollViewBase);
+VELMORA_COMPONENT(CircleScrollViewCustomStartEnd);
 VELMORA_COMPONENT(CircleScrollViewPage);
 
 } // namespace Velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Enum.h"
@@ -83,6 +84,35 @@ protected:
 
 private:
     void SetUp();
+};
+
+/// One column or row whose first and last cells come from templates of their own; every showing rebuilds its cells.
+class CircleScrollViewCustomStartEnd : public CircleScrollViewBase {
+public:
+    Handle<Node> m_StartCellTemplate;
+    Handle<Node> m_EndCellTemplate;
+    VELMORA_FIELDS_AFTER(CircleScrollViewBase, m_StartCellTemplate, m_EndCellTemplate)
+
+    /// Nothing for fewer than two entries.
+    void ShowList(int num) override;
+
+protected:
+    bool IsOutRange(Vec2 pos) const override;
+    void UpdateCheck() override;
+    void OnDestroy() override;
+
+private:
+    enum class CellType { StartCell = 0, CenterCell = 1, EndCell = 2 };
+
+    Node* Take(CellType type);
+    void Give(CellType type, Node* cell);
+    Vec2 SizeOf(CellType type) const;
+    float Along(Vec2 size) const { return m_Direction == CircleScrollView_Direction::Vertical ? size.y : size.x; }
+    void Place(size_t index);
+
+    /// The kind of each entry, beside its place and cell in the base's list.
+    std::vector<CellType> types;
+    std::array<std::vector<Handle<Node>>, 3> pools;
 };
 
 /// One cell a page, snapping to pages, with arrow buttons and a row of page icons.

@@ -65,5 +65,6 @@ void FlyStarBar::RefreshProgress(int addStar) {
 
 VELMORA_COMPONENT(FlyExpBar);
 VELMORA_COMPONENT(FlyStarBar);
+VELMORA_COMPONENT(FlyCollectMissionItemBar);
 
 } // namespace Velmora

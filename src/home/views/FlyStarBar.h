@@ -25,4 +25,21 @@ public:
     int tempAddCount = 0;
 };
 
+/// The collect-mission bar: a target for flying mission items; its landings show nothing of their own.
+class FlyCollectMissionItemBar : public FlyItemBarBase {
+public:
+    Handle<Node> itemIconPoint;
+    Handle<BaseProgressBarUIController> progressBar;
+    VELMORA_FIELDS_AFTER(FlyItemBarBase, itemIconPoint, progressBar)
+
+    FlyItemBarType GetFlyItemBarType() const override { return FlyItemBarType::FlyCollectMissionItem; }
+    Node* TargetIconPoint() const override { return itemIconPoint ? itemIconPoint.Get() : &GetNode(); }
+
+    void OnHit(int, int, int) {}
+    void SetFullEvent(Action<> onfull) { onFull = std::move(onfull); }
+
+    Action<> onFull;
+    int tempAddCount = 0;
+};
+
 } // namespace Velmora

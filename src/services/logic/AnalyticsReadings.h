@@ -3,8 +3,8 @@
 namespace Velmora {
 
 /// The figures the analytics read from controllers that the logic root does not hold yet: the aquarium, the shop,
-/// the ad controller and the A/B test, and the level a deal in play belongs to. Each answers 0 until its controller
-/// supplies a reading of its own through `GameLogController::SetReadings`.
+/// the A/B test, and the level a deal in play belongs to. Each answers 0 until its controller supplies a reading of
+/// its own through `GameLogController::SetReadings`; the ad counts come from the ad controller once it is set.
 class AnalyticsReadings {
 public:
     virtual ~AnalyticsReadings() = default;

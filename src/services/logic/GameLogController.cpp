@@ -17,6 +17,9 @@
 #include "play/DailyChallengePlayCtrl.h"
 #include "play/GameCtrl.h"
 #include "play/MainLevelPlayCtrl.h"
+#include "services/logic/AdsCtrl.h"
+#include "services/logic/ApplicationMgr.h"
+#include "services/logic/GameLog3rdController.h"
 #include "services/logic/GameLogImplement.h"
 #include "services/logic/LocalNotifications.h"
 #include "services/logic/OutsideServices.h"
@@ -42,6 +45,10 @@ int LocalZoneMinutes() {
 
 GameLogController::GameLogController() = default;
 GameLogController::~GameLogController() {
+    if (listening && ApplicationMgr::HasInstance()) {
+        ApplicationMgr::Instance().UnregisterApplicationPause({this, &GameLogController::OnAppPause});
+        ApplicationMgr::Instance().UnregisterApplicationFocus({this, &GameLogController::OnAppFocus});
+    }
     if (gameCtrl != nullptr && gameCtrl->AppService() != nullptr) {
         gameCtrl->AppService()->firstLaunchToday.Remove(firstLaunchTodayListener);
     }
@@ -49,6 +56,10 @@ GameLogController::~GameLogController() {
 
 void GameLogController::SetReadings(const AnalyticsReadings* value) {
     readings = value != nullptr ? value : &noReadings;
+}
+
+void GameLogController::SetAds(AdsCtrl* value) {
+    ads = value;
 }
 
 void GameLogController::SetPartnerRules(std::unique_ptr<GameLog3rdRules> rules) {
@@ -83,7 +94,7 @@ void GameLogController::Init(GameCtrl* game) {
         sink.EnableAutoTrack();
 
         if (!thirdLogSDKController) {
-            thirdLogSDKController = std::make_unique<GameLog3rdRules>();
+            thirdLogSDKController = std::make_unique<GameLog3rdController>();
         }
         AppServiceController* app = gameCtrl != nullptr ? gameCtrl->AppService() : nullptr;
         thirdLogSDKController->Init(app != nullptr ? app->GetClientId() : std::string(), gameCtrl);
@@ -91,6 +102,9 @@ void GameLogController::Init(GameCtrl* game) {
             firstLaunchTodayListener = [this] { AppFirstLaunchToday(); };
             app->firstLaunchToday.Add(firstLaunchTodayListener);
         }
+        ApplicationMgr::Instance().RegisterApplicationPause({this, &GameLogController::OnAppPause});
+        ApplicationMgr::Instance().RegisterApplicationFocus({this, &GameLogController::OnAppFocus});
+        listening = true;
     } catch (const std::exception& error) {
         Log::Error(std::string("exception in GameLogController: ") + error.what());
     }
@@ -273,8 +287,10 @@ Json GameLogController::GetCommonUserPropertyDict() const {
     properties["user_deal_streak"] = info != nullptr ? info->GetLongestWinSteak() : 0;
     properties["user_use_magic_amount"] = readings->MagicUsedCount();
     properties["user_is_remove_ads"] = readings->OwnsRemoveAds();
-    properties["user_interstitial_video_times"] = readings->InterstitialShownCount();
-    properties["user_reward_video_times"] = readings->RewardVideoShownCount();
+    properties["user_interstitial_video_times"] =
+        ads != nullptr ? ads->GetInterAdSuccessCount() : readings->InterstitialShownCount();
+    properties["user_reward_video_times"] =
+        ads != nullptr ? ads->GetRVAdSuccessCount() : readings->RewardVideoShownCount();
     properties["user_stuck_rate_draw1"] = Rate(stuck(true), played(true));
     properties["user_stuck_rate_draw3"] = Rate(stuck(false), played(false));
     properties["user_buy_fish_amount"] = readings->BoughtFishCount();

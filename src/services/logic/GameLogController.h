@@ -8,6 +8,8 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Json.h"
+#include "engine/core/Object.h"
+#include "services/logic/AdTypes.h"
 #include "services/logic/AnalyticsReadings.h"
 #include "services/logic/EventAnalyticsManager.h"
 #include "solitaire/SolitaireTypes.h"
@@ -15,9 +17,12 @@
 
 namespace Velmora {
 
+class AdsCtrl;
 class BasePlayCtrl;
 class GameCtrl;
 class GameLogImplement;
+struct AdInfo;
+struct ShopItemData;
 using KlondikeSolitaireSDK::SolitaireMode;
 
 /// User properties written once per install; the member name is the property's key.
@@ -41,8 +46,22 @@ VELMORA_ENUM(LevelBeginType, first_start = 1, common_start = 2);
 VELMORA_ENUM(LevelEndType, back_home = 0, replay = 1, new_deal = 2, stuck_replay = 3, stuck_new_deal = 4,
              stuck_back_home = 5, success = 6);
 
+/// The names of the window funnel events that windows send straight to the sink (`Sink().LogEvent`), with one
+/// member naming what was done.
+namespace GameLogEvents {
+inline constexpr const char* AlbumMainDialog = "AlbumMainDialog";
+inline constexpr const char* SelectAquariumDialog = "SelectAquariumDialog";
+inline constexpr const char* DailyWheel = "DailyWheel";
+inline constexpr const char* Guide = "Guide";
+inline constexpr const char* Ball = "Ball";
+inline constexpr const char* LevelUp = "LevelUp";
+inline constexpr const char* Pass = "Pass";
+inline constexpr const char* StarBox = "StarBox";
+} // namespace GameLogEvents
+
 /// The marketing side of the analytics: the partner event rules, which the facade tells of logins, installs,
-/// launches and level ends. This base sends nothing until the rules are set through `SetPartnerRules`.
+/// launches, level ends, item use, purchases and ads. This base sends nothing; the facade's `Init` makes the real
+/// rules (`GameLog3rdController`) unless others were set through `SetPartnerRules`.
 class GameLog3rdRules {
 public:
     virtual ~GameLog3rdRules() = default;
@@ -53,6 +72,27 @@ public:
     virtual void OnAppLaunch(int /*playDay*/, int /*todayOpenCount*/) {}
     virtual void OnLevelEnd(int /*levelId*/, LevelEndType) {}
     virtual void OnFirstFinishedLoading() {}
+    virtual void OnUseItem(int /*itemId*/, int /*count*/) {}
+    virtual void PurchaseBegin(const ShopItemData&) {}
+    virtual void PurchaseFailOrCancel(const ShopItemData&) {}
+    virtual void PurchaseFinished(const ShopItemData&) {}
+    virtual void AdsInterstitialRequest() {}
+    virtual void AdsInterstitialImpression() {}
+    virtual void AdsRVRequest(RVAdsSourceType) {}
+    virtual void AdsRVImpression(RVAdsSourceType) {}
+    virtual void AdsRVReward(RVAdsSourceType) {}
+    virtual void LogRvUseMagic() {}
+    virtual void LogRVLevelPassReward() {}
+    virtual void LogRVHome() {}
+    virtual void LogRvLuckWheel() {}
+    virtual void LogRvPass() {}
+    /// Revenue goes to the partners even from a white-listed device.
+    virtual void AdsPaidEvent(const Json& /*revenue*/) {}
+    virtual void AdsPaidEvent001(const Json& /*value*/) {}
+    virtual void AdsPaidEvent01(const Json& /*value*/) {}
+    virtual void AdsPaidEventNewPercentLevel(int /*percentLevelId*/, const Json& /*value*/) {}
+    /// The app-analytics service's own ad impression event, sent straight to it.
+    virtual void AdImpression(const AdInfo&) {}
 };
 
 /// The analytics facade: every controller reports through the one the logic root holds, and only the facade knows
@@ -65,7 +105,8 @@ public:
     GameLogController();
     virtual ~GameLogController();
 
-    /// Creates the provider and the partner rules, starts the sink; events are accepted from its end.
+    /// Creates the provider and the partner rules, starts the sink and listens to pauses; events are accepted from its
+    /// end.
     virtual void Init(GameCtrl* gameCtrl);
     /// Start-up's first wave is over.
     virtual void AfterInit();
@@ -104,34 +145,78 @@ public:
     void FirstLevelLogMoveCards(int moveCount);
 
     /// A currency (coins, diamonds, bet tickets) was granted; `balance` is permanent plus temporary afterwards.
-    virtual void CurrencyAdd(int /*itemId*/, int /*count*/, int /*balance*/, ItemGotSourceType) {}
+    virtual void CurrencyAdd(int itemId, int count, int balance, ItemGotSourceType source);
     /// A currency was spent; `balance` is permanent plus temporary afterwards.
-    virtual void CurrencyUse(int /*itemId*/, int /*count*/, int /*balance*/, SpendCoinTargetType) {}
+    virtual void CurrencyUse(int itemId, int count, int balance, SpendCoinTargetType target);
     /// Any other item was granted.
     virtual void ItemAdd(int /*itemId*/, int /*count*/, ItemGotSourceType) {}
     /// An aquarium, a fish or a decoration joined the player's collection.
-    virtual void AquariumGot(int /*aquariumId*/, ItemGotSourceType) {}
-    virtual void FishGot(int /*fishId*/, ItemGotSourceType) {}
-    virtual void DecoGot(int /*decoId*/, ItemGotSourceType) {}
+    virtual void AquariumGot(int aquariumId, ItemGotSourceType source);
+    virtual void FishGot(int fishId, ItemGotSourceType source);
+    virtual void DecoGot(int decoId, ItemGotSourceType source);
     /// A settings switch was turned.
     virtual void SettingsBtn(const std::string& /*name*/, bool /*on*/) {}
     /// A bingo step: `index` counts the cycles started, `round` and `card` from 1; `event` is "start", "ball_set",
     /// "claim", "claim_fish" or "end"; `ballCount` is the balls held afterwards.
-    virtual void Logbingo(int /*index*/, int /*round*/, int /*card*/, int /*ballUsed*/, const std::string& /*event*/,
-                          int /*ballCount*/) {}
+    virtual void Logbingo(int index, int round, int card, int ballUsed, const std::string& event, int ballCount);
     /// Starts a new source id, which ties the reports of one purchase together.
     virtual void CreateRandomSourceId();
+    virtual void LogSellFish(int fishId, int aquariumId);
+
+    // Purchases: the store product id of the build's channel, the item's position and its price in cents.
+    virtual void PurchaseBegin(const ShopItemData& item);
+    virtual void PurchaseFinished(const ShopItemData& item, const std::string& payOrderId);
+    virtual void PurchaseFailOrCancel(const ShopItemData& item);
+    static std::string ProductIdForLog(const ShopItemData& item);
+
+    // Ads. Positions: "inv_levelpass", "inv_wheel", "inv_levelpause" for interstitials, "rv_" + placement for videos.
+    static std::string GetInterstitialAdsSourceNameForLog(InterstitialAdsSourceType placement);
+    static std::string GetRVAdsSourceNameForLog(RVAdsSourceType placement);
+    void SetInterstitialSource(InterstitialAdsSourceType placement);
+    virtual void AdsInterstitialRequest(InterstitialAdsSourceType placement);
+    virtual void AdsInterstitialImpression(InterstitialAdsSourceType placement, const std::string& unitId,
+                                           const std::string& networkName);
+    virtual void AdsInterstitialClose(InterstitialAdsSourceType placement, const std::string& unitId,
+                                      const std::string& networkName);
+    virtual void AdsInterstitialFail(InterstitialAdsSourceType) {}
+    virtual void AdsInterstitialTap(const std::string& /*unitId*/, const std::string& /*networkName*/) {}
+    virtual void AdsRvRequest(RVAdsSourceType placement);
+    virtual void AdsRVImpression(RVAdsSourceType placement, const std::string& unitId, const std::string& networkName);
+    virtual void AdsRVClose(RVAdsSourceType placement, const std::string& unitId, const std::string& networkName);
+    /// `interval` is the count of wins without a video as it stood before this video reset it.
+    virtual void AdsRVReward(RVAdsSourceType placement, const std::string& unitId, const std::string& networkName,
+                             int interval);
+    virtual void AdsRVTap(RVAdsSourceType, const std::string& /*unitId*/, const std::string& /*networkName*/) {}
+    virtual void OnRvActionInSpecialPos(RvAdsSpecialPos position, RvAdsAction action);
+    /// Wins without a video, for "interval"; 0 without the ad controller.
+    int NoRvLevelCount() const;
+
+    // Ad revenue, once per paid impression: to the partners, the app-analytics service and the revenue counter.
+    virtual void AdsInterstitialPaid(const std::string& adapterName, const AdInfo& info);
+    virtual void AdsRvPaid(const std::string& adapterName, const AdInfo& info);
+    virtual void AdsBannerPaid(const std::string& adapterName, const AdInfo& info);
+    void AdsPaidEvent(const std::string& format, const std::string& adapterName, const AdInfo& info);
+    /// The map the partners hear: format, network, revenue with six decimals, currency, precision, date, country.
+    static Json AdRevenueMap(const std::string& format, const std::string& adapterName, const AdInfo& info);
+    virtual void AdsPaidEvent001(double revenue);
+    virtual void AdsPaidEvent01(double revenue);
+    virtual void AdsPaidNewPercentLevel(int percentLevelId, double stageValue);
+    /// The value and currency parameters, the amount always written with ".".
+    static Json RevenueValueMap(double revenue);
 
     /// A race started; `round` counts the races of the install.
-    virtual void MiniGameRaceStart(int /*round*/) {}
+    virtual void MiniGameRaceStart(int round);
     /// A won deal moved the player in a race; `otherProgress` lists the racers' scores as "3,5,0,2".
-    virtual void MiniGameRaceProgress(int /*mineProgress*/, int /*mineRank*/, const std::string& /*otherProgress*/) {}
+    virtual void MiniGameRaceProgress(int mineProgress, int mineRank, const std::string& otherProgress);
     /// A race ended: type 2 when someone reached the target early, 1 when its time ran out.
-    virtual void MiniGameRaceEnd(int /*endType*/, int /*playerRank*/, int /*rewardId*/) {}
+    virtual void MiniGameRaceEnd(int endType, int playerRank, int rewardId);
     /// A pass season started (level 1) or the pass rose a level.
-    virtual void Logpass_levelup(int /*season*/, int /*level*/) {}
+    virtual void Logpass_levelup(int season, int level);
+    /// A star tournament round started, or its result was taken (also for a round that ended without a star).
+    virtual void LogStarRankStart(int matchIndex);
+    virtual void LogStarRankEnd(int matchIndex, int rank, int starNum, int rank1StarNum);
     /// A wheel reward was collected; `rewardCount` counts today's.
-    virtual void DailyWheelCollectReward(int /*rewardCount*/) {}
+    virtual void DailyWheelCollectReward(int rewardCount);
 
     EventAnalyticsManager& Sink() { return sink; }
     /// Null until `Init`.
@@ -141,6 +226,11 @@ public:
 
     /// Kept by the caller; null goes back to readings of 0.
     void SetReadings(const AnalyticsReadings* value);
+    /// The ad controller sets itself here while it lives; its counts then replace the readings' and its revenue
+    /// counter hears of every paid impression.
+    void SetAds(AdsCtrl* value);
+    AdsCtrl* Ads() const { return ads.Get(); }
+    GameLog3rdRules* PartnerRules() const { return thirdLogSDKController.get(); }
     void SetPartnerRules(std::unique_ptr<GameLog3rdRules> rules);
 
 private:
@@ -154,6 +244,7 @@ private:
     GameCtrl* gameCtrl = nullptr;
     AnalyticsReadings noReadings;
     const AnalyticsReadings* readings = &noReadings;
+    Handle<AdsCtrl> ads;
     std::unique_ptr<GameLogImplement> logImplement;
     std::unique_ptr<GameLog3rdRules> thirdLogSDKController;
     EventAnalyticsManager sink;
@@ -161,6 +252,7 @@ private:
     /// Lives as long as this facade, for callbacks that the services keep.
     std::shared_ptr<int> aliveToken = std::make_shared<int>(0);
     bool isAppLaunchFinished = false;
+    bool listening = false;
 };
 
 } // namespace Velmora

@@ -62,6 +62,9 @@ public:
     std::string GetViewPosName() const { return isInGamePlay ? "level" : "home"; }
     bool IsInGamePlay() const { return isInGamePlay; }
     void SetIsInGamePlay(bool value) { isInGamePlay = value; }
+    /// Where the next interstitial comes from, kept for the reports that follow.
+    int InterstitialSource() const { return interstitialSource; }
+    void SetInterstitialSource(int value) { interstitialSource = value; }
     int AppLastLaunchTime() const { return appLastLaunchTime; }
     void SetAppLastLaunchTime(int value) { appLastLaunchTime = value; }
 
@@ -70,6 +73,7 @@ private:
     const AnalyticsReadings* readings;
     bool isInGamePlay = false;
     int appLastLaunchTime = 0;
+    int interstitialSource = 0;
     /// Shared with the advertising-id answer, which may come after the provider is gone.
     std::shared_ptr<std::string> gaid = std::make_shared<std::string>();
     std::string randomSourceID;

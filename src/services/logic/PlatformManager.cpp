@@ -6,6 +6,7 @@
 #include "services/logic/NativeBridge.h"
 #include "services/logic/OutsideServices.h"
 #include "services/logic/PlatformUtil.h"
+#include "services/logic/SDKManager.h"
 #include "services/logic/UrlOpener.h"
 #include "utils/Debugger.h"
 
@@ -29,6 +30,9 @@ void PlatformLogicBridge::LogIAP(std::string_view message) {
 void PlatformLogicBridge::LogD(std::string_view message) {
     Debugger::LogD(message);
 }
+
+PlatformManager::PlatformManager() = default;
+PlatformManager::~PlatformManager() = default;
 
 // Ads ------------------------------------------------------------------------------------------------------------
 
@@ -122,6 +126,46 @@ void PlatformManager::AdsUpdate() {
     }
 }
 
+// Analytics and the store ---------------------------------------------------------------------------------------
+
+void AnalyticsManager::InitAnalytics(std::shared_ptr<IAnalyticsInterface> newLayer,
+                                     const AnalyticsUserDefineData& data) {
+    layer = std::move(newLayer);
+    if (layer) {
+        layer->Init(data);
+    }
+}
+
+void PlatformManager::InitAnalytics(std::shared_ptr<IAnalyticsInterface> layer, const AnalyticsUserDefineData& data) {
+    if (!analyticsMgr) {
+        analyticsMgr = std::make_unique<AnalyticsManager>();
+    }
+    analyticsMgr->InitAnalytics(std::move(layer), data);
+}
+
+void PlatformManager::InitSDK(const IapUserDefineData& record) {
+    if (!sdkMgr) {
+        sdkMgr = std::make_unique<SDKManager>();
+    }
+    sdkMgr->Init(record);
+}
+
+void PlatformManager::SDKPay(const IapUserDefineData& record) {
+    if (sdkMgr) {
+        sdkMgr->SDKPay(record);
+    }
+}
+
+void PlatformManager::SDKRestore(const IapUserDefineData& record) {
+    if (sdkMgr) {
+        sdkMgr->SDKRestore(record);
+    }
+}
+
+const std::map<std::string, std::string>* PlatformManager::SDKGetLocalizedProducts() const {
+    return sdkMgr ? sdkMgr->SDKGetLocalizedProducts() : nullptr;
+}
+
 // Customer service -----------------------------------------------------------------------------------------------
 
 Json PlatformManager::SupportRecord(const SupportUserDefineData& data) {
@@ -144,7 +188,7 @@ void PlatformManager::InitSupport(const SupportUserDefineData& data) {
     }
     const BuildSettings& settings = BuildSettings::Instance();
     chat->Start({settings.chatAppKey, settings.chatAppId, settings.chatDomain}, SupportRecord(defineData),
-                {this, [this](bool success) { SupportChat_onSupportChatInit(success, ""); }});
+                {this, [this](bool success, std::string message) { SupportChat_onSupportChatInit(success, message); }});
 }
 
 void PlatformManager::SupportChat_onSupportChatInit(bool success, const std::string& /*message*/) {

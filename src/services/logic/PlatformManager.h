@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -11,6 +13,8 @@
 namespace Velmora {
 
 struct AdsUserDefineData;
+struct IapUserDefineData;
+class SDKManager;
 
 /// The ad layer that the ad controller hands over: one ad mediation family behind the platform manager. It is pumped
 /// once a frame and answers the manager's forwarded requests; the statuses go back through each request's record.
@@ -44,6 +48,29 @@ private:
     std::shared_ptr<AdsBaseManager> layer;
 };
 
+/// What an analytics layer is started with: the caller's own data.
+struct AnalyticsUserDefineData {
+    std::any userData;
+};
+
+/// An analytics layer behind the platform manager. The game's analytics go through the facade instead, so nothing
+/// installs one; the holder is kept for a layer that wants the manager's start-up.
+class IAnalyticsInterface {
+public:
+    virtual ~IAnalyticsInterface() = default;
+    virtual void Init(const AnalyticsUserDefineData& data) = 0;
+};
+
+/// Holds the one analytics layer and starts it with each record handed over.
+class AnalyticsManager {
+public:
+    void InitAnalytics(std::shared_ptr<IAnalyticsInterface> newLayer, const AnalyticsUserDefineData& data);
+    IAnalyticsInterface* Layer() const { return layer.get(); }
+
+private:
+    std::shared_ptr<IAnalyticsInterface> layer;
+};
+
 /// The user record handed to the customer-service chat, filled by the player's settings record.
 struct SupportUserDefineData {
     std::string visitorId;
@@ -69,6 +96,9 @@ public:
 /// callbacks that the callers put into their requests. Every frame it pumps the ad layer.
 class PlatformManager : public Component, public SceneSingleton<PlatformManager> {
 public:
+    PlatformManager();
+    ~PlatformManager() override;
+
     static DistChannel GetSDKType() { return BuildSettings::GetDistChannel(); }
     static ADSType GetADSType() { return BuildSettings::GetADSType(); }
 
@@ -90,6 +120,21 @@ public:
     float GetHeightInPixels();
     AdsManager* Ads() const { return adsMgr.get(); }
     void AdsUpdate();
+
+    /// Makes the holder the first time; each call hands it the layer and the record.
+    void InitAnalytics(std::shared_ptr<IAnalyticsInterface> layer, const AnalyticsUserDefineData& data);
+    AnalyticsManager* Analytics() const { return analyticsMgr.get(); }
+
+    /// Makes the store manager the first time; each call initialises it again with the record. The shop calls it
+    /// once, at its start, with its product table and its replenishment.
+    void InitSDK(const IapUserDefineData& record);
+    /// Dropped while no store manager was made.
+    void SDKPay(const IapUserDefineData& record);
+    void SDKRestore(const IapUserDefineData& record);
+    /// Store product id to price text; none without a store or on a channel without a bridge.
+    const std::map<std::string, std::string>* SDKGetLocalizedProducts() const;
+    /// Null until `InitSDK`.
+    SDKManager* Store() const { return sdkMgr.get(); }
 
     /// Keeps the record and starts the chat; the chat's answer comes on a later frame.
     void InitSupport(const SupportUserDefineData& data);
@@ -117,6 +162,8 @@ protected:
 
 private:
     std::unique_ptr<AdsManager> adsMgr;
+    std::unique_ptr<AnalyticsManager> analyticsMgr;
+    std::unique_ptr<SDKManager> sdkMgr;
     bool isInitSupport = false;
     SupportUserDefineData defineData;
 };

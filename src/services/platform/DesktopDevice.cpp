@@ -132,12 +132,12 @@ class DesktopCustomerService final : public CustomerChat, public Object {
 public:
     explicit DesktopCustomerService(std::shared_ptr<DesktopContext> context) : context(std::move(context)) {}
 
-    void Start(const CustomerChatSetup& setup, const Json& user, Action<bool> started) override {
+    void Start(const CustomerChatSetup& setup, const Json& user, Action<bool, std::string> started) override {
         Journal("start", {{"appId", setup.appId}, {"domain", setup.domain}, {"user", user}});
         FrameLoop::Get().Post({this, [this, started] {
                                    const bool ok = !SteeredBool(Settings(), "fail", false);
                                    Journal("started", {{"ok", ok}});
-                                   started(ok);
+                                   started(ok, ok ? "started" : "the chat could not start");
                                }});
     }
 

@@ -158,7 +158,7 @@ private:
         const std::string first = current.lines.empty() ? "" : current.lines[0];
         switch (current.kind) {
         case CardKind::Ad:
-            SetText("Body/Title", current.title);
+            SetText("Body/Ribbon/Title", current.title);
             SetText("Body/Line", Joined(current.lines));
             OnClick("Body", [this] { result.clicked = true; });
             OnClick("Skip", [this] { Choose("skip"); });
@@ -202,7 +202,9 @@ private:
         if (Node* close = card->Find("Close")) {
             close->SetActive(true);
         }
-        SetText("Countdown", "");
+        if (Node* pill = card->Find("CountdownPill")) {
+            pill->SetActive(false);
+        }
     }
 
     void Send() {
@@ -234,7 +236,7 @@ private:
             if (shown != serial || !card) {
                 co_return;
             }
-            SetText("Countdown", fmt::format("{} s", left));
+            SetText("CountdownPill/Countdown", fmt::format("{} s", left));
             co_await RealSeconds(std::min(1.0f, seconds - static_cast<float>(left - 1)));
         }
         if (shown == serial && card) {

@@ -21,7 +21,11 @@
 namespace Velmora {
 
 void BackDoorCtrl::Init(GameCtrl* gameController) {
-    bdCode = FeatureConfigMgr::GetValueListByKey<int>(FeatureConfigEnum::BackDoor_Code);
+    // Release data ships no code; an empty one is not read (and so not logged).
+    const std::string* code = FeatureConfigMgr::RawValue(EnumName(FeatureConfigEnum::BackDoor_Code));
+    bdCode = code != nullptr && !code->empty()
+                 ? FeatureConfigMgr::GetValueListByKey<int>(FeatureConfigEnum::BackDoor_Code)
+                 : std::vector<int>{};
     RecordSaveCtrl::Init(gameController);
 }
 

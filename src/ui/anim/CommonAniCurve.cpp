@@ -8,17 +8,15 @@ namespace Velmora {
 
 namespace {
 
-/// The two libraries of the run; a later load that completes takes the place of an earlier one.
+/// The library of the run; a later load that completes takes the place of an earlier one.
 struct Libraries {
     Handle<CommonAniCurve> curves;
-    Handle<WinAniPathCurve> paths;
 };
 
-template <class T>
 void Load(const char* templateName) {
     AASceneObjectPool::GetSceneObjectByKey(templateName, [](Node* made) {
         made->keepAcrossScenes = true;
-        if (!made->GetComponent<T>()) {
+        if (!made->GetComponent<CommonAniCurve>()) {
             Debugger::LogDErrorFormat("the template {0} has no library", made->Name());
         }
     });
@@ -50,7 +48,7 @@ CommonAniCurve* CommonAniCurve::InstanceIfLoaded() {
 
 void CommonAniCurve::CreateInstance() {
     if (!InstanceIfLoaded()) {
-        Load<CommonAniCurve>("CommonAniCurve");
+        Load("CommonAniCurve");
     }
 }
 
@@ -82,36 +80,6 @@ Curve CommonAniCurve::GetDefaultCurve() {
     return Curve::Linear(0, 0, 1, 1);
 }
 
-WinAniPathCurve* WinAniPathCurve::Instance() {
-    if (WinAniPathCurve* loaded = PerRun<Libraries>().paths.Get()) {
-        return loaded;
-    }
-    Debugger::LogDError("error in WinAniPathCurve instance, should be called later");
-    CreateInstance();
-    return nullptr;
-}
-
-void WinAniPathCurve::CreateInstance() {
-    if (!PerRun<Libraries>().paths) {
-        Load<WinAniPathCurve>("WinAniPathCurve");
-    }
-}
-
-void WinAniPathCurve::OnCreate() {
-    PerRun<Libraries>().paths = this;
-}
-
-const Path* WinAniPathCurve::GetWinAniPathCreator(int pathId) const {
-    for (const WinAniPathInfo& info : winAniPaths) {
-        if (info.id == pathId) {
-            return &info.pathCreator;
-        }
-    }
-    Debugger::LogDError("error in GetUIPathCreator");
-    return nullptr;
-}
-
 VELMORA_COMPONENT(CommonAniCurve);
-VELMORA_COMPONENT(WinAniPathCurve);
 
 } // namespace Velmora

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/anim/Curve.h"
-#include "engine/anim/Path.h"
 #include "engine/scene/Component.h"
 
 namespace Velmora {
@@ -79,33 +78,6 @@ public:
     const AnimationCurveForMultiItem& GetFlyCurveForMultiItemCoin() const { return flyMultiItemsCoin; }
     const AnimationCurveForRotation& GetFlyStarCurveForRotation() const { return flyStarRotationData; }
     static Curve GetDefaultCurve();
-
-protected:
-    void OnCreate() override;
-};
-
-struct WinAniPathInfo {
-    int id = 0;
-    Path pathCreator;
-    VELMORA_FIELDS(id, pathCreator)
-};
-
-/// The paths the cards travel in each win animation, and the two scales that go with them; made like the curve
-/// library, from the "WinAniPathCurve" template.
-class WinAniPathCurve : public Component {
-public:
-    std::vector<WinAniPathInfo> winAniPaths;
-    float pathScale = 0.8f;
-    float cardScale = 0.4f;
-    VELMORA_FIELDS(winAniPaths, pathScale, cardScale)
-
-    static WinAniPathCurve* Instance();
-    static void CreateInstance();
-
-    /// Null, with an error, for an id with no path.
-    const Path* GetWinAniPathCreator(int pathId) const;
-    float GetPathScale() const { return pathScale; }
-    float GetCardScale() const { return cardScale; }
 
 protected:
     void OnCreate() override;

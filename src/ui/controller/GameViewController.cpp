@@ -117,7 +117,11 @@ void GameViewController::StartLoadData(LoadProgress progress) {
 }
 
 void GameViewController::EnterHomeOrFirstLevel() {
-    // Until the level screen is there, a player without a won level starts from home too.
+    // A player who has won no main level yet goes straight into level 1.
+    if (gameCtrl && gameCtrl->MainMaxLevel() <= 1) {
+        StartMainGame(GameStartType::Home, false);
+        return;
+    }
     ShowHomeUI(true);
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "assets/pool/AASceneObjectPool.h"
+#include "economy/logic/DailyChallengeDayData.h"
+#include "economy/logic/ItemHelper.h"
 #include "engine/core/Callback.h"
 #include "engine/scene/Component.h"
 #include "framework/EventManager.h"
@@ -17,8 +19,11 @@
 #include "home/views/CommonTipMgr.h"
 #include "home/views/FlyItemType.h"
 #include "play/IGameView.h"
+#include "solitaire/SolitaireTypes.h"
 #include "tools/logic/GuideTypes.h"
+#include "ui/data/GameStartType.h"
 #include "ui/data/GameViewConfigEnum.h"
+#include "ui/data/HelpContentUIData.h"
 
 namespace Velmora {
 
@@ -35,6 +40,10 @@ struct DailyBonusDialogData;
 struct DailyChallengeUIData;
 struct CommonRewardItemData;
 struct GuideStepData;
+struct BaseCompleteData;
+struct BaseGameUIData;
+struct DailyChallengeDayData;
+struct LevelDealGameLogData;
 
 /// Progress of the start-up routine: steps done, steps in all.
 using LoadProgress = Action<int, int>;
@@ -219,6 +228,27 @@ public:
     /// The daily challenge calendar (34), opened on today's month.
     void ShowDailyChallengeUI();
     DailyChallengeUIData MakeDailyChallengeUIData();
+
+    // ---- The level and its dialogs (GameViewControllerLevel.cpp, GameViewControllerLevelComplete.cpp) ----
+
+    /// The player's next main level; a replay deals the last deal again.
+    void StartMainGame(GameStartType startType, bool isReplaySameLevel);
+    /// The daily-challenge deal of that day; answers the day's deal number.
+    DailyChallengeEnterLevel StartDailyChallenge(const DailyChallengeDayData& day);
+    void FillBaseGameUIData(BaseGameUIData& record);
+    /// The stuck window, whose choices end in the magic stick (`useItem`) or a give-up.
+    void ShowNewGameStuckUI(BaseGameUIData* record, const LevelDealGameLogData& log, Action<ItemUsedSourceType> useItem,
+                            bool isFromOnlyRv);
+    /// The pause window; from a give-up its close goes home.
+    void ShowGamePauseUI(BaseGameUIData* record, bool fromStuck);
+    /// The question after the draw mode changed in a main level: a new deal in the new mode now, or later.
+    void ShowDrawConfirmUI(bool isTargetDraw3);
+    void ShowHelpContentUI(HelpContentType type, int pageIndex, ShowHelpContentType showType);
+    /// Binds the result window's record: the way home, the video and the trial multiplier.
+    void BindLevelCompleteActions(BaseCompleteData& data, KlondikeSolitaireSDK::SolitaireMode mode);
+    void ShowLevelCompleteUI(std::shared_ptr<BaseCompleteData> record);
+    /// Home from the result window, with the deal's rewards.
+    void BackHomeFromLevelSummary(BaseCompleteData* record);
 
     // ---- Window wrappers: the only way the openers reach the window manager ----
 

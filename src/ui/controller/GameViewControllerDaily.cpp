@@ -51,7 +51,7 @@ DailyChallengeUIData GameViewController::MakeDailyChallengeUIData() {
     record.RefreshAndSaveViewDisplayDayData = [calendar](DailyChallengeDayData* day) {
         calendar->RefreshAndSaveViewDisplayDayData(day);
     };
-    // PlayDailyChallengeLevel is the level screen's to bind: its opener starts the day's deal.
+    record.PlayDailyChallengeLevel = {this, [this](const DailyChallengeDayData& day) { StartDailyChallenge(day); }};
     record.flyCrownAnim = {this, [this](Node* start, Node* end, std::string sprite, Action<> finish) {
                                FlyCrown(start, end, sprite, std::move(finish));
                            }};

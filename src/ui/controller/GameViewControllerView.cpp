@@ -9,7 +9,7 @@
 namespace Velmora {
 
 void GameViewController::FillBaseCompleteData(BaseCompleteData& data, KlondikeSolitaireSDK::SolitaireMode mode) {
-    data.playMode = mode;
+    BindLevelCompleteActions(data, mode);
 }
 
 void GameViewController::AddItem(int itemId, int count, ItemGotSourceType source, bool isAddTemp) {

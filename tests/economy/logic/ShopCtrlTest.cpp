@@ -85,6 +85,7 @@ TEST_F(ShopTest, WhatIsOfferedFollowsThePurchaseRecord) {
 
 TEST_F(ShopTest, AnUntakenPurchaseIsFoundInTheWholeCatalogueButAOnceOnlyOneIsBookedOnce) {
     shop->GetAllShopItemData();
+    const int diamonds = store->GetItemCount(ItemHelper::Diamond, false);
     shop->Replenishment("velmora.22012", "t1");
     EXPECT_EQ(shop->GetPurchasedDict().at(12), 1);
 
@@ -94,7 +95,7 @@ TEST_F(ShopTest, AnUntakenPurchaseIsFoundInTheWholeCatalogueButAOnceOnlyOneIsBoo
     EXPECT_EQ(shop->GetPurchasedDict().at(2), 1);
     EXPECT_EQ(shop->GetPayTimes(), 2);
     EXPECT_EQ(store->GetItemCount(ItemHelper::Coin, false), 1500);
-    EXPECT_EQ(store->GetItemCount(ItemHelper::Hint, false), 3);
+    EXPECT_EQ(store->GetItemCount(ItemHelper::Diamond, false), diamonds + 10);
 }
 
 TEST_F(ShopTest, ARequestTheStoreCannotTakeFailsAtOnce) {

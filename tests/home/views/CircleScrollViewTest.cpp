@@ -59,5 +59,24 @@ TEST_F(CircleScrollViewTest, PagesSitEvenlyAndADragSettlesOnTheNearestOrTheNextP
     EXPECT_EQ(pages->NowIndex(), 3);
 }
 
+TEST_F(CircleScrollViewTest, AListWithItsOwnFirstAndLastCellsPlacesThemAtItsEnds) {
+    auto* list = Make<CircleScrollViewCustomStartEnd>(CircleScrollView_Direction::Vertical, 1);
+    Node* head = Node::Create("Head", &list->GetNode());
+    head->SetSizeDelta({300, 150});
+    Node* tail = Node::Create("Tail", &list->GetNode());
+    tail->SetSizeDelta({300, 50});
+    list->m_StartCellTemplate = head;
+    list->m_EndCellTemplate = tail;
+    list->m_Spacing = 10;
+    list->ShowList(1);
+    EXPECT_EQ(list->CellAt(0), nullptr) << "nothing for fewer than two entries";
+    list->ShowList(3);
+    ASSERT_NE(list->CellAt(2), nullptr);
+    EXPECT_EQ(list->CellAt(0)->Size(), Vec2(300, 150));
+    EXPECT_EQ(list->CellAt(1)->AnchoredPosition(), Vec2(0, -160));
+    EXPECT_EQ(list->CellAt(2)->AnchoredPosition(), Vec2(0, -270));
+    EXPECT_EQ(list->CellAt(2)->Size(), Vec2(300, 50));
+}
+
 } // namespace
 } // namespace Velmora

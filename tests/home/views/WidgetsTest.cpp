@@ -6,6 +6,7 @@
 #include "home/views/CommonTipMgr.h"
 #include "home/views/GlobalRewardsTip.h"
 #include "home/views/LongPressButtonController.h"
+#include "home/views/PageButtonController.h"
 #include "home/views/SimpleCountDown.h"
 #include "utils/TimeSpan.h"
 
@@ -145,6 +146,29 @@ TEST_F(WidgetsTest, ABoosterCoolsDownAfterAUseThatWorkedAndABackButtonTakesOneCl
     Clock::Advance(0.81);
     back->ClickBtn();
     EXPECT_EQ(backs, 2);
+}
+
+TEST_F(WidgetsTest, APageSelectorUsesDotsUpToSixPagesAndKeepsItsIndexInRange) {
+    Node* node = Node::Create("Pages", canvas);
+    auto* pages = node->AddComponent<PageButtonController>();
+    pages->pointTemplate = Node::Create("Dot", node);
+    pages->numberLabel = Node::Create("Number", node)->AddComponent<Label>();
+    std::vector<int> asked;
+    pages->Init(6, 0, [&asked](int index) {
+        asked.push_back(index);
+        return true;
+    });
+    EXPECT_EQ(pages->PointCount(), 6);
+    EXPECT_EQ(node->Size().x, 40 * 6 + 62 * 2);
+    pages->SetIndex(-3, true);
+    EXPECT_EQ(pages->CurrentIndex(), 0);
+    pages->SetIndex(99, true);
+    EXPECT_EQ(pages->CurrentIndex(), 5);
+    EXPECT_EQ(asked, (std::vector<int>{0, 5}));
+
+    pages->Init(7, 0, [](int) { return true; });
+    EXPECT_EQ(pages->PointCount(), 0);
+    EXPECT_EQ(pages->LabelText(), "-Pages_Numbers-") << "a label, with the text the test has not got";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "services/logic/CustomerChat.h"
 #include "services/logic/CustomerService.h"
 #include "services/logic/PlatformManager.h"
+#include "services/logic/SDKManager.h"
 #include "support/engine/EngineTest.h"
 #include "support/logic/FakeNativeBridge.h"
 #include "utils/Debugger.h"
@@ -15,7 +16,7 @@ namespace {
 
 class FakeChat : public CustomerChat {
 public:
-    void Start(const CustomerChatSetup& setup, const Json&, Action<bool> done) override {
+    void Start(const CustomerChatSetup& setup, const Json&, Action<bool, std::string> done) override {
         appKey = setup.appKey;
         started = std::move(done);
     }
@@ -27,7 +28,7 @@ public:
     bool IsConversationOpen() const override { return shown > 0; }
 
     std::string appKey;
-    Action<bool> started;
+    Action<bool, std::string> started;
     std::vector<Json> users;
     int shown = 0;
     std::string opened;
@@ -114,6 +115,24 @@ TEST_F(PlatformManagerTest, TheAdLayerIsPumpedEachFrameAndAnswersNothingBeforeIt
     EXPECT_EQ(second->plays, 1);
 }
 
+TEST_F(PlatformManagerTest, TheStoreManagerIsMadeOnceAndRequestsBeforeItAreDropped) {
+    int answers = 0;
+    IapUserDefineData pay;
+    pay.platformProductId = "coins_199";
+    pay.userPurchaseCallback = [&answers](const std::any&, SDKPurchaseResult, const std::string&) { ++answers; };
+    manager.SDKPay(pay);
+    EXPECT_EQ(manager.SDKGetLocalizedProducts(), nullptr);
+    EXPECT_EQ(answers, 0);
+
+    IapUserDefineData init;
+    init.distChannel = DistChannel::Google;
+    manager.InitSDK(init);
+    SDKManager* store = manager.Store();
+    ASSERT_NE(store, nullptr);
+    manager.InitSDK(init);
+    EXPECT_EQ(manager.Store(), store);
+}
+
 TEST_F(PlatformManagerTest, MailLinksKeepSubjectAndBodyAsText) {
     EXPECT_TRUE(PlatformManager::ContactUs("help@example.org", "Lost coins & gems", "Level 12\nid #7"));
     ASSERT_EQ(device.opener->opened.size(), 1u);
@@ -129,13 +148,13 @@ TEST_F(PlatformManagerTest, TheConversationOpensOnlyOnceTheChatHasStarted) {
     manager.ShowConversation();
     EXPECT_EQ(chat->shown, 0);
 
-    chat->started(false);
+    chat->started(false, "refused");
     manager.ShowConversation();
     EXPECT_FALSE(manager.IsInitSupport());
     EXPECT_TRUE(chat->users.empty());
     EXPECT_EQ(chat->shown, 0);
 
-    chat->started(true);
+    chat->started(true, "started");
     manager.ShowConversation();
     EXPECT_EQ(chat->shown, 1);
     EXPECT_EQ(chat->opened, "E002: Hi, how can we help you?");

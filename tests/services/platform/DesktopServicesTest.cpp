@@ -31,7 +31,7 @@ TEST_F(DesktopServicesTest, NoServiceAnswersInsideTheCall) {
         {"social", [&] { services.social->Initialize([&] { ++answers; }); }},
         {"readiness", [&] { services.appAnalytics->CheckReadiness([&](bool) { ++answers; }); }},
         {"advertising id", [&] { services.attribution->AdvertisingId([&](const std::string&) { ++answers; }); }},
-        {"chat", [&] { services.customerChat->Start({}, Json::object(), [&](bool) { ++answers; }); }},
+        {"chat", [&] { services.customerChat->Start({}, Json::object(), [&](bool, std::string) { ++answers; }); }},
         {"notifications", [&] { services.notifications->Start({"local_channel"}, [&] { ++answers; }); }},
         {"share", [&] { services.native->Share({}, [&](ShareResult, const std::string&) { ++answers; }); }},
     };

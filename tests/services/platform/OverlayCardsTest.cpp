@@ -76,7 +76,7 @@ TEST_F(OverlayCardsTest, ThePurchaseSheetShowsAboveEverythingAndAnswersItsButton
 TEST_F(OverlayCardsTest, TheAdCountsDownThenOffersCloseAndAnswersByItself) {
     Show(CardKind::Ad, "complete", 3);
     RunFrames(2);
-    EXPECT_EQ(Card()->Find<Label>("Countdown")->text, "3 s");
+    EXPECT_EQ(Card()->Find<Label>("CountdownPill/Countdown")->text, "3 s");
     EXPECT_TRUE(Card()->Find("Skip")->IsActiveInHierarchy());
     Click("Body");
     RunSeconds(2.5f);

@@ -14,6 +14,7 @@ namespace Velmora {
 class ShippedGameTest : public SaveTest {
 protected:
     void StartGame() {
+        BeforeStart();
         EXPECT_TRUE(Assets::Mount(Assets::DefaultPack()));
         ConfigManager::LoadAllConfig();
         EXPECT_TRUE(RunUntil([] { return ConfigManager::IsLoadOver(); }));
@@ -29,6 +30,8 @@ protected:
         StartGame();
     }
 
+    /// For a fixture that sets up each run before the game starts (a run's clock starts anew).
+    virtual void BeforeStart() {}
     /// For a fixture that keeps pointers into the new root.
     virtual void OnGameStarted() {}
 

@@ -1,0 +1,20 @@
+#include "services/logic/GDPRCtrl.h"
+
+#include "data/config/FeatureConfigMgr.h"
+
+namespace Velmora {
+
+void GDPRCtrl::SetPrivacyState(GDPRPrivacyState state) {
+    record.state = state;
+    SetIsNeedSave(true);
+}
+
+bool GDPRCtrl::IsOpenGdpr() {
+    return FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::GDPR_IsEnable) != 0;
+}
+
+std::string GDPRCtrl::GetPrivateUrl() {
+    return FeatureConfigMgr::GetValueByKey<std::string>(FeatureConfigEnum::GDPR_PrivacyUrl);
+}
+
+} // namespace Velmora

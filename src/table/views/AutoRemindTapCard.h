@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "tools/logic/IntervalTriggerMgr.h"
+
+namespace Velmora {
+
+class BasePlayCtrl;
+class PlaygroundLayer;
+
+/// The idle tap reminder: after a quiet spell it shows the first hint step where it lies, a few times over, without
+/// moving it. Its timer is an entry of the interval-trigger manager, enabled by every release of a card and disabled
+/// while the deal is dealt, hinted, won or covered; any touch or key removes a reminder on screen. It draws through
+/// the table's hint layer.
+class AutoRemindTapCard : public Component, public IIntervalTrigger {
+public:
+    void Init(BasePlayCtrl* basePlayCtrl, PlaygroundLayer* playgroundLayer);
+    void StartAutoRemindCircle(bool resetCD);
+    void StopAutoRemindCircle();
+    /// Removes a reminder on the table and stops the running one.
+    void StopAutoTip();
+    void TriggerByInterval(const void* key) override;
+    bool CheckAutoTipEnable() const;
+    bool IsReminding() const { return reminder.IsRunning(); }
+
+    int showTimes = 3;
+    VELMORA_FIELDS(showTimes)
+
+protected:
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+private:
+    Routine Remind();
+
+    BasePlayCtrl* playCtrl = nullptr;
+    Handle<PlaygroundLayer> playground;
+    RoutineHandle reminder;
+    bool registered = false;
+};
+
+} // namespace Velmora

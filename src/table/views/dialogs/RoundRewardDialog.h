@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/window/UIWindowBase.h"
+
+namespace Velmora {
+
+class Animator;
+class Button;
+class Label;
+class SpriteImage;
+struct BaseCompleteData;
+
+VELMORA_ENUM(LevelSummaryRecordParamType, None = 0, Score = 1, Time = 2, Moves = 3, All = 4);
+
+/// The result window of a won deal: its score, time and moves, what it paid, whether the score is a record of today
+/// or of all time, and a video that multiplies the coins. Every way out (continue, the video, the back key) goes
+/// home, where the rewards fly in.
+class RoundRewardDialog : public UIWindowBase {
+public:
+    /// Seconds the buttons stay locked while the window opens.
+    static constexpr float kOpenSeconds = 1;
+    static constexpr float kOutSeconds = 0.13333334f;
+
+    void InitExternalData(const std::any& data) override;
+    void AfterOpen() override;
+    void LockAllButton() override;
+    void UnLockAllButton() override;
+    void DoAndroidBack() override;
+
+    /// 2 for a score above the all-time best, 1 above today's best, else 0; an equal score is no record.
+    static int GetRecordType(const BaseCompleteData& record, LevelSummaryRecordParamType paramType);
+    const std::shared_ptr<BaseCompleteData>& Record() const { return baseCompleteUIData; }
+
+    Handle<Label> highScoreTitle;
+    Handle<Label> highScore;
+    Handle<Label> scoreNum;
+    Handle<Label> timeNum;
+    Handle<Label> moveNum;
+    Handle<Label> coinNum;
+    Handle<Label> expNum;
+    Handle<Label> starNum;
+    Handle<Node> starHolder;
+    Handle<Label> keyNum;
+    Handle<Node> keyHolder;
+    Handle<Label> rvMultiBtnNum;
+    Handle<Label> rvMultiArrowNum;
+    Handle<Button> rvBtn;
+    Handle<Button> okBtn;
+    Handle<Node> puzzleRoot;
+    Handle<SpriteImage> puzzleIcon;
+    Handle<Label> puzzleNum;
+    Handle<Animator> animator;
+    VELMORA_FIELDS(highScoreTitle, highScore, scoreNum, timeNum, moveNum, coinNum, expNum, starNum, starHolder, keyNum,
+                   keyHolder, rvMultiBtnNum, rvMultiArrowNum, rvBtn, okBtn, puzzleRoot, puzzleIcon, puzzleNum, animator)
+
+private:
+    void InitContent();
+    void OnClickOk();
+    void OnClickRv();
+    Routine StartPlayAnimation();
+    Routine GoHome();
+
+    std::shared_ptr<BaseCompleteData> baseCompleteUIData;
+    VELMORA_ACTIONS(OnClickOk, OnClickRv)
+};
+
+} // namespace Velmora

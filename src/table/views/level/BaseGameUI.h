@@ -1,0 +1,197 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/host/Input.h"
+#include "play/BasePlayCtrl.h"
+#include "table/views/IPlaygroundGameUI.h"
+#include "ui/window/UIWindowBase.h"
+
+namespace Velmora {
+
+class Button;
+class GameUIBonusRewardItem;
+class GameUIBottomBar;
+class GameUITapToSkipItem;
+class GameUITopInfo;
+class SubmarineLayer;
+class PlaygroundLayer;
+struct BaseCompleteData;
+struct BaseGameUIData;
+
+VELMORA_ENUM(GameStuckCheckType, None = 0, DealCard = 1, UseHint = 2);
+
+/// The level screen, window 1: one deal played from the deal animation to the result window. It owns the card table,
+/// the top and bottom bars, the booster and auto-complete buttons and the tap-to-skip strip; it turns the table's
+/// taps and drags into steps of the play controller, which holds the rules engine, runs the checks after each move,
+/// the boosters, auto-complete and quick play, and the win sequence. It decides no rule itself.
+///
+/// Spread by topic: opening, level start, clock, cover and leaving (BaseGameUI.cpp); moves and the checks after them
+/// (BaseGameUIMoves.cpp); boosters (BaseGameUIBoosters.cpp); auto-complete and quick play
+/// (BaseGameUIAutoComplete.cpp); the win sequence (BaseGameUIWin.cpp).
+///
+/// Every routine of a deal is started through StartDealRoutine, so that leaving the level or dealing again stops
+/// them all and their input locks go with them. A deal is passed at most once.
+class BaseGameUI : public UIWindowBase, public IPlaygroundGameUI {
+public:
+    static constexpr int MOST_LAYER_ORDER = 200;
+    /// Seconds between the last column turned up and the deal being in play.
+    static constexpr float kFlipOverWait = 0.26f;
+    /// The shuffle button's cool-down after each shuffle, in seconds.
+    static constexpr float kShuffleCoolDown = 2.0f;
+
+    ~BaseGameUI() override;
+
+    // Window steps.
+    void InitExternalData(const std::any& data) override;
+    void BeforeOpen() override;
+    void AfterClose() override;
+    void OnCover() override;
+    void OnReveal() override;
+    int GetOwnLayer() const override { return MOST_LAYER_ORDER; }
+    int GetMostLayer() const override { return MOST_LAYER_ORDER; }
+    void RefreshBannerState() override;
+    void DoAndroidBack() override;
+    std::vector<std::string> ListEventInterests() override;
+    void HandleEvent(EventData& e) override;
+
+    /// Takes the play controller and starts the deal.
+    void Init(BasePlayCtrl* playCtrl, int levelID);
+    virtual void ShowLevelComplete(const std::shared_ptr<BaseCompleteData>& completeData);
+    virtual void ExitFromLevel(bool isBackHome);
+
+    // What the bars, the windows and the driver read.
+    BaseGameUIData* BaseUIData() const { return baseUIData.get(); }
+    GameUITopInfo* TopInfoItem() const { return topInfoItem; }
+    GameUIBottomBar* BottomBarItem() const { return bottomBarItem; }
+    GameUITapToSkipItem* TapToSkipItem() const { return tapToSkipItem; }
+    PlaygroundLayer* Playground() const { return playground; }
+    BasePlayCtrl* PlayCtrl() const { return playCtrl; }
+    GameLevelLifeState GameLifeState() const { return gameLevelLifeState; }
+    /// The deal has been won and handed to the level-pass sequence.
+    bool IsLevelPassed() const { return isLevelPassed; }
+    bool IsOperationStart() const { return isOperationStart; }
+
+    // IPlaygroundGameUI
+    GameLevelLifeState GetGameLevelLifeState() const override { return gameLevelLifeState; }
+    bool IsTop() const override { return UIWindowBase::IsTop(); }
+    bool IsCovered() const override { return isCoverd; }
+    PlaygroundLook GetPlaygroundLook() const override;
+    void MoveCardsByTap(SolitairePos startPos, int cardCount,
+                        KlondikeSolitaireSDK::SolitaireMoveType moveType) override;
+    void TryMoveCardsByDrag(SolitairePos startPos, SolitairePos endPos, int cardCount) override;
+    void OnClickDealReset(SolitaireStep step) override;
+    void OnClickFullScreen() override {}
+    void OnClickFullScreenBottom() override;
+    void PlayDiamondRewardAppearAni() override {}
+    void MoveCardByAutoCollect(KlondikeSolitaireSDK::SolitaireFreeStep freeStep) override;
+    void FlyBonusRewardToTarget(Node* icon, const CommonRewardItemData& reward) override;
+    void FlyBonusRewardUpward(Node* icon, const CommonRewardItemData& reward) override;
+    void AddPuzzleFragmentInLevel() override;
+    void StartRemindUseItemCircle(bool resetCD) override;
+    void ShowTapToSkip() override;
+    bool IsSkipWinAni() const override;
+
+    // Moves and the checks after them.
+    /// Answers whether a move was made.
+    bool TryMoveByDrag(SolitairePos startPos, SolitairePos endPos, int cardCount);
+    void UpdateTopInfo();
+    void OnBeforeExecuteMoveStep(KlondikeSolitaireSDK::SolitaireMoveType moveType,
+                                 const std::optional<SolitaireStep>& step);
+    void OnStartOperateCards(KlondikeSolitaireSDK::SolitaireMoveType moveType);
+    bool CheckGameFinish();
+    bool CheckAutoComplete();
+    bool CheckGameStuck(GameStuckCheckType checkType);
+    bool CheckUndoAvailable();
+    bool CheckQuickPlayForCollect(const SolitaireStep& lastStep, bool canAutoComplete);
+
+    // Boosters.
+    void OnClickHintItem();
+    void OnClickUndo();
+    /// Answers whether the deal was reshuffled.
+    bool OnClickShuffle();
+    void UseMagicStick(ItemUsedSourceType itemUsedSourceType);
+    void UpdateButtonState();
+
+    // Auto-complete and quick play.
+    void OnClickAutoCollect();
+
+    // The win sequence.
+    void OnLevelPass();
+    void ShowGameUIItemsOnPassLevel(bool isShow, bool withAni, bool onlyBottomFirst);
+
+    Handle<Node> gameLayer;
+    Handle<Button> btnShuffle;
+    Handle<Button> btnMagicBar;
+    Handle<Button> btnAutoCollect;
+    Handle<GameUITopInfo> topInfoItem;
+    Handle<GameUIBottomBar> bottomBarItem;
+    Handle<GameUITapToSkipItem> tapToSkipItem;
+    Handle<GameUIBonusRewardItem> bonusRewardItem;
+    Handle<SubmarineLayer> submarineLayer;
+    VELMORA_FIELDS(gameLayer, btnShuffle, btnMagicBar, btnAutoCollect, topInfoItem, bottomBarItem, tapToSkipItem,
+                   bonusRewardItem, submarineLayer)
+
+protected:
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+    std::shared_ptr<BaseGameUIData> baseUIData;
+    BasePlayCtrl* playCtrl = nullptr;
+
+private:
+    // Level start.
+    void StartLevel();
+    void OnPlaygroundReady();
+    Routine StartLevelAnimation(LoadLevelResult loadLevelResult);
+    void InitOnStartLevelAni(LoadLevelResult loadLevelResult);
+    void OnUpdatePerSecond();
+    void SetAllBarButtonsEnable(bool isEnable);
+    /// The use-item reminder's wait, started again with its count reset, or stopped.
+    void RemindUseItemCircle(bool start);
+
+    /// Routines of this deal; leaving or dealing again stops them.
+    RoutineHandle StartDealRoutine(Routine routine);
+    void StopDealRoutines();
+
+    // Boosters.
+    void InitButtonState();
+    void ShowItemButtons(bool isShow, bool withAnim, bool isOnInit);
+    void UpdateItemCountAndCost();
+    void OnClickShuffleButton() { OnClickShuffle(); }
+    void UseMagicItemInDebugMode() { UseMagicStick(ItemUsedSourceType::unknown); }
+    Routine StartUseMagicStick(KlondikeSolitaireSDK::SolitaireFreeStep freeStep);
+
+    // Auto-complete and quick play.
+    Routine StartAutoCollectAllCards();
+    void OnEachCardAutoComplete();
+    Routine StartQuickPlayForCollect(bool canAutoComplete);
+    void StartQuickPlay(bool canAutoComplete, bool stopRunning);
+
+    // The win sequence.
+    Routine StartWinAnimation();
+    /// The mini-games' and ads' hooks of a won deal: once a deal, also when the deal is left during the sequence.
+    void RunLevelPassHooks();
+    Routine StartShowLevelComplete(std::shared_ptr<BaseCompleteData> levelCompleteData);
+    std::shared_ptr<BaseCompleteData> PassLevel();
+
+    Handle<PlaygroundLayer> playground;
+    bool isCoverd = false;
+    float timeForPerSecond = 0;
+    GameLevelLifeState gameLevelLifeState = GameLevelLifeState::Empty;
+    bool isOperationStart = false;
+    bool isQuickPlayInterrupted = false;
+    bool isLevelPassed = false;
+    bool levelPassHooksDone = false;
+    bool isCreatingPlayground = false;
+    RoutineHandle quickplayRoutine;
+    std::vector<RoutineHandle> dealRoutines;
+    /// The shuffle button answers no tap until this clock time.
+    double shuffleReadyAt = 0;
+
+    VELMORA_ACTIONS(OnClickShuffleButton, UseMagicItemInDebugMode, OnClickAutoCollect)
+};
+
+} // namespace Velmora

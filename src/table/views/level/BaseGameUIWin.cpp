@@ -1,0 +1,174 @@
+#include "data/config/SolitaireArtConfigMgr.h"
+#include "data/config/SoundConfigManager.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "events/logic/MiniGameBingoCtrl.h"
+#include "events/logic/MiniGamePigCtrl.h"
+#include "events/logic/MiniGamePuzzleCtrl.h"
+#include "events/logic/MiniGameRaceCtrl.h"
+#include "play/BasePlayCtrl.h"
+#include "play/DailyChallengePlayCtrl.h"
+#include "play/GameCtrl.h"
+#include "play/MainLevelPlayCtrl.h"
+#include "services/logic/GameLogController.h"
+#include "table/views/PlaygroundLayer.h"
+#include "table/views/PlaygroundWinAniLayer.h"
+#include "table/views/level/BaseGameUI.h"
+#include "table/views/level/GameUIBonusRewardItem.h"
+#include "table/views/level/GameUIBottomBar.h"
+#include "table/views/level/GameUITapToSkipItem.h"
+#include "table/views/level/GameUITopInfo.h"
+#include "ui/data/BaseCompleteData.h"
+#include "ui/data/BaseGameUIData.h"
+#include "utils/Debugger.h"
+
+namespace Velmora {
+
+void BaseGameUI::OnLevelPass() {
+    // A deal pays once: whatever finishes it again (quick play, auto-complete, a second routine) stops here.
+    if (isLevelPassed || !playCtrl || !playground) {
+        return;
+    }
+    isLevelPassed = true;
+    quickplayRoutine.Stop();
+    playground->OnLevelPass();
+    RemindUseItemCircle(false);
+    if (topInfoItem) {
+        topInfoItem->OnLevelPass(playCtrl->GetLevelScore(), playCtrl->GetLevelDuration());
+    }
+    if (baseUIData) {
+        baseUIData->SetTopBarClickEnable(false);
+    }
+    SetAllBarButtonsEnable(false);
+    if (bottomBarItem) {
+        bottomBarItem->ShowBottomBar(false, true, false);
+    }
+    CheckAutoComplete();
+    playground->SetAllCardsTriggerAreaEnable(false, false);
+    StartDealRoutine(StartWinAnimation());
+}
+
+std::shared_ptr<BaseCompleteData> BaseGameUI::PassLevel() {
+    if (!baseUIData) {
+        return nullptr;
+    }
+    if (auto* main = dynamic_cast<MainLevelPlayCtrl*>(playCtrl)) {
+        return main->PassLevel(*baseUIData);
+    }
+    if (auto* daily = dynamic_cast<DailyChallengePlayCtrl*>(playCtrl)) {
+        return daily->PassLevel(*baseUIData);
+    }
+    return nullptr;
+}
+
+void BaseGameUI::RunLevelPassHooks() {
+    if (levelPassHooksDone) {
+        return;
+    }
+    levelPassHooksDone = true;
+    GameCtrl* game = GameCtrl::Instance();
+    if (!game) {
+        return;
+    }
+    if (MiniGamePuzzleCtrl* puzzle = game->MiniGamePuzzle(); puzzle && puzzle->CheckInActivity(false)) {
+        puzzle->OnLevelPass();
+    }
+    if (MiniGamePigCtrl* pig = game->MiniGamePig(); pig && pig->CheckInActivity(false)) {
+        pig->OnLevelPass();
+    }
+    game->LogController().LogNewbieStep(NewbieStep::guide_win_anim);
+    if (MiniGameBingoCtrl* bingo = game->MiniGameBingo(); bingo && bingo->CheckInActivity()) {
+        bingo->OnLevelPass();
+    }
+    if (MiniGameRaceCtrl* race = game->MiniGameRace()) {
+        race->OnLevelPass();
+    }
+}
+
+Routine BaseGameUI::StartWinAnimation() {
+    SoundConfigManager::Instance().StopLongAudio(SoundConfigEnum::au_game_autoCollect, true);
+    std::shared_ptr<BaseCompleteData> levelCompleteData = PassLevel();
+    co_await Seconds(SolitaireArtConfigMgr::GetValueByKey<float>(SolitaireArtConfigEnum::Common_CardMoveDuration));
+    RunLevelPassHooks();
+    const int winAniId = baseUIData ? baseUIData->GetNextWinAniPathId() : 0;
+    PlaygroundWinAniLayer* winLayer = playground->WinAniLayer();
+    if (winLayer) {
+        winLayer->SetWinAniIdBeforePlayWinAni(winAniId);
+    }
+    if (winLayer && winLayer->IsNeedWinAni()) {
+        gameLevelLifeState = GameLevelLifeState::WinAnimation;
+        co_await StartDealRoutine(playground->StartWiniAni());
+    } else {
+        Debugger::LogDWarning("StartWinAnimation skip by setting");
+    }
+    if (gameLevelLifeState == GameLevelLifeState::ExitFromGame) {
+        co_return;
+    }
+    // The items go, an interstitial may show, and the result follows.
+    ShowGameUIItemsOnPassLevel(false, true, false);
+    if (baseUIData) {
+        baseUIData->PlayInterstitialAd(2, nullptr, nullptr);
+    }
+    if (tapToSkipItem) {
+        tapToSkipItem->ShowTipItem(false, false);
+    }
+    co_await StartDealRoutine(StartShowLevelComplete(std::move(levelCompleteData)));
+}
+
+Routine BaseGameUI::StartShowLevelComplete(std::shared_ptr<BaseCompleteData> levelCompleteData) {
+    if (gameLevelLifeState == GameLevelLifeState::ExitFromGame) {
+        co_return;
+    }
+    gameLevelLifeState = GameLevelLifeState::LevelSummary;
+    if (tapToSkipItem) {
+        tapToSkipItem->ShowTipItem(false, false);
+    }
+    Debugger::LogD("LevelPass now...");
+    co_await Seconds(0.2f);
+    ShowGameUIItemsOnPassLevel(false, true, false);
+    ShowLevelComplete(levelCompleteData);
+}
+
+void BaseGameUI::ShowLevelComplete(const std::shared_ptr<BaseCompleteData>& completeData) {
+    if (completeData) {
+        completeData->gameUITopInfo = topInfoItem;
+    }
+    if (baseUIData) {
+        baseUIData->SetTopBarClickEnable(true);
+    }
+}
+
+void BaseGameUI::ShowGameUIItemsOnPassLevel(bool isShow, bool withAni, bool onlyBottomFirst) {
+    if (bottomBarItem) {
+        bottomBarItem->ShowBottomBar(isShow, withAni, false);
+    }
+    if (topInfoItem) {
+        topInfoItem->ShowTopBar(isShow, withAni);
+    }
+    if (btnAutoCollect) {
+        btnAutoCollect->GetNode().SetActive(false);
+    }
+    if (!onlyBottomFirst && playground) {
+        playground->ShowAllCards(isShow, withAni, false);
+    }
+}
+
+void BaseGameUI::FlyBonusRewardToTarget(Node* icon, const CommonRewardItemData& /*reward*/) {
+    if (bonusRewardItem && icon) {
+        bonusRewardItem->FlyBonusRewardToTarget(icon->WorldPosition());
+    }
+}
+
+void BaseGameUI::FlyBonusRewardUpward(Node* icon, const CommonRewardItemData& reward) {
+    if (bonusRewardItem && icon) {
+        bonusRewardItem->FlyBonusRewardUpwards(icon->WorldPosition(), reward.ID, reward.Count);
+    }
+}
+
+void BaseGameUI::AddPuzzleFragmentInLevel() {
+    if (GameCtrl* game = GameCtrl::Instance()) {
+        game->HasPuzzleFrag = true;
+    }
+}
+
+} // namespace Velmora

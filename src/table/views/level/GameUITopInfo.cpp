@@ -1,0 +1,216 @@
+#include "table/views/level/GameUITopInfo.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/config/SolitaireArtConfigMgr.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
+#include "framework/Components.h"
+#include "play/BasePlayCtrl.h"
+#include "table/views/level/BaseGameUI.h"
+#include "ui/data/BaseGameUIData.h"
+#include "utils/TextFormat.h"
+#include "utils/TimeSpan.h"
+#include "utils/ToolDateTime.h"
+
+namespace Velmora {
+
+namespace {
+
+std::string Clock(float seconds) {
+    return ToolDateTime::GetTimeCountDownString(TimeSpan::FromSeconds(std::max(0.0f, std::floor(seconds))));
+}
+
+} // namespace
+
+void GameUITopInfo::OnCreate() {
+    if (EventComponent* events = GameMain::Event()) {
+        events->RegisterObserver(this);
+    }
+}
+
+void GameUITopInfo::Init(BasePlayCtrl* newPlayCtrl, BaseGameUI* newGameUI) {
+    playCtrl = newPlayCtrl;
+    gameUI = newGameUI;
+    ResetAllValues();
+    const BaseGameUIData* record = newGameUI ? newGameUI->BaseUIData() : nullptr;
+    ShowTimer(!record || record->isShowTimer);
+    // Before it appears: clear, and on the tutorial level without the corner buttons.
+    if (contentCG) {
+        contentCG->alpha = 0;
+    }
+    const bool corners = !record || !record->isTutorialLevel;
+    for (const Handle<Button>& button : {btnSetting, btnCollect}) {
+        if (button) {
+            button->GetNode().SetActive(corners);
+        }
+    }
+}
+
+void GameUITopInfo::ResetAllValues() {
+    scoreTween.Kill();
+    timeTween.Kill();
+    if (timeValueText) {
+        timeValueText->SetText(Clock(0));
+    }
+    if (ScoreValueText) {
+        ScoreValueText->SetText("0");
+    }
+    if (moveValueText) {
+        moveValueText->SetText("0");
+    }
+    if (progress) {
+        progress->SetValue(0, false);
+    }
+    levelDurationInView = 0;
+    scoreInView = 0;
+    finalScore = 0;
+    isLevelPassInView = false;
+    if (debugInfoLayer) {
+        debugInfoLayer->SetActive(false);
+    }
+}
+
+void GameUITopInfo::SetTimeOnUpdate(float durationTime) {
+    levelDurationInView = durationTime;
+    if (!isLevelPassInView && timeValueText) {
+        timeValueText->SetText(Clock(durationTime));
+    }
+}
+
+void GameUITopInfo::SetScore(int score) {
+    scoreInView = score;
+    if (ScoreValueText) {
+        ScoreValueText->SetText(std::to_string(score));
+    }
+}
+
+void GameUITopInfo::SetMoveStepCount(int stepCount) {
+    if (moveValueText) {
+        moveValueText->SetText(std::to_string(stepCount));
+    }
+}
+
+void GameUITopInfo::SetSolitaireDebugInfo(int curLevel, int hardLevel, bool isDraw3, int seed) {
+    if (seedText) {
+        seedText->SetText(FormatText("{0}({1})\n{2}\n{3}\n{4}\n", curLevel, curLevel,
+                                     std::string(EnumName(static_cast<SolitaireHardLevel>(hardLevel))),
+                                     isDraw3 ? "draw3" : "draw1", seed));
+    }
+}
+
+void GameUITopInfo::UpdatePerSecond() {
+    const BaseGameUIData* record = gameUI ? gameUI->BaseUIData() : nullptr;
+    if (collectRedPoint && record) {
+        collectRedPoint->SetActive(record->CheckRedPointInCollectionBtn());
+    }
+}
+
+void GameUITopInfo::ShowProgress(float score) {
+    if (!progress || !playCtrl) {
+        return;
+    }
+    const int third = playCtrl->GetStarScoreCost(3);
+    progress->SetValue(third > 0 ? std::min(1.0f, score / static_cast<float>(third)) : 0.0f, false);
+}
+
+void GameUITopInfo::OnLevelPass(int /*scoreForMove*/, float /*levelDurationTime*/) {
+    isLevelPassInView = true;
+    const float countTime =
+        SolitaireArtConfigMgr::GetValueByKey<float>(SolitaireArtConfigEnum::Win_ScoreForTimeProgressDuration);
+    // The final score is worked out from the duration the bar last showed and the deal's moves.
+    finalScore = playCtrl
+                     ? playCtrl->GetLevelScoreTotal(static_cast<int>(levelDurationInView), playCtrl->GetMoveStepCount())
+                     : scoreInView;
+    const int from = scoreInView;
+    scoreTween.Kill();
+    timeTween.Kill();
+    scoreTween = Tweens::Value<float>(GetNode(), static_cast<float>(from), static_cast<float>(finalScore), countTime,
+                                      [this](float value) {
+                                          ShowProgress(value);
+                                          if (ScoreValueText) {
+                                              ScoreValueText->SetText(std::to_string(static_cast<int>(value)));
+                                          }
+                                      });
+    scoreTween.OnComplete({this, [this] {
+                               ShowProgress(static_cast<float>(finalScore));
+                               scoreInView = finalScore;
+                               if (ScoreValueText) {
+                                   ScoreValueText->SetText(std::to_string(finalScore));
+                               }
+                           }});
+    timeTween = Tweens::Value<float>(GetNode(), levelDurationInView, 0.0f, countTime, [this](float value) {
+        if (timeValueText) {
+            timeValueText->SetText(Clock(value));
+        }
+    });
+    timeTween.OnComplete({this, [this] {
+                              if (timeValueText) {
+                                  timeValueText->SetText(Clock(0));
+                              }
+                          }});
+}
+
+void GameUITopInfo::ShowTopBar(bool isShow, bool withAni) {
+    if (!withAni) {
+        GetNode().SetActive(isShow);
+        return;
+    }
+    GetNode().SetActive(true);
+    if (animator) {
+        animator->SetEnabled(true);
+        animator->Play(isShow ? "Appear" : "Disappear");
+    } else if (contentCG) {
+        contentCG->alpha = isShow ? 1.0f : 0.0f;
+    }
+}
+
+void GameUITopInfo::SetAllButtonEnable(bool isEnable) {
+    for (const Handle<Button>& button : {btnSetting, btnCollect}) {
+        if (button) {
+            button->interactable = isEnable;
+        }
+    }
+}
+
+void GameUITopInfo::ShowTimer(bool show) {
+    if (timeLabel) {
+        timeLabel->SetActive(show);
+    }
+}
+
+void GameUITopInfo::OnClickSetting() {
+    if (const BaseGameUIData* record = gameUI ? gameUI->BaseUIData() : nullptr) {
+        record->OnClickSetting();
+    }
+}
+
+void GameUITopInfo::OnClickCollection() {
+    if (const BaseGameUIData* record = gameUI ? gameUI->BaseUIData() : nullptr) {
+        record->OnClickCollection();
+    }
+}
+
+std::vector<std::string> GameUITopInfo::ListEventInterests() {
+    return {"ui_gameplay_refresh_showtimer", "keyboard_up", "show_level_seed_info"};
+}
+
+void GameUITopInfo::HandleEvent(EventData& e) {
+    if (e.Name() == "ui_gameplay_refresh_showtimer") {
+        if (const bool* show = std::any_cast<bool>(&e.Body())) {
+            if (BaseGameUIData* record = gameUI ? gameUI->BaseUIData() : nullptr) {
+                record->isShowTimer = *show;
+            }
+            ShowTimer(*show);
+        }
+    }
+}
+
+VELMORA_COMPONENT(GameUITopInfo);
+
+} // namespace Velmora

@@ -1,0 +1,35 @@
+#include "table/views/level/MagicStickItem.h"
+
+#include "data/config/SoundConfigManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Tween.h"
+#include "engine/scene/Node.h"
+#include "table/views/GameCardItem.h"
+
+namespace Velmora {
+
+Routine MagicStickItem::StartUseMagicStick(GameCardItem* target, Action<> onHit) {
+    if (!target) {
+        onHit();
+        co_return;
+    }
+    const SoundConfigManager& sounds = SoundConfigManager::Instance();
+    sounds.PlayAudio(SoundConfigEnum::au_game_magicAppear);
+    if (animator) {
+        animator->Play("Appear");
+    }
+    const Node& card = target->GetNode();
+    Tweens::MoveWorld(GetNode(), card.ToWorld(card.LocalRect().Center() + Vec2(0, kAboveCard)), kHitDuration);
+    co_await Seconds(kHitDuration);
+    sounds.PlayAudio(SoundConfigEnum::au_game_magicHit);
+    if (animator) {
+        animator->Play("Open");
+    }
+    co_await Seconds(kHitDuration * 3 / 5);
+    onHit();
+    co_await Seconds(kHitDuration * 2 / 5);
+}
+
+VELMORA_COMPONENT(MagicStickItem);
+
+} // namespace Velmora

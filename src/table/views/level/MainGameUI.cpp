@@ -1,0 +1,81 @@
+#include "table/views/level/MainGameUI.h"
+
+#include "data/config/SoundConfigManager.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "play/DailyChallengePlayCtrl.h"
+#include "play/GameCtrl.h"
+#include "play/MainLevelPlayCtrl.h"
+#include "services/logic/GameLogController.h"
+#include "table/views/level/GameUIBonusRewardItem.h"
+#include "table/views/level/GameUIBottomBar.h"
+#include "table/views/level/GameUITapToSkipItem.h"
+#include "table/views/level/GameUITopInfo.h"
+#include "table/views/level/RemindUseItem.h"
+#include "table/views/level/SubmarineLayer.h"
+#include "ui/data/BaseCompleteData.h"
+#include "ui/data/BaseGameUIData.h"
+#include "utils/Debugger.h"
+
+namespace Velmora {
+
+using KlondikeSolitaireSDK::SolitaireMode;
+
+int MainGameUI::DailyLevelId(const DailyChallengeDayData& day) {
+    return day.Year * 100000 + day.Month * 1000 + day.Day * 10 + static_cast<int>(day.enterLevel);
+}
+
+void MainGameUI::InitExternalData(const std::any& data) {
+    // The window controller hands the record through its base; a record of a mode's own type is taken as well.
+    std::any record = data;
+    if (const auto* main = std::any_cast<std::shared_ptr<MainGameUIData>>(&data)) {
+        record = std::static_pointer_cast<BaseGameUIData>(*main);
+    } else if (const auto* daily = std::any_cast<std::shared_ptr<DailyChallengeGameUIData>>(&data)) {
+        record = std::static_pointer_cast<BaseGameUIData>(*daily);
+    }
+    BaseGameUI::InitExternalData(record);
+    if (auto* main = dynamic_cast<MainGameUIData*>(baseUIData.get()); main && main->mainLevelPlayCtrl) {
+        Init(main->mainLevelPlayCtrl, main->levelID);
+    } else if (auto* daily = dynamic_cast<DailyChallengeGameUIData*>(baseUIData.get());
+               daily && daily->DailyChallengeCtrl) {
+        daily->DailyChallengeCtrl->SetDailyLevelData(daily->dailyLevelData);
+        Init(daily->DailyChallengeCtrl, DailyLevelId(daily->dailyLevelData));
+    } else {
+        Debugger::LogDError("error in MainGameUI InitExternalData");
+    }
+}
+
+void MainGameUI::AfterClose() {
+    BaseGameUI::AfterClose();
+}
+
+void MainGameUI::ShowLevelComplete(const std::shared_ptr<BaseCompleteData>& completeData) {
+    BaseGameUI::ShowLevelComplete(completeData);
+    SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_game_pass);
+    if (!baseUIData) {
+        return;
+    }
+    GameCtrl* game = GameCtrl::Instance();
+    if (auto main = std::dynamic_pointer_cast<MainCompleteUIData>(completeData)) {
+        if (game) {
+            game->LogController().LevelEndOnShowSummary(SolitaireMode::Main, LevelEndType::success);
+        }
+        baseUIData->ShowMainCompleteUI(main);
+    } else if (auto daily = std::dynamic_pointer_cast<DailyChallengeCompleteUIData>(completeData)) {
+        if (game) {
+            game->LogController().LevelEndOnShowSummary(SolitaireMode::DailyChallenge, LevelEndType::success);
+        }
+        baseUIData->ShowDailyCompleteUI(daily);
+    } else if (auto bet = std::dynamic_pointer_cast<BetCompleteUIData>(completeData)) {
+        if (game) {
+            game->LogController().LevelEndOnShowSummary(SolitaireMode::Bet, LevelEndType::success);
+        }
+        baseUIData->ShowBetCompleteUI(bet);
+    } else {
+        Debugger::LogDError("error in MainGameUI ShowLevelComplete");
+    }
+}
+
+VELMORA_COMPONENT(MainGameUI);
+
+} // namespace Velmora

@@ -1,0 +1,231 @@
+#include <memory>
+
+#include "data/config/ABTestController.h"
+#include "data/config/FeatureConfigMgr.h"
+#include "economy/logic/DailyMissionCtrl.h"
+#include "economy/logic/PlayerPropertyCtrl.h"
+#include "events/logic/MiniGamePuzzleCtrl.h"
+#include "framework/Components.h"
+#include "home/logic/PlayerInfoCtrl.h"
+#include "home/logic/PlayerSettingCtrl.h"
+#include "play/DailyChallengePlayCtrl.h"
+#include "play/GameCtrl.h"
+#include "play/MainLevelPlayCtrl.h"
+#include "services/logic/GameLogController.h"
+#include "ui/controller/GameViewController.h"
+#include "ui/data/BaseGameUIData.h"
+#include "ui/data/DrawModeConfirmUIData.h"
+#include "ui/data/GamePauseUIData.h"
+#include "ui/data/GameStuckUIData.h"
+#include "ui/data/HelpContentUIData.h"
+#include "utils/Debugger.h"
+
+namespace Velmora {
+
+using KlondikeSolitaireSDK::SolitaireMode;
+
+namespace {
+
+/// A pause or draw-mode choice reaches the logic this long after its window starts closing.
+constexpr float kChoiceDelay = 0.4f;
+
+void Broadcast(const char* name) {
+    if (EventComponent* events = GameMain::Event()) {
+        events->Broadcast(name);
+    }
+}
+
+/// A deal carries a puzzle fragment while the puzzle runs and has one to give.
+bool WithPuzzleFragment(const GameCtrl& game) {
+    const MiniGamePuzzleCtrl* puzzle = game.MiniGamePuzzle();
+    return puzzle && puzzle->CheckInActivity(true) && puzzle->CheckHasFragmentOnEnterLevel();
+}
+
+} // namespace
+
+void GameViewController::FillBaseGameUIData(BaseGameUIData& record) {
+    record.gameMode = gameCtrl->CurGameMode();
+    if (const PlayerSettingCtrl* settings = gameCtrl->PlayerSetting()) {
+        record.isShowTimer = settings->IsShowTimer();
+        record.isBottomToolBarStayInGame = settings->IsBottomToolBarStayInGame();
+        record.isCardFontBoldFaced = settings->IsCardBoldFaced();
+        record.isRightHanded = settings->IsRightHanded();
+        record.isQuickPlayForCollect = settings->IsQuickPlayForCollect();
+    }
+    if (PlayerPropertyCtrl* store = gameCtrl->PlayerProperty()) {
+        if (const auto back = store->GetCurUseBackSourceConfig()) {
+            record.cardBackConfig = *back;
+        }
+        if (const auto deck = store->GetCurrentDeckConfig()) {
+            record.cardFrontConfig = *deck;
+        }
+        if (const auto background = store->GetCurBackgroundData().configData) {
+            record.backgroundSourceConfig = *background;
+        }
+        record.GetNextWinAniPathId = {this, [store] { return store->GetWinAniIdForGame(); }};
+        record.GetItemCount = {this, [store](int itemId) { return store->GetItemCount(itemId, true); }};
+        record.AddItem = {this, [store](int itemId, int count, ItemGotSourceType source, bool isAddTemp) {
+                              store->AddItem(itemId, count, source, isAddTemp);
+                          }};
+    }
+    record.AndroidBackAction = {this, &GameViewController::ShowGamePauseUI};
+    record.OnClickPlayMenu = {this, &GameViewController::ShowGamePauseUI};
+    record.OnClickShowHelpContent = {this, &GameViewController::ShowHelpContentUI};
+    record.ShowGameStuck = {
+        this, [this](BaseGameUIData* level, const LevelDealGameLogData& log, Action<ItemUsedSourceType> useItem) {
+            ShowNewGameStuckUI(level, log, std::move(useItem), false);
+        }};
+    record.OnClickSetting = {this, [this] { ShowView(GameViewConfigEnum::SettingUI); }};
+    const auto showResult = [this](auto result) { ShowLevelCompleteUI(std::move(result)); };
+    record.ShowMainCompleteUI = {this, showResult};
+    record.ShowDailyCompleteUI = {this, showResult};
+    record.ShowBetCompleteUI = {this, showResult};
+}
+
+void GameViewController::StartMainGame(GameStartType startType, bool isReplaySameLevel) {
+    gameCtrl->SetCurGameMode(SolitaireMode::Main);
+    const int level = gameCtrl->MainMaxLevel();
+    auto record = std::make_shared<MainGameUIData>();
+    FillBaseGameUIData(*record);
+    record->mainLevelPlayCtrl = gameCtrl->GetMainLevelPlayCtrl();
+    record->gameStartType = startType;
+    record->isReplaySameLevel = isReplaySameLevel;
+    record->withPuzzleFramentReward = WithPuzzleFragment(*gameCtrl);
+    record->isTutorialLevel = level == 1;
+    record->levelID = level;
+    ShowView(GameViewConfigEnum::MainGameUI, std::shared_ptr<BaseGameUIData>(record));
+    isFromLoading = false;
+    if (DailyMissionCtrl* missions = gameCtrl->DailyMission()) {
+        missions->OnEnterGame(1);
+    }
+    Broadcast("level_start_main");
+}
+
+DailyChallengeEnterLevel GameViewController::StartDailyChallenge(const DailyChallengeDayData& day) {
+    gameCtrl->SetCurGameMode(SolitaireMode::DailyChallenge);
+    auto record = std::make_shared<DailyChallengeGameUIData>();
+    record->DailyChallengeCtrl = gameCtrl->GetDailyChallengePlayCtrl();
+    record->dailyLevelData = day;
+    record->gameStartType = GameStartType::Calendar;
+    FillBaseGameUIData(*record);
+    record->withPuzzleFramentReward = WithPuzzleFragment(*gameCtrl);
+    ShowView(GameViewConfigEnum::MainGameUI, std::shared_ptr<BaseGameUIData>(record));
+    isFromLoading = false;
+    if (DailyMissionCtrl* missions = gameCtrl->DailyMission()) {
+        missions->OnEnterGame(2);
+    }
+    Broadcast("level_start_daily_challenge");
+    return day.enterLevel;
+}
+
+void GameViewController::ShowNewGameStuckUI(BaseGameUIData* level, const LevelDealGameLogData& log,
+                                            Action<ItemUsedSourceType> useItem, bool isFromOnlyRv) {
+    const SolitaireMode mode = gameCtrl->CurGameMode();
+    BasePlayCtrl* play = gameCtrl->GetCurPlayCtrl(mode);
+    const bool isDraw3 = play && play->GetSolitaireParam() && play->GetSolitaireParam()->isDraw3;
+    const bool firstStuck = log.stuckCount < 2;
+    if (!isFromOnlyRv) {
+        gameCtrl->LogController().LevelStuck(mode);
+        if (PlayerInfoCtrl* info = gameCtrl->PlayerInfo()) {
+            info->OnLevelStuck(mode, isDraw3, firstStuck);
+        }
+    }
+    PlayerPropertyCtrl* store = gameCtrl->PlayerProperty();
+    auto record = std::make_shared<GameStuckUIData>();
+    record->gameMode = mode;
+    record->goldCost = store ? store->GetItemCost(ItemHelper::MagicStick) : 0;
+    record->isByInventory = store && store->GetItemCount(ItemHelper::MagicStick, true) > 0;
+    record->isTutorialLevel = mode == SolitaireMode::Main && gameCtrl->MainMaxLevel() == 1;
+    record->GetItemCount = {
+        this, [store](int itemId, bool includeTemp) { return store ? store->GetItemCount(itemId, includeTemp) : 0; }};
+    record->useItemByGold = {this, [this, store, cost = record->goldCost, useItem] {
+                                 if (!store || store->GetItemCount(ItemHelper::Coin, true) < cost) {
+                                     // The shop opens over the stuck window, which stays.
+                                     ShowView(GameViewConfigEnum::ShopUI);
+                                     return;
+                                 }
+                                 store->BuyUseItem(ItemHelper::MagicStick, 1);
+                                 CloseView(GameViewConfigEnum::CardGameStuckDialog);
+                                 useItem(ItemUsedSourceType::coin);
+                             }};
+    record->useItemByFree = {this, [this, useItem] {
+                                 CloseView(GameViewConfigEnum::CardGameStuckDialog);
+                                 useItem(ItemUsedSourceType::free);
+                             }};
+    record->giveUpAction = {this, [this, mode, isDraw3, firstStuck, level] {
+                                gameCtrl->OnLevelFailed(mode, isDraw3, firstStuck);
+                                Broadcast("ui_game_stuck_give_up");
+                                ShowGamePauseUI(level, true);
+                            }};
+    ShowView(GameViewConfigEnum::CardGameStuckDialog, record);
+}
+
+void GameViewController::ShowGamePauseUI(BaseGameUIData* level, bool fromStuck) {
+    const SolitaireMode mode = gameCtrl->CurGameMode();
+    auto record = std::make_shared<GamePauseUIData>();
+    record->gameMode = mode;
+    record->isFromGameStuck = fromStuck;
+    if (mode == SolitaireMode::Main) {
+        record->isTutorialLevel = gameCtrl->MainMaxLevel() == 1;
+        ABTestController* test = gameCtrl->ABTest();
+        record->isShowReplayInMainLevel =
+            !test || test->GetPauseUIReplayLogicGroup() != ABLogicValue_PauseUIReplay::WithoutReplay;
+    }
+    std::optional<DailyChallengeDayData> day;
+    if (const auto* daily = dynamic_cast<const DailyChallengeGameUIData*>(level)) {
+        day = daily->dailyLevelData;
+    }
+    // Each choice tells the level at once, closes the window, and reaches the logic a little later.
+    const auto choice = [this, fromStuck, mode](const char* event, LevelEndType plain, LevelEndType stuck,
+                                                std::function<void()> finish) {
+        return Action<>{this, [this, event, fromStuck, mode, plain, stuck, finish = std::move(finish)] {
+                            Broadcast(event);
+                            CloseView(GameViewConfigEnum::GamePauseUI);
+                            After(kChoiceDelay,
+                                  {this, [this, fromStuck, mode, plain, stuck, finish] {
+                                       gameCtrl->LogController().LevelEndForLog(mode, fromStuck ? stuck : plain);
+                                       finish();
+                                   }});
+                        }};
+    };
+    record->backHomeAction =
+        choice("ui_pause_home", LevelEndType::back_home, LevelEndType::stuck_back_home, [this] { ShowHomeUI(); });
+    record->newLevelAction = choice("ui_pause_new_deal", LevelEndType::new_deal, LevelEndType::stuck_new_deal,
+                                    [this] { StartMainGame(GameStartType::GamePause, false); });
+    record->replayThisLevelAction =
+        choice("ui_pause_replay", LevelEndType::replay, LevelEndType::stuck_replay, [this, mode, day] {
+            if (mode == SolitaireMode::DailyChallenge && day) {
+                StartDailyChallenge(*day);
+            } else if (mode == SolitaireMode::Main) {
+                StartMainGame(GameStartType::GamePause, true);
+            } else {
+                Debugger::LogDError("error in ShowGameStuckUI");
+            }
+        });
+    ShowView(GameViewConfigEnum::GamePauseUI, record);
+}
+
+void GameViewController::ShowDrawConfirmUI(bool isTargetDraw3) {
+    auto record = std::make_shared<DrawModeConfirmUIData>();
+    record->isTargetDraw3 = isTargetDraw3;
+    record->newLevelAction = {this, [this, isTargetDraw3] {
+                                  gameCtrl->LogController().LevelEndForLog(SolitaireMode::Main, LevelEndType::new_deal);
+                                  Broadcast("ui_game_draw_mode_confirm_new_deal");
+                                  CloseView(GameViewConfigEnum::CardGameDrawModeDialog);
+                                  After(kChoiceDelay,
+                                        {this, [this, isTargetDraw3] {
+                                             if (PlayerSettingCtrl* settings = gameCtrl->PlayerSetting()) {
+                                                 settings->SetIsDraw3(isTargetDraw3);
+                                             }
+                                             StartMainGame(GameStartType::DrawModeConfirm, false);
+                                         }});
+                              }};
+    ShowView(GameViewConfigEnum::CardGameDrawModeDialog, record);
+}
+
+void GameViewController::ShowHelpContentUI(HelpContentType type, int pageIndex, ShowHelpContentType showType) {
+    ShowView(GameViewConfigEnum::HelpContentUI,
+             std::make_shared<HelpContentUIData>(HelpContentUIData::Make(type, pageIndex, showType)));
+}
+
+} // namespace Velmora

@@ -1,0 +1,85 @@
+#include "economy/logic/PlayerPropertyCtrl.h"
+#include "play/GameCtrl.h"
+#include "services/logic/GameLogController.h"
+#include "ui/controller/GameViewController.h"
+#include "ui/data/BaseCompleteData.h"
+#include "utils/Debugger.h"
+
+namespace Velmora {
+
+using KlondikeSolitaireSDK::SolitaireMode;
+
+namespace {
+
+/// The coins source of a multiplied result: by the video, or by the trial without one.
+ItemGotSourceType MultipliedSource(SolitaireMode mode, bool byVideo) {
+    switch (mode) {
+    case SolitaireMode::DailyChallenge:
+        return byVideo ? ItemGotSourceType::rv_daily_challenge_level_pass
+                       : ItemGotSourceType::daily_challenge_level_pass_reward;
+    case SolitaireMode::Bet:
+        return byVideo ? ItemGotSourceType::rv_bet_level_pass : ItemGotSourceType::bet_level_pass_reward;
+    default: return byVideo ? ItemGotSourceType::rv_main_level_pass : ItemGotSourceType::main_level_pass_reward;
+    }
+}
+
+/// The extra coins a multiplier brings, added as temporary balance; the record then counts them in.
+void Multiply(PlayerPropertyCtrl* store, BaseCompleteData& record, ItemGotSourceType source) {
+    if (record.rewardTimesByRv > 1) {
+        if (store) {
+            store->AddItem(ItemHelper::Coin, (record.rewardTimesByRv - 1) * record.addGoldCount, source, true);
+        }
+        record.addGoldCount *= record.rewardTimesByRv;
+    } else if (record.rewardGoldByRvInBet > 0) {
+        if (store) {
+            store->AddItem(ItemHelper::Coin, record.rewardGoldByRvInBet, source, true);
+        }
+        record.addGoldCount += record.rewardGoldByRvInBet;
+    }
+}
+
+} // namespace
+
+void GameViewController::BindLevelCompleteActions(BaseCompleteData& data, SolitaireMode mode) {
+    data.playMode = mode;
+    data.OnClickBackHome = {this, &GameViewController::BackHomeFromLevelSummary};
+    data.AndroidBackAction = {this, &GameViewController::BackHomeFromLevelSummary};
+    PlayerPropertyCtrl* store = gameCtrl ? gameCtrl->PlayerProperty() : nullptr;
+    data.GetItemCount = {
+        this, [store](int itemId, bool isAddTemp) { return store ? store->GetItemCount(itemId, isAddTemp) : 0; }};
+    // No video service answers here yet: the offer counts as not ready and the window stays as it is.
+    data.OnClickRewardVideo = {
+        this, [](BaseCompleteData*, Action<>) { Debugger::LogDWarning("level result video: no video is ready"); }};
+    data.OnClickTrialRvReward = {this, [this, store](BaseCompleteData* record) {
+                                     if (!record) {
+                                         return;
+                                     }
+                                     if (record->rewardTimesByRv > 1) {
+                                         Multiply(store, *record, MultipliedSource(record->playMode, false));
+                                     }
+                                     BackHomeFromLevelSummary(record);
+                                 }};
+}
+
+void GameViewController::ShowLevelCompleteUI(std::shared_ptr<BaseCompleteData> record) {
+    if (!record) {
+        Debugger::LogDError("error in ShowLevelCompleteUI: no record");
+        return;
+    }
+    // A record that the logic made without a view gets its callbacks here.
+    if (!record->OnClickBackHome) {
+        BindLevelCompleteActions(*record, record->playMode);
+    }
+    record->AndroidBackAction = {this, &GameViewController::BackHomeFromLevelSummary};
+    ShowView(GameViewConfigEnum::RoundRewardDialog, std::move(record));
+}
+
+void GameViewController::BackHomeFromLevelSummary(BaseCompleteData* /*record*/) {
+    if (gameCtrl) {
+        gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_level_summary_go_home);
+    }
+    CloseView(GameViewConfigEnum::RoundRewardDialog);
+    ShowHomeUI();
+}
+
+} // namespace Velmora

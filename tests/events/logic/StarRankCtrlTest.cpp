@@ -1,0 +1,85 @@
+#include "events/logic/StarRankCtrl.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Clock.h"
+#include "home/logic/PlayerInfoCtrl.h"
+#include "support/logic/ShippedGameTest.h"
+
+namespace Velmora {
+namespace {
+
+/// The tournament over the shipped tables; a round is started by hand, as nothing in the game starts one.
+class StarRankTest : public ShippedGameTest {
+protected:
+    StarRankTest() {
+        StartGame();
+        Start();
+    }
+    ~StarRankTest() override {
+        Clock::UseSystem();
+        Clock::UseSystemZone();
+    }
+
+    void BeforeStart() override {
+        Clock::SetFixedZone(0);
+        Clock::SetVirtual(now);
+    }
+
+    void Start() {
+        rank = std::make_unique<StarRankCtrl>();
+        rank->Init(game.get());
+        for (int win = 0; win < 20; ++win) {
+            game->PlayerInfo()->OnLevelPass(SolitaireMode::Main, false);
+        }
+    }
+
+    DateTime now = *DateTime::FromParts(2027, 4, 6, 10);
+    std::unique_ptr<StarRankCtrl> rank;
+};
+
+TEST_F(StarRankTest, ARoundRanksThePlayerAmongOpponentsAndPaysOnlyAfterItEnds) {
+    rank->AddSelfStarNum(2);
+    EXPECT_EQ(rank->GetSelfStarNum(), 0) << "no round is open";
+    EXPECT_EQ(rank->GetStarRankState(), StarRankState::eLocked);
+
+    rank->ActivityStart();
+    EXPECT_EQ(rank->GetStarRankState(), StarRankState::eOpen);
+    EXPECT_EQ(rank->Record().allAIRankedList.size(), 49u);
+    rank->AddSelfStarNum(2);
+    rank->AddSelfStarNum(-5);
+    EXPECT_EQ(rank->GetSelfStarNum(), 0) << "never below 0";
+    EXPECT_EQ(rank->ProcessSettlementAndGetStarRank(), -1) << "a player without stars has no rank";
+    rank->AddSelfStarNum(6);
+
+    Clock::Advance(3600);
+    const int place = rank->ProcessSettlementAndGetStarRank();
+    EXPECT_GE(place, 1);
+    EXPECT_LE(place, 50);
+    const std::vector<UserRankData>& shown = rank->GetUserRankData();
+    EXPECT_GT(shown.size(), 1u) << "opponents earn stars in their active periods";
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const UserRankData& row) { return !row.isAI; }), 1);
+    EXPECT_FALSE(rank->CanPopStarRankEndReward());
+
+    // The record reads back, and the round runs on after a restart.
+    const int round = rank->CurrentRoundID();
+    now = Clock::UtcNow();
+    RestartGame();
+    Start();
+    EXPECT_EQ(rank->CurrentRoundID(), round);
+    EXPECT_EQ(rank->GetSelfStarNum(), 6);
+    EXPECT_EQ(rank->GetStarRankState(), StarRankState::eOpen);
+
+    Clock::Advance(2 * 86400);
+    rank->CheckRankListActivity();
+    EXPECT_EQ(rank->GetStarRankState(), StarRankState::eEndNormal);
+    EXPECT_TRUE(rank->CanPopStarRankEndReward());
+    EXPECT_FALSE(rank->CanStartNewActivity()) << "an unclaimed reward blocks the next round";
+    rank->ClaimActivityEndReward();
+    EXPECT_FALSE(rank->CanPopStarRankEndReward());
+    rank->CheckRankListActivity();
+    EXPECT_EQ(rank->CurrentRoundID(), round + 1) << "claimed, in the start hours and past the cool-down";
+}
+
+} // namespace
+} // namespace Velmora

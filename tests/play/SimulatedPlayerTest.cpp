@@ -1,0 +1,351 @@
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "aquarium/logic/AquariumController.h"
+#include "aquarium/logic/AquariumFishingController.h"
+#include "data/app/AppServiceController.h"
+#include "data/config/ConfigManager.h"
+#include "data/save/SaveLoadMgr.h"
+#include "economy/logic/DailyBonusCtrl.h"
+#include "economy/logic/DailyChallengeCtrl.h"
+#include "economy/logic/PlayerPropertyCtrl.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "events/logic/MiniGameBingoCtrl.h"
+#include "events/logic/MiniGamePigCtrl.h"
+#include "events/logic/MiniGamePuzzleCtrl.h"
+#include "events/logic/MiniGameRaceCtrl.h"
+#include "events/logic/PassController.h"
+#include "events/logic/TurnTableCtrl.h"
+#include "home/logic/MainProgressCtrl.h"
+#include "home/logic/PlayerInfoCtrl.h"
+#include "play/DailyChallengePlayCtrl.h"
+#include "play/MainLevelPlayCtrl.h"
+#include "support/logic/ShippedGameTest.h"
+#include "utils/TimeSpan.h"
+#include "utils/scene/TimeUpdateMgr.h"
+
+namespace Velmora {
+namespace {
+
+constexpr int kDays = 60;
+constexpr int kWinsADay = 5;
+constexpr int kFirstAquarium = 41101;
+
+/// What must survive a restart unchanged.
+struct Snapshot {
+    int coins = 0;
+    int diamonds = 0;
+    int playerLevel = 0;
+    int mainLevel = 0;
+    int fish = 0;
+    std::set<int> aquariums;
+    bool operator==(const Snapshot&) const = default;
+    friend void PrintTo(const Snapshot& shot, std::ostream* out) {
+        *out << "coins " << shot.coins << ", diamonds " << shot.diamonds << ", level " << shot.playerLevel << ", main "
+             << shot.mainLevel << ", fish " << shot.fish << ", aquariums " << shot.aquariums.size();
+    }
+};
+
+/// A player who plays every day by calls alone, as the windows would: the daily bonus and wheel, five main wins
+/// and the day's first daily deal, as many casts as the coins allow, the mini-games' claims, and a restart of the
+/// game every third day.
+class SimulatedPlayerTest : public ShippedGameTest {
+protected:
+    SimulatedPlayerTest() {
+        Random::Seed(11);
+        StartGame();
+        RunSecondWave();
+    }
+    ~SimulatedPlayerTest() override {
+        Clock::UseSystem();
+        Clock::UseSystemZone();
+    }
+
+    /// Every run keeps the simulated calendar.
+    void BeforeStart() override {
+        Clock::SetFixedZone(0);
+        Clock::SetVirtual(today);
+    }
+
+    void RunSecondWave() {
+        RoutineStarter::StartRoutine(game->InitData({}));
+        ASSERT_TRUE(RunUntil([this] { return game->IsInitData(); }, 30));
+    }
+
+    Snapshot Take() const {
+        Snapshot shot;
+        shot.coins = game->PlayerProperty()->GetItemCount(ItemConst::GoldID, true);
+        shot.diamonds = game->PlayerProperty()->GetItemCount(ItemConst::Diamond, true);
+        shot.playerLevel = game->PlayerInfo()->GetPlayerLevel();
+        shot.mainLevel = game->MainMaxLevel();
+        shot.fish = game->Aquarium()->GetTotalFishCount();
+        for (int id = 41101; id <= 41107; ++id) {
+            if (game->Aquarium()->AquariumIsUnLock(id)) {
+                shot.aquariums.insert(id);
+            }
+        }
+        return shot;
+    }
+
+    void ExpectNoNegativeBalance(int day) const {
+        for (const auto& [item, count] : game->PlayerProperty()->CurrentAllItemCount()) {
+            EXPECT_GE(count, 0) << "item " << item << " on day " << day;
+        }
+    }
+
+    /// The level window's steps around a won deal.
+    void WinMain() {
+        MainLevelPlayCtrl* play = game->GetMainLevelPlayCtrl();
+        play->SetCurrentLevelID(game->MainMaxLevel());
+        LevelStartData start;
+        start.withDiamondReward = true;
+        start.withPuzzleFramentReward = game->MiniGamePuzzle()->CheckHasFragmentOnEnterLevel();
+        play->StartLevel(play->CurrentLevelID(), start);
+        if (start.withPuzzleFramentReward) {
+            game->MiniGamePuzzle()->AddFragmentInLevel();
+        }
+        play->PassLevel(start);
+        AfterWin();
+        ++wins;
+    }
+
+    void AfterWin() {
+        if (game->MiniGamePuzzle()->CheckInActivity(false)) {
+            game->MiniGamePuzzle()->OnLevelPass();
+        }
+        if (game->MiniGamePig()->CheckInActivity(false)) {
+            game->MiniGamePig()->OnLevelPass();
+        }
+        if (game->MiniGameBingo()->CheckInActivity()) {
+            game->MiniGameBingo()->OnLevelPass();
+        }
+        game->MiniGameRace()->OnLevelPass();
+    }
+
+    void WinDaily() {
+        DailyChallengeCtrl* calendar = game->DailyChallenge();
+        if (!calendar->IsDailyChallengeUnlocked()) {
+            return;
+        }
+        const CustomDayData today = calendar->GetCurrentDay();
+        DailyChallengeDayData* day = calendar->GetDayData(today.Year, today.Month, today.Day);
+        ASSERT_NE(day, nullptr);
+        if (day->isFinishFirstLevel) {
+            return;
+        }
+        DailyChallengeDayData played = *day;
+        played.enterLevel = DailyChallengeEnterLevel::LevelOne;
+        DailyChallengePlayCtrl* play = game->GetDailyChallengePlayCtrl();
+        play->SetDailyLevelData(played);
+        play->StartLevel(1, {});
+        play->PassLevel({});
+        AfterWin();
+        ++dailyWins;
+    }
+
+    /// The home screen: the rotation's and the events' starts and claims, as the pop-up queue runs them.
+    void VisitHome() {
+        // The home screen's level-up window turns the pending experience into levels and their rewards.
+        game->PlayerInfo()->ProcessExpForLevelUp(false);
+        MiniGamePuzzleCtrl* puzzle = game->MiniGamePuzzle();
+        puzzle->TryFinishedCurPuzzle();
+        while (puzzle->CheckCanClaimReward()) {
+            ASSERT_TRUE(puzzle->ClaimCurReward());
+        }
+        if (puzzle->CheckWillEnterNewPuzzle()) {
+            puzzle->StartNewMiniGameCycle();
+        }
+        MiniGameBingoCtrl* bingo = game->MiniGameBingo();
+        bingo->TryFinishedCurBingo();
+        for (int draws = 0; draws < 200 && bingo->CheckInActivity() && bingo->NextBall(); ++draws) {
+        }
+        if (bingo->CheckWillEnterNewCycle()) {
+            bingo->StartNewMiniGameCycle();
+        }
+        MiniGamePigCtrl* pig = game->MiniGamePig();
+        pig->TryFinishActivity();
+        if (pig->CheckWillEnterActivity()) {
+            pig->StartNewMiniGameCycle();
+        }
+        MiniGameRaceCtrl* race = game->MiniGameRace();
+        race->TryFinishActivity();
+        if (race->CheckCanClaim(false)) {
+            race->ClaimCurReward();
+        }
+        if (race->CheckWillEnterActivity()) {
+            race->StartNewMiniGameCycle();
+        }
+        PassController* pass = game->Pass();
+        pass->RefreshSeasonData(false);
+        for (int level = 1; level <= pass->CurLevel(); ++level) {
+            pass->ClaimFreeReward(level);
+        }
+    }
+
+    void Fish() {
+        AquariumController* aquarium = game->Aquarium();
+        // Move on to an owned aquarium that still has fish to find.
+        if (Complete(aquarium->CurrentAquariumID())) {
+            for (int id = 41101; id <= 41107; ++id) {
+                if (aquarium->AquariumIsUnLock(id) && !Complete(id)) {
+                    aquarium->SwitchAquarium(id);
+                    break;
+                }
+            }
+        }
+        AquariumFishingController* fishing = game->Fishing();
+        for (int casts = 0; casts < 40; ++casts) {
+            const int current = aquarium->CurrentAquariumID();
+            fishing->GenerateFishingResult(current, false);
+            const FishingCastResult result = fishing->GetFishingResult(current);
+            if (result.state != FishingCastState::Caught) {
+                break;
+            }
+            ++castsMade;
+        }
+    }
+
+    /// Every fish one can catch in the aquarium is owned.
+    bool Complete(int aquariumId) const {
+        for (const FishConfig& row : ConfigManager::GetFishConfig()) {
+            if (row.GetFrom == 1 && row.UnlockAquarium == aquariumId && !game->Aquarium()->IsHaveFish(row.ID)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void PlayDay(int day) {
+        if (DailyBonusCtrl* bonus = game->DailyBonus(); bonus->CanClaimToday()) {
+            bonus->ClaimToday(false);
+        }
+        TurnTableCtrl* wheel = game->LuckWheel();
+        for (int spin = 0; spin < 5; ++spin) {
+            DailyWheelDialogUIData data = wheel->GetDailyWheelDialogUIData();
+            if (!data.isUnlocked || data.feelSpinCount <= 0) {
+                break;
+            }
+            wheel->FreeSpin(data);
+        }
+        VisitHome();
+        for (int win = 0; win < kWinsADay; ++win) {
+            WinMain();
+            VisitHome();
+        }
+        WinDaily();
+        VisitHome();
+        Fish();
+        ExpectNoNegativeBalance(day);
+        if (firstAquariumDay == 0 && Complete(kFirstAquarium)) {
+            firstAquariumDay = day;
+        }
+    }
+
+    DateTime today = *DateTime::FromParts(2027, 3, 1, 9);
+    int wins = 0;
+    int dailyWins = 0;
+    int castsMade = 0;
+    int firstAquariumDay = 0;
+};
+
+TEST_F(SimulatedPlayerTest, SixtyDaysOfPlayLoseNothingAndFinishTheFirstAquariumInAWeek) {
+    std::map<int, std::string> pacing;
+    for (int day = 1; day <= kDays; ++day) {
+        if (day > 1) {
+            today = *DateTime::FromParts(2027, 3, 1, 9) + TimeSpan::FromParts(day - 1, 0, 0, 0);
+            Clock::SetVirtual(today);
+            if (day % 3 == 0) {
+                const Snapshot before = Take();
+                RestartGame();
+                RunSecondWave();
+                EXPECT_EQ(Take(), before) << "a restart on day " << day << " gives back the same state";
+            } else {
+                game->AppService()->OnLocalDayChanged(1);
+            }
+        }
+        PlayDay(day);
+        if (day == 1 || day == 7 || day % 15 == 0) {
+            const Snapshot now = Take();
+            pacing[day] = fmt::format("wins {}, player level {}, aquariums {}, fish {}, coins {}", wins + dailyWins,
+                                      now.playerLevel, now.aquariums.size(), now.fish, now.coins);
+        }
+    }
+    for (const auto& [day, line] : pacing) {
+        std::printf("day %d: %s\n", day, line.c_str());
+    }
+    std::printf("first aquarium complete on day %d, %d casts\n", firstAquariumDay, castsMade);
+    // What a run of the logic alone expects: no sound device, no outside services (analytics, store,
+    // notifications, server), the views' templates and components absent from the preload, and the managers'
+    // known complaints that they were asked for too early.
+    std::set<std::string> unexpected;
+    for (const std::string& line : log.errors) {
+        const bool expected = line.starts_with("There is no sound device") || line.starts_with("[eventanalytics]") ||
+                              line.starts_with("[appanalytics]") || line.starts_with("[bilog]") ||
+                              line.starts_with("[iap]") || line.starts_with("templates/") ||
+                              line.find("PreloadSomthing") != std::string::npos ||
+                              line.find("NotificationCtrl CreateGameNotification") != std::string::npos ||
+                              line.find("should be called later") != std::string::npos;
+        if (!expected) {
+            unexpected.insert(line);
+        }
+    }
+    EXPECT_THAT(unexpected, testing::IsEmpty());
+    EXPECT_GT(firstAquariumDay, 0);
+    EXPECT_LE(firstAquariumDay, 7) << "the first aquarium is complete within the first week";
+    EXPECT_GE(Take().aquariums.size(), 4u) << "new aquariums keep coming";
+    EXPECT_GT(game->Pass()->CurLevel(), 1);
+}
+
+} // namespace
+} // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+/// A save file spoilt on disk: the game still starts, that module alone starts afresh, the others keep their state.
+class SpoiltSaveTest : public ShippedGameTest {};
+
+TEST_F(SpoiltSaveTest, GarbageInOneSaveFileResetsOnlyThatModule) {
+    StartGame();
+    RoutineStarter::StartRoutine(game->InitData({}));
+    ASSERT_TRUE(RunUntil([this] { return game->IsInitData(); }, 30));
+    game->PlayerProperty()->AddItem(ItemConst::GoldID, 777, ItemGotSourceType::backdoor, false);
+    game->PlayerInfo()->OnLevelPass(SolitaireMode::Main, false);
+    SaveLoadMgr::Instance().SaveAll();
+    std::vector<std::string> keys;
+    for (ISaveDelegate* module : SaveLoadMgr::Instance().Modules()) {
+        keys.push_back(module->SaveContentKey());
+    }
+    const int coins = game->PlayerProperty()->GetItemCount(ItemConst::GoldID, true);
+    for (const std::string& key : keys) {
+        SaveLoadMgr::Instance().SaveAll();
+        game.reset();
+        const std::optional<std::string> kept = StoredText(key);
+        StoreText(key, "}{ not a record");
+        Restart();
+        StartGame();
+        RoutineStarter::StartRoutine(game->InitData({}));
+        ASSERT_TRUE(RunUntil([this] { return game->IsInitData(); }, 30)) << key;
+        // Spoilt once-only flags give the starting coins again; that is their module starting afresh.
+        if (key != "PropertySave" && key != "OneOffSave") {
+            EXPECT_EQ(game->PlayerProperty()->GetItemCount(ItemConst::GoldID, true), coins) << key;
+        }
+        if (key != "PlayerProfileSave") {
+            EXPECT_EQ(game->MainMaxLevel(), 2) << key;
+        }
+        game.reset();
+        if (kept) {
+            StoreText(key, *kept);
+        }
+        Restart();
+        StartGame();
+    }
+}
+
+} // namespace
+} // namespace Velmora

@@ -1,0 +1,226 @@
+#include <gmock/gmock.h>
+
+#include "economy/logic/ItemHelper.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "support/engine/EngineTest.h"
+#include "table/views/dialogs/CardGameStuckDialog.h"
+#include "table/views/dialogs/GamePauseUI.h"
+#include "table/views/dialogs/RoundRewardDialog.h"
+#include "table/views/level/GameUIBonusRewardItem.h"
+#include "table/views/level/RemindUseItem.h"
+#include "table/views/level/SubmarineLayer.h"
+#include "ui/data/BaseCompleteData.h"
+#include "ui/data/GamePauseUIData.h"
+#include "ui/data/GameStuckUIData.h"
+#include "ui/data/HelpContentUIData.h"
+
+namespace Velmora {
+namespace {
+
+using KlondikeSolitaireSDK::SolitaireMode;
+
+/// The in-level windows built from the shipped pack, fed records as the window controller would.
+class InLevelWindowsTest : public EngineTest {
+protected:
+    InLevelWindowsTest() { EXPECT_TRUE(Assets::Mount(Assets::DefaultPack())); }
+
+    template <class Window>
+    Window* Make(std::string_view name) {
+        Node* root = Assets::Instantiate(name);
+        EXPECT_NE(root, nullptr) << name;
+        return root ? root->GetComponent<Window>() : nullptr;
+    }
+
+    static bool Shown(const Handle<Button>& button) { return button && button->GetNode().IsActiveSelf(); }
+};
+
+struct PauseCase {
+    const char* name;
+    SolitaireMode mode;
+    bool tutorial;
+    bool fromStuck;
+    bool replayAllowed;
+    bool replay, newDeal, home, close;
+    int hiddenRows;
+};
+
+TEST_F(InLevelWindowsTest, PauseShowsTheRowsThatApplyAndShrinksByRow) {
+    const PauseCase cases[] = {
+        {"main level", SolitaireMode::Main, false, false, true, true, true, true, true, 0},
+        {"main, no-replay group", SolitaireMode::Main, false, false, false, false, true, true, true, 1},
+        {"tutorial", SolitaireMode::Main, true, false, true, true, false, false, true, 2},
+        // The tutorial after a give-up keeps replay even in the no-replay group: it is the only way on.
+        {"tutorial after give-up, no-replay group", SolitaireMode::Main, true, true, false, true, false, false, false,
+         2},
+        {"daily challenge", SolitaireMode::DailyChallenge, false, false, false, true, false, true, true, 1},
+        {"main after give-up", SolitaireMode::Main, false, true, true, true, true, false, true, 1},
+    };
+    for (const PauseCase& each : cases) {
+        SCOPED_TRACE(each.name);
+        GamePauseUI* pause = Make<GamePauseUI>("level/GamePauseUI");
+        ASSERT_NE(pause, nullptr);
+        const float fullHeight = pause->panel->SizeDelta().y;
+        auto record = std::make_shared<GamePauseUIData>();
+        record->gameMode = each.mode;
+        record->isTutorialLevel = each.tutorial;
+        record->isFromGameStuck = each.fromStuck;
+        record->isShowReplayInMainLevel = each.replayAllowed;
+        pause->InitExternalData(record);
+        EXPECT_EQ(Shown(pause->replayBtn), each.replay);
+        EXPECT_EQ(Shown(pause->newLevelBtn), each.newDeal);
+        EXPECT_EQ(Shown(pause->backHomeBtn), each.home);
+        EXPECT_EQ(Shown(pause->closeBtn), each.close);
+        EXPECT_FLOAT_EQ(pause->panel->SizeDelta().y, fullHeight - GamePauseUI::kRowHeight * each.hiddenRows);
+        pause->GetNode().DestroyImmediately();
+    }
+}
+
+TEST_F(InLevelWindowsTest, PauseChoicesRunTheirActionsOnceAndCloseAfterAGiveUpGoesHome) {
+    GamePauseUI* pause = Make<GamePauseUI>("level/GamePauseUI");
+    ASSERT_NE(pause, nullptr);
+    auto record = std::make_shared<GamePauseUIData>();
+    int home = 0, replay = 0;
+    record->isFromGameStuck = true;
+    record->isShowReplayInMainLevel = true;
+    record->backHomeAction = [&home] { ++home; };
+    record->replayThisLevelAction = [&replay] { ++replay; };
+    pause->InitExternalData(record);
+    pause->closeBtn->Click();
+    EXPECT_EQ(home, 1);
+    // Every button is off once a choice is made.
+    EXPECT_FALSE(pause->replayBtn->interactable);
+}
+
+TEST_F(InLevelWindowsTest, StuckUseButtonWearsTheLookOfHowTheStickIsHad) {
+    struct Case {
+        bool tutorial, video;
+        bool free, rv, gold;
+        const char* action;
+    } const cases[] = {
+        {true, true, true, false, false, "free"},
+        {false, true, false, true, false, "video"},
+        {false, false, false, false, true, "gold"},
+    };
+    for (const Case& each : cases) {
+        CardGameStuckDialog* stuck = Make<CardGameStuckDialog>("level/CardGameStuckDialog");
+        ASSERT_NE(stuck, nullptr);
+        auto record = std::make_shared<GameStuckUIData>();
+        record->isTutorialLevel = each.tutorial;
+        record->isRVReady = each.video;
+        record->goldCost = 200;
+        std::string used;
+        record->useItemByFree = [&used] { used = "free"; };
+        record->useItemByRvAction = [&used] { used = "video"; };
+        record->useItemByGold = [&used] { used = "gold"; };
+        stuck->InitExternalData(record);
+        EXPECT_EQ(stuck->freeGo->IsActiveSelf(), each.free);
+        EXPECT_EQ(stuck->rvGo->IsActiveSelf(), each.rv);
+        EXPECT_EQ(stuck->goldGo->IsActiveSelf(), each.gold);
+        EXPECT_EQ(stuck->goldNum->text, "200");
+        stuck->rvButton->Click();
+        EXPECT_EQ(used, each.action);
+        stuck->GetNode().DestroyImmediately();
+    }
+}
+
+TEST_F(InLevelWindowsTest, StuckGiveUpWithFewWinsGivesUpAtOnce) {
+    CardGameStuckDialog* stuck = Make<CardGameStuckDialog>("level/CardGameStuckDialog");
+    ASSERT_NE(stuck, nullptr);
+    auto record = std::make_shared<GameStuckUIData>();
+    int gaveUp = 0;
+    record->giveUpAction = [&gaveUp] { ++gaveUp; };
+    stuck->InitExternalData(record);
+    EXPECT_EQ(stuck->Stage(), 1);
+    EXPECT_TRUE(stuck->magicImg->IsActiveSelf());
+    stuck->giveUpButton->Click();
+    EXPECT_EQ(gaveUp, 1);
+}
+
+TEST_F(InLevelWindowsTest, ResultRecordTitleNeedsABetterScore) {
+    BaseCompleteData record;
+    record.bestLevelSummary.score = 500;
+    record.bestLevelSummaryToday.score = 300;
+    const std::pair<int, int> cases[] = {{300, 0}, {301, 1}, {500, 1}, {501, 2}};
+    for (const auto& [score, type] : cases) {
+        record.curLevelSummary.score = score;
+        EXPECT_EQ(RoundRewardDialog::GetRecordType(record, LevelSummaryRecordParamType::Score), type) << score;
+    }
+    record.curLevelSummary.score = 900;
+    EXPECT_EQ(RoundRewardDialog::GetRecordType(record, LevelSummaryRecordParamType::Time), 0);
+}
+
+TEST_F(InLevelWindowsTest, ResultShowsTheDealAndHidesWhatItDidNotWin) {
+    RoundRewardDialog* result = Make<RoundRewardDialog>("level/RoundRewardDialog");
+    ASSERT_NE(result, nullptr);
+    auto record = std::make_shared<MainCompleteUIData>();
+    record->curLevelSummary = {300, 3725, 40, 0};
+    record->addGoldCount = 40;
+    record->addPuzzleFragmentCount = 2;
+    record->addBingoBallCount = 3;
+    record->rewardTimesByRv = 3;
+    record->NeedShowRvBtn = false;
+    result->InitExternalData(std::shared_ptr<MainCompleteUIData>(record));
+    ASSERT_EQ(result->Record(), record);
+    EXPECT_EQ(result->scoreNum->text, "300");
+    EXPECT_EQ(result->timeNum->text, "01:02:05");
+    EXPECT_EQ(result->moveNum->text, "40");
+    EXPECT_EQ(result->coinNum->text, "40");
+    EXPECT_EQ(result->puzzleNum->text, "2");
+    EXPECT_FALSE(result->keyHolder->IsActiveSelf());
+    EXPECT_FALSE(result->rvBtn->GetNode().IsActiveSelf());
+}
+
+TEST(HelpContentUIDataTest, PagesByContentTypeWithTheIndexClamped) {
+    EXPECT_EQ(HelpContentUIData::Make(HelpContentType::HowToPlay, 9, ShowHelpContentType::Normal).ContentCount, 6);
+    EXPECT_EQ(HelpContentUIData::Make(HelpContentType::HowToPlay, 9, ShowHelpContentType::Normal).ShowIndex, 5);
+    EXPECT_EQ(HelpContentUIData::Make(HelpContentType::DailyChallenge, -3, ShowHelpContentType::Normal).ShowIndex, 0);
+    EXPECT_EQ(HelpContentUIData::Make(HelpContentType::DailyChallenge, 1, ShowHelpContentType::Normal).ContentCount, 2);
+    EXPECT_EQ(HelpContentUIData::Make(HelpContentType::None, 0, ShowHelpContentType::Normal).ShowIndex, -1);
+}
+
+} // namespace
+} // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+TEST(SubmarineSettingsTest, RemoteValuesThatCannotCrossLeaveTheSubmarineOut) {
+    const auto good = SubmarineSettings::Read("30,60", 10, 3, 100);
+    ASSERT_TRUE(good);
+    EXPECT_EQ(good->appearTimeMin, 30);
+    EXPECT_EQ(good->appearTimeMax, 60);
+    for (const char* bad : {"", "30", "30,60,90", "a,b", "60,30", "30;60", "-5,10"}) {
+        EXPECT_FALSE(SubmarineSettings::Read(bad, 10, 3, 100)) << bad;
+    }
+    EXPECT_FALSE(SubmarineSettings::Read("30,60", 0, 3, 100));
+    EXPECT_FALSE(SubmarineSettings::Read("30,60", -2, 3, 100));
+}
+
+TEST(GameUIBonusRewardItemTest, TheFragmentTotalIsTheDealsFragmentCards) {
+    std::map<int, CardBonusData> cards;
+    cards[3] = {ItemConst::MiniGamePuzzleFragment, 1, false};
+    cards[17] = {ItemConst::MiniGameBingoBall, 1, false};
+    cards[40] = {ItemConst::MiniGamePuzzleFragment, 1, true};
+    EXPECT_EQ(GameUIBonusRewardItem::FragmentCount(cards), 2);
+    EXPECT_EQ(GameUIBonusRewardItem::FragmentCount({}), 0);
+}
+
+} // namespace
+} // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+TEST(RemindUseItemTest, OnlyPlayersInTheConfiguredRangeOfLevelsAreReminded) {
+    // From the third level to the twentieth, counted as total wins + 1.
+    EXPECT_FALSE(RemindUseItem::IsEnabledFor(1, 3, 20));
+    EXPECT_TRUE(RemindUseItem::IsEnabledFor(2, 3, 20));
+    EXPECT_TRUE(RemindUseItem::IsEnabledFor(19, 3, 20));
+    EXPECT_FALSE(RemindUseItem::IsEnabledFor(20, 3, 20));
+}
+
+} // namespace
+} // namespace Velmora

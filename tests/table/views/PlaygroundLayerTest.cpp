@@ -1,0 +1,468 @@
+#include "table/views/PlaygroundLayer.h"
+
+#include <random>
+
+#include <gmock/gmock.h>
+
+#include "engine/ui/Canvas.h"
+#include "solitaire/SolitaireHelper.h"
+#include "support/logic/ShippedGameTest.h"
+#include "table/views/AutoRemindTapCard.h"
+#include "table/views/CommonPokerCardItemForMoveHint.h"
+#include "table/views/GameCardItem.h"
+#include "table/views/IPlaygroundGameUI.h"
+#include "table/views/PlaygroundCardHintLayer.h"
+#include "table/views/PlaygroundCardPosLayer.h"
+#include "table/views/PlaygroundTapDragEventHandler.h"
+#include "table/views/PlaygroundWinAniLayer.h"
+#include "table/views/RectUITriggerArea.h"
+#include "table/views/WinAniPathCurve.h"
+
+namespace Velmora {
+namespace {
+
+using KlondikeSolitaireSDK::PokerSuit;
+using KlondikeSolitaireSDK::SolitaireCardLocation;
+using KlondikeSolitaireSDK::SolitaireHelper;
+using KlondikeSolitaireSDK::SolitaireVisible;
+using KlondikeSolitaireSDK::ToIndex;
+using KlondikeSolitaireSDK::ToPos;
+
+/// Deals one seed of the library's numbering.
+class SeedPlayCtrl : public BasePlayCtrl {
+public:
+    int seed = 1;
+    bool draw3 = false;
+    SolitaireMode GameMode() const override { return SolitaireMode::Main; }
+    /// Lets auto-collect take a card from any depth, to finish a deal at once.
+    void SetRapidPass() { solitaireParam->debugRapidPass = true; }
+
+protected:
+    void CreateSDKPlayController(int, const LevelStartData&) override {
+        solitaireParam->curSeed = seed;
+        solitaireParam->isDraw3 = draw3;
+        EnsureEngine();
+        sdkPlayCtrl->GenerateSolitaire();
+    }
+    LoadLevelResult LoadLevelData(int) override { return LoadLevelResult::Design; }
+};
+
+/// The level screen's part in a move, as small as the table needs: it asks the rules engine, executes what is legal
+/// and hands the result to the table.
+class LevelStandIn : public IPlaygroundGameUI {
+public:
+    GameLevelLifeState GetGameLevelLifeState() const override { return lifeState; }
+    bool IsTop() const override { return true; }
+    bool IsCovered() const override { return false; }
+    PlaygroundLook GetPlaygroundLook() const override { return look; }
+
+    void MoveCardsByTap(SolitairePos pile, int count, SolitaireMoveType kind) override {
+        taps.push_back({pile, count, kind});
+        SolitaireStep step = play->GenerateTapStep(pile, count);
+        if (!step.IsValid() || !play->ExecuteMoveCardsByStep(step, kind)) {
+            table->ShowInCorrectTip(pile, count);
+            return;
+        }
+        if (step.IsCloseToOpenStep() || step.IsOpenToCloseStep()) {
+            table->UpdateCardsStateByTapInDeal(kind, step);
+        } else {
+            table->UpdateCardsState(kind, step);
+        }
+    }
+    void TryMoveCardsByDrag(SolitairePos start, SolitairePos end, int count) override {
+        SolitaireStep step(start, end, count);
+        if (end == SolitairePos::None || !play->CanMoveByDrag(start, end, count) ||
+            !play->ExecuteMoveCardsByStep(step, SolitaireMoveType::Drag)) {
+            table->UpdateCardsState(SolitaireMoveType::Drag, SolitaireStep(start, start, count));
+            return;
+        }
+        table->UpdateCardsState(SolitaireMoveType::Drag, step);
+    }
+    void OnClickDealReset(SolitaireStep step) override {
+        if (play->ExecuteMoveCardsByStep(step, SolitaireMoveType::DealReset)) {
+            table->UpdateCardsStateByTapInDeal(SolitaireMoveType::DealReset, step);
+        }
+    }
+    void OnClickFullScreen() override {}
+    void OnClickFullScreenBottom() override {}
+    void PlayDiamondRewardAppearAni() override {}
+    void MoveCardByAutoCollect(SolitaireFreeStep step) override {
+        play->ExecuteMoveCardsByStep(step, SolitaireMoveType::AutoComplete);
+        table->UpdateCardsState(SolitaireMoveType::AutoComplete, step.GetStep());
+    }
+    void FlyBonusRewardToTarget(Node*, const CommonRewardItemData&) override {}
+    void FlyBonusRewardUpward(Node*, const CommonRewardItemData&) override {}
+    void AddPuzzleFragmentInLevel() override {}
+    void StartRemindUseItemCircle(bool) override {}
+    void ShowTapToSkip() override {}
+    bool IsSkipWinAni() const override { return skipWinAni; }
+
+    struct Tap {
+        SolitairePos pile;
+        int count;
+        SolitaireMoveType kind;
+        bool operator==(const Tap&) const = default;
+    };
+    std::vector<Tap> taps;
+    BasePlayCtrl* play = nullptr;
+    PlaygroundLayer* table = nullptr;
+    GameLevelLifeState lifeState = GameLevelLifeState::DealCardsToDesk;
+    bool skipWinAni = false;
+    PlaygroundLook look;
+};
+
+class PlaygroundLayerTest : public ShippedGameTest {
+protected:
+    void Deal(int seed, bool draw3 = false) {
+        StartGame();
+        Node* canvas = Node::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        Node* root = Assets::Instantiate("table/Playground", canvas);
+        ASSERT_NE(root, nullptr);
+        table = root->GetComponent<PlaygroundLayer>();
+        ASSERT_NE(table, nullptr);
+        posLayer = table->CardPosLayer();
+        play.seed = seed;
+        play.draw3 = draw3;
+        play.Init(game.get());
+        play.StartLevel(1, {});
+        ui.play = &play;
+        ui.table = table;
+        ui.look.cardFrontConfig = ConfigManager::GetCardDeckConfigData().front();
+        ui.look.cardBackConfig = ConfigManager::GetCardBackSourceConfigData().front();
+        table->Init(&play, &ui);
+        Run(table->ReCreateCards());
+        ASSERT_EQ(table->AllCards().size(), 52u);
+        Run(table->DealCardsToDesk());
+        Run(table->FlipTopDeskCardOneByOne());
+        table->InitBeforeDropDownCards();
+        ui.lifeState = GameLevelLifeState::InGame;
+        table->SetAllCardsTriggerAreaEnable(true, true);
+    }
+
+    void Run(Routine routine) {
+        const RoutineHandle running = table->StartRoutine(std::move(routine));
+        ASSERT_TRUE(RunUntil([&] { return !running.IsRunning(); }, 30));
+    }
+
+    /// Every view on its model slot, with the model's face, under its pile's layer in pile order, and touchable.
+    void ExpectSettled() {
+        RunSeconds(1.5f);
+        const auto& desk = play.GetDeskData();
+        int seen = 0;
+        for (int pos = 0; pos < 13; ++pos) {
+            const auto& pile = desk.GetCardList(ToPos(pos));
+            const int fan = PlaygroundLayout::GetFanArgument(desk, ToPos(pos));
+            for (int index = 0; index < static_cast<int>(pile.size()); ++index, ++seen) {
+                GameCardItem* card = table->GetCardItemByLocation(SolitaireCardLocation{ToPos(pos), index});
+                ASSERT_NE(card, nullptr) << pos << ":" << index;
+                const Vec2 slot = posLayer->GetCardPos(ToPos(pos), index, fan);
+                const Vec2 at = card->GetNode().LocalPosition();
+                EXPECT_NEAR(at.x, slot.x, 0.5f) << pos << ":" << index;
+                EXPECT_NEAR(at.y, slot.y, 0.5f) << pos << ":" << index;
+                EXPECT_EQ(card->ShowStateInView(), pile[index]->visible) << pos << ":" << index;
+                EXPECT_EQ(card->GetNode().Parent(), posLayer->GetCardParentLayer(ToPos(pos))) << pos << ":" << index;
+                EXPECT_EQ(card->GetNode().SiblingIndex(), index) << pos << ":" << index;
+                EXPECT_EQ(card->GetNode().Scale(), Vec2(1)) << pos << ":" << index;
+                // No card stays untouchable once its flips and moves are over.
+                if (ui.lifeState == GameLevelLifeState::InGame) {
+                    EXPECT_TRUE(card->GetTriggerAreaEnable()) << pos << ":" << index;
+                }
+            }
+        }
+        EXPECT_EQ(seen, 52);
+    }
+
+    /// Drags the card's run so that its first card ends at `to`, and lets go.
+    void DragTo(GameCardItem* card, Vec2 to) {
+        PlaygroundTapDragEventHandler* handler = table->TapDragEventHandler();
+        const Vec2 from = card->GetNode().LocalPosition();
+        handler->PointDownEventHandler(card, Vec3(from, 0));
+        handler->DragBeginEventHandler(card, Vec3(from, 0));
+        handler->DragEventHandler(card, Vec3((from + to) * 0.5f, 0));
+        handler->DragEventHandler(card, Vec3(to, 0));
+        handler->DragEndEventHandler(card, Vec3(to, 0));
+        handler->PointUpEventHandler(card, Vec3(to, 0));
+    }
+
+    void TapStock() { table->closeResetTriggerArea->PointClickEventHandler(PointerEvent{}); }
+
+    SeedPlayCtrl play;
+    LevelStandIn ui;
+    PlaygroundLayer* table = nullptr;
+    PlaygroundCardPosLayer* posLayer = nullptr;
+};
+
+TEST_F(PlaygroundLayerTest, TheDealLaysEveryCardOnItsSlotWithTheColumnTopsFaceUp) {
+    Deal(1);
+    ExpectSettled();
+    // Seed 1's column tops, J♣ J♥ A♠ 8♣ 4♠ 5♦ 2♥.
+    const int tops[] = {
+        SolitaireHelper::GetCardId(PokerSuit::Club, 10), SolitaireHelper::GetCardId(PokerSuit::Heart, 10),
+        SolitaireHelper::GetCardId(PokerSuit::Spade, 0), SolitaireHelper::GetCardId(PokerSuit::Club, 7),
+        SolitaireHelper::GetCardId(PokerSuit::Spade, 3), SolitaireHelper::GetCardId(PokerSuit::Diamond, 4),
+        SolitaireHelper::GetCardId(PokerSuit::Heart, 1)};
+    for (int column = 0; column < 7; ++column) {
+        const auto& pile = play.GetDeskData().GetCardList(ToPos(6 + column));
+        EXPECT_EQ(pile.back()->GetId(), tops[column]) << column;
+    }
+}
+
+TEST_F(PlaygroundLayerTest, ATapAsksForItsPileButNotForAFaceDownColumnCardOrACoveredWasteCard) {
+    Deal(1, true);
+    const auto tap = [&](SolitairePos pos, int index) {
+        ui.taps.clear();
+        GameCardItem* card = table->GetCardItemByLocation(SolitaireCardLocation{pos, index});
+        table->TapDragEventHandler()->PointClickEventHandler(card, Vec3(0));
+        return ui.taps;
+    };
+    using Tap = LevelStandIn::Tap;
+    EXPECT_THAT(tap(SolitairePos::Desk3, 0), testing::IsEmpty());
+    // The stock's face-down top card draws the draw count.
+    EXPECT_THAT(tap(SolitairePos::Close, 23),
+                testing::ElementsAre(Tap{SolitairePos::Close, 3, SolitaireMoveType::DealCard}));
+    RunSeconds(1);
+    EXPECT_THAT(tap(SolitairePos::Open, 2), testing::ElementsAre(Tap{SolitairePos::Open, 1, SolitaireMoveType::Tap}));
+    EXPECT_THAT(tap(SolitairePos::Open, 1), testing::IsEmpty());
+    EXPECT_THAT(tap(SolitairePos::Desk6, 6), testing::ElementsAre(Tap{SolitairePos::Desk6, 1, SolitaireMoveType::Tap}));
+    ExpectSettled();
+}
+
+TEST_F(PlaygroundLayerTest, ADropWithin101UnitsOfALegalTargetLandsAndAt102FliesBack) {
+    Deal(1);
+    // Seed 1: the spade ace on column 2 goes to the first foundation.
+    GameCardItem* ace = table->GetCardItemByID(SolitaireHelper::GetCardId(PokerSuit::Spade, 0));
+    ASSERT_NE(ace, nullptr);
+    const Vec2 foundation = posLayer->GetCardPos(SolitairePos::Final0, 0, 0);
+    DragTo(ace, foundation + Vec2(-102, -40));
+    ExpectSettled();
+    EXPECT_EQ(play.GetDeskData().GetCardList(SolitairePos::Final0).size(), 0u);
+    DragTo(ace, foundation + Vec2(-101, -40));
+    ExpectSettled();
+    ASSERT_EQ(play.GetDeskData().GetCardList(SolitairePos::Final0).size(), 1u);
+    EXPECT_EQ(play.GetDeskData().GetCardList(SolitairePos::Final0).back()->GetId(), ace->CardDataInView()->GetId());
+}
+
+TEST_F(PlaygroundLayerTest, AShuffleRelaysAll52CardsOnTheirNewSlots) {
+    Deal(100);
+    for (int draw = 0; draw < 5; ++draw) {
+        TapStock();
+        RunFrames(2);
+    }
+    ExpectSettled();
+    const std::string before = SolitaireHelper::GetDeskDataSaveContent(play.GetDeskData());
+    ASSERT_TRUE(play.UseShuffle(true));
+    ASSERT_NE(SolitaireHelper::GetDeskDataSaveContent(play.GetDeskData()), before);
+    table->UpdateCardsState(SolitaireMoveType::Shuffle, std::nullopt);
+    ExpectSettled();
+}
+
+TEST_F(PlaygroundLayerTest, TheHintGlidesAGhostOfTheSpadeAceToTheFirstFoundation) {
+    Deal(1);
+    const std::vector<SolitaireStep> steps = play.GetHintStepsWithHint();
+    ASSERT_EQ(steps.size(), 1u);
+    table->ShowHintSteps(steps);
+    ASSERT_TRUE(RunUntil([&] { return !table->cardHintLayer->HintCards().empty(); }, 2));
+    CommonPokerCardItemForMoveHint* ghost = table->cardHintLayer->HintCards().front().Get();
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_EQ(ghost->GetPokerCardId(), PokerCardId::Spade_A);
+    EXPECT_EQ(ghost->GetNode().Parent(), posLayer->GetCardTopParentLayer());
+    // It starts on the ace and, after the fade-in and the glide, lies on the foundation, before it fades out.
+    const Vec2 ace = table->GetCardItemByID(SolitaireHelper::GetCardId(PokerSuit::Spade, 0))->GetNode().LocalPosition();
+    EXPECT_NEAR(glm::distance(ghost->GetNode().LocalPosition(), ace), 0, 1);
+    RunSeconds(0.2f + 0.6f);
+    EXPECT_NEAR(glm::distance(ghost->GetNode().LocalPosition(), posLayer->GetCardPos(SolitairePos::Final0, 0, 0)), 0,
+                1);
+    EXPECT_TRUE(table->IsNormalHinting());
+    // A press on a card ends it at once.
+    table->PressCards({});
+    EXPECT_TRUE(table->cardHintLayer->HintCards().empty());
+    EXPECT_FALSE(table->IsNormalHinting());
+    ExpectSettled();
+}
+
+TEST_F(PlaygroundLayerTest, AfterAQuietSpellTheReminderLightsTheHintCardUnderItsArrowUntilTheNextTouch) {
+    Deal(1);
+    AutoRemindTapCard* remind = table->GetAutoRemindTapCard();
+    remind->StartAutoRemindCircle(true);
+    // The shipped quiet time is 8 s, counted in ticks of at least a second.
+    RunSeconds(6.5f);
+    EXPECT_TRUE(table->cardHintLayer->AutoRemindHintCards().empty());
+    ASSERT_TRUE(RunUntil([&] { return !table->cardHintLayer->AutoRemindHintCards().empty(); }, 3));
+    CommonPokerCardItemForMoveHint* ghost = table->cardHintLayer->AutoRemindHintCards().front().Get();
+    EXPECT_EQ(ghost->GetPokerCardId(), PokerCardId::Spade_A);
+    const Vec2 ace = table->GetCardItemByID(SolitaireHelper::GetCardId(PokerSuit::Spade, 0))->GetNode().LocalPosition();
+    EXPECT_NEAR(glm::distance(ghost->GetNode().LocalPosition(), ace), 0, 1);
+    EXPECT_TRUE(table->cardHintLayer->autoHintArrow->GetNode().IsActiveInHierarchy());
+    remind->StopAutoTip();
+    EXPECT_TRUE(table->cardHintLayer->AutoRemindHintCards().empty());
+    EXPECT_FALSE(table->cardHintLayer->autoHintArrow->GetNode().IsActiveInHierarchy());
+    ExpectSettled();
+}
+
+/// Random bursts of taps, draws, drags, undos, hints and shuffles, many of them while cards still travel.
+class PlaygroundBurstTest : public PlaygroundLayerTest, public testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(PlaygroundBurstTest, AfterBurstsOfMovesUndosAndShufflesTheViewsSettleExactlyToTheModel) {
+    Deal(GetParam().first, GetParam().second);
+    std::mt19937 chance(static_cast<unsigned>(GetParam().first));
+    for (int burst = 0; burst < 6; ++burst) {
+        for (int operation = 0; operation < 30; ++operation) {
+            const int kind = static_cast<int>(chance() % 10);
+            const auto all = table->AllCards();
+            GameCardItem* card = all[chance() % all.size()];
+            if (kind < 3) {
+                table->TapDragEventHandler()->PointClickEventHandler(card, Vec3(0));
+            } else if (kind < 5) {
+                TapStock();
+            } else if (kind < 7) {
+                const SolitairePos target = ToPos(2 + static_cast<int>(chance() % 11));
+                DragTo(card,
+                       posLayer->GetCardPos(target, static_cast<int>(play.GetDeskData().GetCardList(target).size()),
+                                            PlaygroundLayout::GetFanArgument(play.GetDeskData(), target)));
+            } else if (kind == 7) {
+                if (const std::optional<SolitaireStep> undone = play.CanUndo() ? play.Undo() : std::nullopt) {
+                    table->UpdateCardsState(SolitaireMoveType::Undo, undone);
+                }
+            } else if (kind == 8) {
+                table->ShowHintSteps(play.GetHintStepsWithHint());
+            } else if (play.UseShuffle(true)) {
+                table->UpdateCardsState(SolitaireMoveType::Shuffle, std::nullopt);
+            }
+            RunFrames(static_cast<int>(chance() % 4));
+        }
+        ExpectSettled();
+    }
+    EXPECT_GT(play.GetMoveStepCount(), 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(SeedsAndDraws, PlaygroundBurstTest,
+                         testing::Values(std::pair(7, false), std::pair(100, true), std::pair(1, true)));
+
+TEST_F(PlaygroundLayerTest, SwitchingHandsMirrorsStockWasteAndFoundationsAndSwitchingBackRestoresThem) {
+    Deal(1);
+    for (int draw = 0; draw < 3; ++draw) {
+        TapStock();
+    }
+    const Vec2 stock = posLayer->GetCardPos(SolitairePos::Close, 0, 0);
+    const Vec2 waste = posLayer->GetCardPos(SolitairePos::Open, 2, 2);
+    EventData left("ui_gameplay_refresh_handdirection", false);
+    posLayer->HandleEvent(left);
+    ExpectSettled();
+    EXPECT_EQ(posLayer->GetCardPos(SolitairePos::Close, 0, 0), Vec2(-stock.x, stock.y));
+    // The fan still opens to the left, its top card the rightmost.
+    EXPECT_EQ(posLayer->GetCardPos(SolitairePos::Open, 2, 2).x, 2 * 36 - waste.x);
+    EXPECT_EQ(posLayer->GetCardPos(SolitairePos::Final0, 0, 0).x, 0);
+    EventData right("ui_gameplay_refresh_handdirection", true);
+    posLayer->HandleEvent(right);
+    ExpectSettled();
+    EXPECT_EQ(posLayer->GetCardPos(SolitairePos::Close, 0, 0), stock);
+    EXPECT_EQ(posLayer->GetCardPos(SolitairePos::Open, 2, 2), waste);
+}
+
+TEST_F(PlaygroundLayerTest, AutoCollectCarriesEveryCardHomeAndTheWinAnimationRunsItsPathAndEnds) {
+    Deal(1);
+    play.SetRapidPass();
+    ui.lifeState = GameLevelLifeState::AutoComplete;
+    int perCard = 0;
+    Run(table->AutoCollectAllCards([&perCard] { ++perCard; }));
+    EXPECT_EQ(perCard, 52);
+    ASSERT_TRUE(play.IsLevelFinished());
+    // The first free suit is asked for only while a foundation is empty.
+    EXPECT_FALSE(log.Contains("GetSuitOfFinalNeed"));
+    ExpectSettled();
+
+    ui.lifeState = GameLevelLifeState::WinAnimation;
+    PlaygroundWinAniLayer* win = table->WinAniLayer();
+    win->SetWinAniIdBeforePlayWinAni(59999);
+    EXPECT_FALSE(win->IsNeedWinAni());
+    EXPECT_TRUE(log.Contains("59999"));
+    win->SetWinAniIdBeforePlayWinAni(50001);
+    ASSERT_TRUE(win->IsNeedWinAni());
+    const RoutineHandle running = table->StartRoutine(table->StartWiniAni());
+    // The last card leaves 50.5 spacings of 3/52 s after the first and flies for 0.5 s.
+    RunSeconds(3.3f);
+    EXPECT_GT(win->InCircleCards().size(), 45u);
+    EXPECT_LT(win->InCircleCards().size(), 52u);
+    RunSeconds(0.2f);
+    // Every card has joined the path, and the king of the first foundation is drawn above the rest.
+    EXPECT_EQ(win->InCircleCards().size(), 52u);
+    GameCardItem* king = table->GetCardItemByLocation(SolitaireCardLocation{SolitairePos::Final0, 12});
+    EXPECT_EQ(king->GetNode().SiblingIndex(), 51);
+    EXPECT_TRUE(running.IsRunning());
+    RunSeconds(4.5f);
+    EXPECT_TRUE(running.IsRunning());
+    RunSeconds(1.2f);
+    EXPECT_FALSE(running.IsRunning());
+    EXPECT_TRUE(win->InCircleCards().empty());
+
+    // A tap on the strip ends it within a frame; cards still in flight do not join the path.
+    const RoutineHandle skipped = table->StartRoutine(table->StartWiniAni());
+    RunSeconds(1);
+    EXPECT_TRUE(skipped.IsRunning());
+    ui.skipWinAni = true;
+    RunFrames(1);
+    EXPECT_FALSE(skipped.IsRunning());
+    RunSeconds(1);
+    EXPECT_TRUE(win->InCircleCards().empty());
+}
+
+TEST_F(PlaygroundLayerTest, ANewDealOnTheSameTableEndsTheLastDealsHintAndReusesItsCardViews) {
+    Deal(1);
+    table->ShowHintSteps(play.GetHintStepsWithHint());
+    RunFrames(20);
+    ASSERT_FALSE(table->cardHintLayer->HintCards().empty());
+    const auto before = table->AllCards();
+
+    ui.lifeState = GameLevelLifeState::DealCardsToDesk;
+    play.seed = 100;
+    play.StartLevel(2, {});
+    table->Init(&play, &ui);
+    EXPECT_TRUE(table->cardHintLayer->HintCards().empty());
+    EXPECT_FALSE(table->IsNormalHinting());
+    Run(table->ReCreateCards());
+    EXPECT_THAT(table->AllCards(), testing::UnorderedElementsAreArray(before));
+    Run(table->DealCardsToDesk());
+    Run(table->FlipTopDeskCardOneByOne());
+    ui.lifeState = GameLevelLifeState::InGame;
+    table->SetAllCardsTriggerAreaEnable(true, true);
+    ExpectSettled();
+}
+
+TEST_F(PlaygroundLayerTest, EveryWinAnimationOfTheCosmeticsTableHasItsClosedPath) {
+    Deal(1);
+    const WinAniPathCurve* library = table->WinAniLayer()->pathLibrary.Get();
+    ASSERT_NE(library, nullptr);
+    ASSERT_EQ(ConfigManager::GetCardAniConfigData().size(), 7u);
+    for (const WinAniPathConfig& row : ConfigManager::GetCardAniConfigData()) {
+        const Path* path = library->GetWinAniPathCreator(row.Id);
+        ASSERT_NE(path, nullptr) << row.Id;
+        EXPECT_TRUE(path->IsClosed()) << row.Id;
+    }
+}
+
+TEST_F(PlaygroundLayerTest, AMissingCardTemplateOrStickEffectNeverHoldsTheLevel) {
+    Deal(1);
+    table->cardItemTemplate = "table/NoSuchCard";
+    Run(table->ReCreateCards());
+    EXPECT_TRUE(table->AllCards().empty());
+    EXPECT_TRUE(log.Contains("could not be made"));
+
+    table->cardItemTemplate = "GameCardItem";
+    Run(table->ReCreateCards());
+    Run(table->DealCardsToDesk());
+    Run(table->FlipTopDeskCardOneByOne());
+    table->SetAllCardsTriggerAreaEnable(true, true);
+    ExpectSettled();
+    // Without its effect the stick's move is made at once.
+    table->magicStickTemplate = "table/NoSuchStick";
+    const SolitaireFreeStep step = play.MagicFreeCheatStep();
+    ASSERT_TRUE(step.IsValid());
+    const int cardId = step.cardData->GetId();
+    Run(table->StartUseMagicStick(step));
+    EXPECT_EQ(play.GetDeskData().GetCardLocation(cardId)->position, step.end);
+    ExpectSettled();
+}
+
+} // namespace
+} // namespace Velmora
