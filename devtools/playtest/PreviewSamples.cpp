@@ -1,6 +1,9 @@
 #include "PreviewSamples.h"
 
 #include "data/config/TextConfigManager.h"
+#include "economy/views/ClaimUIData.h"
+#include "economy/views/DailyBonusDialog.h"
+#include "economy/views/DailyChallengeUI.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/CommonSystemFlowUIData.h"
 #include "ui/data/MessageDialogUIData.h"
@@ -54,6 +57,16 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         record.PrivateUrl = "https://privacy.example/velmora";
         return record;
     }
+    case GameViewConfigEnum::ClaimUI: {
+        // A finished puzzle's rewards: coins, diamonds, a card back and a deck; the button closes the window.
+        ClaimUIData record = GameViewController::Instance().MakeClaimUIData(
+            ItemGotSourceType::minigame_puzzle, {{20001, 250}, {20004, 5}, {11003, 1}, {12002, 1}},
+            [] { GameViewController::Instance().CloseView(GameViewConfigEnum::ClaimUI); });
+        return record;
+    }
+    // The player's own bonus: what the day offers now.
+    case GameViewConfigEnum::DailyBonusDialog: return GameViewController::Instance().MakeDailyBonusDialogData();
+    case GameViewConfigEnum::DailyChallengeUI: return GameViewController::Instance().MakeDailyChallengeUIData();
     default: return {};
     }
 }

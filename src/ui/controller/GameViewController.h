@@ -35,6 +35,10 @@ class ShowUIController;
 class TvUIBaseData;
 class UIWindowBase;
 struct BackgroundSourceConfig;
+struct ClaimUIData;
+struct DailyBonusDialogData;
+struct DailyChallengeUIData;
+struct CommonRewardItemData;
 struct GuideStepData;
 struct HomeUIData;
 struct LevelRewardFromGame;
@@ -217,6 +221,34 @@ public:
     /// The home screen's collection button; null while the home screen is closed.
     Node* GetCollectionPageTransform() const;
     Node* GetFlyFishTargetPoint(int /*targetKind*/) const { return nullptr; }
+
+    // ---- Claim windows (GameViewControllerClaim.cpp) ----
+    // The rewards are granted before: a claim window only shows them, runs `claim` on its button and flies them to
+    // the bars as it closes. The close callback is accepted and not used.
+
+    /// ClaimUI (9), as for a finished puzzle.
+    void ShowClaimUI(ItemGotSourceType source, const std::vector<CommonRewardItemData>& rewards, Action<> claim,
+                     Action<> close = nullptr);
+    /// ClaimWithOpenChestUI (10): a chest "Effect_StarRewardChest_<chestId>" opens first.
+    void ShowClaimWithOpenChestUI(ItemGotSourceType source, const std::vector<CommonRewardItemData>& rewards,
+                                  int chestId, Action<> claim, Action<> close = nullptr);
+    /// The claim record with the three flights bound to this controller.
+    ClaimUIData MakeClaimUIData(ItemGotSourceType source, const std::vector<CommonRewardItemData>& rewards,
+                                Action<> claim);
+    /// Sends nothing; a hook for analytics of claims.
+    void ClaimUIOpenLog(ItemGotSourceType /*source*/, const std::vector<CommonRewardItemData>& /*rewards*/) {}
+    void ShowDailyTrophyUI(Action<int, int> /*click*/) {}
+    void NewbieLogOnUnlockFish() {}
+
+    // ---- Daily bonus and daily challenge (GameViewControllerDaily.cpp) ----
+
+    /// The seven-day bonus window (114), with the video that doubles a day's coins.
+    void ShowDailyRewardUI();
+    /// Its record: the bonus, the video, and the coin and diamond flights.
+    DailyBonusDialogData MakeDailyBonusDialogData();
+    /// The daily challenge calendar (34), opened on today's month.
+    void ShowDailyChallengeUI();
+    DailyChallengeUIData MakeDailyChallengeUIData();
 
     // ---- The level and its dialogs (GameViewControllerLevel.cpp, GameViewControllerLevelComplete.cpp) ----
 

@@ -1,0 +1,338 @@
+#include "economy/views/DailyBonusDialog.h"
+
+#include "assets/pool/AASceneObjectPool.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/SoundConfigManager.h"
+#include "data/config/TextConfigManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/SpriteImage.h"
+#include "home/views/GlobalRewardsTip.h"
+#include "utils/ToolDateTime.h"
+#include "utils/scene/TimeUpdateMgr.h"
+
+namespace Velmora {
+
+namespace {
+
+std::string Text(std::string_view key, const std::vector<std::string>& args = {}) {
+    return TextConfigManager::Instance().GetText(key, args);
+}
+
+void Show(const Handle<Node>& node, bool on) {
+    if (node) {
+        node->SetActive(on);
+    }
+}
+
+void SetLabel(const Handle<Label>& label, std::string text) {
+    if (label) {
+        label->SetText(std::move(text));
+    }
+}
+
+} // namespace
+
+// ---- Day cell ----
+
+void DailyBonusItem::Init(const DailyRewardConfig& config, DailyBonusCtrl* ctrl) {
+    row = config;
+    bonus = ctrl;
+    Refresh();
+}
+
+void DailyBonusItem::Refresh() {
+    if (!bonus) {
+        return;
+    }
+    const DailyBonusDayState state = bonus->GetDayState(row.Days);
+    SetLabel(dayTitle, bonus->DailyRewardIsToday(row.Days) ? Text("DailyReward_today_title")
+                                                           : Text("DailyReward_Day", {std::to_string(row.Days)}));
+    const bool hasFish = row.FishID > 0;
+    if (state == DailyBonusDayState::eFinished) {
+        Show(completedNode, true);
+        Show(normalNode, false);
+        if (animator && animator->HasState("Completed")) {
+            animator->PlayAtEnd("Completed");
+        }
+        FillCompleted();
+        return;
+    }
+    Show(normalNode, true);
+    Show(completedNode, false);
+    Show(normalCoinNode, !hasFish);
+    Show(normalFishNode, hasFish);
+    Show(newNode, false);
+    if (hasFish) {
+        ShowFish(fishIcon.Get(), row.FishID);
+    } else {
+        SetLabel(bonusNum, std::to_string(row.Coins));
+    }
+    Show(normalParticle, !hasFish && state == DailyBonusDayState::eClaimable);
+    Show(normalFishParticle, hasFish && state == DailyBonusDayState::eClaimable);
+    if (animator && animator->HasState("Normal")) {
+        animator->PlayAtEnd("Normal");
+    }
+}
+
+void DailyBonusItem::FillCompleted() {
+    const bool hasFish = row.FishID > 0;
+    Show(completedCoinNode, !hasFish);
+    Show(completedFishNode, hasFish);
+    if (hasFish) {
+        ShowFish(completedFishIcon.Get(), row.FishID);
+    } else {
+        SetLabel(completeBonusNum, std::to_string(row.Coins));
+    }
+}
+
+void DailyBonusItem::ShowFish(SpriteImage* image, int fishId) {
+    if (!image) {
+        return;
+    }
+    for (const FishConfig& fish : ConfigManager::GetFishConfig()) {
+        if (fish.ID == fishId) {
+            const Handle<SpriteImage> target(image);
+            AASceneObjectPool::GetObjectByKey<SpriteRef>(fish.FishImg, {image, [target](SpriteRef sprite, std::string) {
+                                                                            if (target && sprite) {
+                                                                                target->sprite = sprite;
+                                                                            }
+                                                                        }});
+            return;
+        }
+    }
+}
+
+void DailyBonusItem::PlayClaimAnimation() {
+    FillCompleted();
+    Show(normalParticle, false);
+    Show(normalFishParticle, false);
+    Show(completedNode, true);
+    Show(normalNode, false);
+    if (animator && animator->HasState("Completed")) {
+        animator->Play("Completed");
+    }
+}
+
+// ---- Window ----
+
+void DailyBonusDialog::InitExternalData(const std::any& data) {
+    UIWindowBase::InitExternalData(data);
+    if (const auto* record = std::any_cast<DailyBonusDialogData>(&data)) {
+        uiData = *record;
+    }
+    isRvSuccess = false;
+    if (rvBtn) {
+        rvBtn->interactable = true;
+    }
+    curDate = Clock::LocalNow().Date();
+    if (collectionBtn) {
+        collectionBtn->SetListener({this, &DailyBonusDialog::OnClickCollect});
+    }
+    if (closeBtn) {
+        closeBtn->SetListener({this, &DailyBonusDialog::OnClickClose});
+    }
+    if (rvBtn) {
+        rvBtn->SetListener({this, &DailyBonusDialog::OnClickRv});
+    }
+    RefreshContent();
+}
+
+void DailyBonusDialog::RefreshContent() {
+    DailyBonusCtrl* bonus = uiData.bonus;
+    if (!bonus) {
+        return;
+    }
+    // The day check first, so a round that has just ended is never read past its seventh day.
+    bonus->OnLogin();
+    RefreshButtonText();
+    const std::vector<DailyRewardConfig>* rows = bonus->GetCurrentRoundData();
+    for (size_t i = 0; i < bonusList.size(); ++i) {
+        if (bonusList[i] && rows && i < rows->size()) {
+            bonusList[i]->Init((*rows)[i], bonus);
+        }
+    }
+    CountDown();
+    if (rvBtn) {
+        rvBtn->GetNode().SetActive(bonus->CanOfferVideo(uiData.videoAvailable && uiData.videoAvailable()));
+    }
+}
+
+void DailyBonusDialog::RefreshButtonText() {
+    if (uiData.bonus) {
+        SetLabel(btnText, Text(uiData.bonus->CanClaimToday() ? "DailyBonus_Btn_Collect" : "DailyBonus_Btn_Continue"));
+    }
+}
+
+void DailyBonusDialog::CountDown() {
+    const DateTime now = Clock::LocalNow();
+    SetLabel(countDownText,
+             Text("DailyBonus_Count_Down",
+                  {ToolDateTime::GetTimeCountDownString(ToolDateTime::GetTimeSpanFromNow(now.Date().AddDays(1)))}));
+    if (now.Date() != curDate && uiData.bonus) {
+        uiData.bonus->OnEnterNewLocalDay();
+        curDate = now.Date();
+        RefreshContent();
+    }
+}
+
+void DailyBonusDialog::AfterOpen() {
+    UIWindowBase::AfterOpen();
+    if (!ticking) {
+        TimeUpdateMgr::Instance().AddSecondUpdate({this, &DailyBonusDialog::CountDown});
+        ticking = true;
+    }
+    if (animator && animator->HasState("Loop")) {
+        animator->Play("Loop");
+    }
+    ShowNextDayTip();
+}
+
+void DailyBonusDialog::AfterClose() {
+    if (ticking) {
+        TimeUpdateMgr::Instance().RemoveSecondUpdate({this, &DailyBonusDialog::CountDown});
+        ticking = false;
+    }
+    UIWindowBase::AfterClose();
+}
+
+void DailyBonusDialog::ShowNextDayTip() {
+    DailyBonusCtrl* bonus = uiData.bonus;
+    if (!bonus || bonus->CanClaimToday()) {
+        return;
+    }
+    const size_t next = static_cast<size_t>(bonus->TodayIndex()) + 1;
+    if (next > 6 || next >= bonusList.size() || !bonusList[next] || !GlobalRewardsTip::Instance()) {
+        return;
+    }
+    const Node& cell = bonusList[next]->GetNode();
+    const DateTime now = Clock::LocalNow();
+    const Vec2 above = cell.WorldPosition() + Vec2(0, cell.Size().y * 0.5f);
+    GlobalRewardsTip::Instance()->ShowTextContent(
+        above, Text("DailyBonus_Next_Day_Tip"), {}, std::numeric_limits<float>::max(),
+        static_cast<float>(ToolDateTime::GetTimeSpanFromNow(now.Date().AddDays(1)).TotalSeconds()));
+}
+
+DailyBonusItem* DailyBonusDialog::TodayCell() {
+    if (!uiData.bonus) {
+        return nullptr;
+    }
+    const int index = uiData.bonus->TodayIndex();
+    return index >= 0 && static_cast<size_t>(index) < bonusList.size() ? bonusList[index].Get() : nullptr;
+}
+
+void DailyBonusDialog::OnClickCollect() {
+    if (GetCurrentButtonLockState()) {
+        return;
+    }
+    if (rvBtn) {
+        rvBtn->GetNode().SetActive(false);
+    }
+    DailyBonusCtrl* bonus = uiData.bonus;
+    if (!bonus || !bonus->CanClaimToday()) {
+        SoundConfigManager::PlayAudio("au_common_click");
+        CloseView();
+        return;
+    }
+    DailyBonusItem* cell = TodayCell();
+    const int fish = cell ? cell->Row().FishID : 0;
+    const std::map<int, CommonRewardItemData> rewards = bonus->ClaimToday(false);
+    FlyRewards(cell, rewards, 1);
+    if (fish <= 0) {
+        SoundConfigManager::PlayAudio("au_common_click");
+        return;
+    }
+    CloseView();
+    SoundConfigManager::PlayAudio("au_dailybonus_got_fish");
+    if (uiData.fishClaimed) {
+        uiData.fishClaimed(fish);
+    }
+}
+
+void DailyBonusDialog::FlyRewards(DailyBonusItem* cell, const std::map<int, CommonRewardItemData>& rewards,
+                                  int multiples) {
+    Node* start = cell ? &cell->GetNode() : nullptr;
+    if (const auto coins = rewards.find(ItemHelper::Coin); coins != rewards.end()) {
+        if (cell) {
+            cell->PlayClaimAnimation();
+        }
+        RefreshButtonText();
+        if (uiData.flyCoins) {
+            uiData.flyCoins(start, coins->second.Count * multiples, multiples,
+                            {this, [this] {
+                                 DelayCallFrames(2, {this, &DailyBonusDialog::ShowNextDayTip});
+                             }});
+        }
+    } else if (cell) {
+        cell->Refresh();
+        RefreshButtonText();
+    }
+    // The seventh day's diamonds come with its coins; their flight commits them too.
+    if (const auto diamonds = rewards.find(ItemHelper::Diamond); diamonds != rewards.end() && uiData.flyDiamonds) {
+        uiData.flyDiamonds(start, diamonds->second.Count);
+    }
+}
+
+void DailyBonusDialog::OnClickClose() {
+    if (GetCurrentButtonLockState()) {
+        return;
+    }
+    SoundConfigManager::PlayAudio("au_common_click");
+    CloseView();
+}
+
+void DailyBonusDialog::OnClickRv() {
+    if (GetCurrentButtonLockState() || !uiData.bonus || !uiData.bonus->CanClaimToday() || !uiData.playVideo ||
+        !(uiData.videoAvailable && uiData.videoAvailable())) {
+        return;
+    }
+    isRvSuccess = false;
+    if (rvBtn) {
+        rvBtn->interactable = false;
+    }
+    uiData.playVideo({this, &DailyBonusDialog::OnVideoFinished});
+}
+
+void DailyBonusDialog::OnVideoFinished(bool watched) {
+    if (watched) {
+        if (rvBtn) {
+            rvBtn->GetNode().SetActive(false);
+        }
+        isRvSuccess = true;
+        if (uiData.bonus && uiData.bonus->CanClaimToday()) {
+            DailyBonusItem* cell = TodayCell();
+            FlyRewards(cell, uiData.bonus->ClaimTodayByVideo(), coinMultiples);
+        }
+    }
+    DelayCallFrames(2, {this, [this] {
+                            if (rvBtn && !isRvSuccess) {
+                                rvBtn->interactable = true;
+                            }
+                        }});
+}
+
+void DailyBonusDialog::SetButtons(bool on) {
+    for (Button* button : {closeBtn.Get(), collectionBtn.Get()}) {
+        if (button) {
+            button->interactable = on;
+        }
+    }
+}
+
+void DailyBonusDialog::LockAllButton() {
+    UIWindowBase::LockAllButton();
+    SetButtons(false);
+}
+
+void DailyBonusDialog::UnLockAllButton() {
+    UIWindowBase::UnLockAllButton();
+    SetButtons(true);
+}
+
+VELMORA_COMPONENT(DailyBonusItem);
+VELMORA_COMPONENT(DailyBonusDialog);
+
+} // namespace Velmora
