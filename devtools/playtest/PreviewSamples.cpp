@@ -2,6 +2,7 @@
 
 #include "data/config/TextConfigManager.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/data/BallRewardDialogUIData.h"
 #include "ui/data/CommonSystemFlowUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/RvLoadingUIData.h"
@@ -49,6 +50,13 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         return record;
     }
     case GameViewConfigEnum::CommonSystemFlowUI: return CommonSystemFlowUIData{};
+    case GameViewConfigEnum::BallRewardDialog: {
+        // A rare fish, as a catch of the first aquarium shows it.
+        BallRewardDialogUIData record;
+        record.fishId = 40104;
+        record.fromDailyBonus = true;
+        return record;
+    }
     case GameViewConfigEnum::TermsNotice: {
         TermsNoticeUIData record;
         record.PrivateUrl = "https://privacy.example/velmora";

@@ -30,6 +30,7 @@ class ShowUIController;
 class TvUIBaseData;
 class UIWindowBase;
 struct BackgroundSourceConfig;
+struct BallRewardDialogUIData;
 struct GuideStepData;
 
 /// Progress of the start-up routine: steps done, steps in all.
@@ -187,6 +188,11 @@ public:
     /// The home screen's collection button; null while the home screen is closed.
     Node* GetCollectionPageTransform() const;
     Node* GetFlyFishTargetPoint(int /*targetKind*/) const { return nullptr; }
+
+    // ---- Aquarium and fishing windows (GameViewControllerAquarium.cpp) ----
+
+    /// The window of one fish won; a record whose fish has no row opens nothing and runs its close callback.
+    void ShowBallRewardDialog(const BallRewardDialogUIData& record);
 
     // ---- Window wrappers: the only way the openers reach the window manager ----
 
