@@ -50,6 +50,7 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         return record;
     }
     case GameViewConfigEnum::CommonSystemFlowUI: return CommonSystemFlowUIData{};
+    // The fishing window opens without a record: it fishes the current aquarium.
     case GameViewConfigEnum::BallRewardDialog: {
         // A rare fish, as a catch of the first aquarium shows it.
         BallRewardDialogUIData record;

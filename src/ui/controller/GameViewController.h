@@ -191,6 +191,8 @@ public:
 
     // ---- Aquarium and fishing windows (GameViewControllerAquarium.cpp) ----
 
+    /// The fishing window of the current aquarium; the home screen's fishing entrance calls it.
+    void ShowFishingMainDialog();
     /// The window of one fish won; a record whose fish has no row opens nothing and runs its close callback.
     void ShowBallRewardDialog(const BallRewardDialogUIData& record);
 

@@ -6,6 +6,10 @@
 
 namespace Velmora {
 
+void GameViewController::ShowFishingMainDialog() {
+    ShowView(GameViewConfigEnum::FishingMainDialog);
+}
+
 void GameViewController::ShowBallRewardDialog(const BallRewardDialogUIData& record) {
     const AquariumController* store = gameCtrl ? gameCtrl->Aquarium() : nullptr;
     if (!store || !store->GetFishConfig(record.fishId)) {
