@@ -2,6 +2,7 @@
 
 #include "aquarium/logic/AquariumController.h"
 #include "aquarium/views/FishBehaviour.h"
+#include "aquarium/views/FishingGuide.h"
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/TextConfigManager.h"
 #include "engine/anim/Animator.h"
@@ -9,8 +10,6 @@
 #include "engine/ui/Button.h"
 #include "home/views/FlyItemMgr.h"
 #include "play/GameCtrl.h"
-#include "services/logic/GameLogController.h"
-#include "tools/logic/GuideCtrl.h"
 #include "ui/controller/GameViewController.h"
 
 namespace Velmora {
@@ -115,14 +114,7 @@ void BallRewardDialogUI::OnContinueClicked() {
         return;
     }
     continued = true;
-    GameCtrl* game = GameCtrl::Instance();
-    GuideCtrl& guide = GuideCtrl::Instance();
-    if (guide.CurrentEventType() == GuideEventType::RewardFish) {
-        if (game) {
-            game->LogController().LogNewbieStep(NewbieStep::guide_click_fishing_reslutf);
-        }
-        GameViewController::Instance().CloseGuide(guide.FinishGuideStep());
-    }
+    FinishFishingGuideStep(GuideEventType::RewardFish, NewbieStep::guide_click_fishing_reslutf);
     if (continueBtn) {
         continueBtn->interactable = false;
     }

@@ -7,6 +7,7 @@
 #include "aquarium/logic/AquariumFishingController.h"
 #include "aquarium/logic/CharacterCtrl.h"
 #include "aquarium/views/BallRewardDialogUI.h"
+#include "aquarium/views/FishingGuide.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/assets/Assets.h"
@@ -146,7 +147,8 @@ void FishingMainDialogUI::ShowTips(const std::string& text) {
     }
     tipsText->SetText(text);
     tips->SetActive(true);
-    DelayCall(3.0f, {this, [this] { tips->SetActive(false); }});
+    CancelDelayCall(tipsHide);
+    tipsHide = DelayCall(3.0f, {this, [this] { tips->SetActive(false); }});
 }
 
 void FishingMainDialogUI::OnClickFishing() {
@@ -155,6 +157,7 @@ void FishingMainDialogUI::OnClickFishing() {
         return;
     }
     SoundConfigManager::PlayAudio("au_common_click");
+    FinishFishingGuideStep(GuideEventType::EnterFishing, NewbieStep::guide_click_Click_fishing);
     const FishingCastResult result = game->Fishing()->GetFishingResult(aquariumId);
     if (result.state == FishingCastState::NoCast) {
         // Nothing could be drawn: nothing was paid, and the buttons stay as they are.
@@ -166,7 +169,8 @@ void FishingMainDialogUI::OnClickFishing() {
         return;
     }
     // A paid catch is shown even when no next fish could be rolled.
-    const int caught = nextFishId != 0 ? nextFishId : result.caughtFishId;
+    // Signed as pre-rolled: negative when it went to the bag.
+    const int caught = nextFishId == -result.caughtFishId ? nextFishId : result.caughtFishId;
     cur_fishs.push_back(caught);
     nextFishId = result.nextFishId;
     UpdateCoinNum();
@@ -222,6 +226,12 @@ Routine FishingMainDialogUI::Cast(int fishId) {
 
 void FishingMainDialogUI::GetFishItem(int fishId) {
     casting = false;
+    if (const AquariumFishingController* fishing = Game() ? Game()->Fishing() : nullptr) {
+        const std::string line = fishing->GetFishSpeekKey();
+        if (!line.empty()) {
+            ShowTips(TextConfigManager::Instance().GetText(line));
+        }
+    }
     if (fishList) {
         Node* cell = Assets::Instantiate("fishing/FishingCatchItem", fishList.Get());
         const AquariumController* store = Game() ? Game()->Aquarium() : nullptr;
@@ -246,6 +256,7 @@ void FishingMainDialogUI::CloseView() {
         return;
     }
     closing = true;
+    FinishFishingGuideStep(GuideEventType::CloseFishing, NewbieStep::guide_click_fishing_close);
     SetAllBtnInteractable(false);
     SoundConfigManager::PlayAudio("au_common_click");
     DelayCall(kCloseSeconds,

@@ -78,6 +78,7 @@ private:
     bool closing = false;
     Vec2 hookStart{0, 0};
     std::vector<Handle<Node>> items;
+    RoutineHandle tipsHide;
 };
 
 } // namespace Velmora
