@@ -92,6 +92,10 @@ void EventBus::Unsubscribe(std::string_view eventName, IEventObserver* observer)
         listed = std::ranges::any_of(m_observerMap, [observer](const auto& entry) {
             return std::find(entry.second.begin(), entry.second.end(), observer) != entry.second.end();
         });
+        // Nor may the bus reach for it when it shuts down after the observer has gone.
+        if (!listed) {
+            std::erase(m_knownObservers, observer);
+        }
     }
     // An observer that has left the bus altogether must not reach for it once the bus is gone.
     if (!listed && observer) {

@@ -22,7 +22,7 @@ protected:
     }
 
     ~BallRewardDialogTest() override {
-        window->GetNode().DestroyImmediately();
+        // The window goes with the scene at the end of the run, as the window manager's windows do.
         AASceneObjectPool::AAPoolRoot()->DestroyImmediately();
         RunFrames(1);
     }

@@ -32,7 +32,7 @@ protected:
 
     ~FishingMainDialogTest() override {
         GameMain::Event()->Bus().Unsubscribe(this);
-        window->GetNode().DestroyImmediately();
+        // The window goes with the scene at the end of the run, as the window manager's windows do.
         AASceneObjectPool::AAPoolRoot()->DestroyImmediately();
         RunFrames(1);
     }
