@@ -5,6 +5,7 @@
 #include "economy/views/DailyBonusDialog.h"
 #include "economy/views/DailyChallengeUI.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/data/BallRewardDialogUIData.h"
 #include "ui/data/CommonSystemFlowUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/RvLoadingUIData.h"
@@ -52,6 +53,14 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         return record;
     }
     case GameViewConfigEnum::CommonSystemFlowUI: return CommonSystemFlowUIData{};
+    // The fishing window opens without a record: it fishes the current aquarium.
+    case GameViewConfigEnum::BallRewardDialog: {
+        // A rare fish, as a catch of the first aquarium shows it.
+        BallRewardDialogUIData record;
+        record.fishId = 40104;
+        record.fromDailyBonus = true;
+        return record;
+    }
     case GameViewConfigEnum::TermsNotice: {
         TermsNoticeUIData record;
         record.PrivateUrl = "https://privacy.example/velmora";

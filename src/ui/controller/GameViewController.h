@@ -39,6 +39,8 @@ struct ClaimUIData;
 struct DailyBonusDialogData;
 struct DailyChallengeUIData;
 struct CommonRewardItemData;
+
+struct BallRewardDialogUIData;
 struct GuideStepData;
 struct HomeUIData;
 struct LevelRewardFromGame;
@@ -270,6 +272,13 @@ public:
     void ShowLevelCompleteUI(std::shared_ptr<BaseCompleteData> record);
     /// Home from the result window, with the deal's rewards.
     void BackHomeFromLevelSummary(BaseCompleteData* record);
+
+    // ---- Aquarium and fishing windows (GameViewControllerAquarium.cpp) ----
+
+    /// The fishing window of the current aquarium; the home screen's fishing entrance calls it.
+    void ShowFishingMainDialog();
+    /// The window of one fish won; a record whose fish has no row opens nothing and runs its close callback.
+    void ShowBallRewardDialog(const BallRewardDialogUIData& record);
 
     // ---- Window wrappers: the only way the openers reach the window manager ----
 
