@@ -1,5 +1,7 @@
 #include "effects/FlashEffectController.h"
 
+#include "effects/ShinyEffect.h"
+
 #include <algorithm>
 
 #include "engine/anim/Tween.h"
@@ -7,22 +9,26 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/SpriteImage.h"
 
 namespace Velmora::Effect {
 
 namespace {
 
 // A soft slanted band of light crossing the picture from left to right as _MoveValue falls from 1 to 0, lighting only
-// where the picture is opaque.
+// where the picture is opaque. _SpriteText_Rect is the sprite's part of its atlas.
 constexpr const char* kSweepSource = R"(uniform float _MoveValue;
 uniform float _Alpha;
 uniform float _FinialAlpha;
+uniform vec4 _SpriteText_Rect;
 void main() {
     vec4 colour = texture(_MainTex, vUv) * vColor;
+    vec4 rect = _SpriteText_Rect.z > 0.0 ? _SpriteText_Rect : vec4(0.0, 0.0, 1.0, 1.0);
+    vec2 p = (vUv - rect.xy) / rect.zw;
     float centre = mix(1.35, -0.35, _MoveValue);
-    float across = vUv.x - (1.0 - vUv.y) * 0.35;
-    float band = 1.0 - smoothstep(0.0, 0.16, abs(across - centre + 0.175));
-    float light = band * _Alpha * _FinialAlpha * colour.a;
+    float across = p.x - (1.0 - p.y) * 0.35;
+    float band = 1.0 - smoothstep(0.0, 0.1, abs(across - centre + 0.175));
+    float light = band * _Alpha * _FinialAlpha * 0.7 * colour.a;
     fragColor = vec4(min(colour.rgb + vec3(1.0, 0.98, 0.9) * light, vec3(colour.a)), colour.a);
 }
 )";
@@ -105,6 +111,11 @@ void FlashEffectController::FadeInOut(bool isFadeIn, float duration) {
 
 void FlashEffectController::OnEnable() {
     AddShader();
+    if (const auto* image = dynamic_cast<SpriteImage*>(TargetRender.Get()); image && image->sprite) {
+        if (Material* sweep = Sweep()) {
+            sweep->SetVector("_SpriteText_Rect", ShinyEffect::SpriteRect(*image->sprite));
+        }
+    }
     if (autoPlay) {
         tempLock = false;
     }

@@ -36,7 +36,7 @@ void main() {
     vec3 straight = colour.a > 0.0 ? colour.rgb / colour.a : vec3(0.0);
     float bright = max(max(straight.r, straight.g), straight.b);
     float lift = 1.0 + _ShinyHighlight * smoothstep(_HighlightThreshold, _HighlightThreshold + _HighlightSoftFactor + 0.001, bright);
-    vec3 light = _ShinyColor.rgb * band * _ShinyBrightness * lift * 0.6 * colour.a;
+    vec3 light = _ShinyColor.rgb * band * _ShinyBrightness * lift * 0.32 * colour.a;
     fragColor = vec4(min(colour.rgb + light, vec3(colour.a)), colour.a);
 }
 )";

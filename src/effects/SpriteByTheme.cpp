@@ -42,38 +42,39 @@ std::string ThemeChoice::AssetName(std::string_view resName, std::string_view su
     return fmt::format("{0}_{1}", resName, Trim(suffix));
 }
 
-void SpriteByTheme::OnCreate() {
+void ThemeFollower::OnCreate() {
     Listen(this, true);
 }
 
-void SpriteByTheme::OnDestroy() {
+void ThemeFollower::OnDestroy() {
     Listen(this, false);
 }
 
-void SpriteByTheme::OnStart() {
-    UpdateSprite(true);
-}
-
-void SpriteByTheme::HandleEvent(EventData& e) {
+void ThemeFollower::HandleEvent(EventData& e) {
     if (e.Name() == "theme_bg_changed") {
-        UpdateSprite(false);
+        Request(ThemeChoice::Current(), false);
     }
 }
 
-void SpriteByTheme::UpdateSprite(bool isOnInit) {
-    Request(ThemeChoice::Current(), isOnInit);
-}
-
-void SpriteByTheme::Request(const ThemeChoice& theme, bool isOnInit) {
-    const bool fade = !isOnInit && tempFadeImage;
-    if (theme.id == curThemeID) {
-        return;
-    }
+void ThemeFollower::Ask(const ThemeChoice& theme, std::function<void(const SpriteRef&)> shown) {
     curThemeID = theme.id;
     const int asked = theme.id;
     AASceneObjectPool::GetObjectByKey<SpriteRef>(
         ThemeChoice::AssetName(resName, theme.suffix),
-        {this, [this, asked, fade](SpriteRef sprite, std::string) { OnSprite(asked, sprite, fade); }});
+        {this, [this, asked, shown = std::move(shown)](SpriteRef sprite, std::string) {
+             if (sprite && asked == curThemeID) {
+                 shown(sprite);
+             }
+         }});
+}
+
+void SpriteByTheme::Request(const ThemeChoice& theme, bool isOnInit) {
+    if (theme.id == curThemeID) {
+        return;
+    }
+    const bool fade = !isOnInit && tempFadeImage;
+    const int asked = theme.id;
+    Ask(theme, [this, asked, fade](const SpriteRef& sprite) { OnSprite(asked, sprite, fade); });
 }
 
 void SpriteByTheme::OnSprite(int themeId, const SpriteRef& sprite, bool fade) {
@@ -100,52 +101,21 @@ void SpriteByTheme::OnSprite(int themeId, const SpriteRef& sprite, bool fade) {
                                                         }});
 }
 
-void FlashEffectByTheme::OnCreate() {
-    Listen(this, true);
-}
-
-void FlashEffectByTheme::OnDestroy() {
-    Listen(this, false);
-}
-
-void FlashEffectByTheme::OnStart() {
-    UpdateFlashEffectByTheme(true);
-}
-
-void FlashEffectByTheme::HandleEvent(EventData& e) {
-    if (e.Name() == "theme_bg_changed") {
-        UpdateFlashEffectByTheme(false);
-    }
-}
-
-void FlashEffectByTheme::UpdateFlashEffectByTheme(bool isOnInit) {
-    Request(ThemeChoice::Current(), isOnInit);
-}
-
 void FlashEffectByTheme::Request(const ThemeChoice& theme, bool isOnInit) {
     if (theme.id == curThemeID) {
         return;
     }
     if (normalImage) {
-        curThemeID = theme.id;
-        const int asked = theme.id;
-        AASceneObjectPool::GetObjectByKey<SpriteRef>(
-            ThemeChoice::AssetName(resName, theme.suffix),
-            {this, [this, asked](SpriteRef sprite, std::string) { OnSprite(asked, sprite); }});
+        Ask(theme, [this](const SpriteRef& sprite) {
+            if (Material* sweep = normalImage ? WritableMaterial(*normalImage, own) : nullptr) {
+                sweep->SetTexture("_MainTex", sprite->texture);
+            }
+        });
     }
     if (!isOnInit) {
         // The sweep on this node resets, and restarts when it plays by itself.
         GetNode().SetActive(false);
         GetNode().SetActive(true);
-    }
-}
-
-void FlashEffectByTheme::OnSprite(int themeId, const SpriteRef& sprite) {
-    if (!sprite || themeId != curThemeID || !normalImage) {
-        return;
-    }
-    if (Material* sweep = WritableMaterial(*normalImage, own)) {
-        sweep->SetTexture("_MainTex", sprite->texture);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,55 +20,53 @@ struct ThemeChoice {
     static std::string AssetName(std::string_view resName, std::string_view suffix);
 };
 
-/// Shows in `normalImage` the variant of a picture that belongs to the table background, and follows
-/// "theme_bg_changed" by fading the new variant in over `tempFadeImage` for 0.2 s. Pictures arrive on a later frame;
-/// one asked for a background that is no longer the current one is dropped, so a quick second change always wins.
-class SpriteByTheme : public Component, public IEventObserver {
+/// What the themed components share: they listen for "theme_bg_changed" from creation to destruction, even while
+/// inactive, follow the background at start and on every change, and ask for "{resName}_{suffix}" on a later frame,
+/// dropping an answer for a background that is no longer `curThemeID`.
+class ThemeFollower : public Component, public IEventObserver {
+public:
+    std::string resName;
+    int curThemeID = -1;
+
+    std::vector<std::string> ListEventInterests() override { return {"theme_bg_changed"}; }
+    void HandleEvent(EventData& e) override;
+    /// Follows `theme`, unless it is the one already followed.
+    virtual void Request(const ThemeChoice& theme, bool isOnInit) = 0;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override { Request(ThemeChoice::Current(), true); }
+    void OnDestroy() override;
+    /// Marks `theme` as followed and asks for its picture, which goes to `shown` unless the theme changed meanwhile.
+    void Ask(const ThemeChoice& theme, std::function<void(const SpriteRef&)> shown);
+};
+
+/// Shows in `normalImage` the variant of a picture that belongs to the table background, fading a new variant in
+/// over `tempFadeImage` for 0.2 s after a change.
+class SpriteByTheme : public ThemeFollower {
 public:
     Handle<SpriteImage> normalImage;
     Handle<SpriteImage> tempFadeImage;
-    std::string resName;
-    int curThemeID = -1;
 
     VELMORA_FIELDS(normalImage, tempFadeImage, resName)
 
-    void UpdateSprite(bool isOnInit);
-    /// Asks for the variant of `theme` unless it is the one already asked for.
-    void Request(const ThemeChoice& theme, bool isOnInit);
+    void UpdateSprite(bool isOnInit) { Request(ThemeChoice::Current(), isOnInit); }
+    void Request(const ThemeChoice& theme, bool isOnInit) override;
     /// An answer for the background `themeId`; dropped unless that is still `curThemeID`.
     void OnSprite(int themeId, const SpriteRef& sprite, bool fade);
     SpriteImage* GetNormalImage() const { return normalImage.Get(); }
-
-    std::vector<std::string> ListEventInterests() override { return {"theme_bg_changed"}; }
-    void HandleEvent(EventData& e) override;
-
-protected:
-    void OnCreate() override;
-    void OnStart() override;
-    void OnDestroy() override;
 };
 
 /// Gives the sweep material of `normalImage` the background's variant as "_MainTex", and restarts the sweep by
-/// switching its node off and on. Stale answers are dropped as for `SpriteByTheme`.
-class FlashEffectByTheme : public Component, public IEventObserver {
+/// switching its node off and on.
+class FlashEffectByTheme : public ThemeFollower {
 public:
     Handle<SpriteImage> normalImage;
-    std::string resName;
-    int curThemeID = -1;
 
     VELMORA_FIELDS(normalImage, resName)
 
-    void UpdateFlashEffectByTheme(bool isOnInit);
-    void Request(const ThemeChoice& theme, bool isOnInit);
-    void OnSprite(int themeId, const SpriteRef& sprite);
-
-    std::vector<std::string> ListEventInterests() override { return {"theme_bg_changed"}; }
-    void HandleEvent(EventData& e) override;
-
-protected:
-    void OnCreate() override;
-    void OnStart() override;
-    void OnDestroy() override;
+    void UpdateFlashEffectByTheme(bool isOnInit) { Request(ThemeChoice::Current(), isOnInit); }
+    void Request(const ThemeChoice& theme, bool isOnInit) override;
 
 private:
     std::shared_ptr<Material> own;
