@@ -9,6 +9,7 @@
 #include "effects/NewTumbler.h"
 #include "effects/ShinyEffect.h"
 #include "effects/SpriteByTheme.h"
+#include "effects/SpriteInStreamBind.h"
 #include "effects/UVMoveAnimation.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
@@ -194,6 +195,28 @@ TEST_F(TemplateEffectsTest, AOnceSweepRunsAfterItsPauseThenStops) {
     EXPECT_EQ(image->material->GetFloat("_MoveValue"), 0);
     flash->PlayFlashEffectOnce(nullptr);
     EXPECT_TRUE(flash->tempLock) << "ignored while it plays by itself";
+}
+
+TEST_F(TemplateEffectsTest, AGroupAlphaReachesItsImagesMaterialsAndAPictureNeedsARawImage) {
+    Node* group = Node::Create("Group", canvas);
+    group->AddComponent<CanvasGroup>()->alpha = 0.4f;
+    auto* mine = group->AddComponent<MyCanvasGroup>();
+    Node* child = Node::Create("Glass", group);
+    auto* image = child->AddComponent<SpriteImage>();
+    child->AddComponent<MyImage>();
+    RunFrames(1);
+    const auto shared = std::make_shared<Material>("UI/Default");
+    mine->GetMyImages(shared, mine->Alpha);
+    EXPECT_FLOAT_EQ(image->material->GetFloat("_Alpha"), 0.4f);
+    EXPECT_FALSE(shared->HasProperty("_Alpha")) << "the shared material stays as it was";
+
+    auto* bind = Node::Create("Bg", canvas)->AddComponent<SpriteInStreamBind>();
+    bind->SetPath("ui_background_02", "ui_background_02");
+    std::optional<bool> shown;
+    bind->LoadTextureFromSteamingAssets([&](bool ok) { shown = ok; });
+    EXPECT_EQ(shown, false);
+    EXPECT_TRUE(log.Contains("error in LoadTextureFromSteamingAssets"));
+    EXPECT_EQ(bind->GetPath(), "ui_background_02/ui_background_02");
 }
 
 } // namespace
