@@ -1,0 +1,131 @@
+#include "effects/FrostedBlur.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Node.h"
+
+namespace Velmora::Effect {
+
+namespace {
+
+// Nine taps along the step, weighted as a Gaussian of about two steps' spread. STEP is the uv offset of one tap.
+constexpr const char* kBlurBody = R"(
+void main() {
+    vec2 step = STEP;
+    vec4 sum = texture(_MainTex, vUv) * 0.2270270;
+    sum += texture(_MainTex, clamp(vUv + step * 1.3846154, 0.0, 1.0)) * 0.3162162;
+    sum += texture(_MainTex, clamp(vUv - step * 1.3846154, 0.0, 1.0)) * 0.3162162;
+    sum += texture(_MainTex, clamp(vUv + step * 3.2307692, 0.0, 1.0)) * 0.0702703;
+    sum += texture(_MainTex, clamp(vUv - step * 3.2307692, 0.0, 1.0)) * 0.0702703;
+    fragColor = sum * vColor;
+}
+)";
+
+std::string BlurSource(const std::string& uniform, const std::string& step) {
+    std::string body = kBlurBody;
+    body.replace(body.find("STEP"), 4, step);
+    return "uniform vec4 " + uniform + ";\n" + body;
+}
+
+/// Makes the camera draw into a texture at the window's size.
+void GiveTarget(Camera& camera) {
+    const Vec2 pixels = Screen::Viewport().Size();
+    const Vec2Int size{std::max(1, static_cast<int>(pixels.x)), std::max(1, static_cast<int>(pixels.y))};
+    if (!camera.target || camera.target->Size() != Vec2(size)) {
+        camera.target = Texture::Blank(size.x, size.y, {.mipmaps = false});
+    }
+}
+
+MaterialRef Pass(const MaterialRef& material, std::string_view property, Vec4 value) {
+    auto pass = material->Clone();
+    pass->SetVector(property, value);
+    return pass;
+}
+
+} // namespace
+
+void BlurShaders::Add() {
+    static bool added = false;
+    if (!added) {
+        Renderer::AddShader(kBlur, BlurSource("offsets", "offsets.xy"));
+        Renderer::AddShader(kGaussian, BlurSource("_offsets", "_offsets.xy / vec2(textureSize(_MainTex, 0))"));
+        added = true;
+    }
+}
+
+std::array<BlurLevel, 4> CommandBufferBlur::Levels(Vec2Int screen) {
+    std::array<BlurLevel, 4> levels;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2Int size{screen.x >> i, screen.y >> i};
+        levels[i] = {size,
+                     {2.0f / static_cast<float>(std::max(size.x, 1)), 0, 0, 0},
+                     {0, 2.0f / static_cast<float>(std::max(size.y, 1)), 0, 0}};
+    }
+    return levels;
+}
+
+void CommandBufferBlur::OnUpdate() {
+    if (source) {
+        GiveTarget(*source);
+    }
+}
+
+void CommandBufferBlur::Draw(DrawContext& context) {
+    if (!source || !source->target) {
+        return;
+    }
+    const std::shared_ptr<Texture>& image = source->target;
+    std::shared_ptr<Texture> shown = image;
+    if (_Material) {
+        BlurShaders::Add();
+        const BlurLevel blur = Levels({image->Width(), image->Height()})[std::clamp(level, 0, 3)];
+        chain.Clear();
+        chain.Add(Pass(_Material, "offsets", blur.horizontal));
+        chain.Add(Pass(_Material, "offsets", blur.vertical));
+        shown = chain.Record(context.list, image, {std::max(blur.size.x, 1), std::max(blur.size.y, 1)});
+    }
+    context.list.AddQuad(context.transform, GetNode().LocalRect(), Rect{{0, 0}, {1, 1}}, color.WithAlpha(context.alpha),
+                         shown.get(), material.get());
+}
+
+void GaussianBlur::OnUpdate() {
+    if (source) {
+        GiveTarget(*source);
+    }
+}
+
+std::shared_ptr<Texture> GaussianBlur::Blur(DrawList& list, const std::shared_ptr<Texture>& image) {
+    chain.Clear();
+    if (!_Material || !image) {
+        return image;
+    }
+    BlurShaders::Add();
+    const Vec2Int size{std::max(image->Width() >> downSample, 1), std::max(image->Height() >> downSample, 1)};
+    const int pairs = std::clamp(iteration, 0, PostChain::kMostPasses / 2);
+    for (int i = 0; i < pairs; ++i) {
+        chain.Add(Pass(_Material, "_offsets", {0, BlurRadius, 0, 0}));
+        chain.Add(Pass(_Material, "_offsets", {BlurRadius, 0, 0, 0}));
+    }
+    if (pairs == 0) {
+        // Only the downscale: one pass that steps nowhere.
+        chain.Add(Pass(_Material, "_offsets", Vec4(0)));
+    }
+    return chain.Record(list, image, size);
+}
+
+void GaussianBlur::Draw(DrawContext& context) {
+    if (!source || !source->target) {
+        return;
+    }
+    const std::shared_ptr<Texture> shown = Blur(context.list, source->target);
+    context.list.AddQuad(context.transform, GetNode().LocalRect(), Rect{{0, 0}, {1, 1}}, color.WithAlpha(context.alpha),
+                         shown.get(), material.get());
+}
+
+VELMORA_COMPONENT(CommandBufferBlur);
+VELMORA_COMPONENT(GaussianBlur);
+
+} // namespace Velmora::Effect

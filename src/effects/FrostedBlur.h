@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/PostChain.h"
+#include "engine/ui/Graphic.h"
+
+namespace Velmora::Effect {
+
+/// One of the four sizes a frosted-glass panel samples, with the two blur steps the shader reads as "offsets".
+struct BlurLevel {
+    Vec2Int size;
+    Vec4 horizontal;
+    Vec4 vertical;
+};
+
+/// The blur passes a frosted panel runs over a camera's picture: a separable blur shader, "Effect/Blur", that steps
+/// by the vector "offsets" in texture units (or "Effect/GaussianBlur", which steps "_offsets" in texels). Both are
+/// added to the renderer on first use.
+struct BlurShaders {
+    static constexpr const char* kBlur = "Effect/Blur";
+    static constexpr const char* kGaussian = "Effect/GaussianBlur";
+    static void Add();
+};
+
+/// A frosted-glass panel: shows the picture of the camera `source` (which it gives a texture at the window's size)
+/// blurred at one of four levels, full, half, quarter and eighth size, with one horizontal and one vertical pass each.
+/// Without a material it shows the picture as it is.
+class CommandBufferBlur : public Graphic {
+public:
+    Handle<Camera> source;
+    /// 0 to 3.
+    int level = 2;
+    /// The blur pass; "Effect/Blur" by default.
+    MaterialRef _Material = std::make_shared<Material>(BlurShaders::kBlur);
+
+    VELMORA_FIELDS_AFTER(Graphic, source, level)
+
+    /// The levels for a screen of `screen` pixels: each side halved by integer division per level, each pass
+    /// stepping two texels.
+    static std::array<BlurLevel, 4> Levels(Vec2Int screen);
+
+    void Draw(DrawContext& context) override;
+
+protected:
+    void OnUpdate() override;
+
+private:
+    PostChain chain;
+};
+
+/// A blurred copy of a camera's picture at a smaller size (`downSample` halvings a side), by `iteration` pairs of
+/// vertical and horizontal passes `BlurRadius` texels apart, at most two pairs. Without a material the picture is
+/// copied through unblurred, so a panel never shows an empty texture.
+class GaussianBlur : public Graphic {
+public:
+    Handle<Camera> source;
+    float BlurRadius = 1;
+    int downSample = 2;
+    int iteration = 1;
+    MaterialRef _Material = std::make_shared<Material>(BlurShaders::kGaussian);
+
+    VELMORA_FIELDS_AFTER(Graphic, source, BlurRadius, downSample, iteration)
+
+    /// What would be shown for `image`: the chain's result, or `image` itself without a material.
+    std::shared_ptr<Texture> Blur(DrawList& list, const std::shared_ptr<Texture>& image);
+    int Passes() const { return chain.Count(); }
+
+    void Draw(DrawContext& context) override;
+
+protected:
+    void OnUpdate() override;
+
+private:
+    PostChain chain;
+};
+
+} // namespace Velmora::Effect

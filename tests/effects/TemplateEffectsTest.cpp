@@ -1,0 +1,223 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "effects/CircleImage.h"
+#include "effects/FlashEffectController.h"
+#include "effects/FrostedBlur.h"
+#include "effects/LoopListMulType.h"
+#include "effects/NewTumbler.h"
+#include "effects/ShinyEffect.h"
+#include "effects/SpriteByTheme.h"
+#include "effects/SpriteInStreamBind.h"
+#include "effects/UVMoveAnimation.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
+#include "support/engine/EngineTest.h"
+
+namespace Velmora::Effect {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatNear;
+
+class TemplateEffectsTest : public EngineTest {
+protected:
+    TemplateEffectsTest() {
+        canvas = Node::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->SetSize({750, 1334});
+        picture->texture = Texture::Blank(64, 64);
+        picture->uv = {{0.25f, 0}, {0.5f, 1}};
+        picture->size = {100, 100};
+    }
+
+    CircleImage* Circle(bool fill) {
+        Node* node = Node::Create("Portrait", canvas);
+        node->SetSizeDelta({100, 100});
+        auto* circle = node->AddComponent<CircleImage>();
+        circle->m_Sprite = picture;
+        circle->fill = fill;
+        circle->thickness = 20;
+        return circle;
+    }
+
+    Node* canvas = nullptr;
+    std::shared_ptr<Sprite> picture = std::make_shared<Sprite>();
+};
+
+TEST_F(TemplateEffectsTest, TheTemplateOnlyPartsGiveTheirWorkedValues) {
+    const std::vector<std::pair<std::string, std::function<void()>>> cases{
+        {"a disc of 20 segments is a fan of 21 vertices closing on (20, 0, 1)",
+         [&] {
+             std::vector<Vertex> vertices;
+             std::vector<std::uint16_t> indices;
+             Circle(true)->BuildMesh(vertices, indices);
+             EXPECT_EQ(vertices.size(), 21u);
+             ASSERT_EQ(indices.size(), 60u);
+             EXPECT_THAT(std::vector(indices.end() - 3, indices.end()), ElementsAre(20, 0, 1));
+         }},
+        {"a ring is 40 vertices and 40 triangles, hit between its rims only",
+         [&] {
+             CircleImage* ring = Circle(false);
+             std::vector<Vertex> vertices;
+             std::vector<std::uint16_t> indices;
+             ring->BuildMesh(vertices, indices);
+             EXPECT_EQ(vertices.size(), 40u);
+             ASSERT_EQ(indices.size(), 120u);
+             EXPECT_THAT(std::vector(indices.end() - 6, indices.end()), ElementsAre(39, 38, 1, 38, 0, 1));
+             EXPECT_FALSE(ring->HitTest({0, 0}));
+             EXPECT_TRUE(ring->HitTest({40, 0.5f}));
+             EXPECT_FALSE(ring->HitTest({49, 49}));
+             ring->m_Sprite = nullptr;
+             EXPECT_TRUE(ring->HitTest({49, 49}));
+         }},
+        {"a 4x2 flip-book shows frame 5 from (0.25, 0)",
+         [&] {
+             Node* node = Node::Create("Sheet", canvas);
+             auto* book = node->AddComponent<UVMoveAnimation>();
+             book->HorizontalNumber = 4;
+             book->VerticalNumber = 2;
+             book->delay = 0.25f;
+             book->begin = true;
+             book->TargetRenderer = node->AddComponent<RawImage>();
+             RunFrames(1);
+             EXPECT_TRUE(RunUntil([&] { return book->Frame() == 5; }, 3));
+             EXPECT_EQ(book->Offset(), Vec2(0.25f, 0));
+         }},
+        {"blur level 3 of 1000x500 is 125x62, stepping 0.016 and 2/62",
+         [] {
+             const BlurLevel level = CommandBufferBlur::Levels({1000, 500})[3];
+             EXPECT_EQ(level.size, Vec2Int(125, 62));
+             EXPECT_FLOAT_EQ(level.horizontal.x, 0.016f);
+             EXPECT_FLOAT_EQ(level.vertical.y, 2.0f / 62);
+             EXPECT_EQ(CommandBufferBlur::Levels({1000, 500})[1].size, Vec2Int(500, 250));
+         }},
+        {"a tumbler at 90 degrees ends its first frame at -9.5, at 270 at 5.5",
+         [&] {
+             for (const auto& [angle, velocity] : {std::pair(90.0f, -9.5f), std::pair(270.0f, 5.5f)}) {
+                 Node* node = Node::Create("Tumbler", canvas);
+                 node->SetRotation(angle);
+                 auto* tumbler = node->AddComponent<NewTumbler>();
+                 RunFrames(1);
+                 EXPECT_FLOAT_EQ(tumbler->angularVelocity, velocity) << angle;
+             }
+         }},
+        {"list row 61 shows only 244, row 62 is the separator, row 125 ends at 374",
+         [] {
+             EXPECT_EQ(LoopListMulType::CellOf(61, 0), 244);
+             for (int k = 1; k < 4; ++k) {
+                 EXPECT_EQ(LoopListMulType::CellOf(61, k), std::nullopt);
+             }
+             EXPECT_EQ(LoopListMulType::CellOf(62, 0), std::nullopt);
+             EXPECT_EQ(LoopListMulType::CellOf(63, 0), 0);
+             EXPECT_EQ(LoopListMulType::CellOf(125, 2), 374);
+             EXPECT_EQ(LoopListMulType::CellOf(125, 3), std::nullopt);
+         }},
+        {"a shine takes the sprite's part of its texture",
+         [&] { EXPECT_EQ(ShinyEffect::SpriteRect(*picture), Vec4(0.25f, 0, 0.25f, 1)); }},
+        {"the background fit keeps the design aspect and grows on taller screens",
+         [&] {
+             auto* fit = Node::Create("Bg", canvas)->AddComponent<ToolBackgroundAdpatForEffect>();
+             EXPECT_EQ(fit->FitSize({750, 1334}), Vec2(1344, 1344));
+             EXPECT_EQ(fit->FitSize({750, 2668}), Vec2(2688, 2688));
+             EXPECT_EQ(fit->FitSize({1500, 1334}), Vec2(1344, 1344));
+         }},
+    };
+    for (const auto& [name, check] : cases) {
+        SCOPED_TRACE(name);
+        check();
+    }
+}
+
+TEST_F(TemplateEffectsTest, AGradientColoursAcrossTheMeshLessItsOffset) {
+    Node* node = Node::Create("Bar", canvas);
+    node->SetSizeDelta({100, 20});
+    auto* gradient = node->AddComponent<GradientUI>();
+    gradient->GradientType = GradientUIType::Horizontal;
+    gradient->gradient = Gradient::Between(Color::Black(), Color::White());
+    std::vector<Vertex> vertices{{{-50, 0}, {}, {}}, {{0, 0}, {}, {}}, {{50, 0}, {}, {}}};
+    gradient->ModifyMesh(vertices);
+    EXPECT_EQ(vertices[0].color, Color::Black());
+    EXPECT_THAT(vertices[1].color.r, FloatNear(0.5f, 1e-4f));
+    EXPECT_EQ(vertices[2].color, Color::White());
+    gradient->Offset = 0.25f;
+    gradient->ModifyMesh(vertices);
+    EXPECT_THAT(vertices[2].color.r, FloatNear(0.75f, 1e-4f));
+}
+
+TEST_F(TemplateEffectsTest, AThemedPictureForABackgroundNoLongerChosenIsDropped) {
+    Node* node = Node::Create("Frame", canvas);
+    auto* themed = node->AddComponent<SpriteByTheme>();
+    themed->normalImage = node->AddComponent<SpriteImage>();
+    themed->resName = "frame";
+    themed->Request({3, " ocean "}, true);
+    themed->Request({4, "reef"}, true);
+    auto older = std::make_shared<Sprite>();
+    auto newer = std::make_shared<Sprite>();
+    themed->OnSprite(4, newer, false);
+    themed->OnSprite(3, older, false);
+    EXPECT_EQ(themed->normalImage->sprite, newer);
+    EXPECT_EQ(ThemeChoice::AssetName("frame", " ocean "), "frame_ocean");
+}
+
+TEST_F(TemplateEffectsTest, ABlurWithoutAMaterialShowsThePictureAsItIs) {
+    auto* blur = Node::Create("Glass", canvas)->AddComponent<GaussianBlur>();
+    const std::shared_ptr<Texture> image = Texture::Blank(64, 32, {.mipmaps = false});
+    DrawList list;
+    EXPECT_NE(blur->Blur(list, image), image);
+    EXPECT_EQ(blur->Passes(), 2);
+    blur->iteration = 0;
+    EXPECT_EQ(blur->Blur(list, image)->Size(), Vec2(16, 8));
+    blur->_Material = nullptr;
+    EXPECT_EQ(blur->Blur(list, image), image);
+    EXPECT_EQ(blur->Passes(), 0);
+}
+
+TEST_F(TemplateEffectsTest, AOnceSweepRunsAfterItsPauseThenStops) {
+    Node* node = Node::Create("Logo", canvas);
+    auto* image = node->AddComponent<SpriteImage>();
+    image->material = std::make_shared<Material>(FlashEffectController::kShader);
+    node->SetActive(false);
+    auto* flash = node->AddComponent<FlashEffectController>();
+    flash->TargetRender = image;
+    flash->playMode = FlashEffectPlayMode::Once;
+    flash->Interval = 1;
+    flash->Speed = 0.5f;
+    flash->alphaCurve = Curve::Linear(0, 0, 1, 1);
+    node->SetActive(true);
+    RunSeconds(1.25f);
+    EXPECT_FALSE(flash->tempLock);
+    EXPECT_THAT(image->material->GetFloat("_MoveValue"), FloatNear(0.5f, 0.1f));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(flash->tempLock);
+    EXPECT_EQ(image->material->GetFloat("_MoveValue"), 0);
+    flash->PlayFlashEffectOnce(nullptr);
+    EXPECT_TRUE(flash->tempLock) << "ignored while it plays by itself";
+}
+
+TEST_F(TemplateEffectsTest, AGroupAlphaReachesItsImagesMaterialsAndAPictureNeedsARawImage) {
+    Node* group = Node::Create("Group", canvas);
+    group->AddComponent<CanvasGroup>()->alpha = 0.4f;
+    auto* mine = group->AddComponent<MyCanvasGroup>();
+    Node* child = Node::Create("Glass", group);
+    auto* image = child->AddComponent<SpriteImage>();
+    child->AddComponent<MyImage>();
+    RunFrames(1);
+    const auto shared = std::make_shared<Material>("UI/Default");
+    mine->GetMyImages(shared, mine->Alpha);
+    EXPECT_FLOAT_EQ(image->material->GetFloat("_Alpha"), 0.4f);
+    EXPECT_FALSE(shared->HasProperty("_Alpha")) << "the shared material stays as it was";
+
+    auto* bind = Node::Create("Bg", canvas)->AddComponent<SpriteInStreamBind>();
+    bind->SetPath("ui_background_02", "ui_background_02");
+    std::optional<bool> shown;
+    bind->LoadTextureFromSteamingAssets([&](bool ok) { shown = ok; });
+    EXPECT_EQ(shown, false);
+    EXPECT_TRUE(log.Contains("error in LoadTextureFromSteamingAssets"));
+    EXPECT_EQ(bind->GetPath(), "ui_background_02/ui_background_02");
+}
+
+} // namespace
+} // namespace Velmora::Effect
