@@ -237,7 +237,16 @@ void MiniGamePuzzleUI::TryShowClaimUI() {
         if (puzzle->ClaimCurReward() && record->showClaimUI) {
             record->showClaimUI(rewards);
         }
-        DelayCall(1, {this, [this] { UnLockAllButton(); }});
+        // A claim window covers this one and the next chest follows when it is revealed; without one, 1 s later.
+        DelayCall(1, {this, [this] {
+                          UnLockAllButton();
+                          if (IsTop()) {
+                              TryShowClaimUI();
+                          }
+                      }});
+    } else if (FinalFishReady() && finishedImage && !finishedImage->GetNode().IsActiveSelf()) {
+        // The second chest was the last step before the fish: the picture is whole now.
+        ShowFinished();
     }
     UpdateRewardItems();
     UpdateBottomButton();
