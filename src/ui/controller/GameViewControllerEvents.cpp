@@ -1,5 +1,6 @@
 #include "aquarium/logic/AquariumController.h"
 #include "data/config/SoundConfigManager.h"
+#include "data/config/TextConfigManager.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "events/logic/MiniGamePuzzleCtrl.h"
 #include "framework/EventManager.h"
@@ -40,7 +41,8 @@ std::shared_ptr<MiniGamePuzzleUIData> GameViewController::GetMiniGamePuzzleUIDat
                                }
                                std::string text;
                                for (const CommonRewardItemData& item : rewards) {
-                                   text += (text.empty() ? "+" : "  +") + std::to_string(item.Count);
+                                   text += (text.empty() ? "+" : "   +") + std::to_string(item.Count) + " " +
+                                           TextConfigManager::Instance().GetText(item.config.ItemName);
                                }
                                ShowCommonTip(text);
                            }};
