@@ -3,11 +3,11 @@
 on top the first time, the new pieces drop in, the first chest pays with a tip, and the close button leaves. With a
 folder as the second argument, it leaves its screenshots there."""
 
-import json
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
+
+from playtest_run import INTO_FIRST_LEVEL, play, report
 
 
 def main(program, shots=None):
@@ -15,11 +15,7 @@ def main(program, shots=None):
         out = Path(shots or folder)
         out.mkdir(parents=True, exist_ok=True)
         script = [
-            "until TermsNotice 30",
-            "tap Confirm",
-            "until HelpContentUI 30",
-            "tap Play",
-            "until MainGameUI 20",
+            *INTO_FIRST_LEVEL,
             "preview MiniGamePuzzleUI",
             "until MiniGamePuzzleDesUI 5",
             "tap Ok",
@@ -32,21 +28,7 @@ def main(program, shots=None):
             "windows",
             "quit",
         ]
-        run = subprocess.run(
-            [program, "--data-dir", folder, "--clock", "2026-03-01T10:00:00", "--seed", "3"],
-            input="\n".join(script) + "\n",
-            capture_output=True,
-            text=True,
-            timeout=300,
-        )
-        answers = [json.loads(line) for line in run.stdout.splitlines()]
-        faults = []
-        for command, answer in zip(script, answers):
-            if not answer.get("ok"):
-                faults.append(f"{command}: {answer.get('error')}")
-        if len(answers) != len(script):
-            faults.append(f"{len(answers)} answers to {len(script)} commands")
-        by = dict(zip(script, answers))
+        run, by, faults = play(program, folder, script, timeout=300)
         texts = by.get("texts", {}).get("texts", [])
         if "14/36" not in texts:
             faults.append(f"the bar does not read 14/36: {texts}")
@@ -56,11 +38,7 @@ def main(program, shots=None):
             faults.append("the first chest paid no tip")
         if "MiniGamePuzzleUI" in by.get("windows", {}).get("windows", []):
             faults.append(f"the close button left the puzzle open: {by.get('windows')}")
-        if faults:
-            print("\n".join(faults))
-            print(run.stderr[-4000:])
-            return 1
-        return 0
+        return report(faults, run)
 
 
 if __name__ == "__main__":
