@@ -4,10 +4,13 @@
 #include "economy/views/ClaimUIData.h"
 #include "economy/views/DailyBonusDialog.h"
 #include "economy/views/DailyChallengeUI.h"
+#include "events/logic/MiniGamePuzzleCtrl.h"
+#include "play/GameCtrl.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BallRewardDialogUIData.h"
 #include "ui/data/CommonSystemFlowUIData.h"
 #include "ui/data/MessageDialogUIData.h"
+#include "ui/data/MiniGamePuzzleUIData.h"
 #include "ui/data/RvLoadingUIData.h"
 #include "ui/data/StartupUIData.h"
 #include "ui/data/WaitDialogUIData.h"
@@ -76,6 +79,25 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
     // The player's own bonus: what the day offers now.
     case GameViewConfigEnum::DailyBonusDialog: return GameViewController::Instance().MakeDailyBonusDialogData();
     case GameViewConfigEnum::DailyChallengeUI: return GameViewController::Instance().MakeDailyChallengeUIData();
+    case GameViewConfigEnum::MiniGamePuzzleEnableUI: {
+        MiniGamePuzzleEnableUIData record;
+        record.isShowCloseBtn = true;
+        return record;
+    }
+    // A picture under way: ten pieces placed and four new ones to drop in, which reach the first chest.
+    case GameViewConfigEnum::MiniGamePuzzleUI: {
+        if (GameCtrl* game = GameCtrl::Instance(); game && game->MiniGamePuzzle()) {
+            MiniGamePuzzleCtrl& puzzle = *game->MiniGamePuzzle();
+            if (puzzle.GetRecord().currentPuzzleId == 0) {
+                puzzle.StartNewMiniGameCycle();
+            }
+            if (puzzle.GetFragmentCount(true) == 0) {
+                puzzle.BD_AddFragment(10, false);
+                puzzle.BD_AddFragment(4, true);
+            }
+        }
+        return GameViewController::Instance().GetMiniGamePuzzleUIData();
+    }
     default: return {};
     }
 }

@@ -3,11 +3,11 @@
 pause window has no home and no new deal there, the deal shows 52 cards on 13 piles, and `win` plays it to the result window by taps
 and drags. With a folder as the second argument, it leaves its screenshots there."""
 
-import json
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
+
+from playtest_run import play, report
 
 
 def main(program, shots=None):
@@ -35,21 +35,7 @@ def main(program, shots=None):
             "texts",
             "quit",
         ]
-        run = subprocess.run(
-            [program, "--data-dir", folder, "--clock", "2026-03-01T10:00:00", "--seed", "3"],
-            input="\n".join(script) + "\n",
-            capture_output=True,
-            text=True,
-            timeout=600,
-        )
-        answers = [json.loads(line) for line in run.stdout.splitlines()]
-        faults = []
-        for command, answer in zip(script, answers):
-            if not answer.get("ok"):
-                faults.append(f"{command}: {answer.get('error')}")
-        if len(answers) != len(script):
-            faults.append(f"{len(answers)} answers to {len(script)} commands")
-        by = dict(zip(script, answers))
+        run, by, faults = play(program, folder, script, timeout=600)
         if by.get("windows", {}).get("windows", [])[:1] != ["MainGameUI"]:
             faults.append(f"level 1 is not under the help: {by.get('windows')}")
         piles = by.get("table", {}).get("piles", [])
@@ -61,11 +47,7 @@ def main(program, shots=None):
             faults.append(f"the tutorial pause offers home or a new deal: {pause}")
         if "win" in by and by["win"].get("ok") and by["win"].get("inputs", 0) < 10:
             faults.append(f"the deal was won in {by['win'].get('inputs')} inputs")
-        if faults:
-            print("\n".join(faults))
-            print(run.stderr[-4000:])
-            return 1
-        return 0
+        return report(faults, run)
 
 
 if __name__ == "__main__":

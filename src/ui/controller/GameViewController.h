@@ -27,6 +27,8 @@
 
 namespace Velmora {
 
+struct MiniGamePuzzleUIData;
+
 class GameCtrl;
 class Node;
 class PlayerPropertyCtrl;
@@ -256,6 +258,18 @@ public:
 
     /// The player's next main level; a replay deals the last deal again.
     void StartMainGame(GameStartType startType, bool isReplaySameLevel);
+
+    // The events' windows (GameViewControllerEvents.cpp). The home screen's entrances and queue steps call these.
+    /// The unlock window of a new puzzle picture; its play button opens the puzzle window.
+    void ShowMiniGamePuzzleEnableUI();
+    /// The puzzle window: its fragments, chests and the picture's fish.
+    void ShowMiniGamePuzzleUI();
+    /// The puzzle window's record, its buttons bound to the running puzzle.
+    std::shared_ptr<MiniGamePuzzleUIData> GetMiniGamePuzzleUIData();
+    /// The notice that the last picture ended unfinished; marks it shown.
+    void ShowMiniGamePuzzleEndUI();
+    /// Claims the picture's fish: asks the aquarium for room first, claims, and shows the fish only when granted.
+    void ClaimMiniGamePuzzleFish(int fishId);
     /// The daily-challenge deal of that day; answers the day's deal number.
     DailyChallengeEnterLevel StartDailyChallenge(const DailyChallengeDayData& day);
     void FillBaseGameUIData(BaseGameUIData& record);

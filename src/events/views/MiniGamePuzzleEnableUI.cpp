@@ -1,0 +1,95 @@
+#include "events/views/MiniGamePuzzleEnableUI.h"
+
+#include "data/config/SoundConfigManager.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+
+namespace Velmora {
+
+namespace {
+
+void Enable(const Handle<Button>& button, bool on) {
+    if (button) {
+        button->interactable = on;
+    }
+}
+
+} // namespace
+
+void MiniGamePuzzleEnableUI::InitExternalData(const std::any& data) {
+    UIWindowBase::InitExternalData(data);
+    if (const auto* plain = std::any_cast<MiniGamePuzzleEnableUIData>(&data)) {
+        record = *plain;
+    } else if (const auto* shared = std::any_cast<std::shared_ptr<MiniGamePuzzleEnableUIData>>(&data);
+               shared && *shared) {
+        record = **shared;
+    } else {
+        record = {};
+    }
+    if (closeButton) {
+        closeButton->GetNode().SetActive(record.isShowCloseBtn);
+    }
+}
+
+void MiniGamePuzzleEnableUI::OnClickClose() {
+    if (GetCurrentButtonLockState()) {
+        return;
+    }
+    SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_common_click);
+    LockAllButton();
+    if (record.CloseBtnAction) {
+        record.CloseBtnAction();
+    }
+    CloseView();
+}
+
+void MiniGamePuzzleEnableUI::OnClickPlay() {
+    if (GetCurrentButtonLockState()) {
+        return;
+    }
+    if (record.isFirstEnable) {
+        OnClickClose();
+        return;
+    }
+    SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_common_click);
+    if (record.OkBtnAction) {
+        record.OkBtnAction();
+    }
+    UnLockAllButton();
+}
+
+void MiniGamePuzzleEnableUI::LockAllButton() {
+    UIWindowBase::LockAllButton();
+    Enable(closeButton, false);
+    Enable(playButton, false);
+}
+
+void MiniGamePuzzleEnableUI::UnLockAllButton() {
+    UIWindowBase::UnLockAllButton();
+    Enable(closeButton, true);
+    Enable(playButton, true);
+}
+
+void MiniGamePuzzleDesUI::OnClickClose() {
+    if (GetCurrentButtonLockState()) {
+        return;
+    }
+    SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_common_click);
+    CloseView();
+}
+
+void MiniGamePuzzleDesUI::LockAllButton() {
+    UIWindowBase::LockAllButton();
+    Enable(closeButton, false);
+}
+
+void MiniGamePuzzleDesUI::UnLockAllButton() {
+    UIWindowBase::UnLockAllButton();
+    Enable(closeButton, true);
+}
+
+VELMORA_COMPONENT(MiniGamePuzzleEnableUI);
+VELMORA_COMPONENT(MiniGamePuzzleDesUI);
+VELMORA_COMPONENT(MiniGamePuzzleEndUI);
+
+} // namespace Velmora

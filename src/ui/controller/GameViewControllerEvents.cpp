@@ -1,0 +1,90 @@
+#include "aquarium/logic/AquariumController.h"
+#include "data/config/SoundConfigManager.h"
+#include "data/config/TextConfigManager.h"
+#include "economy/logic/PlayerPropertyCtrl.h"
+#include "events/logic/MiniGamePuzzleCtrl.h"
+#include "framework/EventManager.h"
+#include "framework/VelmoraEntry.h"
+#include "play/GameCtrl.h"
+#include "tools/logic/GuideCtrl.h"
+#include "ui/controller/GameViewController.h"
+#include "ui/data/MiniGamePuzzleUIData.h"
+#include "ui/window/TvUIMgr.h"
+
+namespace Velmora {
+
+void GameViewController::ShowMiniGamePuzzleEnableUI() {
+    MiniGamePuzzleEnableUIData record;
+    record.isShowCloseBtn = true;
+    record.isFirstEnable = !gameCtrl->OneOffCheckTriggered(OneOffEventType::MiniGamePuzzleShowEnableUI);
+    record.OkBtnAction = {this, [this] {
+                              TvUIMgr::Instance()->Close(GameViewConfigEnum::MiniGamePuzzleEnableUI);
+                              ShowMiniGamePuzzleUI();
+                          }};
+    record.CloseBtnAction = {
+        this, [this] { gameCtrl->OneOffTriggerEvent(OneOffEventType::MiniGamePuzzleShowEnableUI, true); }};
+    ShowView(GameViewConfigEnum::MiniGamePuzzleEnableUI, record);
+}
+
+std::shared_ptr<MiniGamePuzzleUIData> GameViewController::GetMiniGamePuzzleUIData() {
+    auto record = std::make_shared<MiniGamePuzzleUIData>();
+    record->puzzleCtrl = gameCtrl->MiniGamePuzzle();
+    record->aquariumCtrl = gameCtrl->Aquarium();
+    record->oneOffCheckTriggered = {this,
+                                    [this](OneOffEventType type) { return gameCtrl->OneOffCheckTriggered(type); }};
+    record->oneOffTriggerEvent = {
+        this, [this](OneOffEventType type, bool triggered) { gameCtrl->OneOffTriggerEvent(type, triggered); }};
+    // Chest rewards are paid at once into the balances, and the tip shows what came.
+    record->showClaimUI = {this, [this](std::vector<CommonRewardItemData> rewards) {
+                               if (PlayerPropertyCtrl* property = gameCtrl->PlayerProperty()) {
+                                   property->CleanTempPropertyDic(CleanPropertyCacheType::normal);
+                               }
+                               std::string text;
+                               for (const CommonRewardItemData& item : rewards) {
+                                   text += (text.empty() ? "+" : "   +") + std::to_string(item.Count) + " " +
+                                           TextConfigManager::Instance().GetText(item.config.ItemName);
+                               }
+                               ShowCommonTip(text);
+                           }};
+    record->playAction = {this, [this] {
+                              TvUIMgr::Instance()->Close(GameViewConfigEnum::MiniGamePuzzleUI);
+                              StartMainGame(GameStartType::MiniGamePuzzle, false);
+                          }};
+    record->claimFishAction = {this, [this](int fishId) { ClaimMiniGamePuzzleFish(fishId); }};
+    return record;
+}
+
+void GameViewController::ShowMiniGamePuzzleUI() {
+    ShowView(GameViewConfigEnum::MiniGamePuzzleUI, GetMiniGamePuzzleUIData());
+    GuideCtrl& guide = GuideCtrl::Instance();
+    if (guide.CurrentEventType() == GuideEventType::EnterMiniGamePuzzleUI) {
+        CloseGuide(guide.FinishGuideStep());
+    }
+}
+
+void GameViewController::ClaimMiniGamePuzzleFish(int fishId) {
+    MiniGamePuzzleCtrl* puzzle = gameCtrl->MiniGamePuzzle();
+    AquariumController* aquarium = gameCtrl->Aquarium();
+    // Asked before the grant: a fish that takes the last place still drops in.
+    const bool drop = fishId > 0 && aquarium && aquarium->CanAddFishInAquarium(fishId, -1);
+    const bool granted = puzzle && puzzle->ClaimCurReward();
+    TvUIMgr::Instance()->Close(GameViewConfigEnum::MiniGamePuzzleUI);
+    if (!granted || fishId <= 0) {
+        return;
+    }
+    SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_dailybonus_got_fish);
+    if (drop) {
+        if (IEventManager* events = VelmoraEntry::GetModule<IEventManager>()) {
+            events->Bus().Broadcast("fish_buy_new", std::any(fishId));
+        }
+    }
+}
+
+void GameViewController::ShowMiniGamePuzzleEndUI() {
+    ShowView(GameViewConfigEnum::MiniGamePuzzleEndUI);
+    if (MiniGamePuzzleCtrl* puzzle = gameCtrl->MiniGamePuzzle()) {
+        puzzle->AfterShowEndUI();
+    }
+}
+
+} // namespace Velmora
