@@ -30,7 +30,8 @@ void BackDoorCtrl::Init(GameCtrl* gameController) {
     if (code != nullptr && !code->empty()) {
         bdCode = FeatureConfigMgr::GetValueListByKey<int>(FeatureConfigEnum::BackDoor_Code);
     } else {
-        for (std::string_view part : Split(Settings::Text("backDoorCode"), ',')) {
+        const std::string setting = Settings::Text("backDoorCode");
+        for (std::string_view part : Split(setting, ',')) {
             part = Trim(part);
             if (!part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos) {
                 bdCode.push_back(std::stoi(std::string(part)));
