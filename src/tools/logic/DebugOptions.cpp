@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "data/config/ABTestController.h"
 #include "data/config/BuildInfoMgr.h"
 #include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
@@ -15,6 +16,9 @@
 #include "events/logic/MiniGamePigCtrl.h"
 #include "events/logic/MiniGamePuzzleCtrl.h"
 #include "events/logic/MiniGameRaceCtrl.h"
+#include "events/logic/PassController.h"
+#include "events/logic/StarRankCtrl.h"
+#include "framework/Components.h"
 #include "home/logic/BetProgressCtrl.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "play/GameCtrl.h"
@@ -42,6 +46,7 @@ DebugOptions::DebugOptions(GameCtrl* gameCtrl) : gameCtrl(gameCtrl) {
     AddAdsAndLogs();
     AddFishAndEvents();
     AddSystem();
+    AddEventsOfHome();
     // Categories keep the order they first come in; entries follow their sort numbers within each.
     std::vector<std::string> order = Categories();
     std::stable_sort(options.begin(), options.end(), [&](const DebugOption& a, const DebugOption& b) {
@@ -110,39 +115,41 @@ DebugOption& DebugOptions::AddInt(std::string category, int sort, std::string na
 void DebugOptions::AddCorePlay() {
     BackDoorCtrl* door = gameCtrl->BackDoor();
     const std::string core = "核心玩法调试";
-    const auto flag = [&](int sort, const char* name, const char* label, auto get, auto set) {
+    // The saved flags count any value but 0 as on; the run-time ones only 1.
+    const auto flag = [&](int sort, const char* name, const char* label, bool strict, auto get, auto set) {
         DebugOption& option = Add(core, sort, name, label, DebugOptionKind::OnOff);
         option.get = [door, get] { return get(*door) ? 1.0 : 0.0; };
-        option.set = [door, set](double v) { set(*door, v != 0); };
+        option.set = [door, set, strict](double v) { set(*door, strict ? v == 1 : v != 0); };
     };
     DebugOption& seed = Add(core, 1001, "ForceSeed", "强制使用种子", DebugOptionKind::Number);
     seed.get = [door] { return door->forceSeed; };
     seed.set = [door](double v) { door->forceSeed = static_cast<int>(v); };
     flag(
-        1002, "RapidPass", "快速过关", [](BackDoorCtrl& d) { return d.GetIsRapidPass(); },
+        1002, "RapidPass", "快速过关", false, [](BackDoorCtrl& d) { return d.GetIsRapidPass(); },
         [](BackDoorCtrl& d, bool v) { d.SetIsRapidPass(v); });
     flag(
-        1003, "RapidStuck", "快速卡死", [](BackDoorCtrl& d) { return d.GetIsRapidStuck(); },
+        1003, "RapidStuck", "快速卡死", false, [](BackDoorCtrl& d) { return d.GetIsRapidStuck(); },
         [](BackDoorCtrl& d, bool v) { d.SetIsRapidStuck(v); });
     flag(
-        1004, "RapidFinishCollectMission", "快速收集任务",
+        1004, "RapidFinishCollectMission", "快速收集任务", true,
         [](BackDoorCtrl& d) { return d.isRapidFinishCollectMission; },
         [](BackDoorCtrl& d, bool v) { d.isRapidFinishCollectMission = v; });
     flag(
-        1005, "RapidPassDC", "每日挑战获得奖励(只加奖励不加其他数据)",
+        1005, "RapidPassDC", "每日挑战获得奖励(只加奖励不加其他数据)", false,
         [](BackDoorCtrl& d) { return d.GetIsDCRapidPass(); }, [](BackDoorCtrl& d, bool v) { d.SetIsDCRapidPass(v); });
     flag(
-        1006, "ShowMagic", "显示/不显示魔法棒按钮", [](BackDoorCtrl& d) { return d.GetIsShowMagicStickInGame(); },
+        1006, "ShowMagic", "显示/不显示魔法棒按钮", false,
+        [](BackDoorCtrl& d) { return d.GetIsShowMagicStickInGame(); },
         [](BackDoorCtrl& d, bool v) { d.SetIsShowMagicStickInGame(v); });
     flag(
-        1007, "ShowLevelSeedInfo", "关卡内显示/不显示牌局种子",
+        1007, "ShowLevelSeedInfo", "关卡内显示/不显示牌局种子", false,
         [](BackDoorCtrl& d) { return d.GetIsShowLevelSeedInfo(); },
         [](BackDoorCtrl& d, bool v) { d.SetIsShowLevelSeedInfo(v); });
     flag(
-        1008, "IsRapidRvInLevel", "快速出现关卡内Rv", [](BackDoorCtrl& d) { return d.isRapidRvInLevel; },
+        1008, "IsRapidRvInLevel", "快速出现关卡内Rv", true, [](BackDoorCtrl& d) { return d.isRapidRvInLevel; },
         [](BackDoorCtrl& d, bool v) { d.isRapidRvInLevel = v; });
     flag(
-        1008, "IsRapidPuzzleInLevel", "快速出现关卡内拼图Puzzle",
+        1008, "IsRapidPuzzleInLevel", "快速出现关卡内拼图Puzzle", true,
         [](BackDoorCtrl& d) { return d.isRapidPuzzleInLevel; },
         [](BackDoorCtrl& d, bool v) { d.isRapidPuzzleInLevel = v; });
     DebugOption& level = Add(core, 1009, "MainLevelID", "主线跳关", DebugOptionKind::Number);
@@ -184,7 +191,7 @@ void DebugOptions::AddEconomy() {
     BackDoorCtrl* door = gameCtrl->BackDoor();
     DebugOption& rapid = Add("经验", 20003, "IsRapidLevelUp", "快速升级, 每过一关都能升级", DebugOptionKind::OnOff);
     rapid.get = [door] { return door->isRapidLevelUp ? 1.0 : 0.0; };
-    rapid.set = [door](double v) { door->isRapidLevelUp = v != 0; };
+    rapid.set = [door](double v) { door->isRapidLevelUp = v == 1; };
 
     AddInt("魔法棒", 21001, "MagicStickToAdd", "设置要添加的魔法棒数目：", magicStickToAdd, -100, 100);
     AddButton("魔法棒", 21002, "AddMagicStick", "增加以上魔法棒",
@@ -237,7 +244,7 @@ void DebugOptions::AddAdsAndLogs() {
     testDevice.set = [door](double v) { door->SetIsTreatAsTestDevice(v != 0); };
     DebugOption& banner = Add(ads, 50006, "IsBannerForceHide", "是否强制隐藏Banner", DebugOptionKind::OnOff);
     banner.get = [door] { return door->isBannerForceHide ? 1.0 : 0.0; };
-    banner.set = [door](double v) { door->isBannerForceHide = v != 0; };
+    banner.set = [door](double v) { door->isBannerForceHide = v == 1; };
     DebugOption& revenue = Add(ads, 50007, "AdsRevenueTimes", "广告变现收入数据翻倍", DebugOptionKind::Number);
     revenue.hasRange = true;
     revenue.min = 1;
@@ -271,7 +278,7 @@ void DebugOptions::AddAdsAndLogs() {
               [splitTags] { Debugger::SetLogEnable(splitTags(), false); });
     DebugOption& whiteList = Add(logging, 60004, "IgnoreWhiteList", "忽略设备白名单", DebugOptionKind::OnOff);
     whiteList.get = [door] { return door->IgnoreDeviceWhiteList() ? 1.0 : 0.0; };
-    whiteList.set = [door](double v) { door->SetIgnoreDeviceWhiteList(v != 0); };
+    whiteList.set = [door](double v) { door->SetIgnoreDeviceWhiteList(v == 1); };
     AddButton(logging, 60006, "PrintBuildInfo", "打印BuildInfo", [] { BuildInfoMgr::PrintBuildInfo(); });
 }
 
@@ -370,6 +377,51 @@ void DebugOptions::AddFishAndEvents() {
     others.setText = [this](const std::string& text) { race = text; };
 }
 
+void DebugOptions::AddEventsOfHome() {
+    AddButton("星星赛相关", 1, "AddStarRankStar", "星星赛加一颗星：", [this] {
+        if (StarRankCtrl* stars = gameCtrl->StarRank()) {
+            stars->AddSelfStarNum(1);
+        }
+    });
+    DebugOption& stars = Add("星星赛相关", 2, "StarRankStarNum", "直接设置星星赛星星的数量：", DebugOptionKind::Number);
+    stars.hasRange = true;
+    stars.min = 1;
+    stars.max = 1000;
+    stars.get = [this] { return gameCtrl->StarRank() != nullptr ? gameCtrl->StarRank()->GetSelfStarNum() : 0; };
+    stars.set = [this](double v) {
+        if (StarRankCtrl* ctrl = gameCtrl->StarRank()) {
+            ctrl->SetStarNumBD(static_cast<int>(v));
+        }
+    };
+
+    // Every write tells the home screen to refresh its collection mark.
+    const auto pass = [this](int sort, const char* name, const char* label, double min, double max, auto get,
+                             auto set) {
+        DebugOption& option = Add("Pass相关", sort, name, label, DebugOptionKind::Number);
+        option.hasRange = true;
+        option.min = min;
+        option.max = max;
+        option.get = [this, get] { return gameCtrl->Pass() != nullptr ? get(*gameCtrl->Pass()) : 0; };
+        option.set = [this, set](double v) {
+            if (PassController* ctrl = gameCtrl->Pass()) {
+                set(*ctrl, static_cast<int>(v));
+            }
+            if (EventComponent* bus = GameMain::Event()) {
+                bus->Broadcast("ui_home_flush_collection_red_poing");
+            }
+        };
+    };
+    pass(
+        1, "PassLevelNum", "Pass直接设置等级：", 1, 100, [](PassController& p) { return p.CurLevel(); },
+        [](PassController& p, int v) { p.BackDoorSetPassLevel(v); });
+    pass(
+        2, "PassExpNum", "Pass直接设置钥匙数量：", 0, 100, [](PassController& p) { return p.CurExp(); },
+        [](PassController& p, int v) { p.BackDoorSetPassExp(v); });
+    pass(
+        3, "PassSeasonNum", "Pass直接设置赛季：", 1, 10, [](PassController& p) { return p.CurSeason(); },
+        [](PassController& p, int v) { p.BackDoorSetPassSeason(v); });
+}
+
 void DebugOptions::AddSystem() {
     BackDoorCtrl* door = gameCtrl->BackDoor();
     const std::string misc = "零散功能";
@@ -404,6 +456,12 @@ void DebugOptions::AddSystem() {
             onSetResolution(screenWidth, screenHeight);
         }
     });
+    DebugOption& group = Add(system, 100020, "UserGroup", "输入设备分组(1,2,3,4)", DebugOptionKind::Number);
+    group.hasRange = true;
+    group.min = 1;
+    group.max = 4;
+    group.get = [this] { return gameCtrl->ABTest() != nullptr ? gameCtrl->ABTest()->GetDeviceGroupId() : 0; };
+    group.set = [door](double v) { door->SetGroupId(static_cast<int>(v)); };
     AddButton(system, 100007, "ThrowException", "抛个异常",
               [] { throw std::runtime_error("this is a test exception"); });
     AddButton(system, 100008, "ForceCrashAccessViolation", "crash AccessViolation", [] { std::raise(SIGSEGV); });

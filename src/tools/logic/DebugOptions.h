@@ -71,6 +71,7 @@ private:
     void AddAdsAndLogs();
     void AddFishAndEvents();
     void AddSystem();
+    void AddEventsOfHome();
     DebugOption& Add(std::string category, int sort, std::string name, std::string label, DebugOptionKind kind);
     DebugOption& AddButton(std::string category, int sort, std::string name, std::string label,
                            std::function<void()> run);

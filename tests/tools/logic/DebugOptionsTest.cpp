@@ -51,8 +51,9 @@ TEST_F(DebugOptionsTest, TheCoinButtonsGrantTheirAmounts) {
 }
 
 TEST_F(DebugOptionsTest, EveryValueReadsBackWhatWasWrittenAndEveryButtonRuns) {
-    // Entries that read something other than what they write, and the buttons that end the run.
-    const std::set<std::string> writeOnly = {"MainLevelDraw3Count", "Race"};
+    // Entries that read something other than what they write (the pass takes keys only within a level it has a
+    // table row for), and the buttons that end the run.
+    const std::set<std::string> writeOnly = {"MainLevelDraw3Count", "Race", "PassExpNum"};
     const std::set<std::string> ending = {"ForceCrashAccessViolation", "ForceCrashAccessAbort"};
     int values = 0;
     int buttons = 0;
@@ -108,7 +109,10 @@ TEST_F(DebugOptionsTest, TheListIsGroupedByCategoryAndSortedWithin) {
 
 TEST_F(DebugOptionsTest, RapidPassIsTheSavedFlag) {
     DebugOption* rapid = options->Find("RapidPass");
-    rapid->set(1);
+    rapid->set(2);
+    EXPECT_TRUE(game->BackDoor()->GetIsRapidPass()) << "a saved flag counts any value but 0 as on";
+    options->Find("IsRapidLevelUp")->set(2);
+    EXPECT_FALSE(game->BackDoor()->isRapidLevelUp) << "a run-time flag counts only 1";
     EXPECT_TRUE(game->BackDoor()->GetIsRapidPass());
     EXPECT_EQ(rapid->get(), 1);
     RestartGame();
