@@ -8,6 +8,9 @@ find_package(benchmark REQUIRED)
 
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
                   sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz fontconfig libcurl)
+# The immediate-mode interface of the debug tools (included as <imgui/imgui.h>); the engine draws it itself.
+find_library(IMGUI_LIBRARY imgui REQUIRED)
+find_library(STB_LIBRARY stb REQUIRED)
 find_library(BOX2D_LIBRARY box2d REQUIRED)
 pkg_check_modules(PackLibraries REQUIRED IMPORTED_TARGET yaml-cpp librsvg-2.0 stb)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)

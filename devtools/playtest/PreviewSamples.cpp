@@ -6,6 +6,7 @@
 #include "economy/views/DailyChallengeUI.h"
 #include "events/logic/MiniGamePuzzleCtrl.h"
 #include "play/GameCtrl.h"
+#include "tools/views/update/UpdateNoticeUIData.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BallRewardDialogUIData.h"
 #include "ui/data/CommonSystemFlowUIData.h"
@@ -32,6 +33,14 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         record.TitleInfo = Text("Message_QuitGame_Title");
         record.ContentInfo = Text("Message_QuitGame_Content");
         record.ButtonInfo = {{Text("Message_Cancel_Button"), nullptr}, {Text("Message_QuitGame_Quit_Button"), nullptr}};
+        return record;
+    }
+    case GameViewConfigEnum::UpdateNoticeUI: {
+        UpdateNoticeUIData record;
+        record.TitleInfo = Text("UpdateNotice_Title");
+        record.ContentInfo = Text("UpdateNotice_Content");
+        record.ButtonInfo = {{Text("UpdateNotice_Later_Button"), nullptr},
+                             {Text("UpdateNotice_Update_Button"), nullptr}};
         return record;
     }
     case GameViewConfigEnum::RateUsUI: {

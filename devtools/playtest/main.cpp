@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "DebugCommands.h"
 #include "Driver.h"
 #include "TableCommands.h"
 #include "WindowCommands.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
     InstallDesktopServices(false, false);
     AddWindowCommands(driver);
     AddTableCommands(driver);
+    AddDebugCommands(driver);
     StartupRoad::Begin();
     driver.Frame();
     return driver.Run(std::cin, std::cout);

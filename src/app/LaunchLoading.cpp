@@ -13,6 +13,7 @@
 #include "framework/Components.h"
 #include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
+#include "tools/views/debug/DebugPanel.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/window/GlobalGraphicRaycasterMask.h"
 #include "ui/window/TvUIMgr.h"
@@ -116,6 +117,7 @@ void LaunchLoading::FinishLoading() {
     LogDevEvent("finished_loading");
     SetProgress(1, 1);
     GlobalGraphicRaycasterMask::Instance().Reset();
+    DebugPanel::OnLoadingFinished(GameCtrl::Instance());
     GameViewController& views = GameViewController::Instance();
     views.After(0.1f, {&views, [&views] {
                            AssetsPool::Instance().SetMaxGameBgAtlasCountInPool(false);

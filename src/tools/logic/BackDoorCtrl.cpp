@@ -10,6 +10,8 @@
 #include "data/save/SaveModleName.h"
 #include "economy/logic/DailyMissionCtrl.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Strings.h"
 #include "framework/BuildSettings.h"
 #include "framework/Components.h"
 #include "home/logic/PlayerInfoCtrl.h"
@@ -21,11 +23,21 @@
 namespace Velmora {
 
 void BackDoorCtrl::Init(GameCtrl* gameController) {
-    // Release data ships no code; an empty one is not read (and so not logged).
+    // The shipped table holds no code; a build gets its own from the setting "backDoorCode" (digits, as "7,1,7").
+    // An empty one is not read, and so not logged.
     const std::string* code = FeatureConfigMgr::RawValue(EnumName(FeatureConfigEnum::BackDoor_Code));
-    bdCode = code != nullptr && !code->empty()
-                 ? FeatureConfigMgr::GetValueListByKey<int>(FeatureConfigEnum::BackDoor_Code)
-                 : std::vector<int>{};
+    bdCode.clear();
+    if (code != nullptr && !code->empty()) {
+        bdCode = FeatureConfigMgr::GetValueListByKey<int>(FeatureConfigEnum::BackDoor_Code);
+    } else {
+        const std::string setting = Settings::Text("backDoorCode");
+        for (std::string_view part : Split(setting, ',')) {
+            part = Trim(part);
+            if (!part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos) {
+                bdCode.push_back(std::stoi(std::string(part)));
+            }
+        }
+    }
     RecordSaveCtrl::Init(gameController);
 }
 

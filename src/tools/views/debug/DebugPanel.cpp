@@ -1,0 +1,208 @@
+#include "tools/views/debug/DebugPanel.h"
+
+#include <imgui/imgui.h>
+#include <imgui/imgui_stdlib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ImGuiLayer.h"
+#include "play/GameCtrl.h"
+#include "tools/logic/BackDoorCtrl.h"
+#include "tools/logic/DebugOptions.h"
+
+namespace Velmora {
+
+namespace {
+
+constexpr const char* kCodePrompt = "please enter password below!";
+/// Above every window of the game.
+constexpr int kSortingOrder = 30000;
+
+DebugPanel* panelOfRun = nullptr;
+
+} // namespace
+
+DebugPanel* DebugPanel::Show(GameCtrl* gameCtrl) {
+    if (panelOfRun != nullptr) {
+        return panelOfRun;
+    }
+    Node* node = Node::Create("DebugPanel");
+    node->keepAcrossScenes = true;
+    Canvas* canvas = node->AddComponent<Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = kSortingOrder;
+    panelOfRun = node->AddComponent<DebugPanel>();
+    panelOfRun->Init(gameCtrl);
+    return panelOfRun;
+}
+
+DebugPanel* DebugPanel::OnLoadingFinished(GameCtrl* gameCtrl) {
+    BackDoorCtrl* door = gameCtrl != nullptr ? gameCtrl->BackDoor() : nullptr;
+    if (door == nullptr) {
+        return nullptr;
+    }
+    return door->IsDebugPanelInited() ? Show(gameCtrl) : nullptr;
+}
+
+DebugPanel* DebugPanel::OnHiddenButtonTap(GameCtrl* gameCtrl) {
+    BackDoorCtrl* door = gameCtrl != nullptr ? gameCtrl->BackDoor() : nullptr;
+    if (door == nullptr || !door->OnHiddenButtonTap()) {
+        return nullptr;
+    }
+    DebugPanel* panel = Show(gameCtrl);
+    panel->AskForCode();
+    return panel;
+}
+
+void DebugPanel::Init(GameCtrl* controller) {
+    gameCtrl = controller;
+    options = std::make_unique<DebugOptions>(gameCtrl);
+    options->onShowFps = [this](bool on) { showFps = on; };
+    layer = GetNode().GetOrAddComponent<ImGuiLayer>();
+    layer->AddGlyphs(options->AllLabels());
+    layer->build = [this] { BuildInterface(); };
+}
+
+void DebugPanel::SubmitCode(const std::string& digits) {
+    BackDoorCtrl* door = gameCtrl->BackDoor();
+    std::vector<int> entered;
+    for (char c : digits) {
+        if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
+            entered.push_back(c - '0');
+        }
+    }
+    const bool valid = door->IsCodeValid(entered);
+    door->EnterCallBack(valid);
+    askingCode = false;
+    typed.clear();
+    refused = valid ? std::string() : digits;
+}
+
+void DebugPanel::OnDestroy() {
+    if (panelOfRun == this) {
+        panelOfRun = nullptr;
+    }
+}
+
+void DebugPanel::OnUpdate() {
+    // Frames are counted in windows of a second or more, and the rate is the count over the window.
+    ++frames;
+    seconds += Time::UnscaledDelta();
+    if (seconds >= 1) {
+        fpsValue = static_cast<float>(frames) / seconds;
+        frames = 0;
+        seconds = 0;
+    }
+}
+
+void DebugPanel::BuildInterface() {
+    if (askingCode) {
+        BuildCodePad();
+    } else if (gameCtrl->BackDoor()->IsDebugPanelInited()) {
+        BuildOptions();
+    }
+    if (showFps) {
+        BuildFps();
+    }
+}
+
+void DebugPanel::BuildCodePad() {
+    ImGui::SetNextWindowPos({60, 400}, ImGuiCond_Appearing);
+    ImGui::SetNextWindowSize({630, 0}, ImGuiCond_Appearing);
+    ImGui::Begin("Back door", nullptr, ImGuiWindowFlags_NoCollapse);
+    ImGui::TextUnformatted(kCodePrompt);
+    ImGui::InputText("##code", &typed, ImGuiInputTextFlags_CharsDecimal | ImGuiInputTextFlags_Password);
+    if (ImGui::Button("OK")) {
+        SubmitCode(typed);
+    }
+    ImGui::SameLine();
+    if (ImGui::Button("Cancel")) {
+        SubmitCode({});
+    }
+    ImGui::End();
+}
+
+void DebugPanel::BuildOptions() {
+    ImGui::SetNextWindowPos({20, 80}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize({710, 1100}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowCollapsed(collapsed, ImGuiCond_FirstUseEver);
+    if (!ImGui::Begin("Debug")) {
+        ImGui::End();
+        return;
+    }
+    for (const std::string& category : options->Categories()) {
+        if (!ImGui::CollapsingHeader(category.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) {
+            continue;
+        }
+        for (const DebugOption& option : options->Options()) {
+            if (option.category != category) {
+                continue;
+            }
+            ImGui::PushID(option.name.c_str());
+            switch (option.kind) {
+            case DebugOptionKind::Button:
+                if (ImGui::Button(option.label.c_str())) {
+                    option.run();
+                }
+                break;
+            case DebugOptionKind::Switch:
+            case DebugOptionKind::OnOff: {
+                bool on = option.get() != 0;
+                if (ImGui::Checkbox(option.label.c_str(), &on)) {
+                    option.set(on ? 1 : 0);
+                }
+                break;
+            }
+            case DebugOptionKind::Number: {
+                int value = static_cast<int>(std::lround(option.get()));
+                ImGui::TextUnformatted(option.label.c_str());
+                if (ImGui::InputInt("##value", &value, 1, 100, ImGuiInputTextFlags_EnterReturnsTrue)) {
+                    if (option.hasRange) {
+                        value = std::clamp(value, static_cast<int>(option.min), static_cast<int>(option.max));
+                    }
+                    option.set(value);
+                }
+                break;
+            }
+            case DebugOptionKind::Decimal: {
+                float value = static_cast<float>(option.get());
+                ImGui::TextUnformatted(option.label.c_str());
+                if (ImGui::SliderFloat("##value", &value, static_cast<float>(option.min),
+                                       static_cast<float>(option.max))) {
+                    option.set(value);
+                }
+                break;
+            }
+            case DebugOptionKind::Text: {
+                std::string text = option.getText();
+                ImGui::TextUnformatted(option.label.c_str());
+                if (ImGui::InputText("##text", &text)) {
+                    option.setText(text);
+                }
+                break;
+            }
+            }
+            ImGui::PopID();
+        }
+    }
+    ImGui::End();
+}
+
+void DebugPanel::BuildFps() {
+    ImGui::SetNextWindowPos({20, 240}, ImGuiCond_Always);
+    ImGui::SetNextWindowBgAlpha(0);
+    ImGui::Begin("##fps", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_AlwaysAutoResize);
+    ImGui::TextColored({1, 0, 0, 1}, "Fps :  %.1f", static_cast<double>(fpsValue));
+    ImGui::End();
+}
+
+VELMORA_COMPONENT(DebugPanel);
+
+} // namespace Velmora
