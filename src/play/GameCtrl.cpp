@@ -52,6 +52,7 @@
 #include "play/MainLevelPlayCtrl.h"
 #include "play/PreloadCtrl.h"
 #include "play/ScoreSysCtrl.h"
+#include "services/logic/AdsCtrl.h"
 #include "services/logic/CustomerService.h"
 #include "services/logic/GameLogController.h"
 #include "services/logic/NotificationCtrl.h"
@@ -319,6 +320,11 @@ Routine GameCtrl::InitData(Action<int, int> progress) {
     FeatureConfigOtaMgr::Instance().RequestFromNet();
     Create(comboCtrl);
     co_await report(67);
+    // The ad controller makes its revenue counter, forced-video rule and resume handling itself.
+    Create(adsCtrl);
+    if (gameView != nullptr) {
+        gameView->AttachAds(*adsCtrl);
+    }
     co_await report(68);
     co_await report(70);
     co_await report(72);

@@ -18,6 +18,7 @@
 namespace Velmora {
 
 class ABTestController;
+class AdsCtrl;
 class AppServiceController;
 class AquariumController;
 class AquariumFishingController;
@@ -190,6 +191,9 @@ public:
     /// The play controller of a mode, made on first request; null for the bet mode, which has none.
     BasePlayCtrl* GetCurPlayCtrl(KlondikeSolitaireSDK::SolitaireMode mode);
 
+    /// The ad controller, made by the second wave; null before it.
+    AdsCtrl* Ads() const { return adsCtrl.get(); }
+
     /// The analytics facade; one that sends nothing until a sender is set.
     GameLogController& LogController() const { return *logImplement; }
     void SetLogController(std::unique_ptr<GameLogController> log);
@@ -317,6 +321,7 @@ private:
     std::unique_ptr<ChatServiceCtrl> chatServiceCtrl;
     std::unique_ptr<PreloadCtrl> preloadCtrl;
     std::unique_ptr<BackDoorCtrl> backDoorCtrl;
+    std::unique_ptr<AdsCtrl> adsCtrl;
     std::unique_ptr<StarRankCtrl> starRankCtrl;
     std::unique_ptr<GameGuideHost> guideHost;
     std::unique_ptr<ComboCtrl> comboCtrl;

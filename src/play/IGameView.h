@@ -10,6 +10,8 @@ struct BaseCompleteData;
 /// What the logic asks of the windows above it. The window controller implements it and hands itself to the logic
 /// root before start-up's second wave; without one the logic runs alone, as it does in tests and simulations: the
 /// result records get no callbacks, the aquarium scene counts as ready at once and the guide finds no home window.
+class AdsCtrl;
+
 class IGameView {
 public:
     virtual ~IGameView() = default;
@@ -26,6 +28,8 @@ public:
     virtual bool IsAquariumReady() const = 0;
     /// Lets the home window's tank entry be tapped, when the home window is open, for the guide's first step there.
     virtual void EnableHomeTankEntry() = 0;
+    /// The ad controller was made: the windows hand it their hooks (and take them back before they go).
+    virtual void AttachAds(AdsCtrl& /*ads*/) {}
 };
 
 /// What the level result asks of the ad controller: whether the result offers the no-ads button, the video button

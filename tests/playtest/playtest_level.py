@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Plays a new install's first level in the playtest program: it opens straight into level 1 with its help, the
 pause window has no home and no new deal there, the deal shows 52 cards on 13 piles, and `win` plays it to the result window by taps
-and drags. With a folder as the second argument, it leaves its screenshots there."""
+and drags. A mode after the program plays the same with the player's settings written before the start: "left" deals
+for the left hand (stock on the left). With a folder as the last argument, it leaves its screenshots there."""
 
+import base64
+import json
 import sys
 import tempfile
 from pathlib import Path
@@ -10,8 +13,30 @@ from pathlib import Path
 from playtest_run import play, report
 
 
-def main(program, shots=None):
+CONTENT = Path(__file__).resolve().parents[2] / "content"
+# The player's settings of each mode, as the settings record holds them.
+MODES = {"right": {}, "left": {"IsRightHanded": False}, "draw3": {"IsDraw3": True}}
+
+
+def words(data):
+    data = data + b"\0" * (-len(data) % 4)
+    return [int.from_bytes(data[i : i + 4], "little") for i in range(0, len(data), 4)]
+
+
+def save_text(record):
+    """A save file's text: the record's JSON with its length word, each word shifted by the save key's, in Base64."""
+    key = words(json.loads((CONTENT / "settings.json").read_text())["saveKey"].encode())
+    data = json.dumps(record).encode()
+    shifted = [(word + key[i % len(key)]) % 0xFFFFFFFF for i, word in enumerate(words(data) + [len(data)])]
+    return base64.b64encode(b"".join(word.to_bytes(4, "little") for word in shifted)).decode()
+
+
+def main(program, mode="right", shots=None):
+    settings = MODES[mode]
     with tempfile.TemporaryDirectory() as folder:
+        if settings:
+            record = {"Version": 12, "LocalizationType": 0, **settings}
+            (Path(folder) / "PlayerSettingSave").write_text(save_text(record))
         out = Path(shots or folder)
         out.mkdir(parents=True, exist_ok=True)
         script = [
@@ -41,6 +66,12 @@ def main(program, shots=None):
         piles = by.get("table", {}).get("piles", [])
         if len(piles) != 13 or sum(len(pile) for pile in piles) != 52:
             faults.append(f"the table does not show 52 cards on 13 piles: {[len(p) for p in piles]}")
+        slots = by.get("table", {}).get("slots", [])
+        # The stock lies at the side of the player's hand.
+        if slots and (slots[0]["x"] < 375) != (mode == "left"):
+            faults.append(f"the stock is not at the {'left' if mode == 'left' else 'right'}: {slots[0]}")
+        if mode == "draw3" and "draw3 true" not in run.stderr:
+            faults.append("the deal was not dealt drawing three")
         pause = [target["path"] for target in by.get("targets", {}).get("targets", [])]
         # Replay follows the player's test group; home and a new deal are never offered on the tutorial level.
         if any(path.endswith(("/Home", "/NewDeal")) for path in pause) or not pause:

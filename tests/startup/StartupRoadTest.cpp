@@ -222,7 +222,12 @@ public:
     void LoadInterstitialAds(AdsUserDefineData&) override {}
     void PlayInterstitialAds(AdsUserDefineData&) override {}
     void LoadRewardAds(AdsUserDefineData&) override { ++loads; }
-    void PlayRewardAds(AdsUserDefineData&) override { ++plays; }
+    void PlayRewardAds(AdsUserDefineData& data) override {
+        ++plays;
+        if (data.userCallback) {
+            data.userCallback(data.userData, ADSStatus::eADS_PlaySuccess, nullptr);
+        }
+    }
     bool IsBannerAdReady() override { return false; }
     void LoadBannerAds(AdsUserDefineData&) override {}
     void ShowBannerAds() override {}
@@ -249,7 +254,7 @@ TEST_F(StartupRoadTest, TheVideoWaitTimesOutWithTheTipClosesWithoutItAndPlaysAVi
         results.clear();
         shown.clear();
         views.ShowRewardAdLoading(
-            "rv_test", [&results](int status) { results.push_back(status); },
+            "rv_ingame", [&results](int status) { results.push_back(status); },
             [&shown](bool display) { shown.push_back(display); });
     };
     const auto tips = [this] {

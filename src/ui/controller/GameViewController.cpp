@@ -14,6 +14,7 @@
 #include "framework/VelmoraEntry.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "play/GameCtrl.h"
+#include "services/logic/AdsCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "tools/logic/GuideCtrl.h"
 #include "ui/controller/ShowUIController.h"
@@ -48,7 +49,12 @@ const char* SceneTypeName(TvSceneType sceneType) {
 
 GameViewController::GameViewController() = default;
 
-GameViewController::~GameViewController() = default;
+GameViewController::~GameViewController() {
+    // The ad controller outlives the windows; it must not keep hooks into a controller that is gone.
+    if (AdsCtrl* ads = Ads(); ads != nullptr && adsHooks) {
+        ads->SetWindowHooks(nullptr);
+    }
+}
 
 ShowUIController* GameViewController::ShowUI() {
     return HasInstance() ? Instance().showUIController.get() : nullptr;
@@ -142,8 +148,6 @@ void GameViewController::ShowHomeUIOpening(bool isFromLaunch, std::shared_ptr<Le
     }
     ShowView(GameViewConfigEnum::HomeUI, MakeHomeUIData(isFromLaunch, std::move(reward)));
 }
-
-void GameViewController::HideBannerAds() {}
 
 bool GameViewController::UseBackground(const BackgroundSourceConfig& record) {
     PlayerPropertyCtrl* property = GetPlayerPropertyCtrl();

@@ -19,6 +19,7 @@
 #include "home/views/CommonTipMgr.h"
 #include "home/views/FlyItemType.h"
 #include "play/IGameView.h"
+#include "services/logic/AdTypes.h"
 #include "solitaire/SolitaireTypes.h"
 #include "tools/logic/GuideTypes.h"
 #include "ui/data/GameStartType.h"
@@ -29,6 +30,8 @@ namespace Velmora {
 
 struct MiniGamePuzzleUIData;
 
+class AdsCtrl;
+class AdsWindowHooks;
 class GameCtrl;
 class Node;
 class PlayerPropertyCtrl;
@@ -181,6 +184,18 @@ public:
     void ShowRestoreMask();
     void ShowCommonMask();
     void CloseWaitUI();
+    /// The ad controller was made: it gets this controller's window hooks.
+    void AttachAds(AdsCtrl& ads) override;
+    /// The ad controller, or null before the second wave made it.
+    AdsCtrl* Ads() const;
+    /// Plays the video when one is loaded, else waits for one; either way the request is reported and counted.
+    void ShowRewardVideoAd(RVAdsSourceType source, Action<RewardVideoStatus> finish, Action<bool> display = {});
+    /// The interstitial gate: plays one when the rules allow it and one is loaded (the request is then reported and
+    /// counted); otherwise display(false) and finish(NotReady) at once.
+    void ShowInterstitialAds(InterstitialAdsSourceType source, Action<InterstitialStatus> finish = {},
+                             Action<bool> display = {});
+    /// The result window's coin-multiplier video: a finished one pays the extra coins, then `afterVideo` runs.
+    void OnPlayRvInLevelSummaryUI(BaseCompleteData* record, Action<> afterVideo);
     bool IsBannerAdsEnable() const;
     void ShowBannerAds();
     float GetBannerHeight() const;
@@ -359,6 +374,8 @@ private:
     double pendingFishSceneSince = 0;
     /// Holds one entry while a level-complete interstitial is pending.
     std::vector<int> levelCompleteRandomAdsIds;
+    /// What the ad controller asks of the windows; handed over by `AttachAds`, taken back as the controller goes.
+    std::unique_ptr<AdsWindowHooks> adsHooks;
 };
 
 } // namespace Velmora

@@ -1,6 +1,7 @@
 #include "data/config/FeatureConfigMgr.h"
 #include "data/config/TextConfigManager.h"
 #include "play/GameCtrl.h"
+#include "services/logic/AdsCtrl.h"
 #include "services/logic/AdsUserDefineData.h"
 #include "services/logic/GameLogController.h"
 #include "services/logic/PlatformManager.h"
@@ -16,21 +17,6 @@ namespace Velmora {
 
 namespace {
 
-/// Plays an ad through the platform's ad layer. Its result reaches the caller through the ad controller; the
-/// display callback hears that one was handed over.
-void PlayAd(bool reward, const std::string& source, Action<bool> display) {
-    AdsUserDefineData request;
-    request.userData = source;
-    if (reward) {
-        PlatformManager::Instance().PlayRewardAds(request);
-    } else {
-        PlatformManager::Instance().PlayInterstitialAds(request);
-    }
-    if (display) {
-        display(true);
-    }
-}
-
 RvLoadingUIData AdWait(WaitType type, float limit, std::string source, Action<int> finish, Action<bool> display) {
     RvLoadingUIData record;
     record.WaitType = type;
@@ -42,10 +28,6 @@ RvLoadingUIData AdWait(WaitType type, float limit, std::string source, Action<in
     record.AdSource = std::move(source);
     record.AdCallback = std::move(finish);
     record.ReadyState = std::move(display);
-    const bool reward = type == WaitType::WAIT_LoadRewardAd;
-    record.PlayAdAction = [reward](std::string placement, Action<int>, Action<bool> shown) {
-        PlayAd(reward, placement, std::move(shown));
-    };
     return record;
 }
 
@@ -57,13 +39,56 @@ WaitDialogUIData WaitMask(std::string content) {
     return record;
 }
 
+/// The window controller's side of the ad controller: the banner's rule and refresh, the soft restart's loading
+/// window and the top window's name.
+class WindowAdsHooks : public AdsWindowHooks {
+public:
+    explicit WindowAdsHooks(GameViewController& owner) : owner(owner) {}
+    bool CheckNeedShowBanner() override { return owner.CheckNeedShowBanner(); }
+    void RefreshBannerStatus() override { owner.RefreshBannerStatus(); }
+    void ShowLoadingWindowUI() override { owner.ShowLoadingWindowUI(); }
+    std::string TopWindowName() override {
+        const TvUIMgr* manager = TvUIMgr::Instance();
+        const UIWindowBase* window = manager ? manager->GetWindowView() : nullptr;
+        return window ? EnumName(window->GetViewId()) : std::string();
+    }
+
+private:
+    GameViewController& owner;
+};
+
 } // namespace
+
+void GameViewController::AttachAds(AdsCtrl& ads) {
+    if (!adsHooks) {
+        adsHooks = std::make_unique<WindowAdsHooks>(*this);
+    }
+    ads.SetWindowHooks(adsHooks.get());
+}
+
+AdsCtrl* GameViewController::Ads() const {
+    return gameCtrl != nullptr && GameCtrl::Instance() == gameCtrl ? gameCtrl->Ads() : nullptr;
+}
 
 void GameViewController::ShowRewardAdLoading(std::string source, Action<int> finish, Action<bool> display) {
     const auto limit =
         static_cast<float>(FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::RVAds_LoadingWaitTime));
     RvLoadingUIData record =
         AdWait(WaitType::WAIT_LoadRewardAd, limit, std::move(source), std::move(finish), std::move(display));
+    // Once a video is ready the wait hands it to the ad controller, whose statuses reach the caller's callback.
+    record.PlayAdAction = [this](std::string placement, Action<int> result, Action<bool> shown) {
+        AdsCtrl* ads = Ads();
+        const auto kind = ParseEnum<RVAdsSourceType>(placement);
+        if (ads == nullptr || !kind) {
+            if (result) {
+                result(static_cast<int>(RewardVideoStatus::NotReady));
+            }
+            return;
+        }
+        ads->ShowRewardVideoAd(
+            *kind, [result](RewardVideoStatus status) { result ? result(static_cast<int>(status)) : void(); },
+            std::move(shown));
+    };
     record.OverTimeAction = {this, [this] { ShowRVFail(); }};
     ShowView(GameViewConfigEnum::RvLoadingUI, std::move(record));
 }
@@ -71,8 +96,64 @@ void GameViewController::ShowRewardAdLoading(std::string source, Action<int> fin
 void GameViewController::ShowInterstitialAdLoading(std::string source, Action<int> finish, Action<bool> display) {
     RvLoadingUIData record =
         AdWait(WaitType::WAIT_LoadInterstitialAd, 5, std::move(source), std::move(finish), std::move(display));
+    record.PlayAdAction = [this](std::string placement, Action<int> result, Action<bool> shown) {
+        AdsCtrl* ads = Ads();
+        const auto kind = ParseEnum<InterstitialAdsSourceType>(placement);
+        if (ads == nullptr || !kind) {
+            if (result) {
+                result(static_cast<int>(InterstitialStatus::NotReady));
+            }
+            return;
+        }
+        ads->ShowInterstitialAds(
+            *kind, [result](InterstitialStatus status) { result ? result(static_cast<int>(status)) : void(); },
+            std::move(shown));
+    };
     record.OverTimeAction = {this, [this] { ShowRVFail(); }};
     ShowView(GameViewConfigEnum::RvLoadingUI, std::move(record));
+}
+
+void GameViewController::ShowRewardVideoAd(RVAdsSourceType source, Action<RewardVideoStatus> finish,
+                                           Action<bool> display) {
+    AdsCtrl* ads = Ads();
+    if (ads == nullptr) {
+        if (display) {
+            display(false);
+        }
+        if (finish) {
+            finish(RewardVideoStatus::NotReady);
+        }
+        return;
+    }
+    if (ads->IsRewardVideoAvailable()) {
+        ads->ShowRewardVideoAd(source, std::move(finish), std::move(display));
+    } else {
+        ShowRewardAdLoading(
+            EnumName(source),
+            [finish](int status) { finish ? finish(static_cast<RewardVideoStatus>(status)) : void(); },
+            std::move(display));
+    }
+    gameCtrl->LogController().AdsRvRequest(source);
+    ads->RequestRVAd();
+}
+
+void GameViewController::ShowInterstitialAds(InterstitialAdsSourceType source, Action<InterstitialStatus> finish,
+                                             Action<bool> display) {
+    AdsCtrl* ads = Ads();
+    if (ads != nullptr && ads->IsLogicCanPlayIntersAd(source)) {
+        gameCtrl->LogController().AdsInterstitialRequest(source);
+        ads->RequestInterAd();
+        if (ads->IsCanPlayInterstitialAd(source)) {
+            ads->ShowInterstitialAds(source, std::move(finish), std::move(display));
+            return;
+        }
+    }
+    if (display) {
+        display(false);
+    }
+    if (finish) {
+        finish(InterstitialStatus::NotReady);
+    }
 }
 
 void GameViewController::ShowRVFail() {
@@ -108,13 +189,25 @@ void GameViewController::CloseWaitUI() {
 }
 
 bool GameViewController::IsBannerAdsEnable() const {
-    return false;
+    const AdsCtrl* ads = Ads();
+    return ads != nullptr && ads->IsBannerAdsEnable();
 }
 
-void GameViewController::ShowBannerAds() {}
+void GameViewController::ShowBannerAds() {
+    if (AdsCtrl* ads = Ads()) {
+        ads->ShowBannerAds();
+    }
+}
+
+void GameViewController::HideBannerAds() {
+    if (AdsCtrl* ads = Ads()) {
+        ads->HideBannerAds();
+    }
+}
 
 float GameViewController::GetBannerHeight() const {
-    return 0;
+    const AdsCtrl* ads = Ads();
+    return ads != nullptr ? ads->GetBannerHeight() : 0;
 }
 
 void GameViewController::RefreshBannerStatus() {

@@ -11,6 +11,7 @@
 #include "play/DailyChallengePlayCtrl.h"
 #include "play/GameCtrl.h"
 #include "play/MainLevelPlayCtrl.h"
+#include "services/logic/AdsCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BaseGameUIData.h"
@@ -68,6 +69,20 @@ void GameViewController::FillBaseGameUIData(BaseGameUIData& record) {
                               store->AddItem(itemId, count, source, isAddTemp);
                           }};
     }
+    record.IsRvAdsReady = {this, [this] {
+                               const AdsCtrl* ads = Ads();
+                               return ads != nullptr && ads->IsRewardVideoAvailable();
+                           }};
+    record.PlayInterstitialAd = {this, [this](int source, Action<int> finish, Action<bool> display) {
+                                     ShowInterstitialAds(
+                                         static_cast<InterstitialAdsSourceType>(source),
+                                         [finish](InterstitialStatus status) {
+                                             if (finish) {
+                                                 finish(static_cast<int>(status));
+                                             }
+                                         },
+                                         std::move(display));
+                                 }};
     record.AndroidBackAction = {this, &GameViewController::ShowGamePauseUI};
     record.OnClickPlayMenu = {this, &GameViewController::ShowGamePauseUI};
     record.OnClickShowHelpContent = {this, &GameViewController::ShowHelpContentUI};
@@ -148,6 +163,21 @@ void GameViewController::ShowNewGameStuckUI(BaseGameUIData* level, const LevelDe
                                  CloseView(GameViewConfigEnum::CardGameStuckDialog);
                                  useItem(ItemUsedSourceType::coin);
                              }};
+    const AdsCtrl* ads = Ads();
+    record->isRVReady = ads != nullptr && ads->IsCanPlayMagicRewardAd();
+    const RVAdsSourceType videoSource = mode == SolitaireMode::DailyChallenge
+                                            ? RVAdsSourceType::game_stuck_daily_challenge
+                                            : RVAdsSourceType::game_stuck_main;
+    record->useItemByRvAction = {this, [this, videoSource, useItem] {
+                                     ShowRewardVideoAd(videoSource,
+                                                       {this, [this, useItem](RewardVideoStatus status) {
+                                                            if (status != RewardVideoStatus::Successful) {
+                                                                return;
+                                                            }
+                                                            CloseView(GameViewConfigEnum::CardGameStuckDialog);
+                                                            useItem(ItemUsedSourceType::ad);
+                                                        }});
+                                 }};
     record->useItemByFree = {this, [this, useItem] {
                                  CloseView(GameViewConfigEnum::CardGameStuckDialog);
                                  useItem(ItemUsedSourceType::free);
@@ -178,15 +208,26 @@ void GameViewController::ShowGamePauseUI(BaseGameUIData* level, bool fromStuck) 
     // Each choice tells the level at once, closes the window, and reaches the logic a little later.
     const auto choice = [this, fromStuck, mode](const char* event, LevelEndType plain, LevelEndType stuck,
                                                 std::function<void()> finish) {
-        return Action<>{this, [this, event, fromStuck, mode, plain, stuck, finish = std::move(finish)] {
-                            Broadcast(event);
-                            CloseView(GameViewConfigEnum::GamePauseUI);
-                            After(kChoiceDelay,
-                                  {this, [this, fromStuck, mode, plain, stuck, finish] {
-                                       gameCtrl->LogController().LevelEndForLog(mode, fromStuck ? stuck : plain);
-                                       finish();
-                                   }});
-                        }};
+        return Action<>{
+            this, [this, event, fromStuck, mode, plain, stuck, finish = std::move(finish)] {
+                Broadcast(event);
+                CloseView(GameViewConfigEnum::GamePauseUI);
+                const Action<> inner = {this, [this, fromStuck, mode, plain, stuck, finish] {
+                                            gameCtrl->LogController().LevelEndForLog(mode, fromStuck ? stuck : plain);
+                                            finish();
+                                        }};
+                // The choice acts 0.4 s after the tap, behind the pause interstitial when one may show.
+                After(kChoiceDelay, {this, [this, inner] {
+                                         const AdsCtrl* ads = Ads();
+                                         if (ads != nullptr && ads->IsInterstitialAdAvailable() &&
+                                             ads->IsLogicCanPlayIntersAd(InterstitialAdsSourceType::MainLevelPause)) {
+                                             ShowInterstitialAds(InterstitialAdsSourceType::MainLevelPause,
+                                                                 [inner](InterstitialStatus) { inner(); });
+                                         } else {
+                                             inner();
+                                         }
+                                     }});
+            }};
     };
     record->backHomeAction =
         choice("ui_pause_home", LevelEndType::back_home, LevelEndType::stuck_back_home, [this] { ShowHomeUI(); });

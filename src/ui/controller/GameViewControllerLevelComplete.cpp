@@ -1,5 +1,6 @@
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "play/GameCtrl.h"
+#include "services/logic/AdTypes.h"
 #include "services/logic/GameLogController.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BaseCompleteData.h"
@@ -48,9 +49,7 @@ void GameViewController::BindLevelCompleteActions(BaseCompleteData& data, Solita
     PlayerPropertyCtrl* store = gameCtrl ? gameCtrl->PlayerProperty() : nullptr;
     data.GetItemCount = {
         this, [store](int itemId, bool isAddTemp) { return store ? store->GetItemCount(itemId, isAddTemp) : 0; }};
-    // No video service answers here yet: the offer counts as not ready and the window stays as it is.
-    data.OnClickRewardVideo = {
-        this, [](BaseCompleteData*, Action<>) { Debugger::LogDWarning("level result video: no video is ready"); }};
+    data.OnClickRewardVideo = {this, &GameViewController::OnPlayRvInLevelSummaryUI};
     data.OnClickTrialRvReward = {this, [this, store](BaseCompleteData* record) {
                                      if (!record) {
                                          return;
@@ -60,6 +59,31 @@ void GameViewController::BindLevelCompleteActions(BaseCompleteData& data, Solita
                                      }
                                      BackHomeFromLevelSummary(record);
                                  }};
+}
+
+void GameViewController::OnPlayRvInLevelSummaryUI(BaseCompleteData* record, Action<> afterVideo) {
+    if (!record) {
+        return;
+    }
+    const SolitaireMode mode = gameCtrl ? gameCtrl->CurGameMode() : record->playMode;
+    RVAdsSourceType source = RVAdsSourceType::main_level_pass_summary;
+    if (mode == SolitaireMode::DailyChallenge) {
+        source = RVAdsSourceType::daily_challenge_level_pass_summary;
+    } else if (mode == SolitaireMode::Bet) {
+        source = RVAdsSourceType::bet_level_pass_summary;
+    }
+    // A video that does not finish changes nothing and leaves the result open as it was.
+    PlayerPropertyCtrl* store = gameCtrl ? gameCtrl->PlayerProperty() : nullptr;
+    ShowRewardVideoAd(source, {this, [store, record, mode, afterVideo](RewardVideoStatus status) {
+                                   if (status != RewardVideoStatus::Successful) {
+                                       return;
+                                   }
+                                   Multiply(store, *record, MultipliedSource(mode, true));
+                                   record->watchRv = true;
+                                   if (afterVideo) {
+                                       afterVideo();
+                                   }
+                               }});
 }
 
 void GameViewController::ShowLevelCompleteUI(std::shared_ptr<BaseCompleteData> record) {

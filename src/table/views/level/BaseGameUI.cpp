@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "framework/Components.h"
 #include "play/GameCtrl.h"
+#include "table/views/AutoRemindTapCard.h"
 #include "table/views/PlaygroundLayer.h"
 #include "table/views/level/GameUIBonusRewardItem.h"
 #include "table/views/level/GameUIBottomBar.h"
@@ -159,6 +160,7 @@ Routine BaseGameUI::StartLevelAnimation(LoadLevelResult loadLevelResult) {
     co_await Seconds(kFlipOverWait);
     gameLevelLifeState = GameLevelLifeState::InGame;
     RemindUseItemCircle(true);
+    StartAutoRemindTapCard();
     CheckAutoComplete();
     if (baseUIData->isTutorialLevel) {
         baseUIData->OnClickShowHelpContent(HelpContentType::HowToPlay, 0, ShowHelpContentType::InToutorialLevel);
@@ -229,6 +231,7 @@ void BaseGameUI::OnReveal() {
     if (gameLevelLifeState == GameLevelLifeState::InGame) {
         UpdateButtonState();
         RemindUseItemCircle(true);
+        StartAutoRemindTapCard();
     }
     if (EventComponent* events = GameMain::Event()) {
         events->Broadcast("aquarium_scene_state_changed", false);
@@ -367,6 +370,13 @@ void BaseGameUI::ExitFromLevel(bool isBackHome) {
         GameViewController::Instance().HideBannerAds();
     }
     ShowGameUIItemsOnPassLevel(false, true, false);
+}
+
+void BaseGameUI::StartAutoRemindTapCard() {
+    // The idle reminder's quiet spell starts afresh once the deal lies face up, and whenever the screen is revealed.
+    if (AutoRemindTapCard* reminder = playground ? playground->GetAutoRemindTapCard() : nullptr) {
+        reminder->StartAutoRemindCircle(true);
+    }
 }
 
 void BaseGameUI::StartRemindUseItemCircle(bool resetCD) {

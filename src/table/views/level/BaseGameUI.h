@@ -90,6 +90,8 @@ public:
     void FlyBonusRewardToTarget(Node* icon, const CommonRewardItemData& reward) override;
     void FlyBonusRewardUpward(Node* icon, const CommonRewardItemData& reward) override;
     void AddPuzzleFragmentInLevel() override;
+    /// Restarts the idle tap reminder's quiet spell.
+    void StartAutoRemindTapCard();
     void StartRemindUseItemCircle(bool resetCD) override;
     void ShowTapToSkip() override;
     bool IsSkipWinAni() const override;

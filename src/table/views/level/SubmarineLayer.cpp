@@ -3,14 +3,20 @@
 #include <cmath>
 
 #include "data/config/FeatureConfigMgr.h"
+#include "data/config/TextConfigManager.h"
+#include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "home/views/FlyItemMgr.h"
 #include "play/BasePlayCtrl.h"
 #include "play/GameCtrl.h"
+#include "services/logic/AdsCtrl.h"
+#include "services/logic/GameLogController.h"
 #include "table/views/level/BaseGameUI.h"
+#include "ui/controller/GameViewController.h"
 #include "ui/data/BaseGameUIData.h"
 #include "utils/Debugger.h"
 #include "utils/ToolString.h"
@@ -131,12 +137,61 @@ void SubmarineLayer::OnUpdate() {
 }
 
 void SubmarineLayer::ShowRv() {
-    // No video service answers in this build; a tap only switches the button off, as a refused video would.
-    if (!gameUI || gameUI->GameLifeState() != GameLevelLifeState::InGame) {
+    if (!gameUI || gameUI->GameLifeState() != GameLevelLifeState::InGame || !GameViewController::HasInstance()) {
         return;
     }
+    GameViewController& views = GameViewController::Instance();
+    const AdsCtrl* ads = views.Ads();
     if (rvBtn) {
         rvBtn->interactable = false;
+    }
+    if (ads == nullptr || !ads->IsRewardVideoAvailable()) {
+        views.ShowCommonTip(TextConfigManager::Instance().GetText("RV_failed_des"));
+        if (GameCtrl* game = GameCtrl::Instance()) {
+            game->LogController().AdsRvRequest(RVAdsSourceType::submarine);
+        }
+        if (AdsCtrl* layer = views.Ads()) {
+            layer->RequestRVAd();
+        }
+        return;
+    }
+    state = State::VideoRunning;
+    Hide();
+    views.ShowRewardVideoAd(RVAdsSourceType::submarine,
+                            {this, [this](RewardVideoStatus status) {
+                                 if (status == RewardVideoStatus::Successful) {
+                                     Pay();
+                                 } else if (status != RewardVideoStatus::Close || state != State::Paid) {
+                                     StartRoutine(GoOn());
+                                 }
+                             }});
+}
+
+void SubmarineLayer::Pay() {
+    state = State::Paid;
+    Hide();
+    const int gold = settings ? settings->rewardGold : 0;
+    if (GameCtrl* game = GameCtrl::Instance(); game != nullptr && game->PlayerProperty() != nullptr) {
+        game->PlayerProperty()->AddItem(ItemHelper::Coin, gold, ItemGotSourceType::submarine, false);
+    }
+    if (FlyItemMgr* flights = FlyItemMgr::Instance()) {
+        flights->FlyAddItem({0, 0}, CommonRewardItemData(ItemHelper::Coin, gold), {}, -1, 1);
+    }
+}
+
+Routine SubmarineLayer::GoOn() {
+    // A video that did not pay: the crossing goes on from where it stopped, unless a payment came meanwhile.
+    co_await NextFrame();
+    co_await NextFrame();
+    if (state == State::Paid || state == State::Gone) {
+        co_return;
+    }
+    state = State::Moving;
+    if (submarineRoot) {
+        submarineRoot->SetActive(true);
+    }
+    if (rvBtn) {
+        rvBtn->interactable = true;
     }
 }
 

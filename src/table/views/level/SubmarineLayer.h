@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 
 namespace Velmora {
 
@@ -52,6 +53,8 @@ protected:
 
 private:
     void ShowRv();
+    void Pay();
+    Routine GoOn();
     void Hide();
 
     Handle<BaseGameUI> gameUI;
