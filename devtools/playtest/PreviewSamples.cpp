@@ -5,6 +5,7 @@
 #include "ui/data/CommonSystemFlowUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/RvLoadingUIData.h"
+#include "ui/data/ShopUIData.h"
 #include "ui/data/StartupUIData.h"
 #include "ui/data/WaitDialogUIData.h"
 
@@ -52,6 +53,13 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
     case GameViewConfigEnum::TermsNotice: {
         TermsNoticeUIData record;
         record.PrivateUrl = "https://privacy.example/velmora";
+        return record;
+    }
+    case GameViewConfigEnum::ShopUI:
+        return std::make_shared<ShopUIData>(GameViewController::Instance().GetShopUIData());
+    case GameViewConfigEnum::ShopRewardDialog: {
+        auto record = std::make_shared<ShopRewardUIData>();
+        record->rewards = {CommonRewardItemData(ItemHelper::Coin, 6000), CommonRewardItemData(20004, 40)};
         return record;
     }
     default: return {};
