@@ -58,7 +58,7 @@ def shadow(width=46):
 
 def pile(count, draw, scale):
     """Items heaped in rows from the bottom, widest first."""
-    parts, rows, left, y = [], [], count, 98
+    parts, rows, left, y = [], [], count, 96
     width = 4
     while left > 0:
         take = min(width, left)
@@ -105,9 +105,9 @@ def main(output):
     os.makedirs(folder, exist_ok=True)
     pictures = {"shop_icon_noads": no_ads()}
     for index, count in enumerate((3, 6, 9, 12), start=1):
-        pictures[f"shop_icon_coin_{index}"] = shadow() + pile(count, coin, 15 if count < 9 else 13)
+        pictures[f"shop_icon_coin_{index}"] = shadow() + pile(count, coin, 20 if count < 9 else 17)
     for index, count in enumerate((2, 4, 7), start=1):
-        pictures[f"shop_icon_shell_{index}"] = shadow() + pile(count, gem, 14 if count < 7 else 12)
+        pictures[f"shop_icon_shell_{index}"] = shadow() + pile(count, gem, 19 if count < 7 else 16)
     pictures["shop_icon_starter"] = chest(coin(46, 60, 13) + gem(78, 58, 12))
     pictures["shop_icon_explorer"] = chest(coin(40, 62, 13) + coin(62, 54, 13) + gem(86, 58, 12))
     pictures["shop_icon_aquarist"] = chest(coin(36, 62, 13) + coin(58, 52, 14) + gem(80, 50, 13) +

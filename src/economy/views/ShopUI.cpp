@@ -294,11 +294,8 @@ void ShopUI::OnPurchaseResult(bool success) {
 }
 
 void ShopUI::OnRewardClaimed(const ShopItemData& item) {
+    // A flight of no coins still commits what the purchase granted, and ends at once.
     const int coins = CoinsOf(item);
-    if (coins <= 0) {
-        EndPurchase();
-        return;
-    }
     Node* start = Mask ? Mask.Get() : &GetNode();
     GameViewController::Instance().FlyCoins(start, coinBar ? &coinBar->GetNode() : nullptr, coins,
                                             {this, [this] { EndPurchase(); }}, 0, FlyItemType::Fly_Coin, 0);
