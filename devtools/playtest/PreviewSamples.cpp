@@ -13,6 +13,7 @@
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/MiniGamePuzzleUIData.h"
 #include "ui/data/RvLoadingUIData.h"
+#include "ui/data/ShopUIData.h"
 #include "ui/data/StartupUIData.h"
 #include "ui/data/WaitDialogUIData.h"
 
@@ -106,6 +107,13 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
             }
         }
         return GameViewController::Instance().GetMiniGamePuzzleUIData();
+    }
+    case GameViewConfigEnum::ShopUI:
+        return std::make_shared<ShopUIData>(GameViewController::Instance().GetShopUIData());
+    case GameViewConfigEnum::ShopRewardDialog: {
+        auto record = std::make_shared<ShopRewardUIData>();
+        record->rewards = {CommonRewardItemData(ItemHelper::Coin, 6000), CommonRewardItemData(20004, 40)};
+        return record;
     }
     default: return {};
     }

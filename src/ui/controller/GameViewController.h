@@ -48,6 +48,8 @@ struct CommonRewardItemData;
 struct BallRewardDialogUIData;
 struct GuideStepData;
 struct HomeUIData;
+struct ShopItemData;
+struct ShopUIData;
 struct LevelRewardFromGame;
 struct BaseCompleteData;
 struct BaseGameUIData;
@@ -116,6 +118,22 @@ public:
 
     /// The settings window, its switches bound to the player settings for the mode in play.
     void ShowSettingUI();
+
+    // ---- Shop and purchases (GameViewControllerShop.cpp) ----
+
+    void ShowShopUI();
+    /// Opens the shop (3); `close` hears true when its back button closes it.
+    void ShowShopUIWithAction(Action<bool> close);
+    ShopUIData GetShopUIData();
+    /// A purchase from the shop: success books, grants as temporary, shows the reward window (118) whose claim
+    /// runs `close`, then tells `result` true; cancel, failure and an unknown answer tell it false.
+    void StartPurchase(const ShopItemData& item, Action<bool> result, Action<const ShopItemData&> close);
+    /// The same purchase from outside the shop.
+    void StartPurchaseNoShop(const ShopItemData& item, Action<bool> result);
+    void PurchaseShopItemSuccess(const ShopItemData& item, Action<const ShopItemData&> close);
+    /// The failure tip: "Shop_Tip_Purchase_Failed" online, "Shop_No_Internet" offline.
+    void PurchaseShopItemFailure(const ShopItemData& item);
+    void AddItemByShopPurchase(const ShopItemData& item, bool asTemporary);
     /// What a result window's record carries home.
     static std::shared_ptr<LevelRewardFromGame> MakeLevelReward(const BaseCompleteData& record);
     void ShowHomeUI() { ShowHomeUI(false); }

@@ -140,6 +140,11 @@ void GameViewController::FlyCoins(Node* start, Node* target, int amount, Action<
     FinishFly landing =
         BalanceLanding(*this, bar, gameCtrl, amount, 20001, kind == FlyItemType::Fly_CollectMissionRewardCoin,
                        "ui_coin_count_changed", std::move(finish));
+    // Nothing to fly: the landing (and its commit) happens now, without a flight that would lock the input.
+    if (amount <= 0) {
+        FlightReport::Make(std::move(landing), 1)->LandAll();
+        return;
+    }
     FlyItemMgr* flights = FlightsOr(landing, iconsInView);
     if (!flights) {
         return;

@@ -156,7 +156,7 @@ void GameViewController::ShowNewGameStuckUI(BaseGameUIData* level, const LevelDe
     record->useItemByGold = {this, [this, store, cost = record->goldCost, useItem] {
                                  if (!store || store->GetItemCount(ItemHelper::Coin, true) < cost) {
                                      // The shop opens over the stuck window, which stays.
-                                     ShowView(GameViewConfigEnum::ShopUI);
+                                     ShowShopUI();
                                      return;
                                  }
                                  store->BuyUseItem(ItemHelper::MagicStick, 1);

@@ -1,0 +1,368 @@
+#include "economy/views/ShopUI.h"
+
+#include <algorithm>
+
+#include "data/config/SoundConfigManager.h"
+#include "data/config/TextConfigManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/SpriteImage.h"
+#include "home/views/FlyCoinBar.h"
+#include "services/logic/PlatformManager.h"
+#include "ui/controller/GameViewController.h"
+#include "ui/data/ShopUIData.h"
+#include "ui/window/UIUtil.h"
+#include "utils/Debugger.h"
+#include "utils/GameUtils.h"
+
+namespace Velmora {
+
+namespace {
+
+std::string Text(std::string_view key) {
+    return TextConfigManager::Instance().GetText(key);
+}
+
+/// The count of a product's first coin reward, 0 when it gives none.
+int CoinsOf(const ShopItemData& item) {
+    const auto coin = std::find_if(item.items.begin(), item.items.end(),
+                                   [](const CommonRewardItemData& reward) { return reward.ID == ItemHelper::Coin; });
+    return coin == item.items.end() ? 0 : coin->Count;
+}
+
+const std::vector<ShopItemData>& Group(const std::map<SHOPITEMTYPE, std::vector<ShopItemData>>& groups,
+                                       SHOPITEMTYPE type) {
+    static const std::vector<ShopItemData> none;
+    const auto found = groups.find(type);
+    return found == groups.end() ? none : found->second;
+}
+
+} // namespace
+
+// ---- A product cell ----
+
+void ShopUIItemBase::Init(Action<const ShopItemData&> click) {
+    if (click) {
+        clickAction = std::move(click);
+    }
+    if (!inited && purchaseBtn) {
+        inited = true;
+        purchaseBtn->AddListener({this, &ShopUIItemBase::ClickPurchase});
+    }
+}
+
+void ShopUIItemBase::RefreshItemData(const ShopItemData* item) {
+    if (item) {
+        itemData = *item;
+    }
+    RefreshData();
+}
+
+void ShopUIItemBase::RefreshData() {
+    if (!itemData) {
+        return;
+    }
+    const ShopItemData& item = *itemData;
+    if (purchaseText) {
+        purchaseText->SetText(item.SDKLocalizedPrice.empty() ? item.DisplayPrice : item.SDKLocalizedPrice);
+    }
+    if (titleText) {
+        titleText->SetText(Text(item.productName));
+    }
+    if (coinIcon && !item.AppIconName.empty() && Assets::Find(item.AppIconName, AssetKind::Sprite)) {
+        // A cell reused for another product ignores the picture of the one before.
+        const std::string wanted = item.AppIconName;
+        UIUtil::SetSpriteByKey(coinIcon.Get(), wanted);
+    }
+    // A reused cell must not keep the previous product's label or count.
+    if (bonus) {
+        bonus->SetActive(!item.Bouns.empty());
+    }
+    if (bonusText && !item.Bouns.empty()) {
+        bonusText->SetText(Text(item.Bouns));
+    }
+    if (coinText) {
+        const int coins = CoinsOf(item);
+        coinText->SetText(coins > 0 ? GameUtils::GetAbbreviationFormat(coins, 2) : std::string());
+    }
+}
+
+void ShopUIItemBase::SetPurchaseBtnColdTime() {
+    if (purchaseBtn) {
+        purchaseBtn->interactable = false;
+        StartRoutine(ColdTime());
+    }
+}
+
+Routine ShopUIItemBase::ColdTime() {
+    co_await RealSeconds(PURCHASE_COLD_TIME);
+    if (purchaseBtn) {
+        purchaseBtn->interactable = true;
+    }
+}
+
+int ShopUIItemBase::GetItemProductId() const {
+    return itemData ? itemData->productId : -1;
+}
+
+void ShopUIItemBase::ClickPurchase() {
+    if (clickAction && itemData) {
+        clickAction(*itemData);
+    }
+}
+
+void ShopUIItemBase::Play(std::string_view state) {
+    if (animator && animator->HasState(state)) {
+        animator->Play(state, 0);
+    }
+}
+
+// ---- A pack row ----
+
+void ShopItem_Coin_Packs::Init(Action<const ShopItemData&> click) {
+    if (item1) {
+        item1->Init(click);
+    }
+    if (item2) {
+        item2->Init(click);
+    }
+}
+
+void ShopItem_Coin_Packs::RefreshItemData(const ShopItemData* first, const ShopItemData* second) {
+    if (item1) {
+        item1->RefreshItemData(first);
+    }
+    if (item2) {
+        item2->GetNode().SetActive(second != nullptr);
+        item2->RefreshItemData(second);
+    }
+}
+
+void ShopItem_Coin_Packs::Play(std::string_view state) {
+    if (animator && animator->HasState(state)) {
+        animator->Play(state, 0);
+    }
+}
+
+// ---- The window ----
+
+std::vector<ShopUI::Row> ShopUI::BuildRows(const std::map<SHOPITEMTYPE, std::vector<ShopItemData>>& groups) {
+    std::vector<Row> result;
+    for (const ShopItemData& item : Group(groups, SHOPITEMTYPE::SHOPITEM_ONCE_AD)) {
+        result.push_back({"ShopItem_Once_ADS", {item}});
+    }
+    const auto& once = Group(groups, SHOPITEMTYPE::SHOPITEM_ONCE_NORMAL);
+    if (!once.empty()) {
+        result.push_back({"ShopItem_One_Time_Title", {}});
+    }
+    for (const ShopItemData& item : once) {
+        result.push_back({"ShopItem_Once_Normal", {item}});
+    }
+    const auto& packs = Group(groups, SHOPITEMTYPE::SHOPITEM_REPEAT_NORMAL);
+    if (!packs.empty()) {
+        result.push_back({"ShopItem_Coin_Title", {}});
+    }
+    for (std::size_t i = 0; i < packs.size(); i += 2) {
+        Row row{"ShopItem_Coin_Packs", {packs[i]}};
+        if (i + 1 < packs.size()) {
+            row.products.push_back(packs[i + 1]);
+        }
+        result.push_back(std::move(row));
+    }
+    return result;
+}
+
+void ShopUI::InitExternalData(const std::any& data) {
+    UIDialogBase::InitExternalData(data);
+    if (const auto* given = std::any_cast<std::shared_ptr<ShopUIData>>(&data)) {
+        record = *given;
+    }
+    purchasing = false;
+    ShowMask(false);
+    if (coinBar && record) {
+        coinBar->SetCount(record->coinNum);
+        coinBar->LockAllButton();
+    }
+    RefreshShopData();
+}
+
+void ShopUI::BeforeOpen() {
+    RefreshList();
+    for (const Handle<Node>& row : rowNodes) {
+        if (!row) {
+            continue;
+        }
+        if (auto* cell = row->GetComponent<ShopUIItemBase>()) {
+            cell->Play("Open");
+        } else if (auto* packs = row->GetComponent<ShopItem_Coin_Packs>()) {
+            packs->Play("Open");
+        }
+    }
+}
+
+void ShopUI::DoAndroidBack() {
+    if (!purchasing) {
+        UIDialogBase::DoAndroidBack();
+    }
+}
+
+void ShopUI::OnCloseClicked() {
+    if (purchasing || GetCurrentButtonLockState()) {
+        return;
+    }
+    if (record && record->OnCloseAction) {
+        record->OnCloseAction(true);
+    }
+    UIDialogBase::OnCloseClicked();
+}
+
+void ShopUI::RefreshShopData() {
+    rows = record && record->getAllShopItems ? BuildRows(record->getAllShopItems()) : std::vector<Row>{};
+}
+
+void ShopUI::RefreshList() {
+    if (!listContent) {
+        return;
+    }
+    for (const Handle<Node>& node : rowNodes) {
+        if (node) {
+            node->Destroy();
+        }
+    }
+    rowNodes.clear();
+    const Action<const ShopItemData&> click{this, &ShopUI::OnClickPurchase};
+    for (const Row& row : rows) {
+        Node* node = Assets::Instantiate("economy/" + row.templateName, listContent.Get());
+        if (!node) {
+            Debugger::LogDError("ShopUI: no row template " + row.templateName);
+            continue;
+        }
+        node->SetName(row.templateName);
+        rowNodes.emplace_back(node);
+        if (auto* packs = node->GetComponent<ShopItem_Coin_Packs>()) {
+            packs->Init(click);
+            packs->RefreshItemData(&row.products[0], row.products.size() > 1 ? &row.products[1] : nullptr);
+            packs->Play("Loop");
+        } else if (auto* cell = node->GetComponent<ShopUIItemBase>()) {
+            if (!row.products.empty()) {
+                cell->Init(click);
+                cell->RefreshItemData(&row.products[0]);
+            }
+            cell->Play("Loop");
+        }
+    }
+}
+
+void ShopUI::OnClickPurchase(const ShopItemData& item) {
+    // One purchase at a time: taps during the click's delay, the store's answer or the coins' flight do nothing.
+    if (purchasing || GetCurrentButtonLockState()) {
+        return;
+    }
+    purchasing = true;
+    SoundConfigManager::PlayAudio("au_common_click");
+    DelayCall(0.2f, {this, [this, item] { StartPurchase(item); }});
+}
+
+void ShopUI::StartPurchase(ShopItemData item) {
+    item.position = "shop";
+    ShowMask(true);
+    if (!PlatformManager::IsInternetReachability()) {
+        GameViewController::Instance().ShowCommonTip(Text("Shop_No_Internet"));
+        EndPurchase();
+        return;
+    }
+    Debugger::Log(LogTag::Iap, "shop purchase " + item.productKey);
+    Debugger::Log(LogTag::Iap, "price " + item.DisplayPrice);
+    if (!record || !record->clickPurchaseAction) {
+        EndPurchase();
+        return;
+    }
+    record->clickPurchaseAction(item, {this, &ShopUI::OnPurchaseResult}, {this, &ShopUI::OnRewardClaimed});
+}
+
+void ShopUI::OnPurchaseResult(bool success) {
+    if (!success) {
+        EndPurchase();
+        return;
+    }
+    // A bought once-only pack or remove-ads leaves the list; the mask stays until the coins have flown.
+    RefreshShopData();
+    RefreshList();
+}
+
+void ShopUI::OnRewardClaimed(const ShopItemData& item) {
+    // A flight of no coins still commits what the purchase granted, and ends at once.
+    const int coins = CoinsOf(item);
+    Node* start = Mask ? Mask.Get() : &GetNode();
+    GameViewController::Instance().FlyCoins(start, coinBar ? &coinBar->GetNode() : nullptr, coins,
+                                            {this, [this] { EndPurchase(); }}, 0, FlyItemType::Fly_Coin, 0);
+}
+
+void ShopUI::EndPurchase() {
+    purchasing = false;
+    ShowMask(false);
+}
+
+void ShopUI::ShowMask(bool show) {
+    if (Mask) {
+        Mask->SetActive(show);
+    }
+}
+
+// ---- The reward window ----
+
+void ShopRewardDialogUI::InitExternalData(const std::any& data) {
+    UIDialogBase::InitExternalData(data);
+    isClick = false;
+    std::vector<CommonRewardItemData> rewards;
+    if (const auto* given = std::any_cast<std::shared_ptr<ShopRewardUIData>>(&data); given && *given) {
+        rewards = (*given)->rewards;
+        claim = (*given)->claimClickCallback;
+    }
+    const Handle<Node> layouts[] = {reward1, reward2};
+    const Handle<Label> counts[] = {coins1Num, coins2Num};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const bool shown = i < rewards.size();
+        if (layouts[i]) {
+            layouts[i]->SetActive(shown);
+        }
+        if (shown && counts[i]) {
+            counts[i]->SetText(GameUtils::GetAbbreviationFormat(rewards[i].Count, 2));
+        }
+        if (shown && layouts[i]) {
+            const std::string& picture = rewards[i].config.IconName;
+            auto* icon = layouts[i]->Find<SpriteImage>("Icon");
+            if (icon && !picture.empty() && Assets::Find(picture, AssetKind::Sprite)) {
+                UIUtil::SetSpriteByKey(icon, picture);
+            }
+        }
+    }
+    if (closeBtn) {
+        closeBtn->GetNode().SetActive(false);
+    }
+    if (Btn) {
+        Btn->interactable = true;
+    }
+}
+
+void ShopRewardDialogUI::OnClaimClicked() {
+    if (isClick) {
+        return;
+    }
+    isClick = true;
+    SoundConfigManager::PlayAudio("au_common_click");
+    const Action<> then = claim;
+    claim = nullptr;
+    CloseView();
+    then();
+}
+
+VELMORA_COMPONENT(ShopUIItemBase);
+VELMORA_COMPONENT(ShopItem_Coin_Packs);
+VELMORA_COMPONENT(ShopUI);
+VELMORA_COMPONENT(ShopRewardDialogUI);
+
+} // namespace Velmora
