@@ -10,6 +10,10 @@ void GameViewController::ShowFishingMainDialog() {
     ShowView(GameViewConfigEnum::FishingMainDialog);
 }
 
+void GameViewController::ShowAlbumMainDialog() {
+    ShowView(GameViewConfigEnum::AlbumMainDialog);
+}
+
 void GameViewController::ShowBallRewardDialog(const BallRewardDialogUIData& record) {
     const AquariumController* store = gameCtrl ? gameCtrl->Aquarium() : nullptr;
     if (!store || !store->GetFishConfig(record.fishId)) {
