@@ -1,4 +1,5 @@
 #include "aquarium/logic/AquariumController.h"
+#include "aquarium/views/AlbumDetailDialogUI.h"
 #include "aquarium/views/AlbumFishItemUICtrl.h"
 #include "aquarium/views/AlbumMainDialogUI.h"
 #include "assets/pool/AASceneObjectPool.h"
@@ -68,6 +69,18 @@ TEST_F(AlbumMainDialogTest, ShowsACardPerEntryWithTheCountAndClearsTheNewMarksFo
     for (int i = 0; i < total; ++i) {
         EXPECT_FALSE(window->cellParent->Child(i)->Find("New")->IsActiveSelf());
     }
+}
+
+TEST_F(AlbumMainDialogTest, TheDetailShowsTheFishWithItsRarityAndDescription) {
+    auto* detail = Assets::Instantiate("AlbumDetailDialog", nullptr)->GetComponent<AlbumDetailDialogUI>();
+    // 40104 is epic: the fourth label by colour type.
+    detail->InitExternalData(40104);
+    EXPECT_EQ(detail->nameTxt->text, "Rose Veiltail");
+    EXPECT_EQ(detail->descTxt->text, "Its fins unfold like petals.");
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(detail->rarityObjs[i]->IsActiveSelf(), i == 3) << i;
+    }
+    ASSERT_TRUE(RunUntil([&] { return detail->fishObj->ChildCount() == 1; }));
 }
 
 TEST(AlbumMainDialogProgress, AnEmptyPageReadsZero) {

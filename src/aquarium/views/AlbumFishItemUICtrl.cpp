@@ -2,8 +2,11 @@
 
 #include "aquarium/views/FishBehaviour.h"
 #include "assets/pool/AASceneObjectPool.h"
+#include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "ui/controller/GameViewController.h"
 
 namespace Velmora {
 
@@ -16,6 +19,10 @@ void AlbumFishItemUICtrl::Init(const AlbumMainDialogData& entry) {
         if (frameObjs[i]) {
             frameObjs[i]->SetActive(i == colour);
         }
+    }
+    fishId = fish && entry.isActive ? fish->ID : 0;
+    if (clickBtn) {
+        clickBtn->SetListener({this, &AlbumFishItemUICtrl::OnClicked});
     }
     if (unknownObj) {
         unknownObj->SetActive(!entry.isActive);
@@ -40,6 +47,13 @@ void AlbumFishItemUICtrl::Init(const AlbumMainDialogData& entry) {
                                                                }
                                                                FishBehaviour::PlaceStill(object, fishObj.Get(), 0.6f);
                                                            }});
+}
+
+void AlbumFishItemUICtrl::OnClicked() {
+    if (fishId > 0) {
+        SoundConfigManager::PlayAudio("au_common_click");
+        GameViewController::Instance().ShowAlbumDetailDialog(fishId);
+    }
 }
 
 void AlbumFishItemUICtrl::Clear() {

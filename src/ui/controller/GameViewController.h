@@ -278,6 +278,7 @@ public:
     /// The fishing window of the current aquarium; the home screen's fishing entrance calls it.
     void ShowFishingMainDialog();
     void ShowAlbumMainDialog();
+    void ShowAlbumDetailDialog(int fishId);
     /// The window of one fish won; a record whose fish has no row opens nothing and runs its close callback.
     void ShowBallRewardDialog(const BallRewardDialogUIData& record);
 

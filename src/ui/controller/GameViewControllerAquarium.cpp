@@ -14,6 +14,10 @@ void GameViewController::ShowAlbumMainDialog() {
     ShowView(GameViewConfigEnum::AlbumMainDialog);
 }
 
+void GameViewController::ShowAlbumDetailDialog(int fishId) {
+    ShowView(GameViewConfigEnum::AlbumDetailDialog, fishId);
+}
+
 void GameViewController::ShowBallRewardDialog(const BallRewardDialogUIData& record) {
     const AquariumController* store = gameCtrl ? gameCtrl->Aquarium() : nullptr;
     if (!store || !store->GetFishConfig(record.fishId)) {
