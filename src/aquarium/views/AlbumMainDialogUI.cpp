@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "play/GameCtrl.h"
+#include "ui/controller/GameViewController.h"
 
 namespace Velmora {
 
@@ -27,6 +28,9 @@ void AlbumMainDialogUI::InitExternalData(const std::any& data) {
     if (!bound && closeBtn) {
         bound = true;
         closeBtn->SetListener({this, &AlbumMainDialogUI::OnClickClose});
+        if (questionBtn) {
+            questionBtn->SetListener({this, &AlbumMainDialogUI::OnClickQuestion});
+        }
     }
     FillPage();
 }
@@ -101,6 +105,14 @@ void AlbumMainDialogUI::OnClickClose() {
     }
     SoundConfigManager::PlayAudio("au_common_click");
     CloseView();
+}
+
+void AlbumMainDialogUI::OnClickQuestion() {
+    if (GetCurrentButtonLockState() || IsClosing()) {
+        return;
+    }
+    SoundConfigManager::PlayAudio("au_common_click");
+    GameViewController::Instance().ShowAlbumFaqUI();
 }
 
 void AlbumMainDialogUI::OnRecycle() {

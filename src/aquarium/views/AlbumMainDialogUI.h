@@ -21,9 +21,10 @@ public:
     Handle<Label> countTxt;
     Handle<Slider> progress;
     Handle<Button> closeBtn;
+    Handle<Button> questionBtn;
     /// Shown by the template while the cards are made; hidden once the page is filled.
     Handle<Node> inputMask;
-    VELMORA_FIELDS(cellParent, titleTxt, countTxt, progress, closeBtn, inputMask)
+    VELMORA_FIELDS(cellParent, titleTxt, countTxt, progress, closeBtn, questionBtn, inputMask)
 
     void InitExternalData(const std::any& data) override;
     void OnRecycle() override;
@@ -37,6 +38,7 @@ private:
     void FillPage();
     void CellsReady();
     void OnClickClose();
+    void OnClickQuestion();
 
     std::vector<AlbumMainDialogData> entries;
     std::vector<AlbumFishItemUICtrl*> cells;

@@ -279,6 +279,7 @@ public:
     void ShowFishingMainDialog();
     void ShowAlbumMainDialog();
     void ShowAlbumDetailDialog(int fishId);
+    void ShowAlbumFaqUI();
     /// The window of one fish won; a record whose fish has no row opens nothing and runs its close callback.
     void ShowBallRewardDialog(const BallRewardDialogUIData& record);
 
