@@ -74,6 +74,8 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         record.fromDailyBonus = true;
         return record;
     }
+    // An epic fish of the first aquarium.
+    case GameViewConfigEnum::AlbumDetailDialog: return 40104;
     case GameViewConfigEnum::TermsNotice: {
         TermsNoticeUIData record;
         record.PrivateUrl = "https://privacy.example/velmora";

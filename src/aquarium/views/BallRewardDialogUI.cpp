@@ -73,25 +73,17 @@ void BallRewardDialogUI::FillViewData() {
     }
     AASceneObjectPool::RecycleAllChildren(fishObj.Get());
     const int expected = filling;
-    AASceneObjectPool::GetSceneObject(fish->FishSkeleton,
-                                      {this, [this, expected](Node* object) {
-                                           if (!object) {
-                                               return;
-                                           }
-                                           if (expected != filling || !fishObj) {
-                                               AASceneObjectPool::RecycleSceneObject(object);
-                                               return;
-                                           }
-                                           object->SetParent(fishObj.Get());
-                                           object->SetLocalPosition({0, 0});
-                                           object->SetRotation(0);
-                                           // Mirrored, so that it faces the name.
-                                           object->SetScale({-0.85f, 0.85f});
-                                           object->SetActive(true);
-                                           if (FishBehaviour* view = object->GetComponent<FishBehaviour>()) {
-                                               view->SwimStayStill();
-                                           }
-                                       }});
+    AASceneObjectPool::GetSceneObject(fish->FishSkeleton, {this, [this, expected](Node* object) {
+                                                               if (!object) {
+                                                                   return;
+                                                               }
+                                                               if (expected != filling || !fishObj) {
+                                                                   AASceneObjectPool::RecycleSceneObject(object);
+                                                                   return;
+                                                               }
+                                                               // Mirrored, so that it faces the name.
+                                                               FishBehaviour::PlaceStill(object, fishObj.Get(), 0.85f);
+                                                           }});
 }
 
 void BallRewardDialogUI::AfterOpen() {

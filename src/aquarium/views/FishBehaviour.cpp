@@ -194,4 +194,15 @@ void FishBehaviour::ResetAllState() {
 
 VELMORA_COMPONENT(FishBehaviour);
 
+void FishBehaviour::PlaceStill(Node* object, Node* parent, float scale) {
+    object->SetParent(parent);
+    object->SetLocalPosition({0, 0});
+    object->SetRotation(0);
+    object->SetScale({-scale, scale});
+    object->SetActive(true);
+    if (FishBehaviour* view = object->GetComponent<FishBehaviour>()) {
+        view->SwimStayStill();
+    }
+}
+
 } // namespace Velmora

@@ -55,6 +55,9 @@ public:
     int GetID() const { return config.ID; }
     /// Still and visible, swimming on the spot.
     void SwimStayStill();
+    /// Puts a pooled fish view at the centre of `parent`, facing left at `scale` (mirrored, as windows show a fish
+    /// facing its name), and holds it still.
+    static void PlaceStill(Node* object, Node* parent, float scale);
     /// The still "idle" pose from a normalised time; -1 a random one.
     void PlayAnim(float progress);
     void SetColor(Color colour, bool withAni);

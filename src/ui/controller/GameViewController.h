@@ -324,6 +324,9 @@ public:
 
     /// The fishing window of the current aquarium; the home screen's fishing entrance calls it.
     void ShowFishingMainDialog();
+    void ShowAlbumMainDialog();
+    void ShowAlbumDetailDialog(int fishId);
+    void ShowAlbumFaqUI();
     /// The window of one fish won; a record whose fish has no row opens nothing and runs its close callback.
     void ShowBallRewardDialog(const BallRewardDialogUIData& record);
 

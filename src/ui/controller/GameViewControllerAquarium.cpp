@@ -10,6 +10,18 @@ void GameViewController::ShowFishingMainDialog() {
     ShowView(GameViewConfigEnum::FishingMainDialog);
 }
 
+void GameViewController::ShowAlbumMainDialog() {
+    ShowView(GameViewConfigEnum::AlbumMainDialog);
+}
+
+void GameViewController::ShowAlbumDetailDialog(int fishId) {
+    ShowView(GameViewConfigEnum::AlbumDetailDialog, fishId);
+}
+
+void GameViewController::ShowAlbumFaqUI() {
+    ShowView(GameViewConfigEnum::AlbumFaqUI);
+}
+
 void GameViewController::ShowBallRewardDialog(const BallRewardDialogUIData& record) {
     const AquariumController* store = gameCtrl ? gameCtrl->Aquarium() : nullptr;
     if (!store || !store->GetFishConfig(record.fishId)) {

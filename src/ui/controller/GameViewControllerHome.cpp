@@ -51,6 +51,7 @@ std::shared_ptr<HomeUIData> GameViewController::MakeHomeUIData(bool isFromLaunch
     record->AndroidBackAction = {this, &GameViewController::ShowQuitGame};
     record->ShowSettingUI = {this, &GameViewController::ShowSettingUI};
     record->OnClickCoinBar = {this, [this] { ShowShopUI(); }};
+    record->OnAlbumClicked = {this, &GameViewController::ShowAlbumMainDialog};
     record->onClickPlayerLevelBar = {this, [this] { ShowPlayerLevelRewardUI(false); }};
     record->JustPassLevelViewRefresed = {this, [this] {
                                              if (PlayerInfoCtrl* info = gameCtrl ? gameCtrl->PlayerInfo() : nullptr) {

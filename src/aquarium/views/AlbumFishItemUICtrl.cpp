@@ -1,0 +1,68 @@
+#include "aquarium/views/AlbumFishItemUICtrl.h"
+
+#include "aquarium/views/FishBehaviour.h"
+#include "assets/pool/AASceneObjectPool.h"
+#include "data/config/SoundConfigManager.h"
+#include "data/config/TextConfigManager.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "ui/controller/GameViewController.h"
+
+namespace Velmora {
+
+void AlbumFishItemUICtrl::Init(const AlbumMainDialogData& entry) {
+    Clear();
+    const FishConfig* fish = entry.isFish ? entry.fishConfig : nullptr;
+    // The frames follow the colour type: unique, common, rare, epic.
+    const int colour = fish ? fish->ColorType : 1;
+    for (int i = 0; i < static_cast<int>(frameObjs.size()); ++i) {
+        if (frameObjs[i]) {
+            frameObjs[i]->SetActive(i == colour);
+        }
+    }
+    fishId = fish && entry.isActive ? fish->ID : 0;
+    if (clickBtn) {
+        clickBtn->SetListener({this, &AlbumFishItemUICtrl::OnClicked});
+    }
+    if (unknownObj) {
+        unknownObj->SetActive(!entry.isActive);
+    }
+    if (newObj) {
+        newObj->SetActive(entry.isActive && entry.IsNew);
+    }
+    if (nameTxt) {
+        nameTxt->SetText(fish && entry.isActive ? TextConfigManager::Instance().GetText(fish->NameKey) : "???");
+    }
+    if (!fish || !entry.isActive || !fishObj) {
+        return;
+    }
+    const int expected = filling;
+    AASceneObjectPool::GetSceneObject(fish->FishSkeleton, {this, [this, expected](Node* object) {
+                                                               if (!object) {
+                                                                   return;
+                                                               }
+                                                               if (expected != filling || !fishObj) {
+                                                                   AASceneObjectPool::RecycleSceneObject(object);
+                                                                   return;
+                                                               }
+                                                               FishBehaviour::PlaceStill(object, fishObj.Get(), 0.6f);
+                                                           }});
+}
+
+void AlbumFishItemUICtrl::OnClicked() {
+    if (fishId > 0) {
+        SoundConfigManager::PlayAudio("au_common_click");
+        GameViewController::Instance().ShowAlbumDetailDialog(fishId);
+    }
+}
+
+void AlbumFishItemUICtrl::Clear() {
+    ++filling;
+    if (fishObj) {
+        AASceneObjectPool::RecycleAllChildren(fishObj.Get());
+    }
+}
+
+VELMORA_COMPONENT(AlbumFishItemUICtrl);
+
+} // namespace Velmora
