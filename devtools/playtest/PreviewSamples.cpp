@@ -1,9 +1,11 @@
 #include "PreviewSamples.h"
 
 #include "data/config/TextConfigManager.h"
+#include "engine/core/DateTime.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/CommonSystemFlowUIData.h"
 #include "ui/data/MessageDialogUIData.h"
+#include "ui/data/ProfileUIData.h"
 #include "ui/data/RvLoadingUIData.h"
 #include "ui/data/StartupUIData.h"
 #include "ui/data/WaitDialogUIData.h"
@@ -52,6 +54,19 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
     case GameViewConfigEnum::TermsNotice: {
         TermsNoticeUIData record;
         record.PrivateUrl = "https://privacy.example/velmora";
+        return record;
+    }
+    case GameViewConfigEnum::HighScoreUI: {
+        auto record = std::make_shared<HighScoreUIData>();
+        record->GetHighScoreRank = [](bool draw1) {
+            std::vector<HighScoreRankData> ranks;
+            const int count = draw1 ? 10 : 3;
+            for (int i = 0; i < count; ++i) {
+                const auto at = DateTime::FromParts(2027, 3 + i % 9, 1 + i * 2, 8 + i, 5 * i, 7);
+                ranks.push_back({at ? at->Ticks() : 0, 5200 + 731 * ((i * 7) % count)});
+            }
+            return ranks;
+        };
         return record;
     }
     default: return {};

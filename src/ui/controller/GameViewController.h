@@ -105,6 +105,12 @@ public:
 
     /// The settings window, its switches bound to the player settings for the mode in play.
     void ShowSettingUI();
+
+    // ---- Profile (GameViewControllerProfile.cpp) ----
+
+    /// The high-score board, 0.2 s after the tap that asks for it.
+    void ShowHighScoreRankUI();
+
     /// What a result window's record carries home.
     static std::shared_ptr<LevelRewardFromGame> MakeLevelReward(const BaseCompleteData& record);
     void ShowHomeUI() { ShowHomeUI(false); }
