@@ -69,6 +69,12 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         };
         return record;
     }
+    case GameViewConfigEnum::EditPlayerInfoUI: {
+        auto record = std::make_shared<EditProfileUIData>();
+        record->getNickName = [] { return std::string("Player48213"); };
+        record->getCurrentHeadID = [] { return 31004; };
+        return record;
+    }
     default: return {};
     }
 }

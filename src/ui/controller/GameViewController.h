@@ -110,6 +110,8 @@ public:
 
     /// The high-score board, 0.2 s after the tap that asks for it.
     void ShowHighScoreRankUI();
+    /// The profile editor: the nickname and the avatar, stored on confirm.
+    void ShowEditPlayerInfoUI();
 
     /// What a result window's record carries home.
     static std::shared_ptr<LevelRewardFromGame> MakeLevelReward(const BaseCompleteData& record);

@@ -1,4 +1,4 @@
-// The profile's openers: the high-score board.
+// The profile's openers: the high-score board and the profile editor.
 #include "home/logic/PlayerInfoCtrl.h"
 #include "play/GameCtrl.h"
 #include "ui/controller/GameViewController.h"
@@ -18,6 +18,19 @@ void GameViewController::ShowHighScoreRankUI() {
                                                }};
                    ShowView(GameViewConfigEnum::HighScoreUI, std::move(record));
                }});
+}
+
+void GameViewController::ShowEditPlayerInfoUI() {
+    auto record = std::make_shared<EditProfileUIData>();
+    GameCtrl* logic = gameCtrl;
+    record->getNickName = {this, [logic] { return logic ? logic->GetUserNickName() : std::string(); }};
+    record->getCurrentHeadID = {this, [logic] { return logic ? logic->GetUserHeadID() : 0; }};
+    record->onConfirm = {this, [logic](std::string name, int headId) {
+                             if (logic) {
+                                 logic->SetNickNameAndIcon(name, headId);
+                             }
+                         }};
+    ShowView(GameViewConfigEnum::EditPlayerInfoUI, std::move(record));
 }
 
 } // namespace Velmora
