@@ -69,6 +69,20 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         };
         return record;
     }
+    case GameViewConfigEnum::PersonalCenterUI: {
+        auto record = std::make_shared<PersonalUIData>();
+        record->getGamePlayedTimes = [](bool draw1) { return draw1 ? 7 : 8; };
+        record->getGameWinTimes = [](bool draw1) { return draw1 ? 3 : 1; };
+        record->getGameFailTimes = [](bool draw1) { return draw1 ? 4 : 7; };
+        record->getHighScore = [](bool draw1) { return draw1 ? 11779 : 6662; };
+        record->getBestTime = [](bool draw1) { return draw1 ? 3725 : 1000000000; };
+        record->getFewestSteps = [](bool draw1) { return draw1 ? 96 : 1000000000; };
+        record->getLongestWinSteak = [] { return 3; };
+        record->getUserLevel = [] { return 12; };
+        record->getNickName = [] { return std::string("Player48213"); };
+        record->getHeadID = [] { return 31004; };
+        return record;
+    }
     case GameViewConfigEnum::EditPlayerInfoUI: {
         auto record = std::make_shared<EditProfileUIData>();
         record->getNickName = [] { return std::string("Player48213"); };

@@ -110,6 +110,8 @@ public:
 
     /// The high-score board, 0.2 s after the tap that asks for it.
     void ShowHighScoreRankUI();
+    /// The personal centre: the play statistics; its avatar leads to the profile editor.
+    void ShowPersonalCenterUI();
     /// The profile editor: the nickname and the avatar, stored on confirm.
     void ShowEditPlayerInfoUI();
 

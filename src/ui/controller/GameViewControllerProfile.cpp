@@ -1,4 +1,4 @@
-// The profile's openers: the high-score board and the profile editor.
+// The profile's openers: the high-score board, the personal centre and the profile editor.
 #include "home/logic/PlayerInfoCtrl.h"
 #include "play/GameCtrl.h"
 #include "ui/controller/GameViewController.h"
@@ -18,6 +18,27 @@ void GameViewController::ShowHighScoreRankUI() {
                                                }};
                    ShowView(GameViewConfigEnum::HighScoreUI, std::move(record));
                }});
+}
+
+void GameViewController::ShowPersonalCenterUI() {
+    auto record = std::make_shared<PersonalUIData>();
+    PlayerInfoCtrl* info = gameCtrl ? gameCtrl->PlayerInfo() : nullptr;
+    GameCtrl* logic = gameCtrl;
+    const auto perDraw = [this, info](int (PlayerInfoCtrl::*get)(bool) const) -> Callback<int(bool)> {
+        return {this, [info, get](bool draw1) { return info ? (info->*get)(draw1) : 0; }};
+    };
+    record->getGamePlayedTimes = perDraw(&PlayerInfoCtrl::GetGamePlayedTimes);
+    record->getGameFailTimes = perDraw(&PlayerInfoCtrl::GetGameFailTimes);
+    record->getGameWinTimes = perDraw(&PlayerInfoCtrl::GetGameWinTimes);
+    record->getHighScore = perDraw(&PlayerInfoCtrl::GetHighScore);
+    record->getBestTime = perDraw(&PlayerInfoCtrl::GetBestTime);
+    record->getFewestSteps = perDraw(&PlayerInfoCtrl::GetFewestSteps);
+    record->getLongestWinSteak = {this, [info] { return info ? info->GetLongestWinSteak() : 0; }};
+    record->getUserLevel = {this, [info] { return info ? info->GetPlayerLevel() : 1; }};
+    record->getNickName = {this, [logic] { return logic ? logic->GetUserNickName() : std::string(); }};
+    record->getHeadID = {this, [logic] { return logic ? logic->GetUserHeadID() : 0; }};
+    record->onClickHeadIcon = {this, &GameViewController::ShowEditPlayerInfoUI};
+    ShowView(GameViewConfigEnum::PersonalCenterUI, std::move(record));
 }
 
 void GameViewController::ShowEditPlayerInfoUI() {
