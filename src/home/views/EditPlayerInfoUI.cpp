@@ -2,7 +2,6 @@
 
 #include "data/config/FeatureConfigMgr.h"
 #include "economy/logic/ItemHelper.h"
-#include "engine/assets/Template.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -78,16 +77,11 @@ void EditPlayerInfoUI::Refresh() {
         cell.selected = cell.isCurrent = cell.headID == current;
     }
     for (std::size_t i = 0; i < cells.size() && cellTemplate; ++i) {
-        if (i >= cellViews.size()) {
-            Node* made = Templates::Clone(*cellTemplate, cellContainer ? cellContainer.Get() : &GetNode());
-            ProfileIconCellView* view = made ? made->GetComponent<ProfileIconCellView>() : nullptr;
-            if (!view) {
-                break;
-            }
-            made->SetActive(true);
-            cellViews.emplace_back(view);
+        ProfileIconCellView* view = cellViews.Show(i, *cellTemplate, cellContainer ? *cellContainer : GetNode());
+        if (!view) {
+            break;
         }
-        cellViews[i]->SetData(cells[i], {this, &EditPlayerInfoUI::OnSelect});
+        view->SetData(cells[i], {this, &EditPlayerInfoUI::OnSelect});
     }
     const std::string name = uiData && uiData->getNickName ? uiData->getNickName() : std::string();
     if (nameField) {
@@ -99,8 +93,8 @@ void EditPlayerInfoUI::Refresh() {
 void EditPlayerInfoUI::OnSelect(int headID) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         cells[i].selected = cells[i].isCurrent = cells[i].headID == headID;
-        if (i < cellViews.size() && cellViews[i]) {
-            cellViews[i]->Refresh(cells[i].selected);
+        if (i < cellViews.Rows().size() && cellViews.Rows()[i]) {
+            cellViews.Rows()[i]->Refresh(cells[i].selected);
         }
     }
     UIUtil::PlayClickSound();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "home/views/RowPool.h"
 #include "ui/data/ProfileUIData.h"
 #include "ui/window/UIWindowBase.h"
 
@@ -63,7 +64,7 @@ public:
 private:
     std::shared_ptr<EditProfileUIData> uiData;
     std::vector<ProfileIconCellViewData> cells;
-    std::vector<Handle<ProfileIconCellView>> cellViews;
+    RowPool<ProfileIconCellView> cellViews;
     bool bound = false;
     VELMORA_ACTIONS(Confirm)
 };

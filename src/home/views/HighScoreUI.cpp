@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/assets/Template.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/ui/SpriteImage.h"
@@ -84,33 +83,24 @@ void HighScoreUI::OnToggle(STATISTICS_TYPE page, bool on) {
 }
 
 void HighScoreUI::RefreshUI() {
-    for (const Handle<HighScoreItemView>& cell : mCellList) {
-        if (cell) {
-            cell->GetNode().SetActive(false);
-        }
-    }
+    mCellList.HideAll();
     if (!uiData || !uiData->GetHighScoreRank || !itemTemplate) {
         return;
     }
     const std::vector<HighScoreItemData> rows =
         HighScoreRows(uiData->GetHighScoreRank(currentPage == STATISTICS_TYPE::DRAW1));
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i >= mCellList.size()) {
-            Node* made = Templates::Clone(*itemTemplate, itemContainer ? itemContainer.Get() : &GetNode());
-            HighScoreItemView* view = made ? made->GetComponent<HighScoreItemView>() : nullptr;
-            if (!view) {
-                return;
-            }
-            mCellList.emplace_back(view);
+        HighScoreItemView* view = mCellList.Show(i, *itemTemplate, itemContainer ? *itemContainer : GetNode());
+        if (!view) {
+            return;
         }
-        mCellList[i]->GetNode().SetActive(true);
-        mCellList[i]->SetData(rows[i]);
+        view->SetData(rows[i]);
     }
 }
 
 int HighScoreUI::VisibleRows() const {
     int count = 0;
-    for (const Handle<HighScoreItemView>& cell : mCellList) {
+    for (const Handle<HighScoreItemView>& cell : mCellList.Rows()) {
         count += cell && cell->GetNode().IsActiveSelf() ? 1 : 0;
     }
     return count;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "home/views/RowPool.h"
 #include "ui/data/ProfileUIData.h"
 #include "ui/window/UIWindowBase.h"
 
@@ -49,7 +50,7 @@ private:
     STATISTICS_TYPE currentPage = STATISTICS_TYPE::DRAW1;
     bool afterOpened = false;
     bool subscribed = false;
-    std::vector<Handle<HighScoreItemView>> mCellList;
+    RowPool<HighScoreItemView> mCellList;
 };
 
 } // namespace Velmora

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "data/config/TextConfigManager.h"
-#include "engine/assets/Template.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Toggle.h"
@@ -68,11 +67,7 @@ void PersonalCenterUI::OnToggle(STATISTICS_TYPE target, bool on) {
 }
 
 void PersonalCenterUI::Rebuild() {
-    for (const Handle<PersonalItemCellView>& row : rows) {
-        if (row) {
-            row->GetNode().SetActive(false);
-        }
-    }
+    rows.HideAll();
     if (!uiData) {
         return;
     }
@@ -85,16 +80,11 @@ void PersonalCenterUI::Rebuild() {
     }
     const std::vector<PersonalItemData> lines = PersonalLines(*uiData, page);
     for (std::size_t i = 0; i < lines.size() && rowTemplate; ++i) {
-        if (i >= rows.size()) {
-            Node* made = Templates::Clone(*rowTemplate, rowContainer ? rowContainer.Get() : &GetNode());
-            PersonalItemCellView* view = made ? made->GetComponent<PersonalItemCellView>() : nullptr;
-            if (!view) {
-                return;
-            }
-            rows.emplace_back(view);
+        PersonalItemCellView* view = rows.Show(i, *rowTemplate, rowContainer ? *rowContainer : GetNode());
+        if (!view) {
+            return;
         }
-        rows[i]->GetNode().SetActive(true);
-        rows[i]->SetData(lines[i]);
+        view->SetData(lines[i]);
     }
 }
 

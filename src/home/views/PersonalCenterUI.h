@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "home/views/RowPool.h"
 #include "ui/data/ProfileUIData.h"
 #include "ui/window/UIWindowBase.h"
 
@@ -46,7 +47,7 @@ private:
     STATISTICS_TYPE page = STATISTICS_TYPE::OVERVIEW;
     bool afterOpened = false;
     bool subscribed = false;
-    std::vector<Handle<PersonalItemCellView>> rows;
+    RowPool<PersonalItemCellView> rows;
     VELMORA_ACTIONS(OnClickHead)
 };
 
