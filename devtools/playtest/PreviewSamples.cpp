@@ -7,11 +7,13 @@
 #include "events/logic/MiniGamePuzzleCtrl.h"
 #include "play/GameCtrl.h"
 #include "tools/views/update/UpdateNoticeUIData.h"
+#include "engine/core/DateTime.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BallRewardDialogUIData.h"
 #include "ui/data/CommonSystemFlowUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/MiniGamePuzzleUIData.h"
+#include "ui/data/ProfileUIData.h"
 #include "ui/data/RvLoadingUIData.h"
 #include "ui/data/ShopUIData.h"
 #include "ui/data/StartupUIData.h"
@@ -115,6 +117,37 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
     case GameViewConfigEnum::ShopRewardDialog: {
         auto record = std::make_shared<ShopRewardUIData>();
         record->rewards = {CommonRewardItemData(ItemHelper::Coin, 6000), CommonRewardItemData(20004, 40)};
+    case GameViewConfigEnum::HighScoreUI: {
+        auto record = std::make_shared<HighScoreUIData>();
+        record->GetHighScoreRank = [](bool draw1) {
+            std::vector<HighScoreRankData> ranks;
+            const int count = draw1 ? 10 : 3;
+            for (int i = 0; i < count; ++i) {
+                const auto at = DateTime::FromParts(2027, 3 + i % 9, 1 + i * 2, 8 + i, 5 * i, 7);
+                ranks.push_back({at ? at->Ticks() : 0, 5200 + 731 * ((i * 7) % count)});
+            }
+            return ranks;
+        };
+        return record;
+    }
+    case GameViewConfigEnum::PersonalCenterUI: {
+        auto record = std::make_shared<PersonalUIData>();
+        record->getGamePlayedTimes = [](bool draw1) { return draw1 ? 7 : 8; };
+        record->getGameWinTimes = [](bool draw1) { return draw1 ? 3 : 1; };
+        record->getGameFailTimes = [](bool draw1) { return draw1 ? 4 : 7; };
+        record->getHighScore = [](bool draw1) { return draw1 ? 11779 : 6662; };
+        record->getBestTime = [](bool draw1) { return draw1 ? 3725 : 1000000000; };
+        record->getFewestSteps = [](bool draw1) { return draw1 ? 96 : 1000000000; };
+        record->getLongestWinSteak = [] { return 3; };
+        record->getUserLevel = [] { return 12; };
+        record->getNickName = [] { return std::string("Player48213"); };
+        record->getHeadID = [] { return 31004; };
+        return record;
+    }
+    case GameViewConfigEnum::EditPlayerInfoUI: {
+        auto record = std::make_shared<EditProfileUIData>();
+        record->getNickName = [] { return std::string("Player48213"); };
+        record->getCurrentHeadID = [] { return 31004; };
         return record;
     }
     default: return {};

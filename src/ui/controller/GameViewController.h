@@ -134,6 +134,16 @@ public:
     /// The failure tip: "Shop_Tip_Purchase_Failed" online, "Shop_No_Internet" offline.
     void PurchaseShopItemFailure(const ShopItemData& item);
     void AddItemByShopPurchase(const ShopItemData& item, bool asTemporary);
+
+    // ---- Profile (GameViewControllerProfile.cpp) ----
+
+    /// The high-score board, 0.2 s after the tap that asks for it.
+    void ShowHighScoreRankUI();
+    /// The personal centre: the play statistics; its avatar leads to the profile editor.
+    void ShowPersonalCenterUI();
+    /// The profile editor: the nickname and the avatar, stored on confirm.
+    void ShowEditPlayerInfoUI();
+
     /// What a result window's record carries home.
     static std::shared_ptr<LevelRewardFromGame> MakeLevelReward(const BaseCompleteData& record);
     void ShowHomeUI() { ShowHomeUI(false); }

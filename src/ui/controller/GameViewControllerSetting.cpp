@@ -74,6 +74,7 @@ void GameViewController::ShowSettingUI() {
                                   }
                               }};
     record->OnClickQuit = {this, &GameViewController::ShowQuitGame};
+    record->onClickHeadIcon = {this, &GameViewController::ShowEditPlayerInfoUI};
     record->ShowTip = {this, [](std::string text) {
                            if (CommonTipMgr* tips = CommonTipMgr::Instance()) {
                                tips->ShowTip(CommonTipType::Normal, text);

@@ -43,6 +43,31 @@ struct PersonalUIData {
     Action<> onClickHeadIcon;
 };
 
+/// One statistics line of the personal centre: `des` holds the title's text key until the view reads it.
+struct PersonalItemData {
+    std::string des;
+    std::string value;
+    bool isTitle = false;
+    int index = 0;
+};
+
+/// What the profile keeps for a time or a move count that no win has set yet.
+inline constexpr int kNoStatisticResult = 1000000000;
+
+/// "0%" without deals; otherwise wins / played to two places (a half to the even digit), clamped to 0..1, as "43%".
+std::string WinRateText(int wins, int played);
+/// "0" without a result; otherwise "hh:mm:ss" within a day.
+std::string BestTimeText(int seconds);
+/// "0" without a result; otherwise the count.
+std::string FewestMovesText(int steps);
+/// The eight lines of a page: both draws summed for the overview (best score the higher, time and moves the lower
+/// of those with a result), the longest streak on every page.
+std::vector<PersonalItemData> PersonalLines(const PersonalUIData& data, STATISTICS_TYPE page);
+/// The name field takes every character but a space.
+inline bool IsNameCharAllowed(char32_t c) {
+    return c != U' ';
+}
+
 /// The profile editor.
 struct EditProfileUIData {
     Callback<std::string()> getNickName;
