@@ -4,10 +4,10 @@
 #include "economy/views/ClaimUIData.h"
 #include "economy/views/DailyBonusDialog.h"
 #include "economy/views/DailyChallengeUI.h"
+#include "engine/core/DateTime.h"
 #include "events/logic/MiniGamePuzzleCtrl.h"
 #include "play/GameCtrl.h"
 #include "tools/views/update/UpdateNoticeUIData.h"
-#include "engine/core/DateTime.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BallRewardDialogUIData.h"
 #include "ui/data/CommonSystemFlowUIData.h"
@@ -117,6 +117,8 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
     case GameViewConfigEnum::ShopRewardDialog: {
         auto record = std::make_shared<ShopRewardUIData>();
         record->rewards = {CommonRewardItemData(ItemHelper::Coin, 6000), CommonRewardItemData(20004, 40)};
+        return record;
+    }
     case GameViewConfigEnum::HighScoreUI: {
         auto record = std::make_shared<HighScoreUIData>();
         record->GetHighScoreRank = [](bool draw1) {
