@@ -34,6 +34,7 @@ TEST(FishArtTest, EveryFishOfTheTableMakesASoundRigWithItsAnimationsAndParts) {
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     std::set<std::string> plans;
+    std::set<std::string> iconNames;
     std::istringstream table(Read(art / "fish.csv"));
     std::string row;
     std::getline(table, row);
@@ -74,10 +75,32 @@ TEST(FishArtTest, EveryFishOfTheTableMakesASoundRigWithItsAnimationsAndParts) {
                 EXPECT_GT(attachment.width, 0);
             }
         }
-        EXPECT_TRUE(fs::exists(out.Path() / "art/fish_icon" / (id + ".svg")));
+        const std::string icon = Read(out.Path() / "art/fish_icon" / (id + ".svg"));
+        ASSERT_FALSE(icon.empty());
+        const std::size_t name = icon.find("data-name=\"");
+        ASSERT_NE(name, std::string::npos) << "the icon has no table name";
+        iconNames.insert(icon.substr(name + 11, icon.find('"', name + 11) - name - 11));
         ++fish;
     }
     EXPECT_GE(fish, 5);
+    // The fish table asks for each icon by the name the art gives it.
+    std::istringstream config(Read(fs::path(VELMORA_CONTENT_DIR) / "tables/FishConfig.csv"));
+    std::getline(config, row);
+    std::size_t column = 0;
+    for (std::istringstream header(row); std::getline(header, row, ',') && row != "FishImg";) {
+        ++column;
+    }
+    int rows = 0;
+    while (std::getline(config, row)) {
+        std::istringstream line(row);
+        std::string cell;
+        for (std::size_t i = 0; i <= column; ++i) {
+            std::getline(line, cell, ',');
+        }
+        EXPECT_TRUE(iconNames.contains(cell)) << "no fish art is named " << cell;
+        ++rows;
+    }
+    EXPECT_GE(rows, 5);
     for (const char* plan : {"clownfish", "tang", "betta", "puffer", "schooling", "jellyfish", "octopus", "seahorse"}) {
         EXPECT_TRUE(plans.contains(plan)) << plan;
     }

@@ -61,7 +61,7 @@ def coins(answer):
     return max(numbers) if numbers else -1
 
 
-def win_and_go_home(game, out, index):
+def win_and_go_home(game, out, index, bonuses):
     game.ask("until MainGameUI 30")
     game.ask("win")
     game.ask("until RoundRewardDialog 30")
@@ -78,6 +78,16 @@ def win_and_go_home(game, out, index):
             game.ask(f"shot {out / f'levelup_{index}.png'}")
             game.ask("tap Collect", must=False) if "Collect" in str(game.ask("targets")) else game.ask("tap Ok")
             levelUps += 1
+        elif top == "DailyBonusDialog" and game.ask("until DailyBonusDialog 10").get("ok"):
+            # The seven-day bonus opens by itself once its level is reached, once a day.
+            game.ask(f"shot {out / f'dailybonus_{index}.png'}")
+            # Collect claims and flies the coins home; the same button, now "Continue", closes the window.
+            for _ in range(20):
+                if game.top() != "DailyBonusDialog":
+                    break
+                game.ask("tap Collect", must=False)
+                game.ask("wait 0.5")
+            bonuses.append(index)
         elif top != "HomeUI":
             game.faults.append(f"win {index}: {top} opened over home")
             break
@@ -95,11 +105,11 @@ def main(program, shots=None):
         game = Game(program, folder)
         for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "tap Play"):
             game.ask(command)
-        last, levelUps = 0, 0
+        last, levelUps, bonuses = 0, 0, []
         for index in range(1, 3):
             if index > 1:
                 game.ask("tap Play")
-            levelUps += win_and_go_home(game, out, index)
+            levelUps += win_and_go_home(game, out, index, bonuses)
             now = coins(game.ask("texts"))
             game.ask(f"shot {out / f'home_{index}.png'}")
             if now <= last:
@@ -109,6 +119,8 @@ def main(program, shots=None):
         faults = game.faults + ended
         if levelUps == 0:
             faults.append("no level-up window in two wins")
+        if len(bonuses) != 1:
+            faults.append(f"the daily bonus opened by itself after wins {bonuses}, not once")
 
         game = Game(program, folder)
         game.ask("until HomeUI 30")

@@ -13,6 +13,7 @@
 #include "engine/ui/UiFixture.h"
 #include "home/views/FlyCoinBar.h"
 #include "home/views/FlyExpBar.h"
+#include "home/views/GlobalRewardsTip.h"
 #include "support/engine/TestPack.h"
 #include "ui/anim/UIWindowBaseAnimation.h"
 #include "ui/data/TvUIMgrConfig.h"
@@ -143,7 +144,9 @@ constexpr const char* kManager = R"({"name": "TvUIManager", "rect": {"anchors": 
                  {"name": "Confirm", "rect": {"anchors": "stretch"}, "components": [{"class": "Canvas"}]},
                  {"name": "FlyItem", "rect": {"anchors": "stretch"}, "components": [{"class": "Canvas"}]},
                  {"name": "Guide", "rect": {"anchors": "stretch"}, "components": [{"class": "Canvas"}]},
-                 {"name": "Tips", "rect": {"anchors": "stretch"}, "components": [{"class": "Canvas"}]},
+                 {"name": "Tips", "rect": {"anchors": "stretch"}, "components": [{"class": "Canvas"}],
+                  "children": [{"name": "RewardTip", "components": [{"class": "Canvas", "fields": {"overrideSorting": true}},
+                                                                    {"class": "GlobalRewardsTip", "fields": {"canvas": "."}}]}]},
                  {"name": "Mask", "rect": {"anchors": "stretch"},
                   "components": [{"class": "Canvas"}, {"class": "CanvasGroup", "fields": {"alpha": 0}},
                                  {"class": "HitArea"},
@@ -314,6 +317,7 @@ TEST_F(TvUIMgrTest, FullScreenNavigationAndConfirmSortAboveEachOtherWithTheMaskB
     EXPECT_EQ(manager->flyItemCanvas->sortingOrder, 285);
     EXPECT_EQ(manager->guideCanvas->sortingOrder, 386);
     EXPECT_EQ(manager->commonTipCanvas->sortingOrder, 396);
+    EXPECT_EQ(GlobalRewardsTip::Instance()->canvas->sortingOrder, 396);
     EXPECT_EQ(manager->maskUICtrl->baseCanvas->sortingOrder, 248);
     EXPECT_TRUE(manager->maskUICtrl->IsBlocking());
 
@@ -323,6 +327,14 @@ TEST_F(TvUIMgrTest, FullScreenNavigationAndConfirmSortAboveEachOtherWithTheMaskB
     EXPECT_EQ(manager->maskUICtrl->CurMaskType(), MaskType::None);
     EXPECT_TRUE(manager->maskUICtrl->IsBlocking());
     ASSERT_TRUE(RunUntil([&] { return !manager->maskUICtrl->IsBlocking(); }));
+}
+
+TEST_F(TvUIMgrTest, TheTipsSortAboveAStandStillWindow) {
+    Open(Id::HomeUI);
+    const int settings = Open(Id::SettingUI)->GetMostLayer();
+    EXPECT_GT(manager->commonTipCanvas->sortingOrder, settings);
+    ASSERT_NE(GlobalRewardsTip::Instance(), nullptr);
+    EXPECT_GT(GlobalRewardsTip::Instance()->canvas->sortingOrder, settings);
 }
 
 TEST_F(TvUIMgrTest, ATemplateThatCannotBeMadeGivesTapsBackAndNamesTheWindow) {

@@ -88,9 +88,12 @@ def icon(fish, parts, size=200):
             body = body.replace('id="%s"' % ident, 'id="%s%s"' % (prefix, ident))
             body = body.replace('url(#%s)' % ident, 'url(#%s%s)' % (prefix, ident))
         groups.append(body)
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+    # Named as the fish table names it, so album and reward windows find it by that word.
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d" '
+            'data-name="fish_icon_%s">'
             '<g transform="translate(%s %s) scale(%s) translate(%s %s)">%s</g></svg>\n'
-            % (size, size, size, size, num(size / 2), num(size / 2), num(scale), num(-cx), num(-cy), "".join(groups)))
+            % (size, size, size, size, fish.ident, num(size / 2), num(size / 2), num(scale), num(-cx), num(-cy),
+               "".join(groups)))
 
 
 def template(fish, parts):

@@ -32,13 +32,12 @@ GameCtrl* Game() {
     return GameCtrl::Instance();
 }
 
-/// The fish's picture: the row's sprite, or the fish art's own "fish_icon/<id>" when the pack has none of that name.
+/// The fish's picture, the row's sprite.
 void ShowFishPicture(SpriteImage* image, const FishConfig& fish) {
     if (!image) {
         return;
     }
-    SpriteRef sprite = AssetLookup::FindSprite(fish.FishImg);
-    image->sprite = sprite ? sprite : AssetLookup::FindSprite(fmt::format("fish_icon/{}", fish.ID));
+    image->sprite = AssetLookup::FindSprite(fish.FishImg);
     image->GetNode().SetActive(image->sprite != nullptr);
 }
 

@@ -2,6 +2,8 @@
 
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
+#include "economy/logic/DailyBonusCtrl.h"
+#include "economy/views/DailyEntrances.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -48,6 +50,13 @@ void HomeUI::ResetState() {
 void HomeUI::BindButtons() {
     if (flyCoinBar) {
         flyCoinBar->Init({this, &HomeUI::OnClickCoinBar}, {this, [] {}});
+    }
+    if (dailyChallengeBtn) {
+        dailyChallengeBtn->Init({this, &HomeUI::OnClickDailyChallenge});
+    }
+    if (dailyBonusEntranceUI) {
+        GameCtrl* logic = homeUIData ? homeUIData->gameCtrl : nullptr;
+        dailyBonusEntranceUI->Init({this, &HomeUI::OnClickDailyBonus}, logic ? logic->DailyBonus() : nullptr);
     }
 }
 
@@ -122,11 +131,17 @@ void HomeUI::DoAndroidBack() {
 }
 
 void HomeUI::SetButtonsEnabled(bool enabled) {
-    for (const Handle<Button>& button : {playButton, playerLevelBtn, settingBtn, tankButton, albumButton, fishingButton,
-                                         dailyChallengeBtn, freeCoinBtn}) {
+    for (const Handle<Button>& button :
+         {playButton, playerLevelBtn, settingBtn, tankButton, albumButton, fishingButton, freeCoinBtn}) {
         if (button) {
             button->interactable = enabled;
         }
+    }
+    if (dailyChallengeBtn) {
+        enabled ? dailyChallengeBtn->UnLockButton() : dailyChallengeBtn->LockButton();
+    }
+    if (dailyBonusEntranceUI) {
+        dailyBonusEntranceUI->SetButtonState(enabled);
     }
 }
 
@@ -174,6 +189,7 @@ void HomeUI::Refresh() {
     }
     RefreshFreeCoin();
     RefreshBars();
+    RefreshDailyEntrances();
     if (flyCoinBar) {
         flyCoinBar->RefreshCount(false);
     }
@@ -206,10 +222,23 @@ void HomeUI::RefreshFreeCoin() {
     freeCoinPoint->SetActive(can);
 }
 
+void HomeUI::RefreshDailyEntrances() {
+    GameCtrl* logic = homeUIData ? homeUIData->gameCtrl : nullptr;
+    if (dailyChallengeBtn) {
+        dailyChallengeBtn->Refresh(logic ? logic->DailyChallenge() : nullptr);
+    }
+    if (dailyBonusEntranceUI) {
+        DailyBonusCtrl* bonus = logic ? logic->DailyBonus() : nullptr;
+        dailyBonusEntranceUI->GetNode().SetActive(bonus && bonus->FeatureUnlocked());
+        dailyBonusEntranceUI->RefreshData();
+    }
+}
+
 Routine HomeUI::PeriodicRefresh() {
     for (;;) {
         co_await Seconds(5);
         RefreshFreeCoin();
+        RefreshDailyEntrances();
     }
 }
 
@@ -275,6 +304,13 @@ void HomeUI::OnClickDailyChallenge() {
     UIUtil::PlayClickSound();
     if (homeUIData && homeUIData->OnDailyChallengeClicked) {
         homeUIData->OnDailyChallengeClicked();
+    }
+}
+
+void HomeUI::OnClickDailyBonus() {
+    if (homeUIData && homeUIData->onClickDailyReward) {
+        UIUtil::PlayClickSound();
+        homeUIData->onClickDailyReward();
     }
 }
 

@@ -11,6 +11,8 @@
 namespace Velmora {
 
 class Button;
+class DailyBonusEntranceUI;
+class DailyChallengeButton;
 class Label;
 class FlyCoinBar;
 class FlyExpBar;
@@ -40,6 +42,8 @@ public:
     bool TryFlyExpInOneByOne();
     bool TryProcessCollectMission();
     bool TryFlyKeysInOneByOne();
+    /// Opens the seven-day bonus by itself, once a day while a claim waits.
+    bool TryShowDailyBonusInOneByOne();
     /// The window exists, is on top and no level is being entered.
     bool CanContinueWithOneByOne() const;
     /// Resumes the queue a frame later, or unlocks the buttons when it cannot go on.
@@ -74,20 +78,23 @@ public:
     Handle<Button> tankButton;
     Handle<Button> albumButton;
     Handle<Button> fishingButton;
-    Handle<Button> dailyChallengeBtn;
+    Handle<DailyChallengeButton> dailyChallengeBtn;
+    Handle<DailyBonusEntranceUI> dailyBonusEntranceUI;
     Handle<Button> freeCoinBtn;
     Handle<Node> freeCoinPoint;
     /// The play button's "new deal" tip, shown once the queue has ended.
     Handle<Node> newDealTip;
     VELMORA_FIELDS(flyCoinBar, flyExpBar, flyStarBar, starCountText, flyItemStartPoint, playButton, playerLevelBtn,
                    settingBtn, tankButton, albumButton, fishingButton, dailyChallengeBtn, freeCoinBtn, freeCoinPoint,
-                   newDealTip)
+                   newDealTip, dailyBonusEntranceUI)
 
 private:
     void ResetState();
     void BindButtons();
     void Refresh();
     void RefreshFreeCoin();
+    /// The daily challenge button and the daily bonus entrance: shown by their unlock levels.
+    void RefreshDailyEntrances();
     /// The level bar's level and progress; the star bar's count, and the bar only while the star box is on.
     void RefreshBars();
     /// Every 5 s while open: the free-coin entrance.
@@ -103,6 +110,7 @@ private:
     void OnClickAlbum();
     void OnClickFishing();
     void OnClickDailyChallenge();
+    void OnClickDailyBonus();
     void OnClickFreeCoin();
     void OnClickCoinBar();
 

@@ -1,5 +1,6 @@
 // The home screen's pop-up queue: the reward flights and the queue's start, continuation and end.
 #include "data/config/SolitaireArtConfigMgr.h"
+#include "economy/views/DailyEntrances.h"
 #include "engine/scene/Node.h"
 #include "home/logic/StarBoxCtrl.h"
 #include "home/views/FlyCoinBar.h"
@@ -66,10 +67,17 @@ void HomeUI::AfterAllOneByOne() {
         ContinueWithOneByOne();
         return;
     }
+    if (dailyBonusEntranceUI && dailyBonusEntranceUI->GetNode().IsActiveSelf()) {
+        dailyBonusEntranceUI->ShowBubble();
+    }
     if (newDealTip) {
         newDealTip->SetActive(true);
     }
     UnLockAllButton();
+}
+
+bool HomeUI::TryShowDailyBonusInOneByOne() {
+    return homeUIData && homeUIData->TryAutoShowDailyBonus && homeUIData->TryAutoShowDailyBonus();
 }
 
 bool HomeUI::TryFlyCoinInOneByOne() {

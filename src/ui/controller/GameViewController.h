@@ -291,6 +291,9 @@ public:
 
     /// The seven-day bonus window (114), with the video that doubles a day's coins.
     void ShowDailyRewardUI();
+    /// The home queue's daily bonus step: opens the window by itself once a local day, while unlocked and a claim
+    /// waits; true when it opened.
+    bool TryAutoShowDailyRewardUI();
     /// Its record: the bonus, the video, and the coin and diamond flights.
     DailyBonusDialogData MakeDailyBonusDialogData();
     /// The daily challenge calendar (34), opened on today's month.
@@ -402,6 +405,8 @@ private:
     bool subscribed = false;
     /// An aquarium asked for before the background root had arrived.
     int pendingFishScene = 0;
+    /// The local day (year * 1000 + day of year) the daily bonus last opened by itself.
+    int dailyBonusAutoShownDay = 0;
     double pendingFishSceneSince = 0;
     /// Holds one entry while a level-complete interstitial is pending.
     std::vector<int> levelCompleteRandomAdsIds;

@@ -1,6 +1,8 @@
 #include "data/config/TextConfigManager.h"
+#include "economy/logic/DailyBonusCtrl.h"
 #include "economy/views/DailyBonusDialog.h"
 #include "economy/views/DailyChallengeUI.h"
+#include "engine/core/Clock.h"
 #include "home/views/FlyItemType.h"
 #include "play/GameCtrl.h"
 #include "services/logic/PlatformManager.h"
@@ -32,6 +34,21 @@ DailyBonusDialogData GameViewController::MakeDailyBonusDialogData() {
 
 void GameViewController::ShowDailyRewardUI() {
     ShowView(GameViewConfigEnum::DailyBonusDialog, MakeDailyBonusDialogData());
+}
+
+bool GameViewController::TryAutoShowDailyRewardUI() {
+    DailyBonusCtrl* bonus = gameCtrl ? gameCtrl->DailyBonus() : nullptr;
+    if (!bonus || !bonus->FeatureUnlocked() || !bonus->CanClaimToday()) {
+        return false;
+    }
+    const DateTime today = Clock::LocalNow();
+    const int day = today.Year() * 1000 + today.DayOfYear();
+    if (dailyBonusAutoShownDay == day) {
+        return false;
+    }
+    dailyBonusAutoShownDay = day;
+    ShowDailyRewardUI();
+    return true;
 }
 
 DailyChallengeUIData GameViewController::MakeDailyChallengeUIData() {

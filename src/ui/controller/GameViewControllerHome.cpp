@@ -74,6 +74,10 @@ std::shared_ptr<HomeUIData> GameViewController::MakeHomeUIData(bool isFromLaunch
                                               ui->UnlockNavigationViewsButton();
                                           }
                                       }};
+    record->OnBallClicked = {this, &GameViewController::ShowFishingMainDialog};
+    record->OnDailyChallengeClicked = {this, &GameViewController::ShowDailyChallengeUI};
+    record->onClickDailyReward = {this, &GameViewController::ShowDailyRewardUI};
+    record->TryAutoShowDailyBonus = {this, &GameViewController::TryAutoShowDailyRewardUI};
     record->afterOpen = {this, [this] { PreloadByType(PreloadType::Home); }};
     record->FlyCoinAction = {
         this, [this](Node* start, Node* end, int amount, Action<> finish, float delay, int kind, int mul) {
@@ -123,6 +127,12 @@ bool GameViewController::HomeUIOneByOne() {
         return true;
     }
     if (home->TryProcessCollectMission() || home->TryFlyKeysInOneByOne()) {
+        return true;
+    }
+    if (home->TryShowDailyBonusInOneByOne()) {
+        if (gameCtrl) {
+            gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
+        }
         return true;
     }
     if (TryShowRateUs()) {

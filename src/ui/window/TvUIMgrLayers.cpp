@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "home/views/CommonTipMgr.h"
 #include "home/views/FlyItemMgr.h"
+#include "home/views/GlobalRewardsTip.h"
 #include "ui/data/TvUIMgrConfig.h"
 #include "ui/window/MaskUICtrl.h"
 #include "ui/window/TvUIMgr.h"
@@ -177,6 +178,10 @@ void TvUIMgr::RefreshAllCanvas() {
     sort(commonTipCanvas, r + 113);
     if (CommonTipMgr* tips = CommonTipMgr::Instance()) {
         tips->SetCanvasSortingOrder(r + 113);
+    }
+    // The reward tip sorts on its own canvas too: left at its template's order it would draw under every window.
+    if (GlobalRewardsTip* rewards = GlobalRewardsTip::Instance()) {
+        rewards->SetCanvasOrder(r + 113);
     }
     RefreshMaskLayer();
 }
