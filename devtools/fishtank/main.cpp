@@ -201,11 +201,11 @@ int Run(const fs::path& pack, const fs::path& out) {
     Node* album = Lagoon();
     for (size_t index = 0; index < ids.size(); ++index) {
         Node* icon = Place("Icon", album, {-270.0f + (index % 5) * 135, 500 - (index / 5) * 135.0f}, {96, 96});
-        icon->AddComponent<SpriteImage>()->sprite = Assets::Sprite("fish_icon/" + ids[index]);
+        icon->AddComponent<SpriteImage>()->sprite = Assets::Sprite("fish_icon_" + ids[index]);
     }
     if (!ids.empty()) {
         Node* big = Place("Big", album, {0, -250}, {400, 400});
-        big->AddComponent<SpriteImage>()->sprite = Assets::Sprite("fish_icon/" + ids[3 % ids.size()]);
+        big->AddComponent<SpriteImage>()->sprite = Assets::Sprite("fish_icon_" + ids[3 % ids.size()]);
     }
     step(0.1f);
     Save(renderer, out / "icons.png");

@@ -55,7 +55,7 @@ void MiniGamePuzzleUI::InitExternalData(const std::any& data) {
         finishedImage->GetNode().SetActive(false);
     }
     if (easy && finalFishIcon) {
-        UIUtil::SetSpriteByKey(finalFishIcon.Get(), "fish_icon/" + std::to_string(easy->config.FishRewardId));
+        UIUtil::SetSpriteByKey(finalFishIcon.Get(), "fish_icon_" + std::to_string(easy->config.FishRewardId));
     }
     UpdateRewardItems();
     UpdateFragments();
