@@ -12,6 +12,7 @@
 #include "home/views/FlyCoinBar.h"
 #include "home/views/FlyExpBar.h"
 #include "home/views/FlyStarBar.h"
+#include "home/views/HomeEntrances.h"
 #include "play/GameCtrl.h"
 #include "ui/data/HomeUIData.h"
 #include "ui/window/UIUtil.h"
@@ -57,6 +58,15 @@ void HomeUI::BindButtons() {
     if (dailyBonusEntranceUI) {
         GameCtrl* logic = homeUIData ? homeUIData->gameCtrl : nullptr;
         dailyBonusEntranceUI->Init({this, &HomeUI::OnClickDailyBonus}, logic ? logic->DailyBonus() : nullptr);
+    }
+    if (playerLevelRewardBtn) {
+        playerLevelRewardBtn->Init(Action<>{});
+    }
+    if (starBoxInHome) {
+        starBoxInHome->InitOnHome(this, {this, &HomeUI::OnClickStarBox});
+    }
+    if (activityLayer) {
+        activityLayer->Init(this);
     }
 }
 
@@ -143,6 +153,9 @@ void HomeUI::SetButtonsEnabled(bool enabled) {
     if (dailyBonusEntranceUI) {
         dailyBonusEntranceUI->SetButtonState(enabled);
     }
+    if (starBoxInHome && starBoxInHome->button) {
+        starBoxInHome->button->interactable = enabled;
+    }
 }
 
 void HomeUI::LockAllButton() {
@@ -190,6 +203,9 @@ void HomeUI::Refresh() {
     RefreshFreeCoin();
     RefreshBars();
     RefreshDailyEntrances();
+    if (starBoxInHome) {
+        starBoxInHome->RefreshUI();
+    }
     if (flyCoinBar) {
         flyCoinBar->RefreshCount(false);
     }
@@ -202,15 +218,8 @@ void HomeUI::RefreshBars() {
         flyExpBar->Init();
         flyExpBar->RefreshProgress(0);
     }
-    StarBoxCtrl* box = logic ? logic->StarBox() : nullptr;
-    const bool starsOn = box && box->CheckEnabled();
-    if (flyStarBar) {
-        flyStarBar->GetNode().SetActive(starsOn);
-    }
-    const StarBoxOneBoxUIData* current = starsOn ? box->CurrentBox() : nullptr;
-    if (starCountText && current) {
-        starCountText->SetText(TextConfigManager::Instance().GetText(
-            "Pages_Numbers", {std::to_string(box->Record().curStarNum), std::to_string(current->needStarNum)}));
+    if (playerLevelRewardBtn) {
+        playerLevelRewardBtn->Refresh(PlayerLevelUpdateType::Others);
     }
 }
 
@@ -318,6 +327,13 @@ void HomeUI::OnClickCoinBar() {
     UIUtil::PlayClickSound();
     if (homeUIData && homeUIData->OnClickCoinBar) {
         homeUIData->OnClickCoinBar();
+    }
+}
+
+void HomeUI::OnClickStarBox() {
+    UIUtil::PlayClickSound();
+    if (homeUIData && homeUIData->ShowStarBoxPop && starBoxInHome) {
+        homeUIData->ShowStarBoxPop(&starBoxInHome->GetNode());
     }
 }
 

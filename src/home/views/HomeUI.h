@@ -17,7 +17,10 @@ class Label;
 class FlyCoinBar;
 class FlyExpBar;
 class FlyStarBar;
+class HomeUIActivityLayer;
 class Node;
+class PlayerLevelRewardBtn;
+class StarBoxInHome;
 struct HomeUIData;
 
 /// The home screen, drawn over the live aquarium: the player-level, coin and star bars at the top, the play button
@@ -68,8 +71,6 @@ public:
     Handle<FlyCoinBar> flyCoinBar;
     Handle<FlyExpBar> flyExpBar;
     Handle<FlyStarBar> flyStarBar;
-    /// The star box's stars against the current box's need.
-    Handle<Label> starCountText;
     /// Where every queue flight starts.
     Handle<Node> flyItemStartPoint;
     Handle<Button> playButton;
@@ -84,9 +85,15 @@ public:
     Handle<Node> freeCoinPoint;
     /// The play button's "new deal" tip, shown once the queue has ended.
     Handle<Node> newDealTip;
-    VELMORA_FIELDS(flyCoinBar, flyExpBar, flyStarBar, starCountText, flyItemStartPoint, playButton, playerLevelBtn,
+    /// The level and its experience on the level bar.
+    Handle<PlayerLevelRewardBtn> playerLevelRewardBtn;
+    /// The star box under the level bar, shown once it is on; the queue's stars land in it.
+    Handle<StarBoxInHome> starBoxInHome;
+    /// The columns of event entrances; the left one sits lower while the star box shows.
+    Handle<HomeUIActivityLayer> activityLayer;
+    VELMORA_FIELDS(flyCoinBar, flyExpBar, flyStarBar, flyItemStartPoint, playButton, playerLevelBtn,
                    settingBtn, tankButton, albumButton, fishingButton, dailyChallengeBtn, freeCoinBtn, freeCoinPoint,
-                   newDealTip, dailyBonusEntranceUI)
+                   newDealTip, dailyBonusEntranceUI, playerLevelRewardBtn, starBoxInHome, activityLayer)
 
 private:
     void ResetState();
@@ -95,7 +102,7 @@ private:
     void RefreshFreeCoin();
     /// The daily challenge button and the daily bonus entrance: shown by their unlock levels.
     void RefreshDailyEntrances();
-    /// The level bar's level and progress; the star bar's count, and the bar only while the star box is on.
+    /// The level bar's level and progress.
     void RefreshBars();
     /// Every 5 s while open: the free-coin entrance.
     Routine PeriodicRefresh();
@@ -113,6 +120,7 @@ private:
     void OnClickDailyBonus();
     void OnClickFreeCoin();
     void OnClickCoinBar();
+    void OnClickStarBox();
 
     std::shared_ptr<HomeUIData> homeUIData;
     bool isOneByOneProcessed = false;

@@ -7,7 +7,9 @@
 #include "home/views/FlyExpBar.h"
 #include "home/views/FlyItemType.h"
 #include "home/views/FlyStarBar.h"
+#include "home/views/HomeEntrances.h"
 #include "home/views/HomeUI.h"
+#include "home/views/StarBoxWidget.h"
 #include "play/GameCtrl.h"
 #include "ui/data/HomeUIData.h"
 
@@ -139,9 +141,11 @@ bool HomeUI::TryProcessCollectMission() {
     if (!box || !box->CheckEnabled()) {
         return false;
     }
+    StarBoxWidget* widget = starBoxInHome ? starBoxInHome->starBoxWidget.Get() : nullptr;
     LevelRewardFromGame* reward = homeUIData->RewardFromGame.get();
     if (!reward || reward->star <= 0 || !homeUIData->FlyStarAction) {
-        return false;
+        // Nothing to fly: a box that is already full still opens.
+        return widget && widget->TryGetReward();
     }
     LockAllButton();
     const int star = reward->star;
@@ -151,9 +155,20 @@ bool HomeUI::TryProcessCollectMission() {
         flyStarBar->SetGameCtrl(logic);
         target = flyStarBar->TargetIconPoint();
     }
+    const Handle<StarBoxWidget> landing = widget;
     homeUIData->FlyStarAction(flyItemStartPoint.Get(), target,
                               {this,
-                               [this] {
+                               [this, landing, star] {
+                                   // The widget fills its bar, then opens a full box or resumes the queue.
+                                   if (StarBoxWidget* hit = landing.Get(); hit && hit->GetNode().IsActiveInHierarchy()) {
+                                       hit->OnHit(star);
+                                       return;
+                                   }
+                                   if (GameCtrl* game = homeUIData ? homeUIData->gameCtrl : nullptr) {
+                                       if (StarBoxCtrl* stars = game->StarBox()) {
+                                           stars->RefreshCache();
+                                       }
+                                   }
                                    UnLockAllButtonOnNextFrame();
                                    ContinueWithOneByOne();
                                }},

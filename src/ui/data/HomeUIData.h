@@ -68,6 +68,10 @@ struct HomeUIData {
     /// Plays the home video; the finish hears whether it paid.
     Action<Action<bool>> PlayRewardAd;
     Action<int, int, ItemGotSourceType, bool> AddItem;
+
+    // Star box
+    /// Opens the star box preview by the home widget.
+    Action<Node*> ShowStarBoxPop;
 };
 
 } // namespace Velmora
