@@ -18,6 +18,13 @@
 #include "ui/data/ShopUIData.h"
 #include "ui/data/StartupUIData.h"
 #include "ui/data/WaitDialogUIData.h"
+// Star box and navigation bar
+#include "economy/logic/DailyChallengeCtrl.h"
+#include "home/logic/StarBoxCtrl.h"
+#include "data/app/OneOffEventCtrl.h"
+#include "home/views/NavigationUI.h"
+#include "ui/data/BoxRewardDialogUIData.h"
+#include "ui/data/NavigationUIData.h"
 
 namespace Velmora {
 
@@ -150,6 +157,27 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         auto record = std::make_shared<EditProfileUIData>();
         record->getNickName = [] { return std::string("Player48213"); };
         record->getCurrentHeadID = [] { return 31004; };
+        return record;
+    }
+    // Star box: the preview of the player's own chain, and the third box opening with its card back.
+    case GameViewConfigEnum::BoxPop: return Handle<Node>();
+    case GameViewConfigEnum::BoxRewardDialog: {
+        auto record = std::make_shared<BoxRewardDialogUIData>();
+        record->curBoxID = 3;
+        record->CoinsNum = 112;
+        record->OtherID = 11002;
+        return record;
+    }
+    // The navigation bar on the home tab, the calendar open, a red point on the fish shop.
+    case GameViewConfigEnum::NavigationUI: {
+        auto record = std::make_shared<NavigationUIData>();
+        record->IsDailyChallengeUnlocked = [] { return true; };
+        record->GetCurrentDayData = [](int year, int month, int day) -> const DailyChallengeDayData* {
+            GameCtrl* game = GameCtrl::Instance();
+            return game && game->DailyChallenge() ? game->DailyChallenge()->GetDayData(year, month, day) : nullptr;
+        };
+        record->isFishShopTabNeedRedPoint = [] { return true; };
+        record->CheckOneOffEventTrigger = [](OneOffEventType) { return true; };
         return record;
     }
     default: return {};
