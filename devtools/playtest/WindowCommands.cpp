@@ -85,7 +85,10 @@ void AddWindowCommands(Driver& driver) {
         TvUIMgr::Instance()->ShowView(id, PreviewSample(id));
         // Open to the end of its clip; a wait keeps its buttons locked, so input is not asked for.
         const auto open = [id] {
-            const UIWindowBase* top = TvUIMgr::Instance()->GetTopShowView(nullptr);
+            // The navigation bar's layer is never the top of the pop-ups; the bar counts as open once it settles.
+            const UIWindowBase* top = id == GameViewConfigEnum::NavigationUI
+                                          ? TvUIMgr::Instance()->GetTargetUICtrl(id)
+                                          : TvUIMgr::Instance()->GetTopShowView(nullptr);
             return top && top->GetViewId() == id && top->GetViewLifeState() == ViewLifeState::Normal;
         };
         while (!open()) {

@@ -168,10 +168,10 @@ void NavigationUI::InitExternalData(const std::any& data) {
 
 void NavigationUI::AfterOpen() {
     UIWindowBase::AfterOpen();
-    // The home screen unlocks the bar when its queue ends; over a home that is already free nothing else would.
+    // A home screen unlocks the bar when its queue ends; without one, or over a home already free, nothing would.
     TvUIMgr* ui = TvUIMgr::Instance();
     UIWindowBase* home = ui ? ui->GetTargetUICtrl(GameViewConfigEnum::HomeUI) : nullptr;
-    if (home && !home->GetCurrentButtonLockState()) {
+    if (!home || !home->GetCurrentButtonLockState()) {
         UnLockAllButton();
     }
 }
