@@ -19,9 +19,9 @@
 #include "ui/data/StartupUIData.h"
 #include "ui/data/WaitDialogUIData.h"
 // Star box and navigation bar
+#include "data/app/OneOffEventCtrl.h"
 #include "economy/logic/DailyChallengeCtrl.h"
 #include "home/logic/StarBoxCtrl.h"
-#include "data/app/OneOffEventCtrl.h"
 #include "home/views/NavigationUI.h"
 #include "ui/data/BoxRewardDialogUIData.h"
 #include "ui/data/NavigationUIData.h"

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "economy/logic/ItemHelper.h"
-#include "engine/core/Json.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/anim/Tween.h"
+#include "engine/core/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -150,12 +150,12 @@ void BoxRewardDialogUI::CloseUI() {
     // The window goes when it closes; the close action lives in the record, which the call keeps.
     After(kCloseDelay, {this, [this] {
                             const std::shared_ptr<BoxRewardDialogUIData> record = data;
-                            GameViewController::Instance().CloseView(
-                                GameViewConfigEnum::BoxRewardDialog, {&GameViewController::Instance(), [record] {
-                                    if (record && record->closeAction) {
-                                        record->closeAction();
-                                    }
-                                }});
+                            GameViewController::Instance().CloseView(GameViewConfigEnum::BoxRewardDialog,
+                                                                     {&GameViewController::Instance(), [record] {
+                                                                          if (record && record->closeAction) {
+                                                                              record->closeAction();
+                                                                          }
+                                                                      }});
                         }});
 }
 

@@ -66,8 +66,8 @@ void PlayerLevelRewardBtn::Refresh(PlayerLevelUpdateType) {
     if (info && progressBar) {
         const int level = info->GetPlayerLevel();
         const int cost = info->GetExpCost(level + 1);
-        const float share = cost > 0 ? static_cast<float>(info->GetAllPlayInfo().PlayerExp) / static_cast<float>(cost)
-                                     : 1.0f;
+        const float share =
+            cost > 0 ? static_cast<float>(info->GetAllPlayInfo().PlayerExp) / static_cast<float>(cost) : 1.0f;
         progressBar->UpdateProgress(share, false);
         progressBar->UpdateDisplayContent(
             TextConfigManager::Instance().GetText("Homescreen_ExpBar", {std::to_string(level)}));
@@ -150,14 +150,13 @@ void PlayerLevelRewardBtn::PlayParticleEffectAtPosition(const std::string& name,
         return;
     }
     GameEffectMgr::Instance().AddParticleAsyncByKey(parent, name, 1.0f, 0, {parent, [worldPosition](Node* effect) {
-                                                                                 if (!effect) {
-                                                                                     return;
-                                                                                 }
-                                                                                 effect->SetActive(true);
-                                                                                 effect->SetScale(1);
-                                                                                 effect->SetWorldPosition(
-                                                                                     worldPosition);
-                                                                             }});
+                                                                                if (!effect) {
+                                                                                    return;
+                                                                                }
+                                                                                effect->SetActive(true);
+                                                                                effect->SetScale(1);
+                                                                                effect->SetWorldPosition(worldPosition);
+                                                                            }});
 }
 
 // ---- Star box ----

@@ -152,8 +152,7 @@ public:
     VELMORA_FIELDS_AFTER(BaseButtonColtroller, newActivityTip, unClaimGiftTip, leftTime, progressBar)
 
     /// `canShowTip` says whether the enable tip may open now (home on top, no level starting, no guide).
-    void InitData(BetProgressCtrl* bet, Action<> enterBetMap, Action<> showEnableTip,
-                  std::function<bool()> canShowTip);
+    void InitData(BetProgressCtrl* bet, Action<> enterBetMap, Action<> showEnableTip, std::function<bool()> canShowTip);
     void UpdatePerSecond();
     void UpdateContent();
     void UpdateProgress();

@@ -91,9 +91,9 @@ public:
     Handle<StarBoxInHome> starBoxInHome;
     /// The columns of event entrances; the left one sits lower while the star box shows.
     Handle<HomeUIActivityLayer> activityLayer;
-    VELMORA_FIELDS(flyCoinBar, flyExpBar, flyStarBar, flyItemStartPoint, playButton, playerLevelBtn,
-                   settingBtn, tankButton, albumButton, fishingButton, dailyChallengeBtn, freeCoinBtn, freeCoinPoint,
-                   newDealTip, dailyBonusEntranceUI, playerLevelRewardBtn, starBoxInHome, activityLayer)
+    VELMORA_FIELDS(flyCoinBar, flyExpBar, flyStarBar, flyItemStartPoint, playButton, playerLevelBtn, settingBtn,
+                   tankButton, albumButton, fishingButton, dailyChallengeBtn, freeCoinBtn, freeCoinPoint, newDealTip,
+                   dailyBonusEntranceUI, playerLevelRewardBtn, starBoxInHome, activityLayer)
 
 private:
     void ResetState();

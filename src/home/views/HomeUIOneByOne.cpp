@@ -160,7 +160,8 @@ bool HomeUI::TryProcessCollectMission() {
                               {this,
                                [this, landing, star] {
                                    // The widget fills its bar, then opens a full box or resumes the queue.
-                                   if (StarBoxWidget* hit = landing.Get(); hit && hit->GetNode().IsActiveInHierarchy()) {
+                                   if (StarBoxWidget* hit = landing.Get();
+                                       hit && hit->GetNode().IsActiveInHierarchy()) {
                                        hit->OnHit(star);
                                        return;
                                    }

@@ -397,9 +397,9 @@ void NavigationUI::RefreshStartMainLevelTip(bool forceHide) {
         }
         return;
     }
-    const bool entered = uiData->CheckOneOffEventTrigger &&
-                         (uiData->CheckOneOffEventTrigger(OneOffEventType::EnterMainLevel) ||
-                          uiData->CheckOneOffEventTrigger(OneOffEventType::EnterDailyChallenge));
+    const bool entered =
+        uiData->CheckOneOffEventTrigger && (uiData->CheckOneOffEventTrigger(OneOffEventType::EnterMainLevel) ||
+                                            uiData->CheckOneOffEventTrigger(OneOffEventType::EnterDailyChallenge));
     if (entered) {
         willShowHandItem = false;
         Show(guideHandItem, false);
@@ -500,19 +500,20 @@ void NavigationUI::ShowCollectionArrowTip() {
     }
     const Canvas* canvas = GetNode().GetComponent<Canvas>();
     const std::shared_ptr<NavigationUIData> record = uiData;
-    tips->ShowArrowTip(TextConfigManager::Instance().GetText("Tutorial_collection_help"),
-                       CommonTipArrowPositionType::TopMiddle, collectionArrowTipPoint.Get(),
-                       (canvas ? canvas->sortingOrder : 0) + 1, kArrowTipSeconds, {this, [record] {
-                           if (record->setTriggedOneOffShowBackpackArrowTip) {
-                               record->setTriggedOneOffShowBackpackArrowTip();
-                           }
-                           if (record->checkTriggeredOneOffShowBackpackHelp &&
-                               !record->checkTriggeredOneOffShowBackpackHelp() &&
-                               record->setTriggedOneOffShowBackpackHelp) {
-                               record->setTriggedOneOffShowBackpackHelp();
-                           }
-                       }},
-                       nullptr);
+    tips->ShowArrowTip(
+        TextConfigManager::Instance().GetText("Tutorial_collection_help"), CommonTipArrowPositionType::TopMiddle,
+        collectionArrowTipPoint.Get(), (canvas ? canvas->sortingOrder : 0) + 1, kArrowTipSeconds,
+        {this,
+         [record] {
+             if (record->setTriggedOneOffShowBackpackArrowTip) {
+                 record->setTriggedOneOffShowBackpackArrowTip();
+             }
+             if (record->checkTriggeredOneOffShowBackpackHelp && !record->checkTriggeredOneOffShowBackpackHelp() &&
+                 record->setTriggedOneOffShowBackpackHelp) {
+                 record->setTriggedOneOffShowBackpackHelp();
+             }
+         }},
+        nullptr);
 }
 
 void NavigationUI::OnUpdate() {

@@ -175,8 +175,7 @@ Routine StarBoxWidget::AddProgressValue() {
         }
     } while (elapsed < kFillSeconds);
     if (box && ProgressNum) {
-        ProgressNum->SetText(std::to_string(starBoxCtrl->UIData().curStarNum) + "/" +
-                             std::to_string(box->needStarNum));
+        ProgressNum->SetText(std::to_string(starBoxCtrl->UIData().curStarNum) + "/" + std::to_string(box->needStarNum));
     }
     if (!TryGetReward()) {
         if (HomeUI* home = homeUI.Get()) {
@@ -213,10 +212,9 @@ bool StarBoxWidget::TryGetReward() {
         record->OtherCoinsNum = Random::Range(box->otherMinCoins, box->otherMaxCoins + 1);
     }
     pendingOpen.Stop();
-    pendingOpen = After(kOpenDelay, {this, [record] {
-                                         GameViewController::Instance().ShowView(GameViewConfigEnum::BoxRewardDialog,
-                                                                                 record);
-                                     }});
+    pendingOpen = After(
+        kOpenDelay,
+        {this, [record] { GameViewController::Instance().ShowView(GameViewConfigEnum::BoxRewardDialog, record); }});
     return true;
 }
 

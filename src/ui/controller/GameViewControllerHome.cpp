@@ -95,7 +95,8 @@ std::shared_ptr<HomeUIData> GameViewController::MakeHomeUIData(bool isFromLaunch
     record->AddItem = {this, [this](int itemId, int count, ItemGotSourceType source, bool isAddTemp) {
                            AddItem(itemId, count, source, isAddTemp);
                        }};
-    record->ShowStarBoxPop = {this, [this](Node* widget) { ShowView(GameViewConfigEnum::BoxPop, Handle<Node>(widget)); }};
+    record->ShowStarBoxPop = {this,
+                              [this](Node* widget) { ShowView(GameViewConfigEnum::BoxPop, Handle<Node>(widget)); }};
     return record;
 }
 
