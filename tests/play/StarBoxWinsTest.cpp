@@ -20,13 +20,13 @@ protected:
         EXPECT_TRUE(Assets::Mount(Assets::DefaultPack()));
         ConfigManager::LoadAllConfig();
         EXPECT_TRUE(RunUntil([] { return ConfigManager::IsLoadOver(); }));
-        shipped = FeatureConfigMgr::GetValueByKey<std::string>(FeatureConfigEnum::StarBox_EnableLevel);
-        FeatureConfigMgr::RewriteValueByNetTinyConfig(R"({"StarBox_EnableLevel": "5"})");
+        // The first row of a key stays when the shipped table is read at the start.
+        FeatureConfigMgr::LoadRows({{"StarBox_EnableLevel", "5"}}, false);
         game = std::make_unique<GameCtrl>();
         game->InitNecessaryData();
     }
     ~StarBoxWinsTest() override {
-        FeatureConfigMgr::RewriteValueByNetTinyConfig(R"({"StarBox_EnableLevel": ")" + shipped + R"("})");
+        FeatureConfigMgr::LoadConfig(true);
         Clock::UseSystem();
         Clock::UseSystemZone();
     }
@@ -48,8 +48,6 @@ protected:
     }
 
     int Cached() const { return game->StarBox()->Record().cacheStarNum; }
-
-    std::string shipped;
 };
 
 // The fourth win of all modes fills nothing and leaves the box off; the fifth, here a daily deal, already counts.

@@ -191,8 +191,9 @@ void StarBoxInHome::RefreshUI() {
 }
 
 void StarBoxInHome::SetButtonEnable(bool enabled) {
+    // The whole entrance is the button here, so it stops taking taps rather than vanishing with the box.
     if (button) {
-        button->GetNode().SetActive(enabled);
+        button->interactable = enabled;
     }
 }
 
