@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "home/logic/StarBoxCtrl.h"
 #include "home/views/StarBoxWidget.h"
 #include "play/GameCtrl.h"
@@ -55,7 +56,18 @@ void BoxRewardDialogUI::BeforeOpen() {
         }
     }
     StartRoutine(FlyBoxIn());
-    After(kCollectDelay, {this, [this] { isClose = false; }});
+    // Collect shows faded while it is dead.
+    CanvasGroup* collectLook = CollectBtn ? CollectBtn->GetNode().GetComponent<CanvasGroup>() : nullptr;
+    if (collectLook) {
+        collectLook->alpha = 0.6f;
+    }
+    After(kCollectDelay,
+          {this, [this] {
+               isClose = false;
+               if (CanvasGroup* look = CollectBtn ? CollectBtn->GetNode().GetComponent<CanvasGroup>() : nullptr) {
+                   Tweens::Alpha(*look, 1, 0.2f);
+               }
+           }});
     GameCtrl* game = GameCtrl::Instance();
     PlayerPropertyCtrl* property = game ? game->PlayerProperty() : nullptr;
     if (property) {
