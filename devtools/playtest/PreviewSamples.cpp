@@ -10,6 +10,7 @@
 #include "tools/views/update/UpdateNoticeUIData.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BallRewardDialogUIData.h"
+#include "ui/data/ChapterUIData.h"
 #include "ui/data/CommonSystemFlowUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/MiniGamePuzzleUIData.h"
@@ -150,6 +151,28 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         auto record = std::make_shared<EditProfileUIData>();
         record->getNickName = [] { return std::string("Player48213"); };
         record->getCurrentHeadID = [] { return 31004; };
+        return record;
+    }
+    // Level select: a player at level 23, so that two chapters carry medals and the third opens at its fifth level.
+    case GameViewConfigEnum::ChapterUI: {
+        GameCtrl* game = GameCtrl::Instance();
+        if (!game) {
+            return {};
+        }
+        auto record = std::make_shared<ChapterUIData>(GetSelectLevelUIData(*game));
+        constexpr int kLevel = 23;
+        record->LocationLevelId = kLevel;
+        record->CurrentMaxLevel = kLevel;
+        record->MaxFinishedLevel = kLevel - 1;
+        for (MainChapterDataForUI& chapter : record->MainChapterDatas) {
+            for (MainLevelDataForUI& level : chapter.LevelDatasForUI) {
+                level.CanPlayLevel = level.LevelId <= kLevel;
+                level.IsFinishLevel = level.LevelId < kLevel;
+                level.CurChooseLevel = level.LevelId == kLevel;
+            }
+        }
+        record->JumpLevelCallback = {
+            game, [](int) { GameViewController::Instance().CloseView(GameViewConfigEnum::ChapterUI); }};
         return record;
     }
     default: return {};
