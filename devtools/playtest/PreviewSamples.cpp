@@ -1,6 +1,7 @@
 #include "PreviewSamples.h"
 
 #include "data/config/TextConfigManager.h"
+#include "economy/logic/PlayerPropertyCtrl.h"
 #include "economy/views/ClaimUIData.h"
 #include "economy/views/DailyBonusDialog.h"
 #include "economy/views/DailyChallengeUI.h"
@@ -10,6 +11,7 @@
 #include "tools/views/update/UpdateNoticeUIData.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BallRewardDialogUIData.h"
+#include "ui/data/BetUIData.h"
 #include "ui/data/ChapterUIData.h"
 #include "ui/data/CommonSystemFlowUIData.h"
 #include "ui/data/MessageDialogUIData.h"
@@ -173,6 +175,38 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         }
         record->JumpLevelCallback = {
             game, [](int) { GameViewController::Instance().CloseView(GameViewConfigEnum::ChapterUI); }};
+        return record;
+    }
+    // The bet map four levels into a cycle, its first chest open, with the player's own tickets and gold.
+    case GameViewConfigEnum::BetMapUI: {
+        GameCtrl* game = GameCtrl::Instance();
+        if (!game || !game->BetProgress()) {
+            return {};
+        }
+        auto record = std::make_shared<BetMapUIData>(GetBetMapUIData(*game));
+        record->finishedLevelCount = 4;
+        record->isFinishJustNow = true;
+        record->isCurTheFirstLevelInAllCycle = false;
+        if (!record->mapRewardDatas.empty()) {
+            record->GotRewardLevelIds = {record->mapRewardDatas.front().levelPos};
+        }
+        PlayerPropertyCtrl* property = game->PlayerProperty();
+        record->GetItemCount = {game, [property](int item, bool withTemp) {
+                                    return property ? property->GetItemCount(item, withTemp) : 0;
+                                }};
+        BetProgressCtrl* bet = game->BetProgress();
+        record->NextBetTimes = {game, [bet] { return bet->SetNextBetTimes(); }};
+        record->ClaimMapReward = {game, [bet](int level) { bet->ClaimMapReward(level); }};
+        record->ShowSettingUI = {game, [] { GameViewController::Instance().ShowSettingUI(); }};
+        return record;
+    }
+    case GameViewConfigEnum::BetEnableTipUI: return std::make_shared<BetEnableTipUIData>();
+    case GameViewConfigEnum::BetQuitConfirmUI: {
+        auto record = std::make_shared<BetQuitConfirmUIData>();
+        record->goldValue = 600;
+        record->starValue = 3;
+        record->resumeAction = [] { GameViewController::Instance().CloseView(GameViewConfigEnum::BetQuitConfirmUI); };
+        record->quitAction = record->resumeAction;
         return record;
     }
     default: return {};
