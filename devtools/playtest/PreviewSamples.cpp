@@ -11,6 +11,7 @@
 #include "tools/views/update/UpdateNoticeUIData.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BallRewardDialogUIData.h"
+#include "ui/data/BaseCompleteData.h"
 #include "ui/data/BetUIData.h"
 #include "ui/data/ChapterUIData.h"
 #include "ui/data/CommonSystemFlowUIData.h"
@@ -208,6 +209,23 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         record->resumeAction = [] { GameViewController::Instance().CloseView(GameViewConfigEnum::BetQuitConfirmUI); };
         record->quitAction = record->resumeAction;
         return record;
+    }
+    // The summary of a first-level win that beat the best time and moves of all time, with three rewards.
+    case GameViewConfigEnum::LevelSummaryUI: {
+        auto record = std::make_shared<MainCompleteUIData>();
+        record->CurLevelId = 1;
+        record->curLevelSummary = {3120, 95, 88, 0};
+        record->bestLevelSummary = {4000, 120, 90, 0};
+        record->bestLevelSummaryToday = {4000, 120, 90, 0};
+        record->addExpCount = 10;
+        record->addGoldCount = 300;
+        record->addBingoBallCount = 2;
+        record->NeedShowRvBtn = true;
+        record->rewardTimesByRv = 3;
+        record->OnClickBackHome = [](BaseCompleteData*) {
+            GameViewController::Instance().CloseView(GameViewConfigEnum::LevelSummaryUI);
+        };
+        return std::static_pointer_cast<BaseCompleteData>(record);
     }
     default: return {};
     }
