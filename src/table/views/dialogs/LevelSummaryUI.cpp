@@ -15,6 +15,7 @@
 #include "home/views/FlyCoinBar.h"
 #include "home/views/FlyItemType.h"
 #include "table/views/dialogs/WindowRecord.h"
+#include "table/views/level/ScoreItemInGame.h"
 #include "ui/data/BaseCompleteData.h"
 #include "ui/data/UIConst.h"
 #include "ui/window/UIUtil.h"
@@ -474,10 +475,16 @@ Routine LevelSummaryUI::WaitTime(float seconds, Action<> finish) {
 }
 
 void LevelSummaryUI::OnCover() {
+    if (ScoreItemInGame* score = ScoreItemInGame::Instance()) {
+        score->Pause(true);
+    }
     UIWindowBase::OnCover();
 }
 
 void LevelSummaryUI::OnReveal() {
+    if (ScoreItemInGame* score = ScoreItemInGame::Instance()) {
+        score->Pause(false);
+    }
     if (shopIsShow && ClickNext && !isClose) {
         isClose = true;
         return;

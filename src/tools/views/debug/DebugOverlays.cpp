@@ -65,8 +65,8 @@ void BindRows(Layer& layer, std::vector<PhysicsConfigItem>& rows, int firstType)
     }
 }
 
-BallConfigLayer*& LastBallLayer() {
-    static BallConfigLayer* last = nullptr;
+Handle<BallConfigLayer>& LastBallLayer() {
+    static Handle<BallConfigLayer> last;
     return last;
 }
 
@@ -100,7 +100,7 @@ void PhysicsConfigLayer::OnSlideValueChanged(PhysicsConfigType type, float value
 // ---- Ball sliders ----
 
 BallConfigLayer* BallConfigLayer::Instance() {
-    return LastBallLayer();
+    return LastBallLayer().Get();
 }
 
 void BallConfigLayer::OnCreate() {
