@@ -1,6 +1,7 @@
 #include "PreviewSamples.h"
 
 #include "data/config/TextConfigManager.h"
+#include "economy/logic/PlayerPropertyCtrl.h"
 #include "economy/views/ClaimUIData.h"
 #include "economy/views/DailyBonusDialog.h"
 #include "economy/views/DailyChallengeUI.h"
@@ -10,6 +11,9 @@
 #include "tools/views/update/UpdateNoticeUIData.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BallRewardDialogUIData.h"
+#include "ui/data/BaseCompleteData.h"
+#include "ui/data/BetUIData.h"
+#include "ui/data/ChapterUIData.h"
 #include "ui/data/CommonSystemFlowUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/MiniGamePuzzleUIData.h"
@@ -179,6 +183,77 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         record->isFishShopTabNeedRedPoint = [] { return true; };
         record->CheckOneOffEventTrigger = [](OneOffEventType) { return true; };
         return record;
+    }
+    // Level select: a player at level 23, so that two chapters carry medals and the third opens at its fifth level.
+    case GameViewConfigEnum::ChapterUI: {
+        GameCtrl* game = GameCtrl::Instance();
+        if (!game) {
+            return {};
+        }
+        auto record = std::make_shared<ChapterUIData>(GetSelectLevelUIData(*game));
+        constexpr int kLevel = 23;
+        record->LocationLevelId = kLevel;
+        record->CurrentMaxLevel = kLevel;
+        record->MaxFinishedLevel = kLevel - 1;
+        for (MainChapterDataForUI& chapter : record->MainChapterDatas) {
+            for (MainLevelDataForUI& level : chapter.LevelDatasForUI) {
+                level.CanPlayLevel = level.LevelId <= kLevel;
+                level.IsFinishLevel = level.LevelId < kLevel;
+                level.CurChooseLevel = level.LevelId == kLevel;
+            }
+        }
+        record->JumpLevelCallback = {
+            game, [](int) { GameViewController::Instance().CloseView(GameViewConfigEnum::ChapterUI); }};
+        return record;
+    }
+    // The bet map four levels into a cycle, its first chest open, with the player's own tickets and gold.
+    case GameViewConfigEnum::BetMapUI: {
+        GameCtrl* game = GameCtrl::Instance();
+        if (!game || !game->BetProgress()) {
+            return {};
+        }
+        auto record = std::make_shared<BetMapUIData>(GetBetMapUIData(*game));
+        record->finishedLevelCount = 4;
+        record->isFinishJustNow = true;
+        record->isCurTheFirstLevelInAllCycle = false;
+        if (!record->mapRewardDatas.empty()) {
+            record->GotRewardLevelIds = {record->mapRewardDatas.front().levelPos};
+        }
+        PlayerPropertyCtrl* property = game->PlayerProperty();
+        record->GetItemCount = {game, [property](int item, bool withTemp) {
+                                    return property ? property->GetItemCount(item, withTemp) : 0;
+                                }};
+        BetProgressCtrl* bet = game->BetProgress();
+        record->NextBetTimes = {game, [bet] { return bet->SetNextBetTimes(); }};
+        record->ClaimMapReward = {game, [bet](int level) { bet->ClaimMapReward(level); }};
+        record->ShowSettingUI = {game, [] { GameViewController::Instance().ShowSettingUI(); }};
+        return record;
+    }
+    case GameViewConfigEnum::BetEnableTipUI: return std::make_shared<BetEnableTipUIData>();
+    case GameViewConfigEnum::BetQuitConfirmUI: {
+        auto record = std::make_shared<BetQuitConfirmUIData>();
+        record->goldValue = 600;
+        record->starValue = 3;
+        record->resumeAction = [] { GameViewController::Instance().CloseView(GameViewConfigEnum::BetQuitConfirmUI); };
+        record->quitAction = record->resumeAction;
+        return record;
+    }
+    // The summary of a first-level win that beat the best time and moves of all time, with three rewards.
+    case GameViewConfigEnum::LevelSummaryUI: {
+        auto record = std::make_shared<MainCompleteUIData>();
+        record->CurLevelId = 1;
+        record->curLevelSummary = {3120, 95, 88, 0};
+        record->bestLevelSummary = {4000, 120, 90, 0};
+        record->bestLevelSummaryToday = {4000, 120, 90, 0};
+        record->addExpCount = 10;
+        record->addGoldCount = 300;
+        record->addBingoBallCount = 2;
+        record->NeedShowRvBtn = true;
+        record->rewardTimesByRv = 3;
+        record->OnClickBackHome = [](BaseCompleteData*) {
+            GameViewController::Instance().CloseView(GameViewConfigEnum::LevelSummaryUI);
+        };
+        return std::static_pointer_cast<BaseCompleteData>(record);
     }
     default: return {};
     }

@@ -2,6 +2,7 @@
 
 #include "app/StartupRoad.h"
 #include "engine/assets/Assets.h"
+#include "engine/io/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RawImage.h"
@@ -11,6 +12,24 @@ namespace Velmora {
 
 std::string SplashUI::PicturePath(const std::string& name) {
     return "BG/" + name + ".jpg";
+}
+
+std::vector<std::string> SplashUI::BackgroundsToPreload() {
+    // The pictures of the theme shown last time, kept by the table background; the default one before any.
+    if (!Preferences::HasKey("LastBgPath")) {
+        return {StartupRoad::kDefaultBackground};
+    }
+    std::vector<std::string> names;
+    const std::string joined = Preferences::GetString("LastBgPath");
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t bar = joined.find('|', from);
+        names.push_back(joined.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+        if (bar == std::string::npos) {
+            return names;
+        }
+        from = bar + 1;
+    }
 }
 
 void SplashUI::ShowDefaultBackground(RawImage* image) {
@@ -36,11 +55,11 @@ void SplashUI::OnStart() {
 
 Routine SplashUI::Delay(float seconds) {
     const double start = Time::RealSinceStart();
-    // The backgrounds the first screens show; the picture of the splash is the first of them.
-    const std::vector<std::string> backgrounds{StartupRoad::kDefaultBackground};
-    for (const std::string& name : backgrounds) {
+    for (const std::string& name : BackgroundsToPreload()) {
         co_await NextFrame();
-        Assets::Picture(PicturePath(name));
+        if (!name.empty() && AssetsPool::IsBackgroundName(name)) {
+            Assets::Picture(PicturePath(name));
+        }
     }
     const double spent = Time::RealSinceStart() - start;
     co_await RealSeconds(spent < seconds ? static_cast<float>(seconds - spent) : 0.05f);

@@ -23,6 +23,9 @@ public:
 
     /// "BG/<name>.jpg".
     static std::string PicturePath(const std::string& name);
+    /// The pictures to warm while the splash shows: those of "LastBgPath" in order (split at every "|"), or the
+    /// default one when the preference was never written.
+    static std::vector<std::string> BackgroundsToPreload();
     /// Puts the lagoon that every start-up screen shows into an image, when there is one.
     static void ShowDefaultBackground(RawImage* image);
 

@@ -26,6 +26,9 @@ void StartupRoad::Begin() {
     BuildSettings::SetLoader([] {
         BuildSettings settings;
         settings.isDebug = Settings::Text("debug") == "true";
+        settings.chatAppKey = Settings::Text("chatAppKey");
+        settings.chatAppId = Settings::Text("chatAppId");
+        settings.chatDomain = Settings::Text("chatDomain");
         return std::optional(settings);
     });
     Register();

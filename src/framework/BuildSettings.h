@@ -25,10 +25,11 @@ public:
     ADSType adsType = ADSType::Primary;
     std::vector<std::string> fileToEncrypt;
     bool isDebug = false;
-    /// The customer-service chat's account: kept by the chat service alone, never logged.
-    std::string chatAppKey = "TAVRIN_app_0f3a9c2e7b4d18e65a0c9f3b2d7e4a1c";
-    std::string chatAppId = "tavrin_platform_6b1e0d4f9a2c73e85d0b6a4f1c9e2d7b";
-    std::string chatDomain = "tavrin.chat.example";
+    /// The customer-service chat's account, from the settings (`chatAppKey`, `chatAppId`, `chatDomain`): kept by the
+    /// chat service alone, never logged.
+    std::string chatAppKey;
+    std::string chatAppId;
+    std::string chatDomain;
     VELMORA_FIELDS(debugLogTags, distChannel, adsType, fileToEncrypt, isDebug, chatAppKey, chatAppId, chatDomain)
 
     using Loader = std::function<std::optional<BuildSettings>()>;

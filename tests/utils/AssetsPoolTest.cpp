@@ -44,9 +44,10 @@ TEST_F(AssetsPoolTest, EveryBackgroundRequestCallsBackAndNamesStayInsideTheFolde
                                         return line.find("error in LoadGameBgFromStreamingWebRequest") != line.npos;
                                     }),
               3);
-    for (const std::string_view refused : {"..", "a/b", "a\\b", "/etc/x", ".hidden", "C:x", ""}) {
+    for (const std::string_view refused : {"..", "a/../b", "a\\b", "/etc/x", "a//b", "a/.b", ".hidden", "C:x", ""}) {
         EXPECT_FALSE(AssetsPool::IsBackgroundName(refused)) << refused;
     }
+    EXPECT_TRUE(AssetsPool::IsBackgroundName("ui_background_01/ui_background_01"));
 }
 
 TEST_F(AssetsPoolTest, TheBackgroundCacheEmptiesPastItsSizeAtMostOnceASecond) {

@@ -64,9 +64,23 @@ MaterialRef AssetsPool::GetMaterial(std::string_view path, bool addIntoPool) {
 }
 
 bool AssetsPool::IsBackgroundName(std::string_view fileName) {
-    return !IsBlank(fileName) && fileName.find('/') == std::string_view::npos &&
-           fileName.find('\\') == std::string_view::npos && fileName.find("..") == std::string_view::npos &&
-           fileName.find(':') == std::string_view::npos && fileName.front() != '.';
+    if (IsBlank(fileName) || fileName.find('\\') != std::string_view::npos ||
+        fileName.find(':') != std::string_view::npos || fileName.find("..") != std::string_view::npos) {
+        return false;
+    }
+    // Plain names, in folders of plain names: nothing empty and nothing hidden between the slashes.
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t slash = fileName.find('/', from);
+        const std::string_view part = fileName.substr(from, slash == std::string_view::npos ? slash : slash - from);
+        if (part.empty() || part.front() == '.') {
+            return false;
+        }
+        if (slash == std::string_view::npos) {
+            return true;
+        }
+        from = slash + 1;
+    }
 }
 
 std::string AssetsPool::BackgroundPath(std::string_view fileName) {

@@ -30,7 +30,8 @@ public:
     std::shared_ptr<AudioClip> GetAudioClipFromSoundPool(std::string_view path, bool addIntoPool);
     MaterialRef GetMaterial(std::string_view path, bool addIntoPool);
 
-    /// Whether a background's file name stays inside "BG/": no folder, no "..", nothing but a plain name.
+    /// Whether a background's file name stays inside "BG/": plain names, maybe in folders ("ui_background_01/
+    /// ui_background_01"), with no "..", nothing hidden, absolute or empty.
     static bool IsBackgroundName(std::string_view fileName);
     /// "BG/" + name + ".jpg".
     static std::string BackgroundPath(std::string_view fileName);

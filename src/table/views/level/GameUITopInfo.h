@@ -55,8 +55,14 @@ public:
     Handle<Slider> progress;
     Handle<Node> debugInfoLayer;
     Handle<Label> seedText;
+    /// The bet mode's icons: where the stake flies from when leaving a bet level is asked about.
+    Handle<Node> betSafeBoxIcon, betGoldIcon, betStarIcon;
     VELMORA_FIELDS(btnSetting, btnCollect, collectRedPoint, timeValueText, ScoreValueText, moveValueText, contentCG,
-                   timeLabel, animator, progress, debugInfoLayer, seedText)
+                   timeLabel, animator, progress, debugInfoLayer, seedText, betSafeBoxIcon, betGoldIcon, betStarIcon)
+
+    Node* GetBetSafeBoxTransform() const { return betSafeBoxIcon.Get(); }
+    Node* GetBetGoldIconTransform() const { return betGoldIcon.Get(); }
+    Node* GetBetStarIconTransform() const { return betStarIcon.Get(); }
 
 protected:
     void OnCreate() override;
