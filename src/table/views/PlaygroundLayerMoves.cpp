@@ -199,13 +199,17 @@ void PlaygroundLayer::UpdateCardsParentByPos(SolitairePos pos, int count) {
     if (!layer) {
         return;
     }
+    Node* downLayer = cardPosLayer->GetCardFaceDownLayer(pos);
     const CardList pile = GetCardItemsByPos(pos);
+    const auto& model = Desk().GetCardList(pos);
     const int size = static_cast<int>(pile.size());
     const int placed = count <= 0 || count > size ? size : count;
     for (int index = 0; index < placed; ++index) {
         Node& node = pile[index]->GetNode();
-        if (node.Parent() != layer) {
-            node.SetParent(layer);
+        const bool down = index < static_cast<int>(model.size()) && !model[index]->visible;
+        Node* parent = down ? downLayer : layer;
+        if (node.Parent() != parent) {
+            node.SetParent(parent);
         }
         node.SetSiblingIndex(index);
     }
