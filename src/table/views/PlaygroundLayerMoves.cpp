@@ -191,6 +191,19 @@ void PlaygroundLayer::UpdateCardsVisibleState(const CardList& all, SolitaireMove
         const auto location = desk.GetCardLocation(cardData->GetId());
         const bool inDeal = location && SolitaireHelper::IsInDeal(location->position);
         card->SetShowState(cardData->visible, withAni, inDeal, nullptr, false);
+        // A column card that turns changes layer: up to the bottom of the faces, or down to the top of the backs.
+        if (location && cardPosLayer && SolitaireHelper::IsInDesk(location->position)) {
+            Node* faces = cardPosLayer->GetCardParentLayer(location->position);
+            Node* backs = cardPosLayer->GetCardFaceDownLayer(location->position);
+            Node& node = card->GetNode();
+            if (cardData->visible && node.Parent() == backs && faces != backs) {
+                node.SetParent(faces);
+                node.SetSiblingIndex(0);
+            } else if (!cardData->visible && node.Parent() == faces && faces != backs) {
+                node.SetParent(backs);
+                node.SetAsLastSibling();
+            }
+        }
     }
 }
 
