@@ -52,6 +52,7 @@ struct ShopItemData;
 struct ShopUIData;
 struct LevelRewardFromGame;
 struct BaseCompleteData;
+struct MainCompleteUIData;
 struct BaseGameUIData;
 struct DailyChallengeDayData;
 struct LevelDealGameLogData;
@@ -332,6 +333,14 @@ public:
     void ShowLevelCompleteUI(std::shared_ptr<BaseCompleteData> record);
     /// Home from the result window, with the deal's rewards.
     void BackHomeFromLevelSummary(BaseCompleteData* record);
+    /// The next main level from a result: behind the level-complete interstitial when one is due, else at once.
+    /// A second tap while the interstitial is pending enters at once, and the interstitial's end then starts nothing.
+    void OnEnterNextLevelInMainComplete(MainCompleteUIData* record, bool isFirstClick);
+    /// True while no level-complete interstitial is pending.
+    bool CheckLevelCompleteIsFirstTryShowInsertAds() const { return levelCompleteRandomAdsIds.empty(); }
+    void ReadyPlayNextLevelInMain(MainCompleteUIData* record);
+    /// Leaves the result and starts the next main level.
+    void EnterNextLevelInMain(MainCompleteUIData* record);
 
     // ---- Aquarium and fishing windows (GameViewControllerAquarium.cpp) ----
 
