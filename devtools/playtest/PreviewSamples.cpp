@@ -5,7 +5,10 @@
 #include "economy/views/DailyBonusDialog.h"
 #include "economy/views/DailyChallengeUI.h"
 #include "engine/core/DateTime.h"
+#include "events/logic/MiniGameBingoCtrl.h"
 #include "events/logic/MiniGamePuzzleCtrl.h"
+#include "events/logic/MiniGameRaceCtrl.h"
+#include "events/logic/StarRankCtrl.h"
 #include "play/GameCtrl.h"
 #include "tools/views/update/UpdateNoticeUIData.h"
 #include "ui/controller/GameViewController.h"
@@ -13,9 +16,11 @@
 #include "ui/data/CommonSystemFlowUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/MiniGamePuzzleUIData.h"
+#include "ui/data/MiniGameRaceUIData.h"
 #include "ui/data/ProfileUIData.h"
 #include "ui/data/RvLoadingUIData.h"
 #include "ui/data/ShopUIData.h"
+#include "ui/data/StarRankUIData.h"
 #include "ui/data/StartupUIData.h"
 #include "ui/data/WaitDialogUIData.h"
 
@@ -150,6 +155,79 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         auto record = std::make_shared<EditProfileUIData>();
         record->getNickName = [] { return std::string("Player48213"); };
         record->getCurrentHeadID = [] { return 31004; };
+        return record;
+    }
+    // ---- Bingo, race and star tournament ----
+    // A bingo card under way: a round started when none runs, a few balls drawn and twelve held.
+    case GameViewConfigEnum::MiniGameBingoUI: {
+        if (GameCtrl* game = GameCtrl::Instance(); game && game->MiniGameBingo()) {
+            MiniGameBingoCtrl& bingo = *game->MiniGameBingo();
+            if (!bingo.CheckInActivity()) {
+                bingo.StartNewMiniGameCycle();
+            }
+            if (bingo.GetRecord().bingoBallList.empty()) {
+                bingo.BD_AddBall(4);
+                for (int i = 0; i < 4; ++i) {
+                    bingo.NextBall();
+                }
+            }
+            if (bingo.GetRecord().bingoBallCount < 12) {
+                bingo.BD_AddBall(12 - bingo.GetRecord().bingoBallCount);
+            }
+        }
+        return {};
+    }
+    case GameViewConfigEnum::MiniGameBingo_RewardUI: {
+        NewBingoBallData record;
+        record.finalCoin = 150;
+        record.finalDiamond = 3;
+        record.nextMap = true;
+        return record;
+    }
+    // A race under way: started when none runs, the player two wins in and the racers where the clock puts them.
+    case GameViewConfigEnum::FishRacePublicity:
+    case GameViewConfigEnum::FishRaceMain: {
+        if (GameCtrl* game = GameCtrl::Instance(); game && game->MiniGameRace()) {
+            MiniGameRaceCtrl& race = *game->MiniGameRace();
+            if (!race.CheckInActivity(false)) {
+                race.StartNewMiniGameCycle();
+                race.IncreasePorcess();
+                race.IncreasePorcess();
+            }
+        }
+        if (viewID == GameViewConfigEnum::FishRaceMain) {
+            return {};
+        }
+        MiniGameRaceEnableUIData record;
+        record.isShowCloseBtn = true;
+        return record;
+    }
+    case GameViewConfigEnum::FishRaceRewardUI: return 1;
+    case GameViewConfigEnum::FishRaceRewardUI2: return 4;
+    // A round under way with the player's stars in it.
+    case GameViewConfigEnum::RankListUI: {
+        if (GameCtrl* game = GameCtrl::Instance(); game && game->StarRank()) {
+            StarRankCtrl& rank = *game->StarRank();
+            if (rank.CurrentRoundID() == 0) {
+                rank.ActivityStart();
+            }
+            if (rank.GetSelfStarNum() == 0) {
+                rank.AddSelfStarNum(14);
+            }
+            auto record = std::make_shared<RankListUIData>();
+            record->GetRankListUIData = [&rank] { return rank.GetUserRankData(); };
+            record->endTimePoint = rank.Record().activityEndTimePoint;
+            record->starNum = rank.GetSelfStarNum();
+            return record;
+        }
+        return {};
+    }
+    case GameViewConfigEnum::StarRankStartUI: return RankListStartUIData{};
+    case GameViewConfigEnum::StarRankRewardUI: {
+        RankListRewardUIData record;
+        record.finalRank = 3;
+        record.finalRewards = 500;
+        record.finalStarNum = 26;
         return record;
     }
     default: return {};

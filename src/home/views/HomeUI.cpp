@@ -12,6 +12,7 @@
 #include "home/views/FlyCoinBar.h"
 #include "home/views/FlyExpBar.h"
 #include "home/views/FlyStarBar.h"
+#include "home/views/HomeEventEntrances.h"
 #include "play/GameCtrl.h"
 #include "ui/data/HomeUIData.h"
 #include "ui/window/UIUtil.h"
@@ -45,6 +46,13 @@ void HomeUI::ResetState() {
     if (newDealTip) {
         newDealTip->SetActive(false);
     }
+    if (HomeEventEntrances* events = EventEntrances()) {
+        events->ResetForOpening();
+    }
+}
+
+HomeEventEntrances* HomeUI::EventEntrances() const {
+    return GetNode().GetComponent<HomeEventEntrances>();
 }
 
 void HomeUI::BindButtons() {
@@ -57,6 +65,9 @@ void HomeUI::BindButtons() {
     if (dailyBonusEntranceUI) {
         GameCtrl* logic = homeUIData ? homeUIData->gameCtrl : nullptr;
         dailyBonusEntranceUI->Init({this, &HomeUI::OnClickDailyBonus}, logic ? logic->DailyBonus() : nullptr);
+    }
+    if (HomeEventEntrances* events = EventEntrances()) {
+        events->Init(this, homeUIData ? homeUIData->gameCtrl : nullptr);
     }
 }
 
@@ -143,6 +154,9 @@ void HomeUI::SetButtonsEnabled(bool enabled) {
     if (dailyBonusEntranceUI) {
         dailyBonusEntranceUI->SetButtonState(enabled);
     }
+    if (HomeEventEntrances* events = EventEntrances()) {
+        events->SetButtonsEnabled(enabled);
+    }
 }
 
 void HomeUI::LockAllButton() {
@@ -192,6 +206,9 @@ void HomeUI::Refresh() {
     RefreshDailyEntrances();
     if (flyCoinBar) {
         flyCoinBar->RefreshCount(false);
+    }
+    if (HomeEventEntrances* events = EventEntrances()) {
+        events->Refresh();
     }
 }
 

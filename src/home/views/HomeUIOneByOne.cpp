@@ -7,6 +7,7 @@
 #include "home/views/FlyExpBar.h"
 #include "home/views/FlyItemType.h"
 #include "home/views/FlyStarBar.h"
+#include "home/views/HomeEventEntrances.h"
 #include "home/views/HomeUI.h"
 #include "play/GameCtrl.h"
 #include "ui/data/HomeUIData.h"
@@ -74,6 +75,21 @@ void HomeUI::AfterAllOneByOne() {
         newDealTip->SetActive(true);
     }
     UnLockAllButton();
+}
+
+bool HomeUI::TryProcessMiniGameRace() {
+    HomeEventEntrances* events = EventEntrances();
+    return events && events->TryProcessMiniGameRace();
+}
+
+bool HomeUI::TryProcessMiniGamePuzzle() {
+    HomeEventEntrances* events = EventEntrances();
+    return events && events->TryProcessMiniGamePuzzle();
+}
+
+bool HomeUI::TryProcessMiniGameBingo() {
+    HomeEventEntrances* events = EventEntrances();
+    return events && events->TryProcessMiniGameBingo();
 }
 
 bool HomeUI::TryShowDailyBonusInOneByOne() {
