@@ -4,6 +4,7 @@
 #include "economy/views/ClaimUIData.h"
 #include "economy/views/DailyBonusDialog.h"
 #include "economy/views/DailyChallengeUI.h"
+#include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "events/logic/MiniGameBingoCtrl.h"
 #include "events/logic/MiniGamePuzzleCtrl.h"
@@ -204,23 +205,29 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
     }
     case GameViewConfigEnum::FishRaceRewardUI: return 1;
     case GameViewConfigEnum::FishRaceRewardUI2: return 4;
-    // A round under way with the player's stars in it.
+    // A round under way: fifty rows, the player fifth with 14 stars.
     case GameViewConfigEnum::RankListUI: {
-        if (GameCtrl* game = GameCtrl::Instance(); game && game->StarRank()) {
-            StarRankCtrl& rank = *game->StarRank();
-            if (rank.CurrentRoundID() == 0) {
-                rank.ActivityStart();
+        auto record = std::make_shared<RankListUIData>();
+        StarRankCtrl* rank = GameCtrl::Instance() ? GameCtrl::Instance()->StarRank() : nullptr;
+        record->GetRankListUIData = [rank] {
+            static const char* const names[] = {"Marina", "Finn", "Coral", "Nemo", "", "Pearl", "Reef", "Skipper"};
+            std::vector<UserRankData> rows;
+            for (int place = 1; place <= StarRankCtrl::kRows; ++place) {
+                UserRankData row;
+                row.rank = place;
+                row.isAI = place != 5;
+                row.userName = row.isAI ? std::string(names[(place - 1) % 8]) + (place > 8 ? std::to_string(place) : "")
+                                        : std::string("Player48213");
+                row.score = std::max(1, 30 - place * 3 / 2);
+                row.rewardNum = rank ? rank->GetRankReward(place) : 0;
+                row.headID = 31001 + place % 9;
+                rows.push_back(row);
             }
-            if (rank.GetSelfStarNum() == 0) {
-                rank.AddSelfStarNum(14);
-            }
-            auto record = std::make_shared<RankListUIData>();
-            record->GetRankListUIData = [&rank] { return rank.GetUserRankData(); };
-            record->endTimePoint = rank.Record().activityEndTimePoint;
-            record->starNum = rank.GetSelfStarNum();
-            return record;
-        }
-        return {};
+            return rows;
+        };
+        record->endTimePoint = Clock::LocalNow().AddSeconds(5 * 3600 + 1260);
+        record->starNum = 14;
+        return record;
     }
     case GameViewConfigEnum::StarRankStartUI: return RankListStartUIData{};
     case GameViewConfigEnum::StarRankRewardUI: {

@@ -19,6 +19,7 @@
 #include "ui/controller/GameViewController.h"
 #include "ui/window/TvUIMgr.h"
 #include "ui/window/UIUtil.h"
+#include "utils/Debugger.h"
 
 namespace Velmora {
 
@@ -344,9 +345,7 @@ void MiniGameRaceRewardUI::InitExternalData(const std::any& data) {
             game->PlayerProperty()->AddItem(id, count, ItemGotSourceType::race, true);
         }
     }
-    if (!payable) {
-        rewards.clear();
-    }
+    paid = payable;
     for (const auto& [id, count] : rewards) {
         const bool coins = id == ItemHelper::Coin;
         if (const Handle<Node>& node = coins ? coinNode : shellNode; node && (coins || id == 20004)) {
@@ -377,6 +376,9 @@ void MiniGameRaceRewardUI::OnClickContinue() {
     Click();
     LockAllButton();
     GameViewController& view = GameViewController::Instance();
+    if (!paid) {
+        rewards.clear();
+    }
     if (const auto shells = rewards.find(20004); shells != rewards.end() && shellNode) {
         view.FlyDiamond(shellNode.Get(), nullptr, shells->second, nullptr, 0);
     }

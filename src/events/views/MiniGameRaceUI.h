@@ -122,6 +122,7 @@ private:
     int rank = 1;
     std::map<int, int> rewards;
     bool flown = false;
+    bool paid = false;
     VELMORA_ACTIONS(OnClickContinue)
 };
 
