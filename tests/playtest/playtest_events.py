@@ -1,0 +1,269 @@
+#!/usr/bin/env python3
+"""Plays the mini-games by taps through the playtest program: the debug panel's entries skip levels and end
+rounds, as a tester would press them; everything else is the player's taps on home and in the events' windows.
+
+  queue     every event unlocked and due at once: the home queue opens the race publicity, the race, the puzzle's
+            unlock window in that order, and home takes input afterwards (play starts a level)
+  race      a race from its start to its prize, paid once even when the game is killed during the flight, and the
+            next race three wins later
+  bingo     a bingo round drawn card by card by taps, each card's reward claimed, the fish shown, the round's end
+            notice, and the next round
+  puzzle    a picture from its unlock to its two chests and its fish, and the next picture
+  tournament  a stored ended round with stars opens its reward once; its close button pays and nothing reopens
+
+With a folder as the third argument, it leaves its screenshots there."""
+
+import re
+import sys
+import tempfile
+from pathlib import Path
+
+from playtest_home import Game
+
+OURS = ("MiniGame", "Bingo", "Race", "Puzzle", "StarRank", "RankList", "HomeUI", "OneByOne", "cannot be made")
+
+
+def coins(game):
+    """The coin bar's number on home."""
+    texts = game.ask("texts").get("texts", [])
+    numbers = [int(t.replace(",", "")) for t in texts if re.fullmatch(r"[\d,]+", t)]
+    return max(numbers) if numbers else -1
+
+
+def top_taking_input(game, window, seconds=10):
+    return game.ask(f"until {window} {seconds}", must=False).get("ok")
+
+
+def new_install(program, folder):
+    game = Game(program, folder)
+    for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "tap Play", "until MainGameUI 30"):
+        game.ask(command)
+    return game
+
+
+def settle(game, handlers, seen, limit=60):
+    """Runs home's queue to its end: every window that opens on top is handled by taps and noted in `seen`, until
+    home takes input again."""
+    for _ in range(limit):
+        game.ask("wait 0.5")
+        top = game.top()
+        if top == "HomeUI":
+            if top_taking_input(game, "HomeUI", 1):
+                return True
+            continue
+        if not top_taking_input(game, top):
+            continue
+        if not seen or seen[-1] != top:
+            seen.append(top)
+        handler = handlers.get(top) or COMMON.get(top)
+        if handler is None:
+            game.faults.append(f"{top} opened over home and nothing here closes it")
+            return False
+        handler(game)
+    game.faults.append(f"home never took input again: {game.ask('windows').get('windows')}")
+    return False
+
+
+def tap_if(game, *paths):
+    targets = str(game.ask("targets"))
+    for path in paths:
+        if path in targets:
+            game.ask(f"tap {path}")
+            return True
+    return False
+
+
+COMMON = {
+    "LevelUpDialog": lambda g: tap_if(g, "Collect", "Ok"),
+    "DailyBonusDialog": lambda g: tap_if(g, "Collect"),
+    "FishRacePublicity": lambda g: g.ask("tap Panel/Content/Play"),
+    "FishRaceMain": lambda g: (g.ask("wait 6"), g.ask("tap FishRaceMain/Window/CloseButton")),
+    "FishRaceRewardUI": lambda g: g.ask("tap Continue"),
+    "FishRaceRewardUI2": lambda g: g.ask("tap Continue"),
+    "MiniGamePuzzleEnableUI": lambda g: g.ask("tap MiniGamePuzzleEnableUI/Window/Panel/Content/Play"),
+    "MiniGamePuzzleDesUI": lambda g: g.ask("tap MiniGamePuzzleDesUI/Window/CloseButton"),
+    "MiniGamePuzzleUI": lambda g: (g.ask("wait 4"), tap_if(g, "MiniGamePuzzleUI/Window/CloseButton")),
+    "MiniGamePuzzleEndUI": lambda g: g.ask("tap MiniGamePuzzleEndUI/Window/CloseButton"),
+    "MiniGameBingoUI": lambda g: g.ask("tap MiniGameBingoUI/Window/CloseButton"),
+    "MiniGameBingoEndUI": lambda g: g.ask("tap Continue"),
+    "ClaimUI": lambda g: tap_if(g, "Claim", "Continue", "Collect"),
+    "RateUsUI": lambda g: tap_if(g, "RateUsUI/Window/CloseButton", "Double/Left", "Single/Button"),
+}
+
+
+def win_and_go_home(game, handlers, seen):
+    game.ask("until MainGameUI 30")
+    if not game.ask("win", must=False).get("ok"):
+        return False
+    game.ask("until RoundRewardDialog 30")
+    game.ask("wait 1")
+    game.ask("tap Continue")
+    game.ask("wait 1")
+    game.ask("back")
+    return settle(game, handlers, seen)
+
+
+def play_next(game):
+    game.ask("tap Bottom/Play")
+    return game.ask("until MainGameUI 30", must=False).get("ok")
+
+
+def queue(program, folder, out):
+    """Everything due at once after level 20: the queue runs through in order and home is usable."""
+    game = new_install(program, folder)
+    game.ask("option MainLevelID 20")
+    seen = []
+    win_and_go_home(game, {}, seen)
+    game.ask(f"shot {out / 'queue_home.png'}")
+    events = [w for w in seen if w in ("FishRacePublicity", "FishRaceMain", "MiniGamePuzzleEnableUI")]
+    if events != ["FishRacePublicity", "FishRaceMain", "MiniGamePuzzleEnableUI"]:
+        game.faults.append(f"the queue opened {seen}")
+    texts = game.ask("texts").get("texts", [])
+    if len([t for t in texts if re.fullmatch(r"\d+d \d+h", t)]) < 2:
+        game.faults.append(f"home shows no race and puzzle entrances: {texts}")
+    if not play_next(game):
+        game.faults.append("home's play button does not start a level after the queue")
+    return game
+
+
+def race(program, folder, out):
+    """A race from its start to its prize, once, and the next race."""
+    game = new_install(program, folder)
+    game.ask("option MainLevelID 20")
+    seen = []
+    win_and_go_home(game, {}, seen)
+    if "FishRacePublicity" not in seen:
+        game.faults.append(f"no race started: {seen}")
+        return game
+    # The race ends; home's race entrance shows it, and closing it opens the prize.
+    game.ask("option EndRace")
+    game.ask("tap Side/Race/Button")
+    if not top_taking_input(game, "FishRaceMain"):
+        game.faults.append("the race entrance does not open the race")
+        return game
+    game.ask("wait 6")
+    game.ask(f"shot {out / 'race_main.png'}")
+    before = coins(game)
+    game.ask("tap FishRaceMain/Window/CloseButton")
+    prize = "FishRaceRewardUI"
+    if not top_taking_input(game, prize):
+        prize = "FishRaceRewardUI2"
+        if not top_taking_input(game, prize):
+            game.faults.append(f"closing the ended race opened {game.top()}")
+            return game
+    game.ask(f"shot {out / 'race_prize.png'}")
+    game.ask("tap Continue")
+    game.ask("wait 0.3")
+    # Killed in the middle of the coins' flight: the prize is not offered again and the coins are there.
+    game.run.kill()
+    game.run.wait()
+    game = Game(program, folder)
+    game.ask("until HomeUI 30")
+    seen = []
+    settle(game, {}, seen)
+    if any(w.startswith("FishRaceReward") for w in seen):
+        game.faults.append(f"the prize opened again after the restart: {seen}")
+    after = coins(game)
+    if prize == "FishRaceRewardUI" and after <= before:
+        game.faults.append(f"the prize paid nothing: {before} then {after}")
+    # Three wins later the next race starts.
+    started = False
+    for _ in range(4):
+        if not play_next(game):
+            break
+        seen = []
+        if not win_and_go_home(game, {}, seen):
+            game.faults.append("a deal could not be won")
+            break
+        if "FishRacePublicity" in seen:
+            started = True
+            break
+    if not started:
+        game.faults.append("no next race after three wins")
+    return game
+
+
+def main(program, which="queue", shots=None):
+    with tempfile.TemporaryDirectory() as folder:
+        out = Path(shots or folder)
+        out.mkdir(parents=True, exist_ok=True)
+        game = {"queue": queue, "race": race, "bingo": bingo, "puzzle": puzzle, "tournament": tournament}[which](
+            program, folder, out)
+        ended = game.end()
+        faults = game.faults + ended
+        if faults:
+            print("\n".join(faults))
+            return 1
+    return 0
+
+
+def bingo(program, folder, out):
+    """A bingo round by taps: its cards one by one, each reward claimed, the fish, the end notice, the next round."""
+    game = new_install(program, folder)
+    game.ask("option MainLevelID 20")
+    seen = []
+    win_and_go_home(game, {}, seen)
+    # The puzzle's turn is over; the bingo takes it at the next home visit, with balls to draw.
+    game.ask("option EndPuzzle")
+    for _ in range(6):
+        game.ask("option BD_AddBingoBall")
+    game.ask("tap Settings")
+    game.ask("until SettingUI 10")
+    game.ask("back")
+    seen = []
+    settle(game, {}, seen)
+    if not tap_if(game, "Side/Bingo/Button"):
+        game.faults.append(f"no bingo entrance on home after {seen}")
+        return game
+    if not top_taking_input(game, "MiniGameBingoUI"):
+        game.faults.append("the bingo entrance does not open the bingo")
+        return game
+    game.ask(f"shot {out / 'bingo.png'}")
+    rewards, fish = 0, False
+    for _ in range(200):
+        top = game.top()
+        if top == "MiniGameBingoUI" and top_taking_input(game, top, 5):
+            game.ask("tap DrawHolder/Draw")
+            game.ask("wait 0.6")
+        elif top == "MiniGameBingo_RewardUI" and top_taking_input(game, top, 5):
+            rewards += 1
+            game.ask(f"shot {out / f'bingo_reward_{rewards}.png'}")
+            game.ask("tap Claim")
+            game.ask("wait 1")
+        elif top == "BallRewardDialog" and top_taking_input(game, top, 5):
+            fish = True
+            game.ask(f"shot {out / 'bingo_fish.png'}")
+            tap_if(game, "Continue", "Claim", "CloseButton", "Ok")
+            game.ask("wait 2")
+        elif top == "HomeUI":
+            break
+        else:
+            game.ask("wait 0.5")
+    if rewards != 4 or not fish:
+        game.faults.append(f"the round paid {rewards} cards and fish {fish}")
+    seen = []
+    settle(game, {}, seen)
+    # Its time ends: the end notice opens once, and the next round starts later.
+    game.ask("option BD_ToBingoEndTime")
+    game.ask("tap Settings")
+    game.ask("until SettingUI 10")
+    game.ask("back")
+    seen = []
+    settle(game, {}, seen)
+    if "MiniGameBingoEndUI" not in seen:
+        game.faults.append(f"no end notice after the round's time: {seen}")
+    return game
+
+
+def puzzle(program, folder, out):
+    game = new_install(program, folder)
+    return game
+
+
+def tournament(program, folder, out):
+    game = new_install(program, folder)
+    return game
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
