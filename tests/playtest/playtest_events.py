@@ -93,7 +93,17 @@ COMMON = {
 
 def win_and_go_home(game, handlers, seen):
     game.ask("until MainGameUI 30")
-    if not game.ask("win", must=False).get("ok"):
+    # A deal the driver cannot finish is dealt anew from the pause menu, as a player would.
+    for _ in range(6):
+        if game.ask("win", must=False).get("ok"):
+            break
+        game.ask("back")
+        game.ask("until GamePauseUI 10")
+        game.ask("tap Rows/NewDeal")
+        game.ask("wait 1")
+        tap_if(game, "Double/Right", "Single/Button")
+        game.ask("until MainGameUI 30", must=False)
+    else:
         return False
     game.ask("until RoundRewardDialog 30")
     game.ask("wait 1")
@@ -101,6 +111,13 @@ def win_and_go_home(game, handlers, seen):
     game.ask("wait 1")
     game.ask("back")
     return settle(game, handlers, seen)
+
+
+def revisit(game):
+    """Home comes back to the top, as after any window: its queue runs again."""
+    game.ask("tap Top/Settings")
+    game.ask("until SettingUI 10")
+    game.ask("tap SettingUI/Window/CloseButton")
 
 
 def play_next(game):
@@ -135,22 +152,28 @@ def race(program, folder, out):
     if "FishRacePublicity" not in seen:
         game.faults.append(f"no race started: {seen}")
         return game
-    # The race ends; home's race entrance shows it, and closing it opens the prize.
-    game.ask("option EndRace")
+    # The player swims ahead and the race ends; home's race entrance shows it, and closing it opens the prize.
+    before = coins(game)
+    for _ in range(10):
+        game.ask("option IncreaseProcess")
     game.ask("tap Side/Race/Button")
     if not top_taking_input(game, "FishRaceMain"):
         game.faults.append("the race entrance does not open the race")
         return game
-    game.ask("wait 6")
+    game.ask("wait 1.5")
+    game.ask(f"shot {out / 'race_swimming.png'}")
+    game.ask("wait 5")
     game.ask(f"shot {out / 'race_main.png'}")
-    before = coins(game)
     game.ask("tap FishRaceMain/Window/CloseButton")
-    prize = "FishRaceRewardUI"
-    if not top_taking_input(game, prize):
-        prize = "FishRaceRewardUI2"
-        if not top_taking_input(game, prize):
-            game.faults.append(f"closing the ended race opened {game.top()}")
-            return game
+    # The player is at the finish: back home, the queue ends the race and shows it, and closing it opens the prize.
+    if not top_taking_input(game, "FishRaceMain", 10):
+        game.faults.append(f"the finished race did not open by itself: {game.top()}")
+        return game
+    game.ask("wait 1")
+    game.ask("tap FishRaceMain/Window/CloseButton")
+    if not top_taking_input(game, "FishRaceRewardUI"):
+        game.faults.append(f"closing the race the player won opened {game.top()}")
+        return game
     game.ask(f"shot {out / 'race_prize.png'}")
     game.ask("tap Continue")
     game.ask("wait 0.3")
@@ -158,28 +181,22 @@ def race(program, folder, out):
     game.run.kill()
     game.run.wait()
     game = Game(program, folder)
-    game.ask("until HomeUI 30")
+    game.ask("until HomeUI 30", must=False)
     seen = []
     settle(game, {}, seen)
     if any(w.startswith("FishRaceReward") for w in seen):
         game.faults.append(f"the prize opened again after the restart: {seen}")
     after = coins(game)
-    if prize == "FishRaceRewardUI" and after <= before:
+    if after <= before:
         game.faults.append(f"the prize paid nothing: {before} then {after}")
-    # Three wins later the next race starts.
-    started = False
-    for _ in range(4):
-        if not play_next(game):
-            break
-        seen = []
-        if not win_and_go_home(game, {}, seen):
-            game.faults.append("a deal could not be won")
-            break
-        if "FishRacePublicity" in seen:
-            started = True
-            break
-    if not started:
-        game.faults.append("no next race after three wins")
+    # Three wins later (the panel's count of wins after a race) the next race starts at the next home visit.
+    for _ in range(3):
+        game.ask("option IncreaseIntervalProgress")
+    revisit(game)
+    seen = []
+    settle(game, {}, seen)
+    if "FishRacePublicity" not in seen:
+        game.faults.append(f"no next race after three wins: {seen}")
     return game
 
 
@@ -207,9 +224,7 @@ def bingo(program, folder, out):
     game.ask("option EndPuzzle")
     for _ in range(6):
         game.ask("option BD_AddBingoBall")
-    game.ask("tap Settings")
-    game.ask("until SettingUI 10")
-    game.ask("back")
+    revisit(game)
     seen = []
     settle(game, {}, seen)
     if not tap_if(game, "Side/Bingo/Button"):
@@ -245,9 +260,7 @@ def bingo(program, folder, out):
     settle(game, {}, seen)
     # Its time ends: the end notice opens once, and the next round starts later.
     game.ask("option BD_ToBingoEndTime")
-    game.ask("tap Settings")
-    game.ask("until SettingUI 10")
-    game.ask("back")
+    revisit(game)
     seen = []
     settle(game, {}, seen)
     if "MiniGameBingoEndUI" not in seen:

@@ -6,6 +6,7 @@
 #include "aquarium/logic/AquariumController.h"
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
+#include "data/save/SaveLoadMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
@@ -314,6 +315,8 @@ void MiniGameBingoUI::OnClickDraw() {
         return;
     }
     const std::optional<NewBingoBallData> result = bingo->NextBall();
+    // What the ball paid is written at once, before its animation.
+    SaveLoadMgr::Instance().HighPrioritySave();
     RefreshDrawButton();
     if (result) {
         StartRoutine(NextBallAnim(*result));

@@ -15,6 +15,7 @@
 #include "events/logic/MiniGameRaceCtrl.h"
 #include "home/views/GlobalRewardsTip.h"
 #include "home/views/SimpleCountDown.h"
+#include "data/save/SaveLoadMgr.h"
 #include "play/GameCtrl.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/window/TvUIMgr.h"
@@ -358,6 +359,8 @@ void MiniGameRaceRewardUI::InitExternalData(const std::any& data) {
     if (race) {
         race->FinishCurMiniGameCycle();
     }
+    // The prize and the race's end are written together at once: a kill during the flight loses neither.
+    SaveLoadMgr::Instance().HighPrioritySave();
 }
 
 void MiniGameRaceRewardUI::AfterOpen() {
@@ -407,6 +410,7 @@ void MiniGameRacePityUI::InitExternalData(const std::any& data) {
     UIWindowBase::InitExternalData(data);
     if (MiniGameRaceCtrl* race = Race()) {
         race->FinishCurMiniGameCycle();
+        SaveLoadMgr::Instance().HighPrioritySave();
     }
 }
 

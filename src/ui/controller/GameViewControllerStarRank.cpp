@@ -1,4 +1,5 @@
 #include "data/app/AppServiceHelper.h"
+#include "data/save/SaveLoadMgr.h"
 #include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "events/logic/StarRankCtrl.h"
@@ -45,6 +46,7 @@ void GameViewController::ClaimRankListReward() {
     if (PlayerPropertyCtrl* property = gameCtrl->PlayerProperty(); property && coins > 0) {
         property->AddItem(ItemHelper::Coin, coins, ItemGotSourceType::star_rank, true);
     }
+    SaveLoadMgr::Instance().HighPrioritySave();
     gameCtrl->LogController().LogStarRankEnd(rank->CurrentRoundID(), rank->GetSelfRank(), rank->GetSelfStarNum(),
                                              rank->GetRankTop1StarNum());
     FlyCoins(nullptr, nullptr, coins, nullptr, 0, FlyItemType::Fly_Coin, 0);
