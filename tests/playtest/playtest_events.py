@@ -51,6 +51,10 @@ def settle(game, handlers, seen, limit=60):
             if top_taking_input(game, "HomeUI", 1):
                 return True
             continue
+        if top == "LoadingWindowUI":
+            # Back after a long time away: the game loads again and opens home.
+            game.ask("until HomeUI 30", must=False)
+            continue
         if not top_taking_input(game, top):
             continue
         if not seen or seen[-1] != top:
@@ -222,11 +226,11 @@ def bingo(program, folder, out):
     win_and_go_home(game, {}, seen)
     # The puzzle's turn is over; the bingo takes it at the next home visit, with balls to draw.
     game.ask("option EndPuzzle")
-    for _ in range(6):
-        game.ask("option BD_AddBingoBall")
     revisit(game)
     seen = []
     settle(game, {}, seen)
+    for _ in range(10):
+        game.ask("option BD_AddBingoBall")
     if not tap_if(game, "Side/Bingo/Button"):
         game.faults.append(f"no bingo entrance on home after {seen}")
         return game
@@ -256,15 +260,21 @@ def bingo(program, folder, out):
             game.ask("wait 0.5")
     if rewards != 4 or not fish:
         game.faults.append(f"the round paid {rewards} cards and fish {fish}")
+    # The last card ended the round: back home the end notice opens once.
     seen = []
     settle(game, {}, seen)
-    # Its time ends: the end notice opens once, and the next round starts later.
-    game.ask("option BD_ToBingoEndTime")
     revisit(game)
+    settle(game, {}, seen)
+    if seen.count("MiniGameBingoEndUI") != 1:
+        game.faults.append(f"the end notice opened {seen.count('MiniGameBingoEndUI')} times: {seen}")
+    # After the cool-down the rotation's next game starts: a new puzzle picture.
+    game.ask("away 90000")
     seen = []
     settle(game, {}, seen)
-    if "MiniGameBingoEndUI" not in seen:
-        game.faults.append(f"no end notice after the round's time: {seen}")
+    revisit(game)
+    settle(game, {}, seen)
+    if "MiniGamePuzzleEnableUI" not in seen:
+        game.faults.append(f"no next cycle after the bingo round: {seen}")
     return game
 
 
