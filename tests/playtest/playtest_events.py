@@ -90,6 +90,7 @@ COMMON = {
     "MiniGamePuzzleEndUI": lambda g: g.ask("tap MiniGamePuzzleEndUI/Window/CloseButton"),
     "MiniGameBingoUI": lambda g: g.ask("tap MiniGameBingoUI/Window/CloseButton"),
     "MiniGameBingoEndUI": lambda g: g.ask("tap Continue"),
+    "BallRewardDialog": lambda g: tap_if(g, "Continue"),
     "ClaimUI": lambda g: tap_if(g, "Claim", "Continue", "Collect"),
     "RateUsUI": lambda g: tap_if(g, "RateUsUI/Window/CloseButton", "Double/Left", "Single/Button"),
 }
@@ -279,7 +280,61 @@ def bingo(program, folder, out):
 
 
 def puzzle(program, folder, out):
+    """A picture from its unlock to its two chests and its fish, and the rotation's next game."""
     game = new_install(program, folder)
+    game.ask("option MainLevelID 20")
+    seen = []
+    win_and_go_home(game, {}, seen)
+    if "MiniGamePuzzleEnableUI" not in seen:
+        game.faults.append(f"no puzzle started: {seen}")
+        return game
+    # 24 pieces, four of them new: the window drops those in and pays both chests in turn.
+    game.ask("option AddMiniGamePuzzleFragmentBy10")
+    game.ask("option AddMiniGamePuzzleFragmentBy10")
+    for _ in range(4):
+        game.ask("option AddMiniGamePuzzleFragmentCacheBy1")
+    before = coins(game)
+    game.ask("tap Side/Puzzle/Button")
+    if top_taking_input(game, "MiniGamePuzzleDesUI"):
+        game.ask("tap MiniGamePuzzleDesUI/Window/CloseButton")
+    if not top_taking_input(game, "MiniGamePuzzleUI"):
+        game.faults.append("the puzzle entrance does not open the puzzle")
+        return game
+    game.ask("wait 8")
+    game.ask(f"shot {out / 'puzzle_chests.png'}")
+    game.ask("tap MiniGamePuzzleUI/Window/CloseButton")
+    settle(game, {}, [])
+    if coins(game) <= before:
+        game.faults.append("the two chests paid no coins")
+    # The last twelve: the picture is whole, the close button gone and the button claims the fish.
+    game.ask("option AddMiniGamePuzzleFragmentBy10")
+    game.ask("option AddMiniGamePuzzleFragmentCacheBy1")
+    game.ask("option AddMiniGamePuzzleFragmentCacheBy1")
+    game.ask("tap Side/Puzzle/Button")
+    if not top_taking_input(game, "MiniGamePuzzleUI"):
+        game.faults.append("the puzzle entrance does not open the whole picture")
+        return game
+    game.ask("wait 5")
+    game.ask(f"shot {out / 'puzzle_whole.png'}")
+    texts = game.ask("texts").get("texts", [])
+    targets = str(game.ask("targets"))
+    if "Claim" not in texts or "MiniGamePuzzleUI/Window/CloseButton" in targets:
+        game.faults.append(f"the whole picture offers {texts} with close {'CloseButton' in targets}")
+    game.ask("tap MiniGamePuzzleUI/Window/Panel/Content/Play")
+    if not top_taking_input(game, "BallRewardDialog"):
+        game.faults.append(f"claiming the picture showed {game.top()}, not its fish")
+        return game
+    game.ask(f"shot {out / 'puzzle_fish.png'}")
+    tap_if(game, "Continue")
+    seen = []
+    settle(game, {}, seen)
+    # After the picture's time and the cool-down the rotation gives the bingo its turn.
+    game.ask("away 400000")
+    settle(game, {}, seen)
+    revisit(game)
+    settle(game, {}, seen)
+    if "Side/Bingo/Button" not in str(game.ask("targets")):
+        game.faults.append(f"no bingo after the picture: {seen}")
     return game
 
 
