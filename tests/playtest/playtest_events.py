@@ -339,7 +339,43 @@ def puzzle(program, folder, out):
 
 
 def tournament(program, folder, out):
+    """A stored round that ended with the player's stars: its reward opens once on home, the close button pays the
+    place's coins, and it is not offered again, after a restart either."""
     game = new_install(program, folder)
+    game.ask("option MainLevelID 20")
+    seen = []
+    win_and_go_home(game, {}, seen)
+    game.ask("option StarRankStartRound")
+    game.ask("option StarRankStarNum 14")
+    game.ask("quit")
+    game.run.wait()
+    game = Game(program, folder)
+    game.ask("until HomeUI 30", must=False)
+    settle(game, {}, [])
+    before = coins(game)
+    # A day later the round has ended.
+    game.ask("away 90000")
+    seen = []
+    handlers = {"StarRankRewardUI": lambda g: (g.ask(f"shot {out / 'tournament_reward.png'}"),
+                                               g.ask("tap StarRankRewardUI/Window/CloseButton"))}
+    settle(game, handlers, seen)
+    revisit(game)
+    settle(game, handlers, seen)
+    if seen.count("StarRankRewardUI") != 1:
+        game.faults.append(f"the reward opened {seen.count('StarRankRewardUI')} times: {seen}")
+    game.ask("wait 2")
+    after = coins(game)
+    # First place of a round with no other stars: the top band's 1000 coins.
+    if after < before + 1000:
+        game.faults.append(f"the close button did not pay the band's coins: {before} then {after}")
+    game.ask("quit")
+    game.run.wait()
+    game = Game(program, folder)
+    seen = []
+    game.ask("until HomeUI 30", must=False)
+    settle(game, handlers, seen)
+    if "StarRankRewardUI" in seen or coins(game) != after:
+        game.faults.append(f"after a restart the reward opened again or the coins changed: {seen}")
     return game
 
 

@@ -27,6 +27,7 @@ void GameViewController::ShowRankListEndRewardUI() {
         return;
     }
     RankListRewardUIData record;
+    rank->RankAgainstStoredStandings();
     record.onClaim = {this, &GameViewController::ClaimRankListReward};
     record.GetPlayerRankReward = {this, [rank] { return rank->GetSelfRankReward(); }};
     record.finalRewards = rank->GetSelfRankReward();
@@ -41,6 +42,7 @@ void GameViewController::ClaimRankListReward() {
     if (!rank || !rank->CanPopStarRankEndReward()) {
         return;
     }
+    rank->RankAgainstStoredStandings();
     const int coins = rank->GetSelfRankReward();
     rank->ClaimActivityEndReward();
     if (PlayerPropertyCtrl* property = gameCtrl->PlayerProperty(); property && coins > 0) {
