@@ -157,8 +157,7 @@ def help_picture(kind, width=420, height=300):
     """The three help pages: win deals, draw balls, complete a line."""
     defs = (linear("sea", [(0, "#8fe3ff"), (1, "#2d8fd8")]) + linear("face", [(0, "#fffaf0"), (1, "#f2e2c0")]) +
             GLOSS + BLUR)
-    body = f'<rect width="{width}" height="{height}" rx="36" fill="url(#sea)"/>'
-    body += "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#fff" fill-opacity=".25"/>'
+    body = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#fff" fill-opacity=".25"/>'
                     for x, y, r in ((40, 250, 9), (70, 210, 5), (370, 60, 8), (390, 110, 4), (350, 240, 6)))
     extra = ""
     if kind == "Windeal":
@@ -195,7 +194,13 @@ def help_picture(kind, width=420, height=300):
                 body += f'<circle cx="{x}" cy="{y}" r="13" fill="{"#ea3d5e" if on else "#d5e3f2"}"/>'
         body += ('<rect x="114" y="136" width="192" height="28" rx="14" fill="none" stroke="#ffd44a" '
                  'stroke-width="6"/>')
-    return svg(width, height, body, defs + extra, name=kind)
+    # The help window frames its pictures in circles: the scene sits scaled into a round pool of its water.
+    side = 300
+    scale = 0.66
+    round_body = (f'<circle cx="{side / 2}" cy="{side / 2}" r="{side / 2}" fill="url(#sea)"/>'
+                  f'<g transform="translate({(side - width * scale) / 2:.1f} {(side - height * scale) / 2:.1f}) '
+                  f'scale({scale})">{body}</g>')
+    return svg(side, side, round_body, defs + extra, name=kind)
 
 
 def tray(width=460, height=96):
