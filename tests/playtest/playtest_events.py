@@ -232,6 +232,8 @@ def bingo(program, folder, out):
     settle(game, {}, seen)
     for _ in range(10):
         game.ask("option BD_AddBingoBall")
+    game.ask("wait 5.5")
+    game.ask(f"shot {out / 'bingo_home.png'}")
     if not tap_if(game, "Side/Bingo/Button"):
         game.faults.append(f"no bingo entrance on home after {seen}")
         return game

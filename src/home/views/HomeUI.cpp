@@ -256,6 +256,9 @@ Routine HomeUI::PeriodicRefresh() {
         co_await Seconds(5);
         RefreshFreeCoin();
         RefreshDailyEntrances();
+        if (HomeEventEntrances* events = EventEntrances()) {
+            events->Refresh();
+        }
     }
 }
 
