@@ -6,7 +6,7 @@ rounds, as a tester would press them; everything else is the player's taps on ho
             unlock window in that order, and home takes input afterwards (play starts a level)
   race      a race from its start to its prize, paid once even when the game is killed during the flight, and the
             next race three wins later
-  bingo     a bingo round drawn card by card by taps, each card's reward claimed, the fish shown, the round's end
+  bingo     more than 10 balls open the bingo by themselves; a round drawn card by card by taps, each card's reward claimed, the fish shown, the round's end
             notice, and the next round
   puzzle    a picture from its unlock to its two chests and its fish, and the next picture
   tournament  a stored ended round with stars opens its reward once; its close button pays and nothing reopens
@@ -230,7 +230,16 @@ def bingo(program, folder, out):
     revisit(game)
     seen = []
     settle(game, {}, seen)
-    for _ in range(10):
+    # Ten balls more, and a won deal brings one or two: with more than 10 held, home opens the bingo by itself.
+    game.ask("option BD_AddBingoBall")
+    game.ask("option MainLevelID 1")
+    play_next(game)
+    seen = []
+    win_and_go_home(game, {}, seen)
+    if "MiniGameBingoUI" not in seen:
+        game.faults.append(f"more than 10 balls did not open the bingo: {seen}")
+    game.ask("option MainLevelID 20")
+    for _ in range(9):
         game.ask("option BD_AddBingoBall")
     game.ask("wait 5.5")
     game.ask(f"shot {out / 'bingo_home.png'}")
