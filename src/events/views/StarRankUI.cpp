@@ -187,6 +187,24 @@ Routine RankListUI::EntryAnimation() {
     }
 }
 
+void RankListUI::HandleEvent(EventData& /*e*/) {
+    for (std::size_t i = 0; i < dataList.size(); ++i) {
+        UserRankData& row = dataList[i];
+        if (row.isAI) {
+            continue;
+        }
+        if (record.getUserName) {
+            row.userName = record.getUserName();
+        }
+        if (record.getUserHeadID) {
+            row.headID = record.getUserHeadID();
+        }
+        if (i < rows.Rows().size() && rows.Rows()[i]) {
+            rows.Rows()[i]->SetData(row, {this, &RankListUI::OnClickRow});
+        }
+    }
+}
+
 void RankListUI::OnComplete() {
     isOver = true;
     if (record.onOver) {

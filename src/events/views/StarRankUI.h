@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -66,6 +67,9 @@ public:
     void AfterOpen() override;
     void LockAllButton() override;
     void UnLockAllButton() override;
+    /// A changed profile renames the player's row and changes its avatar.
+    std::vector<std::string> ListEventInterests() override { return {"user_info_refresh"}; }
+    void HandleEvent(EventData& e) override;
 
     Handle<Button> closeButton;
     Handle<Button> helpButton;
