@@ -9,7 +9,8 @@ rounds, as a tester would press them; everything else is the player's taps on ho
   bingo     more than 10 balls open the bingo by themselves; a round drawn card by card by taps, each card's reward claimed, the fish shown, the round's end
             notice, and the next round
   puzzle    a picture from its unlock to its two chests and its fish, and the next picture
-  tournament  a stored ended round with stars opens its reward once; its close button pays and nothing reopens
+  tournament  a stored ended round with stars opens its reward once; its close button pays, once even when the
+            game is killed during the flight, and nothing reopens
 
 With a folder as the third argument, it leaves its screenshots there."""
 
@@ -63,7 +64,8 @@ def settle(game, handlers, seen, limit=60):
         if handler is None:
             game.faults.append(f"{top} opened over home and nothing here closes it")
             return False
-        handler(game)
+        if handler(game) == "stop":
+            return True
     game.faults.append(f"home never took input again: {game.ask('windows').get('windows')}")
     return False
 
@@ -364,29 +366,34 @@ def tournament(program, folder, out):
     game.ask("until HomeUI 30", must=False)
     settle(game, {}, [])
     before = coins(game)
-    # A day later the round has ended.
+    # A day later the round has ended: the reward opens, and the game is killed while its coins fly.
     game.ask("away 90000")
     seen = []
-    handlers = {"StarRankRewardUI": lambda g: (g.ask(f"shot {out / 'tournament_reward.png'}"),
-                                               g.ask("tap StarRankRewardUI/Window/CloseButton"))}
-    settle(game, handlers, seen)
-    revisit(game)
-    settle(game, handlers, seen)
+
+    def claim(g):
+        g.ask(f"shot {out / 'tournament_reward.png'}")
+        g.ask("tap StarRankRewardUI/Window/CloseButton")
+        g.ask("wait 0.3")
+        return "stop"
+
+    settle(game, {"StarRankRewardUI": claim}, seen)
     if seen.count("StarRankRewardUI") != 1:
-        game.faults.append(f"the reward opened {seen.count('StarRankRewardUI')} times: {seen}")
-    game.ask("wait 2")
+        game.faults.append(f"the reward did not open once: {seen}")
+        return game
+    game.run.kill()
+    game.run.wait()
+    game = Game(program, folder)
+    game.ask("until HomeUI 30", must=False)
+    seen = []
+    settle(game, {}, seen)
+    revisit(game)
+    settle(game, {}, seen)
     after = coins(game)
+    if "StarRankRewardUI" in seen:
+        game.faults.append(f"the reward opened again after the restart: {seen}")
     # First place of a round with no other stars: the top band's 1000 coins.
     if after < before + 1000:
         game.faults.append(f"the close button did not pay the band's coins: {before} then {after}")
-    game.ask("quit")
-    game.run.wait()
-    game = Game(program, folder)
-    seen = []
-    game.ask("until HomeUI 30", must=False)
-    settle(game, handlers, seen)
-    if "StarRankRewardUI" in seen or coins(game) != after:
-        game.faults.append(f"after a restart the reward opened again or the coins changed: {seen}")
     return game
 
 
