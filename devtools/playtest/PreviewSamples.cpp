@@ -210,7 +210,8 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         auto record = std::make_shared<RankListUIData>();
         StarRankCtrl* rank = GameCtrl::Instance() ? GameCtrl::Instance()->StarRank() : nullptr;
         record->GetRankListUIData = [rank] {
-            static const char* const names[] = {"Marina", "Finn", "Coral", "Nemo", "", "Pearl", "Reef", "Skipper"};
+            static const char* const names[] = {"Marina", "Finn",  "Coral", "Nemo",
+                                                "Shelly", "Pearl", "Reef",  "Skipper"};
             std::vector<UserRankData> rows;
             for (int place = 1; place <= StarRankCtrl::kRows; ++place) {
                 UserRankData row;
@@ -227,6 +228,8 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         };
         record->endTimePoint = Clock::LocalNow().AddSeconds(5 * 3600 + 1260);
         record->starNum = 14;
+        // Last shown at place 12: the list opens there and carries the player up to place 5.
+        record->getMyOldRankDataForRankList = [] { return std::pair(12, 9); };
         return record;
     }
     case GameViewConfigEnum::StarRankStartUI: return RankListStartUIData{};

@@ -1,16 +1,19 @@
 #include "events/views/StarRankUI.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/ItemHelper.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Clock.h"
 #include "engine/host/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/SpriteImage.h"
 #include "home/views/SimpleCountDown.h"
 #include "ui/window/UIUtil.h"
@@ -157,12 +160,123 @@ void RankListUI::RefreshTop() {
 
 void RankListUI::AfterOpen() {
     UIWindowBase::AfterOpen();
-    StartRoutine(EntryAnimation());
+    MakePinnedRows();
+    if (scroll) {
+        scroll->onValueChanged.RemoveAllOf(this);
+        scroll->onValueChanged.Add(this, [this](Vec2) { RefreshMyRankInfo(); });
+    }
+    const int old = record.getMyOldRankDataForRankList ? record.getMyOldRankDataForRankList().first : 0;
+    if (myRankData && old > 0 && myRankData->rank > 0 && myRankData->rank < old) {
+        StartRoutine(RankChangeAnimation(old));
+    } else {
+        StartRoutine(EntryAnimation());
+    }
+}
+
+float RankListUI::ViewHeight() const {
+    return scroll ? scroll->GetNode().Size().y : 0;
+}
+
+float RankListUI::MaxScroll() const {
+    return rowContainer ? std::max(0.f, rowContainer->Size().y - ViewHeight()) : 0;
+}
+
+float RankListUI::ScrollFor(int index, float fraction) const {
+    const float rowCentre = 6 + index * (kCellHeight + 8) + (kCellHeight - 8) / 2;
+    return std::clamp(rowCentre - fraction * ViewHeight(), 0.f, MaxScroll());
+}
+
+void RankListUI::MakePinnedRows() {
+    if (!rowTemplate || !scroll) {
+        return;
+    }
+    for (Handle<RankListItemCellView>* pinned : {&myRankUp, &myRankDown}) {
+        if (!*pinned) {
+            Node* made = Templates::Clone(*rowTemplate, &scroll->GetNode());
+            *pinned = made ? made->GetComponent<RankListItemCellView>() : nullptr;
+        }
+        if (RankListItemCellView* row = pinned->Get()) {
+            Node& node = row->GetNode();
+            const bool top = pinned == &myRankUp;
+            node.SetAnchors(Vec2(0.5f, top ? 1.f : 0.f), Vec2(0.5f, top ? 1.f : 0.f));
+            node.SetPivot(Vec2(0.5f, top ? 1.f : 0.f));
+            node.SetAnchoredPosition(Vec2(0, 0));
+            node.SetActive(false);
+            if (myRankData) {
+                row->SetData(*myRankData, {this, &RankListUI::OnClickRow});
+                row->SetOffset(0);
+            }
+        }
+    }
+}
+
+void RankListUI::RefreshMyRankInfo() {
+    if (!myRankData || doingAnim || !scroll || !myRankUp || !myRankDown) {
+        return;
+    }
+    const float scrolled = scroll->ContentPosition().y;
+    const float top = 6 + (myRankData->rank - 1) * (kCellHeight + 8);
+    const bool above = top + kCellHeight - 8 <= scrolled;
+    const bool below = top >= scrolled + ViewHeight();
+    myRankUp->GetNode().SetActive(above);
+    myRankDown->GetNode().SetActive(below);
+}
+
+Routine RankListUI::RankChangeAnimation(int oldRank) {
+    const Input::Lock lock;
+    doingAnim = true;
+    co_await NextFrame();
+    for (const Handle<RankListItemCellView>& row : rows.Rows()) {
+        if (row) {
+            row->SetOffset(0);
+        }
+    }
+    // The list opens where the player stood before, then moves to the new place.
+    const float from = ScrollFor(oldRank - 1, 0.8f);
+    const float to = ScrollFor(myRankData->rank - 1, 0.2f);
+    if (scroll) {
+        scroll->SetContentPosition(Vec2(0, from));
+    }
+    co_await Seconds(0.5f);
+    const float slide = 0.5f;
+    for (float t = 0; t < slide; t += Time::Delta()) {
+        const float k = std::clamp(t / slide, 0.f, 1.f);
+        const float eased = k < 0.5f ? 4 * k * k * k : 1 - std::pow(-2 * k + 2, 3.f) / 2;
+        if (scroll) {
+            scroll->SetContentPosition(Vec2(0, from + (to - from) * eased));
+        }
+        co_await NextFrame();
+    }
+    if (scroll) {
+        scroll->SetContentPosition(Vec2(0, to));
+    }
+    const std::size_t mine = static_cast<std::size_t>(myRankData->rank - 1);
+    Node* risen = mine < rows.Rows().size() && rows.Rows()[mine] ? rows.Rows()[mine]->container.Get() : nullptr;
+    SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_StarRank_up);
+    for (float t = 0; risen && t < 0.3f; t += Time::Delta()) {
+        risen->SetScale(1 + 0.1f * EaseOut(t / 0.3f));
+        co_await NextFrame();
+    }
+    SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_StarRank_down);
+    for (float t = 0; risen && t < 0.1f; t += Time::Delta()) {
+        risen->SetScale(1.1f - 0.1f * std::clamp(t / 0.1f, 0.f, 1.f));
+        co_await NextFrame();
+    }
+    if (risen) {
+        risen->SetScale(1);
+    }
+    doingAnim = false;
+    UnLockAllButton();
+    if (record.onChangeAnimComplete) {
+        record.onChangeAnimComplete();
+    }
+    RefreshMyRankInfo();
 }
 
 Routine RankListUI::EntryAnimation() {
     // The lock lives in this routine: however it ends, the input comes back.
     const Input::Lock lock;
+    doingAnim = true;
     co_await NextFrame();
     const std::vector<Handle<RankListItemCellView>> shown = rows.Rows();
     const int visible = std::min<int>(static_cast<int>(dataList.size()), 8);
@@ -181,10 +295,12 @@ Routine RankListUI::EntryAnimation() {
             row->SetOffset(0);
         }
     }
+    doingAnim = false;
     UnLockAllButton();
     if (record.onChangeAnimComplete) {
         record.onChangeAnimComplete();
     }
+    RefreshMyRankInfo();
 }
 
 void RankListUI::HandleEvent(EventData& /*e*/) {

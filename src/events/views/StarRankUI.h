@@ -13,6 +13,7 @@ namespace Velmora {
 class Button;
 class Label;
 class Node;
+class ScrollView;
 class SimpleCountDown;
 class SpriteImage;
 
@@ -80,12 +81,24 @@ public:
     Handle<Node> overIcon;
     Handle<Label> rankText;
     Handle<Label> hintText;
-    VELMORA_FIELDS(closeButton, helpButton, rowTemplate, rowContainer, countDown, onIcon, overIcon, rankText, hintText)
+    Handle<ScrollView> scroll;
+    VELMORA_FIELDS(closeButton, helpButton, rowTemplate, rowContainer, countDown, onIcon, overIcon, rankText, hintText,
+                   scroll)
 
 private:
     void RefreshTop();
     void OnComplete();
     Routine EntryAnimation();
+    /// The player moved up since the list last showed: the list starts at the old place, scrolls to the new one and
+    /// the player's row rises there.
+    Routine RankChangeAnimation(int oldRank);
+    /// The player's row pinned to the top or bottom edge while it is scrolled out of sight.
+    void RefreshMyRankInfo();
+    void MakePinnedRows();
+    /// The scroll that puts row `index` (0-based) at `fraction` of the view's height from its top.
+    float ScrollFor(int index, float fraction) const;
+    float ViewHeight() const;
+    float MaxScroll() const;
     void OnClickClose();
     void OnClickHelp();
     void OnClickRow(int rank);
@@ -94,7 +107,10 @@ private:
     std::vector<UserRankData> dataList;
     const UserRankData* myRankData = nullptr;
     bool isOver = false;
+    bool doingAnim = false;
     RowPool<RankListItemCellView> rows;
+    Handle<RankListItemCellView> myRankUp;
+    Handle<RankListItemCellView> myRankDown;
     VELMORA_ACTIONS(OnClickClose, OnClickHelp)
 };
 
