@@ -265,6 +265,10 @@ Routine RankListUI::RankChangeAnimation(int oldRank) {
     if (risen) {
         risen->SetScale(1);
     }
+    FinishAnimation();
+}
+
+void RankListUI::FinishAnimation() {
     doingAnim = false;
     UnLockAllButton();
     if (record.onChangeAnimComplete) {
@@ -295,12 +299,7 @@ Routine RankListUI::EntryAnimation() {
             row->SetOffset(0);
         }
     }
-    doingAnim = false;
-    UnLockAllButton();
-    if (record.onChangeAnimComplete) {
-        record.onChangeAnimComplete();
-    }
-    RefreshMyRankInfo();
+    FinishAnimation();
 }
 
 void RankListUI::HandleEvent(EventData& /*e*/) {

@@ -92,6 +92,8 @@ private:
     /// The player moved up since the list last showed: the list starts at the old place, scrolls to the new one and
     /// the player's row rises there.
     Routine RankChangeAnimation(int oldRank);
+    /// The end of either animation: the input back, the shown place stored, the pinned rows set.
+    void FinishAnimation();
     /// The player's row pinned to the top or bottom edge while it is scrolled out of sight.
     void RefreshMyRankInfo();
     void MakePinnedRows();
