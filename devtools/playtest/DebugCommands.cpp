@@ -6,6 +6,7 @@
 #include "Driver.h"
 #include "play/GameCtrl.h"
 #include "tools/logic/BackDoorCtrl.h"
+#include "tools/logic/DebugOptions.h"
 #include "tools/views/debug/DebugPanel.h"
 
 namespace Velmora {
@@ -35,6 +36,34 @@ void AddDebugCommands(Driver& driver) {
             driver.Frame();
         }
         return State(panel);
+    });
+    // An entry of the debug panel, as a tester would press or set it there: `option NAME` presses a button,
+    // `option NAME VALUE` sets a number or a switch.
+    driver.Add("option", [&driver](std::string_view arguments) {
+        if (GameCtrl::Instance() == nullptr) {
+            throw std::runtime_error("the game has not started");
+        }
+        const std::string line(arguments);
+        const std::size_t space = line.find(' ');
+        const std::string name = line.substr(0, space);
+        DebugOptions options(GameCtrl::Instance());
+        DebugOption* option = options.Find(name);
+        if (option == nullptr) {
+            throw std::runtime_error("no debug option " + name);
+        }
+        if (space == std::string::npos) {
+            if (!option->run) {
+                throw std::runtime_error(name + " is not a button");
+            }
+            option->run();
+        } else {
+            if (!option->set) {
+                throw std::runtime_error(name + " takes no value");
+            }
+            option->set(std::stod(line.substr(space + 1)));
+        }
+        driver.Frame();
+        return Driver::Answer{{"value", option->get ? option->get() : 0.0}};
     });
     driver.Add("enter-code", [&driver](std::string_view arguments) {
         DebugPanel* panel = DebugPanel::Show(GameCtrl::Instance());

@@ -5,8 +5,12 @@
 #include "economy/views/ClaimUIData.h"
 #include "economy/views/DailyBonusDialog.h"
 #include "economy/views/DailyChallengeUI.h"
+#include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
+#include "events/logic/MiniGameBingoCtrl.h"
 #include "events/logic/MiniGamePuzzleCtrl.h"
+#include "events/logic/MiniGameRaceCtrl.h"
+#include "events/logic/StarRankCtrl.h"
 #include "play/GameCtrl.h"
 #include "tools/views/update/UpdateNoticeUIData.h"
 #include "ui/controller/GameViewController.h"
@@ -17,9 +21,11 @@
 #include "ui/data/CommonSystemFlowUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/MiniGamePuzzleUIData.h"
+#include "ui/data/MiniGameRaceUIData.h"
 #include "ui/data/ProfileUIData.h"
 #include "ui/data/RvLoadingUIData.h"
 #include "ui/data/ShopUIData.h"
+#include "ui/data/StarRankUIData.h"
 #include "ui/data/StartupUIData.h"
 #include "ui/data/WaitDialogUIData.h"
 // Star box and navigation bar
@@ -254,6 +260,88 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
             GameViewController::Instance().CloseView(GameViewConfigEnum::LevelSummaryUI);
         };
         return std::static_pointer_cast<BaseCompleteData>(record);
+    }
+    // ---- Bingo, race and star tournament ----
+    // A bingo card under way: a round started when none runs, a few balls drawn and twelve held.
+    case GameViewConfigEnum::MiniGameBingoUI: {
+        if (GameCtrl* game = GameCtrl::Instance(); game && game->MiniGameBingo()) {
+            MiniGameBingoCtrl& bingo = *game->MiniGameBingo();
+            if (!bingo.CheckInActivity()) {
+                bingo.StartNewMiniGameCycle();
+            }
+            if (bingo.GetRecord().bingoBallList.empty()) {
+                bingo.BD_AddBall(4);
+                for (int i = 0; i < 4; ++i) {
+                    bingo.NextBall();
+                }
+            }
+            if (bingo.GetRecord().bingoBallCount < 12) {
+                bingo.BD_AddBall(12 - bingo.GetRecord().bingoBallCount);
+            }
+        }
+        return {};
+    }
+    case GameViewConfigEnum::MiniGameBingo_RewardUI: {
+        NewBingoBallData record;
+        record.finalCoin = 150;
+        record.finalDiamond = 3;
+        record.nextMap = true;
+        return record;
+    }
+    // A race under way: started when none runs, the player two wins in and the racers where the clock puts them.
+    case GameViewConfigEnum::FishRacePublicity:
+    case GameViewConfigEnum::FishRaceMain: {
+        if (GameCtrl* game = GameCtrl::Instance(); game && game->MiniGameRace()) {
+            MiniGameRaceCtrl& race = *game->MiniGameRace();
+            if (!race.CheckInActivity(false)) {
+                race.StartNewMiniGameCycle();
+                race.IncreasePorcess();
+                race.IncreasePorcess();
+            }
+        }
+        if (viewID == GameViewConfigEnum::FishRaceMain) {
+            return {};
+        }
+        MiniGameRaceEnableUIData record;
+        record.isShowCloseBtn = true;
+        return record;
+    }
+    case GameViewConfigEnum::FishRaceRewardUI: return 1;
+    case GameViewConfigEnum::FishRaceRewardUI2: return 4;
+    // A round under way: fifty rows, the player fifth with 14 stars.
+    case GameViewConfigEnum::RankListUI: {
+        auto record = std::make_shared<RankListUIData>();
+        StarRankCtrl* rank = GameCtrl::Instance() ? GameCtrl::Instance()->StarRank() : nullptr;
+        record->GetRankListUIData = [rank] {
+            static const char* const names[] = {"Marina", "Finn",  "Coral", "Nemo",
+                                                "Shelly", "Pearl", "Reef",  "Skipper"};
+            std::vector<UserRankData> rows;
+            for (int place = 1; place <= StarRankCtrl::kRows; ++place) {
+                UserRankData row;
+                row.rank = place;
+                row.isAI = place != 5;
+                row.userName = row.isAI ? std::string(names[(place - 1) % 8]) + (place > 8 ? std::to_string(place) : "")
+                                        : std::string("Player48213");
+                row.score = std::max(1, 30 - place * 3 / 2);
+                row.rewardNum = rank ? rank->GetRankReward(place) : 0;
+                row.headID = 31001 + place % 9;
+                rows.push_back(row);
+            }
+            return rows;
+        };
+        record->endTimePoint = Clock::LocalNow().AddSeconds(5 * 3600 + 1260);
+        record->starNum = 14;
+        // Last shown at place 12: the list opens there and carries the player up to place 5.
+        record->getMyOldRankDataForRankList = [] { return std::pair(12, 9); };
+        return record;
+    }
+    case GameViewConfigEnum::StarRankStartUI: return RankListStartUIData{};
+    case GameViewConfigEnum::StarRankRewardUI: {
+        RankListRewardUIData record;
+        record.finalRank = 3;
+        record.finalRewards = 500;
+        record.finalStarNum = 26;
+        return record;
     }
     default: return {};
     }

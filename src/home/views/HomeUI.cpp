@@ -13,6 +13,7 @@
 #include "home/views/FlyExpBar.h"
 #include "home/views/FlyStarBar.h"
 #include "home/views/HomeEntrances.h"
+#include "home/views/HomeEventEntrances.h"
 #include "play/GameCtrl.h"
 #include "ui/data/HomeUIData.h"
 #include "ui/window/UIUtil.h"
@@ -46,6 +47,13 @@ void HomeUI::ResetState() {
     if (newDealTip) {
         newDealTip->SetActive(false);
     }
+    if (HomeEventEntrances* events = EventEntrances()) {
+        events->ResetForOpening();
+    }
+}
+
+HomeEventEntrances* HomeUI::EventEntrances() const {
+    return GetNode().GetComponent<HomeEventEntrances>();
 }
 
 void HomeUI::BindButtons() {
@@ -67,6 +75,9 @@ void HomeUI::BindButtons() {
     }
     if (activityLayer) {
         activityLayer->Init(this);
+    }
+    if (HomeEventEntrances* events = EventEntrances()) {
+        events->Init(this, homeUIData ? homeUIData->gameCtrl : nullptr);
     }
 }
 
@@ -156,6 +167,9 @@ void HomeUI::SetButtonsEnabled(bool enabled) {
     if (starBoxInHome && starBoxInHome->button) {
         starBoxInHome->button->interactable = enabled;
     }
+    if (HomeEventEntrances* events = EventEntrances()) {
+        events->SetButtonsEnabled(enabled);
+    }
 }
 
 void HomeUI::LockAllButton() {
@@ -209,6 +223,9 @@ void HomeUI::Refresh() {
     if (flyCoinBar) {
         flyCoinBar->RefreshCount(false);
     }
+    if (HomeEventEntrances* events = EventEntrances()) {
+        events->Refresh();
+    }
 }
 
 void HomeUI::RefreshBars() {
@@ -248,6 +265,9 @@ Routine HomeUI::PeriodicRefresh() {
         co_await Seconds(5);
         RefreshFreeCoin();
         RefreshDailyEntrances();
+        if (HomeEventEntrances* events = EventEntrances()) {
+            events->Refresh();
+        }
     }
 }
 

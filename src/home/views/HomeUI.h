@@ -18,6 +18,7 @@ class FlyCoinBar;
 class FlyExpBar;
 class FlyStarBar;
 class HomeUIActivityLayer;
+class HomeEventEntrances;
 class Node;
 class PlayerLevelRewardBtn;
 class StarBoxInHome;
@@ -47,6 +48,10 @@ public:
     bool TryFlyKeysInOneByOne();
     /// Opens the seven-day bonus by itself, once a day while a claim waits.
     bool TryShowDailyBonusInOneByOne();
+    // The mini-games' steps, run by the entrances beside this window (HomeEventEntrances).
+    bool TryProcessMiniGameRace();
+    bool TryProcessMiniGamePuzzle();
+    bool TryProcessMiniGameBingo();
     /// The window exists, is on top and no level is being entered.
     bool CanContinueWithOneByOne() const;
     /// Resumes the queue a frame later, or unlocks the buttons when it cannot go on.
@@ -107,6 +112,7 @@ private:
     /// Every 5 s while open: the free-coin entrance.
     Routine PeriodicRefresh();
     void SetButtonsEnabled(bool enabled);
+    HomeEventEntrances* EventEntrances() const;
     /// The queue's start after the opening animation.
     Routine OneByOneStart();
     bool TryOneByOne();

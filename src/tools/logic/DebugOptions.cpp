@@ -378,6 +378,11 @@ void DebugOptions::AddFishAndEvents() {
 }
 
 void DebugOptions::AddEventsOfHome() {
+    AddButton("星星赛相关", 0, "StarRankStartRound", "星星赛立即开始一轮", [this] {
+        if (StarRankCtrl* stars = gameCtrl->StarRank()) {
+            stars->ActivityStart();
+        }
+    });
     AddButton("星星赛相关", 1, "AddStarRankStar", "星星赛加一颗星：", [this] {
         if (StarRankCtrl* stars = gameCtrl->StarRank()) {
             stars->AddSelfStarNum(1);

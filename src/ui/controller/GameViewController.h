@@ -317,6 +317,20 @@ public:
     void ShowMiniGamePuzzleEndUI();
     /// Claims the picture's fish: asks the aquarium for room first, claims, and shows the fish only when granted.
     void ClaimMiniGamePuzzleFish(int fishId);
+    // The race and the star tournament (GameViewControllerRace.cpp, GameViewControllerStarRank.cpp).
+    /// The publicity window of a race that has just started; its play opens the race window.
+    void ShowMiniGameRaceEnableUI();
+    void ShowMiniGameRaceMainUI();
+    /// The home queue's tournament step: the end reward window when a round ended with the player's stars unpaid.
+    bool CheckShowRankListEndUI();
+    /// Opens the end reward window only while its reward can be paid.
+    void ShowRankListEndRewardUI();
+    /// Pays the end reward once: nothing when it was paid already.
+    void ClaimRankListReward();
+    /// The rank list (47), after settling or starting the round.
+    void ShowRankListCommon();
+    void ShowRankListStartUI();
+    void ShowRankListHTP();
     /// The daily-challenge deal of that day; answers the day's deal number.
     DailyChallengeEnterLevel StartDailyChallenge(const DailyChallengeDayData& day);
     void FillBaseGameUIData(BaseGameUIData& record);

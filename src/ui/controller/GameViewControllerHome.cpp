@@ -137,7 +137,24 @@ bool GameViewController::HomeUIOneByOne() {
         }
         return true;
     }
+    // The star tournament's end reward comes before the rating prompt.
+    if (CheckShowRankListEndUI()) {
+        if (gameCtrl) {
+            gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
+        }
+        return true;
+    }
     if (TryShowRateUs()) {
+        if (gameCtrl) {
+            gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
+        }
+        return true;
+    }
+    // The mini-games, in the order race, puzzle, bingo; the race's step returns at once.
+    if (home->TryProcessMiniGameRace()) {
+        return true;
+    }
+    if (home->TryProcessMiniGamePuzzle() || home->TryProcessMiniGameBingo()) {
         if (gameCtrl) {
             gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
         }
