@@ -82,6 +82,8 @@ def tap_if(game, *paths):
 COMMON = {
     "LevelUpDialog": lambda g: tap_if(g, "Collect", "Ok"),
     "DailyBonusDialog": lambda g: tap_if(g, "Collect"),
+    # The star box's reward takes no tap for its first two seconds.
+    "BoxRewardDialog": lambda g: (g.ask("wait 2.2"), tap_if(g, "Collect")),
     "FishRacePublicity": lambda g: g.ask("tap Panel/Content/Play"),
     "FishRaceMain": lambda g: (g.ask("wait 6"), g.ask("tap FishRaceMain/Window/CloseButton")),
     "FishRaceRewardUI": lambda g: g.ask("tap Continue"),
@@ -163,7 +165,7 @@ def race(program, folder, out):
     before = coins(game)
     for _ in range(10):
         game.ask("option IncreaseProcess")
-    game.ask("tap Side/Race/Button")
+    game.ask("tap Left/Race/Button")
     if not top_taking_input(game, "FishRaceMain"):
         game.faults.append("the race entrance does not open the race")
         return game
@@ -245,7 +247,7 @@ def bingo(program, folder, out):
         game.ask("option BD_AddBingoBall")
     game.ask("wait 5.5")
     game.ask(f"shot {out / 'bingo_home.png'}")
-    if not tap_if(game, "Side/Bingo/Button"):
+    if not tap_if(game, "Left/Bingo/Button"):
         game.faults.append(f"no bingo entrance on home after {seen}")
         return game
     if not top_taking_input(game, "MiniGameBingoUI"):
@@ -307,7 +309,7 @@ def puzzle(program, folder, out):
     for _ in range(4):
         game.ask("option AddMiniGamePuzzleFragmentCacheBy1")
     before = coins(game)
-    game.ask("tap Side/Puzzle/Button")
+    game.ask("tap Left/Puzzle/Button")
     if top_taking_input(game, "MiniGamePuzzleDesUI"):
         game.ask("tap MiniGamePuzzleDesUI/Window/CloseButton")
     if not top_taking_input(game, "MiniGamePuzzleUI"):
@@ -323,7 +325,7 @@ def puzzle(program, folder, out):
     game.ask("option AddMiniGamePuzzleFragmentBy10")
     game.ask("option AddMiniGamePuzzleFragmentCacheBy1")
     game.ask("option AddMiniGamePuzzleFragmentCacheBy1")
-    game.ask("tap Side/Puzzle/Button")
+    game.ask("tap Left/Puzzle/Button")
     if not top_taking_input(game, "MiniGamePuzzleUI"):
         game.faults.append("the puzzle entrance does not open the whole picture")
         return game
@@ -346,7 +348,7 @@ def puzzle(program, folder, out):
     settle(game, {}, seen)
     revisit(game)
     settle(game, {}, seen)
-    if "Side/Bingo/Button" not in str(game.ask("targets")):
+    if "Left/Bingo/Button" not in str(game.ask("targets")):
         game.faults.append(f"no bingo after the picture: {seen}")
     return game
 
