@@ -118,6 +118,10 @@ public:
 
     /// The settings window, its switches bound to the player settings for the mode in play.
     void ShowSettingUI();
+    /// The ad network places the player where ads need consent first; false before the network has started.
+    bool MediationIsGDPR() const;
+    /// The network's consent form again, for a player who answered it once.
+    void LoadAndShowCmpFlow();
 
     // ---- Shop and purchases (GameViewControllerShop.cpp) ----
 
