@@ -11,6 +11,7 @@
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BallRewardDialogUIData.h"
 #include "ui/data/CommonSystemFlowUIData.h"
+#include "ui/data/FreeCoinsUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/MiniGamePuzzleUIData.h"
 #include "ui/data/ProfileUIData.h"
@@ -150,6 +151,48 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         auto record = std::make_shared<EditProfileUIData>();
         record->getNickName = [] { return std::string("Player48213"); };
         record->getCurrentHeadID = [] { return 31004; };
+        return record;
+    }
+    // Ad offers and system messages: the records their openers build, bound to the running game.
+    case GameViewConfigEnum::FreeCoinsUI: {
+        auto record = std::make_shared<FreeCoinsUIData>();
+        record->CoinCount = 50;
+        record->clickWatchAd = [](std::shared_ptr<FreeCoinsUIData> offer) {
+            GameViewController::Instance().ClickWatchAd(offer);
+        };
+        record->FlyCoinAction = [](Node* start, int amount, Action<> landed) {
+            GameViewController::Instance().FlyCoins(start, amount, std::move(landed));
+        };
+        return record;
+    }
+    case GameViewConfigEnum::RemoveAdsUI: {
+        auto record = std::make_shared<RemoveAdsUIData>();
+        ShopCtrl* shop = GameCtrl::Instance() ? GameCtrl::Instance()->Shop() : nullptr;
+        if (shop) {
+            shop->GetAllShopItemData();
+            record->shopItemData = shop->GetNoAdsItem();
+        }
+        if (record->shopItemData) {
+            record->OnPurchaseAction = [item = *record->shopItemData](Action<bool> result) {
+                GameViewController::Instance().StartPurchaseNoShop(item, std::move(result));
+            };
+        }
+        return record;
+    }
+    case GameViewConfigEnum::RvLoadFailUI:
+    case GameViewConfigEnum::ScoreDescUI:
+    case GameViewConfigEnum::NotificationTutorialUI: {
+        const bool video = viewID == GameViewConfigEnum::RvLoadFailUI;
+        const bool score = viewID == GameViewConfigEnum::ScoreDescUI;
+        MessageDialogUIData record;
+        record.TitleInfo = Text(video   ? "RV_failed_Title"
+                                : score ? "Message_ScoreDesc_Title"
+                                        : "Message_NotificationTutorial_Title");
+        record.ContentInfo = Text(video   ? "RV_failed_des"
+                                  : score ? "Message_ScoreDesc_Content"
+                                          : "Message_NotificationTutorial_Content");
+        record.ButtonInfo = {
+            {Text(score || video ? "Message_OK_Button" : "Message_NotificationTutorial_Button"), nullptr}};
         return record;
     }
     default: return {};

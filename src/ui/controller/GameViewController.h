@@ -46,6 +46,7 @@ struct DailyChallengeUIData;
 struct CommonRewardItemData;
 
 struct BallRewardDialogUIData;
+struct FreeCoinsUIData;
 struct GuideStepData;
 struct HomeUIData;
 struct ShopItemData;
@@ -138,6 +139,26 @@ public:
     /// The failure tip: "Shop_Tip_Purchase_Failed" online, "Shop_No_Internet" offline.
     void PurchaseShopItemFailure(const ShopItemData& item);
     void AddItemByShopPurchase(const ShopItemData& item, bool asTemporary);
+    /// Books a purchase made outside the shop; the caller grants what it bought.
+    void PurchaseShopItemSuccessNoShop(const ShopItemData& item);
+    /// Restores the remove-ads purchase with a tip either way; `refresh` runs after a restore that came back.
+    void RestoreAction(Action<> refresh);
+    /// The restore behind the wait mask; a failure says so in a message.
+    void OnClickRestoreInShop();
+    /// The shop, or from `kNotEnoughCoinsWindowLevel` on the not-enough-coins notice that leads there.
+    void ShowNotEnoughCoinUI(int itemId);
+    static constexpr int kNotEnoughCoinsWindowLevel = 99999;
+    /// The remove-ads sale (57) over the shop's record.
+    void ShowRemoveAdsSaleUI();
+    /// The remove-ads offer (4), whose buy button buys it outside the shop.
+    void ShowRemoveAdsUI(bool withNoAdsTutor);
+    /// The free-coins offer for a video, with the amount a video pays in a level.
+    void TryShowRVForFreeCoin(Action<> close);
+    void ShowFreeCoinsUI(int coins, RVAdsSourceType source, Action<> close);
+    /// Plays the offer's video; one watched to the end flies and pays the coins and closes the offer.
+    void ClickWatchAd(const std::shared_ptr<FreeCoinsUIData>& record);
+    /// Where coins from a video came from, for the analytics.
+    static ItemGotSourceType GetItemGotType(RVAdsSourceType source);
 
     // ---- Profile (GameViewControllerProfile.cpp) ----
 
@@ -200,6 +221,34 @@ public:
     static std::string ArrayToUrlValuePair(const std::vector<std::pair<std::string, std::string>>& pairs);
     void ShowNotificationNoticeUI();
     bool DailyRewardFinishTryShowShowNotificationNoticeUI() const { return false; }
+    /// How to turn notifications on in the system; as it closes the game's switch follows the system's.
+    void ShowNotificationTutorialUI();
+    /// The settings' notification switch: a switch turned on that the system refuses leads to the tutorial.
+    void MenuTrySetInGameNotificationState(bool enable);
+    /// Tells an open settings window to read its switches again.
+    void RefreshSettingUI();
+    // Messages with one OK button; the network error shows only while the network is down, and says so.
+    void ShowDailyChallengeMonthTip();
+    bool ShowNetError(Action<> close = nullptr);
+    void ShowSupportError();
+    void ShowSupportClaimed(const std::string& claimTime);
+    /// Asks before restoring the remove-ads purchase.
+    void ShowRestoreConfirm();
+    void ShowRestoreComplete();
+    void ShowRestoreFailed();
+    void ShowPurchaseFailed();
+    void ShowDailyPuzzleLocked();
+    void ShowScoreDescUI();
+    /// The notice that no video came (20); OK runs `okAction`.
+    void ShowRVFail(Action<> okAction);
+    // The update notice's buttons report to the analytics.
+    void CloseUpdateNotice();
+    void LaterUpdateNotice();
+    void TryUpdate();
+
+    /// A message dialog of `viewID` with a title by key, the message as given and one OK button.
+    void ShowOkMessage(GameViewConfigEnum viewID, std::string_view titleKey, std::string content, bool withClose,
+                       Action<> close = nullptr);
 
     // ---- Ad waits, banner, guide and masks (GameViewControllerAds.cpp) ----
 

@@ -4,9 +4,11 @@
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "economy/logic/ShopCtrl.h"
 #include "play/GameCtrl.h"
+#include "services/logic/AdsCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "services/logic/PlatformManager.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/data/FreeCoinsUIData.h"
 #include "ui/data/ShopUIData.h"
 #include "utils/Debugger.h"
 
@@ -16,6 +18,15 @@ namespace {
 
 std::string Text(std::string_view key) {
     return TextConfigManager::Instance().GetText(key);
+}
+
+/// The remove-ads product as offered now; the offered lists are rebuilt first, since only the shop's opening does.
+std::optional<ShopItemData> OfferedNoAdsItem(ShopCtrl* shop) {
+    if (!shop) {
+        return std::nullopt;
+    }
+    shop->GetAllShopItemData();
+    return shop->GetNoAdsItem();
 }
 
 } // namespace
@@ -87,7 +98,120 @@ void GameViewController::StartPurchase(const ShopItemData& item, Action<bool> re
 }
 
 void GameViewController::StartPurchaseNoShop(const ShopItemData& item, Action<bool> result) {
-    StartPurchase(item, std::move(result), nullptr);
+    HideCommonTip();
+    ShopCtrl* shop = gameCtrl ? gameCtrl->Shop() : nullptr;
+    if (!shop) {
+        if (result) {
+            result(false);
+        }
+        return;
+    }
+    // Nothing is granted here: the caller grants on true.
+    shop->Purchase(item, [this, result](const ShopItemData& bought, SDKPurchaseResult outcome) {
+        const auto tell = [&result](bool success) {
+            if (result) {
+                result(success);
+            }
+        };
+        switch (outcome) {
+        case SDKPurchaseResult::ePurchaseResult_Success:
+        case SDKPurchaseResult::ePurchaseResult_RestoreSuccess:
+            PurchaseShopItemSuccessNoShop(bought);
+            tell(true);
+            break;
+        case SDKPurchaseResult::ePurchaseResult_Purching: break;
+        case SDKPurchaseResult::ePurchaseResult_UserCancelled: tell(false); break;
+        case SDKPurchaseResult::ePurchaseResult_Failure:
+        case SDKPurchaseResult::ePurchaseResult_InitFail:
+        case SDKPurchaseResult::ePurchaseResult_RestoreFailure:
+        case SDKPurchaseResult::ePurchaseResult_UnavailableProduct:
+        case SDKPurchaseResult::ePurchaseResult_Error:
+            PurchaseShopItemFailure(bought);
+            tell(false);
+            break;
+        default:
+            // An answer the store does not name is a failure, as in the shop, so the caller is never left waiting.
+            ShowCommonTip(Text("Shop_Tip_Purchase_Failed"));
+            tell(false);
+            break;
+        }
+    });
+    if (gameCtrl) {
+        gameCtrl->LogController().PurchaseBegin(item);
+    }
+}
+
+void GameViewController::PurchaseShopItemSuccessNoShop(const ShopItemData& item) {
+    HideCommonTip();
+    if (ShopCtrl* shop = gameCtrl ? gameCtrl->Shop() : nullptr) {
+        shop->PurchaseShopItemSuccess(item);
+    }
+}
+
+void GameViewController::RestoreAction(Action<> refresh) {
+    HideCommonTip();
+    ShopCtrl* shop = gameCtrl ? gameCtrl->Shop() : nullptr;
+    const std::optional<ShopItemData> noAds = OfferedNoAdsItem(shop);
+    if (!noAds) {
+        ShowCommonTip(Text("Tip_iap_restore_fail"));
+        return;
+    }
+    shop->Restore(*noAds, [this, refresh](const ShopItemData& restored, SDKPurchaseResult outcome) {
+        switch (outcome) {
+        case SDKPurchaseResult::ePurchaseResult_Success:
+        case SDKPurchaseResult::ePurchaseResult_RestoreSuccess:
+            if (ShopCtrl* owner = gameCtrl ? gameCtrl->Shop() : nullptr) {
+                owner->PurchaseShopItemSuccess(restored);
+            }
+            if (refresh) {
+                refresh();
+            }
+            ShowCommonTip(Text("Tip_iap_restore_success"));
+            break;
+        case SDKPurchaseResult::ePurchaseResult_Purching:
+        case SDKPurchaseResult::ePurchaseResult_UserCancelled: break;
+        default: ShowCommonTip(Text("Tip_iap_restore_fail")); break;
+        }
+    });
+}
+
+void GameViewController::OnClickRestoreInShop() {
+    ShowRestoreMask();
+    ShopCtrl* shop = gameCtrl ? gameCtrl->Shop() : nullptr;
+    const std::optional<ShopItemData> noAds = OfferedNoAdsItem(shop);
+    if (!noAds) {
+        CloseWaitUI();
+        ShowRestoreFailed();
+        return;
+    }
+    shop->Restore(*noAds, [this](const ShopItemData&, SDKPurchaseResult outcome) {
+        Debugger::LogDWarning("Restore result: " + std::string(EnumName(outcome)));
+        if (outcome != SDKPurchaseResult::ePurchaseResult_Success &&
+            outcome != SDKPurchaseResult::ePurchaseResult_RestoreSuccess) {
+            ShowRestoreFailed();
+        }
+        if (PlayerPropertyCtrl* property = gameCtrl ? gameCtrl->PlayerProperty() : nullptr) {
+            property->CleanTempPropertyDic(CleanPropertyCacheType::normal);
+        }
+        CloseWaitUI();
+    });
+}
+
+void GameViewController::ShowNotEnoughCoinUI(int /*itemId*/) {
+    if (gameCtrl && gameCtrl->MainMaxLevel() < kNotEnoughCoinsWindowLevel) {
+        ShowShopUI();
+        return;
+    }
+    auto record = std::make_shared<NotEnoughCoinsUIData>();
+    record->ClickShopCallback = {this, [this] {
+                                     CloseView(GameViewConfigEnum::NotEnoughCoinsUI);
+                                     ShowShopUIWithAction(nullptr);
+                                 }};
+    ShowView(GameViewConfigEnum::NotEnoughCoinsUI, record);
+}
+
+void GameViewController::ShowRemoveAdsSaleUI() {
+    ShowView(GameViewConfigEnum::ShopSaleUI, std::make_shared<ShopUIData>(GetShopUIData()));
 }
 
 void GameViewController::PurchaseShopItemSuccess(const ShopItemData& item, Action<const ShopItemData&> close) {
@@ -113,6 +237,67 @@ void GameViewController::AddItemByShopPurchase(const ShopItemData& item, bool as
     for (const CommonRewardItemData& reward : item.items) {
         property->AddItem(reward.ID, reward.Count, ItemGotSourceType::iap, asTemporary);
     }
+}
+
+void GameViewController::ShowRemoveAdsUI(bool withNoAdsTutor) {
+    ShopCtrl* shop = gameCtrl ? gameCtrl->Shop() : nullptr;
+    auto record = std::make_shared<RemoveAdsUIData>();
+    record->shopItemData = OfferedNoAdsItem(shop);
+    record->withNoAdsTutor = withNoAdsTutor;
+    if (record->shopItemData) {
+        record->OnPurchaseAction = {this, [this, item = *record->shopItemData](Action<bool> result) {
+                                        ShopItemData bought = item;
+                                        bought.position = "remove_ads";
+                                        StartPurchaseNoShop(bought, std::move(result));
+                                    }};
+    }
+    ShowView(GameViewConfigEnum::RemoveAdsUI, record);
+}
+
+void GameViewController::TryShowRVForFreeCoin(Action<> close) {
+    const AdsCtrl* ads = Ads();
+    ShowFreeCoinsUI(ads ? ads->GetRewardVideoCoin() : 0, RVAdsSourceType::rv_ingame, std::move(close));
+}
+
+void GameViewController::ShowFreeCoinsUI(int coins, RVAdsSourceType source, Action<> close) {
+    auto record = std::make_shared<FreeCoinsUIData>();
+    record->CoinCount = coins;
+    record->sourceType = source;
+    record->closeViewAction = std::move(close);
+    record->clickWatchAd = {this, &GameViewController::ClickWatchAd};
+    record->FlyCoinAction = {
+        this, [this](Node* start, int amount, Action<> landed) { FlyCoins(start, amount, std::move(landed)); }};
+    ShowView(GameViewConfigEnum::FreeCoinsUI, record);
+}
+
+void GameViewController::ClickWatchAd(const std::shared_ptr<FreeCoinsUIData>& record) {
+    if (!record) {
+        return;
+    }
+    ShowRewardVideoAd(record->sourceType,
+                      {this, [this, record](RewardVideoStatus status) {
+                           if (status != RewardVideoStatus::Successful) {
+                               return;
+                           }
+                           if (gameCtrl) {
+                               gameCtrl->LogController().CreateRandomSourceId();
+                           }
+                           // Granted first as temporary coins, which the flight commits as it lands.
+                           if (PlayerPropertyCtrl* property = gameCtrl ? gameCtrl->PlayerProperty() : nullptr) {
+                               property->AddItem(ItemHelper::Coin, record->CoinCount,
+                                                 GetItemGotType(record->sourceType), true);
+                           }
+                           if (record->FlyCoinAction && record->flyCoinTransform) {
+                               record->FlyCoinAction(record->flyCoinTransform.Get(), record->CoinCount, nullptr);
+                           } else if (PlayerPropertyCtrl* property = gameCtrl ? gameCtrl->PlayerProperty() : nullptr) {
+                               property->CleanTempPropertyDic(CleanPropertyCacheType::normal);
+                           }
+                           CloseView(GameViewConfigEnum::FreeCoinsUI);
+                       }});
+}
+
+ItemGotSourceType GameViewController::GetItemGotType(RVAdsSourceType source) {
+    return source == RVAdsSourceType::rv_ingame ? ItemGotSourceType::game_rv : ItemGotSourceType::exitshop_rv;
 }
 
 } // namespace Velmora
