@@ -15,6 +15,7 @@
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/MiniGamePuzzleUIData.h"
 #include "ui/data/ProfileUIData.h"
+#include "ui/data/PromotionUIData.h"
 #include "ui/data/RvLoadingUIData.h"
 #include "ui/data/ShopUIData.h"
 #include "ui/data/StartupUIData.h"
@@ -178,6 +179,18 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
             };
         }
         return record;
+    }
+    // The starter pack as the time-limited offer, bought through the running store.
+    case GameViewConfigEnum::PromotionTimeLimePackUI: {
+        ShopCtrl* shop = GameCtrl::Instance() ? GameCtrl::Instance()->Shop() : nullptr;
+        if (shop) {
+            shop->GetAllShopItemData();
+        }
+        const std::optional<ShopItemData> starter = shop ? shop->GetShopItemData(2) : std::nullopt;
+        if (!starter) {
+            return {};
+        }
+        return GameViewController::Instance().MakePromotionTimeLimitPackUIData(*starter, IAPType::Starter);
     }
     case GameViewConfigEnum::RvLoadFailUI:
     case GameViewConfigEnum::ScoreDescUI:

@@ -47,6 +47,8 @@ struct CommonRewardItemData;
 
 struct BallRewardDialogUIData;
 struct FreeCoinsUIData;
+enum class IAPType : int;
+struct PromotionTimeLimitPackUIData;
 struct GuideStepData;
 struct HomeUIData;
 struct ShopItemData;
@@ -152,6 +154,10 @@ public:
     void ShowRemoveAdsSaleUI();
     /// The remove-ads offer (4), whose buy button buys it outside the shop.
     void ShowRemoveAdsUI(bool withNoAdsTutor);
+    /// The time-limited pack (5) of a product; its purchase runs as in the shop, and the claim flies the coins.
+    void ShowPromotionTimeLimitPackUI(const ShopItemData& item, IAPType packType);
+    std::shared_ptr<PromotionTimeLimitPackUIData> MakePromotionTimeLimitPackUIData(const ShopItemData& item,
+                                                                                   IAPType packType);
     /// The free-coins offer for a video, with the amount a video pays in a level.
     void TryShowRVForFreeCoin(Action<> close);
     void ShowFreeCoinsUI(int coins, RVAdsSourceType source, Action<> close);
@@ -241,7 +247,9 @@ public:
     void ShowScoreDescUI();
     /// The notice that no video came (20); OK runs `okAction`.
     void ShowRVFail(Action<> okAction);
-    // The update notice's buttons report to the analytics.
+    /// The update notice with Later and Update; nothing in play asks for it yet.
+    void ShowUpdateNotice();
+    // The update notice's buttons: closed or put off, it waits for its next turn; each reports to the analytics.
     void CloseUpdateNotice();
     void LaterUpdateNotice();
     void TryUpdate();

@@ -5,8 +5,10 @@
 #include "engine/core/Clock.h"
 #include "home/views/FlyItemType.h"
 #include "play/GameCtrl.h"
+#include "services/logic/GameLogController.h"
 #include "services/logic/PlatformManager.h"
 #include "ui/controller/GameViewController.h"
+#include "utils/Debugger.h"
 
 namespace Velmora {
 
@@ -33,7 +35,12 @@ DailyBonusDialogData GameViewController::MakeDailyBonusDialogData() {
 }
 
 void GameViewController::ShowDailyRewardUI() {
+    Debugger::LogD("show daily reward");
     ShowView(GameViewConfigEnum::DailyBonusDialog, MakeDailyBonusDialogData());
+    if (gameCtrl) {
+        gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_daily_reward_open);
+        gameCtrl->LogController().OnRvActionInSpecialPos(RvAdsSpecialPos::daily_rewards, RvAdsAction::open);
+    }
 }
 
 bool GameViewController::TryAutoShowDailyRewardUI() {

@@ -1,5 +1,7 @@
 // The shop's openers and the purchase entry: the shop window's taps and purchases made elsewhere reach the store
 // through the shop controller and come back here to be booked, granted and shown.
+#include <algorithm>
+
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "economy/logic/ShopCtrl.h"
@@ -9,6 +11,7 @@
 #include "services/logic/PlatformManager.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/FreeCoinsUIData.h"
+#include "ui/data/PromotionUIData.h"
 #include "ui/data/ShopUIData.h"
 #include "utils/Debugger.h"
 
@@ -298,6 +301,32 @@ void GameViewController::ClickWatchAd(const std::shared_ptr<FreeCoinsUIData>& re
 
 ItemGotSourceType GameViewController::GetItemGotType(RVAdsSourceType source) {
     return source == RVAdsSourceType::rv_ingame ? ItemGotSourceType::game_rv : ItemGotSourceType::exitshop_rv;
+}
+
+void GameViewController::ShowPromotionTimeLimitPackUI(const ShopItemData& item, IAPType packType) {
+    ShowView(GameViewConfigEnum::PromotionTimeLimePackUI, MakePromotionTimeLimitPackUIData(item, packType));
+}
+
+std::shared_ptr<PromotionTimeLimitPackUIData>
+GameViewController::MakePromotionTimeLimitPackUIData(const ShopItemData& item, IAPType packType) {
+    auto record = std::make_shared<PromotionTimeLimitPackUIData>();
+    record->timeLimitData = item;
+    // Only the starter pack has a look of its own; every other kind shows as the double pack.
+    record->packType = packType == IAPType::DoublePackage ? IAPType::DoublePackage : IAPType::Starter;
+    record->OnPurchaseAction = {
+        this, [this, item](std::string key, PurchaseLocationType location, Action<bool, std::string> result) {
+            ShopItemData bought = item;
+            bought.position = std::string(EnumName(location));
+            StartPurchase(bought, {this, [result, key](bool success) { result ? result(success, key) : void(); }},
+                          // The reward window's claim flies the coins, which commits what the purchase granted.
+                          {this, [this](const ShopItemData& granted) {
+                               const auto coin = std::find_if(
+                                   granted.items.begin(), granted.items.end(),
+                                   [](const CommonRewardItemData& reward) { return reward.ID == ItemHelper::Coin; });
+                               FlyCoins(nullptr, coin == granted.items.end() ? 0 : coin->Count, nullptr);
+                           }});
+        }};
+    return record;
 }
 
 } // namespace Velmora

@@ -7,6 +7,7 @@
 #include "data/config/TextConfigManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "home/logic/UserSystemSettingsCtrl.h"
 #include "home/views/CommonTipMgr.h"
 #include "play/GameCtrl.h"
 #include "play/PreloadCtrl.h"
@@ -14,6 +15,7 @@
 #include "services/logic/OutsideServices.h"
 #include "services/logic/PlatformManager.h"
 #include "services/logic/UrlOpener.h"
+#include "tools/views/update/UpdateNoticeUIData.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/StartupUIData.h"
@@ -322,14 +324,32 @@ void GameViewController::RefreshSettingUI() {
 
 // ---- The update notice ----
 
+void GameViewController::ShowUpdateNotice() {
+    const TextConfigManager& texts = TextConfigManager::Instance();
+    UpdateNoticeUIData record;
+    record.TitleInfo = texts.GetText("UpdateNotice_Title");
+    record.ContentInfo = texts.GetText("UpdateNotice_Content");
+    record.ButtonInfo = {{texts.GetText("UpdateNotice_Later_Button"), {this, &GameViewController::LaterUpdateNotice}},
+                         {texts.GetText("UpdateNotice_Update_Button"), {this, &GameViewController::TryUpdate}}};
+    record.CloseAction = {this, &GameViewController::CloseUpdateNotice};
+    ShowView(GameViewConfigEnum::UpdateNoticeUI, std::move(record));
+}
+
 void GameViewController::CloseUpdateNotice() {
     if (gameCtrl) {
+        // Closed or put off, the notice waits for its next turn.
+        if (UserSystemSettingsCtrl* versions = gameCtrl->GetUserSystemSettingsCtrl()) {
+            versions->ShowVersionUpgradeTipsNoAgree();
+        }
         gameCtrl->LogController().CloseUpgradeView();
     }
 }
 
 void GameViewController::LaterUpdateNotice() {
     if (gameCtrl) {
+        if (UserSystemSettingsCtrl* versions = gameCtrl->GetUserSystemSettingsCtrl()) {
+            versions->ShowVersionUpgradeTipsNoAgree();
+        }
         gameCtrl->LogController().LaterShowUpgradeView();
     }
 }
