@@ -141,6 +141,9 @@ public:
     /// The failure tip: "Shop_Tip_Purchase_Failed" online, "Shop_No_Internet" offline.
     void PurchaseShopItemFailure(const ShopItemData& item);
     void AddItemByShopPurchase(const ShopItemData& item, bool asTemporary);
+    /// The store's answer as `PurchaseReactionOf` reads it: `granted` on a success, a tip on a failure, and `result`
+    /// told for every answer but a wait.
+    void RunPurchase(const ShopItemData& item, Action<bool> result, Action<const ShopItemData&> granted);
     /// Books a purchase made outside the shop; the caller grants what it bought.
     void PurchaseShopItemSuccessNoShop(const ShopItemData& item);
     /// Restores the remove-ads purchase with a tip either way; `refresh` runs after a restore that came back.

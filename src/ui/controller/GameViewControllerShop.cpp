@@ -66,74 +66,41 @@ ShopUIData GameViewController::GetShopUIData() {
 
 void GameViewController::StartPurchase(const ShopItemData& item, Action<bool> result,
                                        Action<const ShopItemData&> close) {
-    HideCommonTip();
-    ShopCtrl* shop = gameCtrl ? gameCtrl->Shop() : nullptr;
-    if (!shop) {
-        result(false);
-        return;
-    }
-    shop->Purchase(item, [this, result, close](const ShopItemData& bought, SDKPurchaseResult outcome) {
-        switch (outcome) {
-        case SDKPurchaseResult::ePurchaseResult_Success:
-        case SDKPurchaseResult::ePurchaseResult_RestoreSuccess:
-            PurchaseShopItemSuccess(bought, close);
-            result(true);
-            break;
-        case SDKPurchaseResult::ePurchaseResult_Purching: break;
-        case SDKPurchaseResult::ePurchaseResult_UserCancelled: result(false); break;
-        case SDKPurchaseResult::ePurchaseResult_Failure:
-        case SDKPurchaseResult::ePurchaseResult_InitFail:
-        case SDKPurchaseResult::ePurchaseResult_RestoreFailure:
-        case SDKPurchaseResult::ePurchaseResult_UnavailableProduct:
-        case SDKPurchaseResult::ePurchaseResult_Error:
-            PurchaseShopItemFailure(bought);
-            result(false);
-            break;
-        default:
-            ShowCommonTip(Text("Shop_Tip_Purchase_Failed"));
-            result(false);
-            break;
-        }
-    });
-    if (gameCtrl) {
-        gameCtrl->LogController().PurchaseBegin(item);
-    }
+    RunPurchase(item, std::move(result),
+                {this, [this, close](const ShopItemData& bought) { PurchaseShopItemSuccess(bought, close); }});
 }
 
 void GameViewController::StartPurchaseNoShop(const ShopItemData& item, Action<bool> result) {
+    // Nothing is granted here: the caller grants on true.
+    RunPurchase(item, std::move(result), {this, &GameViewController::PurchaseShopItemSuccessNoShop});
+}
+
+void GameViewController::RunPurchase(const ShopItemData& item, Action<bool> result,
+                                     Action<const ShopItemData&> granted) {
     HideCommonTip();
+    const auto tell = [result](bool success) {
+        if (result) {
+            result(success);
+        }
+    };
     ShopCtrl* shop = gameCtrl ? gameCtrl->Shop() : nullptr;
     if (!shop) {
-        if (result) {
-            result(false);
-        }
+        tell(false);
         return;
     }
-    // Nothing is granted here: the caller grants on true.
-    shop->Purchase(item, [this, result](const ShopItemData& bought, SDKPurchaseResult outcome) {
-        const auto tell = [&result](bool success) {
-            if (result) {
-                result(success);
-            }
-        };
-        switch (outcome) {
-        case SDKPurchaseResult::ePurchaseResult_Success:
-        case SDKPurchaseResult::ePurchaseResult_RestoreSuccess:
-            PurchaseShopItemSuccessNoShop(bought);
+    shop->Purchase(item, [this, tell, granted](const ShopItemData& bought, SDKPurchaseResult outcome) {
+        switch (PurchaseReactionOf(outcome)) {
+        case PurchaseReaction::Grant:
+            granted(bought);
             tell(true);
             break;
-        case SDKPurchaseResult::ePurchaseResult_Purching: break;
-        case SDKPurchaseResult::ePurchaseResult_UserCancelled: tell(false); break;
-        case SDKPurchaseResult::ePurchaseResult_Failure:
-        case SDKPurchaseResult::ePurchaseResult_InitFail:
-        case SDKPurchaseResult::ePurchaseResult_RestoreFailure:
-        case SDKPurchaseResult::ePurchaseResult_UnavailableProduct:
-        case SDKPurchaseResult::ePurchaseResult_Error:
+        case PurchaseReaction::Wait: break;
+        case PurchaseReaction::Cancelled: tell(false); break;
+        case PurchaseReaction::Failed:
             PurchaseShopItemFailure(bought);
             tell(false);
             break;
-        default:
-            // An answer the store does not name is a failure, as in the shop, so the caller is never left waiting.
+        case PurchaseReaction::Unknown:
             ShowCommonTip(Text("Shop_Tip_Purchase_Failed"));
             tell(false);
             break;
