@@ -148,6 +148,13 @@ def main(program, shots=None):
         second = read_save(folder, "IAPSave")
         if second.get("payTimes") != 2 or second.get("firstPayDateTime") != first.get("firstPayDateTime"):
             faults.append(f"a second purchase turns IAPSave from {first} into {second}")
+        # The store's record of purchases shares the data directory with the game's own small records: a restart
+        # reads both, and keeps neither aside.
+        game = Game(program, folder)
+        game.ask("until HomeUI 30")
+        faults += game.faults + game.end()
+        if list(Path(folder).glob("store.json.unreadable*")):
+            faults.append("the store's record of purchases was put aside as unreadable")
         if faults:
             print("\n".join(faults))
             return 1

@@ -50,7 +50,8 @@ KeyValueStore& KeyValueStore::Default() {
     const std::filesystem::path& directory = Files::DataDirectory();
     if (!holder.store || holder.directory != directory) {
         holder.directory = directory;
-        holder.store.emplace(directory / "store.json");
+        // A name of its own: other records in the data directory must not be read as this one.
+        holder.store.emplace(directory / "keyvalues.json");
     }
     return *holder.store;
 }
