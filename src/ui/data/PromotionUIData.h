@@ -27,4 +27,9 @@ struct PromotionTimeLimitPackUIData {
     Action<> CloseView;
 };
 
+/// The store-page purchase queue's record: how to buy a product by its key.
+struct PromotionIAPUIData {
+    PromotionPurchase OnPurchaseAction;
+};
+
 } // namespace Velmora
