@@ -115,6 +115,7 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         return GameViewController::Instance().GetMiniGamePuzzleUIData();
     }
     case GameViewConfigEnum::ShopUI:
+    case GameViewConfigEnum::ShopSaleUI:
         return std::make_shared<ShopUIData>(GameViewController::Instance().GetShopUIData());
     case GameViewConfigEnum::ShopRewardDialog: {
         auto record = std::make_shared<ShopRewardUIData>();
@@ -191,6 +192,13 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
             return {};
         }
         return GameViewController::Instance().MakePromotionTimeLimitPackUIData(*starter, IAPType::Starter);
+    }
+    case GameViewConfigEnum::NotEnoughCoinsUI: {
+        MessageDialogUIData record;
+        record.TitleInfo = Text("NotEnoughCoins_Title");
+        record.ContentInfo = Text("NotEnoughCoins_Content");
+        record.ButtonInfo = {{Text("NotEnoughCoins_Shop_Button"), [] { GameViewController::Instance().ShowShopUI(); }}};
+        return record;
     }
     case GameViewConfigEnum::RvLoadFailUI:
     case GameViewConfigEnum::ScoreDescUI:

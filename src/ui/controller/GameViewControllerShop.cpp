@@ -11,6 +11,7 @@
 #include "services/logic/PlatformManager.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/FreeCoinsUIData.h"
+#include "ui/data/MessageDialogUIData.h"
 #include "ui/data/PromotionUIData.h"
 #include "ui/data/ShopUIData.h"
 #include "utils/Debugger.h"
@@ -172,12 +173,13 @@ void GameViewController::ShowNotEnoughCoinUI(int /*itemId*/) {
         ShowShopUI();
         return;
     }
-    auto record = std::make_shared<NotEnoughCoinsUIData>();
-    record->ClickShopCallback = {this, [this] {
-                                     CloseView(GameViewConfigEnum::NotEnoughCoinsUI);
-                                     ShowShopUIWithAction(nullptr);
-                                 }};
-    ShowView(GameViewConfigEnum::NotEnoughCoinsUI, record);
+    const TextConfigManager& texts = TextConfigManager::Instance();
+    MessageDialogUIData record;
+    record.TitleInfo = texts.GetText("NotEnoughCoins_Title");
+    record.ContentInfo = texts.GetText("NotEnoughCoins_Content");
+    // The button closes the notice, then the shop opens.
+    record.ButtonInfo.push_back({texts.GetText("NotEnoughCoins_Shop_Button"), {this, [this] { ShowShopUI(); }}});
+    ShowView(GameViewConfigEnum::NotEnoughCoinsUI, std::move(record));
 }
 
 void GameViewController::ShowRemoveAdsSaleUI() {

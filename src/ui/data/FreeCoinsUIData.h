@@ -23,11 +23,6 @@ struct FreeCoinsUIData {
     Action<> closeViewAction;
 };
 
-/// The not-enough-coins notice: its one button leads to the shop.
-struct NotEnoughCoinsUIData {
-    Action<> ClickShopCallback;
-};
-
 /// The remove-ads offer: the remove-ads product, whose price the buy button shows.
 struct RemoveAdsUIData {
     std::optional<ShopItemData> shopItemData;
