@@ -1,18 +1,20 @@
 #!/usr/bin/env python3
-"""Refuses the remove-ads offer once, then buys in the shop by taps through the store stand-in, steering its answer before each tap, and checks after each
-that the shop still takes input: a cancel shows no tip; a decline shows "the purchase did not go through"; with no
-network the tap shows "no internet" and sends nothing to the store; a store that never answers leaves the screen
-free after 5 s; remove-ads bought shows its reward window once, leaves the shop without its row, and books
-`HasPurchaseNoAds` and `payTimes` 1 in "IAPSave"; a second purchase leaves `firstPayDateTime` as it was. With a
-folder as the second argument, it leaves its screenshots there."""
+"""Refuses the remove-ads offer once, then buys in the shop by taps through the store stand-in, steering its
+answer before each tap, and checks after each that the shop still takes input: a cancel shows no tip; a decline
+shows "the purchase did not go through"; with no network the tap shows "no internet" and sends nothing to the
+store; a store that never answers leaves the screen free after 5 s; remove-ads bought shows its reward window once,
+leaves the shop without its row, and books `HasPurchaseNoAds` and `payTimes` 1 in "IAPSave"; a pack then pays its
+coins once, also across a restart, and leaves `firstPayDateTime` as it was. With a folder as the second argument,
+it leaves its screenshots there."""
 
 import base64
+import csv
 import json
 import sys
 import tempfile
 from pathlib import Path
 
-from playtest_home import Game, win_and_go_home
+from playtest_home import Game, coins, win_and_go_home
 from playtest_level import CONTENT, words
 
 FAILED = "The purchase did not go through. You have not been charged."
@@ -32,6 +34,16 @@ def read_save(folder, name):
     plain = [(word - key[i % len(key)]) % 0xFFFFFFFF for i, word in enumerate(shifted)]
     data = b"".join(word.to_bytes(4, "little") for word in plain[:-1])[: plain[-1]]
     return json.loads(data)
+
+
+def pack_coins(sort_id):
+    """The coins a product of the shop table gives."""
+    with open(CONTENT / "tables" / "ShopConfig.csv", newline="") as table:
+        for row in csv.DictReader(table):
+            if int(row["SortId"]) == sort_id:
+                rewards = dict(item.split("-") for item in row["ItemList"].split("|"))
+                return int(rewards.get("20001", 0))
+    return -1
 
 
 def journal(folder, op):
@@ -139,11 +151,14 @@ def main(program, shots=None):
             faults.append(f"after remove-ads IAPSave holds {first}")
 
         game.ask("wait 1")
+        before = coins(game.ask("texts"))
         game.ask(f"tap {PACK}")
         game.ask("until ShopRewardDialog 10")
+        shown = coins(game.ask("texts"))
         game.ask("tap ShopRewardDialog/Window/Panel/Content/Confirm")
         game.ask("wait 3")
         shop_takes_input(game, faults, "a pack")
+        after = coins(game.ask("texts"))
         faults += game.faults + game.end()
         second = read_save(folder, "IAPSave")
         if second.get("payTimes") != 2 or second.get("firstPayDateTime") != first.get("firstPayDateTime"):
@@ -152,7 +167,14 @@ def main(program, shots=None):
         # reads both, and keeps neither aside.
         game = Game(program, folder)
         game.ask("until HomeUI 30")
+        game.ask("wait 2")
+        again = coins(game.ask("texts"))
         faults += game.faults + game.end()
+        # The pack's coins land once: the bar holds them after the claim, and a restart delivers nothing again.
+        packs = [int(id) for id in second.get("purchasedItems", {}) if id not in first.get("purchasedItems", {})]
+        paid = pack_coins(packs[0]) if len(packs) == 1 else -1
+        if not (after - before == paid and after == again and shown <= after):
+            faults.append(f"the pack's {paid} coins: {before} before, {after} after the claim, {again} after a restart")
         if list(Path(folder).glob("store.json.unreadable*")):
             faults.append("the store's record of purchases was put aside as unreadable")
         if faults:
