@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Opens every row of the settings window by taps, at home after the first win, where the ad network asks for
-consent: statistics and best scores open their windows, support opens the chat, the consent row asks the network
+consent: each switch flips its own setting (the music following the sound), statistics and best scores open their windows, support opens the chat, the consent row asks the network
 for its form again, thirty taps on the hidden corner bring up the debug panel's code pad, and the quit row asks
 before quitting. The resource version reads "resVer 0" without a remote file. Started again outside the consent
 region, the consent row is gone. With a folder as the second argument, it leaves its screenshots there."""
@@ -11,6 +11,7 @@ import tempfile
 from pathlib import Path
 
 from playtest_home import Game, win_and_go_home
+from playtest_shop import read_save
 
 
 def journal(folder, op):
@@ -61,6 +62,27 @@ def main(program, shots=None):
         for row in ("Consent", "Quit", "Statistics", "HighScore", "Chat", "Privacy", "Help", "Language", "BackDoor"):
             if f"/{row}'" not in paths:
                 faults.append(f"no {row} row at home in the consent region")
+
+        # Each switch flips its own setting and nothing else; at home the draw switch flips at once with its tip.
+        game.ask("away 1")
+        was = read_save(folder, "PlayerSettingSave")
+        switches = {"Sound": "SoundState", "DrawThree": "IsDraw3", "Hand": "IsRightHanded", "Timer": "IsShowTimer",
+                    "AutoHint": "IsAutoHintEnable", "QuickPlay": "IsQuickPlayForCollect"}
+        open_settings(game)
+        tips = set()
+        for row in switches:
+            game.ask(f"tap {row}/Switch")
+            game.ask("wait 0.3")
+            tips.update(game.ask("texts").get("texts", []))
+        game.ask("away 1")
+        now = read_save(folder, "PlayerSettingSave")
+        flipped = {field for field in was if was[field] != now.get(field)}
+        # The music follows the sound, whatever it was.
+        expected = set(switches.values()) | ({"MusicState"} if was.get("MusicState") == was.get("SoundState") else set())
+        if flipped != expected or now.get("MusicState") != now.get("SoundState"):
+            faults.append(f"the switches changed {sorted(flipped)} of {was}")
+        if "Your next deal uses the new draw" not in tips:
+            faults.append("the draw switch at home shows no tip")
 
         opens(game, faults, "Statistics", "PersonalCenterUI", out)
         opens(game, faults, "HighScore", "HighScoreUI", out)
