@@ -2,6 +2,7 @@
 
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "ui/data/TvUIBaseData.h"
 #include "ui/window/UIUtil.h"
 #include "utils/Debugger.h"
 #include "utils/GameUtils.h"
@@ -34,6 +35,14 @@ void FreeCoinsUI::OnWatchClicked() {
     if (record && record->clickWatchAd) {
         record->clickWatchAd(record);
     }
+}
+
+void FreeCoinsUI::DoAndroidBack() {
+    const bool closes = !GetCurrentButtonLockState() && TvUiMgrData() && TvUiMgrData()->canResponseToAndroidBack;
+    if (closes && record && record->closeViewAction) {
+        record->closeViewAction();
+    }
+    UIDialogBase::DoAndroidBack();
 }
 
 void FreeCoinsUI::OnCloseClicked() {

@@ -16,6 +16,8 @@ class Label;
 class FreeCoinsUI : public UIDialogBase {
 public:
     void InitExternalData(const std::any& data) override;
+    /// The back key closes as the close button does, with the record's close action.
+    void DoAndroidBack() override;
     void OnWatchClicked();
 
     Handle<Label> coinText;
