@@ -265,6 +265,13 @@ void SettingUI::SetButtonClickAreaState(bool enabled) {
     }
 }
 
+void SettingUI::BeforeClose() {
+    UIWindowBase::BeforeClose();
+    if (GameViewController::HasInstance()) {
+        GameViewController::Instance().HideCommonTip();
+    }
+}
+
 void SettingUI::CloseView() {
     SetButtonClickAreaState(false);
     if (uiData && uiData->CloseAction) {

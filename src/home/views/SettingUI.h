@@ -35,6 +35,8 @@ class SettingUI : public UIWindowBase {
 public:
     void InitExternalData(const std::any& data) override;
     void UIInit() override;
+    /// However it closes, the floating tip of a switch goes with it.
+    void BeforeClose() override;
     void CloseView() override;
     void LockAllButton() override;
     void UnLockAllButton() override;
