@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Opens every row of the settings window by taps, at home after the first win, where the ad network asks for
-consent: each switch flips its own setting (the music following the sound), statistics and best scores open their windows, support opens the chat, the consent row asks the network
-for its form again, thirty taps on the hidden corner bring up the debug panel's code pad, and the quit row asks
-before quitting. The resource version reads "resVer 0" without a remote file. Started again outside the consent
-region, the consent row is gone. With a folder as the second argument, it leaves its screenshots there."""
+consent: each switch flips its own setting (the music following the sound), statistics and best scores open their
+windows, support opens the chat, the consent row asks the network for its form again, thirty taps on the hidden
+corner bring up the debug panel's code pad, and the quit row asks before quitting. The resource version reads
+"resVer 0" without a remote file; with no privacy address there is no privacy link. Started again outside the
+consent region, the consent row is gone. With a folder as the second argument, it leaves its screenshots there."""
 
 import json
 import sys
@@ -59,9 +60,12 @@ def main(program, shots=None):
         if "resVer 0" not in texts.get("texts", []) or texts.get("clipped"):
             faults.append(f"the settings show {texts}")
         paths = str(game.ask("targets"))
-        for row in ("Consent", "Quit", "Statistics", "HighScore", "Chat", "Privacy", "Help", "Language", "BackDoor"):
+        for row in ("Consent", "Quit", "Statistics", "HighScore", "Chat", "Help", "Language", "BackDoor"):
             if f"/{row}'" not in paths:
                 faults.append(f"no {row} row at home in the consent region")
+        # The shipped feature table holds no privacy address, and a link that opens nothing is not offered.
+        if "/Privacy'" in paths:
+            faults.append("the privacy link shows without an address to open")
 
         # Each switch flips its own setting and nothing else; at home the draw switch flips at once with its tip.
         game.ask("away 1")

@@ -180,6 +180,10 @@ void SettingUI::BindEvent() {
     if (cmpRow) {
         cmpRow->SetActive(record->ShowCmp);
     }
+    // A link that could open nothing is not offered.
+    if (btnPrivacy) {
+        btnPrivacy->GetNode().SetActive(record->ShowPrivacy);
+    }
     if (quitRow) {
         quitRow->SetActive(record->ShowQuitGame);
     }

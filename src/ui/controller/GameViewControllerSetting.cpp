@@ -27,6 +27,7 @@ void GameViewController::ShowSettingUI() {
         PlatformManager::GetSDKType() == DistChannel::Apple ? FeatureConfigEnum::AppConfig_VersionApple
                                                             : FeatureConfigEnum::AppConfig_VersionGoogle);
     record->ShowCmp = MediationIsGDPR();
+    record->ShowPrivacy = gameCtrl && IsWebAddress(gameCtrl->GetPrivateUrl());
     const FeatureOtaStateData ota = FeatureConfigOtaMgr::Instance().GetCurrentOtaStateData();
     record->otaVerCode = ota.otaVerCode;
     record->otaIsClientSupport = ota.isClientSupport;

@@ -20,6 +20,8 @@ struct SettingUIData {
     bool ShowQuitGame = false;
     /// The consent row shows: the ad network places the player where ads need consent first.
     bool ShowCmp = false;
+    /// The privacy button shows: the privacy address is a web address that can be opened.
+    bool ShowPrivacy = false;
     std::string VersionInfo;
     int otaVerCode = 0;
     bool otaIsClientSupport = false;
