@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -355,6 +356,10 @@ public:
 
     /// The seven-day bonus window (114), with the video that doubles a day's coins.
     void ShowDailyRewardUI();
+    /// Claims today's bonus once a day (a fish day through the video kind), commits what was pending and tells
+    /// "ui_daily_reward_fly_coin" and "..._diamond" the amounts; the window claims by itself, so nothing calls it yet.
+    void ClaimDailyReward(bool byVideo);
+    void FlyDailyRewardItem(const std::map<int, CommonRewardItemData>& rewards);
     /// The home queue's daily bonus step: opens the window by itself once a local day, while unlocked and a claim
     /// waits; true when it opened.
     bool TryAutoShowDailyRewardUI();
