@@ -19,10 +19,12 @@
 #include "ui/data/BetUIData.h"
 #include "ui/data/ChapterUIData.h"
 #include "ui/data/CommonSystemFlowUIData.h"
+#include "ui/data/FreeCoinsUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/MiniGamePuzzleUIData.h"
 #include "ui/data/MiniGameRaceUIData.h"
 #include "ui/data/ProfileUIData.h"
+#include "ui/data/PromotionUIData.h"
 #include "ui/data/RvLoadingUIData.h"
 #include "ui/data/ShopUIData.h"
 #include "ui/data/StarRankUIData.h"
@@ -130,6 +132,7 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         return GameViewController::Instance().GetMiniGamePuzzleUIData();
     }
     case GameViewConfigEnum::ShopUI:
+    case GameViewConfigEnum::ShopSaleUI:
         return std::make_shared<ShopUIData>(GameViewController::Instance().GetShopUIData());
     case GameViewConfigEnum::ShopRewardDialog: {
         auto record = std::make_shared<ShopRewardUIData>();
@@ -341,6 +344,67 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         record.finalRank = 3;
         record.finalRewards = 500;
         record.finalStarNum = 26;
+        return record;
+    }
+    // Ad offers and system messages: the records their openers build, bound to the running game.
+    case GameViewConfigEnum::FreeCoinsUI: {
+        auto record = std::make_shared<FreeCoinsUIData>();
+        record->CoinCount = 50;
+        record->clickWatchAd = [](std::shared_ptr<FreeCoinsUIData> offer) {
+            GameViewController::Instance().ClickWatchAd(offer);
+        };
+        record->FlyCoinAction = [](Node* start, int amount, Action<> landed) {
+            GameViewController::Instance().FlyCoins(start, amount, std::move(landed));
+        };
+        return record;
+    }
+    case GameViewConfigEnum::RemoveAdsUI: {
+        auto record = std::make_shared<RemoveAdsUIData>();
+        ShopCtrl* shop = GameCtrl::Instance() ? GameCtrl::Instance()->Shop() : nullptr;
+        if (shop) {
+            shop->GetAllShopItemData();
+            record->shopItemData = shop->GetNoAdsItem();
+        }
+        if (record->shopItemData) {
+            record->OnPurchaseAction = [item = *record->shopItemData](Action<bool> result) {
+                GameViewController::Instance().StartPurchaseNoShop(item, std::move(result));
+            };
+        }
+        return record;
+    }
+    // The starter pack as the time-limited offer, bought through the running store.
+    case GameViewConfigEnum::PromotionTimeLimePackUI: {
+        ShopCtrl* shop = GameCtrl::Instance() ? GameCtrl::Instance()->Shop() : nullptr;
+        if (shop) {
+            shop->GetAllShopItemData();
+        }
+        const std::optional<ShopItemData> starter = shop ? shop->GetShopItemData(2) : std::nullopt;
+        if (!starter) {
+            return {};
+        }
+        return GameViewController::Instance().MakePromotionTimeLimitPackUIData(*starter, IAPType::Starter);
+    }
+    case GameViewConfigEnum::NotEnoughCoinsUI: {
+        MessageDialogUIData record;
+        record.TitleInfo = Text("NotEnoughCoins_Title");
+        record.ContentInfo = Text("NotEnoughCoins_Content");
+        record.ButtonInfo = {{Text("NotEnoughCoins_Shop_Button"), [] { GameViewController::Instance().ShowShopUI(); }}};
+        return record;
+    }
+    case GameViewConfigEnum::RvLoadFailUI:
+    case GameViewConfigEnum::ScoreDescUI:
+    case GameViewConfigEnum::NotificationTutorialUI: {
+        const bool video = viewID == GameViewConfigEnum::RvLoadFailUI;
+        const bool score = viewID == GameViewConfigEnum::ScoreDescUI;
+        MessageDialogUIData record;
+        record.TitleInfo = Text(video   ? "RV_failed_Title"
+                                : score ? "Message_ScoreDesc_Title"
+                                        : "Message_NotificationTutorial_Title");
+        record.ContentInfo = Text(video   ? "RV_failed_des"
+                                  : score ? "Message_ScoreDesc_Content"
+                                          : "Message_NotificationTutorial_Content");
+        record.ButtonInfo = {
+            {Text(score || video ? "Message_OK_Button" : "Message_NotificationTutorial_Button"), nullptr}};
         return record;
     }
     default: return {};

@@ -19,11 +19,11 @@ OURS = ("HomeUI", "OneByOne", "FlyCoin", "FlyExp", "FlyStar", "FlyDiamond", "can
 
 
 class Game:
-    def __init__(self, program, folder):
+    def __init__(self, program, folder, *extra):
         # The log goes to a file: a full pipe would stall the game while we wait for its answers.
         self.log = tempfile.TemporaryFile(mode="w+")
         self.run = subprocess.Popen(
-            [program, "--data-dir", folder, "--clock", "2026-03-01T10:00:00", "--seed", "3"],
+            [program, "--data-dir", folder, "--clock", "2026-03-01T10:00:00", "--seed", "3", *extra],
             stdin=subprocess.PIPE,
             stdout=subprocess.PIPE,
             stderr=self.log,

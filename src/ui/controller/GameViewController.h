@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ struct DailyChallengeUIData;
 struct CommonRewardItemData;
 
 struct BallRewardDialogUIData;
+struct FreeCoinsUIData;
+enum class IAPType : int;
+struct PromotionTimeLimitPackUIData;
 struct GuideStepData;
 struct HomeUIData;
 struct ShopItemData;
@@ -119,6 +123,10 @@ public:
 
     /// The settings window, its switches bound to the player settings for the mode in play.
     void ShowSettingUI();
+    /// The ad network places the player where ads need consent first; false before the network has started.
+    bool MediationIsGDPR() const;
+    /// The network's consent form again, for a player who answered it once.
+    void LoadAndShowCmpFlow();
 
     // ---- Shop and purchases (GameViewControllerShop.cpp) ----
 
@@ -135,6 +143,33 @@ public:
     /// The failure tip: "Shop_Tip_Purchase_Failed" online, "Shop_No_Internet" offline.
     void PurchaseShopItemFailure(const ShopItemData& item);
     void AddItemByShopPurchase(const ShopItemData& item, bool asTemporary);
+    /// The store's answer as `PurchaseReactionOf` reads it: `granted` on a success, a tip on a failure, and `result`
+    /// told for every answer but a wait.
+    void RunPurchase(const ShopItemData& item, Action<bool> result, Action<const ShopItemData&> granted);
+    /// Books a purchase made outside the shop; the caller grants what it bought.
+    void PurchaseShopItemSuccessNoShop(const ShopItemData& item);
+    /// Restores the remove-ads purchase with a tip either way; `refresh` runs after a restore that came back.
+    void RestoreAction(Action<> refresh);
+    /// The restore behind the wait mask; a failure says so in a message.
+    void OnClickRestoreInShop();
+    /// The shop, or from `kNotEnoughCoinsWindowLevel` on the not-enough-coins notice that leads there.
+    void ShowNotEnoughCoinUI(int itemId);
+    static constexpr int kNotEnoughCoinsWindowLevel = 99999;
+    /// The remove-ads sale (57) over the shop's record.
+    void ShowRemoveAdsSaleUI();
+    /// The remove-ads offer (4), whose buy button buys it outside the shop.
+    void ShowRemoveAdsUI(bool withNoAdsTutor);
+    /// The time-limited pack (5) of a product; its purchase runs as in the shop, and the claim flies the coins.
+    void ShowPromotionTimeLimitPackUI(const ShopItemData& item, IAPType packType);
+    std::shared_ptr<PromotionTimeLimitPackUIData> MakePromotionTimeLimitPackUIData(const ShopItemData& item,
+                                                                                   IAPType packType);
+    /// The free-coins offer for a video, with the amount a video pays in a level.
+    void TryShowRVForFreeCoin(Action<> close);
+    void ShowFreeCoinsUI(int coins, RVAdsSourceType source, Action<> close);
+    /// Plays the offer's video; one watched to the end flies and pays the coins and closes the offer.
+    void ClickWatchAd(const std::shared_ptr<FreeCoinsUIData>& record);
+    /// Where coins from a video came from, for the analytics.
+    static ItemGotSourceType GetItemGotType(RVAdsSourceType source);
 
     // ---- Profile (GameViewControllerProfile.cpp) ----
 
@@ -197,6 +232,36 @@ public:
     static std::string ArrayToUrlValuePair(const std::vector<std::pair<std::string, std::string>>& pairs);
     void ShowNotificationNoticeUI();
     bool DailyRewardFinishTryShowShowNotificationNoticeUI() const { return false; }
+    /// How to turn notifications on in the system; as it closes the game's switch follows the system's.
+    void ShowNotificationTutorialUI();
+    /// The settings' notification switch: a switch turned on that the system refuses leads to the tutorial.
+    void MenuTrySetInGameNotificationState(bool enable);
+    /// Tells an open settings window to read its switches again.
+    void RefreshSettingUI();
+    // Messages with one OK button; the network error shows only while the network is down, and says so.
+    void ShowDailyChallengeMonthTip();
+    bool ShowNetError(Action<> close = nullptr);
+    void ShowSupportError();
+    void ShowSupportClaimed(const std::string& claimTime);
+    /// Asks before restoring the remove-ads purchase.
+    void ShowRestoreConfirm();
+    void ShowRestoreComplete();
+    void ShowRestoreFailed();
+    void ShowPurchaseFailed();
+    void ShowDailyPuzzleLocked();
+    void ShowScoreDescUI();
+    /// The notice that no video came (20); OK runs `okAction`.
+    void ShowRVFail(Action<> okAction);
+    /// The update notice with Later and Update; nothing in play asks for it yet.
+    void ShowUpdateNotice();
+    // The update notice's buttons: closed or put off, it waits for its next turn; each reports to the analytics.
+    void CloseUpdateNotice();
+    void LaterUpdateNotice();
+    void TryUpdate();
+
+    /// A message dialog of `viewID` with a title by key, the message as given and one OK button.
+    void ShowOkMessage(GameViewConfigEnum viewID, std::string_view titleKey, std::string content, bool withClose,
+                       Action<> close = nullptr);
 
     // ---- Ad waits, banner, guide and masks (GameViewControllerAds.cpp) ----
 
@@ -292,6 +357,10 @@ public:
 
     /// The seven-day bonus window (114), with the video that doubles a day's coins.
     void ShowDailyRewardUI();
+    /// Claims today's bonus once a day (a fish day through the video kind), commits what was pending and tells
+    /// "ui_daily_reward_fly_coin" and "..._diamond" the amounts; the window claims by itself, so nothing calls it yet.
+    void ClaimDailyReward(bool byVideo);
+    void FlyDailyRewardItem(const std::map<int, CommonRewardItemData>& rewards);
     /// The home queue's daily bonus step: opens the window by itself once a local day, while unlocked and a claim
     /// waits; true when it opened.
     bool TryAutoShowDailyRewardUI();
