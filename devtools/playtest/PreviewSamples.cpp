@@ -2,6 +2,8 @@
 
 #include "data/config/TextConfigManager.h"
 #include "economy/views/ClaimUIData.h"
+#include "economy/views/CardDeckDetailUI.h"
+#include "economy/views/CollectionInGameUI.h"
 #include "economy/views/DailyBonusDialog.h"
 #include "economy/views/DailyChallengeUI.h"
 #include "engine/core/DateTime.h"
@@ -152,6 +154,9 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         record->getCurrentHeadID = [] { return 31004; };
         return record;
     }
+    // Card cosmetics: the player's own collection, and the third deck's cards.
+    case GameViewConfigEnum::CollectionInGameUI: return GameViewController::Instance().MakeCollectionInGameUIData();
+    case GameViewConfigEnum::CardDeckDetailUI: return GameViewController::Instance().MakeCardDeckDetailUIData(12003);
     default: return {};
     }
 }

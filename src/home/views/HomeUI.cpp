@@ -132,7 +132,7 @@ void HomeUI::DoAndroidBack() {
 
 void HomeUI::SetButtonsEnabled(bool enabled) {
     for (const Handle<Button>& button :
-         {playButton, playerLevelBtn, settingBtn, tankButton, albumButton, fishingButton, freeCoinBtn}) {
+         {playButton, playerLevelBtn, settingBtn, tankButton, albumButton, fishingButton, freeCoinBtn, collectionButton}) {
         if (button) {
             button->interactable = enabled;
         }
@@ -190,8 +190,23 @@ void HomeUI::Refresh() {
     RefreshFreeCoin();
     RefreshBars();
     RefreshDailyEntrances();
+    RefreshCollectionRedPoint();
     if (flyCoinBar) {
         flyCoinBar->RefreshCount(false);
+    }
+}
+
+void HomeUI::RefreshCollectionRedPoint() {
+    if (collectionRedPoint) {
+        collectionRedPoint->SetActive(homeUIData && homeUIData->CheckRedPointInCollectionBtn &&
+                                      homeUIData->CheckRedPointInCollectionBtn());
+    }
+}
+
+void HomeUI::OnClickCollection() {
+    UIUtil::PlayClickSound();
+    if (homeUIData && homeUIData->OnCollectionClicked) {
+        homeUIData->OnCollectionClicked();
     }
 }
 
@@ -243,7 +258,7 @@ Routine HomeUI::PeriodicRefresh() {
 }
 
 std::vector<std::string> HomeUI::ListEventInterests() {
-    return {"FishSceneSwitchReady", "FishSceneSwitchOver"};
+    return {"FishSceneSwitchReady", "FishSceneSwitchOver", "ui_home_flush_collection_red_poing"};
 }
 
 void HomeUI::HandleEvent(EventData& e) {
@@ -251,6 +266,8 @@ void HomeUI::HandleEvent(EventData& e) {
         blockOneByOneOnReveal = true;
     } else if (e.Name() == "FishSceneSwitchOver") {
         blockOneByOneOnReveal = false;
+    } else if (e.Name() == "ui_home_flush_collection_red_poing") {
+        RefreshCollectionRedPoint();
     }
 }
 

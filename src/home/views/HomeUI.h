@@ -77,6 +77,8 @@ public:
     Handle<Button> settingBtn;
     Handle<Button> tankButton;
     Handle<Button> albumButton;
+    Handle<Button> collectionButton;
+    Handle<Node> collectionRedPoint;
     Handle<Button> fishingButton;
     Handle<DailyChallengeButton> dailyChallengeBtn;
     Handle<DailyBonusEntranceUI> dailyBonusEntranceUI;
@@ -86,7 +88,7 @@ public:
     Handle<Node> newDealTip;
     VELMORA_FIELDS(flyCoinBar, flyExpBar, flyStarBar, starCountText, flyItemStartPoint, playButton, playerLevelBtn,
                    settingBtn, tankButton, albumButton, fishingButton, dailyChallengeBtn, freeCoinBtn, freeCoinPoint,
-                   newDealTip, dailyBonusEntranceUI)
+                   newDealTip, dailyBonusEntranceUI, collectionButton, collectionRedPoint)
 
 private:
     void ResetState();
@@ -113,6 +115,8 @@ private:
     void OnClickDailyBonus();
     void OnClickFreeCoin();
     void OnClickCoinBar();
+    void OnClickCollection();
+    void RefreshCollectionRedPoint();
 
     std::shared_ptr<HomeUIData> homeUIData;
     bool isOneByOneProcessed = false;
@@ -125,7 +129,7 @@ private:
     RoutineHandle queueStart;
     RoutineHandle periodicRefresh;
     VELMORA_ACTIONS(OnClickPlay, OnClickPlayerLevel, OnClickSettings, OnClickTank, OnClickAlbum, OnClickFishing,
-                    OnClickDailyChallenge, OnClickFreeCoin)
+                    OnClickDailyChallenge, OnClickFreeCoin, OnClickCollection)
 };
 
 } // namespace Velmora

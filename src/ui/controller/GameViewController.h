@@ -55,6 +55,8 @@ struct BaseCompleteData;
 struct BaseGameUIData;
 struct DailyChallengeDayData;
 struct LevelDealGameLogData;
+struct CardDeckDetailUIData;
+struct CollectionInGameUIData;
 
 /// Progress of the start-up routine: steps done, steps in all.
 using LoadProgress = Action<int, int>;
@@ -342,6 +344,17 @@ public:
     void ShowAlbumFaqUI();
     /// The window of one fish won; a record whose fish has no row opens nothing and runs its close callback.
     void ShowBallRewardDialog(const BallRewardDialogUIData& record);
+
+    // ---- Card cosmetics windows (GameViewControllerCollection.cpp) ----
+
+    /// The collection of decks, backs and win animations, from the home and level screens' collection buttons.
+    void ShowCollectionInGameUI();
+    CollectionInGameUIData MakeCollectionInGameUIData();
+    CardDeckDetailUIData MakeCardDeckDetailUIData(int cardDeckId);
+    /// The 52 cards of one deck.
+    void ShowCardDeckDetailUI(int cardDeckId);
+    /// The red point of both collection buttons.
+    bool CheckRedPointInCollectionBtn() const;
 
     // ---- Window wrappers: the only way the openers reach the window manager ----
 
