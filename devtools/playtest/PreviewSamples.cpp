@@ -1,8 +1,8 @@
 #include "PreviewSamples.h"
 
 #include "data/config/TextConfigManager.h"
-#include "economy/views/ClaimUIData.h"
 #include "economy/views/CardDeckDetailUI.h"
+#include "economy/views/ClaimUIData.h"
 #include "economy/views/CollectionInGameUI.h"
 #include "economy/views/DailyBonusDialog.h"
 #include "economy/views/DailyChallengeUI.h"

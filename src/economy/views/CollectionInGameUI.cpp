@@ -274,8 +274,8 @@ void CollectionAniLayer::Init(const std::string& cardTemplate, const CardDeckCon
             }
             break;
         }
-        BindCard(card, std::make_shared<SolitaireCardData>(static_cast<PokerSuit>(index / 13), index % 13), false,
-                 back, front);
+        BindCard(card, std::make_shared<SolitaireCardData>(static_cast<PokerSuit>(index / 13), index % 13), false, back,
+                 front);
         made->SetActive(true);
         cards.emplace_back(card);
     }
@@ -365,7 +365,11 @@ void CollectionInGameUI::InitExternalData(const std::any& data) {
                            }
                        }},
                       {this, [] {}});
-        coinBar->RefreshCount(false);
+        coinBar->SetWindowBase(this);
+        coinBar->SetCanvasOrder();
+        if (uiData.GetCoinCount) {
+            coinBar->SetCount(uiData.GetCoinCount());
+        }
     }
     for (const Handle<Node>& row : {deckRow, backRow}) {
         if (row) {
@@ -377,11 +381,10 @@ void CollectionInGameUI::InitExternalData(const std::any& data) {
     FillMockTable();
     FillAniCells();
     if (aniLayer) {
-        const CardDeckConfig front = uiData.cardFrontConfig ? uiData.cardFrontConfig().value_or(CardDeckConfig{})
-                                                            : CardDeckConfig{};
-        const CardBackSourceConfig back = uiData.cardBackConfig
-                                              ? uiData.cardBackConfig().value_or(CardBackSourceConfig{})
-                                              : CardBackSourceConfig{};
+        const CardDeckConfig front =
+            uiData.cardFrontConfig ? uiData.cardFrontConfig().value_or(CardDeckConfig{}) : CardDeckConfig{};
+        const CardBackSourceConfig back =
+            uiData.cardBackConfig ? uiData.cardBackConfig().value_or(CardBackSourceConfig{}) : CardBackSourceConfig{};
         aniLayer->Init(layerCardTemplate, front, back, PlayerPropertyCtrl::DEFAULT_WIN_ANI_ID);
     }
     if (!togglesBound) {
@@ -549,9 +552,10 @@ void CollectionInGameUI::PlaceRows() {
             ids.push_back(cell->GetID());
         }
     }
-    PlaceRow(deckRow.Get(), cells, pendingDeck != 0 ? pendingDeck
-                                   : uiData.GetCurrentUseCardDeckId ? uiData.GetCurrentUseCardDeckId()
-                                                                    : 0,
+    PlaceRow(deckRow.Get(), cells,
+             pendingDeck != 0                 ? pendingDeck
+             : uiData.GetCurrentUseCardDeckId ? uiData.GetCurrentUseCardDeckId()
+                                              : 0,
              ids);
     cells.clear();
     ids.clear();
@@ -561,14 +565,18 @@ void CollectionInGameUI::PlaceRows() {
             ids.push_back(cell->GetID());
         }
     }
-    PlaceRow(backRow.Get(), cells, pendingBack != 0 ? pendingBack
-                                   : uiData.GetCurrentUseCardBackId ? uiData.GetCurrentUseCardBackId()
-                                                                    : 0,
+    PlaceRow(backRow.Get(), cells,
+             pendingBack != 0                 ? pendingBack
+             : uiData.GetCurrentUseCardBackId ? uiData.GetCurrentUseCardBackId()
+                                              : 0,
              ids);
 }
 
 void CollectionInGameUI::AfterOpen() {
     UIWindowBase::AfterOpen();
+    if (coinBar) {
+        coinBar->SetCanvasOrder();
+    }
     unlockRoutine = StartRoutine(UnlockRoutine());
 }
 

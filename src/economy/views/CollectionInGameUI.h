@@ -32,6 +32,8 @@ VELMORA_ENUM(CollectionLockState, Lock = 1, Unlock = 2, Opening = 4);
 /// controller to the property store, and the shop for the coin bar.
 struct CollectionInGameUIData {
     Action<int> ShowCardDeckDetailUIAction;
+    /// The coin bar's balance.
+    Callback<int()> GetCoinCount;
     Action<> ShowShopUIAction;
     Callback<std::vector<OwnCardDeckData>()> GetAllOwnCardDeckDatas;
     Callback<OwnCardDeckData(int)> GetOwnCardDeckDataById;

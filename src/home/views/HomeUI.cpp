@@ -131,8 +131,8 @@ void HomeUI::DoAndroidBack() {
 }
 
 void HomeUI::SetButtonsEnabled(bool enabled) {
-    for (const Handle<Button>& button :
-         {playButton, playerLevelBtn, settingBtn, tankButton, albumButton, fishingButton, freeCoinBtn, collectionButton}) {
+    for (const Handle<Button>& button : {playButton, playerLevelBtn, settingBtn, tankButton, albumButton, fishingButton,
+                                         freeCoinBtn, collectionButton}) {
         if (button) {
             button->interactable = enabled;
         }

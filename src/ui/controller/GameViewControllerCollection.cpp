@@ -27,6 +27,7 @@ CollectionInGameUIData GameViewController::MakeCollectionInGameUIData() {
     }
     record.ShowCardDeckDetailUIAction = {this, &GameViewController::ShowCardDeckDetailUI};
     record.ShowShopUIAction = {this, [this] { ShowShopUI(); }};
+    record.GetCoinCount = {this, [store] { return store->GetItemCount(20001, true); }};
     record.GetAllOwnCardDeckDatas = {this, [store] { return store->GetAllOwnCardDeckDatas(); }};
     record.GetOwnCardDeckDataById = {this, [store](int id) { return store->GetOwnCardDeckDataById(id); }};
     record.GetAllCardBackDatas = {this, [store] { return store->GetAllCardBackDatas(); }};
