@@ -6,6 +6,7 @@
 #include "economy/views/CollectionInGameUI.h"
 #include "economy/views/DailyBonusDialog.h"
 #include "economy/views/DailyChallengeUI.h"
+#include "economy/views/LuckyWheelClaimUI.h"
 #include "engine/core/DateTime.h"
 #include "events/logic/MiniGamePuzzleCtrl.h"
 #include "play/GameCtrl.h"
@@ -157,6 +158,15 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
     // Card cosmetics: the player's own collection, and the third deck's cards.
     case GameViewConfigEnum::CollectionInGameUI: return GameViewController::Instance().MakeCollectionInGameUIData();
     case GameViewConfigEnum::CardDeckDetailUI: return GameViewController::Instance().MakeCardDeckDetailUIData(12003);
+    // The wheel's 100 coins, tripled by a video; five shuffles made into coins.
+    case GameViewConfigEnum::LuckyWheelClaimUI: {
+        LuckyWheelConfig prize;
+        prize.Reward_ItemID = 20001;
+        prize.Reward_ItemNum = 100;
+        prize.Reward_Times = 3;
+        return GameViewController::Instance().MakeLuckyWheelClaimUIData(prize, true, nullptr);
+    }
+    case GameViewConfigEnum::ConvertUI: return GameViewController::Instance().MakeConvertUIData(5, 500);
     default: return {};
     }
 }

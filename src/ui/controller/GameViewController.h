@@ -57,6 +57,9 @@ struct DailyChallengeDayData;
 struct LevelDealGameLogData;
 struct CardDeckDetailUIData;
 struct CollectionInGameUIData;
+struct ConvertUIData;
+struct LuckyWheelConfig;
+struct RVLuckyWheelClaimUIData;
 
 /// Progress of the start-up routine: steps done, steps in all.
 using LoadProgress = Action<int, int>;
@@ -284,6 +287,13 @@ public:
     /// The claim record with the three flights bound to this controller.
     ClaimUIData MakeClaimUIData(ItemGotSourceType source, const std::vector<CommonRewardItemData>& rewards,
                                 Action<> claim);
+    /// LuckyWheelClaimUI (90): a wheel prize the opener granted; a watched video adds `Reward_ItemNum` x
+    /// (`Reward_Times` - 1) more, as a temporary balance. The source is accepted and not used.
+    void ShowLuckyWheelClaimUI(ItemGotSourceType source, const LuckyWheelConfig& config, bool hasRv,
+                               Action<bool> claim);
+    RVLuckyWheelClaimUIData MakeLuckyWheelClaimUIData(const LuckyWheelConfig& config, bool hasRv, Action<bool> claim);
+    /// ConvertUI (40): shuffles turned into coins; nothing in play builds its record.
+    ConvertUIData MakeConvertUIData(int fromCount, int toCount);
     /// Sends nothing; a hook for analytics of claims.
     void ClaimUIOpenLog(ItemGotSourceType /*source*/, const std::vector<CommonRewardItemData>& /*rewards*/) {}
     void ShowDailyTrophyUI(Action<int, int> /*click*/) {}

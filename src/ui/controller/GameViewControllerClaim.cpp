@@ -1,6 +1,10 @@
 #include <fmt/format.h>
 
+#include "economy/logic/PlayerPropertyCtrl.h"
 #include "economy/views/ClaimUIData.h"
+#include "economy/views/LuckyWheelClaimUI.h"
+#include "play/GameCtrl.h"
+#include "services/logic/GameLogController.h"
 #include "ui/controller/GameViewController.h"
 
 namespace Velmora {
@@ -36,6 +40,51 @@ void GameViewController::ShowClaimWithOpenChestUI(ItemGotSourceType source,
     record.chestTemplateName = fmt::format("Effect_StarRewardChest_{}", chestId);
     ShowView(GameViewConfigEnum::ClaimWithOpenChestUI, std::move(record));
     ClaimUIOpenLog(source, rewards);
+}
+
+RVLuckyWheelClaimUIData GameViewController::MakeLuckyWheelClaimUIData(const LuckyWheelConfig& config, bool hasRv,
+                                                                      Action<bool> claim) {
+    RVLuckyWheelClaimUIData record;
+    record.wheelConfig = config;
+    record.hasRv = hasRv;
+    record.ClaimClickCallBack = std::move(claim);
+    record.FlyCoinAction = {
+        this, [this](Node* start, int amount, Action<> finish) { FlyCoins(start, amount, std::move(finish)); }};
+    record.FlyDiamondAction = {this, [this](Node* start, Node* end, int amount, Action<> finish, float delay) {
+                                   FlyDiamond(start, end, amount, std::move(finish), delay);
+                               }};
+    record.showRewardVideoAd = {this,
+                                [this](RVAdsSourceType source, Action<RewardVideoStatus> finish, Action<bool> shown) {
+                                    ShowRewardVideoAd(source, std::move(finish), std::move(shown));
+                                }};
+    record.onRewardVideoSucess = {this, [this, config] {
+                                      const int extra = LuckyWheelClaimUI::VideoExtra(config);
+                                      PlayerPropertyCtrl* store = gameCtrl ? gameCtrl->PlayerProperty() : nullptr;
+                                      if (extra > 0 && store) {
+                                          store->AddItem(config.Reward_ItemID, extra,
+                                                         ItemGotSourceType::wheel_reward_video, true);
+                                      }
+                                  }};
+    record.logRvAction = {this, [this](RvAdsSpecialPos position, RvAdsAction action) {
+                              if (gameCtrl) {
+                                  gameCtrl->LogController().OnRvActionInSpecialPos(position, action);
+                              }
+                          }};
+    return record;
+}
+
+void GameViewController::ShowLuckyWheelClaimUI(ItemGotSourceType /*source*/, const LuckyWheelConfig& config, bool hasRv,
+                                               Action<bool> claim) {
+    ShowView(GameViewConfigEnum::LuckyWheelClaimUI, MakeLuckyWheelClaimUIData(config, hasRv, std::move(claim)));
+}
+
+ConvertUIData GameViewController::MakeConvertUIData(int fromCount, int toCount) {
+    ConvertUIData record;
+    record.ConvertFromCount = fromCount;
+    record.ConvertToCount = toCount;
+    record.FlyCoinAction = {
+        this, [this](Node* start, int amount, Action<> finish) { FlyCoins(start, amount, std::move(finish)); }};
+    return record;
 }
 
 } // namespace Velmora
