@@ -167,6 +167,15 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         return GameViewController::Instance().MakeLuckyWheelClaimUIData(prize, true, nullptr);
     }
     case GameViewConfigEnum::ConvertUI: return GameViewController::Instance().MakeConvertUIData(5, 500);
+    // A star chest that opens before its coins, diamonds and card back.
+    case GameViewConfigEnum::ClaimWithOpenChestUI: {
+        ClaimUIData record = GameViewController::Instance().MakeClaimUIData(
+            ItemGotSourceType::star_chest, {{20001, 150}, {20004, 5}, {11003, 1}},
+            [] { GameViewController::Instance().CloseView(GameViewConfigEnum::ClaimWithOpenChestUI); });
+        record.withOpenChestAni = true;
+        record.chestTemplateName = "Effect_StarRewardChest_2";
+        return record;
+    }
     default: return {};
     }
 }
