@@ -47,7 +47,12 @@ void AddDebugCommands(Driver& driver) {
         const size_t space = text.find(' ');
         const int item = std::stoi(text.substr(0, space));
         const int count = space == std::string::npos ? 1 : std::stoi(text.substr(space + 1));
-        store->AddItem(item, count, ItemGotSourceType::none, false);
+        // Win animations are paid by unlocking them, as the windows that hand them out do.
+        if (ItemHelper::GetItemClass(item) == 50) {
+            store->UnlockAni(item);
+        } else {
+            store->AddItem(item, count, ItemGotSourceType::none, false);
+        }
         driver.Frame();
         return Driver::Answer{{"item", item}, {"count", store->GetItemCount(item, true)}};
     });

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Plays the card collection by taps: a player who has just won a deck and a card back opens the collection from
-home, where both play their unlock and the home button's red point goes out; the player chooses them, and after a
-restart they are still chosen and the next deal is dealt in them. With a folder as the second argument, it leaves
+"""Plays the card collection by taps: a player who has just won a deck, a card back and a win animation opens the
+collection from home, where the deck and back play their unlock; the player chooses all three, and after a restart
+they are still chosen and the next deal is dealt in the deck and back. With a folder as the second argument, it leaves
 its screenshots there."""
 
 import base64
@@ -13,9 +13,9 @@ from pathlib import Path
 from playtest_run import INTO_FIRST_LEVEL, play, report
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
-DECK, BACK = 12003, 11004
+DECK, BACK, WIN_ANI = 12003, 11004, 50002
 # Where the second deck and the second back lie in the rows of an opened collection (owned ones first).
-SECOND_DECK, SECOND_BACK = "tap 325 520", "tap 259 841"
+SECOND_DECK, SECOND_BACK, SECOND_ANI = "tap 325 520", "tap 259 841", "tap 293 1040"
 
 
 def words(data):
@@ -40,13 +40,16 @@ def main(program, shots=None):
         first = INTO_FIRST_LEVEL + [
             "win", "until RoundRewardDialog 30", "wait 1", "tap Continue", "wait 3", "back",
             "until LevelUpDialog 20", "tap Collect", "until HomeUI 30",
-            f"grant {DECK}", f"grant {BACK}", "wait 1.2", "targets",
+            f"grant {DECK}", f"grant {BACK}", f"grant {WIN_ANI}", "wait 5.5",
+            f"shot {out / 'home_red_point.png'}",
             "tap Collection", "until CollectionInGameUI 10",
             f"shot {out / 'collection_unlocking.png'}",
             # The buttons stay locked while the two unlocks play, 1 s and 2 s after opening.
             "wait 2.5", "until CollectionInGameUI 5",
             SECOND_DECK, "wait 0.3", SECOND_BACK, "wait 0.8",
             f"shot {out / 'collection_chosen.png'}",
+            "tap Animations", "wait 0.5", SECOND_ANI, "wait 2.5",
+            f"shot {out / 'collection_win_animation.png'}",
             "tap CloseButton", "until HomeUI 10", "wait 0.5", "targets", "quit",
         ]
         run, answers, faults = play(program, folder, first)
@@ -55,10 +58,13 @@ def main(program, shots=None):
             faults.append(f"chosen deck and back: {record.get('curChooseCardDeck')}, {record.get('curChooseCardBack')}")
         if record.get("curUnCompleteAniFace") or record.get("curUnCompleteAniBack"):
             faults.append("the unlocks are still pending after the collection showed them")
+        if WIN_ANI not in record.get("allChooseCardAni", []) or record.get("newCardAni"):
+            faults.append(f"win animations chosen {record.get('allChooseCardAni')}, new {record.get('newCardAni')}")
         second = ["until HomeUI 60", "tap Play", "until MainGameUI 30", "wait 1", f"shot {out / 'table.png'}", "quit"]
         run2, _, faults2 = play(program, folder, second)
         record = read_save(Path(folder) / "PropertySave")
-        if record.get("curChooseCardDeck") != DECK or record.get("curChooseCardBack") != BACK:
+        if (record.get("curChooseCardDeck") != DECK or record.get("curChooseCardBack") != BACK
+                or WIN_ANI not in record.get("allChooseCardAni", [])):
             faults.append("the choice did not outlive the restart")
         faults += faults2
         return report(faults, run if faults and not faults2 else run2)

@@ -254,6 +254,7 @@ Routine HomeUI::PeriodicRefresh() {
         co_await Seconds(5);
         RefreshFreeCoin();
         RefreshDailyEntrances();
+        RefreshCollectionRedPoint();
     }
 }
 

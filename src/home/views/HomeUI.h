@@ -99,7 +99,7 @@ private:
     void RefreshDailyEntrances();
     /// The level bar's level and progress; the star bar's count, and the bar only while the star box is on.
     void RefreshBars();
-    /// Every 5 s while open: the free-coin entrance.
+    /// Every 5 s while open: the free-coin entrance, the daily entrances and the collection's red point.
     Routine PeriodicRefresh();
     void SetButtonsEnabled(bool enabled);
     /// The queue's start after the opening animation.
