@@ -4,6 +4,7 @@
 #include "economy/views/CardDeckDetailUI.h"
 #include "economy/views/ClaimUIData.h"
 #include "economy/views/CollectionInGameUI.h"
+#include "economy/views/CollectionUI.h"
 #include "economy/views/DailyBonusDialog.h"
 #include "economy/views/DailyChallengeUI.h"
 #include "economy/views/LuckyWheelClaimUI.h"
@@ -157,6 +158,7 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
     }
     // Card cosmetics: the player's own collection, and the third deck's cards.
     case GameViewConfigEnum::CollectionInGameUI: return GameViewController::Instance().MakeCollectionInGameUIData();
+    case GameViewConfigEnum::CollectionUI: return GameViewController::Instance().MakeCollectionUIData();
     case GameViewConfigEnum::CardDeckDetailUI: return GameViewController::Instance().MakeCardDeckDetailUIData(12003);
     // The wheel's 100 coins, tripled by a video; five shuffles made into coins.
     case GameViewConfigEnum::LuckyWheelClaimUI: {

@@ -414,52 +414,24 @@ void CollectionInGameUI::InitExternalData(const std::any& data) {
 void CollectionInGameUI::FillDeckCells() {
     const std::vector<OwnCardDeckData> decks =
         uiData.GetAllOwnCardDeckDatas ? uiData.GetAllOwnCardDeckDatas() : std::vector<OwnCardDeckData>{};
-    for (const Handle<CollectionCardFaceItem>& cell : deckCells) {
-        if (cell) {
-            cell->GetNode().SetActive(false);
-        }
-    }
-    for (size_t i = 0; i < decks.size() && deckRow; ++i) {
-        if (i >= deckCells.size()) {
-            Node* made = Assets::Instantiate(deckCellTemplate, deckRow.Get());
-            auto* cell = made ? made->GetComponent<CollectionCardFaceItem>() : nullptr;
-            if (!cell) {
-                Debugger::LogDError("CollectionInGameUI: no deck cell from " + deckCellTemplate);
-                return;
-            }
-            deckCells.emplace_back(cell);
-        }
-        CollectionCardFaceItem* cell = deckCells[i].Get();
-        cell->GetNode().SetActive(true);
-        cell->Init(decks[i].CardDeckId, uiData.GetOwnCardDeckDataById, uiData.ShowCardDeckDetailUIAction,
-                   {this, &CollectionInGameUI::OnUseDeck}, {this, &CollectionInGameUI::OnUnuseDeck},
-                   uiData.CurUnCompleteAniFace, uiData.UnlockFaceAni);
-    }
+    FillCollectionCells(deckCells, deckRow.Get(), deckCellTemplate, decks.size(),
+                        [this, &decks](CollectionCardFaceItem& cell, size_t i) {
+                            cell.Init(decks[i].CardDeckId, uiData.GetOwnCardDeckDataById,
+                                      uiData.ShowCardDeckDetailUIAction, {this, &CollectionInGameUI::OnUseDeck},
+                                      {this, &CollectionInGameUI::OnUnuseDeck}, uiData.CurUnCompleteAniFace,
+                                      uiData.UnlockFaceAni);
+                        });
 }
 
 void CollectionInGameUI::FillBackCells() {
     const std::vector<CardBackData> backs =
         uiData.GetAllCardBackDatas ? uiData.GetAllCardBackDatas() : std::vector<CardBackData>{};
-    for (const Handle<CollectionCardBackItem>& cell : backCells) {
-        if (cell) {
-            cell->GetNode().SetActive(false);
-        }
-    }
-    for (size_t i = 0; i < backs.size() && backRow; ++i) {
-        if (i >= backCells.size()) {
-            Node* made = Assets::Instantiate(backCellTemplate, backRow.Get());
-            auto* cell = made ? made->GetComponent<CollectionCardBackItem>() : nullptr;
-            if (!cell) {
-                Debugger::LogDError("CollectionInGameUI: no back cell from " + backCellTemplate);
-                return;
-            }
-            backCells.emplace_back(cell);
-        }
-        CollectionCardBackItem* cell = backCells[i].Get();
-        cell->GetNode().SetActive(true);
-        cell->Init(backs[i].CardBackId, uiData.GetCardBackDataById, {this, &CollectionInGameUI::OnUseBack},
-                   uiData.CurUnCompleteAniBack, uiData.UnlockBackAni);
-    }
+    FillCollectionCells(backCells, backRow.Get(), backCellTemplate, backs.size(),
+                        [this, &backs](CollectionCardBackItem& cell, size_t i) {
+                            cell.Init(backs[i].CardBackId, uiData.GetCardBackDataById,
+                                      {this, &CollectionInGameUI::OnUseBack}, uiData.CurUnCompleteAniBack,
+                                      uiData.UnlockBackAni);
+                        });
 }
 
 void CollectionInGameUI::FillMockTable() {
@@ -497,31 +469,17 @@ void CollectionInGameUI::FillMockTable() {
 }
 
 void CollectionInGameUI::FillAniCells() {
-    for (const Handle<CollectionCardAniItem>& cell : aniCells) {
-        if (cell) {
-            cell->GetNode().SetActive(false);
-        }
-    }
     const std::vector<WinAniPathConfig>& rows = ConfigManager::GetCardAniConfigData();
-    for (size_t i = 0; i < rows.size() && aniContent; ++i) {
-        if (i >= aniCells.size()) {
-            Node* made = Assets::Instantiate(aniCellTemplate, aniContent.Get());
-            auto* cell = made ? made->GetComponent<CollectionCardAniItem>() : nullptr;
-            if (!cell) {
-                Debugger::LogDError("CollectionInGameUI: no animation cell from " + aniCellTemplate);
-                return;
-            }
-            aniCells.emplace_back(cell);
-        }
-        CollectionCardAniItemData record;
-        record.config = rows[i];
-        record.ID = rows[i].Id;
-        record.IsCurrentChoose = rows[i].Id == PlayerPropertyCtrl::DEFAULT_WIN_ANI_ID;
-        record.IsUnLock = uiData.IsCardAniUnLock && uiData.IsCardAniUnLock(rows[i].Id);
-        record.allChooseAnis = uiData.GetAllChooseAnis;
-        aniCells[i]->GetNode().SetActive(true);
-        aniCells[i]->Init(record);
-    }
+    FillCollectionCells(aniCells, aniContent.Get(), aniCellTemplate, rows.size(),
+                        [this, &rows](CollectionCardAniItem& cell, size_t i) {
+                            CollectionCardAniItemData record;
+                            record.config = rows[i];
+                            record.ID = rows[i].Id;
+                            record.IsCurrentChoose = rows[i].Id == PlayerPropertyCtrl::DEFAULT_WIN_ANI_ID;
+                            record.IsUnLock = uiData.IsCardAniUnLock && uiData.IsCardAniUnLock(rows[i].Id);
+                            record.allChooseAnis = uiData.GetAllChooseAnis;
+                            cell.Init(record);
+                        });
 }
 
 void CollectionInGameUI::PlaceRow(Node* row, const std::vector<Node*>& cells, int targetId,

@@ -8,10 +8,13 @@
 
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/anim/Path.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Callback.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
 #include "solitaire/SolitaireCardData.h"
 #include "ui/window/UIWindowBase.h"
+#include "utils/Debugger.h"
 
 namespace Velmora {
 
@@ -58,6 +61,34 @@ struct CollectionInGameUIData {
     Callback<std::optional<CardBackSourceConfig>()> cardBackConfig;
     Callback<std::optional<CardDeckConfig>()> cardFrontConfig;
 };
+
+/// Hides every cell of a collection row or grid, then shows `count` of them, making the missing ones from the
+/// template under `parent`, and has `init` fill cell i. False, with a log line, when a cell cannot be made.
+template <class Cell, class Init>
+bool FillCollectionCells(std::vector<Handle<Cell>>& cells, Node* parent, const std::string& key, size_t count,
+                         Init init) {
+    for (const Handle<Cell>& cell : cells) {
+        if (cell) {
+            cell->GetNode().SetActive(false);
+        }
+    }
+    for (size_t i = 0; i < count && parent; ++i) {
+        if (i >= cells.size()) {
+            Node* made = Assets::Instantiate(key, parent);
+            Cell* cell = made ? made->GetComponent<Cell>() : nullptr;
+            if (!cell) {
+                Debugger::LogDError("collection: no cell from " + key);
+                return false;
+            }
+            cells.emplace_back(cell);
+        }
+        if (Cell* cell = cells[i].Get()) {
+            cell->GetNode().SetActive(true);
+            init(*cell, i);
+        }
+    }
+    return true;
+}
 
 /// Plays a cell's lock state on its animator; false, with the log line, when the cell has no animator.
 bool PlayCollectionLockState(Animator* animator, CollectionLockState state);

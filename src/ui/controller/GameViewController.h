@@ -57,6 +57,7 @@ struct DailyChallengeDayData;
 struct LevelDealGameLogData;
 struct CardDeckDetailUIData;
 struct CollectionInGameUIData;
+struct CollectionUIData;
 struct ConvertUIData;
 struct LuckyWheelConfig;
 struct RVLuckyWheelClaimUIData;
@@ -360,6 +361,9 @@ public:
     /// The collection of decks, backs and win animations, from the home and level screens' collection buttons.
     void ShowCollectionInGameUI();
     CollectionInGameUIData MakeCollectionInGameUIData();
+    /// The three-tab collection (31), which nothing in play opens: faces, backs and backgrounds.
+    void ShowCollectionUI();
+    CollectionUIData MakeCollectionUIData();
     CardDeckDetailUIData MakeCardDeckDetailUIData(int cardDeckId);
     /// The 52 cards of one deck.
     void ShowCardDeckDetailUI(int cardDeckId);

@@ -2,7 +2,9 @@
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "economy/views/CardDeckDetailUI.h"
 #include "economy/views/CollectionInGameUI.h"
+#include "economy/views/CollectionUI.h"
 #include "framework/Components.h"
+#include "home/views/CommonTipMgr.h"
 #include "play/GameCtrl.h"
 #include "ui/controller/GameViewController.h"
 
@@ -48,6 +50,37 @@ CollectionInGameUIData GameViewController::MakeCollectionInGameUIData() {
     record.ClearNewCardAni = {this, [store] { store->ClearNewCardAni(); }};
     record.cardBackConfig = {this, [store] { return store->GetCurUseBackSourceConfig(); }};
     record.cardFrontConfig = {this, [store] { return store->GetCurrentDeckConfig(); }};
+    return record;
+}
+
+void GameViewController::ShowCollectionUI() {
+    if (gameCtrl && gameCtrl->PlayerProperty()) {
+        ShowView(GameViewConfigEnum::CollectionUI, MakeCollectionUIData());
+    }
+}
+
+CollectionUIData GameViewController::MakeCollectionUIData() {
+    CollectionUIData record;
+    static_cast<CollectionInGameUIData&>(record) = MakeCollectionInGameUIData();
+    PlayerPropertyCtrl* store = gameCtrl ? gameCtrl->PlayerProperty() : nullptr;
+    if (!store) {
+        return record;
+    }
+    record.ShowSettingUI = {this, &GameViewController::ShowSettingUI};
+    record.GetCurBackgroundId = {this, [store] { return store->GetCurBackgroundId(); }};
+    record.UseBackground = {this, [store](int id) { return store->UseBackground(id); }};
+    record.GetBackgroundConfig = {this, [store](int id) { return store->GetBackgroundDataById(id).configData; }};
+    record.checkTriggeredOneOffShowCollectionHelp = {
+        this, [this] { return gameCtrl->OneOffCheckTriggered(OneOffEventType::GuideShowBackpackHelp); }};
+    record.setTriggedOneOffShowCollectionHelp = {
+        this, [this] { gameCtrl->OneOffTriggerEvent(OneOffEventType::GuideShowBackpackHelp, true); }};
+    record.ShowCollectionHelp = {this, [](std::string text, Vec2 at, float seconds) {
+                                     if (CommonTipMgr* tips = CommonTipMgr::Instance()) {
+                                         tips->ShowTip(CommonTipType::CollectionGuide, text, at, seconds, nullptr,
+                                                       nullptr);
+                                     }
+                                 }};
+    record.HideCommonTip = {this, &GameViewController::HideCommonTip};
     return record;
 }
 
