@@ -1,5 +1,7 @@
 #include "PreviewSamples.h"
 
+#include "aquarium/views/FishUnlockClaimUI.h"
+#include "data/config/ConfigManager.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/views/CardDeckDetailUI.h"
 #include "economy/views/ClaimUIData.h"
@@ -169,6 +171,12 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         return GameViewController::Instance().MakeLuckyWheelClaimUIData(prize, true, nullptr);
     }
     case GameViewConfigEnum::ConvertUI: return GameViewController::Instance().MakeConvertUIData(5, 500);
+    // The first fish of the fish table, unlocked.
+    case GameViewConfigEnum::FishUnlockClaimUI:
+        if (!ConfigManager::GetFishConfig().empty()) {
+            return GameViewController::Instance().MakeFishUnlockFishUIData(ConfigManager::GetFishConfig().front());
+        }
+        return {};
     // A star chest that opens before its coins, diamonds and card back.
     case GameViewConfigEnum::ClaimWithOpenChestUI: {
         ClaimUIData record = GameViewController::Instance().MakeClaimUIData(

@@ -59,6 +59,8 @@ struct CardDeckDetailUIData;
 struct CollectionInGameUIData;
 struct CollectionUIData;
 struct ConvertUIData;
+struct FishConfig;
+struct FishUnlockFishUIData;
 struct LuckyWheelConfig;
 struct RVLuckyWheelClaimUIData;
 
@@ -293,6 +295,11 @@ public:
     void ShowLuckyWheelClaimUI(ItemGotSourceType source, const LuckyWheelConfig& config, bool hasRv,
                                Action<bool> claim);
     RVLuckyWheelClaimUIData MakeLuckyWheelClaimUIData(const LuckyWheelConfig& config, bool hasRv, Action<bool> claim);
+    /// FishUnlockClaimUI (12), which nothing in play calls: the fish newly unlocked, opened 1.2 s later while a
+    /// reward flight is on. Its claim flies the fish to the fish shop's place, announces "fish_unlock", pays the
+    /// fish's `UnlockCoinReward` coins with their flight and closes the window.
+    void ShowFishUnlockClaimUI(int fishId);
+    FishUnlockFishUIData MakeFishUnlockFishUIData(const FishConfig& fish);
     /// ConvertUI (40): shuffles turned into coins; nothing in play builds its record.
     ConvertUIData MakeConvertUIData(int fromCount, int toCount);
     /// Sends nothing; a hook for analytics of claims.
