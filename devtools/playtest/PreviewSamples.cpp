@@ -1,11 +1,17 @@
 #include "PreviewSamples.h"
 
+#include "aquarium/views/FishUnlockClaimUI.h"
+#include "data/config/ConfigManager.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "economy/views/CardDeckDetailUI.h"
 #include "economy/views/ClaimUIData.h"
+#include "economy/views/CollectionInGameUI.h"
+#include "economy/views/CollectionUI.h"
 #include "economy/views/DailyBonusDialog.h"
 #include "economy/views/DailyChallengeUI.h"
 #include "engine/core/Clock.h"
+#include "economy/views/LuckyWheelClaimUI.h"
 #include "engine/core/DateTime.h"
 #include "events/logic/MiniGameBingoCtrl.h"
 #include "events/logic/MiniGamePuzzleCtrl.h"
@@ -405,6 +411,34 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
                                           : "Message_NotificationTutorial_Content");
         record.ButtonInfo = {
             {Text(score || video ? "Message_OK_Button" : "Message_NotificationTutorial_Button"), nullptr}};
+        return record;
+    }
+    // Card cosmetics: the player's own collection, and the third deck's cards.
+    case GameViewConfigEnum::CollectionInGameUI: return GameViewController::Instance().MakeCollectionInGameUIData();
+    case GameViewConfigEnum::CollectionUI: return GameViewController::Instance().MakeCollectionUIData();
+    case GameViewConfigEnum::CardDeckDetailUI: return GameViewController::Instance().MakeCardDeckDetailUIData(12003);
+    // The wheel's 100 coins, tripled by a video; five shuffles made into coins.
+    case GameViewConfigEnum::LuckyWheelClaimUI: {
+        LuckyWheelConfig prize;
+        prize.Reward_ItemID = 20001;
+        prize.Reward_ItemNum = 100;
+        prize.Reward_Times = 3;
+        return GameViewController::Instance().MakeLuckyWheelClaimUIData(prize, true, nullptr);
+    }
+    case GameViewConfigEnum::ConvertUI: return GameViewController::Instance().MakeConvertUIData(5, 500);
+    // The first fish of the fish table, unlocked.
+    case GameViewConfigEnum::FishUnlockClaimUI:
+        if (!ConfigManager::GetFishConfig().empty()) {
+            return GameViewController::Instance().MakeFishUnlockFishUIData(ConfigManager::GetFishConfig().front());
+        }
+        return {};
+    // A star chest that opens before its coins, diamonds and card back.
+    case GameViewConfigEnum::ClaimWithOpenChestUI: {
+        ClaimUIData record = GameViewController::Instance().MakeClaimUIData(
+            ItemGotSourceType::star_chest, {{20001, 150}, {20004, 5}, {11003, 1}},
+            [] { GameViewController::Instance().CloseView(GameViewConfigEnum::ClaimWithOpenChestUI); });
+        record.withOpenChestAni = true;
+        record.chestTemplateName = "Effect_StarRewardChest_2";
         return record;
     }
     default: return {};

@@ -152,8 +152,8 @@ void HomeUI::DoAndroidBack() {
 }
 
 void HomeUI::SetButtonsEnabled(bool enabled) {
-    for (const Handle<Button>& button :
-         {playButton, playerLevelBtn, settingBtn, tankButton, albumButton, fishingButton, freeCoinBtn}) {
+    for (const Handle<Button>& button : {playButton, playerLevelBtn, settingBtn, tankButton, albumButton, fishingButton,
+                                         freeCoinBtn, collectionButton}) {
         if (button) {
             button->interactable = enabled;
         }
@@ -220,11 +220,26 @@ void HomeUI::Refresh() {
     if (starBoxInHome) {
         starBoxInHome->RefreshUI();
     }
+    RefreshCollectionRedPoint();
     if (flyCoinBar) {
         flyCoinBar->RefreshCount(false);
     }
     if (HomeEventEntrances* events = EventEntrances()) {
         events->Refresh();
+    }
+}
+
+void HomeUI::RefreshCollectionRedPoint() {
+    if (collectionRedPoint) {
+        collectionRedPoint->SetActive(homeUIData && homeUIData->CheckRedPointInCollectionBtn &&
+                                      homeUIData->CheckRedPointInCollectionBtn());
+    }
+}
+
+void HomeUI::OnClickCollection() {
+    UIUtil::PlayClickSound();
+    if (homeUIData && homeUIData->OnCollectionClicked) {
+        homeUIData->OnCollectionClicked();
     }
 }
 
@@ -268,11 +283,12 @@ Routine HomeUI::PeriodicRefresh() {
         if (HomeEventEntrances* events = EventEntrances()) {
             events->Refresh();
         }
+        RefreshCollectionRedPoint();
     }
 }
 
 std::vector<std::string> HomeUI::ListEventInterests() {
-    return {"FishSceneSwitchReady", "FishSceneSwitchOver"};
+    return {"FishSceneSwitchReady", "FishSceneSwitchOver", "ui_home_flush_collection_red_poing"};
 }
 
 void HomeUI::HandleEvent(EventData& e) {
@@ -280,6 +296,8 @@ void HomeUI::HandleEvent(EventData& e) {
         blockOneByOneOnReveal = true;
     } else if (e.Name() == "FishSceneSwitchOver") {
         blockOneByOneOnReveal = false;
+    } else if (e.Name() == "ui_home_flush_collection_red_poing") {
+        RefreshCollectionRedPoint();
     }
 }
 

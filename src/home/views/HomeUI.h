@@ -83,6 +83,8 @@ public:
     Handle<Button> settingBtn;
     Handle<Button> tankButton;
     Handle<Button> albumButton;
+    Handle<Button> collectionButton;
+    Handle<Node> collectionRedPoint;
     Handle<Button> fishingButton;
     Handle<DailyChallengeButton> dailyChallengeBtn;
     Handle<DailyBonusEntranceUI> dailyBonusEntranceUI;
@@ -98,7 +100,8 @@ public:
     Handle<HomeUIActivityLayer> activityLayer;
     VELMORA_FIELDS(flyCoinBar, flyExpBar, flyStarBar, flyItemStartPoint, playButton, playerLevelBtn, settingBtn,
                    tankButton, albumButton, fishingButton, dailyChallengeBtn, freeCoinBtn, freeCoinPoint, newDealTip,
-                   dailyBonusEntranceUI, playerLevelRewardBtn, starBoxInHome, activityLayer)
+                   dailyBonusEntranceUI, playerLevelRewardBtn, starBoxInHome, activityLayer, collectionButton,
+                   collectionRedPoint)
 
 private:
     void ResetState();
@@ -109,7 +112,7 @@ private:
     void RefreshDailyEntrances();
     /// The level bar's level and progress.
     void RefreshBars();
-    /// Every 5 s while open: the free-coin entrance.
+    /// Every 5 s while open: the free-coin entrance, the daily entrances and the collection's red point.
     Routine PeriodicRefresh();
     void SetButtonsEnabled(bool enabled);
     HomeEventEntrances* EventEntrances() const;
@@ -127,6 +130,8 @@ private:
     void OnClickFreeCoin();
     void OnClickCoinBar();
     void OnClickStarBox();
+    void OnClickCollection();
+    void RefreshCollectionRedPoint();
 
     std::shared_ptr<HomeUIData> homeUIData;
     bool isOneByOneProcessed = false;
@@ -139,7 +144,7 @@ private:
     RoutineHandle queueStart;
     RoutineHandle periodicRefresh;
     VELMORA_ACTIONS(OnClickPlay, OnClickPlayerLevel, OnClickSettings, OnClickTank, OnClickAlbum, OnClickFishing,
-                    OnClickDailyChallenge, OnClickFreeCoin)
+                    OnClickDailyChallenge, OnClickFreeCoin, OnClickCollection)
 };
 
 } // namespace Velmora

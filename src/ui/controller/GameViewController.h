@@ -60,6 +60,14 @@ struct MainCompleteUIData;
 struct BaseGameUIData;
 struct DailyChallengeDayData;
 struct LevelDealGameLogData;
+struct CardDeckDetailUIData;
+struct CollectionInGameUIData;
+struct CollectionUIData;
+struct ConvertUIData;
+struct FishConfig;
+struct FishUnlockFishUIData;
+struct LuckyWheelConfig;
+struct RVLuckyWheelClaimUIData;
 
 /// Progress of the start-up routine: steps done, steps in all.
 using LoadProgress = Action<int, int>;
@@ -348,6 +356,18 @@ public:
     /// The claim record with the three flights bound to this controller.
     ClaimUIData MakeClaimUIData(ItemGotSourceType source, const std::vector<CommonRewardItemData>& rewards,
                                 Action<> claim);
+    /// LuckyWheelClaimUI (90): a wheel prize the opener granted; a watched video adds `Reward_ItemNum` x
+    /// (`Reward_Times` - 1) more, as a temporary balance. The source is accepted and not used.
+    void ShowLuckyWheelClaimUI(ItemGotSourceType source, const LuckyWheelConfig& config, bool hasRv,
+                               Action<bool> claim);
+    RVLuckyWheelClaimUIData MakeLuckyWheelClaimUIData(const LuckyWheelConfig& config, bool hasRv, Action<bool> claim);
+    /// FishUnlockClaimUI (12), which nothing in play calls: the fish newly unlocked, opened 1.2 s later while a
+    /// reward flight is on. Its claim flies the fish to the fish shop's place, announces "fish_unlock", pays the
+    /// fish's `UnlockCoinReward` coins with their flight and closes the window.
+    void ShowFishUnlockClaimUI(int fishId);
+    FishUnlockFishUIData MakeFishUnlockFishUIData(const FishConfig& fish);
+    /// ConvertUI (40): shuffles turned into coins; nothing in play builds its record.
+    ConvertUIData MakeConvertUIData(int fromCount, int toCount);
     /// Sends nothing; a hook for analytics of claims.
     void ClaimUIOpenLog(ItemGotSourceType /*source*/, const std::vector<CommonRewardItemData>& /*rewards*/) {}
     void ShowDailyTrophyUI(Action<int, int> /*click*/) {}
@@ -434,6 +454,20 @@ public:
     void ShowAlbumFaqUI();
     /// The window of one fish won; a record whose fish has no row opens nothing and runs its close callback.
     void ShowBallRewardDialog(const BallRewardDialogUIData& record);
+
+    // ---- Card cosmetics windows (GameViewControllerCollection.cpp) ----
+
+    /// The collection of decks, backs and win animations, from the home and level screens' collection buttons.
+    void ShowCollectionInGameUI();
+    CollectionInGameUIData MakeCollectionInGameUIData();
+    /// The three-tab collection (31), which nothing in play opens: faces, backs and backgrounds.
+    void ShowCollectionUI();
+    CollectionUIData MakeCollectionUIData();
+    CardDeckDetailUIData MakeCardDeckDetailUIData(int cardDeckId);
+    /// The 52 cards of one deck.
+    void ShowCardDeckDetailUI(int cardDeckId);
+    /// The red point of both collection buttons.
+    bool CheckRedPointInCollectionBtn() const;
 
     // ---- Window wrappers: the only way the openers reach the window manager ----
 

@@ -1,3 +1,4 @@
+#include "aquarium/logic/AquariumController.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/DailyBonusCtrl.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
@@ -33,6 +34,10 @@ DailyBonusDialogData GameViewController::MakeDailyBonusDialogData() {
                            FlyCoins(start, nullptr, amount, std::move(finish), 0, FlyItemType::Fly_Coin, multiples);
                        }};
     record.flyDiamonds = {this, [this](Node* start, int amount) { FlyDiamond(start, nullptr, amount, nullptr, 0); }};
+    record.isHaveFish = {this, [this](int fishId) {
+                             const AquariumController* store = gameCtrl ? gameCtrl->Aquarium() : nullptr;
+                             return store && store->IsHaveFish(fishId);
+                         }};
     return record;
 }
 

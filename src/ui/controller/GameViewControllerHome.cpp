@@ -52,6 +52,8 @@ std::shared_ptr<HomeUIData> GameViewController::MakeHomeUIData(bool isFromLaunch
     record->ShowSettingUI = {this, &GameViewController::ShowSettingUI};
     record->OnClickCoinBar = {this, [this] { ShowShopUI(); }};
     record->OnAlbumClicked = {this, &GameViewController::ShowAlbumMainDialog};
+    record->OnCollectionClicked = {this, &GameViewController::ShowCollectionInGameUI};
+    record->CheckRedPointInCollectionBtn = {this, [this] { return CheckRedPointInCollectionBtn(); }};
     record->onClickPlayerLevelBar = {this, [this] { ShowPlayerLevelRewardUI(false); }};
     record->JustPassLevelViewRefresed = {this, [this] {
                                              if (PlayerInfoCtrl* info = gameCtrl ? gameCtrl->PlayerInfo() : nullptr) {
