@@ -1,5 +1,6 @@
 #include "PreviewSamples.h"
 
+#include "data/config/ConfigManager.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/views/ClaimUIData.h"
 #include "economy/views/DailyBonusDialog.h"
@@ -9,6 +10,9 @@
 #include "play/GameCtrl.h"
 #include "tools/views/update/UpdateNoticeUIData.h"
 #include "ui/controller/GameViewController.h"
+#include "aquarium/logic/AquariumController.h"
+#include "aquarium/views/SelectAquariumDialogUI.h"
+#include "ui/data/AquariumUIData.h"
 #include "ui/data/BallRewardDialogUIData.h"
 #include "ui/data/CommonSystemFlowUIData.h"
 #include "ui/data/MessageDialogUIData.h"
@@ -150,6 +154,27 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         auto record = std::make_shared<EditProfileUIData>();
         record->getNickName = [] { return std::string("Player48213"); };
         record->getCurrentHeadID = [] { return 31004; };
+        return record;
+    }
+    // The aquarium selection's loading window and the album's box reward.
+    case GameViewConfigEnum::SelectAquariumLoading: {
+        AquariumController* store = GameCtrl::Instance() ? GameCtrl::Instance()->Aquarium() : nullptr;
+        SelectAquariumLoadingData record;
+        if (store) {
+            record.oldAquarium = store->GetAquariumConfig(41101);
+            record.target = std::make_shared<AquariumListItemData>();
+            record.target->config = store->GetAquariumConfig(41102);
+            record.target->state = AquariumState::eCurrentSelected;
+        }
+        return record;
+    }
+    case GameViewConfigEnum::AlbumRewardDialog: {
+        AlbumRewradDialogData record;
+        for (const AquariumsRewardConfig& row : ConfigManager::GetAquariumsRewardConfig()) {
+            if (row.ID == 11) {
+                record.config = &row;
+            }
+        }
         return record;
     }
     default: return {};

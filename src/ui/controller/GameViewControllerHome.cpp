@@ -52,6 +52,7 @@ std::shared_ptr<HomeUIData> GameViewController::MakeHomeUIData(bool isFromLaunch
     record->ShowSettingUI = {this, &GameViewController::ShowSettingUI};
     record->OnClickCoinBar = {this, [this] { ShowShopUI(); }};
     record->OnAlbumClicked = {this, &GameViewController::ShowAlbumMainDialog};
+    record->OnTankClicked = {this, &GameViewController::ClickShowAquaiumListUI};
     record->onClickPlayerLevelBar = {this, [this] { ShowPlayerLevelRewardUI(false); }};
     record->JustPassLevelViewRefresed = {this, [this] {
                                              if (PlayerInfoCtrl* info = gameCtrl ? gameCtrl->PlayerInfo() : nullptr) {
@@ -127,6 +128,13 @@ bool GameViewController::HomeUIOneByOne() {
         return true;
     }
     if (home->TryProcessCollectMission() || home->TryFlyKeysInOneByOne()) {
+        return true;
+    }
+    if (TryShowGuideUI(GameViewConfigEnum::HomeUI, false)) {
+        home->UnLockAllButton();
+        if (gameCtrl) {
+            gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
+        }
         return true;
     }
     if (home->TryShowDailyBonusInOneByOne()) {

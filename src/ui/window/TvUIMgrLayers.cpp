@@ -6,6 +6,7 @@
 #include "home/views/GlobalRewardsTip.h"
 #include "ui/data/TvUIMgrConfig.h"
 #include "ui/window/MaskUICtrl.h"
+#include "tools/logic/GuideCtrl.h"
 #include "ui/window/TvUIMgr.h"
 #include "ui/window/UIWindowBase.h"
 #include "utils/scene/ToolTransform.h"
@@ -275,6 +276,10 @@ void TvUIMgr::RefreshBannerState() {
 void TvUIMgr::AndroidBackEvent() {
     // Taps are held for something that must not be cut short; so is the back key.
     if (Input::IsLocked()) {
+        return;
+    }
+    // A guide step leads the player by the hand: the back key would leave it behind.
+    if (GuideCtrl::Instance().IsGuidingNow()) {
         return;
     }
     UIWindowBase* target = nullptr;
