@@ -1,5 +1,7 @@
 #include "PreviewSamples.h"
 
+#include "aquarium/logic/AquariumController.h"
+#include "aquarium/views/SelectAquariumDialogUI.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/views/ClaimUIData.h"
@@ -10,8 +12,6 @@
 #include "play/GameCtrl.h"
 #include "tools/views/update/UpdateNoticeUIData.h"
 #include "ui/controller/GameViewController.h"
-#include "aquarium/logic/AquariumController.h"
-#include "aquarium/views/SelectAquariumDialogUI.h"
 #include "ui/data/AquariumUIData.h"
 #include "ui/data/BallRewardDialogUIData.h"
 #include "ui/data/CommonSystemFlowUIData.h"

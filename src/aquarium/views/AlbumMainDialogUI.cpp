@@ -106,7 +106,8 @@ void AlbumMainDialogUI::CellsReady() {
 
 void AlbumMainDialogUI::BeforeOpen() {
     if (AquariumController* store = Store()) {
-        LogAquariumViewEvent("AlbumMainDialog", "ClickEntrance", fmt::format("AquariumId : {}", store->CurrentAquariumID()));
+        LogAquariumViewEvent("AlbumMainDialog", "ClickEntrance",
+                             fmt::format("AquariumId : {}", store->CurrentAquariumID()));
     }
     DelayCall(kBoxCheckDelay, {this, &AlbumMainDialogUI::CheckBoxReward});
 }

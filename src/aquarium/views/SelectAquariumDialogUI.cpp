@@ -10,13 +10,13 @@
 #include "data/app/OneOffEventCtrl.h"
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteImage.h"
-#include "engine/core/Clock.h"
 #include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "tools/logic/GuideCtrl.h"
@@ -188,19 +188,20 @@ void SelectAquariumDialogUI::ShowList() {
         return;
     }
     for (std::size_t i = 0; i < data.size(); ++i) {
-        AASceneObjectPool::GetSceneObjectByKey("SelectAquariumItem", {this, [this, expected, i](Node* row) {
-                                                   if (!row) {
-                                                       return;
-                                                   }
-                                                   if (expected != filling || !listContent || i >= made.size()) {
-                                                       AASceneObjectPool::RecycleSceneObject(row);
-                                                       return;
-                                                   }
-                                                   made[i] = row;
-                                                   if (std::ranges::all_of(made, [](Node* n) { return n; })) {
-                                                       RowsReady();
-                                                   }
-                                               }});
+        AASceneObjectPool::GetSceneObjectByKey("SelectAquariumItem",
+                                               {this, [this, expected, i](Node* row) {
+                                                    if (!row) {
+                                                        return;
+                                                    }
+                                                    if (expected != filling || !listContent || i >= made.size()) {
+                                                        AASceneObjectPool::RecycleSceneObject(row);
+                                                        return;
+                                                    }
+                                                    made[i] = row;
+                                                    if (std::ranges::all_of(made, [](Node* n) { return n; })) {
+                                                        RowsReady();
+                                                    }
+                                                }});
     }
 }
 

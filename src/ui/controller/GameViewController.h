@@ -388,8 +388,7 @@ public:
     void ClaimFishByDailyReward(int fishId);
     /// Starts the guide due on the home (8), fishing (121) or bingo (124) screen: its first step, the block layer,
     /// and, unless only checking, the overlay after the guide's delay. False for any other window or no event.
-    bool TryShowGuideUI(GameViewConfigEnum viewID, bool onlyCheckTrigger,
-                        GuideEventType target = GuideEventType::None);
+    bool TryShowGuideUI(GameViewConfigEnum viewID, bool onlyCheckTrigger, GuideEventType target = GuideEventType::None);
     /// The album's reward window (102) for one box.
     void ShowAlbumRewardDialog(const AquariumsRewardConfig* box, Action<> closeAction);
     void ShowAlbumDecoDetailDialog(int decoId);

@@ -135,7 +135,8 @@ void GameViewController::SwitchAquarium(std::shared_ptr<AquariumListItemData> ta
     ShowAquariumSwitchUI(old, target);
 }
 
-void GameViewController::ShowAquariumSwitchUI(const AquariumsConfig* old, std::shared_ptr<AquariumListItemData> target) {
+void GameViewController::ShowAquariumSwitchUI(const AquariumsConfig* old,
+                                              std::shared_ptr<AquariumListItemData> target) {
     if (!target || !target->config) {
         return;
     }
@@ -280,8 +281,8 @@ void GameViewController::ShowFishShopUI() {
     FishShopMainUIData record;
     record.dataList = store->GetFishDatas();
     record.showState = 1;
-    record.levelToUnlockDiamondFish =
-        FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::DiamondFish_EnableLevel) - gameCtrl->AllFinishedLevelCount();
+    record.levelToUnlockDiamondFish = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::DiamondFish_EnableLevel) -
+                                      gameCtrl->AllFinishedLevelCount();
     auto delegates = std::make_shared<FishShopItemDelegates>();
     delegates->onClick = {this, &GameViewController::ClickFish};
     delegates->isNew = {this, [store](int id) { return store->IsNewUnlockedFish(id); }};
@@ -318,7 +319,8 @@ void GameViewController::ClickFish(std::shared_ptr<FishShopItemData> fish) {
     }
     FishShopBuyUIData record;
     record.fishData = fish;
-    record.onBuyClick = {this, [this](std::shared_ptr<FishShopItemData> item) { return item && OnBuyFishClick(*item); }};
+    record.onBuyClick = {this,
+                         [this](std::shared_ptr<FishShopItemData> item) { return item && OnBuyFishClick(*item); }};
     record.onCancelClick = {this, &GameViewController::OnCancelBuyFishClick};
     record.onClickCoinBar = {this, [this] { ShowShopUI(); }};
     record.afterShoeCheckGuide = {this, [this] { TryShowGuideUI(GameViewConfigEnum::FishShopBuyUI, false); }};
@@ -344,8 +346,8 @@ bool GameViewController::OnBuyFishClick(const FishShopItemData& fish) {
         const AquariumsConfig* aquarium = store->GetCurrentAquariumConfig();
         ShowMessageUIWithSingleOption(
             texts.GetText("FishStore_fish_Limit_title"),
-            texts.GetText("FishStore_fish_Limit_desc", {aquarium ? texts.GetText(aquarium->AquariumsName) : ""}),
-            false, texts.GetText("FishStore_fish_Limit_btn_ok"), {this, [this] { ShowHomeUI(false); }});
+            texts.GetText("FishStore_fish_Limit_desc", {aquarium ? texts.GetText(aquarium->AquariumsName) : ""}), false,
+            texts.GetText("FishStore_fish_Limit_btn_ok"), {this, [this] { ShowHomeUI(false); }});
         return false;
     }
     if (store->GetFishBagCount(fishId) > 0) {

@@ -32,9 +32,8 @@ void GuideItemMgr::UnregisterReOrderItem(GuideReorderItem* item) {
 }
 
 GuideReorderItem* GuideItemMgr::FindReOrderItem(int itemId) const {
-    const auto found = std::ranges::find_if(reOrderItems, [itemId](const GuideReorderItem* item) {
-        return item->GetItemID() == itemId;
-    });
+    const auto found = std::ranges::find_if(
+        reOrderItems, [itemId](const GuideReorderItem* item) { return item->GetItemID() == itemId; });
     return found == reOrderItems.end() ? nullptr : *found;
 }
 

@@ -27,6 +27,14 @@ void GuideReorderItem::OnDestroy() {
 
 void GuideReorderItem::Capture() {
     originalParent = Handle<Node>(GetNode().Parent());
+    // A control bound to its window's actions by name must stay under that window, so it is lifted by a canvas of
+    // its own, which draws with its window until a step raises it.
+    if (!showCanvas) {
+        auto* own = GetNode().AddComponent<Canvas>();
+        own->overrideSorting = false;
+        showCanvas = Handle<Canvas>(own);
+        madeCanvas = true;
+    }
     if (showCanvas) {
         canvasOrder = showCanvas->sortingOrder;
         canvasInput = showCanvas->receivesInput;
@@ -41,6 +49,10 @@ void GuideReorderItem::Capture() {
 
 Node* GuideReorderItem::GetItemTransform() {
     return targetPos ? targetPos.Get() : &GetNode();
+}
+
+Vec2 GuideReorderItem::AimPoint() {
+    return GetItemTransform()->WorldRect().Center();
 }
 
 void GuideReorderItem::PutSelfInNewParent(Node* newParent, bool clickEnabled, int baseSortingOrder,
@@ -75,6 +87,7 @@ void GuideReorderItem::PutSelfBackToOriginal() {
     if (showCanvas) {
         showCanvas->sortingOrder = canvasOrder;
         showCanvas->receivesInput = canvasInput;
+        showCanvas->overrideSorting = !madeCanvas && showCanvas->overrideSorting;
     } else if (originalParent) {
         GetNode().SetParent(originalParent.Get(), Keep::WorldPose);
         GetNode().SetSiblingIndex(originalSiblingIndex);

@@ -23,6 +23,8 @@ public:
     int GetItemID() const { return itemID; }
     /// What the hand and the arrow aim at.
     Node* GetItemTransform();
+    /// The middle of what the hand and the arrow aim at, on screen.
+    Vec2 AimPoint();
     void PutSelfInNewParent(Node* newParent, bool clickEnabled, int baseSortingOrder, int offsetSortingOrder);
     void PutSelfBackToOriginal();
     bool IsLifted() const { return lifted; }
@@ -35,6 +37,7 @@ private:
     void Capture();
 
     bool registered = false;
+    bool madeCanvas = false;
     bool lifted = false;
     Handle<Node> originalParent;
     int originalSiblingIndex = 0;

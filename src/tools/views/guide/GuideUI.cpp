@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -97,6 +98,7 @@ void GuideUI::ShowGuideOnlyBlockLayer() {
 }
 
 void GuideUI::ShowGuide() {
+    showingFallback = std::exchange(fallbackPending, false);
     // A close still on its way must not put away what this step lifts, nor hide it.
     closing.Stop();
     waitingNext.Stop();
@@ -131,6 +133,11 @@ Routine GuideUI::ShowRoutine() {
     const bool good = ShowContent();
     if (!good) {
         Debugger::LogDError("error in StartShowGuide isGuideContentOk is false");
+        if (showingFallback) {
+            // No window carries this event's next step: it ends here rather than coming back on every visit.
+            Debugger::LogDError("no window shows the guide's next step; its event ends");
+            AbandonEvent();
+        }
         GameViewController::Instance().CloseGuide(GuideFinishResultType::WholeEventWithoutNext);
         co_return;
     }
@@ -147,25 +154,25 @@ Routine GuideUI::ShowRoutine() {
 void GuideUI::SpawnContent(const std::string& name) {
     loadingContent = name;
     AASceneObjectPool::GetSceneObjectByKey(name, {this, [this](Node* made) {
-                                                   loadingContent.clear();
-                                                   if (!made) {
-                                                       return;
-                                                   }
-                                                   if (!contentLayer || !step) {
-                                                       AASceneObjectPool::RecycleSceneObject(made);
-                                                       return;
-                                                   }
-                                                   made->SetParent(contentLayer.Get());
-                                                   made->SetAnchors({0, 0}, {1, 1});
-                                                   made->SetOffsets({0, 0}, {0, 0});
-                                                   made->SetScale(1);
-                                                   made->SetActive(true);
-                                                   if (auto* ui = made->GetComponent<GuideContentUI>()) {
-                                                       ui->Init({this, &GuideUI::OnFullScreenClick});
-                                                       ui->Show(kContentFade);
-                                                   }
-                                                   content = Handle<Node>(made);
-                                               }});
+                                                      loadingContent.clear();
+                                                      if (!made) {
+                                                          return;
+                                                      }
+                                                      if (!contentLayer || !step) {
+                                                          AASceneObjectPool::RecycleSceneObject(made);
+                                                          return;
+                                                      }
+                                                      made->SetParent(contentLayer.Get());
+                                                      made->SetAnchors({0, 0}, {1, 1});
+                                                      made->SetOffsets({0, 0}, {0, 0});
+                                                      made->SetScale(1);
+                                                      made->SetActive(true);
+                                                      if (auto* ui = made->GetComponent<GuideContentUI>()) {
+                                                          ui->Init({this, &GuideUI::OnFullScreenClick});
+                                                          ui->Show(kContentFade);
+                                                      }
+                                                      content = Handle<Node>(made);
+                                                  }});
 }
 
 bool GuideUI::ShowContent() {
@@ -194,7 +201,7 @@ void GuideUI::SetArrow(bool show, float direction, int targetId) {
         return;
     }
     if (Near(direction, 0) || Near(direction, 180)) {
-        arrowLayer->SetWorldPosition(item->GetItemTransform()->WorldPosition());
+        arrowLayer->SetWorldPosition(item->AimPoint());
     }
     const bool up = Near(direction, 180);
     Node* image = up ? arrowUp.Get() : arrowDown.Get();
@@ -231,7 +238,7 @@ void GuideUI::SetHand(bool show, int targetId) {
         return;
     }
     handLayer->SetActive(true);
-    handLayer->SetWorldPosition(item->GetItemTransform()->WorldPosition());
+    handLayer->SetWorldPosition(item->AimPoint());
     if (hand) {
         hand->ShowGuideHand(true);
     }
@@ -251,7 +258,7 @@ void GuideUI::PlaceHole(int targetId) {
     Node* target = item->GetItemTransform();
     const float hole = HoleSizeFor(target->WorldRect().Size());
     veil.SetSize(Vec2{hole * kVeilPerHole});
-    veil.SetWorldPosition(target->WorldPosition());
+    veil.SetWorldPosition(item->AimPoint());
 }
 
 bool GuideUI::ReOrderItems(const std::vector<int>& clickable, const std::vector<int>& showOnly) {
@@ -357,7 +364,17 @@ Routine GuideUI::WaitForNextStep() {
         GameViewController::Instance().CloseGuide(GuideFinishResultType::WholeEventWithoutNext);
         co_return;
     }
+    fallbackPending = true;
     GameViewController::Instance().ShowGuide(*next);
+}
+
+void GuideUI::AbandonEvent() {
+    GuideCtrl& guide = GuideCtrl::Instance();
+    for (int guard = 0; guard < 32 && guide.CurrentStepID() > 0; ++guard) {
+        if (guide.FinishGuideStep() != GuideFinishResultType::JustOneStep) {
+            break;
+        }
+    }
 }
 
 void GuideUI::SetCanvasLayer(int sortingOrder) {

@@ -79,6 +79,8 @@ private:
     void OnFullScreenClick();
     void OnOutsideTap();
     void SpawnContent(const std::string& name);
+    /// Finishes the rest of the current event's steps, which stores it as done.
+    static void AbandonEvent();
 
     std::optional<GuideStepData> step;
     Handle<Node> content;
@@ -91,6 +93,8 @@ private:
     Tween rootFade;
     Tween arrowMove;
     bool outsideBound = false;
+    bool fallbackPending = false;
+    bool showingFallback = false;
 };
 
 } // namespace Velmora
