@@ -230,12 +230,17 @@ void SelectAquariumDialogUI::RowsReady() {
         scroll->StopMovement();
         scroll->SetContentPosition({0, ScrollOffsetFor(current)});
     }
+    // The layout places the rows in the next frame; the marker and the guide wait for it.
+    DelayCallFrames(1, {this, &SelectAquariumDialogUI::PlaceGuideTank});
+}
+
+void SelectAquariumDialogUI::PlaceGuideTank() {
     if (guideTank) {
         guideTank->SetActive(false);
         for (std::size_t i = 0; i < data.size() && i < made.size(); ++i) {
-            if (data[i] && data[i]->config && data[i]->config->AquariumUnlockLevel == 21) {
+            if (made[i] && data[i] && data[i]->config && data[i]->config->AquariumUnlockLevel == 21) {
                 guideTank->SetActive(true);
-                guideTank->SetWorldPosition(made[i]->WorldPosition() + Vec2{0, -150.0f});
+                guideTank->SetWorldPosition(made[i]->WorldRect().Center());
             }
         }
     }

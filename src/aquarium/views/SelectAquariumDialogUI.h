@@ -69,7 +69,7 @@ public:
     Handle<ScrollView> scroll;
     Handle<Button> CloseBtn;
     Handle<Button> FaqBtn;
-    /// The tutorial's marker, laid over the row of the aquarium that unlocks at level 21.
+    /// The tutorial's marker, a frame laid over the row of the aquarium that unlocks at level 21.
     Handle<Node> guideTank;
     VELMORA_FIELDS(listContent, scroll, CloseBtn, FaqBtn, guideTank)
 
@@ -91,6 +91,7 @@ private:
     void OnClickClose();
     void ShowList();
     void RowsReady();
+    void PlaceGuideTank();
 
     std::vector<std::shared_ptr<AquariumListItemData>> data;
     std::vector<Node*> made;
