@@ -156,7 +156,8 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         record->getCurrentHeadID = [] { return 31004; };
         return record;
     }
-    // The aquarium selection's loading window and the album's box reward.
+    // The aquarium selection's loading window, the album's box reward and a decoration's detail.
+    case GameViewConfigEnum::AlbumDecoDetailDialog: return 42111;
     case GameViewConfigEnum::SelectAquariumLoading: {
         AquariumController* store = GameCtrl::Instance() ? GameCtrl::Instance()->Aquarium() : nullptr;
         SelectAquariumLoadingData record;
