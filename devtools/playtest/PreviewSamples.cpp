@@ -1,6 +1,8 @@
 #include "PreviewSamples.h"
 
+#include "aquarium/logic/AquariumController.h"
 #include "aquarium/views/FishUnlockClaimUI.h"
+#include "aquarium/views/SelectAquariumDialogUI.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
@@ -20,6 +22,7 @@
 #include "play/GameCtrl.h"
 #include "tools/views/update/UpdateNoticeUIData.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/data/AquariumUIData.h"
 #include "ui/data/BallRewardDialogUIData.h"
 #include "ui/data/BaseCompleteData.h"
 #include "ui/data/BetUIData.h"
@@ -439,6 +442,28 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
             [] { GameViewController::Instance().CloseView(GameViewConfigEnum::ClaimWithOpenChestUI); });
         record.withOpenChestAni = true;
         record.chestTemplateName = "Effect_StarRewardChest_2";
+        return record;
+    }
+    // The aquarium selection's loading window, the album's box reward and a decoration's detail.
+    case GameViewConfigEnum::AlbumDecoDetailDialog: return 42111;
+    case GameViewConfigEnum::SelectAquariumLoading: {
+        AquariumController* store = GameCtrl::Instance() ? GameCtrl::Instance()->Aquarium() : nullptr;
+        SelectAquariumLoadingData record;
+        if (store) {
+            record.oldAquarium = store->GetAquariumConfig(41101);
+            record.target = std::make_shared<AquariumListItemData>();
+            record.target->config = store->GetAquariumConfig(41102);
+            record.target->state = AquariumState::eCurrentSelected;
+        }
+        return record;
+    }
+    case GameViewConfigEnum::AlbumRewardDialog: {
+        AlbumRewradDialogData record;
+        for (const AquariumsRewardConfig& row : ConfigManager::GetAquariumsRewardConfig()) {
+            if (row.ID == 11) {
+                record.config = &row;
+            }
+        }
         return record;
     }
     default: return {};

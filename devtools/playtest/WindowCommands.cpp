@@ -1,5 +1,6 @@
 #include "WindowCommands.h"
 
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -7,7 +8,11 @@
 
 #include "Driver.h"
 #include "PreviewSamples.h"
+#include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/host/Input.h"
+#include "play/GameCtrl.h"
+#include "tools/logic/GuideCtrl.h"
+#include "ui/controller/GameViewController.h"
 #include "ui/window/TvUIMgr.h"
 #include "ui/window/UIWindowBase.h"
 
@@ -99,6 +104,30 @@ void AddWindowCommands(Driver& driver) {
             waited += Driver::kFrame;
         }
         return Driver::Answer{{"window", name}, {"waited", waited}};
+    });
+    // The aquarium and guide windows: a guide step shown as it stands, and grants of fish, aquariums and coins.
+    driver.Add("guide-step", [](std::string_view arguments) {
+        const int stepId = std::stoi(std::string(arguments));
+        GuideCtrl& guide = GuideCtrl::Instance();
+        guide.StartGuideStep(stepId);
+        const std::optional<GuideStepData> step = guide.GetGuideStepData(stepId);
+        if (!step) {
+            throw std::runtime_error(fmt::format("guide step {} has no row", stepId));
+        }
+        GameViewController::Instance().ShowGuide(*step);
+        return Driver::Answer{{"step", stepId}};
+    });
+    driver.Add("grant", [](std::string_view arguments) {
+        std::istringstream in{std::string(arguments)};
+        int itemId = 0;
+        int count = 1;
+        in >> itemId >> count;
+        GameCtrl* game = GameCtrl::Instance();
+        if (!game || !game->PlayerProperty() || itemId <= 0) {
+            throw std::runtime_error("grant ITEM [COUNT] needs a started game");
+        }
+        game->PlayerProperty()->AddItem(itemId, count, ItemGotSourceType::none, false);
+        return Driver::Answer{{"item", itemId}, {"count", count}};
     });
 }
 

@@ -1,5 +1,7 @@
 #include "home/views/HomeUI.h"
 
+#include "aquarium/views/FishingGuide.h"
+
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/DailyBonusCtrl.h"
@@ -15,6 +17,8 @@
 #include "home/views/HomeEntrances.h"
 #include "home/views/HomeEventEntrances.h"
 #include "play/GameCtrl.h"
+#include "tools/logic/GuideCtrl.h"
+#include "ui/controller/GameViewController.h"
 #include "ui/data/HomeUIData.h"
 #include "ui/window/UIUtil.h"
 #include "utils/Debugger.h"
@@ -328,6 +332,10 @@ void HomeUI::OnClickSettings() {
 
 void HomeUI::OnClickTank() {
     UIUtil::PlayClickSound();
+    // The tank entry ends the tutorial step that points at it; the selection window shows the next one.
+    if (GuideCtrl& guide = GuideCtrl::Instance(); guide.CurrentEventType() == GuideEventType::ChangeTank) {
+        GameViewController::Instance().CloseGuide(guide.FinishGuideStep());
+    }
     if (homeUIData && homeUIData->OnTankClicked) {
         homeUIData->OnTankClicked();
     }
@@ -342,6 +350,7 @@ void HomeUI::OnClickAlbum() {
 
 void HomeUI::OnClickFishing() {
     UIUtil::PlayClickSound();
+    FinishFishingGuideStep(GuideEventType::EnterFishing, NewbieStep::guide_click_fishing_entrance);
     if (homeUIData && homeUIData->OnBallClicked) {
         homeUIData->OnBallClicked();
     }

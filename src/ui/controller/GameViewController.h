@@ -50,6 +50,11 @@ struct BallRewardDialogUIData;
 struct FreeCoinsUIData;
 enum class IAPType : int;
 struct PromotionTimeLimitPackUIData;
+struct AquariumListItemData;
+struct AquariumsConfig;
+struct AquariumsRewardConfig;
+struct FishConfig;
+struct FishShopItemData;
 struct GuideStepData;
 struct HomeUIData;
 struct ShopItemData;
@@ -468,6 +473,50 @@ public:
     void ShowCardDeckDetailUI(int cardDeckId);
     /// The red point of both collection buttons.
     bool CheckRedPointInCollectionBtn() const;
+    // ---- Aquarium lists, fish sales and moves, the fish shop (GameViewControllerFishShop.cpp) ----
+
+    /// Home's tank button: the aquarium selection (104), which switches aquariums by itself.
+    void ClickShowAquaiumListUI();
+    void ShowAquariumListUI_New();
+    /// The first aquarium list (69), or its lock window (70) while more fish are needed.
+    void ShowAquariumListUI();
+    int GetLeftFishCountToUnlockAquariumList() const;
+    void ClickAquarium(std::shared_ptr<AquariumListItemData> item);
+    /// The fish of an aquarium, one entry a fish, by ascending id.
+    std::vector<const FishConfig*> GetFishList(const AquariumsConfig& aquarium) const;
+    void SwitchAquarium(std::shared_ptr<AquariumListItemData> target);
+    void ShowAquariumSwitchUI(const AquariumsConfig* old, std::shared_ptr<AquariumListItemData> target);
+    const AquariumsConfig* GetCurrentSelectedAquariumConfig() const;
+    void ShowConfirmSellFish(std::vector<const FishConfig*> fish, const AquariumsConfig* aquarium);
+    struct FishSalePrice {
+        int coins = 0;
+        int diamonds = 0;
+    };
+    /// Coin fish pay coins, diamond fish diamonds, other kinds nothing.
+    static FishSalePrice SalePriceOf(const std::vector<const FishConfig*>& fish);
+    /// Sells the fish at once: they leave the aquarium, the coins and diamonds land on the bars.
+    void OnConfirmSellFish(std::vector<const FishConfig*> fish, const AquariumsConfig* aquarium, Node* coinStart,
+                           Node* diamondStart);
+    void AfterCloseConfirmSellFish(int coins, int diamonds);
+    void ShowConfirmMoveFish(std::vector<const FishConfig*> fish, const AquariumsConfig* aquarium);
+    void OnMoveFishToBag(std::vector<const FishConfig*> fish, const AquariumsConfig* aquarium);
+    void OnFishDropInScene(int fishId);
+    void ShowFishShopUI();
+    void ClickFish(std::shared_ptr<FishShopItemData> fish);
+    /// Places a bag copy for free, or pays and grants the fish; false when the aquarium cannot take it.
+    bool OnBuyFishClick(const FishShopItemData& fish);
+    void OnCancelBuyFishClick();
+    bool CheckSecondunlockFishTipped() const;
+    void AfterSecondUnlockFishTipped();
+    void ShowDiamondFishDesUI();
+    void ShowDiamonFishUnlockUI();
+    void ClaimFishByDailyReward(int fishId);
+    /// Starts the guide due on the home (8), fishing (121) or bingo (124) screen: its first step, the block layer,
+    /// and, unless only checking, the overlay after the guide's delay. False for any other window or no event.
+    bool TryShowGuideUI(GameViewConfigEnum viewID, bool onlyCheckTrigger, GuideEventType target = GuideEventType::None);
+    /// The album's reward window (102) for one box.
+    void ShowAlbumRewardDialog(const AquariumsRewardConfig* box, Action<> closeAction);
+    void ShowAlbumDecoDetailDialog(int decoId);
 
     // ---- Window wrappers: the only way the openers reach the window manager ----
 

@@ -54,6 +54,7 @@ std::shared_ptr<HomeUIData> GameViewController::MakeHomeUIData(bool isFromLaunch
     record->OnAlbumClicked = {this, &GameViewController::ShowAlbumMainDialog};
     record->OnCollectionClicked = {this, &GameViewController::ShowCollectionInGameUI};
     record->CheckRedPointInCollectionBtn = {this, [this] { return CheckRedPointInCollectionBtn(); }};
+    record->OnTankClicked = {this, &GameViewController::ClickShowAquaiumListUI};
     record->onClickPlayerLevelBar = {this, [this] { ShowPlayerLevelRewardUI(false); }};
     record->JustPassLevelViewRefresed = {this, [this] {
                                              if (PlayerInfoCtrl* info = gameCtrl ? gameCtrl->PlayerInfo() : nullptr) {
@@ -131,6 +132,13 @@ bool GameViewController::HomeUIOneByOne() {
         return true;
     }
     if (home->TryProcessCollectMission() || home->TryFlyKeysInOneByOne()) {
+        return true;
+    }
+    if (TryShowGuideUI(GameViewConfigEnum::HomeUI, false)) {
+        home->UnLockAllButton();
+        if (gameCtrl) {
+            gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
+        }
         return true;
     }
     if (home->TryShowDailyBonusInOneByOne()) {
