@@ -117,17 +117,11 @@ void AddWindowCommands(Driver& driver) {
         GameViewController::Instance().ShowGuide(*step);
         return Driver::Answer{{"step", stepId}};
     });
-    driver.Add("grant", [](std::string_view arguments) {
-        std::istringstream in{std::string(arguments)};
-        int itemId = 0;
-        int count = 1;
-        in >> itemId >> count;
-        GameCtrl* game = GameCtrl::Instance();
-        if (!game || !game->PlayerProperty() || itemId <= 0) {
-            throw std::runtime_error("grant ITEM [COUNT] needs a started game");
-        }
-        game->PlayerProperty()->AddItem(itemId, count, ItemGotSourceType::none, false);
-        return Driver::Answer{{"item", itemId}, {"count", count}};
+    // The whole tutorial as seen, for a test about something else: no guide step shows again.
+    driver.Add("guides-done", [&driver](std::string_view) {
+        GuideCtrl::Instance().BD_FinishAllGuides();
+        driver.Frame();
+        return Driver::Answer{{"guides", "done"}};
     });
 }
 

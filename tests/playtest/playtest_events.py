@@ -37,7 +37,7 @@ def top_taking_input(game, window, seconds=10):
 
 def new_install(program, folder):
     game = Game(program, folder)
-    for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "tap Play", "until MainGameUI 30"):
+    for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done", "tap Play", "until MainGameUI 30"):
         game.ask(command)
     return game
 

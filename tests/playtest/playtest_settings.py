@@ -51,7 +51,7 @@ def main(program, shots=None):
         settings = Path(folder) / "settings.json"
         settings.write_text(json.dumps({"backDoorCode": "3,1,4"}))
         game = Game(program, folder, "--settings", str(settings))
-        for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "tap Play"):
+        for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done", "tap Play"):
             game.ask(command)
         win_and_go_home(game, out, 1, [])
         open_settings(game)

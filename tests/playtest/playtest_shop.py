@@ -82,7 +82,7 @@ def main(program, shots=None):
         out.mkdir(parents=True, exist_ok=True)
         faults = []
         game = Game(program, folder)
-        for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "tap Play"):
+        for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done", "tap Play"):
             game.ask(command)
         win_and_go_home(game, out, 1, [])
 
