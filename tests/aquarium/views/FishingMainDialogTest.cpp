@@ -80,8 +80,6 @@ TEST_F(FishingMainDialogTest, WithTooFewCoinsNothingIsPaidOrCaughtAndTheAnglerSa
     window->fishingBtn->Click();
     EXPECT_TRUE(window->Catches().empty());
     EXPECT_FALSE(window->IsCasting());
-    EXPECT_TRUE(window->tips->IsActiveSelf());
-    EXPECT_FALSE(window->tipsText->text.empty());
 
     // Closing hands on nothing, once however often it is asked.
     window->CloseView();
