@@ -75,8 +75,11 @@ def hull(look, festival=False):
 def wake(look):
     svg = Svg(1, 1)
     body = '<ellipse cx="0" cy="40" rx="196" ry="18" fill="#0b4a80" opacity=".28" filter="%s"/>' % svg.blur(6)
-    body += '<path d="M-200 40 Q-180 30 -160 40 M160 40 Q180 30 200 40" stroke="#ffffff" stroke-width="5" ' \
-            'opacity=".7" fill="none" stroke-linecap="round"/>'
+    # Foam where the hull meets the water, thickest at bow and stern.
+    body += '<path d="M-196 38 Q-100 50 0 46 Q100 50 196 38" stroke="#ffffff" stroke-width="4" opacity=".55" ' \
+            'fill="none" stroke-linecap="round"/>'
+    body += '<ellipse cx="-186" cy="36" rx="18" ry="6" fill="#ffffff" opacity=".6"/>'
+    body += '<ellipse cx="186" cy="36" rx="18" ry="6" fill="#ffffff" opacity=".6"/>'
     return Part("wake", "root", (-212, 8, 424, 64), ("".join(svg.defs), body))
 
 

@@ -212,14 +212,19 @@ def surface(svg, theme, rnd):
         svg.add('<rect x="%s" y="%s" width="%s" height="3" rx="1.5" fill="%s" opacity="%s"/>' % (
             num(gx), num(gy), num(rnd.uniform(10, 34)), theme["glint"], num(rnd.uniform(0.3, 0.7))))
     svg.add('<path d="%s" fill="none" stroke="%s" stroke-width="6" opacity=".8"/>' % (outline, theme["glint"]))
-    shafts(svg, theme, rnd, HORIZON + 30, UP_H, 0.7)
+    # The shafts fade out well above the picture's foot, where the one below takes over.
+    shafts(svg, theme, rnd, HORIZON + 30, UP_H - 120, 0.7)
 
 
-def shafts(svg, theme, rnd, top, bottom, strength):
+def shafts(svg, theme, rnd, top, bottom, strength, fade_in=False):
+    """Shafts of light from the surface; `fade_in` starts them clear, for the picture that continues another."""
     light = theme["light"] * strength
     if light <= 0.05:
         return
-    fill = svg.vgrad([("#ffffff", 0.55 * light), ("#ffffff", 0.18 * light), ("#ffffff", 0)])
+    stops = [("#ffffff", 0.55 * light), ("#ffffff", 0.18 * light), ("#ffffff", 0)]
+    if fade_in:
+        stops = [("#ffffff", 0), ("#ffffff", 0.3 * light), ("#ffffff", 0.12 * light), ("#ffffff", 0)]
+    fill = svg.vgrad(stops)
     blur = svg.blur(14)
     for x, w in ((90, 60), (300, 90), (520, 50), (640, 70)):
         x += rnd.uniform(-20, 20)
@@ -275,6 +280,66 @@ def coral(svg, x, y, colours, rnd, size):
         svg.add('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (num(ex), num(ey), num(10 * size), light))
 
 
+def landmark(svg, theme, rnd):
+    """What lies on each aquarium's floor, far off in the haze: a wreck, a temple's columns, ice, a giant clam."""
+    haze = sea_at(theme, 0.9)
+    kind = theme["land"]
+    base = DOWN_H - 140
+    far = mix(theme["land_colour"], haze, 0.6)
+    if kind == "mast":
+        # The sunken ship, keel up on its side, its mast broken off.
+        svg.add('<path d="M300 %s Q330 %s 470 %s Q600 %s 640 %s Z" fill="%s"/>' % (
+            base + 20, base - 120, base - 130, base - 110, base + 20, svg.vgrad([lighter(far, 0.1), far])))
+        for x in range(340, 620, 48):
+            svg.add('<path d="M%s %s L%s %s" stroke="%s" stroke-width="3" opacity=".5"/>' % (
+                x, base - 100, x + 10, base + 10, darker(far, 0.2)))
+        svg.add('<circle cx="420" cy="%s" r="12" fill="%s"/>' % (base - 70, darker(far, 0.3)))
+        svg.add('<circle cx="500" cy="%s" r="12" fill="%s"/>' % (base - 74, darker(far, 0.3)))
+        svg.add('<path d="M560 %s L640 %s" stroke="%s" stroke-width="10" stroke-linecap="round"/>' % (
+            base - 120, base - 330, far))
+    elif kind == "temple":
+        for i, (x, h) in enumerate(((250, 300), (330, 210), (410, 330), (490, 120))):
+            svg.add('<rect x="%s" y="%s" width="46" height="%s" rx="6" fill="%s"/>' % (
+                x, base - h, h + 20, svg.vgrad([lighter(far, 0.12), far])))
+            for k in range(3):
+                svg.add('<rect x="%s" y="%s" width="5" height="%s" fill="%s" opacity=".35"/>' % (
+                    x + 9 + k * 12, base - h + 10, h, darker(far, 0.2)))
+        svg.add('<path d="M236 %s L470 %s L470 %s L236 %s Z" fill="%s"/>' % (
+            base - 318, base - 348, base - 330, base - 300, far))
+    elif kind == "icebergs":
+        for x, w, h in ((220, 120, 260), (330, 80, 170), (520, 140, 320)):
+            svg.add('<path d="M%s %s L%s %s L%s %s Z" fill="%s" opacity=".85"/>' % (
+                x - w / 2, base + 20, x, base - h, x + w / 2, base + 20,
+                svg.vgrad([lighter(far, 0.45), mix(far, "#ffffff", 0.2)])))
+            svg.add('<path d="M%s %s L%s %s L%s %s Z" fill="#ffffff" opacity=".3"/>' % (
+                x - w * 0.1, base - h * 0.7, x, base - h, x + w * 0.05, base + 20))
+    elif kind == "island":
+        # A giant clam with its pearl.
+        shell = svg.vgrad([lighter(far, 0.35), far])
+        svg.add('<path d="M300 %s Q375 %s 450 %s Z" fill="%s"/>' % (base, base - 150, base, shell))
+        for k in range(5):
+            x = 318 + k * 28
+            svg.add('<path d="M375 %s L%s %s" stroke="%s" stroke-width="3" opacity=".4"/>' % (
+                base, x, base - 95 + abs(k - 2) * 12, darker(far, 0.15)))
+        svg.add('<circle cx="375" cy="%s" r="18" fill="%s"/>' % (base - 14, svg.vgrad(["#ffffff", "#e0e8f8"])))
+    elif kind == "cliffs":
+        for x, r in ((260, 40), (470, 54)):
+            # Glowing mushrooms of the deep.
+            svg.add('<rect x="%s" y="%s" width="12" height="90" rx="6" fill="%s"/>' % (x - 6, base - 70, far))
+            svg.add('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" opacity=".4" filter="%s"/>' % (
+                x, base - 80, r * 1.6, r, theme["glow"], svg.blur(10)))
+            svg.add('<path d="M%s %s Q%s %s %s %s Z" fill="%s"/>' % (
+                x - r, base - 70, x, base - 70 - r * 1.4, x + r, base - 70, svg.vgrad([theme["glow"], far])))
+    elif kind == "pier":
+        # A sunken carousel horse's pole and a gift box.
+        svg.add('<rect x="360" y="%s" width="14" height="300" fill="%s"/>' % (base - 280, far))
+        svg.add('<path d="M310 %s Q367 %s 424 %s Z" fill="%s"/>' % (base - 280, base - 350, base - 280,
+                                                                    svg.vgrad(["#ffd36b", far])))
+        svg.add('<rect x="460" y="%s" width="90" height="80" rx="10" fill="%s"/>' % (base - 60, svg.vgrad(
+            ["#ff8ac0", far])))
+        svg.add('<rect x="498" y="%s" width="14" height="80" fill="#fff0c0" opacity=".7"/>' % (base - 60))
+
+
 def sea_floor(svg, theme, rnd):
     top, bottom = theme["floor"]
     haze = sea_at(theme, 0.92)
@@ -319,11 +384,12 @@ def down_picture(ident, theme):
     svg = Svg(W, DOWN_H, 0.5)
     stops = [sea_at(theme, UP_SHARE + (1 - UP_SHARE) * i / 6) for i in range(7)]
     svg.add('<rect width="%s" height="%s" fill="%s"/>' % (W, DOWN_H, svg.vgrad(stops)))
-    shafts(svg, theme, rnd, -10, DOWN_H * 0.6, 0.45)
+    shafts(svg, theme, rnd, -400, DOWN_H * 0.6, 0.6, fade_in=True)
     # Haze bands that give the water its depth.
     for y, opacity in ((700, 0.16), (1300, 0.2)):
         svg.add('<rect x="-20" y="%s" width="%s" height="260" fill="%s" opacity="%s" filter="%s"/>' % (
             y, W + 40, lighter(sea_at(theme, y / DOWN_H), 0.25), opacity, svg.blur(40)))
+    landmark(svg, theme, rnd)
     side_plants(svg, theme, rnd)
     sea_floor(svg, theme, rnd)
     bubbles(svg, theme, rnd)

@@ -67,6 +67,10 @@ void CharacterItemUI::RefreshUI() {
     if (LockRoot) {
         LockRoot->SetActive(!owned || characters->IsNewCharacter(CharCfg.CharacterID));
     }
+    // The level that brings it says something only while it is still to come.
+    if (LevelText) {
+        LevelText->GetNode().SetActive(!owned);
+    }
 }
 
 void CharacterItemUI::ShowUnlock() {

@@ -196,6 +196,9 @@ void FishingMainDialogUI::BeforeOpen() {
                                                  }},
                                                 {this, &FishingMainDialogUI::ChangeEnd});
         scence_cameras = camera;
+        if (sceneView) {
+            sceneView->source = camera;
+        }
     }
     if (newCharacterRed) {
         newCharacterRed->SetActive(Game() && Game()->Character() && Game()->Character()->HasNewCharacter());
@@ -237,8 +240,18 @@ void FishingMainDialogUI::LoadPlayer() {
     }
     const int load = ++playerLoad;
     const CharacterConfig chosen = *row;
+    if (characterIcon) {
+        if (SpriteRef portrait = AssetLookup::FindSprite(chosen.IconName)) {
+            characterIcon->sprite = portrait;
+        }
+    }
+    // The anglers' templates sit in the fishing folder; the address table also knows them by their own name.
+    std::string address = AquariumUI::AddressOf(chosen.SkeletonName);
+    if (address.empty()) {
+        address = AquariumUI::AddressOf("fishing/" + chosen.SkeletonName);
+    }
     AASceneObjectPool::GetSceneObject(
-        AquariumUI::AddressOf(chosen.SkeletonName), {this, [this, load, chosen](Node* object) {
+        address, {this, [this, load, chosen](Node* object) {
             if (!object) {
                 return;
             }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "aquarium/views/AquariumFishingUI.h"
+#include "effects/WaterWaves_RadialDirection.h"
 #include "engine/scene/Routine.h"
 #include "ui/window/UIWindowBase.h"
 
@@ -35,7 +36,11 @@ public:
     static constexpr float kDownTime = 3.74f;
     static constexpr float kDepth = 2001;
 
+    /// Shows what the fishing scene's camera draws, under everything else of the window.
+    Handle<Effect::WaterWavesImage> sceneView;
     Handle<Button> closeBtn, fishingBtn, faqBtn, CharacterBtn, buyBtn;
+    /// The portrait on the character button: the angler on the boat.
+    Handle<SpriteImage> characterIcon;
     Handle<Label> coinNum, aquariumName, priceNum;
     /// Moves up as the hook goes down, carrying the boat out of sight; its local y is the depth.
     Handle<Node> hookRoot;
@@ -58,7 +63,7 @@ public:
     float moveDownSpeed = 2;
     float moveUpTime = 4;
     float stopTime = 1;
-    VELMORA_FIELDS(closeBtn, fishingBtn, faqBtn, CharacterBtn, buyBtn, coinNum, aquariumName, priceNum, hookRoot,
+    VELMORA_FIELDS(sceneView, closeBtn, fishingBtn, faqBtn, CharacterBtn, buyBtn, characterIcon, coinNum, aquariumName, priceNum, hookRoot,
                    Fish_J_pivot, Fish_J_line, Fish_J_fish, leapFish, FishList, playerRoot, TopLine, fishingAnim,
                    fishingBtnAnim, bottomBtnAnim, CharacterUIBg, CharacterList, newCharacterRed, moveDownSpeed,
                    moveUpTime, stopTime)
