@@ -299,11 +299,12 @@ void AquariumFishingUI::OnLoadComplete(Node* object) {
     TrigonometricLineCurves path;
     if (isCatch) {
         // Level and in the front layer, so that it meets the hook where it should.
-        const Vec3 chosen = hookedHeights.empty() ? Vec3{uIData.FishJPos.x, 0, 1}
-                                                  : hookedHeights[static_cast<size_t>(DrawBelow(
-                                                        static_cast<int>(hookedHeights.size())))];
+        const Vec3 chosen = hookedHeights.empty()
+                                ? Vec3{uIData.FishJPos.x, 0, 1}
+                                : hookedHeights[static_cast<size_t>(DrawBelow(static_cast<int>(hookedHeights.size())))];
         if (FishingSceneRules::HookTime(chosen.y, uIData) < 0) {
-            Debugger::LogError(kTag, fmt::format("the catch's height {} lies above the hook's highest point", chosen.y));
+            Debugger::LogError(kTag,
+                               fmt::format("the catch's height {} lies above the hook's highest point", chosen.y));
         }
         path.A = 0;
         path.tan = 0;
@@ -319,9 +320,8 @@ void AquariumFishingUI::OnLoadComplete(Node* object) {
         const Vec3 spot = dealer.Take(layer, DrawBelow);
         start = {spot.x, spot.y};
         facing = spot.z > 0 ? 1.0f : -1.0f;
-        LayerCurveEditor* bounds = layer < static_cast<int>(layerCurversEditors.size())
-                                       ? layerCurversEditors[layer].Get()
-                                       : nullptr;
+        LayerCurveEditor* bounds =
+            layer < static_cast<int>(layerCurversEditors.size()) ? layerCurversEditors[layer].Get() : nullptr;
         const float width = LayerWidth(layer);
         if (Random::Range(0, 101) < swimHorizontal && row.SwimType == 1) {
             path.A = 0;
@@ -341,8 +341,8 @@ void AquariumFishingUI::OnLoadComplete(Node* object) {
     if (!isCatch) {
         const float speed = path.xRange * FishBehaviour::kLayoutPerWorld / (time / LayerSpeed(layer) * 100);
         const float distance = std::abs(start.x - uIData.FishJPos.x);
-        const float heightAtHook = start.y + path.CalCulateY(distance / FishBehaviour::kLayoutPerWorld) *
-                                                 FishBehaviour::kLayoutPerWorld;
+        const float heightAtHook =
+            start.y + path.CalCulateY(distance / FishBehaviour::kLayoutPerWorld) * FishBehaviour::kLayoutPerWorld;
         const bool towards = (facing > 0) == (start.x < uIData.FishJPos.x);
         if (towards && speed > 0 &&
             FishingSceneRules::MeetsHook(distance / speed, FishingSceneRules::HookTime(heightAtHook, uIData))) {

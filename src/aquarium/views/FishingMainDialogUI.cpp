@@ -235,10 +235,11 @@ void FishingMainDialogUI::LoadPlayer() {
         AASceneObjectPool::RecycleSceneObject(&player->GetNode());
         player = nullptr;
     }
+    // Any angler still on its way is called off, even when none takes its place.
+    const int load = ++playerLoad;
     if (!row) {
         return;
     }
-    const int load = ++playerLoad;
     const CharacterConfig chosen = *row;
     if (characterIcon) {
         if (SpriteRef portrait = AssetLookup::FindSprite(chosen.IconName)) {
@@ -252,39 +253,37 @@ void FishingMainDialogUI::LoadPlayer() {
     }
     AASceneObjectPool::GetSceneObject(
         address, {this, [this, load, chosen](Node* object) {
-            if (!object) {
-                return;
-            }
-            FishingPlayerDialogUI* angler = object->GetComponent<FishingPlayerDialogUI>();
-            if (load != playerLoad || closing || !playerRoot || !angler) {
-                AASceneObjectPool::RecycleSceneObject(object);
-                return;
-            }
-            object->SetParent(playerRoot.Get());
-            object->SetScale(1);
-            object->SetRotation(0);
-            object->SetAnchoredPosition({0, 0});
-            object->SetActive(true);
-            player = angler;
-            angler->Init(Game() ? Game()->Fishing() : nullptr, aquariumId, chosen);
-            angler->HideTips();
-            angler->PlayMoveIn();
-            Handle<FishingPlayerDialogUI> arrived(angler);
-            DelayCall(FishingPlayerDialogUI::kMoveSeconds, {this, [arrived] {
-                                                               if (arrived) {
-                                                                   arrived->SetIdle();
-                                                               }
-                                                           }});
-        }});
+                      if (!object) {
+                          return;
+                      }
+                      FishingPlayerDialogUI* angler = object->GetComponent<FishingPlayerDialogUI>();
+                      if (load != playerLoad || closing || !playerRoot || !angler) {
+                          AASceneObjectPool::RecycleSceneObject(object);
+                          return;
+                      }
+                      object->SetParent(playerRoot.Get());
+                      object->SetScale(1);
+                      object->SetRotation(0);
+                      object->SetAnchoredPosition({0, 0});
+                      object->SetActive(true);
+                      player = angler;
+                      angler->Init(Game() ? Game()->Fishing() : nullptr, aquariumId, chosen);
+                      angler->HideTips();
+                      angler->PlayMoveIn();
+                      Handle<FishingPlayerDialogUI> arrived(angler);
+                      DelayCall(FishingPlayerDialogUI::kMoveSeconds, {this, [arrived] {
+                                                                          if (arrived) {
+                                                                              arrived->SetIdle();
+                                                                          }
+                                                                      }});
+                  }});
 }
 
 // ----------------------------------------------------------------------------------------------------- buttons
 
 std::string FishingMainDialogUI::CastButtonState() const {
     AquariumFishingController* fishing = Game() ? Game()->Fishing() : nullptr;
-    return fishing && !fishing->GetFishEpicOrNewSpeekKey(aquariumId).empty()
-               ? "Special"
-               : "Normal";
+    return fishing && !fishing->GetFishEpicOrNewSpeekKey(aquariumId).empty() ? "Special" : "Normal";
 }
 
 void FishingMainDialogUI::SetAllBtnInteractable(bool on) {
@@ -357,18 +356,16 @@ void FishingMainDialogUI::OnClickFishing() {
         return;
     }
     if (result.state == FishingCastState::NoCoins) {
-        GameViewController::Instance().ShowShopUIWithAction({this, [this](bool) {
-                                                                 const AquariumsConfig* aquarium = Aquarium();
-                                                                 const PlayerPropertyCtrl* property =
-                                                                     Game() ? Game()->PlayerProperty() : nullptr;
-                                                                 const CharacterCtrl* characters =
-                                                                     Game() ? Game()->Character() : nullptr;
-                                                                 if (aquarium && property && characters && player &&
-                                                                     property->GetItemCount(kCoinItem, true) <
-                                                                         aquarium->UnlockCoin) {
-                                                                     player->ShowTips(characters->GetNoCoinText());
-                                                                 }
-                                                             }});
+        GameViewController::Instance().ShowShopUIWithAction(
+            {this, [this](bool) {
+                 const AquariumsConfig* aquarium = Aquarium();
+                 const PlayerPropertyCtrl* property = Game() ? Game()->PlayerProperty() : nullptr;
+                 const CharacterCtrl* characters = Game() ? Game()->Character() : nullptr;
+                 if (aquarium && property && characters && player &&
+                     property->GetItemCount(kCoinItem, true) < aquarium->UnlockCoin) {
+                     player->ShowTips(characters->GetNoCoinText());
+                 }
+             }});
         return;
     }
     // A paid catch is shown even when no next fish could be rolled. Signed as pre-rolled: negative in the bag.
@@ -489,9 +486,9 @@ Routine FishingMainDialogUI::Cast(int fishId, bool isNorl) {
     if (leapFish && fish) {
         ShowFishPicture(leapFish.Get(), *fish, false);
         Node& leap = leapFish->GetNode();
-        const Vec2 from = Fish_J_pivot ? leap.Parent()->ToLocal(Fish_J_pivot->WorldPosition()) -
-                                             leap.Parent()->LocalRect().Center()
-                                       : Vec2(0, 0);
+        const Vec2 from =
+            Fish_J_pivot ? leap.Parent()->ToLocal(Fish_J_pivot->WorldPosition()) - leap.Parent()->LocalRect().Center()
+                         : Vec2(0, 0);
         for (float t = 0; t < kLandSeconds; t += Time::Delta()) {
             const float k = std::clamp(t / kLandSeconds, 0.0f, 1.0f);
             // Up in a long arc towards the boat, turning over once, then hanging there a moment, a little bigger.

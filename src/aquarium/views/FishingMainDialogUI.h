@@ -63,10 +63,10 @@ public:
     float moveDownSpeed = 2;
     float moveUpTime = 4;
     float stopTime = 1;
-    VELMORA_FIELDS(sceneView, closeBtn, fishingBtn, faqBtn, CharacterBtn, buyBtn, characterIcon, coinNum, aquariumName, priceNum, hookRoot,
-                   Fish_J_pivot, Fish_J_line, Fish_J_fish, leapFish, FishList, playerRoot, TopLine, fishingAnim,
-                   fishingBtnAnim, bottomBtnAnim, CharacterUIBg, CharacterList, newCharacterRed, moveDownSpeed,
-                   moveUpTime, stopTime)
+    VELMORA_FIELDS(sceneView, closeBtn, fishingBtn, faqBtn, CharacterBtn, buyBtn, characterIcon, coinNum, aquariumName,
+                   priceNum, hookRoot, Fish_J_pivot, Fish_J_line, Fish_J_fish, leapFish, FishList, playerRoot, TopLine,
+                   fishingAnim, fishingBtnAnim, bottomBtnAnim, CharacterUIBg, CharacterList, newCharacterRed,
+                   moveDownSpeed, moveUpTime, stopTime)
 
     void InitExternalData(const std::any& data) override;
     void BeforeOpen() override;

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "aquarium/logic/AquariumController.h"
+#include "aquarium/logic/AquariumFishingController.h"
 #include "aquarium/logic/CharacterCtrl.h"
 #include "aquarium/views/CharacterItemUI.h"
 #include "aquarium/views/FishingMainDialogUI.h"
@@ -11,6 +12,7 @@
 #include "engine/host/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Time.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "framework/Components.h"
@@ -188,6 +190,36 @@ TEST_F(FishingMainDialogTest, TheChosenAnglerTakesTheBoatAndStaysChosenAfterARes
 
     RestartGame();
     EXPECT_EQ(game->Character()->CurChar(), chosen);
+}
+
+TEST_F(FishingMainDialogTest, ACastWithNoAnglerOnTheBoatIsIgnoredAndPaysNothing) {
+    GiveCoins();
+    // The chosen character has no row: no angler comes.
+    game->Character()->SetCurChar(0);
+    window->InitExternalData({});
+    RunSeconds(1.5f);
+    ASSERT_FALSE(window->Player());
+    const int coins = Coins();
+    window->fishingBtn->Click();
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_FALSE(window->IsCasting());
+    EXPECT_TRUE(window->Catches().empty());
+}
+
+TEST_F(FishingMainDialogTest, ANewOrEpicFishOnTheHookMakesTheCastSpecial) {
+    GiveCoins();
+    RunSeconds(1.5f);
+    ASSERT_TRUE(window->Player() && window->Player()->skeleton);
+    const int aquarium = game->Aquarium()->GetCurrentAquariumConfig()->ID;
+    game->Fishing()->GetFishingAquariumDatas(aquarium).curSpeekKey = AquariumFishingController::NEW_FISH_KEY;
+    window->fishingBtn->Click();
+    ASSERT_TRUE(window->IsCasting());
+    EXPECT_EQ(window->Player()->skeleton->CurrentAnimation(), "Corv4_Start2");
+
+    // Once it is landed and the catch window is done with, the angler idles again.
+    RunUntil([this] { return window->Depth() >= FishingMainDialogUI::kDepth; }, 6);
+    RunUntil([this] { return window->Depth() <= 0; }, 8);
+    EXPECT_EQ(window->Player()->skeleton->CurrentAnimation(), "Corv4_Over");
 }
 
 TEST_F(FishingMainDialogTest, TheSkinIsTheTimeLimitedAquariumsOwnElseTheEverydayOne) {
