@@ -19,6 +19,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/host/Input.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/AssetLookup.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
@@ -483,6 +484,9 @@ Routine FishingMainDialogUI::Cast(int fishId, bool isNorl) {
         player->FishingEnd();
     }
     SoundConfigManager::PlayAudio("au_ball_fish_fly");
+    if (splash) {
+        splash->Play();
+    }
     if (leapFish && fish) {
         ShowFishPicture(leapFish.Get(), *fish, false);
         Node& leap = leapFish->GetNode();

@@ -14,6 +14,7 @@ class Camera;
 class CharacterItemUI;
 class FishingPlayerDialogUI;
 class Label;
+class ParticleSystem;
 class SpriteImage;
 struct AquariumsConfig;
 
@@ -52,6 +53,8 @@ public:
     Handle<SpriteImage> Fish_J_fish;
     /// The fish that leaps out of the water when it is landed.
     Handle<SpriteImage> leapFish;
+    /// The spray as it breaks the surface.
+    Handle<ParticleSystem> splash;
     /// The row of catches; each lands there as a "fishing/FishingCatchItem".
     Handle<Node> FishList;
     Handle<Node> playerRoot;
@@ -64,7 +67,7 @@ public:
     float moveUpTime = 4;
     float stopTime = 1;
     VELMORA_FIELDS(sceneView, closeBtn, fishingBtn, faqBtn, CharacterBtn, buyBtn, characterIcon, coinNum, aquariumName,
-                   priceNum, hookRoot, Fish_J_pivot, Fish_J_line, Fish_J_fish, leapFish, FishList, playerRoot, TopLine,
+                   priceNum, hookRoot, Fish_J_pivot, Fish_J_line, Fish_J_fish, leapFish, splash, FishList, playerRoot, TopLine,
                    fishingAnim, fishingBtnAnim, bottomBtnAnim, CharacterUIBg, CharacterList, newCharacterRed,
                    moveDownSpeed, moveUpTime, stopTime)
 
