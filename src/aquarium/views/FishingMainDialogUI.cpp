@@ -412,7 +412,9 @@ void FishingMainDialogUI::UpdateLine() {
 
 bool FishingMainDialogUI::BiteNow() const {
     const AquariumFishingUI* view = scene.Get();
-    const Node* hooked = fish_skeleton ? fish_skeleton.Get() : nullptr;
+    // The scene's own word first: "fishing_on_show" may have come before the window listened.
+    const FishBehaviour* catchFish = view ? view->HookedFish() : nullptr;
+    const Node* hooked = catchFish ? &catchFish->GetNode() : fish_skeleton.Get();
     const Camera* camera = scence_cameras.Get();
     if (!view || !hooked || !camera || !hooked->IsActiveInHierarchy()) {
         // No fish to meet: it bites halfway up.

@@ -67,8 +67,8 @@ public:
     float moveUpTime = 4;
     float stopTime = 1;
     VELMORA_FIELDS(sceneView, closeBtn, fishingBtn, faqBtn, CharacterBtn, buyBtn, characterIcon, coinNum, aquariumName,
-                   priceNum, hookRoot, Fish_J_pivot, Fish_J_line, Fish_J_fish, leapFish, splash, FishList, playerRoot, TopLine,
-                   fishingAnim, fishingBtnAnim, bottomBtnAnim, CharacterUIBg, CharacterList, newCharacterRed,
+                   priceNum, hookRoot, Fish_J_pivot, Fish_J_line, Fish_J_fish, leapFish, splash, FishList, playerRoot,
+                   TopLine, fishingAnim, fishingBtnAnim, bottomBtnAnim, CharacterUIBg, CharacterList, newCharacterRed,
                    moveDownSpeed, moveUpTime, stopTime)
 
     void InitExternalData(const std::any& data) override;

@@ -2,7 +2,15 @@
 
 #include <cmath>
 
+#include "aquarium/logic/AquariumController.h"
+#include "aquarium/logic/AquariumFishingController.h"
 #include "aquarium/views/AquariumFishingUI.h"
+#include "aquarium/views/FishBehaviour.h"
+#include "assets/pool/AASceneObjectPool.h"
+#include "engine/render/Screen.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "framework/Components.h"
+#include "support/logic/ShippedGameTest.h"
 
 namespace Velmora {
 namespace {
@@ -94,6 +102,87 @@ TEST(FishingSceneRules, ADrawnSpotIsTakenOutOfItsLayer) {
     dealer.nextLayer = 0;
     EXPECT_EQ(dealer.Take(layer, [](int count) { return count - 1; }).x, 2);
     EXPECT_EQ(dealer.spots[0].size(), 1u);
+}
+
+/// The shipped scene template over the shipped tables, set up and driven as the fishing window drives it.
+class AquariumFishingSceneTest : public ShippedGameTest {
+protected:
+    AquariumFishingSceneTest() {
+        Screen::SetWindow({750, 1334});
+        Node::Create("GameEntry")->AddComponent<GameMain>()->Init();
+        StartGame();
+        aquarium = game->Aquarium()->GetCurrentAquariumConfig()->ID;
+        scene = Assets::Instantiate("fishing/scene_fishing", nullptr)->GetComponent<AquariumFishingUI>();
+    }
+
+    ~AquariumFishingSceneTest() override {
+        if (Node* pool = AASceneObjectPool::AAPoolRoot()) {
+            pool->DestroyImmediately();
+        }
+        RunFrames(1);
+    }
+
+    /// Sets the scene up for that fishing row and waits until its set is whole.
+    bool Ready(const FishingConfig& row) {
+        AquariumFishingUIData data = Timing();
+        data.config = row;
+        scene->InitExternalData(data);
+        ready = false;
+        scene->StartSpawn({scene, [this] { ready = true; }});
+        return RunUntil([this] { return ready; }, 5);
+    }
+
+    std::vector<Vec2> Places() const {
+        std::vector<Vec2> places;
+        for (Node* child : scene->GetNode().FindDescendant("Deep")->Children()) {
+            for (Node* fish : child->Children()) {
+                if (fish->GetComponent<FishBehaviour>() && fish->IsActiveSelf()) {
+                    places.push_back(fish->WorldPosition());
+                }
+            }
+        }
+        return places;
+    }
+
+    void Broadcast(const std::string& name) { GameMain::Event()->Broadcast(name); }
+
+    int aquarium = 0;
+    AquariumFishingUI* scene = nullptr;
+    bool ready = false;
+};
+
+TEST_F(AquariumFishingSceneTest, ASetIsTheRowsFishThenTheCatchAndStandsStillUntilTheCast) {
+    const FishingConfig* row = game->Fishing()->GetFishingConfig(aquarium);
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(Ready(*row));
+    const int catchId = game->Fishing()->GenerateFishingResult(aquarium, false);
+    // Every slot is out (-1) once the set is whole; the fish placed last is the catch.
+    EXPECT_EQ(static_cast<int>(scene->Queue().size()), row->MaxScreenFishNum + 1);
+    EXPECT_EQ(scene->TotalSwimmingFishesCount(), row->MaxScreenFishNum + 1);
+    ASSERT_TRUE(scene->HookedFish());
+    EXPECT_EQ(scene->HookedFish()->GetID(), catchId);
+
+    const std::vector<Vec2> before = Places();
+    RunSeconds(1);
+    EXPECT_EQ(Places(), before) << "still until the cast";
+    Broadcast("fishing_on_click");
+    RunSeconds(1);
+    EXPECT_NE(Places(), before);
+
+    // The bite takes the catch off the scene; the line out brings a new set that stands still again.
+    Broadcast("fishing_on_get");
+    ASSERT_TRUE(scene->HookedFish()->skeletonAnim);
+    EXPECT_FALSE(scene->HookedFish()->skeletonAnim->IsEnabled());
+    Broadcast("fishing_on_out");
+    EXPECT_TRUE(scene->IsPaused());
+    EXPECT_TRUE(RunUntil([&] { return scene->TotalSwimmingFishesCount() == row->MaxScreenFishNum + 1; }, 5));
+}
+
+TEST_F(AquariumFishingSceneTest, WithoutAFishingRowTheEmptySetIsWholeAtOnce) {
+    FishingConfig none;
+    ASSERT_TRUE(Ready(none));
+    EXPECT_TRUE(scene->Queue().empty());
+    EXPECT_FALSE(scene->HookedFish());
 }
 
 } // namespace
