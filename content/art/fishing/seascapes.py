@@ -1,8 +1,8 @@
 """The seven fishing backgrounds, one for each aquarium: above the water (sky, horizon, the sea's surface) and below
 it (the water darkening with depth, light from above, plants at the sides, the floor far down).
 
-Both pictures are 750 wide. The upper one is a screen high (1334) with the horizon 558 from its top, and its last
-row is the colour of the lower one's first, so that the camera can slide from one into the other as the hook goes
+Both pictures are 750 wide. The upper one is a screen high (1334) with the horizon 558 from the screen's top, and
+400 more of sky above that for taller screens; its last row is the colour of the lower one's first, so that the camera can slide from one into the other as the hook goes
 down. The lower one is 2001 high, the hook's whole way down."""
 
 import math
@@ -12,6 +12,9 @@ from shapes import Svg, blade, blob, darker, lighter, mix, num, path
 
 W = 750
 UP_H = 1334
+# Sky above the design's screen and sand below the floor, for taller screens.
+SKY_EXTRA = 400
+FLOOR_EXTRA = 220
 DOWN_H = 2001
 HORIZON = 558
 
@@ -234,10 +237,14 @@ def shafts(svg, theme, rnd, top, bottom, strength, fade_in=False):
 
 def up_picture(ident, theme):
     rnd = random.Random(ident)
-    svg = Svg(W, UP_H, 0.5)
+    svg = Svg(W, UP_H + SKY_EXTRA, 0.5)
+    # The sky goes on upwards in its top colour, for screens taller than the design's.
+    svg.add('<rect width="%s" height="%s" fill="%s"/>' % (W, SKY_EXTRA + 20, theme["sky"][0]))
+    svg.add('<g transform="translate(0 %s)">' % SKY_EXTRA)
     sky(svg, theme, rnd)
     horizon_land(svg, theme, rnd)
     surface(svg, theme, rnd)
+    svg.add("</g>")
     return svg
 
 
@@ -351,6 +358,9 @@ def sea_floor(svg, theme, rnd):
         (W + 20, DOWN_H - 90)]
     svg.add('<path d="%s" fill="%s"/>' % (path(sand + [(W + 20, DOWN_H + 10), (-20, DOWN_H + 10)]),
                                            svg.vgrad([mix(top, haze, 0.25), mix(bottom, haze, 0.2)])))
+    deep_sand = mix(bottom, haze, 0.2)
+    svg.add('<rect y="%s" width="%s" height="%s" fill="%s"/>' % (
+        DOWN_H - 60, W, FLOOR_EXTRA + 60, svg.vgrad([(deep_sand, 0), deep_sand, darker(deep_sand, 0.1)])))
     for (light, dark), x in zip(theme["corals"], (140, 400, 620)):
         coral(svg, x + rnd.uniform(-30, 30), DOWN_H - 80, (mix(light, haze, 0.2), mix(dark, haze, 0.2)), rnd, 1.0)
     for x in (250, 520):
@@ -381,7 +391,8 @@ def bubbles(svg, theme, rnd):
 
 def down_picture(ident, theme):
     rnd = random.Random(ident * 7 + 1)
-    svg = Svg(W, DOWN_H, 0.5)
+    # A little less sharp than the sky, so that its whole height fits one atlas page.
+    svg = Svg(W, DOWN_H + FLOOR_EXTRA, 0.455)
     stops = [sea_at(theme, UP_SHARE + (1 - UP_SHARE) * i / 6) for i in range(7)]
     svg.add('<rect width="%s" height="%s" fill="%s"/>' % (W, DOWN_H, svg.vgrad(stops)))
     shafts(svg, theme, rnd, -400, DOWN_H * 0.6, 0.6, fade_in=True)
