@@ -654,10 +654,6 @@ void FishingMainDialogUI::CloseView() {
     FinishFishingGuideStep(GuideEventType::CloseFishing, NewbieStep::guide_click_fishing_close);
     SetAllBtnInteractable(false);
     SoundConfigManager::PlayAudio("au_common_click");
-    if (CommonBgRoot* root = CommonBgRoot::Instance()) {
-        root->RecycleFishingScene();
-    }
-    scene = nullptr;
     if (player) {
         player->CloseAllTips();
         player->PlayMoveOut();
@@ -665,6 +661,11 @@ void FishingMainDialogUI::CloseView() {
     isShowCharacter = isCheckTouchOut = false;
     DelayCall(kCloseSeconds,
               {this, [this] {
+                   // The angler rows off over the sea; then the aquarium comes back as the window fades.
+                   if (CommonBgRoot* root = CommonBgRoot::Instance()) {
+                       root->RecycleFishingScene();
+                   }
+                   scene = nullptr;
                    std::vector<int> intoTank;
                    for (int id : cur_fishs) {
                        if (id > 0) {
