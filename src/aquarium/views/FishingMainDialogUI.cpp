@@ -546,6 +546,13 @@ void FishingMainDialogUI::GetFishItem(int fishId) {
         if (cell) {
             items.emplace_back(cell);
         }
+        // The row shows the latest catches that fit, as if scrolled to its end.
+        const size_t shown = std::min(items.size(), kCatchesShown);
+        for (size_t index = 0; index < items.size(); ++index) {
+            if (items[index]) {
+                items[index]->SetActive(index >= items.size() - shown);
+            }
+        }
     }
 }
 

@@ -36,6 +36,8 @@ public:
     /// The fixed part of the scene's swim time: the hook's way down at the default pace.
     static constexpr float kDownTime = 3.74f;
     static constexpr float kDepth = 2001;
+    /// As many catches as the row has room for.
+    static constexpr size_t kCatchesShown = 7;
 
     /// Shows what the fishing scene's camera draws, under everything else of the window.
     Handle<Effect::WaterWavesImage> sceneView;

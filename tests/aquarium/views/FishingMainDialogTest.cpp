@@ -222,6 +222,49 @@ TEST_F(FishingMainDialogTest, ANewOrEpicFishOnTheHookMakesTheCastSpecial) {
     EXPECT_EQ(window->Player()->skeleton->CurrentAnimation(), "Corv4_Over");
 }
 
+TEST_F(FishingMainDialogTest, ACharacterWonButNotSeenOpensItsLockTheFirstTimeThePickerShowsIt) {
+    CharacterCtrl& characters = *game->Character();
+    CharacterItemUI* won = nullptr;
+    for (const Handle<CharacterItemUI>& item : window->CharacterList) {
+        if (item && !characters.HasCharacter(item->CharacterID())) {
+            won = item.Get();
+            break;
+        }
+    }
+    ASSERT_TRUE(won);
+    characters.UnlockCharacter(won->CharacterID());
+    window->InitExternalData({});
+    RunSeconds(1.5f);
+    ASSERT_TRUE(characters.IsNewCharacter(won->CharacterID()));
+    EXPECT_TRUE(won->LockRoot->IsActiveSelf()) << "owned, but not seen yet";
+
+    window->OnChangeCharacterClicked();
+    RunSeconds(1.0f);
+    EXPECT_TRUE(characters.IsNewCharacter(won->CharacterID())) << "the lock waits for the picker to open";
+    RunSeconds(0.4f);
+    EXPECT_FALSE(characters.IsNewCharacter(won->CharacterID()));
+    EXPECT_TRUE(won->LockRoot->IsActiveSelf()) << "opening";
+    RunSeconds(CharacterItemUI::kUnlockSeconds);
+    EXPECT_FALSE(won->LockRoot->IsActiveSelf());
+    EXPECT_TRUE(won->btn->interactable);
+}
+
+TEST_F(FishingMainDialogTest, EveryAnglerHasTheCastsAnimationsAndBothSkins) {
+    for (const auto& [id, row] : game->Character()->AllConfigs()) {
+        Node* made = Assets::Instantiate("fishing/" + row.SkeletonName, nullptr);
+        ASSERT_TRUE(made) << row.SkeletonName;
+        FishingPlayerDialogUI* angler = made->GetComponent<FishingPlayerDialogUI>();
+        ASSERT_TRUE(angler && angler->skeleton && angler->rodTip) << row.SkeletonName;
+        for (const char* name :
+             {"Corv4_Ruhua", "Corv4_Idle", "Corv4_Start", "Corv4_Start2", "Corv4_Over", "Corv4_Touch"}) {
+            EXPECT_TRUE(angler->skeleton->HasAnimation(name)) << row.SkeletonName << " " << name;
+        }
+        EXPECT_TRUE(angler->skeleton->SetSkin("yuanpi")) << row.SkeletonName;
+        EXPECT_TRUE(angler->skeleton->SetSkin("Npc_festival")) << row.SkeletonName;
+        made->Destroy();
+    }
+}
+
 TEST_F(FishingMainDialogTest, TheSkinIsTheTimeLimitedAquariumsOwnElseTheEverydayOne) {
     AquariumsConfig limited;
     limited.UnLockType = 1;
