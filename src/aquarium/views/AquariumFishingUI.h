@@ -17,21 +17,6 @@ class FishBehaviour;
 class LayerCurveEditor;
 class SpriteImage;
 
-/// What the fishing window tells its scene when it opens. Lengths are layout units of the scene, times seconds.
-struct AquariumFishingUIData {
-    /// From the cast until the line is out of the water: the rise, the way down and the pause at the bottom.
-    float SwimTime = 8.74f;
-    /// The rise of the line.
-    float MoveUpTime = 4;
-    /// The hook point on screen, from the middle of the scene camera's view.
-    Vec2 FishJPos{0, 0};
-    /// How far the hook goes down.
-    float Depth = 2001;
-    /// The scene camera's height over the scene's middle while the line is out of the water.
-    float CameraTop = 1334;
-    FishingConfig config;
-};
-
 /// The rules of the fishing scene that need no scene: where the fish of a set start, when the rising hook passes a
 /// height, and where the catch must start to meet it. The view below follows them.
 namespace FishingSceneRules {
@@ -80,7 +65,7 @@ public:
     Handle<SpriteImage> downImage;
     VELMORA_FIELDS(layers, layerFishColors, layerCurversEditors, node, upImage, downImage)
 
-    void InitExternalData(const AquariumFishingUIData& data);
+    void InitExternalData(const AquariumFishingUIData& data) override;
     void Restart();
 
     void StartSpawn(Action<> ready) override;
@@ -94,8 +79,7 @@ public:
     const std::vector<int>& Queue() const { return fishSwimQueue; }
     bool IsPaused() const { return pause; }
     int TotalSwimmingFishesCount() const { return static_cast<int>(moving2LFishes.size() + moving2RFishes.size()); }
-    /// The fish the cast will catch, once it is placed.
-    FishBehaviour* HookedFish() const;
+    FishBehaviour* HookedFish() const override;
 
 protected:
     void OnUpdate() override;

@@ -190,10 +190,8 @@ void FishingMainDialogUI::BeforeOpen() {
         const AquariumFishingUIData data = SceneData();
         Camera* camera = root->LoadFishingScene({this,
                                                  [this, data](IFishingScene& loaded, Camera&) {
-                                                     if (auto* view = dynamic_cast<AquariumFishingUI*>(&loaded)) {
-                                                         scene = view;
-                                                         view->InitExternalData(data);
-                                                     }
+                                                     scene = dynamic_cast<Component*>(&loaded);
+                                                     loaded.InitExternalData(data);
                                                  }},
                                                 {this, &FishingMainDialogUI::ChangeEnd});
         scence_cameras = camera;
@@ -410,10 +408,15 @@ void FishingMainDialogUI::UpdateLine() {
     Fish_J_line->SetRotation(Degrees(std::atan2(-along.x, along.y)));
 }
 
+IFishingScene* FishingMainDialogUI::Scene() const {
+    return scene ? dynamic_cast<IFishingScene*>(scene.Get()) : nullptr;
+}
+
 bool FishingMainDialogUI::BiteNow() const {
-    const AquariumFishingUI* view = scene.Get();
+    const IFishingScene* fishing = Scene();
+    const Component* view = scene.Get();
     // The scene's own word first: "fishing_on_show" may have come before the window listened.
-    const FishBehaviour* catchFish = view ? view->HookedFish() : nullptr;
+    const FishBehaviour* catchFish = fishing ? fishing->HookedFish() : nullptr;
     const Node* hooked = catchFish ? &catchFish->GetNode() : fish_skeleton.Get();
     const Camera* camera = scence_cameras.Get();
     if (!view || !hooked || !camera || !hooked->IsActiveInHierarchy()) {

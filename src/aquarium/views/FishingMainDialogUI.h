@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "aquarium/views/AquariumFishingUI.h"
+#include "aquarium/views/IFishingScene.h"
 #include "effects/WaterWaves_RadialDirection.h"
 #include "engine/scene/Routine.h"
 #include "ui/window/UIWindowBase.h"
@@ -115,6 +115,7 @@ private:
     bool BiteNow() const;
     std::string CastButtonState() const;
     AquariumFishingUIData SceneData() const;
+    IFishingScene* Scene() const;
     const AquariumsConfig* Aquarium() const;
 
     std::vector<int> cur_fishs;
@@ -123,7 +124,8 @@ private:
     int aquariumId = 0;
     FishingConfig fishingConfig;
     Handle<Camera> scence_cameras;
-    Handle<AquariumFishingUI> scene;
+    /// The fishing scene's view (an IFishingScene).
+    Handle<Component> scene;
     Handle<Node> fish_skeleton;
     Handle<FishingPlayerDialogUI> player;
     int playerLoad = 0;
