@@ -648,7 +648,8 @@ void FishingMainDialogUI::OnUpdate() {
     if (!isShowCharacter || !isCheckTouchOut || !Input::PointerWentUpThisFrame()) {
         return;
     }
-    const Vec2 point = Camera::Main().ScreenToWorld(Input::PointerPixels());
+    // The interface's world is the layout, as the pointer's position is.
+    const Vec2 point = Input::PointerPosition();
     if (!CharacterUIBg || !CharacterUIBg->WorldRect().Contains(point)) {
         CloseCharacterUI();
     }

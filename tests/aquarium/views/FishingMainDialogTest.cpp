@@ -49,6 +49,11 @@ protected:
 
     void Open() {
         window = Assets::Instantiate("FishingMainDialog", nullptr)->GetComponent<FishingMainDialogUI>();
+        // Over the whole screen, as under the window manager's root.
+        Node& root = window->GetNode();
+        root.SetAnchors(Vec2(0.5f), Vec2(0.5f));
+        root.SetAnchoredPosition(Vec2(0));
+        root.SetSizeDelta(Screen::LayoutSize());
         window->InitExternalData({});
         window->UIInit();
         window->BeforeOpen();
@@ -172,6 +177,21 @@ TEST_F(FishingMainDialogTest, TheChosenAnglerTakesTheBoatAndStaysChosenAfterARes
         }
     }
     ASSERT_TRUE(other && locked);
+
+    // A tap on the panel leaves it open; one outside it, over the sea, closes it.
+    const auto tap = [this](Vec2 pixel) {
+        Input::Feed({InputEvent::Kind::PointerDown, pixel});
+        RunFrames(1);
+        Input::Feed({InputEvent::Kind::PointerUp, pixel});
+        RunFrames(2);
+    };
+    RunSeconds(0.8f);
+    const Rect panel = window->CharacterUIBg->WorldRect();
+    tap({375, 1334 / 2.0f - panel.max.y + 20});
+    EXPECT_TRUE(window->IsPickerOpen());
+    tap({375, 300});
+    EXPECT_FALSE(window->IsPickerOpen());
+    window->OnChangeCharacterClicked();
 
     // A locked one closes the picker and changes nothing.
     locked->btn->Click();
