@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "aquarium/views/CommonBgRoot.h"
+#include "aquarium/views/IFishingScene.h"
 #include "aquarium/views/TrigonometricLineCurves.h"
 #include "data/config/ConfigRecords.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "framework/EventManager.h"
 
