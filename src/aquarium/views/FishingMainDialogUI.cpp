@@ -174,10 +174,10 @@ AquariumFishingUIData FishingMainDialogUI::SceneData() const {
     data.Depth = kDepth;
     data.CameraTop = cameraTop;
     data.config = fishingConfig;
-    if (Fish_J_pivot) {
-        // The hook point from the middle of the window, which is the middle of the screen.
-        const Node& window = GetNode();
-        data.FishJPos = window.ToLocal(Fish_J_pivot->WorldPosition()) - window.LocalRect().Center();
+    if (Fish_J_pivot && Fish_J_pivot->Parent()) {
+        // The hook point from the middle of its frame, which covers the screen: by its place in the layout, so
+        // that the opening's spring of the window does not move it.
+        data.FishJPos = Fish_J_pivot->LocalPosition() - Fish_J_pivot->Parent()->LocalRect().Center();
     }
     return data;
 }
