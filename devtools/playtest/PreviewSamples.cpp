@@ -5,6 +5,7 @@
 #include "economy/views/DailyBonusDialog.h"
 #include "economy/views/DailyChallengeUI.h"
 #include "engine/core/DateTime.h"
+#include "events/logic/MiniGamePigCtrl.h"
 #include "events/logic/MiniGamePuzzleCtrl.h"
 #include "play/GameCtrl.h"
 #include "tools/views/update/UpdateNoticeUIData.h"
@@ -12,6 +13,7 @@
 #include "ui/data/BallRewardDialogUIData.h"
 #include "ui/data/CommonSystemFlowUIData.h"
 #include "ui/data/MessageDialogUIData.h"
+#include "ui/data/MiniGamePigUIData.h"
 #include "ui/data/MiniGamePuzzleUIData.h"
 #include "ui/data/ProfileUIData.h"
 #include "ui/data/RvLoadingUIData.h"
@@ -112,6 +114,25 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         }
         return GameViewController::Instance().GetMiniGamePuzzleUIData();
     }
+    // The piggy bank: a running bank, full (740 to 2200 shows 197%), opened by a tap; the break window with its
+    // coins, and the claim window of a broken bank.
+    case GameViewConfigEnum::MiniGamePigUI: {
+        if (GameCtrl* game = GameCtrl::Instance(); game && game->MiniGamePig()) {
+            MiniGamePigCtrl& pig = *game->MiniGamePig();
+            if (!pig.CheckInActivity(false)) {
+                pig.StartNewMiniGameCycle();
+            }
+            pig.SetCoin(pig.GetCoinLimit());
+        }
+        MiniGamePigUIData record = GameViewController::Instance().GetMiniGamePigUIData();
+        record.isAuto = false;
+        return record;
+    }
+    case GameViewConfigEnum::MiniGamePigBreakUI: return 2200;
+    case GameViewConfigEnum::MiniGamePigRewardUI:
+        return GameViewController::Instance().MakeClaimUIData(ItemGotSourceType::iap, {{20001, 2200}}, [] {
+            GameViewController::Instance().CloseView(GameViewConfigEnum::MiniGamePigRewardUI);
+        });
     case GameViewConfigEnum::ShopUI:
         return std::make_shared<ShopUIData>(GameViewController::Instance().GetShopUIData());
     case GameViewConfigEnum::ShopRewardDialog: {

@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "events/views/MiniGamePigUI.h"
 #include "framework/VelmoraEntry.h"
 #include "home/logic/StarBoxCtrl.h"
 #include "home/views/FlyCoinBar.h"
@@ -42,6 +43,7 @@ void HomeUI::ResetState() {
     willEnterLevel = false;
     restartOneByOne = false;
     isUnLockAllButtonOnNextFrame = false;
+    miniGamePigAniHasPlayed = false;
     if (newDealTip) {
         newDealTip->SetActive(false);
     }
@@ -58,6 +60,7 @@ void HomeUI::BindButtons() {
         GameCtrl* logic = homeUIData ? homeUIData->gameCtrl : nullptr;
         dailyBonusEntranceUI->Init({this, &HomeUI::OnClickDailyBonus}, logic ? logic->DailyBonus() : nullptr);
     }
+    BindEventEntrances();
 }
 
 void HomeUI::BeforeOpen() {
@@ -143,6 +146,7 @@ void HomeUI::SetButtonsEnabled(bool enabled) {
     if (dailyBonusEntranceUI) {
         dailyBonusEntranceUI->SetButtonState(enabled);
     }
+    SetEventEntrancesEnabled(enabled);
 }
 
 void HomeUI::LockAllButton() {
@@ -190,6 +194,7 @@ void HomeUI::Refresh() {
     RefreshFreeCoin();
     RefreshBars();
     RefreshDailyEntrances();
+    RefreshEventEntrances();
     if (flyCoinBar) {
         flyCoinBar->RefreshCount(false);
     }

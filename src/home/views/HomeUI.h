@@ -13,6 +13,7 @@ namespace Velmora {
 class Button;
 class DailyBonusEntranceUI;
 class DailyChallengeButton;
+class MiniGamePigBtn;
 class Label;
 class FlyCoinBar;
 class FlyExpBar;
@@ -44,6 +45,11 @@ public:
     bool TryFlyKeysInOneByOne();
     /// Opens the seven-day bonus by itself, once a day while a claim waits.
     bool TryShowDailyBonusInOneByOne();
+    // The timed events' entrances and steps (HomeUIEvents.cpp).
+    /// The piggy bank's step: opens its window on the 1st, 5th, 9th... addition, else drops the coins in on the
+    /// entrance and goes on 1.5 s later.
+    bool TryProcessMiniGamePig();
+    MiniGamePigBtn* PigEntrance() const { return pigEntrance.Get(); }
     /// The window exists, is on top and no level is being entered.
     bool CanContinueWithOneByOne() const;
     /// Resumes the queue a frame later, or unlocks the buttons when it cannot go on.
@@ -84,9 +90,11 @@ public:
     Handle<Node> freeCoinPoint;
     /// The play button's "new deal" tip, shown once the queue has ended.
     Handle<Node> newDealTip;
+    // The timed events' entrances.
+    Handle<MiniGamePigBtn> pigEntrance;
     VELMORA_FIELDS(flyCoinBar, flyExpBar, flyStarBar, starCountText, flyItemStartPoint, playButton, playerLevelBtn,
                    settingBtn, tankButton, albumButton, fishingButton, dailyChallengeBtn, freeCoinBtn, freeCoinPoint,
-                   newDealTip, dailyBonusEntranceUI)
+                   newDealTip, dailyBonusEntranceUI, pigEntrance)
 
 private:
     void ResetState();
@@ -95,6 +103,10 @@ private:
     void RefreshFreeCoin();
     /// The daily challenge button and the daily bonus entrance: shown by their unlock levels.
     void RefreshDailyEntrances();
+    // The timed events' entrances (HomeUIEvents.cpp): bound with the other buttons, refreshed and locked with them.
+    void BindEventEntrances();
+    void RefreshEventEntrances();
+    void SetEventEntrancesEnabled(bool enabled);
     /// The level bar's level and progress; the star bar's count, and the bar only while the star box is on.
     void RefreshBars();
     /// Every 5 s while open: the free-coin entrance.
@@ -120,6 +132,7 @@ private:
     bool blockOneByOneOnReveal = false;
     bool willEnterLevel = false;
     bool restartOneByOne = false;
+    bool miniGamePigAniHasPlayed = false;
     bool hasPreLoaded = false;
     bool isUnLockAllButtonOnNextFrame = false;
     RoutineHandle queueStart;

@@ -29,6 +29,7 @@
 namespace Velmora {
 
 struct MiniGamePuzzleUIData;
+struct MiniGamePigUIData;
 
 class AdsCtrl;
 class AdsWindowHooks;
@@ -316,6 +317,13 @@ public:
     void ShowMiniGamePuzzleEndUI();
     /// Claims the picture's fish: asks the aquarium for room first, claims, and shows the fish only when granted.
     void ClaimMiniGamePuzzleFish(int fishId);
+    // The piggy bank.
+    /// The piggy window's record: the bank's committed and cached coins, opened by a tap (`isAuto`, `isMax` false).
+    MiniGamePigUIData GetMiniGamePigUIData();
+    /// The piggy window (128) with that record.
+    void ShowMiniGamePigUI(const MiniGamePigUIData& record);
+    /// MiniGamePigRewardUI (129): the coins of a broken bank.
+    void ShowPigClaimUI(ItemGotSourceType source, const std::vector<CommonRewardItemData>& rewards, Action<> claim);
     /// The daily-challenge deal of that day; answers the day's deal number.
     DailyChallengeEnterLevel StartDailyChallenge(const DailyChallengeDayData& day);
     void FillBaseGameUIData(BaseGameUIData& record);

@@ -1,0 +1,34 @@
+// The piggy bank's openers: its window's record and the claim window of a broken bank.
+#include "economy/views/ClaimUIData.h"
+#include "events/logic/MiniGamePigCtrl.h"
+#include "play/GameCtrl.h"
+#include "ui/controller/GameViewController.h"
+#include "ui/data/MiniGamePigUIData.h"
+
+namespace Velmora {
+
+MiniGamePigUIData GameViewController::GetMiniGamePigUIData() {
+    MiniGamePigUIData record;
+    record.isAuto = true;
+    if (MiniGamePigCtrl* pig = gameCtrl ? gameCtrl->MiniGamePig() : nullptr) {
+        record.coin = pig->GetCoinCount(false);
+        record.coinCache = pig->GetCoinCountOnlyInCache();
+    }
+    record.isMax = false;
+    return record;
+}
+
+void GameViewController::ShowMiniGamePigUI(const MiniGamePigUIData& record) {
+    if (MiniGamePigCtrl* pig = gameCtrl ? gameCtrl->MiniGamePig() : nullptr) {
+        pig->OnActivityUIOpen();
+    }
+    ShowView(GameViewConfigEnum::MiniGamePigUI, record);
+}
+
+void GameViewController::ShowPigClaimUI(ItemGotSourceType source, const std::vector<CommonRewardItemData>& rewards,
+                                        Action<> claim) {
+    ShowView(GameViewConfigEnum::MiniGamePigRewardUI, MakeClaimUIData(source, rewards, std::move(claim)));
+    ClaimUIOpenLog(source, rewards);
+}
+
+} // namespace Velmora
