@@ -87,13 +87,6 @@ def win_and_go_home(game, index, on_window=None):
         game.ask("tap Menu")
         game.ask("until GamePauseUI 5")
         game.ask("tap NewDeal")
-        game.ask("wait 1")
-        while game.top() != "MainGameUI":
-            if not game.targets():
-                game.faults.append(f"win {index}: nothing to tap after a new deal")
-                return seen
-            game.ask(f"tap {game.targets()[-1]}")
-            game.ask("wait 1")
         game.ask("until MainGameUI 30")
     else:
         game.faults.append(f"win {index}: no deal of the level was won")

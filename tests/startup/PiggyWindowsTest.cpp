@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "events/logic/MiniGamePigCtrl.h"
 #include "events/views/MiniGamePigUI.h"
+#include "home/views/HomeUI.h"
 #include "play/GameCtrl.h"
 #include "startup/MainSceneTest.h"
 #include "ui/controller/GameViewController.h"
@@ -105,6 +106,38 @@ TEST_F(PiggyWindowsTest, ACancelLeavesTheButtonsUsableAndAPurchasePaysThroughBre
     ASSERT_TRUE(RunUntil([] { return Gone(Id::MiniGamePigRewardUI); }, 5));
     RunSeconds(3);
     EXPECT_EQ(Coins(), before + 2200);
+}
+
+// The home queue's step: with new coins in the cache, the 1st, 5th and 9th additions of a run open the window by
+// themselves; the others drop the coins in on the entrance ("save") and the queue goes on 1.5 s later.
+TEST_F(PiggyWindowsTest, TheQueueOpensTheWindowOnTheFirstFifthAndNinthAddition) {
+    StartWithBank(740);
+    auto* home = dynamic_cast<HomeUI*>(Window(Id::HomeUI));
+    ASSERT_NE(home, nullptr);
+    std::vector<int> opened;
+    for (int addition = 1; addition <= 9; ++addition) {
+        pig->AddCoin(50, true);
+        home->ResetForTest();
+        ASSERT_TRUE(home->TryProcessMiniGamePig()) << "addition " << addition;
+        if (home->PigEntrance()->State() != "save") {
+            opened.push_back(addition);
+            const bool up = RunUntil([] { return TakesInput(Id::MiniGamePigUI); }, 5);
+            ASSERT_TRUE(up) << "addition " << addition;
+            PigWindow()->CloseView();
+            ASSERT_TRUE(RunUntil([] { return Gone(Id::MiniGamePigUI); }, 5));
+            // Home's reveal runs the rest of its queue, where the rate prompt is due by now.
+            RunSeconds(1);
+            if (UIWindowBase* rate = Window(Id::RateUsUI)) {
+                rate->CloseView();
+                ASSERT_TRUE(RunUntil([] { return Gone(Id::RateUsUI); }, 5));
+            }
+        }
+        EXPECT_EQ(pig->GetCoinCountOnlyInCache(), 0) << "addition " << addition;
+        EXPECT_FALSE(home->TryProcessMiniGamePig()) << "plays once per opening of home";
+        RunSeconds(1.5f);
+    }
+    EXPECT_EQ(opened, (std::vector<int>{1, 5, 9}));
+    EXPECT_EQ(pig->GetCoinCount(false), 740 + 9 * 50);
 }
 
 } // namespace

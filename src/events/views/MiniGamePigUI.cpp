@@ -217,8 +217,7 @@ void MiniGamePigUI::OnPurchaseResult(bool success) {
 }
 
 void MiniGamePigUI::LockAllButton() {
-    // Only the two buttons: the back key may still close the window while the store is asked.
-    UIWindowBase::UnLockAllButton();
+    UIWindowBase::LockAllButton();
     Enable(closeBtn, false);
     Enable(playBtn, false);
 }

@@ -50,6 +50,8 @@ public:
     /// entrance and goes on 1.5 s later.
     bool TryProcessMiniGamePig();
     MiniGamePigBtn* PigEntrance() const { return pigEntrance.Get(); }
+    /// A new opening's queue state, as `InitExternalData` leaves it.
+    void ResetForTest() { ResetState(); }
     /// The window exists, is on top and no level is being entered.
     bool CanContinueWithOneByOne() const;
     /// Resumes the queue a frame later, or unlocks the buttons when it cannot go on.
