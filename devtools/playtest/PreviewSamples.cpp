@@ -7,6 +7,8 @@
 #include "engine/core/DateTime.h"
 #include "events/logic/MiniGamePigCtrl.h"
 #include "events/logic/MiniGamePuzzleCtrl.h"
+#include "events/logic/TurnTableCtrl.h"
+#include "events/views/DailyWheelUI.h"
 #include "play/GameCtrl.h"
 #include "tools/views/update/UpdateNoticeUIData.h"
 #include "ui/controller/GameViewController.h"
@@ -133,6 +135,18 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         return GameViewController::Instance().MakeClaimUIData(ItemGotSourceType::iap, {{20001, 2200}}, [] {
             GameViewController::Instance().CloseView(GameViewConfigEnum::MiniGamePigRewardUI);
         });
+    // The daily wheel as the player's own wheel stands; its reward window with the top rung's coins.
+    case GameViewConfigEnum::DailyWheelDialog: return Action<>([] {});
+    case GameViewConfigEnum::DailyWheelRewardDialog: {
+        DailyWheelRewardDialogData record;
+        if (GameCtrl* game = GameCtrl::Instance(); game && game->LuckWheel()) {
+            if (const LuckyWheelConfig* row = game->LuckWheel()->GetWheelConfigs(8)) {
+                record.conf = *row;
+            }
+        }
+        record.closeAction = [] {};
+        return record;
+    }
     case GameViewConfigEnum::ShopUI:
         return std::make_shared<ShopUIData>(GameViewController::Instance().GetShopUIData());
     case GameViewConfigEnum::ShopRewardDialog: {

@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "events/views/DailyWheelUI.h"
 #include "events/views/MiniGamePigUI.h"
 #include "framework/VelmoraEntry.h"
 #include "home/logic/StarBoxCtrl.h"

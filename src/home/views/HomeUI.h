@@ -14,6 +14,7 @@ class Button;
 class DailyBonusEntranceUI;
 class DailyChallengeButton;
 class MiniGamePigBtn;
+class DailyWheelEntranceUI;
 class Label;
 class FlyCoinBar;
 class FlyExpBar;
@@ -94,9 +95,10 @@ public:
     Handle<Node> newDealTip;
     // The timed events' entrances.
     Handle<MiniGamePigBtn> pigEntrance;
+    Handle<DailyWheelEntranceUI> wheelEntrance;
     VELMORA_FIELDS(flyCoinBar, flyExpBar, flyStarBar, starCountText, flyItemStartPoint, playButton, playerLevelBtn,
                    settingBtn, tankButton, albumButton, fishingButton, dailyChallengeBtn, freeCoinBtn, freeCoinPoint,
-                   newDealTip, dailyBonusEntranceUI, pigEntrance)
+                   newDealTip, dailyBonusEntranceUI, pigEntrance, wheelEntrance)
 
 private:
     void ResetState();

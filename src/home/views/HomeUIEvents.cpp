@@ -1,5 +1,6 @@
 // The home screen's timed events: their entrances and their steps in the pop-up queue.
 #include "events/logic/MiniGamePigCtrl.h"
+#include "events/views/DailyWheelUI.h"
 #include "events/views/MiniGamePigUI.h"
 #include "home/views/HomeUI.h"
 #include "play/GameCtrl.h"
@@ -29,6 +30,18 @@ void HomeUI::BindEventEntrances() {
                                                   view.ShowMiniGamePigUI(record);
                                               }});
     }
+    if (wheelEntrance) {
+        // The wheel window's closing asks the entrance for its tip at the next refresh.
+        wheelEntrance->Init({this, [this] {
+                                 UIUtil::PlayClickSound();
+                                 GameViewController::Instance().ShowView(GameViewConfigEnum::DailyWheelDialog,
+                                                                         Action<>({this, [this] {
+                                                                                       if (wheelEntrance) {
+                                                                                           wheelEntrance->SetShowTips();
+                                                                                       }
+                                                                                   }}));
+                             }});
+    }
 }
 
 void HomeUI::RefreshEventEntrances() {
@@ -40,11 +53,17 @@ void HomeUI::RefreshEventEntrances() {
             pigEntrance->Init(pig, nullptr);
         }
     }
+    if (wheelEntrance) {
+        wheelEntrance->RefreshData();
+    }
 }
 
 void HomeUI::SetEventEntrancesEnabled(bool enabled) {
     if (pigEntrance) {
         pigEntrance->SetButtonState(enabled);
+    }
+    if (wheelEntrance) {
+        wheelEntrance->SetButtonState(enabled);
     }
 }
 
