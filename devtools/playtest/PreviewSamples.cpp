@@ -7,6 +7,7 @@
 #include "engine/core/DateTime.h"
 #include "events/logic/MiniGamePigCtrl.h"
 #include "events/logic/MiniGamePuzzleCtrl.h"
+#include "events/logic/PassController.h"
 #include "events/logic/TurnTableCtrl.h"
 #include "events/views/DailyWheelUI.h"
 #include "play/GameCtrl.h"
@@ -146,6 +147,19 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         }
         record.closeAction = [] {};
         return record;
+    }
+    // The season pass under way: a season started and level 4 reached, so claims and locks both show.
+    case GameViewConfigEnum::PassDialog: {
+        if (GameCtrl* game = GameCtrl::Instance(); game && game->Pass()) {
+            PassController& pass = *game->Pass();
+            if (pass.CurSeason() == 0) {
+                pass.RefreshSeasonData(true);
+            }
+            if (pass.CurLevel() < 4) {
+                pass.BackDoorSetPassLevel(4);
+            }
+        }
+        return false;
     }
     case GameViewConfigEnum::ShopUI:
         return std::make_shared<ShopUIData>(GameViewController::Instance().GetShopUIData());

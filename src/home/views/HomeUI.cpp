@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "events/views/DailyWheelUI.h"
 #include "events/views/MiniGamePigUI.h"
+#include "events/views/PassUI.h"
 #include "framework/VelmoraEntry.h"
 #include "home/logic/StarBoxCtrl.h"
 #include "home/views/FlyCoinBar.h"

@@ -15,6 +15,7 @@ class DailyBonusEntranceUI;
 class DailyChallengeButton;
 class MiniGamePigBtn;
 class DailyWheelEntranceUI;
+class PassHomeUIBtnUI;
 class Label;
 class FlyCoinBar;
 class FlyExpBar;
@@ -96,9 +97,10 @@ public:
     // The timed events' entrances.
     Handle<MiniGamePigBtn> pigEntrance;
     Handle<DailyWheelEntranceUI> wheelEntrance;
+    Handle<PassHomeUIBtnUI> passButton;
     VELMORA_FIELDS(flyCoinBar, flyExpBar, flyStarBar, starCountText, flyItemStartPoint, playButton, playerLevelBtn,
                    settingBtn, tankButton, albumButton, fishingButton, dailyChallengeBtn, freeCoinBtn, freeCoinPoint,
-                   newDealTip, dailyBonusEntranceUI, pigEntrance, wheelEntrance)
+                   newDealTip, dailyBonusEntranceUI, pigEntrance, wheelEntrance, passButton)
 
 private:
     void ResetState();
@@ -111,6 +113,7 @@ private:
     void BindEventEntrances();
     void RefreshEventEntrances();
     void SetEventEntrancesEnabled(bool enabled);
+    void BindPassButton();
     /// The level bar's level and progress; the star bar's count, and the bar only while the star box is on.
     void RefreshBars();
     /// Every 5 s while open: the free-coin entrance.

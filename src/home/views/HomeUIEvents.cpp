@@ -1,7 +1,11 @@
 // The home screen's timed events: their entrances and their steps in the pop-up queue.
+#include "data/config/TextConfigManager.h"
 #include "events/logic/MiniGamePigCtrl.h"
+#include "events/logic/PassController.h"
 #include "events/views/DailyWheelUI.h"
 #include "events/views/MiniGamePigUI.h"
+#include "events/views/PassUI.h"
+#include "home/views/GlobalRewardsTip.h"
 #include "home/views/HomeUI.h"
 #include "play/GameCtrl.h"
 #include "ui/controller/GameViewController.h"
@@ -21,6 +25,7 @@ MiniGamePigCtrl* PigOf(const std::shared_ptr<HomeUIData>& record) {
 } // namespace
 
 void HomeUI::BindEventEntrances() {
+    BindPassButton();
     if (pigEntrance) {
         pigEntrance->Init(PigOf(homeUIData), {this, [this] {
                                                   UIUtil::PlayClickSound();
@@ -44,7 +49,28 @@ void HomeUI::BindEventEntrances() {
     }
 }
 
+void HomeUI::BindPassButton() {
+    if (!passButton) {
+        return;
+    }
+    passButton->Init({this, [this] {
+                          UIUtil::PlayClickSound();
+                          PassController* pass =
+                              homeUIData && homeUIData->gameCtrl ? homeUIData->gameCtrl->Pass() : nullptr;
+                          if (pass && !pass->IsLocked()) {
+                              GameViewController::Instance().ShowView(GameViewConfigEnum::PassDialog, false);
+                              return;
+                          }
+                          const std::string text = TextConfigManager::Instance().GetText(
+                              "aquarium_unlock_level_notice_01", {std::to_string(pass ? pass->EnableLevel() : 0)});
+                          GameViewController::Instance().ShowCommonTip(text);
+                      }});
+}
+
 void HomeUI::RefreshEventEntrances() {
+    if (passButton) {
+        passButton->RefreshData();
+    }
     if (pigEntrance) {
         MiniGamePigCtrl* pig = PigOf(homeUIData);
         const bool on = pig && pig->CheckInActivity(false);
@@ -64,6 +90,9 @@ void HomeUI::SetEventEntrancesEnabled(bool enabled) {
     }
     if (wheelEntrance) {
         wheelEntrance->SetButtonState(enabled);
+    }
+    if (passButton) {
+        passButton->SetButtonState(enabled);
     }
 }
 
@@ -120,6 +149,33 @@ bool HomeUI::TryProcessMiniGamePig() {
     }
     pig->CleanCoinCache();
     DelayCall(1.5f, {this, &HomeUI::ContinueWithOneByOne});
+    return true;
+}
+
+bool HomeUI::TryFlyKeysInOneByOne() {
+    LevelRewardFromGame* reward = homeUIData ? homeUIData->RewardFromGame.get() : nullptr;
+    if (!reward || reward->keys <= 0) {
+        return false;
+    }
+    LockAllButton();
+    const int status = reward->passStatus;
+    reward->keys = 0;
+    reward->passStatus = 0;
+    // The keys land on the pass button, which commits them with a burst.
+    DelayCall(0.8f, {this, [this, status] {
+                         if (passButton) {
+                             passButton->OnHit();
+                         }
+                         if (status < 2) {
+                             UnLockAllButton();
+                             ContinueWithOneByOne();
+                             return;
+                         }
+                         DelayCall(0.5f, {this, [status] {
+                                              GameViewController::Instance().ShowView(GameViewConfigEnum::PassDialog,
+                                                                                      status != 3);
+                                          }});
+                     }});
     return true;
 }
 
