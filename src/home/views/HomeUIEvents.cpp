@@ -39,12 +39,11 @@ void HomeUI::BindEventEntrances() {
         // The wheel window's closing asks the entrance for its tip at the next refresh.
         wheelEntrance->Init({this, [this] {
                                  UIUtil::PlayClickSound();
-                                 GameViewController::Instance().ShowView(GameViewConfigEnum::DailyWheelDialog,
-                                                                         Action<>({this, [this] {
-                                                                                       if (wheelEntrance) {
-                                                                                           wheelEntrance->SetShowTips();
-                                                                                       }
-                                                                                   }}));
+                                 GameViewController::Instance().ShowDailyWheel({this, [this] {
+                                                                                    if (wheelEntrance) {
+                                                                                        wheelEntrance->SetShowTips();
+                                                                                    }
+                                                                                }});
                              }});
     }
 }
@@ -58,7 +57,7 @@ void HomeUI::BindPassButton() {
                           PassController* pass =
                               homeUIData && homeUIData->gameCtrl ? homeUIData->gameCtrl->Pass() : nullptr;
                           if (pass && !pass->IsLocked()) {
-                              GameViewController::Instance().ShowView(GameViewConfigEnum::PassDialog, false);
+                              GameViewController::Instance().ShowPassDialog();
                               return;
                           }
                           const std::string text = TextConfigManager::Instance().GetText(

@@ -324,6 +324,11 @@ public:
     void ShowMiniGamePigUI(const MiniGamePigUIData& record);
     /// MiniGamePigRewardUI (129): the coins of a broken bank.
     void ShowPigClaimUI(ItemGotSourceType source, const std::vector<CommonRewardItemData>& rewards, Action<> claim);
+    // The daily wheel and the season pass.
+    /// The wheel window (108); `onClose` runs as it closes.
+    void ShowDailyWheel(Action<> onClose);
+    /// The pass window (117) as its home button opens it.
+    void ShowPassDialog();
     /// The daily-challenge deal of that day; answers the day's deal number.
     DailyChallengeEnterLevel StartDailyChallenge(const DailyChallengeDayData& day);
     void FillBaseGameUIData(BaseGameUIData& record);

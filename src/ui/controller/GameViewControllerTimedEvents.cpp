@@ -1,4 +1,5 @@
-// The piggy bank's openers: its window's record and the claim window of a broken bank.
+// The timed events' openers: the piggy window's record, the claim window of a broken bank, the daily wheel and the
+// season pass.
 #include "economy/views/ClaimUIData.h"
 #include "events/logic/MiniGamePigCtrl.h"
 #include "play/GameCtrl.h"
@@ -29,6 +30,14 @@ void GameViewController::ShowPigClaimUI(ItemGotSourceType source, const std::vec
                                         Action<> claim) {
     ShowView(GameViewConfigEnum::MiniGamePigRewardUI, MakeClaimUIData(source, rewards, std::move(claim)));
     ClaimUIOpenLog(source, rewards);
+}
+
+void GameViewController::ShowDailyWheel(Action<> onClose) {
+    ShowView(GameViewConfigEnum::DailyWheelDialog, std::move(onClose));
+}
+
+void GameViewController::ShowPassDialog() {
+    ShowView(GameViewConfigEnum::PassDialog, false);
 }
 
 } // namespace Velmora
