@@ -16,9 +16,13 @@
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "events/logic/MiniGameBingoCtrl.h"
+#include "events/logic/MiniGamePigCtrl.h"
 #include "events/logic/MiniGamePuzzleCtrl.h"
 #include "events/logic/MiniGameRaceCtrl.h"
+#include "events/logic/PassController.h"
 #include "events/logic/StarRankCtrl.h"
+#include "events/logic/TurnTableCtrl.h"
+#include "events/views/DailyWheelUI.h"
 #include "play/GameCtrl.h"
 #include "tools/views/update/UpdateNoticeUIData.h"
 #include "ui/controller/GameViewController.h"
@@ -30,6 +34,7 @@
 #include "ui/data/CommonSystemFlowUIData.h"
 #include "ui/data/FreeCoinsUIData.h"
 #include "ui/data/MessageDialogUIData.h"
+#include "ui/data/MiniGamePigUIData.h"
 #include "ui/data/MiniGamePuzzleUIData.h"
 #include "ui/data/MiniGameRaceUIData.h"
 #include "ui/data/ProfileUIData.h"
@@ -139,6 +144,50 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
             }
         }
         return GameViewController::Instance().GetMiniGamePuzzleUIData();
+    }
+    // The piggy bank: a running bank, full (740 to 2200 shows 197%), opened by a tap; the break window with its
+    // coins, and the claim window of a broken bank.
+    case GameViewConfigEnum::MiniGamePigUI: {
+        if (GameCtrl* game = GameCtrl::Instance(); game && game->MiniGamePig()) {
+            MiniGamePigCtrl& pig = *game->MiniGamePig();
+            if (!pig.CheckInActivity(false)) {
+                pig.StartNewMiniGameCycle();
+            }
+            pig.SetCoin(pig.GetCoinLimit());
+        }
+        MiniGamePigUIData record = GameViewController::Instance().GetMiniGamePigUIData();
+        record.isAuto = false;
+        return record;
+    }
+    case GameViewConfigEnum::MiniGamePigBreakUI: return 2200;
+    case GameViewConfigEnum::MiniGamePigRewardUI:
+        return GameViewController::Instance().MakeClaimUIData(ItemGotSourceType::iap, {{20001, 2200}}, [] {
+            GameViewController::Instance().CloseView(GameViewConfigEnum::MiniGamePigRewardUI);
+        });
+    // The daily wheel as the player's own wheel stands; its reward window with the top rung's coins.
+    case GameViewConfigEnum::DailyWheelDialog: return Action<>([] {});
+    case GameViewConfigEnum::DailyWheelRewardDialog: {
+        DailyWheelRewardDialogData record;
+        if (GameCtrl* game = GameCtrl::Instance(); game && game->LuckWheel()) {
+            if (const LuckyWheelConfig* row = game->LuckWheel()->GetWheelConfigs(8)) {
+                record.conf = *row;
+            }
+        }
+        record.closeAction = [] {};
+        return record;
+    }
+    // The season pass under way: a season started and level 4 reached, so claims and locks both show.
+    case GameViewConfigEnum::PassDialog: {
+        if (GameCtrl* game = GameCtrl::Instance(); game && game->Pass()) {
+            PassController& pass = *game->Pass();
+            if (pass.CurSeason() == 0) {
+                pass.RefreshSeasonData(true);
+            }
+            if (pass.CurLevel() < 4) {
+                pass.BackDoorSetPassLevel(4);
+            }
+        }
+        return false;
     }
     case GameViewConfigEnum::ShopUI:
     case GameViewConfigEnum::ShopSaleUI:

@@ -9,6 +9,9 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "events/views/DailyWheelUI.h"
+#include "events/views/MiniGamePigUI.h"
+#include "events/views/PassUI.h"
 #include "framework/VelmoraEntry.h"
 #include "home/logic/StarBoxCtrl.h"
 #include "home/views/FlyCoinBar.h"
@@ -48,6 +51,7 @@ void HomeUI::ResetState() {
     willEnterLevel = false;
     restartOneByOne = false;
     isUnLockAllButtonOnNextFrame = false;
+    miniGamePigAniHasPlayed = false;
     if (newDealTip) {
         newDealTip->SetActive(false);
     }
@@ -83,6 +87,7 @@ void HomeUI::BindButtons() {
     if (HomeEventEntrances* events = EventEntrances()) {
         events->Init(this, homeUIData ? homeUIData->gameCtrl : nullptr);
     }
+    BindEventEntrances();
 }
 
 void HomeUI::BeforeOpen() {
@@ -174,6 +179,7 @@ void HomeUI::SetButtonsEnabled(bool enabled) {
     if (HomeEventEntrances* events = EventEntrances()) {
         events->SetButtonsEnabled(enabled);
     }
+    SetEventEntrancesEnabled(enabled);
 }
 
 void HomeUI::LockAllButton() {
@@ -225,6 +231,7 @@ void HomeUI::Refresh() {
         starBoxInHome->RefreshUI();
     }
     RefreshCollectionRedPoint();
+    RefreshEventEntrances();
     if (flyCoinBar) {
         flyCoinBar->RefreshCount(false);
     }

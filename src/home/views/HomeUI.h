@@ -13,6 +13,9 @@ namespace Velmora {
 class Button;
 class DailyBonusEntranceUI;
 class DailyChallengeButton;
+class MiniGamePigBtn;
+class DailyWheelEntranceUI;
+class PassHomeUIBtnUI;
 class Label;
 class FlyCoinBar;
 class FlyExpBar;
@@ -52,6 +55,13 @@ public:
     bool TryProcessMiniGameRace();
     bool TryProcessMiniGamePuzzle();
     bool TryProcessMiniGameBingo();
+    // The timed events' entrances and steps (HomeUIEvents.cpp).
+    /// The piggy bank's step: opens its window on the 1st, 5th, 9th... addition, else drops the coins in on the
+    /// entrance and goes on 1.5 s later.
+    bool TryProcessMiniGamePig();
+    MiniGamePigBtn* PigEntrance() const { return pigEntrance.Get(); }
+    /// A new opening's queue state, as `InitExternalData` leaves it.
+    void ResetForTest() { ResetState(); }
     /// The window exists, is on top and no level is being entered.
     bool CanContinueWithOneByOne() const;
     /// Resumes the queue a frame later, or unlocks the buttons when it cannot go on.
@@ -98,10 +108,14 @@ public:
     Handle<StarBoxInHome> starBoxInHome;
     /// The columns of event entrances; the left one sits lower while the star box shows.
     Handle<HomeUIActivityLayer> activityLayer;
+    // The timed events' entrances.
+    Handle<MiniGamePigBtn> pigEntrance;
+    Handle<DailyWheelEntranceUI> wheelEntrance;
+    Handle<PassHomeUIBtnUI> passButton;
     VELMORA_FIELDS(flyCoinBar, flyExpBar, flyStarBar, flyItemStartPoint, playButton, playerLevelBtn, settingBtn,
                    tankButton, albumButton, fishingButton, dailyChallengeBtn, freeCoinBtn, freeCoinPoint, newDealTip,
                    dailyBonusEntranceUI, playerLevelRewardBtn, starBoxInHome, activityLayer, collectionButton,
-                   collectionRedPoint)
+                   collectionRedPoint, pigEntrance, wheelEntrance, passButton)
 
 private:
     void ResetState();
@@ -110,6 +124,11 @@ private:
     void RefreshFreeCoin();
     /// The daily challenge button and the daily bonus entrance: shown by their unlock levels.
     void RefreshDailyEntrances();
+    // The timed events' entrances (HomeUIEvents.cpp): bound with the other buttons, refreshed and locked with them.
+    void BindEventEntrances();
+    void RefreshEventEntrances();
+    void SetEventEntrancesEnabled(bool enabled);
+    void BindPassButton();
     /// The level bar's level and progress.
     void RefreshBars();
     /// Every 5 s while open: the free-coin entrance, the daily entrances and the collection's red point.
@@ -139,6 +158,7 @@ private:
     bool blockOneByOneOnReveal = false;
     bool willEnterLevel = false;
     bool restartOneByOne = false;
+    bool miniGamePigAniHasPlayed = false;
     bool hasPreLoaded = false;
     bool isUnLockAllButtonOnNextFrame = false;
     RoutineHandle queueStart;

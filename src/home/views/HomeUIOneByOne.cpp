@@ -193,14 +193,4 @@ bool HomeUI::TryProcessCollectMission() {
     return true;
 }
 
-bool HomeUI::TryFlyKeysInOneByOne() {
-    // The keys go to the season pass's button, which this screen does not carry yet: they stay with the pass.
-    LevelRewardFromGame* reward = homeUIData ? homeUIData->RewardFromGame.get() : nullptr;
-    if (reward) {
-        reward->keys = 0;
-        reward->passStatus = 0;
-    }
-    return false;
-}
-
 } // namespace Velmora

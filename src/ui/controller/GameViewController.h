@@ -30,6 +30,7 @@
 namespace Velmora {
 
 struct MiniGamePuzzleUIData;
+struct MiniGamePigUIData;
 
 class AdsCtrl;
 class AdsWindowHooks;
@@ -425,6 +426,18 @@ public:
     void ShowRankListCommon();
     void ShowRankListStartUI();
     void ShowRankListHTP();
+    // The piggy bank.
+    /// The piggy window's record: the bank's committed and cached coins, opened by a tap (`isAuto`, `isMax` false).
+    MiniGamePigUIData GetMiniGamePigUIData();
+    /// The piggy window (128) with that record.
+    void ShowMiniGamePigUI(const MiniGamePigUIData& record);
+    /// MiniGamePigRewardUI (129): the coins of a broken bank.
+    void ShowPigClaimUI(ItemGotSourceType source, const std::vector<CommonRewardItemData>& rewards, Action<> claim);
+    // The daily wheel and the season pass.
+    /// The wheel window (108); `onClose` runs as it closes.
+    void ShowDailyWheel(Action<> onClose);
+    /// The pass window (117) as its home button opens it.
+    void ShowPassDialog();
     /// The daily-challenge deal of that day; answers the day's deal number.
     DailyChallengeEnterLevel StartDailyChallenge(const DailyChallengeDayData& day);
     void FillBaseGameUIData(BaseGameUIData& record);

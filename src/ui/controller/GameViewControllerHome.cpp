@@ -170,6 +170,10 @@ bool GameViewController::HomeUIOneByOne() {
         }
         return true;
     }
+    // The timed events, in their order.
+    if (home->TryProcessMiniGamePig()) {
+        return true;
+    }
     if (gameCtrl) {
         gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
     }

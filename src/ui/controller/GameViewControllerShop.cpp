@@ -191,6 +191,10 @@ void GameViewController::PurchaseShopItemSuccess(const ShopItemData& item, Actio
         shop->PurchaseShopItemSuccess(item);
     }
     AddItemByShopPurchase(item, true);
+    if (item.items.empty()) {
+        // A product that pays through its own window (the piggy bank) has no reward list to show.
+        return;
+    }
     auto record = std::make_shared<ShopRewardUIData>();
     record->rewards = item.items;
     record->claimClickCallback = {this, [close, item] { close(item); }};
