@@ -93,6 +93,7 @@ COMMON = {
     "MiniGamePuzzleUI": lambda g: (g.ask("wait 4"), tap_if(g, "MiniGamePuzzleUI/Window/CloseButton")),
     "MiniGamePuzzleEndUI": lambda g: g.ask("tap MiniGamePuzzleEndUI/Window/CloseButton"),
     "MiniGameBingoUI": lambda g: g.ask("tap MiniGameBingoUI/Window/CloseButton"),
+    "MiniGamePigUI": lambda g: tap_if(g, "MiniGamePigUI/Window/CloseButton", "CloseButton"),
     "MiniGameBingoEndUI": lambda g: g.ask("tap Continue"),
     "BallRewardDialog": lambda g: tap_if(g, "Continue"),
     "ClaimUI": lambda g: tap_if(g, "Claim", "Continue", "Collect"),

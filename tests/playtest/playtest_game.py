@@ -70,7 +70,7 @@ class Game:
 
 
 def start_new_install(game):
-    for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "tap Play"):
+    for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done", "tap Play"):
         game.ask(command)
 
 

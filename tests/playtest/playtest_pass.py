@@ -11,7 +11,7 @@ from pathlib import Path
 
 from playtest_game import Game, start_new_install, win_and_go_home
 
-BUTTON = "Side/Pass/Button"
+BUTTON = "Left/Pass/Button"
 
 
 def settle_home(game):

@@ -11,7 +11,7 @@ from pathlib import Path
 
 from playtest_game import Game, start_new_install, win_and_go_home
 
-ENTRANCE = "Side/Wheel/Button"
+ENTRANCE = "Left/Wheel/Button"
 
 
 def settle_home(game):
