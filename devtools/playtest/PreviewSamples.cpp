@@ -88,6 +88,8 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
     }
     case GameViewConfigEnum::RvLoadingUI: {
         RvLoadingUIData record;
+        // A purchase wait: it stays until its limit, where a video wait would play the stand-in's ready ad at once.
+        record.WaitType = WaitType::WAIT_Purchase;
         record.MAX_WAIT_TIME = 8;
         record.HasContent = true;
         record.Content = Text("RV_loading");
