@@ -34,6 +34,7 @@ struct MiniGamePigUIData;
 
 class AdsCtrl;
 class AdsWindowHooks;
+class IBannerHost;
 class GameCtrl;
 class Node;
 class PlayerPropertyCtrl;
@@ -600,6 +601,8 @@ private:
     std::vector<int> levelCompleteRandomAdsIds;
     /// What the ad controller asks of the windows; handed over by `AttachAds`, taken back as the controller goes.
     std::unique_ptr<AdsWindowHooks> adsHooks;
+    /// How the windows reach the banner; handed over with the hooks, taken back as the controller goes.
+    std::unique_ptr<IBannerHost> bannerHost;
 };
 
 } // namespace Velmora
