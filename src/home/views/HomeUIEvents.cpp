@@ -116,8 +116,9 @@ bool HomeUI::TryProcessMiniGamePig() {
     }
     const bool full = pig->isFull();
     GameViewController& view = GameViewController::Instance();
-    // The 1st, 5th, 9th ... addition since the bank (or the program) started opens the window by itself.
-    if (!full && (!pig->HasFistPop() || pig->GetPassLevel() % 4 == 1)) {
+    // The bank's first addition opens the window by itself, and so does every fourth one since the bank (or the
+    // program) started: after a restart the next opening waits for the fourth saving deal.
+    if (!full && (!pig->HasFistPop() || pig->GetPassLevel() % 4 == 0)) {
         miniGamePigAniHasPlayed = true;
         MiniGamePigUIData record = view.GetMiniGamePigUIData();
         record.isAuto = true;
@@ -126,7 +127,7 @@ bool HomeUI::TryProcessMiniGamePig() {
         pig->FirstPoped();
         return true;
     }
-    if (full && (!pig->HasFillFistPop() || pig->GetFullPassLevel() % 4 == 1)) {
+    if (full && (!pig->HasFillFistPop() || pig->GetFullPassLevel() % 4 == 0)) {
         MiniGamePigUIData record = view.GetMiniGamePigUIData();
         record.isAuto = true;
         record.isMax = true;
