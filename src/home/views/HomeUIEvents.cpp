@@ -1,10 +1,12 @@
 // The home screen's timed events: their entrances and their steps in the pop-up queue.
 #include "data/config/TextConfigManager.h"
+#include "engine/ui/Button.h"
 #include "events/logic/MiniGamePigCtrl.h"
 #include "events/logic/PassController.h"
 #include "events/views/DailyWheelUI.h"
 #include "events/views/MiniGamePigUI.h"
 #include "events/views/PassUI.h"
+#include "home/views/FlyItemMgr.h"
 #include "home/views/GlobalRewardsTip.h"
 #include "home/views/HomeUI.h"
 #include "play/GameCtrl.h"
@@ -161,21 +163,35 @@ bool HomeUI::TryFlyKeysInOneByOne() {
     const int status = reward->passStatus;
     reward->keys = 0;
     reward->passStatus = 0;
-    // The keys land on the pass button, which commits them with a burst.
-    DelayCall(0.8f, {this, [this, status] {
-                         if (passButton) {
-                             passButton->OnHit();
-                         }
-                         if (status < 2) {
-                             UnLockAllButton();
-                             ContinueWithOneByOne();
-                             return;
-                         }
-                         DelayCall(0.5f, {this, [status] {
-                                              GameViewController::Instance().ShowView(GameViewConfigEnum::PassDialog,
-                                                                                      status != 3);
-                                          }});
-                     }});
+    // A key flies to the pass button, which commits the pass's experience with a burst as it lands.
+    const Action<> landed{this, [this, status] {
+                              if (passButton) {
+                                  passButton->OnHit();
+                              }
+                              if (status < 2) {
+                                  UnLockAllButton();
+                                  ContinueWithOneByOne();
+                                  return;
+                              }
+                              DelayCall(0.5f, {this, [status] {
+                                                   GameViewController::Instance().ShowView(
+                                                       GameViewConfigEnum::PassDialog, status != 3);
+                                               }});
+                          }};
+    FlyItemMgr* flights = FlyItemMgr::Instance();
+    Node* target = passButton && passButton->btn ? &passButton->btn->GetNode() : nullptr;
+    if (!flights || !flyItemStartPoint || !target) {
+        landed();
+        return true;
+    }
+    flights->FlyKeys(flyItemStartPoint.Get(), target,
+                     {this,
+                      [landed](int arrived, int total) {
+                          if (arrived == total) {
+                              landed();
+                          }
+                      }},
+                     -1, 1);
     return true;
 }
 
