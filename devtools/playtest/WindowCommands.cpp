@@ -158,6 +158,12 @@ void AddWindowCommands(Driver& driver) {
         GameViewController::Instance().ShowGuide(*step);
         return Driver::Answer{{"step", stepId}};
     });
+    // One tutorial topic as never seen, by its event's number, for a test about that topic.
+    driver.Add("guide-again", [](std::string_view arguments) {
+        const int event = std::stoi(std::string(arguments));
+        GuideCtrl::Instance().BDResetGuideByEventType(static_cast<GuideEventType>(event));
+        return Driver::Answer{{"event", event}};
+    });
     // The whole tutorial as seen, for a test about something else: no guide step shows again.
     driver.Add("guides-done", [&driver](std::string_view) {
         GuideCtrl::Instance().BD_FinishAllGuides();
