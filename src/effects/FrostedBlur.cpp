@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
 
 namespace Velmora::Effect {
 
@@ -125,7 +126,103 @@ void GaussianBlur::Draw(DrawContext& context) {
                          shown.get(), material.get());
 }
 
+Vec4 BlurBoundsOffsets::Bounds(const Rect& panel, const Rect& background) {
+    const Vec2 size = background.Size();
+    if (size.x <= 0 || size.y <= 0) {
+        return Vec4(0);
+    }
+    return {(panel.min.x - background.min.x) / size.x, panel.Size().x / size.x,
+            (panel.min.y - background.min.y) / size.y, panel.Size().y / size.y};
+}
+
+void BlurBoundsOffsets::SetImageSize() {
+    if (!_Material || !TargetBgImage || !TargetLittleRectTransform) {
+        return;
+    }
+    // Materials are shared and fixed once made: the bounded one is a copy.
+    _Material = Pass(_Material, "_Bounds", Bounds(TargetLittleRectTransform->WorldRect(), TargetBgImage->WorldRect()));
+}
+
+namespace {
+
+TestBlurRender*& LastTestBlurRender() {
+    static TestBlurRender* last = nullptr;
+    return last;
+}
+
+} // namespace
+
+TestBlurRender* TestBlurRender::Instance() {
+    return LastTestBlurRender();
+}
+
+void TestBlurRender::OnCreate() {
+    LastTestBlurRender() = this;
+}
+
+void TestBlurRender::OnDestroy() {
+    if (LastTestBlurRender() == this) {
+        LastTestBlurRender() = nullptr;
+    }
+}
+
+void TestBlurRender::OnUpdate() {
+    if (source) {
+        GiveTarget(*source);
+    }
+}
+
+void TestBlurRender::SetImageSize(const Node& little, const Node* /*big*/) {
+    // The screen is the rectangle of the outermost canvas above the panel.
+    Rect screen{{0, 0}, Screen::LayoutSize()};
+    for (const Node* above = &little; above; above = above->Parent()) {
+        if (above->GetComponent<Canvas>()) {
+            screen = above->WorldRect();
+        }
+    }
+    if (screen.IsEmpty()) {
+        return;
+    }
+    const Rect rect = little.WorldRect();
+    scaleInfo = rect.Size() / screen.Size();
+    offsetInfo = (rect.min - screen.min) / screen.Size();
+}
+
+std::shared_ptr<Texture> TestBlurRender::Blur(DrawList& list, const std::shared_ptr<Texture>& image) {
+    chain.Clear();
+    if (renderLock || !_Material || !image) {
+        return nullptr;
+    }
+    BlurShaders::Add();
+    const Vec2Int size{std::max(image->Width() >> downSample, 1), std::max(image->Height() >> downSample, 1)};
+    const int pairs = std::clamp(iteration, 0, PostChain::kMostPasses / 2);
+    for (int i = 0; i < pairs; ++i) {
+        chain.Add(Pass(_Material, "_offsets", {0, BlurRadius, 0, 0}));
+        chain.Add(Pass(_Material, "_offsets", {BlurRadius, 0, 0, 0}));
+    }
+    if (pairs == 0) {
+        chain.Add(Pass(_Material, "_offsets", Vec4(0)));
+    }
+    return chain.Record(list, image, size);
+}
+
+void TestBlurRender::Draw(DrawContext& context) {
+    if (!source || !source->target) {
+        return;
+    }
+    const std::shared_ptr<Texture> shown = Blur(context.list, source->target);
+    if (!shown) {
+        return;
+    }
+    // The whole picture is blurred and the rectangle is shown of it, which keeps its edges soft.
+    context.list.AddQuad(context.transform, GetNode().LocalRect(), Rect{offsetInfo, offsetInfo + scaleInfo},
+                         color.WithAlpha(context.alpha), shown.get(), material.get());
+}
+
 VELMORA_COMPONENT(CommandBufferBlur);
 VELMORA_COMPONENT(GaussianBlur);
+VELMORA_COMPONENT(BlurBoundsOffsets);
+VELMORA_COMPONENT(TestBlurRender);
+VELMORA_COMPONENT(CreateFrostedGlass);
 
 } // namespace Velmora::Effect

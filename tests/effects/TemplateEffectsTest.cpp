@@ -115,6 +115,39 @@ TEST_F(TemplateEffectsTest, TheTemplateOnlyPartsGiveTheirWorkedValues) {
              EXPECT_EQ(LoopListMulType::CellOf(125, 2), 374);
              EXPECT_EQ(LoopListMulType::CellOf(125, 3), std::nullopt);
          }},
+        {"a panel covering its background is bounded by (0, 1, 0, 1), its left half by (0, 0.5, 0, 1)",
+         [&] {
+             EXPECT_EQ(BlurBoundsOffsets::Bounds({{-50, -20}, {50, 20}}, {{-50, -20}, {50, 20}}), Vec4(0, 1, 0, 1));
+             Node* background = Node::Create("Bg", canvas);
+             background->SetSizeDelta({400, 200});
+             Node* panel = Node::Create("Panel", background);
+             panel->SetAnchors({0, 0}, {0.5f, 1});
+             panel->SetSizeDelta({0, 0});
+             auto* frost = Node::Create("Frost", canvas)->AddComponent<BlurBoundsOffsets>();
+             frost->TargetBgImage = background;
+             frost->TargetLittleRectTransform = panel;
+             frost->SetImageSize();
+             EXPECT_EQ(frost->_Material->GetVector("_Bounds"), Vec4(0, 0.5f, 0, 1));
+         }},
+        {"a rectangle blur takes the left half of the screen as (0.5, 1) from (0, 0), and makes nothing while locked",
+         [&] {
+             Node* half = Node::Create("Half", canvas);
+             half->SetAnchors({0, 0}, {0.5f, 1});
+             half->SetSizeDelta({0, 0});
+             auto* blur = Node::Create("Blur", canvas)->AddComponent<TestBlurRender>();
+             EXPECT_EQ(TestBlurRender::Instance(), blur);
+             blur->SetImageSize(*half);
+             EXPECT_EQ(blur->scaleInfo, Vec2(0.5f, 1));
+             EXPECT_EQ(blur->offsetInfo, Vec2(0, 0));
+             DrawList list;
+             const std::shared_ptr<Texture> image = Texture::Blank(64, 32, {.mipmaps = false});
+             EXPECT_EQ(blur->Blur(list, image), nullptr);
+             EXPECT_FALSE(blur->HoldsWorkingPicture());
+             blur->renderLock = false;
+             ASSERT_NE(blur->Blur(list, image), nullptr);
+             EXPECT_EQ(blur->Blur(list, image)->Size(), Vec2(32, 16));
+             EXPECT_TRUE(blur->HoldsWorkingPicture());
+         }},
         {"a shine takes the sprite's part of its texture",
          [&] { EXPECT_EQ(ShinyEffect::SpriteRect(*picture), Vec4(0.25f, 0, 0.25f, 1)); }},
         {"the background fit keeps the design aspect and grows on taller screens",
