@@ -11,9 +11,11 @@
 #include "effects/SpriteByTheme.h"
 #include "effects/SpriteInStreamBind.h"
 #include "effects/UVMoveAnimation.h"
+#include "effects/UnMask.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/SpriteImage.h"
 #include "support/engine/EngineTest.h"
 
 namespace Velmora::Effect {
@@ -147,6 +149,29 @@ TEST_F(TemplateEffectsTest, TheTemplateOnlyPartsGiveTheirWorkedValues) {
              ASSERT_NE(blur->Blur(list, image), nullptr);
              EXPECT_EQ(blur->Blur(list, image)->Size(), Vec2(32, 16));
              EXPECT_TRUE(blur->HoldsWorkingPicture());
+         }},
+        {"a mask inside a mask stands one deep, still clips with its graphic hidden, and passes every tap when off",
+         [&] {
+             Node* outer = Node::Create("Outer", canvas);
+             outer->SetSizeDelta({200, 200});
+             outer->AddComponent<SpriteImage>();
+             auto* outerMask = outer->AddComponent<UnMask>();
+             Node* inner = Node::Create("Inner", outer);
+             inner->SetSizeDelta({100, 100});
+             inner->AddComponent<SpriteImage>();
+             auto* innerMask = inner->AddComponent<UnMask>();
+             Node* child = Node::Create("Child", inner);
+             EXPECT_EQ(outerMask->StencilDepth(), 0);
+             EXPECT_EQ(innerMask->StencilDepth(), 1);
+             EXPECT_TRUE(innerMask->MaskEnabled());
+             innerMask->showMaskGraphic = false;
+             const Vec2 outside = inner->ToWorld({70, 0});
+             EXPECT_TRUE(Mask::IsClippedAt(*child, outside));
+             EXPECT_FALSE(innerMask->IsRaycastLocationValid(outside));
+             innerMask->SetEnabled(false);
+             EXPECT_TRUE(innerMask->IsRaycastLocationValid(outside));
+             EXPECT_FALSE(innerMask->MaskEnabled());
+             EXPECT_FALSE(Mask::IsClippedAt(*child, outside));
          }},
         {"a shine takes the sprite's part of its texture",
          [&] { EXPECT_EQ(ShinyEffect::SpriteRect(*picture), Vec4(0.25f, 0, 0.25f, 1)); }},
