@@ -150,12 +150,15 @@ TEST_F(BallMainDialogTest, TooFewCoinsPayNothingAndDrawNothing) {
     PlayerPropertyCtrl& property = *game->PlayerProperty();
     ASSERT_TRUE(property.UseItem(kCoins, Coins(), ItemUsedSourceType::coin, SpendCoinTargetType::None, true));
     property.AddItem(kCoins, price - 1, ItemGotSourceType::coin, false);
+    EXPECT_FALSE(game->Aquarium()->CanRollBall());
     const std::vector<int> balls = game->Ball()->GetBallAquariumData(aquarium).ballList;
     window->startBtn->Click();
     EXPECT_TRUE(window->FishIds().empty());
     EXPECT_EQ(Coins(), price - 1);
     EXPECT_EQ(game->Ball()->GetBallAquariumData(aquarium).ballList, balls);
     EXPECT_TRUE(window->closeBtn->interactable);
+    property.AddItem(kCoins, 1, ItemGotSourceType::coin, true);
+    EXPECT_TRUE(game->Aquarium()->CanRollBall()) << "pending coins count";
 }
 
 TEST_F(BallMainDialogTest, TheSwirlPushesAlongTheCircleAboutTheCentre) {
