@@ -1,4 +1,5 @@
 #include "aquarium/logic/AquariumController.h"
+
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "play/GameCtrl.h"
 
