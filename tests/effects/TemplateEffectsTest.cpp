@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "effects/CircleImage.h"
+#include "effects/CurveTextComponent.h"
 #include "effects/FlashEffectController.h"
 #include "effects/FrostedBlur.h"
 #include "effects/LoopListMulType.h"
@@ -13,6 +14,7 @@
 #include "effects/UVMoveAnimation.h"
 #include "effects/UnMask.h"
 #include "engine/render/DrawList.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/SpriteImage.h"
@@ -172,6 +174,31 @@ TEST_F(TemplateEffectsTest, TheTemplateOnlyPartsGiveTheirWorkedValues) {
              EXPECT_TRUE(innerMask->IsRaycastLocationValid(outside));
              EXPECT_FALSE(innerMask->MaskEnabled());
              EXPECT_FALSE(Mask::IsClippedAt(*child, outside));
+         }},
+        {"curved text lifts its middle glyph 10 and keeps it level, tilts its ends, and misses a second key's change",
+         [&] {
+             Node* node = Node::Create("Title", canvas);
+             node->SetSizeDelta({300, 60});
+             auto* label = node->AddComponent<Label>();
+             label->SetText("Curved");
+             auto* curve = node->AddComponent<CurveTextComponent>();
+             RunFrames(1);
+             ASSERT_TRUE(label->glyphPose);
+             const Rect bounds{{-100, -10}, {100, 10}};
+             const Affine middle = curve->Pose({0, 0}, bounds);
+             EXPECT_THAT(middle.Point({0, 0}).y, FloatNear(10, 1e-3));
+             EXPECT_THAT(middle.xAxis.y, FloatNear(0, 1e-3));
+             EXPECT_GT(curve->Pose({-90, 0}, bounds).xAxis.y, 0.1f);
+             EXPECT_LT(curve->Pose({90, 0}, bounds).xAxis.y, -0.1f);
+             EXPECT_FALSE(curve->NeedsBend());
+             curve->VertexCurve = Curve({curve->VertexCurve.Keys()[0], {0.5f, 4, 0, 0}, curve->VertexCurve.Keys()[2]});
+             EXPECT_FALSE(curve->NeedsBend()) << "only the count of keys and the first value are compared";
+             EXPECT_THAT(curve->Pose({0, 0}, bounds).Point({0, 0}).y, FloatNear(10, 1e-3));
+             curve->CurveScale = 2;
+             EXPECT_TRUE(curve->NeedsBend());
+             RunFrames(1);
+             EXPECT_FALSE(curve->NeedsBend());
+             EXPECT_THAT(curve->Pose({0, 0}, bounds).Point({0, 0}).y, FloatNear(80, 1e-3));
          }},
         {"a shine takes the sprite's part of its texture",
          [&] { EXPECT_EQ(ShinyEffect::SpriteRect(*picture), Vec4(0.25f, 0, 0.25f, 1)); }},
