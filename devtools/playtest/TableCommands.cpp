@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "DealSolver.h"
 #include "Driver.h"
 #include "engine/host/Input.h"
 #include "engine/render/Screen.h"
@@ -115,21 +116,54 @@ void Settle(Driver& driver, float seconds) {
     }
 }
 
-/// Plays one step of the hint: a tap on the stock, or a drag of the run onto its target.
-void PlayStep(Driver& driver, BaseGameUI& level, const SolitaireStep& step) {
+/// Plays one step: a tap on the stock for a draw or a recycle, else a tap on the run's deepest card or a drag of the
+/// run onto its target.
+void PlayStep(Driver& driver, BaseGameUI& level, const SolitaireStep& step, bool byTap) {
     PlaygroundLayer& table = *level.Playground();
-    if (step.start == SolitairePos::Close) {
+    if (step.start == SolitairePos::Close || step.end == SolitairePos::Close) {
         driver.Tap(SlotPixel(table, SolitairePos::Close, false));
         return;
     }
     const auto cards = table.GetCardItemsByPos(step.start);
     const int first = static_cast<int>(cards.size()) - step.count;
     if (first < 0 || !cards[first]) {
-        throw std::runtime_error(fmt::format("the hint moves {} cards from a pile of {}", step.count, cards.size()));
+        throw std::runtime_error(fmt::format("a move of {} cards from a pile of {}", step.count, cards.size()));
     }
     const Vec2 from = TouchPixel(*cards[first]);
+    if (byTap) {
+        driver.Tap(from);
+        return;
+    }
     const Vec2 cardCentre = PixelOf(cards[first]->GetNode(), cards[first]->GetNode().LocalRect().Center());
     driver.Drag(from, SlotPixel(table, step.end, true) + (from - cardCentre));
+}
+
+/// Whether the rules engine takes the step on the table as it is now.
+bool IsPlayable(BasePlayCtrl& play, const SolitaireStep& step, bool byTap) {
+    const auto& desk = play.GetDeskData();
+    if (step.start == SolitairePos::Close) {
+        return !desk.GetCardList(SolitairePos::Close).empty();
+    }
+    if (step.end == SolitairePos::Close) {
+        return desk.GetCardList(SolitairePos::Close).empty() && play.GetLeftFlipTimes() > 0;
+    }
+    if (byTap) {
+        return play.GenerateTapStep(step.start, step.count).end == step.end;
+    }
+    return play.CanMoveByDrag(step.start, step.end, step.count);
+}
+
+/// A line that wins the open deal from the table as it is now.
+DealLine SolveOpenDeal(BasePlayCtrl& play, bool byTap) {
+    const SolitaireParam* param = play.GetSolitaireParam();
+    const DealRules rules{
+        .drawCount = param && param->isDraw3 ? 3 : 1, .leftRecycles = play.GetLeftFlipTimes(), .tapsOnly = byTap};
+    std::optional<DealLine> line = SolveDeal(play.GetDeskData(), rules);
+    if (!line) {
+        throw std::runtime_error(
+            fmt::format("no line of play wins this table of deal {}", play.GetUsedSolitaireSeed()));
+    }
+    return std::move(*line);
 }
 
 } // namespace
@@ -155,9 +189,16 @@ void AddTableCommands(Driver& driver) {
         }
         return Driver::Answer{{"piles", piles}, {"slots", slots}};
     });
-    driver.Add("win", [&driver](std::string_view) {
+    driver.Add("win", [&driver](std::string_view arguments) {
+        const bool byTap = arguments == "taps";
         int inputs = 0;
+        int plans = 0;
         constexpr int kMostInputs = 1500;
+        constexpr int kMostPlans = 100;
+        int ignored = 0;
+        constexpr int kMostIgnored = 20;
+        DealLine line;
+        std::size_t next = 0;
         Settle(driver, 10);
         while (inputs < kMostInputs) {
             if (OpenWindow<UIWindowBase>(GameViewConfigEnum::RoundRewardDialog)) {
@@ -168,10 +209,10 @@ void AddTableCommands(Driver& driver) {
                 driver.Frame();
                 continue;
             }
-            if (auto* stuck = OpenWindow<CardGameStuckDialog>(GameViewConfigEnum::CardGameStuckDialog)) {
-                // The magic stick moves a card; on the tutorial level it is free.
-                if (IsTopTakingInput(GameViewConfigEnum::CardGameStuckDialog) && stuck->rvButton) {
-                    driver.Tap(PixelOf(stuck->rvButton->GetNode(), stuck->rvButton->GetNode().LocalRect().Center()));
+            if (OpenWindow<CardGameStuckDialog>(GameViewConfigEnum::CardGameStuckDialog)) {
+                // The stuck test guesses; the line goes on, and closing the window is free.
+                if (IsTopTakingInput(GameViewConfigEnum::CardGameStuckDialog)) {
+                    driver.Execute("tap CloseButton");
                     ++inputs;
                 }
                 driver.Wait(0.5);
@@ -189,14 +230,34 @@ void AddTableCommands(Driver& driver) {
                 Settle(driver, 30);
                 continue;
             }
-            const std::vector<SolitaireStep> hints = level.PlayCtrl()->GetHintStepsWithHint();
-            if (hints.empty()) {
-                driver.Tap(SlotPixel(*level.Playground(), SolitairePos::Close, false));
-            } else {
-                PlayStep(driver, level, hints.front());
+            BasePlayCtrl& play = *level.PlayCtrl();
+            // Plan again when the game moved on its own (quick play, the stick) or the line does not fit.
+            const bool offLine = next > 0 && line.tables[next - 1] != TableKey(play.GetDeskData());
+            if (next >= line.steps.size() || offLine || !IsPlayable(play, line.steps[next], byTap)) {
+                if (++plans > kMostPlans) {
+                    throw std::runtime_error(fmt::format("the deal left {} lines of play", kMostPlans));
+                }
+                line = SolveOpenDeal(play, byTap);
+                next = 0;
+                if (line.steps.empty() || !IsPlayable(play, line.steps[0], byTap)) {
+                    throw std::runtime_error("the rules refuse the first move of the line");
+                }
             }
+            // A card still turning from the deal takes no touch: the same step is tried again.
+            const std::string before = TableKey(play.GetDeskData());
+            PlayStep(driver, level, line.steps[next], byTap);
             ++inputs;
             Settle(driver, 5);
+            BaseGameUI* after = OpenWindow<BaseGameUI>(GameViewConfigEnum::MainGameUI);
+            if (after && after->PlayCtrl() && TableKey(after->PlayCtrl()->GetDeskData()) == before) {
+                if (++ignored > kMostIgnored) {
+                    throw std::runtime_error(fmt::format("the table ignored {} inputs in a row", ignored));
+                }
+                driver.Wait(0.2);
+                continue;
+            }
+            ignored = 0;
+            ++next;
         }
         // The result window opens at the end of the win sequence.
         for (float waited = 0; waited < 30 && !IsTopTakingInput(GameViewConfigEnum::RoundRewardDialog);
@@ -206,7 +267,7 @@ void AddTableCommands(Driver& driver) {
         if (!IsTopTakingInput(GameViewConfigEnum::RoundRewardDialog)) {
             throw std::runtime_error(fmt::format("the deal is not won after {} inputs", inputs));
         }
-        return Driver::Answer{{"inputs", inputs}};
+        return Driver::Answer{{"inputs", inputs}, {"plans", plans}};
     });
 }
 

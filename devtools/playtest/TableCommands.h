@@ -5,7 +5,7 @@ namespace Velmora {
 class Driver;
 
 /// `table`, the card views of the open deal as the player sees them, and `win`, which plays the deal to its end by
-/// taps and drags that follow the hints.
+/// taps and drags (`win taps`: by taps alone) along a line the deal solver found.
 void AddTableCommands(Driver& driver);
 
 } // namespace Velmora

@@ -91,6 +91,8 @@ public:
     // The deal's numbers.
     int GetMoveStepCount() const { return gameDataSnapshot ? gameDataSnapshot->move : 0; }
     int GetLevelScore() const { return gameDataSnapshot ? gameDataSnapshot->score : 0; }
+    /// Recycles of the waste still allowed.
+    int GetLeftFlipTimes() const { return gameDataSnapshot ? gameDataSnapshot->leftFlipTimes : 0; }
     int GetUsedSolitaireSeed() const { return solitaireParam ? solitaireParam->curSeed : 0; }
     const SolitaireParam* GetSolitaireParam() const { return solitaireParam.get(); }
     const LevelDealGameLogData& LevelDealGameLogDataInBase() const { return levelDealLogDataInBase; }

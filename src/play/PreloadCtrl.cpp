@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <fmt/format.h>
+
 #include "aquarium/logic/CharacterCtrl.h"
 #include "assets/AAConst.h"
 #include "data/config/CommonConst.h"
@@ -12,14 +14,21 @@
 #include "home/logic/PlayerSettingCtrl.h"
 #include "play/GameCtrl.h"
 #include "table/logic/CardDeckConfigMgr.h"
+#include "utils/Debugger.h"
 
 namespace Velmora {
 namespace {
 
+// Preloading only warms the pools: a name the catalogue lacks (a feature this build does not ship) is passed over,
+// and loading it later reports it where it is needed.
 void Add(PreloadStep& step, std::string_view name, int count = 1,
          PreloadObjectType kind = PreloadObjectType::SceneObject) {
     PreloadInfo item;
     item.address = AAConst::GetUIAddress(name);
+    if (item.address.empty()) {
+        Debugger::LogDWarning(fmt::format("nothing to preload for {}", name));
+        return;
+    }
     item.count = count;
     item.objectType = kind;
     step.preloadList.push_back(std::move(item));

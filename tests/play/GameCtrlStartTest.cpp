@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "assets/AAConst.h"
 #include "data/config/ConfigRecords.h"
 #include "data/config/FeatureConfigMgr.h"
 #include "data/save/SaveLoadMgr.h"
@@ -117,7 +118,12 @@ TEST_F(SecondWaveTest, EachPreloadSetRunsOnceAndTheFirstLevelPreloadsCardsInstea
     later.Init(game.get());
     std::shared_ptr<PreloadStep> home = later.Preload(PreloadType::InLoading);
     EXPECT_FALSE(sevenCards(*home)) << "past the first level the home screen is preloaded instead";
-    EXPECT_EQ(home->preloadList.size(), loading->preloadList.size() + 1);
+    EXPECT_TRUE(std::any_of(home->preloadList.begin(), home->preloadList.end(), [](const PreloadInfo& item) {
+        return item.address == AAConst::GetUIAddress("HomeUI");
+    })) << "the home screen is among them";
+    // Names the catalogue lacks are passed over, not handed to the pool as empty addresses.
+    EXPECT_TRUE(std::none_of(home->preloadList.begin(), home->preloadList.end(),
+                             [](const PreloadInfo& item) { return item.address.empty(); }));
 
     CardDeckConfig deck;
     deck.Id = 12999;

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Plays a new install's first level in the playtest program: it opens straight into level 1 with its help, the
-pause window has no home and no new deal there, the deal shows 52 cards on 13 piles, and `win` plays it to the result window by taps
-and drags. A mode after the program plays the same with the player's settings written before the start: "left" deals
-for the left hand (stock on the left). With a folder as the last argument, it leaves its screenshots there."""
+pause window has no home and no new deal there, the deal shows 52 cards on 13 piles in at most 40 draw calls, and
+`win` plays it to the result window by taps and drags. A mode after the program plays the same with the player's
+settings written before the start: "left" deals for the left hand (stock on the left), "draw3" draws three. With a
+folder as the last argument, it leaves its screenshots there."""
 
 import base64
 import json
@@ -48,6 +49,7 @@ def main(program, mode="right", shots=None):
             "until MainGameUI 20",
             "wait 0.5",
             "table",
+            "frames 30",
             f"shot {out / 'level.png'}",
             "back",
             "until GamePauseUI 5",
@@ -66,6 +68,10 @@ def main(program, mode="right", shots=None):
         piles = by.get("table", {}).get("piles", [])
         if len(piles) != 13 or sum(len(pile) for pile in piles) != 52:
             faults.append(f"the table does not show 52 cards on 13 piles: {[len(p) for p in piles]}")
+        # The table over the aquarium draws in at most 40 calls and updates within a millisecond.
+        timing = by.get("frames 30", {})
+        if timing.get("drawCalls", 99) > 40 or timing.get("updateMs", 99) > 1:
+            faults.append(f"the level costs {timing.get('drawCalls')} draw calls, {timing.get('updateMs')} ms of update")
         slots = by.get("table", {}).get("slots", [])
         # The stock lies at the side of the player's hand.
         if slots and (slots[0]["x"] < 375) != (mode == "left"):

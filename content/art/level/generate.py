@@ -170,6 +170,32 @@ def bingo_ball(size=64):
     return svg(size, size, body, defs)
 
 
+def offer_bubble(size=132):
+    """The bubble of the in-level video offer: a clear, lit soap bubble with a rim of light and a gleam, and a
+    small green video badge at its foot; the reward's own icon sits inside it."""
+    half = size / 2
+    radius = half - 6
+    defs = (f'<radialGradient id="inside" cx=".5" cy=".42" r=".6"><stop offset="0" stop-color="#e9fbff" '
+            'stop-opacity=".35"/><stop offset=".78" stop-color="#7fd8f2" stop-opacity=".45"/>'
+            '<stop offset="1" stop-color="#3aa6d8" stop-opacity=".85"/></radialGradient>'
+            + gradient("badge", "#8fe36a", "#3fae3a") + GLOSS + BLUR)
+    badge_x, badge_y = half + radius * 0.52, size - 26
+    body = (f'<ellipse cx="{half}" cy="{half + 6}" rx="{radius}" ry="{radius - 2}" fill="#0d3f6e" opacity=".25" '
+            'filter="url(#blur)"/>'
+            f'<circle cx="{half}" cy="{half}" r="{radius}" fill="url(#inside)"/>'
+            f'<circle cx="{half}" cy="{half}" r="{radius - 2}" fill="none" stroke="#fff" stroke-opacity=".8" '
+            'stroke-width="4"/>'
+            f'<ellipse cx="{half - radius * 0.32}" cy="{half - radius * 0.5}" rx="{radius * 0.34}" '
+            f'ry="{radius * 0.18}" fill="url(#gloss)" transform="rotate(-28 {half - radius * 0.32} '
+            f'{half - radius * 0.5})"/>'
+            f'<circle cx="{half + radius * 0.5}" cy="{half - radius * 0.1}" r="4" fill="#fff" opacity=".8"/>'
+            f'<rect x="{badge_x - 24}" y="{badge_y - 16}" width="48" height="34" rx="12" fill="url(#badge)" '
+            'stroke="#fff" stroke-width="3"/>'
+            f'<path d="M{badge_x - 6} {badge_y - 8}L{badge_x + 9} {badge_y + 1}L{badge_x - 6} {badge_y + 10}Z" '
+            'fill="#fff"/>')
+    return svg(size, size, body, defs)
+
+
 def rounded(size=48, radius=20):
     """A white rounded square that stretches by nine slices: soft wells and strips, tinted where used."""
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 {size} {size}" '
@@ -310,6 +336,7 @@ def main():
     write(level, "MiniGameBingoBall", bingo_ball())
     write(level, "dot", dot())
     write(level, "rounded", rounded())
+    write(level, "offer_bubble", offer_bubble())
     write(level, "submarine_left", submarine(False))
     write(level, "submarine_right", submarine(True))
     help_folder = os.path.join(out, "art", "help")

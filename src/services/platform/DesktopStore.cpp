@@ -16,7 +16,8 @@ namespace Velmora {
 namespace {
 
 constexpr float kStartSeconds = 0.3f;
-constexpr const char* kRecord = "store.json";
+// Not "store.json": that name is the engine's key-value store in the same folder.
+constexpr const char* kRecord = "store_purchases.json";
 
 const char* KindName(StoreProductKind kind) {
     switch (kind) {

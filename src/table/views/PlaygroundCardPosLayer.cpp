@@ -144,6 +144,14 @@ Node* PlaygroundCardPosLayer::GetCardParentLayer(SolitairePos pos) const {
     return cardPosParents[index].Get();
 }
 
+Node* PlaygroundCardPosLayer::GetCardFaceDownLayer(SolitairePos pos) const {
+    const int column = ToIndex(pos) - ToIndex(SolitairePos::Desk0);
+    if (column >= 0 && column < static_cast<int>(faceDownParents.size()) && faceDownParents[column]) {
+        return faceDownParents[column].Get();
+    }
+    return GetCardParentLayer(pos);
+}
+
 Vec2 PlaygroundCardPosLayer::GetMagicStickStartWorldPos() const {
     return magicStickStartPos ? magicStickStartPos->WorldPosition() : Vec2(0);
 }

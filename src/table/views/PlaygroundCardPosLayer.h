@@ -33,6 +33,9 @@ public:
     SolitairePos GetDragEndPos(SolitairePos startPos, Vec2 firstCardLocalPos, int cardCount) const;
 
     Node* GetCardParentLayer(SolitairePos pos) const;
+    /// Where a column's face-down cards lie: all the columns' backs are drawn before any face, so the backs of the
+    /// table cost one draw call and the faces of each deck one more. The column's own layer when there is none.
+    Node* GetCardFaceDownLayer(SolitairePos pos) const;
     Node* GetCardMovingParentLayer() const { return cardMovingLayer.Get(); }
     Node* GetCardDragParentLayer() const { return cardDragLayer.Get(); }
     Node* GetCardTopParentLayer() const { return cardTopLayer.Get(); }
@@ -58,13 +61,15 @@ public:
     Handle<Node> posDealAfterMove;
     Handle<Node> magicStickStartPos;
     std::vector<Handle<Node>> cardPosParents;
+    /// One for each column, drawn after the stock and before the waste.
+    std::vector<Handle<Node>> faceDownParents;
     Handle<Node> cardMovingLayer;
     Handle<Node> cardDragLayer;
     Handle<Node> cardTopLayer;
     Handle<Node> cardLayer;
     VELMORA_FIELDS(finalTargetImages, deskTargetImages, resetDealImage, posDesk0, posOpen, closeHintTipImage,
                    openTopBtn, resetDealBtn, posDealBeforeMove, posDealAfterMove, magicStickStartPos, cardPosParents,
-                   cardMovingLayer, cardDragLayer, cardTopLayer, cardLayer)
+                   faceDownParents, cardMovingLayer, cardDragLayer, cardTopLayer, cardLayer)
 
     void Validate(std::vector<std::string>& faults) override;
 

@@ -191,6 +191,19 @@ void PlaygroundLayer::UpdateCardsVisibleState(const CardList& all, SolitaireMove
         const auto location = desk.GetCardLocation(cardData->GetId());
         const bool inDeal = location && SolitaireHelper::IsInDeal(location->position);
         card->SetShowState(cardData->visible, withAni, inDeal, nullptr, false);
+        // A column card that turns changes layer: up to the bottom of the faces, or down to the top of the backs.
+        if (location && cardPosLayer && SolitaireHelper::IsInDesk(location->position)) {
+            Node* faces = cardPosLayer->GetCardParentLayer(location->position);
+            Node* backs = cardPosLayer->GetCardFaceDownLayer(location->position);
+            Node& node = card->GetNode();
+            if (cardData->visible && node.Parent() == backs && faces != backs) {
+                node.SetParent(faces);
+                node.SetSiblingIndex(0);
+            } else if (!cardData->visible && node.Parent() == faces && faces != backs) {
+                node.SetParent(backs);
+                node.SetAsLastSibling();
+            }
+        }
     }
 }
 
@@ -199,13 +212,17 @@ void PlaygroundLayer::UpdateCardsParentByPos(SolitairePos pos, int count) {
     if (!layer) {
         return;
     }
+    Node* downLayer = cardPosLayer->GetCardFaceDownLayer(pos);
     const CardList pile = GetCardItemsByPos(pos);
+    const auto& model = Desk().GetCardList(pos);
     const int size = static_cast<int>(pile.size());
     const int placed = count <= 0 || count > size ? size : count;
     for (int index = 0; index < placed; ++index) {
         Node& node = pile[index]->GetNode();
-        if (node.Parent() != layer) {
-            node.SetParent(layer);
+        const bool down = index < static_cast<int>(model.size()) && !model[index]->visible;
+        Node* parent = down ? downLayer : layer;
+        if (node.Parent() != parent) {
+            node.SetParent(parent);
         }
         node.SetSiblingIndex(index);
     }
@@ -238,6 +255,11 @@ void PlaygroundLayer::OnCardsMoveComplete(const SolitaireStep& step, int curEndC
 
 void PlaygroundLayer::OnHitFinalAreaSound() {
     const FinalAreaComboData::HitSound sound = finalAreaComboData.OnHit(Clock::LocalNow(), LifeState());
+    // The player's own second hit in a row and on show a badge; auto-complete's run of hits shows none.
+    IComboLayer* badge = comboLayer ? comboLayer->GetComponent<IComboLayer>() : nullptr;
+    if (badge && LifeState() == GameLevelLifeState::InGame && finalAreaComboData.comboCount >= 2) {
+        badge->ShowCombo(finalAreaComboData.comboCount, 0);
+    }
     if (sound.name.empty()) {
         return;
     }

@@ -1,4 +1,5 @@
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "engine/core/Random.h"
 #include "play/GameCtrl.h"
 #include "services/logic/AdTypes.h"
 #include "services/logic/GameLogController.h"
@@ -49,6 +50,9 @@ void GameViewController::BindLevelCompleteActions(BaseCompleteData& data, Solita
     PlayerPropertyCtrl* store = gameCtrl ? gameCtrl->PlayerProperty() : nullptr;
     data.GetItemCount = {
         this, [store](int itemId, bool isAddTemp) { return store ? store->GetItemCount(itemId, isAddTemp) : 0; }};
+    data.OnClickNextLevelInMain = {this, &GameViewController::OnEnterNextLevelInMainComplete};
+    // A daily deal has no next level from its result.
+    data.OnClickNextLevelInDaily = {this, [](DailyChallengeCompleteUIData*, bool) {}};
     data.OnClickRewardVideo = {this, &GameViewController::OnPlayRvInLevelSummaryUI};
     data.OnClickTrialRvReward = {this, [this, store](BaseCompleteData* record) {
                                      if (!record) {
@@ -105,6 +109,46 @@ void GameViewController::BackHomeFromLevelSummary(BaseCompleteData* record) {
     }
     CloseView(GameViewConfigEnum::RoundRewardDialog);
     ShowHomeUIWithReward(record ? MakeLevelReward(*record) : nullptr);
+}
+
+void GameViewController::OnEnterNextLevelInMainComplete(MainCompleteUIData* record, bool /*isFirstClick*/) {
+    if (!record) {
+        return;
+    }
+    if (gameCtrl) {
+        gameCtrl->CheckStarterGiftOnMainComplete();
+        gameCtrl->CheckDoubleGiftOnMainComplete();
+    }
+    if (record->NeedShowInsertAds && CheckLevelCompleteIsFirstTryShowInsertAds()) {
+        ReadyPlayNextLevelInMain(record);
+    } else {
+        EnterNextLevelInMain(record);
+    }
+}
+
+void GameViewController::ReadyPlayNextLevelInMain(MainCompleteUIData* record) {
+    levelCompleteRandomAdsIds.push_back(static_cast<int>(Random::Range(1, 1000000)));
+    if (gameCtrl) {
+        gameCtrl->LogController().SetInterstitialSource(InterstitialAdsSourceType::MainLevelComplete);
+    }
+    // The interstitial may end after the result window and its record are gone: the finish keeps its own copy.
+    const auto kept = record ? std::make_shared<MainCompleteUIData>(*record) : nullptr;
+    ShowInterstitialAds(InterstitialAdsSourceType::MainLevelComplete, {this, [this, kept](InterstitialStatus) {
+                                                                           if (!levelCompleteRandomAdsIds.empty()) {
+                                                                               EnterNextLevelInMain(kept.get());
+                                                                           }
+                                                                       }});
+}
+
+void GameViewController::EnterNextLevelInMain(MainCompleteUIData* record) {
+    levelCompleteRandomAdsIds.clear();
+    if (record && record->IsMaxLevel && gameCtrl && gameCtrl->IsPassAllLevels()) {
+        ShowHomeUI();
+        return;
+    }
+    CloseView(GameViewConfigEnum::RoundRewardDialog);
+    CloseView(GameViewConfigEnum::LevelSummaryUI,
+              {this, [this] { StartMainGame(GameStartType::LevelSummary, false); }});
 }
 
 } // namespace Velmora

@@ -62,6 +62,8 @@ struct BaseGameUIData : LevelStartData {
     Action<bool> SetTopBarClickEnable;
     Action<> TryTimeLimitPackGift;
     Action<> TryShowTimeLimitPack;
+    /// The window of the in-level multiplied-reward video; no window is made for it yet, so nothing binds it.
+    Action<> ShowMultiRewardRVInLevelUI;
     Action<std::shared_ptr<MainCompleteUIData>> ShowMainCompleteUI;
     Action<std::shared_ptr<DailyChallengeCompleteUIData>> ShowDailyCompleteUI;
     Action<std::shared_ptr<BaseCompleteData>> ShowBetCompleteUI;

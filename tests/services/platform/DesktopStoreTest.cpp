@@ -67,7 +67,7 @@ TEST_F(DesktopStoreTest, AnUnconfirmedPurchaseIsDeliveredAgainAtEachStartUntilCo
     RunFrames(3);
     ASSERT_THAT(DeliveredIds(), ElementsAre("coins_199"));
     const std::string order = delivered[0].transactionId;
-    EXPECT_EQ(Record("store.json")["pending"][0]["order"], order);
+    EXPECT_EQ(Record("store_purchases.json")["pending"][0]["order"], order);
 
     Restart();
     ASSERT_THAT(DeliveredIds(), ElementsAre("coins_199"));
@@ -95,7 +95,7 @@ TEST_F(DesktopStoreTest, TheSheetsOutcomesBecomeFailureReasons) {
     }
     EXPECT_THAT(delivered, IsEmpty());
     EXPECT_FALSE(engine->IsPaused());
-    EXPECT_THAT(Record("store.json").value("pending", Json::array()), IsEmpty());
+    EXPECT_THAT(Record("store_purchases.json").value("pending", Json::array()), IsEmpty());
 }
 
 TEST_F(DesktopStoreTest, RefusesWhatItCannotSell) {

@@ -51,11 +51,11 @@ TEST_F(StoreBridgeJourneyTest, APurchaseTheShopFailedToTakeIsGrantedOnceAtTheNex
     manager->SDKPay(Request("coins_199", true));
     RunSeconds(1);
     EXPECT_THAT(results, testing::ElementsAre(SDKPurchaseResult::ePurchaseResult_Purching));
-    EXPECT_EQ(Record("store.json")["pending"].size(), 1u);
+    EXPECT_EQ(Record("store_purchases.json")["pending"].size(), 1u);
 
     Launch();
     EXPECT_THAT(granted, testing::ElementsAre("coins_199"));
-    EXPECT_TRUE(Record("store.json")["pending"].empty());
+    EXPECT_TRUE(Record("store_purchases.json")["pending"].empty());
     Launch();
     EXPECT_THAT(granted, testing::ElementsAre("coins_199"));
 }

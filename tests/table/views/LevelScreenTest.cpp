@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/host/Input.h"
 #include "engine/scene/Node.h"
 #include "framework/Components.h"
 #include "play/MainLevelPlayCtrl.h"
+#include "support/engine/LogCapture.h"
 #include "support/logic/ShippedGameTest.h"
+#include "table/views/level/GameUIMultiTimesRvLayer.h"
 #include "table/views/level/MainGameUI.h"
 #include "ui/data/BaseCompleteData.h"
 #include "ui/data/BaseGameUIData.h"
@@ -104,6 +107,39 @@ TEST_F(LevelScreenTest, TheClockWaitsForTheFirstOperationAndAgainAfterACover) {
     level->OnReveal();
     RunSeconds(2);
     EXPECT_FLOAT_EQ(level->PlayCtrl()->GetLevelDuration(), played);
+}
+
+// The video offer's bubble: the level starts it in Init, under the table, with its deals from the stock counted;
+// without an offer in the deal nothing shows it. Shown, it swims in from the side of the hand over the table, loops
+// the next time, and 2 s later lies under the table again; its video button, with no window bound, only logs.
+TEST_F(LevelScreenTest, TheVideoOfferSwimsInOverTheTableAndSettlesUnderIt) {
+    ASSERT_NE(level, nullptr);
+    GameUIMultiTimesRvLayer* offer = level->multiRvLayer.Get();
+    ASSERT_NE(offer, nullptr);
+    Node* below = offer->parentNodeBelowGamePlay.Get();
+    Node* above = offer->parentNodeAboveGamePlay.Get();
+    ASSERT_TRUE(below && above && below != above);
+    EXPECT_EQ(offer->State(), MultiTimesRvInLevelState::Init);
+    EXPECT_EQ(offer->GetNode().Parent(), below);
+
+    offer->AddDealCardStep();
+    offer->TryShowBeforeRvItem();
+    EXPECT_EQ(offer->CloseToOpenCount(), 1);
+    EXPECT_EQ(offer->State(), MultiTimesRvInLevelState::Init) << "a deal without an offer shows none";
+
+    offer->EnterNewState(MultiTimesRvInLevelState::BeforeRv, true);
+    EXPECT_EQ(offer->GetNode().Parent(), above);
+    EXPECT_EQ(offer->animator->CurrentState(), "AppearRight");
+    RunSeconds(2.1f);
+    EXPECT_EQ(offer->GetNode().Parent(), below);
+
+    LogCapture log;
+    offer->ShowRvUI();
+    EXPECT_TRUE(log.Contains("error in ShowRvUI"));
+    EXPECT_EQ(offer->State(), MultiTimesRvInLevelState::BeforeRv);
+    offer->EnterNewState(MultiTimesRvInLevelState::Init, true);
+    offer->EnterNewState(MultiTimesRvInLevelState::BeforeRv, true);
+    EXPECT_EQ(offer->animator->CurrentState(), "Loop") << "it swims in once a level";
 }
 
 } // namespace

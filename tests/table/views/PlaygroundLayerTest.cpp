@@ -161,8 +161,18 @@ protected:
                 EXPECT_NEAR(at.x, slot.x, 0.5f) << pos << ":" << index;
                 EXPECT_NEAR(at.y, slot.y, 0.5f) << pos << ":" << index;
                 EXPECT_EQ(card->ShowStateInView(), pile[index]->visible) << pos << ":" << index;
-                EXPECT_EQ(card->GetNode().Parent(), posLayer->GetCardParentLayer(ToPos(pos))) << pos << ":" << index;
-                EXPECT_EQ(card->GetNode().SiblingIndex(), index) << pos << ":" << index;
+                // A column's backs lie on its face-down layer, drawn before every face; the faces above on its own.
+                const bool down = !pile[index]->visible;
+                int faceDown = 0;
+                while (faceDown < static_cast<int>(pile.size()) && !pile[faceDown]->visible) {
+                    ++faceDown;
+                }
+                EXPECT_EQ(card->GetNode().Parent(),
+                          down ? posLayer->GetCardFaceDownLayer(ToPos(pos)) : posLayer->GetCardParentLayer(ToPos(pos)))
+                    << pos << ":" << index;
+                const bool ownLayer =
+                    down || posLayer->GetCardFaceDownLayer(ToPos(pos)) == posLayer->GetCardParentLayer(ToPos(pos));
+                EXPECT_EQ(card->GetNode().SiblingIndex(), ownLayer ? index : index - faceDown) << pos << ":" << index;
                 EXPECT_EQ(card->GetNode().Scale(), Vec2(1)) << pos << ":" << index;
                 // No card stays untouchable once its flips and moves are over.
                 if (ui.lifeState == GameLevelLifeState::InGame) {

@@ -1,4 +1,5 @@
 #include "table/views/level/BaseGameUI.h"
+#include "table/views/level/GameUIMultiTimesRvLayer.h"
 
 #include "data/config/SolitaireArtConfigMgr.h"
 #include "engine/assets/Assets.h"
@@ -134,6 +135,9 @@ void BaseGameUI::InitOnStartLevelAni(LoadLevelResult loadLevelResult) {
 
 Routine BaseGameUI::StartLevelAnimation(LoadLevelResult loadLevelResult) {
     const Input::Lock lock;
+    if (multiRvLayer) {
+        multiRvLayer->UpdateRewardIcon();
+    }
     InitOnStartLevelAni(loadLevelResult);
     gameLevelLifeState = GameLevelLifeState::DealCardsToDesk;
     SetAllBarButtonsEnable(false);
@@ -228,6 +232,9 @@ void BaseGameUI::OnCover() {
 void BaseGameUI::OnReveal() {
     UIWindowBase::OnReveal();
     isCoverd = false;
+    if (multiRvLayer) {
+        multiRvLayer->OnReveal();
+    }
     if (gameLevelLifeState == GameLevelLifeState::InGame) {
         UpdateButtonState();
         RemindUseItemCircle(true);

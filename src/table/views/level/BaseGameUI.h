@@ -17,6 +17,7 @@ class GameUIBottomBar;
 class GameUITapToSkipItem;
 class GameUITopInfo;
 class SubmarineLayer;
+class GameUIMultiTimesRvLayer;
 class PlaygroundLayer;
 struct BaseCompleteData;
 struct BaseGameUIData;
@@ -133,8 +134,9 @@ public:
     Handle<GameUITapToSkipItem> tapToSkipItem;
     Handle<GameUIBonusRewardItem> bonusRewardItem;
     Handle<SubmarineLayer> submarineLayer;
+    Handle<GameUIMultiTimesRvLayer> multiRvLayer;
     VELMORA_FIELDS(gameLayer, btnShuffle, btnMagicBar, btnAutoCollect, topInfoItem, bottomBarItem, tapToSkipItem,
-                   bonusRewardItem, submarineLayer)
+                   bonusRewardItem, submarineLayer, multiRvLayer)
 
 protected:
     void OnUpdate() override;

@@ -5,6 +5,7 @@
 #include "table/views/PlaygroundTapDragEventHandler.h"
 #include "table/views/level/BaseGameUI.h"
 #include "table/views/level/GameUIBottomBar.h"
+#include "table/views/level/GameUIMultiTimesRvLayer.h"
 #include "table/views/level/GameUITopInfo.h"
 #include "ui/data/BaseGameUIData.h"
 #include "utils/Debugger.h"
@@ -23,6 +24,9 @@ void BaseGameUI::OnClickAutoCollect() {
 
 Routine BaseGameUI::StartAutoCollectAllCards() {
     gameLevelLifeState = GameLevelLifeState::AutoComplete;
+    if (multiRvLayer) {
+        multiRvLayer->EnterNewState(MultiTimesRvInLevelState::Init, true);
+    }
     if (EventComponent* events = GameMain::Event()) {
         events->Broadcast("gameplay_enter_state_autocomplete");
     }

@@ -9,6 +9,7 @@
 #include "table/views/PlaygroundLayer.h"
 #include "table/views/level/BaseGameUI.h"
 #include "table/views/level/GameUIBottomBar.h"
+#include "table/views/level/GameUIMultiTimesRvLayer.h"
 #include "ui/data/BaseGameUIData.h"
 #include "utils/Debugger.h"
 
@@ -22,6 +23,9 @@ void BaseGameUI::InitButtonState() {
     if (bottomBarItem) {
         bottomBarItem->InitEvent({this, &BaseGameUI::OnClickHintItem}, {this, &BaseGameUI::OnClickUndo});
         bottomBarItem->UpdateHandDirection(!baseUIData || baseUIData->isRightHanded);
+    }
+    if (multiRvLayer) {
+        multiRvLayer->Init(this);
     }
     UpdateButtonState();
 }

@@ -7,6 +7,7 @@
 #include "table/views/PlaygroundTapDragEventHandler.h"
 #include "table/views/level/BaseGameUI.h"
 #include "table/views/level/GameUIBottomBar.h"
+#include "table/views/level/GameUIMultiTimesRvLayer.h"
 #include "table/views/level/GameUITopInfo.h"
 #include "ui/data/BaseGameUIData.h"
 #include "utils/Debugger.h"
@@ -57,6 +58,10 @@ void BaseGameUI::MoveCardsByTap(SolitairePos startPos, int cardCount, SolitaireM
     const bool canAutoComplete = CheckAutoComplete();
     if (!canAutoComplete && startPos == SolitairePos::Close) {
         CheckGameStuck(GameStuckCheckType::DealCard);
+        if (multiRvLayer) {
+            multiRvLayer->AddDealCardStep();
+            multiRvLayer->TryShowBeforeRvItem();
+        }
     }
     if (CheckQuickPlayForCollect(step, canAutoComplete)) {
         StartQuickPlay(canAutoComplete, true);

@@ -16,6 +16,7 @@
 #include "table/views/level/BaseGameUI.h"
 #include "table/views/level/GameUIBonusRewardItem.h"
 #include "table/views/level/GameUIBottomBar.h"
+#include "table/views/level/GameUIMultiTimesRvLayer.h"
 #include "table/views/level/GameUITapToSkipItem.h"
 #include "table/views/level/GameUITopInfo.h"
 #include "ui/data/BaseCompleteData.h"
@@ -147,6 +148,9 @@ void BaseGameUI::ShowGameUIItemsOnPassLevel(bool isShow, bool withAni, bool only
     }
     if (btnAutoCollect) {
         btnAutoCollect->GetNode().SetActive(false);
+    }
+    if (!isShow && multiRvLayer) {
+        multiRvLayer->EnterNewState(MultiTimesRvInLevelState::Init, true);
     }
     if (!onlyBottomFirst && playground) {
         playground->ShowAllCards(isShow, withAni, false);

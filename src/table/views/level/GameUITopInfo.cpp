@@ -11,8 +11,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "framework/Components.h"
+#include "home/logic/PlayerInfoCtrl.h"
 #include "play/BasePlayCtrl.h"
+#include "play/GameCtrl.h"
+#include "services/logic/AdsCtrl.h"
+#include "services/logic/MultiTimesRvInLevelController.h"
 #include "table/views/level/BaseGameUI.h"
+#include "tools/logic/BackDoorCtrl.h"
 #include "ui/data/BaseGameUIData.h"
 #include "utils/TextFormat.h"
 #include "utils/TimeSpan.h"
@@ -72,7 +77,9 @@ void GameUITopInfo::ResetAllValues() {
     finalScore = 0;
     isLevelPassInView = false;
     if (debugInfoLayer) {
-        debugInfoLayer->SetActive(false);
+        const GameCtrl* game = GameCtrl::Instance();
+        const BackDoorCtrl* backDoor = game ? game->BackDoor() : nullptr;
+        debugInfoLayer->SetActive(backDoor && backDoor->GetIsShowLevelSeedInfo());
     }
 }
 
@@ -97,11 +104,25 @@ void GameUITopInfo::SetMoveStepCount(int stepCount) {
 }
 
 void GameUITopInfo::SetSolitaireDebugInfo(int curLevel, int hardLevel, bool isDraw3, int seed) {
-    if (seedText) {
-        seedText->SetText(FormatText("{0}({1})\n{2}\n{3}\n{4}\n", curLevel, curLevel,
-                                     std::string(EnumName(static_cast<SolitaireHardLevel>(hardLevel))),
-                                     isDraw3 ? "draw3" : "draw1", seed));
+    if (!seedText) {
+        return;
     }
+    const GameCtrl* game = GameCtrl::Instance();
+    // A main deal drawing three counts its own levels: the draw-three wins so far, plus this one.
+    int shownLevel = curLevel;
+    const PlayerInfoCtrl* info = game ? game->PlayerInfo() : nullptr;
+    if (isDraw3 && info && playCtrl && playCtrl->GameMode() == SolitaireMode::Main) {
+        shownLevel = info->GetWinTotalCount(SolitaireMode::Main, true) + 1;
+    }
+    std::string line = FormatText("{0}({1})\n{2}\n{3}\n{4}\n", curLevel, shownLevel,
+                                  std::string(EnumName(static_cast<SolitaireHardLevel>(hardLevel))),
+                                  isDraw3 ? "draw3" : "draw1", seed);
+    if (const AdsCtrl* ads = game ? game->Ads() : nullptr) {
+        const MultiTimesRvInLevelController& offer = ads->MultiTimesRv();
+        line +=
+            FormatText("{0}-{1}-{2}", offer.LevelInCd(), offer.MissTimes(), std::string(EnumName(offer.RewardType())));
+    }
+    seedText->SetText(line);
 }
 
 void GameUITopInfo::UpdatePerSecond() {
@@ -201,6 +222,12 @@ std::vector<std::string> GameUITopInfo::ListEventInterests() {
 }
 
 void GameUITopInfo::HandleEvent(EventData& e) {
+    if (e.Name() == "show_level_seed_info") {
+        if (const bool* show = std::any_cast<bool>(&e.Body()); show && debugInfoLayer) {
+            debugInfoLayer->SetActive(*show);
+        }
+        return;
+    }
     if (e.Name() == "ui_gameplay_refresh_showtimer") {
         if (const bool* show = std::any_cast<bool>(&e.Body())) {
             if (BaseGameUIData* record = gameUI ? gameUI->BaseUIData() : nullptr) {

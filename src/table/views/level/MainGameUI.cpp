@@ -9,6 +9,7 @@
 #include "services/logic/GameLogController.h"
 #include "table/views/level/GameUIBonusRewardItem.h"
 #include "table/views/level/GameUIBottomBar.h"
+#include "table/views/level/GameUIMultiTimesRvLayer.h"
 #include "table/views/level/GameUITapToSkipItem.h"
 #include "table/views/level/GameUITopInfo.h"
 #include "table/views/level/RemindUseItem.h"

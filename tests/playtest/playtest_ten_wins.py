@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""Plays a new install through ten wins by taps alone, quitting and starting again on the same data folder after the
+fifth: each deal is won by taps on the cards and the stock, the result goes home, and whatever window home's queue
+puts on top (level-up, star box, rate-us and any added later) is tapped through by its own button. The log may hold
+no error at all. Arguments: the program, then optionally the seed, the wins and a folder for screenshots. It prints
+the windows it met over home."""
+
+import json
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+# The buttons that move a window on, in the order they are tried: a reward is taken before a window is closed.
+BUTTONS = ("Collect", "Claim", "Continue", "Confirm", "Ok", "OK", "Open", "Later", "Close", "CloseButton", "No")
+# Log lines that a desktop install without a server writes in normal play.
+EXPECTED = ("There is no sound device", "NetWork ERROR:there is no address")
+
+
+class Game:
+    def __init__(self, program, folder, seed):
+        # The log goes to a file: a full pipe would stall the game while we wait for its answers.
+        self.log = tempfile.TemporaryFile(mode="w+")
+        self.run = subprocess.Popen(
+            [program, "--data-dir", folder, "--clock", "2026-03-01T10:00:00", "--seed", str(seed)],
+            stdin=subprocess.PIPE,
+            stdout=subprocess.PIPE,
+            stderr=self.log,
+            text=True,
+        )
+        self.faults = []
+
+    def ask(self, command, must=True):
+        self.run.stdin.write(command + "\n")
+        self.run.stdin.flush()
+        line = self.run.stdout.readline()
+        if not line:
+            self.faults.append(f"{command}: the game ended")
+            raise EOFError(command)
+        answer = json.loads(line)
+        if must and not answer.get("ok"):
+            self.faults.append(f"{command}: {answer.get('error')}")
+        return answer
+
+    def top(self):
+        return (self.ask("windows").get("windows") or [""])[-1]
+
+    def end(self):
+        """Quits; gives the log's error lines."""
+        try:
+            self.ask("quit")
+        except EOFError:
+            pass
+        self.run.stdin.close()
+        try:
+            self.run.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            self.run.kill()
+            self.run.wait()
+            self.faults.append("the game did not end after quit")
+        self.log.seek(0)
+        lines = self.log.read().splitlines()
+        return [line for line in lines if line.startswith("error") and not any(e in line for e in EXPECTED)]
+
+
+def button_of(targets):
+    """The path of the first button of BUTTONS among the targets, or None."""
+    paths = [target["path"] for target in targets]
+    for name in BUTTONS:
+        for path in paths:
+            if path.split("/")[-1] == name:
+                return path
+    return None
+
+
+def tap_through(game, met, until, ready, out, index):
+    """Taps through whatever covers the window `until` until it takes input again and offers the button `ready`;
+    records the windows met."""
+    for _ in range(80):
+        if game.ask(f"until {until} 0.5", must=False).get("ok"):
+            targets = game.ask("targets").get("targets", [])
+            if any(t["path"].endswith("/" + ready) for t in targets):
+                return True
+            # A guide step lifts one control above its veil; the player taps it and follows where it leads.
+            lifted = [t["path"] for t in targets if "GuideUI" not in t["path"]]
+            if any("GuideUI" in t["path"] for t in targets) and lifted:
+                met.setdefault("guide", lifted[0])
+                game.ask(f"tap {lifted[0]}", must=False)
+            game.ask("wait 0.5")
+            continue
+        top = game.top()
+        if top in (until, ""):
+            continue
+        targets = game.ask("targets").get("targets", [])
+        path = button_of(targets)
+        if top not in met:
+            met[top] = path
+            game.ask(f"shot {out / f'{index:02}_{top}.png'}")
+        if path:
+            game.ask(f"tap {path}", must=False)
+        else:
+            game.ask("wait 0.5")
+    game.faults.append(f"win {index}: {game.top()} stays over {until}")
+    return False
+
+
+def main(program, seed="3", wins="10", shots=None):
+    with tempfile.TemporaryDirectory() as folder:
+        out = Path(shots or folder)
+        out.mkdir(parents=True, exist_ok=True)
+        met, faults, levels = {}, [], []
+        game = Game(program, folder, seed)
+        try:
+            for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "tap Play"):
+                game.ask(command)
+            for index in range(1, int(wins) + 1):
+                if index == int(wins) // 2 + 1:
+                    faults += game.faults + game.end()
+                    game = Game(program, folder, seed)
+                    game.ask("until HomeUI 30", must=False)
+                if index > 1:
+                    tap_through(game, met, "HomeUI", "Play", out, index)
+                    game.ask("tap Play")
+                if not game.ask("until MainGameUI 30").get("ok"):
+                    break
+                won = game.ask("win taps")
+                levels.append(won.get("inputs"))
+                if not won.get("ok"):
+                    game.ask(f"shot {out / f'{index:02}_lost.png'}")
+                    break
+                game.ask("until RoundRewardDialog 30")
+                game.ask("wait 1")
+                game.ask("tap Continue")
+                tap_through(game, met, "HomeUI", "Play", out, index)
+        except EOFError:
+            pass
+        faults += game.faults + game.end()
+        print(f"inputs of each win: {levels}")
+        print(f"windows met over home, with the button tapped: {met}")
+        if len(levels) != int(wins):
+            faults.append(f"{len(levels)} deals played, not {wins}")
+        if faults:
+            print("\n".join(faults[:40]))
+            return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
