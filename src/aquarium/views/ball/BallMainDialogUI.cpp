@@ -399,13 +399,8 @@ Routine BallMainDialogUI::Draw(int result) {
         if (GameCtrl* game = Game()) {
             game->LogController().Sink().LogEvent("Guide", Json{{"GuideStep_3", ""}});
         }
-        GuideCtrl& guide = GuideCtrl::Instance();
-        if (!guide.CheckFinishedByEventType(GuideEventType::CloseFishing)) {
-            guide.StartGuideStep(guide.GetFirstStepIDOfEventType(GuideEventType::CloseFishing));
-            if (const std::optional<GuideStepData> step = guide.GetGuideStepData(guide.CurrentStepID())) {
-                GameViewController::Instance().ShowGuide(*step);
-            }
-        }
+        GameViewController::Instance().TryShowGuideUI(GameViewConfigEnum::BallMainDialog, false,
+                                                      GuideEventType::CloseFishing);
     }
     if (placeholder) {
         placeholder->Destroy();
