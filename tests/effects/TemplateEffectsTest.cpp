@@ -6,6 +6,8 @@
 #include "effects/CurveTextComponent.h"
 #include "effects/FlashEffectController.h"
 #include "effects/FrostedBlur.h"
+#include "effects/LoopListAutoLoop.h"
+#include "effects/LoopListFanYe.h"
 #include "effects/LoopListMulType.h"
 #include "effects/NewTumbler.h"
 #include "effects/ShinyEffect.h"
@@ -17,6 +19,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/SnapList.h"
 #include "engine/ui/SpriteImage.h"
 #include "support/engine/EngineTest.h"
 
@@ -45,6 +48,33 @@ protected:
         circle->fill = fill;
         circle->thickness = 20;
         return circle;
+    }
+
+    /// A strip 600 wide of pages 300 wide made from its child `pageName`, each page with a label "Number".
+    SnapList* Strip(Node* parent, const std::string& pageName) {
+        Node* strip = Node::Create("Pages", parent);
+        strip->SetSizeDelta({600, 300});
+        Node* page = Node::Create(pageName, strip);
+        page->SetSizeDelta({300, 300});
+        Node::Create("Number", page)->AddComponent<Label>();
+        return strip->AddComponent<SnapList>();
+    }
+
+    static Label* Number(Node& page) { return page.Find("Number")->GetComponent<Label>(); }
+
+    /// What page `index` shows, or "none" when it is out of sight.
+    static std::string Shows(const SnapList& list, int index) {
+        Node* page = list.ShownItemOf(index);
+        return page ? std::string(Number(*page)->text) : std::string("none");
+    }
+
+    /// A drag of `dx` within one frame, released at once.
+    static void Fling(SnapList& list, float dx) {
+        PointerEvent event;
+        list.OnBeginDrag(event);
+        event.pixel.x = dx;
+        list.OnDrag(event);
+        list.OnEndDrag(event);
     }
 
     Node* canvas = nullptr;
@@ -118,6 +148,55 @@ TEST_F(TemplateEffectsTest, TheTemplateOnlyPartsGiveTheirWorkedValues) {
              EXPECT_EQ(LoopListMulType::CellOf(63, 0), 0);
              EXPECT_EQ(LoopListMulType::CellOf(125, 2), 374);
              EXPECT_EQ(LoopListMulType::CellOf(125, 3), std::nullopt);
+         }},
+        {"the carousel starts on page 5000000 showing 0, a fast drag right brings 4999999 showing 9, and left "
+         "alone it turns on by itself",
+         [&] {
+             Node* owner = Node::Create("Carousel", canvas);
+             owner->SetActive(false);
+             SnapList* list = Strip(owner, "Item4");
+             Node* page = list->GetNode().Find("Item4");
+             page->AddComponent<LoopListDemoItem4>()->text = Number(*page);
+             owner->AddComponent<LoopListAutoLoop>()->listView2 = list;
+             owner->SetActive(true);
+             RunFrames(1);
+             EXPECT_EQ(list->CurSnapNearestItemIndex(), 5000000);
+             EXPECT_EQ(Shows(*list, 5000000), "0");
+             Fling(*list, 120);
+             EXPECT_TRUE(RunUntil([&] { return list->CurSnapNearestItemIndex() == 4999999; }, 2));
+             EXPECT_EQ(Shows(*list, 4999999), "9");
+             RunSeconds(2);
+             EXPECT_FLOAT_EQ(list->DistanceWithViewPortSnapCenter(4999999), 0) << "it comes to rest on the page";
+             EXPECT_TRUE(RunUntil([&] { return list->CurSnapNearestItemIndex() == 5000000; }, 6));
+         }},
+        {"the pager settles back after a slow release, goes on one after a fast one, turns by its arrows and stands "
+         "still with one page",
+         [&] {
+             Node* owner = Node::Create("Pager", canvas);
+             owner->SetActive(false);
+             SnapList* list = Strip(owner, "Item1");
+             Node* page = list->GetNode().Find("Item1");
+             page->AddComponent<LoopListDemoItem1>()->text = Number(*page);
+             auto* pager = owner->AddComponent<LoopListFanYe>();
+             pager->listView2 = list;
+             owner->SetActive(true);
+             RunFrames(1);
+             EXPECT_EQ(list->CurSnapNearestItemIndex(), 0);
+             EXPECT_EQ(Shows(*list, 1), "1");
+             Fling(*list, -0.5f);
+             RunSeconds(1);
+             EXPECT_EQ(list->CurSnapNearestItemIndex(), 0);
+             EXPECT_FLOAT_EQ(list->DistanceWithViewPortSnapCenter(0), 0);
+             Fling(*list, -120);
+             RunSeconds(1);
+             EXPECT_EQ(list->CurSnapNearestItemIndex(), 1);
+             pager->RightPagingFun();
+             RunSeconds(1);
+             EXPECT_EQ(list->CurSnapNearestItemIndex(), 2);
+             EXPECT_TRUE(list->IsEnabled());
+             pager->param->datas = {7};
+             pager->InitUI();
+             EXPECT_FALSE(list->IsEnabled());
          }},
         {"a panel covering its background is bounded by (0, 1, 0, 1), its left half by (0, 0.5, 0, 1)",
          [&] {
