@@ -40,6 +40,27 @@ void GiveTarget(Camera& camera) {
     }
 }
 
+/// The node's rectangle as fractions of the outermost canvas above it, which is the whole of a camera's picture.
+Rect ShareOfScreen(const Node& node) {
+    Rect screen{{0, 0}, Screen::LayoutSize()};
+    for (const Node* above = &node; above; above = above->Parent()) {
+        if (above->GetComponent<Canvas>()) {
+            screen = above->WorldRect();
+        }
+    }
+    if (screen.IsEmpty()) {
+        return {};
+    }
+    const Rect rect = node.WorldRect();
+    return {(rect.min - screen.min) / screen.Size(), (rect.max - screen.min) / screen.Size()};
+}
+
+/// The part of a camera's picture under `share` (fractions of the screen, y up), as a quad's texture part, whose rows
+/// run from the top.
+Rect PictureUv(const Rect& share) {
+    return {{share.min.x, 1 - share.max.y}, {share.max.x, 1 - share.min.y}};
+}
+
 MaterialRef Pass(const MaterialRef& material, std::string_view property, Vec4 value) {
     auto pass = material->Clone();
     pass->SetVector(property, value);
@@ -88,8 +109,9 @@ void CommandBufferBlur::Draw(DrawContext& context) {
         chain.Add(Pass(_Material, "offsets", blur.vertical));
         shown = chain.Record(context.list, image, {std::max(blur.size.x, 1), std::max(blur.size.y, 1)});
     }
-    context.list.AddQuad(context.transform, GetNode().LocalRect(), Rect{{0, 0}, {1, 1}}, color.WithAlpha(context.alpha),
-                         shown.get(), material.get());
+    // The panel shows the part of the picture that lies behind it, so it reads as glass.
+    context.list.AddQuad(context.transform, GetNode().LocalRect(), PictureUv(ShareOfScreen(GetNode())),
+                         color.WithAlpha(context.alpha), shown.get(), material.get());
 }
 
 void GaussianBlur::OnUpdate() {
@@ -173,19 +195,12 @@ void TestBlurRender::OnUpdate() {
 }
 
 void TestBlurRender::SetImageSize(const Node& little, const Node* /*big*/) {
-    // The screen is the rectangle of the outermost canvas above the panel.
-    Rect screen{{0, 0}, Screen::LayoutSize()};
-    for (const Node* above = &little; above; above = above->Parent()) {
-        if (above->GetComponent<Canvas>()) {
-            screen = above->WorldRect();
-        }
-    }
-    if (screen.IsEmpty()) {
+    const Rect share = ShareOfScreen(little);
+    if (share.IsEmpty()) {
         return;
     }
-    const Rect rect = little.WorldRect();
-    scaleInfo = rect.Size() / screen.Size();
-    offsetInfo = (rect.min - screen.min) / screen.Size();
+    scaleInfo = share.Size();
+    offsetInfo = share.min;
 }
 
 std::shared_ptr<Texture> TestBlurRender::Blur(DrawList& list, const std::shared_ptr<Texture>& image) {
@@ -215,7 +230,7 @@ void TestBlurRender::Draw(DrawContext& context) {
         return;
     }
     // The whole picture is blurred and the rectangle is shown of it, which keeps its edges soft.
-    context.list.AddQuad(context.transform, GetNode().LocalRect(), Rect{offsetInfo, offsetInfo + scaleInfo},
+    context.list.AddQuad(context.transform, GetNode().LocalRect(), PictureUv({offsetInfo, offsetInfo + scaleInfo}),
                          color.WithAlpha(context.alpha), shown.get(), material.get());
 }
 

@@ -26,9 +26,9 @@ struct BlurShaders {
     static void Add();
 };
 
-/// A frosted-glass panel: shows the picture of the camera `source` (which it gives a texture at the window's size)
-/// blurred at one of four levels, full, half, quarter and eighth size, with one horizontal and one vertical pass each.
-/// Without a material it shows the picture as it is.
+/// A frosted-glass panel: shows the part of the camera `source`'s picture (which it gives a texture at the window's
+/// size) that lies behind it, blurred at one of four levels, full, half, quarter and eighth size, with one horizontal
+/// and one vertical pass each. Without a material it shows the picture as it is.
 class CommandBufferBlur : public Graphic {
 public:
     Handle<Camera> source;
