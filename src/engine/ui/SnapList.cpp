@@ -69,7 +69,8 @@ Node* SnapList::NewListViewItem(const std::string& templateName) {
     }
     Node* made = source ? Templates::Clone(*source, &Content()) : Node::Create(templateName, &Content());
     made->SetActive(true);
-    madeFrom[made] = templateName;
+    std::erase_if(madePages, [](const Made& page) { return !page.node; });
+    madePages.push_back({made, templateName});
     return made;
 }
 
@@ -129,7 +130,7 @@ float SnapList::DistanceWithViewPortSnapCenter(int index) const {
 
 float SnapList::ItemWidth() const {
     for (Node* child : GetNode().Children()) {
-        if (child != content.Get() && !madeFrom.contains(child)) {
+        if (child != content.Get() && !MadeOf(child)) {
             return child->Size().x;
         }
     }
@@ -263,12 +264,16 @@ void SnapList::Recycle(int index) {
     }
     if (Node* node = found->second.Get()) {
         node->SetActive(false);
-        const auto made = madeFrom.find(node);
-        if (made != madeFrom.end()) {
-            spare[made->second].push_back(found->second);
+        if (const Made* page = MadeOf(node)) {
+            spare[page->templateName].push_back(found->second);
         }
     }
     shown.erase(found);
+}
+
+const SnapList::Made* SnapList::MadeOf(const Node* node) const {
+    const auto found = std::ranges::find_if(madePages, [node](const Made& page) { return page.node.Get() == node; });
+    return found != madePages.end() ? &*found : nullptr;
 }
 
 void SnapList::AnnounceNearest() {

@@ -105,7 +105,13 @@ private:
     int announced = -1;
     std::map<int, Handle<Node>> shown;
     std::map<std::string, std::vector<Handle<Node>>> spare;
-    std::map<Node*, std::string> madeFrom;
+    struct Made {
+        Handle<Node> node;
+        std::string templateName;
+    };
+    /// Every page made, with the template it came from.
+    std::vector<Made> madePages;
+    const Made* MadeOf(const Node* node) const;
 };
 
 } // namespace Velmora
