@@ -354,6 +354,10 @@ TEST_F(TemplateEffectsTest, AOnceSweepRunsAfterItsPauseThenStops) {
     RunSeconds(1.25f);
     EXPECT_FALSE(flash->tempLock);
     EXPECT_THAT(image->material->GetFloat("_MoveValue"), FloatNear(0.5f, 0.1f));
+    // A picture that arrives during the sweep, as a themed one does, is swept over its own part of the atlas.
+    image->sprite = picture;
+    RunFrames(1);
+    EXPECT_EQ(image->material->GetVector("_SpriteText_Rect"), ShinyEffect::SpriteRect(*picture));
     RunSeconds(0.5f);
     EXPECT_TRUE(flash->tempLock);
     EXPECT_EQ(image->material->GetFloat("_MoveValue"), 0);

@@ -209,13 +209,15 @@ HUD_THEMES = {
 }
 
 
-def hud(top, bottom, rim, size=64, radius=22):
-    """A bar of tinted glass that stretches by nine slices, darker below, with a thin light rim along its top."""
+def hud(top, bottom, rim, width=64, height=64, radius=22, sliced=True):
+    """A bar of tinted glass, darker below, with a thin light rim: a square that stretches by nine slices, or a bar
+    drawn at its size for a gleam to cross evenly."""
     defs = gradient("glass", top, bottom)
-    body = (f'<rect width="{size}" height="{size}" rx="{radius}" fill="url(#glass)" opacity=".72"/>'
-            f'<rect x="1.5" y="1.5" width="{size - 3}" height="{size - 3}" rx="{radius - 1.5}" fill="none" '
+    body = (f'<rect width="{width}" height="{height}" rx="{radius}" fill="url(#glass)" opacity=".72"/>'
+            f'<rect x="1.5" y="1.5" width="{width - 3}" height="{height - 3}" rx="{radius - 1.5}" fill="none" '
             f'stroke="{rim}" stroke-opacity=".35" stroke-width="3"/>')
-    return svg(size, size, body, defs).replace("<svg ", f'<svg data-border="{radius + 2}" ', 1)
+    drawn = svg(width, height, body, defs)
+    return drawn.replace("<svg ", f'<svg data-border="{radius + 2}" ', 1) if sliced else drawn
 
 
 def dot(size=24):
@@ -354,6 +356,7 @@ def main():
     write(level, "rounded", rounded())
     for theme, (top, bottom, rim) in HUD_THEMES.items():
         write(level, f"hud_{theme}", hud(top, bottom, rim))
+        write(level, f"hud_bar_{theme}", hud(top, bottom, rim, 700, 164, sliced=False))
     write(level, "offer_bubble", offer_bubble())
     write(level, "submarine_left", submarine(False))
     write(level, "submarine_right", submarine(True))
