@@ -517,6 +517,20 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         }
         return record;
     }
+    // Ball machine: the window reads the machine of the current aquarium; the sample tops the coins up for six spins.
+    case GameViewConfigEnum::BallMainDialog: {
+        GameCtrl* game = GameCtrl::Instance();
+        const AquariumsConfig* aquarium =
+            game && game->Aquarium() ? game->Aquarium()->GetCurrentAquariumConfig() : nullptr;
+        if (aquarium && game->PlayerProperty()) {
+            const int want = aquarium->UnlockCoin * 6 - game->PlayerProperty()->GetItemCount(20001, true);
+            if (want > 0) {
+                game->PlayerProperty()->AddItem(20001, want, ItemGotSourceType::coin, false);
+            }
+        }
+        return {};
+    }
+    case GameViewConfigEnum::BallFaqUI: return {};
     default: return {};
     }
 }
