@@ -18,6 +18,7 @@
 #include "services/logic/GameLogController.h"
 #include "tools/logic/GuideCtrl.h"
 #include "ui/controller/ShowUIController.h"
+#include "ui/data/GetUIData.h"
 #include "ui/data/HomeUIData.h"
 #include "ui/data/StartupUIData.h"
 #include "ui/data/TvUIBaseData.h"
@@ -67,6 +68,7 @@ void GameViewController::InitController(GameCtrl* logicRoot) {
     gameCtrl = logicRoot;
     gameCtrl->SetView(this);
     Engine::Get().targetFrameRate = 60;
+    getUIData = std::make_unique<GetUIData>(gameCtrl);
     showUIController = std::make_unique<ShowUIController>();
     ConnectFlights();
     if (EventBus* bus = Bus(); bus && !subscribed) {

@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -56,6 +57,12 @@ struct MainCompleteUIData;
 struct BaseGameUIData;
 struct DailyChallengeDayData;
 struct LevelDealGameLogData;
+// Window kit
+class GetUIData;
+struct BetMapUIData;
+struct NavigationUIData;
+enum class NavigationBtnType : int;
+struct VersionUpgradeTipInfo;
 
 /// Progress of the start-up routine: steps done, steps in all.
 using LoadProgress = Action<int, int>;
@@ -379,6 +386,35 @@ public:
     /// The routine that `StartLoadData` started; empty before.
     const RoutineHandle& LoadingRoutine() const { return loadingRoutine; }
 
+    // ---- Window kit: the builder, the tabs, the bet map, and the debug hooks (GameViewControllerKit.cpp) ----
+
+    /// The builder of the standard window records, made with the logic root; null before `InitController`.
+    GetUIData* GetUIDataBuilder() const { return getUIData.get(); }
+    /// The home tab from outside the home screen: the tab switch, then the home screen.
+    void ClickShowHomeUI();
+    /// Only the home tab acts: the aquarium's decorations come back into view.
+    void OnSwitchTab(NavigationBtnType tab);
+    /// The navigation bar's record: the builder's queries, each tab bound to its window.
+    std::shared_ptr<NavigationUIData> GetNavigationUIData();
+    void ShowNavigationUI();
+    /// Home from the bet quit question: the level's end is reported as a trip home first.
+    void BackHomeFromBetQuitConfirmUI(KlondikeSolitaireSDK::SolitaireMode mode);
+    /// The bet map: the cycle's progress, its chests, and the bet level behind its start button.
+    void ShowBetMapUI();
+    std::shared_ptr<BetMapUIData> GetBetMapUIData();
+    /// The bet mode's opening tip; its button runs `enter` and then the map.
+    void ShowBetEnableTipUI(Action<> enter);
+    /// Asks before leaving a bet level: `quit` goes home with the stake lost, `resume` plays on.
+    void ShowBetQuitConfirmUI(int goldValue, int starValue, Action<> quit, Action<> resume);
+    /// Whether local notifications are on.
+    bool NotificationState() const;
+    /// The version-upgrade tip due now, if any.
+    std::optional<VersionUpgradeTipInfo> GetTipInfo() const;
+    void ShowVersionUpgradeTipsNoAgree();
+    void HasShowVersionUpgradeTips();
+    /// Adds the frame-rate overlay to this controller's node, or takes it away; twice leaves one.
+    void BD_ShowFPs(bool add);
+
     // IGameView (GameViewControllerView.cpp)
     void FillBaseCompleteData(BaseCompleteData& data, KlondikeSolitaireSDK::SolitaireMode mode) override;
     void AddItem(int itemId, int count, ItemGotSourceType source, bool isAddTemp) override;
@@ -421,6 +457,8 @@ private:
     std::vector<int> levelCompleteRandomAdsIds;
     /// What the ad controller asks of the windows; handed over by `AttachAds`, taken back as the controller goes.
     std::unique_ptr<AdsWindowHooks> adsHooks;
+    // Window kit
+    std::unique_ptr<GetUIData> getUIData;
 };
 
 } // namespace Velmora

@@ -18,6 +18,7 @@
 #include "ui/data/DrawModeConfirmUIData.h"
 #include "ui/data/GamePauseUIData.h"
 #include "ui/data/GameStuckUIData.h"
+#include "ui/data/GetUIData.h"
 #include "ui/data/HelpContentUIData.h"
 #include "utils/Debugger.h"
 
@@ -146,13 +147,8 @@ void GameViewController::ShowNewGameStuckUI(BaseGameUIData* level, const LevelDe
         }
     }
     PlayerPropertyCtrl* store = gameCtrl->PlayerProperty();
-    auto record = std::make_shared<GameStuckUIData>();
-    record->gameMode = mode;
-    record->goldCost = store ? store->GetItemCost(ItemHelper::MagicStick) : 0;
-    record->isByInventory = store && store->GetItemCount(ItemHelper::MagicStick, true) > 0;
+    auto record = std::make_shared<GameStuckUIData>(getUIData->GetGameStuckUIData(mode, isFromOnlyRv));
     record->isTutorialLevel = mode == SolitaireMode::Main && gameCtrl->MainMaxLevel() == 1;
-    record->GetItemCount = {
-        this, [store](int itemId, bool includeTemp) { return store ? store->GetItemCount(itemId, includeTemp) : 0; }};
     record->useItemByGold = {this, [this, store, cost = record->goldCost, useItem] {
                                  if (!store || store->GetItemCount(ItemHelper::Coin, true) < cost) {
                                      // The shop opens over the stuck window, which stays.
