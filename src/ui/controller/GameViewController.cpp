@@ -13,6 +13,7 @@
 #include "framework/Utility.h"
 #include "framework/VelmoraEntry.h"
 #include "home/logic/PlayerInfoCtrl.h"
+#include "home/views/CommonItemMiddleUI.h"
 #include "play/GameCtrl.h"
 #include "services/logic/AdsCtrl.h"
 #include "services/logic/GameLogController.h"
@@ -196,8 +197,11 @@ void GameViewController::ShowLoadingWindowUI() {
     ShowView(GameViewConfigEnum::LoadingWindowUI, std::move(record));
 }
 
-void GameViewController::ViewRefreshViewCallBack(const TvUIBaseData& /*row*/) {
-    // No top currency bar is attached in this game.
+void GameViewController::ViewRefreshViewCallBack(const TvUIBaseData& row) {
+    // Nothing attaches a currency strip in this game; one that is attached hears of every window on top.
+    if (CommonItemMiddleUI* strip = commonItemMiddleUI.Get()) {
+        strip->ChangeType(row);
+    }
 }
 
 void GameViewController::ShowView(GameViewConfigEnum viewID) {

@@ -59,6 +59,7 @@ struct DailyChallengeDayData;
 struct LevelDealGameLogData;
 // Window kit
 class GetUIData;
+class CommonItemMiddleUI;
 struct BetMapUIData;
 struct NavigationUIData;
 enum class NavigationBtnType : int;
@@ -412,6 +413,7 @@ public:
     std::optional<VersionUpgradeTipInfo> GetTipInfo() const;
     void ShowVersionUpgradeTipsNoAgree();
     void HasShowVersionUpgradeTips();
+    void AttachCommonItemMiddleUI(CommonItemMiddleUI* strip);
     /// Adds the frame-rate overlay to this controller's node, or takes it away; twice leaves one.
     void BD_ShowFPs(bool add);
 
@@ -459,6 +461,8 @@ private:
     std::unique_ptr<AdsWindowHooks> adsHooks;
     // Window kit
     std::unique_ptr<GetUIData> getUIData;
+    /// The currency strip told of every window on top; nothing attaches one.
+    Handle<CommonItemMiddleUI> commonItemMiddleUI;
 };
 
 } // namespace Velmora

@@ -4,6 +4,7 @@
 #include "framework/Components.h"
 #include "home/logic/BetProgressCtrl.h"
 #include "home/logic/UserSystemSettingsCtrl.h"
+#include "home/views/CommonItemMiddleUI.h"
 #include "home/views/NavigationUI.h"
 #include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
@@ -144,6 +145,10 @@ void GameViewController::HasShowVersionUpgradeTips() {
     if (UserSystemSettingsCtrl* settings = gameCtrl ? gameCtrl->GetUserSystemSettingsCtrl() : nullptr) {
         settings->HasShowVersionUpgradeTips();
     }
+}
+
+void GameViewController::AttachCommonItemMiddleUI(CommonItemMiddleUI* strip) {
+    commonItemMiddleUI = strip;
 }
 
 void GameViewController::BD_ShowFPs(bool add) {
