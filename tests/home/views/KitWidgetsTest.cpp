@@ -3,16 +3,17 @@
 
 #include "engine/ui/UiFixture.h"
 #include "home/views/CommonItemMiddleUI.h"
+#include "home/views/FlyLetterItem.h"
 #include "home/views/SelectEventCustomHandler.h"
 
 namespace Velmora {
 namespace {
 
-class SelectionAndStripTest : public UiTest {};
+class KitWidgetsTest : public UiTest {};
 
 // A tip made the selected object hears its selection, Escape and each frame while selected, and its deselection on
 // a press elsewhere; once reset it hears nothing more.
-TEST_F(SelectionAndStripTest, SelectionEventsReachTheBoundActionsUntilReset) {
+TEST_F(KitWidgetsTest, SelectionEventsReachTheBoundActionsUntilReset) {
     Node* tip = Area("Tip", canvas, {0, 300});
     Area("Elsewhere", canvas, {0, -300});
     auto* handler = tip->AddComponent<SelectEventCustomHandler>();
@@ -45,7 +46,7 @@ TEST_F(SelectionAndStripTest, SelectionEventsReachTheBoundActionsUntilReset) {
 
 // The promotion entry parks 300 to the left, slides in only once it may show, and the strip's canvas takes the
 // order it is given. Without its template in the game no strip is found.
-TEST_F(SelectionAndStripTest, PromotionStripParksItsEntryUntilItMayShow) {
+TEST_F(KitWidgetsTest, PromotionStripParksItsEntryUntilItMayShow) {
     EXPECT_EQ(CommonItemMiddleUI::GetCommonItem(), nullptr);
     Node* node = Node::Create("Strip", canvas);
     auto* strip = node->AddComponent<CommonItemMiddleUI>();
@@ -70,6 +71,32 @@ TEST_F(SelectionAndStripTest, PromotionStripParksItsEntryUntilItMayShow) {
     strip->SetNormalLayer(42);
     EXPECT_TRUE(strip->baseCanvas->overrideSorting);
     EXPECT_EQ(strip->baseCanvas->sortingOrder, 42);
+}
+
+// A letter shows what it is given and fades in from nothing; a second fade starts again from nothing.
+TEST_F(KitWidgetsTest, FlyingLetterShowsItsLetterAndFadesIn) {
+    Node* node = Node::Create("Letter", canvas);
+    auto* letter = node->AddComponent<FlyLetterItem>();
+    letter->letterText = node->AddComponent<Label>();
+    letter->contentCG = node->AddComponent<CanvasGroup>();
+    letter->SetLetter("W");
+    letter->SetFontSize(48);
+    EXPECT_EQ(letter->StrLetter(), "W");
+    EXPECT_EQ(letter->letterText->text, "W");
+    EXPECT_EQ(letter->letterText->fontSize, 48);
+
+    letter->FadeIn(0.5f);
+    EXPECT_EQ(letter->contentCG->alpha, 0);
+    RunSeconds(0.25f);
+    EXPECT_GT(letter->contentCG->alpha, 0.2f);
+    EXPECT_LT(letter->contentCG->alpha, 0.8f);
+    letter->FadeIn(0.5f);
+    EXPECT_EQ(letter->contentCG->alpha, 0);
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(letter->contentCG->alpha, 1);
+    letter->contentCG->alpha = 0.3f;
+    letter->FadeIn(0);
+    EXPECT_FLOAT_EQ(letter->contentCG->alpha, 1);
 }
 
 } // namespace
