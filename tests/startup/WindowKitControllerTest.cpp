@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +11,10 @@
 #include "home/views/BetMapUI.h"
 #include "home/views/NavigationUI.h"
 #include "play/GameCtrl.h"
+#include "services/logic/CrashReporter.h"
+#include "services/logic/OutsideServices.h"
 #include "startup/MainSceneTest.h"
+#include "support/engine/LogCapture.h"
 #include "tools/views/debug/FpsTool.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/GetUIData.h"
@@ -197,6 +201,61 @@ TEST_F(WindowKitControllerTest, FrameRateMeterIsAddedOnceAndRemoved) {
     EXPECT_EQ(FpsTool::LiveOn(node), nullptr);
     RunSeconds(0.1f);
     EXPECT_TRUE(node.GetComponents<FpsTool>().empty());
+}
+
+} // namespace
+} // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+class FakeCrashReporter final : public CrashReporter {
+public:
+    explicit FakeCrashReporter(std::vector<std::string>* calls, bool comesUp) : calls(calls), comesUp(comesUp) {}
+    void SetDebugMode(bool debug) override { calls->push_back(debug ? "debug" : "release"); }
+    void Init(const std::string& appId) override { calls->push_back("init " + appId); }
+    bool IsInitialized() const override { return comesUp; }
+    void EnableExceptionHandler() override { calls->push_back("handler"); }
+
+private:
+    std::vector<std::string>* calls;
+    bool comesUp;
+};
+
+class CrashReporterStartTest : public MainSceneTest {
+protected:
+    void TearDown() override {
+        Services().crashReporter.reset();
+        MainSceneTest::TearDown();
+    }
+
+    /// Start-up to the main scene with a reporter that does or does not come up.
+    void StartWith(bool comesUp) {
+        Services().crashReporter = std::make_unique<FakeCrashReporter>(&calls, comesUp);
+        StartToMainScene();
+    }
+
+    bool Called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
+
+    std::vector<std::string> calls;
+    LogCapture log;
+};
+
+// Loading starts the reporter with the channel's id, and its exception handler goes on once it says it came up.
+TEST_F(CrashReporterStartTest, TheHandlerGoesOnOnceTheReporterCameUp) {
+    StartWith(true);
+    EXPECT_TRUE(
+        Called("init " + FeatureConfigMgr::GetValueByKey<std::string>(FeatureConfigEnum::CrashReporter_GoogleAppId)));
+    EXPECT_TRUE(Called("handler"));
+    EXPECT_FALSE(log.Contains("crash reporter did not initialise"));
+}
+
+// A reporter that did not come up is logged and gets no handler; the game goes on.
+TEST_F(CrashReporterStartTest, AReporterThatDidNotComeUpIsOnlyLogged) {
+    StartWith(false);
+    EXPECT_FALSE(Called("handler"));
+    EXPECT_TRUE(log.Contains("crash reporter did not initialise"));
+    EXPECT_TRUE(InMainScene());
 }
 
 } // namespace
