@@ -4,8 +4,10 @@
 #include <string>
 
 #include "Driver.h"
+#include "economy/logic/PlayerPropertyCtrl.h"
 #include "play/GameCtrl.h"
 #include "tools/logic/BackDoorCtrl.h"
+#include "tools/logic/DebugOptions.h"
 #include "tools/views/debug/DebugPanel.h"
 
 namespace Velmora {
@@ -35,6 +37,53 @@ void AddDebugCommands(Driver& driver) {
             driver.Frame();
         }
         return State(panel);
+    });
+    // An entry of the debug panel, as a tester would press or set it there: `option NAME` presses a button,
+    // `option NAME VALUE` sets a number or a switch.
+    driver.Add("option", [&driver](std::string_view arguments) {
+        if (GameCtrl::Instance() == nullptr) {
+            throw std::runtime_error("the game has not started");
+        }
+        const std::string line(arguments);
+        const std::size_t space = line.find(' ');
+        const std::string name = line.substr(0, space);
+        DebugOptions options(GameCtrl::Instance());
+        DebugOption* option = options.Find(name);
+        if (option == nullptr) {
+            throw std::runtime_error("no debug option " + name);
+        }
+        if (space == std::string::npos) {
+            if (!option->run) {
+                throw std::runtime_error(name + " is not a button");
+            }
+            option->run();
+        } else {
+            if (!option->set) {
+                throw std::runtime_error(name + " takes no value");
+            }
+            option->set(std::stod(line.substr(space + 1)));
+        }
+        driver.Frame();
+        return Driver::Answer{{"value", option->get ? option->get() : 0.0}};
+    });
+    // "grant ITEM [COUNT]": hands the player an item as a reward would, a deck or card back included.
+    driver.Add("grant", [&driver](std::string_view arguments) {
+        PlayerPropertyCtrl* store = GameCtrl::Instance() ? GameCtrl::Instance()->PlayerProperty() : nullptr;
+        if (store == nullptr) {
+            throw std::runtime_error("the game has not started");
+        }
+        const std::string text(arguments);
+        const size_t space = text.find(' ');
+        const int item = std::stoi(text.substr(0, space));
+        const int count = space == std::string::npos ? 1 : std::stoi(text.substr(space + 1));
+        // Win animations are paid by unlocking them, as the windows that hand them out do.
+        if (ItemHelper::GetItemClass(item) == 50) {
+            store->UnlockAni(item);
+        } else {
+            store->AddItem(item, count, ItemGotSourceType::none, false);
+        }
+        driver.Frame();
+        return Driver::Answer{{"item", item}, {"count", store->GetItemCount(item, true)}};
     });
     driver.Add("enter-code", [&driver](std::string_view arguments) {
         DebugPanel* panel = DebugPanel::Show(GameCtrl::Instance());

@@ -1,25 +1,47 @@
 #include "PreviewSamples.h"
 
+#include "aquarium/logic/AquariumController.h"
+#include "aquarium/views/FishUnlockClaimUI.h"
+#include "aquarium/views/SelectAquariumDialogUI.h"
+#include "data/config/ConfigManager.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "economy/views/CardDeckDetailUI.h"
 #include "economy/views/ClaimUIData.h"
+#include "economy/views/CollectionInGameUI.h"
+#include "economy/views/CollectionUI.h"
 #include "economy/views/DailyBonusDialog.h"
 #include "economy/views/DailyChallengeUI.h"
+#include "economy/views/LuckyWheelClaimUI.h"
+#include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
+#include "events/logic/MiniGameBingoCtrl.h"
+#include "events/logic/MiniGamePigCtrl.h"
 #include "events/logic/MiniGamePuzzleCtrl.h"
+#include "events/logic/MiniGameRaceCtrl.h"
+#include "events/logic/PassController.h"
+#include "events/logic/StarRankCtrl.h"
+#include "events/logic/TurnTableCtrl.h"
+#include "events/views/DailyWheelUI.h"
 #include "play/GameCtrl.h"
 #include "tools/views/update/UpdateNoticeUIData.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/data/AquariumUIData.h"
 #include "ui/data/BallRewardDialogUIData.h"
 #include "ui/data/BaseCompleteData.h"
 #include "ui/data/BetUIData.h"
 #include "ui/data/ChapterUIData.h"
 #include "ui/data/CommonSystemFlowUIData.h"
+#include "ui/data/FreeCoinsUIData.h"
 #include "ui/data/MessageDialogUIData.h"
+#include "ui/data/MiniGamePigUIData.h"
 #include "ui/data/MiniGamePuzzleUIData.h"
+#include "ui/data/MiniGameRaceUIData.h"
 #include "ui/data/ProfileUIData.h"
+#include "ui/data/PromotionUIData.h"
 #include "ui/data/RvLoadingUIData.h"
 #include "ui/data/ShopUIData.h"
+#include "ui/data/StarRankUIData.h"
 #include "ui/data/StartupUIData.h"
 #include "ui/data/WaitDialogUIData.h"
 // Star box and navigation bar
@@ -66,6 +88,8 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
     }
     case GameViewConfigEnum::RvLoadingUI: {
         RvLoadingUIData record;
+        // A purchase wait: it stays until its limit, where a video wait would play the stand-in's ready ad at once.
+        record.WaitType = WaitType::WAIT_Purchase;
         record.MAX_WAIT_TIME = 8;
         record.HasContent = true;
         record.Content = Text("RV_loading");
@@ -123,7 +147,52 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         }
         return GameViewController::Instance().GetMiniGamePuzzleUIData();
     }
+    // The piggy bank: a running bank, full (740 to 2200 shows 197%), opened by a tap; the break window with its
+    // coins, and the claim window of a broken bank.
+    case GameViewConfigEnum::MiniGamePigUI: {
+        if (GameCtrl* game = GameCtrl::Instance(); game && game->MiniGamePig()) {
+            MiniGamePigCtrl& pig = *game->MiniGamePig();
+            if (!pig.CheckInActivity(false)) {
+                pig.StartNewMiniGameCycle();
+            }
+            pig.SetCoin(pig.GetCoinLimit());
+        }
+        MiniGamePigUIData record = GameViewController::Instance().GetMiniGamePigUIData();
+        record.isAuto = false;
+        return record;
+    }
+    case GameViewConfigEnum::MiniGamePigBreakUI: return 2200;
+    case GameViewConfigEnum::MiniGamePigRewardUI:
+        return GameViewController::Instance().MakeClaimUIData(ItemGotSourceType::iap, {{20001, 2200}}, [] {
+            GameViewController::Instance().CloseView(GameViewConfigEnum::MiniGamePigRewardUI);
+        });
+    // The daily wheel as the player's own wheel stands; its reward window with the top rung's coins.
+    case GameViewConfigEnum::DailyWheelDialog: return Action<>([] {});
+    case GameViewConfigEnum::DailyWheelRewardDialog: {
+        DailyWheelRewardDialogData record;
+        if (GameCtrl* game = GameCtrl::Instance(); game && game->LuckWheel()) {
+            if (const LuckyWheelConfig* row = game->LuckWheel()->GetWheelConfigs(8)) {
+                record.conf = *row;
+            }
+        }
+        record.closeAction = [] {};
+        return record;
+    }
+    // The season pass under way: a season started and level 4 reached, so claims and locks both show.
+    case GameViewConfigEnum::PassDialog: {
+        if (GameCtrl* game = GameCtrl::Instance(); game && game->Pass()) {
+            PassController& pass = *game->Pass();
+            if (pass.CurSeason() == 0) {
+                pass.RefreshSeasonData(true);
+            }
+            if (pass.CurLevel() < 4) {
+                pass.BackDoorSetPassLevel(4);
+            }
+        }
+        return false;
+    }
     case GameViewConfigEnum::ShopUI:
+    case GameViewConfigEnum::ShopSaleUI:
         return std::make_shared<ShopUIData>(GameViewController::Instance().GetShopUIData());
     case GameViewConfigEnum::ShopRewardDialog: {
         auto record = std::make_shared<ShopRewardUIData>();
@@ -254,6 +323,199 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
             GameViewController::Instance().CloseView(GameViewConfigEnum::LevelSummaryUI);
         };
         return std::static_pointer_cast<BaseCompleteData>(record);
+    }
+    // ---- Bingo, race and star tournament ----
+    // A bingo card under way: a round started when none runs, a few balls drawn and twelve held.
+    case GameViewConfigEnum::MiniGameBingoUI: {
+        if (GameCtrl* game = GameCtrl::Instance(); game && game->MiniGameBingo()) {
+            MiniGameBingoCtrl& bingo = *game->MiniGameBingo();
+            if (!bingo.CheckInActivity()) {
+                bingo.StartNewMiniGameCycle();
+            }
+            if (bingo.GetRecord().bingoBallList.empty()) {
+                bingo.BD_AddBall(4);
+                for (int i = 0; i < 4; ++i) {
+                    bingo.NextBall();
+                }
+            }
+            if (bingo.GetRecord().bingoBallCount < 12) {
+                bingo.BD_AddBall(12 - bingo.GetRecord().bingoBallCount);
+            }
+        }
+        return {};
+    }
+    case GameViewConfigEnum::MiniGameBingo_RewardUI: {
+        NewBingoBallData record;
+        record.finalCoin = 150;
+        record.finalDiamond = 3;
+        record.nextMap = true;
+        return record;
+    }
+    // A race under way: started when none runs, the player two wins in and the racers where the clock puts them.
+    case GameViewConfigEnum::FishRacePublicity:
+    case GameViewConfigEnum::FishRaceMain: {
+        if (GameCtrl* game = GameCtrl::Instance(); game && game->MiniGameRace()) {
+            MiniGameRaceCtrl& race = *game->MiniGameRace();
+            if (!race.CheckInActivity(false)) {
+                race.StartNewMiniGameCycle();
+                race.IncreasePorcess();
+                race.IncreasePorcess();
+            }
+        }
+        if (viewID == GameViewConfigEnum::FishRaceMain) {
+            return {};
+        }
+        MiniGameRaceEnableUIData record;
+        record.isShowCloseBtn = true;
+        return record;
+    }
+    case GameViewConfigEnum::FishRaceRewardUI: return 1;
+    case GameViewConfigEnum::FishRaceRewardUI2: return 4;
+    // A round under way: fifty rows, the player fifth with 14 stars.
+    case GameViewConfigEnum::RankListUI: {
+        auto record = std::make_shared<RankListUIData>();
+        StarRankCtrl* rank = GameCtrl::Instance() ? GameCtrl::Instance()->StarRank() : nullptr;
+        record->GetRankListUIData = [rank] {
+            static const char* const names[] = {"Marina", "Finn",  "Coral", "Nemo",
+                                                "Shelly", "Pearl", "Reef",  "Skipper"};
+            std::vector<UserRankData> rows;
+            for (int place = 1; place <= StarRankCtrl::kRows; ++place) {
+                UserRankData row;
+                row.rank = place;
+                row.isAI = place != 5;
+                row.userName = row.isAI ? std::string(names[(place - 1) % 8]) + (place > 8 ? std::to_string(place) : "")
+                                        : std::string("Player48213");
+                row.score = std::max(1, 30 - place * 3 / 2);
+                row.rewardNum = rank ? rank->GetRankReward(place) : 0;
+                row.headID = 31001 + place % 9;
+                rows.push_back(row);
+            }
+            return rows;
+        };
+        record->endTimePoint = Clock::LocalNow().AddSeconds(5 * 3600 + 1260);
+        record->starNum = 14;
+        // Last shown at place 12: the list opens there and carries the player up to place 5.
+        record->getMyOldRankDataForRankList = [] { return std::pair(12, 9); };
+        return record;
+    }
+    case GameViewConfigEnum::StarRankStartUI: return RankListStartUIData{};
+    case GameViewConfigEnum::StarRankRewardUI: {
+        RankListRewardUIData record;
+        record.finalRank = 3;
+        record.finalRewards = 500;
+        record.finalStarNum = 26;
+        return record;
+    }
+    // Ad offers and system messages: the records their openers build, bound to the running game.
+    case GameViewConfigEnum::FreeCoinsUI: {
+        auto record = std::make_shared<FreeCoinsUIData>();
+        record->CoinCount = 50;
+        record->clickWatchAd = [](std::shared_ptr<FreeCoinsUIData> offer) {
+            GameViewController::Instance().ClickWatchAd(offer);
+        };
+        record->FlyCoinAction = [](Node* start, int amount, Action<> landed) {
+            GameViewController::Instance().FlyCoins(start, amount, std::move(landed));
+        };
+        return record;
+    }
+    case GameViewConfigEnum::RemoveAdsUI: {
+        auto record = std::make_shared<RemoveAdsUIData>();
+        ShopCtrl* shop = GameCtrl::Instance() ? GameCtrl::Instance()->Shop() : nullptr;
+        if (shop) {
+            shop->GetAllShopItemData();
+            record->shopItemData = shop->GetNoAdsItem();
+        }
+        if (record->shopItemData) {
+            record->OnPurchaseAction = [item = *record->shopItemData](Action<bool> result) {
+                GameViewController::Instance().StartPurchaseNoShop(item, std::move(result));
+            };
+        }
+        return record;
+    }
+    // The starter pack as the time-limited offer, bought through the running store.
+    case GameViewConfigEnum::PromotionTimeLimePackUI: {
+        ShopCtrl* shop = GameCtrl::Instance() ? GameCtrl::Instance()->Shop() : nullptr;
+        if (shop) {
+            shop->GetAllShopItemData();
+        }
+        const std::optional<ShopItemData> starter = shop ? shop->GetShopItemData(2) : std::nullopt;
+        if (!starter) {
+            return {};
+        }
+        return GameViewController::Instance().MakePromotionTimeLimitPackUIData(*starter, IAPType::Starter);
+    }
+    case GameViewConfigEnum::NotEnoughCoinsUI: {
+        MessageDialogUIData record;
+        record.TitleInfo = Text("NotEnoughCoins_Title");
+        record.ContentInfo = Text("NotEnoughCoins_Content");
+        record.ButtonInfo = {{Text("NotEnoughCoins_Shop_Button"), [] { GameViewController::Instance().ShowShopUI(); }}};
+        return record;
+    }
+    case GameViewConfigEnum::RvLoadFailUI:
+    case GameViewConfigEnum::ScoreDescUI:
+    case GameViewConfigEnum::NotificationTutorialUI: {
+        const bool video = viewID == GameViewConfigEnum::RvLoadFailUI;
+        const bool score = viewID == GameViewConfigEnum::ScoreDescUI;
+        MessageDialogUIData record;
+        record.TitleInfo = Text(video   ? "RV_failed_Title"
+                                : score ? "Message_ScoreDesc_Title"
+                                        : "Message_NotificationTutorial_Title");
+        record.ContentInfo = Text(video   ? "RV_failed_des"
+                                  : score ? "Message_ScoreDesc_Content"
+                                          : "Message_NotificationTutorial_Content");
+        record.ButtonInfo = {
+            {Text(score || video ? "Message_OK_Button" : "Message_NotificationTutorial_Button"), nullptr}};
+        return record;
+    }
+    // Card cosmetics: the player's own collection, and the third deck's cards.
+    case GameViewConfigEnum::CollectionInGameUI: return GameViewController::Instance().MakeCollectionInGameUIData();
+    case GameViewConfigEnum::CollectionUI: return GameViewController::Instance().MakeCollectionUIData();
+    case GameViewConfigEnum::CardDeckDetailUI: return GameViewController::Instance().MakeCardDeckDetailUIData(12003);
+    // The wheel's 100 coins, tripled by a video; five shuffles made into coins.
+    case GameViewConfigEnum::LuckyWheelClaimUI: {
+        LuckyWheelConfig prize;
+        prize.Reward_ItemID = 20001;
+        prize.Reward_ItemNum = 100;
+        prize.Reward_Times = 3;
+        return GameViewController::Instance().MakeLuckyWheelClaimUIData(prize, true, nullptr);
+    }
+    case GameViewConfigEnum::ConvertUI: return GameViewController::Instance().MakeConvertUIData(5, 500);
+    // The first fish of the fish table, unlocked.
+    case GameViewConfigEnum::FishUnlockClaimUI:
+        if (!ConfigManager::GetFishConfig().empty()) {
+            return GameViewController::Instance().MakeFishUnlockFishUIData(ConfigManager::GetFishConfig().front());
+        }
+        return {};
+    // A star chest that opens before its coins, diamonds and card back.
+    case GameViewConfigEnum::ClaimWithOpenChestUI: {
+        ClaimUIData record = GameViewController::Instance().MakeClaimUIData(
+            ItemGotSourceType::star_chest, {{20001, 150}, {20004, 5}, {11003, 1}},
+            [] { GameViewController::Instance().CloseView(GameViewConfigEnum::ClaimWithOpenChestUI); });
+        record.withOpenChestAni = true;
+        record.chestTemplateName = "Effect_StarRewardChest_2";
+        return record;
+    }
+    // The aquarium selection's loading window, the album's box reward and a decoration's detail.
+    case GameViewConfigEnum::AlbumDecoDetailDialog: return 42111;
+    case GameViewConfigEnum::SelectAquariumLoading: {
+        AquariumController* store = GameCtrl::Instance() ? GameCtrl::Instance()->Aquarium() : nullptr;
+        SelectAquariumLoadingData record;
+        if (store) {
+            record.oldAquarium = store->GetAquariumConfig(41101);
+            record.target = std::make_shared<AquariumListItemData>();
+            record.target->config = store->GetAquariumConfig(41102);
+            record.target->state = AquariumState::eCurrentSelected;
+        }
+        return record;
+    }
+    case GameViewConfigEnum::AlbumRewardDialog: {
+        AlbumRewradDialogData record;
+        for (const AquariumsRewardConfig& row : ConfigManager::GetAquariumsRewardConfig()) {
+            if (row.ID == 11) {
+                record.config = &row;
+            }
+        }
+        return record;
     }
     default: return {};
     }

@@ -1,5 +1,6 @@
 #include "WindowCommands.h"
 
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -7,7 +8,12 @@
 
 #include "Driver.h"
 #include "PreviewSamples.h"
+#include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/host/Input.h"
+#include "play/GameCtrl.h"
+#include "tools/logic/GuideCtrl.h"
+#include "ui/controller/GameViewController.h"
+#include "ui/data/TvUIMgrConfig.h"
 #include "ui/window/TvUIMgr.h"
 #include "ui/window/UIWindowBase.h"
 
@@ -37,6 +43,46 @@ GameViewConfigEnum TopTakingInput() {
 } // namespace
 
 void AddWindowCommands(Driver& driver) {
+    // The windows that `preview` can open: every identifier with a row and a template, the guide's layer apart.
+    driver.Add("previewable", [](std::string_view) {
+        Driver::Answer names = Driver::Answer::array();
+        for (const GameViewConfigEnum id : EnumValues<GameViewConfigEnum>()) {
+            const std::shared_ptr<TvUIBaseData> record = TvUIMgrConfig::GetUIMgrData(id);
+            if (id != GameViewConfigEnum::None && record && record->ViewType != ViewType::Guide &&
+                !record->Address().empty()) {
+                names.push_back(EnumName(id));
+            }
+        }
+        return Driver::Answer{{"windows", names}};
+    });
+    // Closes a window by its name, as its opener would, and waits until it has gone.
+    driver.Add("close", [&driver](std::string_view arguments) {
+        const GameViewConfigEnum id = WindowNamed(std::string(arguments));
+        if (TvUIMgr* manager = TvUIMgr::Instance()) {
+            manager->Close(id);
+        }
+        double waited = 0;
+        const auto gone = [id] {
+            const TvUIMgr* manager = TvUIMgr::Instance();
+            if (!manager) {
+                return true;
+            }
+            for (const UIWindowBase* window : manager->WindowsBottomToTop()) {
+                if (window->GetViewId() == id && window->IsActive()) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        while (!gone()) {
+            if (waited >= 10) {
+                throw std::runtime_error(fmt::format("{} did not close", arguments));
+            }
+            driver.Frame();
+            waited += Driver::kFrame;
+        }
+        return Driver::Answer{{"waited", waited}};
+    });
     driver.Add("windows", [](std::string_view) {
         Driver::Answer names = Driver::Answer::array();
         if (const TvUIMgr* manager = TvUIMgr::Instance()) {
@@ -99,6 +145,24 @@ void AddWindowCommands(Driver& driver) {
             waited += Driver::kFrame;
         }
         return Driver::Answer{{"window", name}, {"waited", waited}};
+    });
+    // The aquarium and guide windows: a guide step shown as it stands, and grants of fish, aquariums and coins.
+    driver.Add("guide-step", [](std::string_view arguments) {
+        const int stepId = std::stoi(std::string(arguments));
+        GuideCtrl& guide = GuideCtrl::Instance();
+        guide.StartGuideStep(stepId);
+        const std::optional<GuideStepData> step = guide.GetGuideStepData(stepId);
+        if (!step) {
+            throw std::runtime_error(fmt::format("guide step {} has no row", stepId));
+        }
+        GameViewController::Instance().ShowGuide(*step);
+        return Driver::Answer{{"step", stepId}};
+    });
+    // The whole tutorial as seen, for a test about something else: no guide step shows again.
+    driver.Add("guides-done", [&driver](std::string_view) {
+        GuideCtrl::Instance().BD_FinishAllGuides();
+        driver.Frame();
+        return Driver::Answer{{"guides", "done"}};
     });
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Plays a new install by taps alone through two wins, a restart and the next level: each win goes home, where
-the queue flies the coins in (the coin bar shows more than before), opens the level-up window when a level is
+after the first the guide leads to the fishing window and back, and the queue flies the coins in (the coin bar shows more than before), opens the level-up window when a level is
 reached (Collect flies its reward home) and then unlocks the play button, which starts the next level; the back key
 does nothing while the rewards fly. After the restart the game opens at home, where picking German in the settings
 closes both windows and changes the live texts. The log may hold no error of these screens or their flights. With a
@@ -19,11 +19,11 @@ OURS = ("HomeUI", "OneByOne", "FlyCoin", "FlyExp", "FlyStar", "FlyDiamond", "can
 
 
 class Game:
-    def __init__(self, program, folder):
+    def __init__(self, program, folder, *extra):
         # The log goes to a file: a full pipe would stall the game while we wait for its answers.
         self.log = tempfile.TemporaryFile(mode="w+")
         self.run = subprocess.Popen(
-            [program, "--data-dir", folder, "--clock", "2026-03-01T10:00:00", "--seed", "3"],
+            [program, "--data-dir", folder, "--clock", "2026-03-01T10:00:00", "--seed", "3", *extra],
             stdin=subprocess.PIPE,
             stdout=subprocess.PIPE,
             stderr=self.log,
@@ -98,6 +98,26 @@ def win_and_go_home(game, out, index, bonuses):
     return levelUps
 
 
+def follow_guide(game, out, index, guided):
+    """The first visit's guide lifts the fishing entry alone: it leads to the fishing window, whose close brings the
+    player home again with the screen free."""
+    for _ in range(16):
+        targets = str(game.ask("targets"))
+        guiding = "GuideUI/Root" in targets
+        if guiding and "Bottom/Fishing" in targets and "Bottom/Play" not in targets:
+            game.ask(f"shot {out / f'guide_{index}.png'}")
+            game.ask("tap Fishing")
+            game.ask("until FishingMainDialog 10")
+            game.ask("wait 4")
+            game.ask("tap CloseButton")
+            game.ask("until HomeUI 10")
+            guided.append(index)
+        elif not guiding and "Bottom/Play" in targets:
+            return
+        game.ask("wait 0.5")
+    game.faults.append(f"win {index}: home never freed its play button")
+
+
 def main(program, shots=None):
     with tempfile.TemporaryDirectory() as folder:
         out = Path(shots or folder)
@@ -105,11 +125,12 @@ def main(program, shots=None):
         game = Game(program, folder)
         for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "tap Play"):
             game.ask(command)
-        last, levelUps, bonuses = 0, 0, []
+        last, levelUps, bonuses, guided = 0, 0, [], []
         for index in range(1, 3):
             if index > 1:
                 game.ask("tap Play")
             levelUps += win_and_go_home(game, out, index, bonuses)
+            follow_guide(game, out, index, guided)
             now = coins(game.ask("texts"))
             game.ask(f"shot {out / f'home_{index}.png'}")
             if now <= last:
@@ -119,6 +140,8 @@ def main(program, shots=None):
         faults = game.faults + ended
         if levelUps == 0:
             faults.append("no level-up window in two wins")
+        if guided != [1]:
+            faults.append(f"the first-visit guide showed after wins {guided}, not after the first alone")
         if len(bonuses) != 1:
             faults.append(f"the daily bonus opened by itself after wins {bonuses}, not once")
 

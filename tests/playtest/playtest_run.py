@@ -4,7 +4,7 @@ import json
 import subprocess
 
 # A new install: the terms notice, then level 1 under its help.
-INTO_FIRST_LEVEL = ["until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "tap Play", "until MainGameUI 20"]
+INTO_FIRST_LEVEL = ["until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done", "tap Play", "until MainGameUI 20"]
 
 
 def play(program, folder, script, seed=3, timeout=600):

@@ -66,7 +66,7 @@ def main(program, shots=None):
         out = Path(shots or folder)
         out.mkdir(parents=True, exist_ok=True)
         game = Game(program, folder)
-        for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "tap Play"):
+        for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done", "tap Play"):
             game.ask(command)
         faults = []
         opened_at = None

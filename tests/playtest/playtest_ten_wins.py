@@ -78,8 +78,14 @@ def tap_through(game, met, until, ready, out, index):
     records the windows met."""
     for _ in range(80):
         if game.ask(f"until {until} 0.5", must=False).get("ok"):
-            if any(t["path"].endswith("/" + ready) for t in game.ask("targets").get("targets", [])):
+            targets = game.ask("targets").get("targets", [])
+            if any(t["path"].endswith("/" + ready) for t in targets):
                 return True
+            # A guide step lifts one control above its veil; the player taps it and follows where it leads.
+            lifted = [t["path"] for t in targets if "GuideUI" not in t["path"]]
+            if any("GuideUI" in t["path"] for t in targets) and lifted:
+                met.setdefault("guide", lifted[0])
+                game.ask(f"tap {lifted[0]}", must=False)
             game.ask("wait 0.5")
             continue
         top = game.top()

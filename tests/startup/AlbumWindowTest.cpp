@@ -31,6 +31,7 @@ protected:
     void Open() {
         window->InitExternalData(std::any{});
         window->UIInit();
+        window->BeforeOpen();
         window->AfterOpen();
     }
 
@@ -49,7 +50,8 @@ TEST_F(AlbumMainDialogTest, ShowsACardPerEntryWithTheCountAndClearsTheNewMarksFo
     EXPECT_TRUE(window->inputMask->IsActiveSelf());
     const int total = static_cast<int>(entries.size());
     ASSERT_TRUE(RunUntil([&] { return window->cellParent->ChildCount() == total; }));
-    EXPECT_FALSE(window->inputMask->IsActiveSelf());
+    // The mask goes once the cards are made and the box check has found nothing to pay.
+    EXPECT_TRUE(RunUntil([&] { return !window->inputMask->IsActiveSelf(); }, 1));
     EXPECT_EQ(window->countTxt->text, fmt::format("{}/{}", collected, total));
     EXPECT_FLOAT_EQ(window->progress->Value(), static_cast<float>(collected) / static_cast<float>(total));
     // Seen: the store forgets the mark, the card still shows it.

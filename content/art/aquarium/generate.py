@@ -21,6 +21,7 @@ thing), and haze that takes the far things into the colour of the water.
 import itertools
 import os
 import random
+import re
 import sys
 import tempfile
 
@@ -31,7 +32,7 @@ from decorations import (  # noqa: E402
     deco_amphora, deco_anchor, deco_arch, deco_barrel, deco_bunting, deco_cannon, deco_carousel, deco_chest,
     deco_column, deco_crystals, deco_gift, deco_iceberg, deco_lantern_jelly, deco_lanterns, deco_mushrooms,
     deco_shell, deco_snowman, deco_starfish, deco_statue, deco_urchin, deco_vent, deco_wheel)
-from drawing import WIDTH, darker, mix, num  # noqa: E402
+from drawing import WIDTH, Svg, darker, mix, num  # noqa: E402
 from scenery import (  # noqa: E402
     anemone, coral_tree, fan_coral, far_layer, floor, haze_band, kelp, ray, ridge, rock, round_coral, sea_gradient,
     seagrass)
@@ -362,6 +363,68 @@ def build(key, theme, art, templates):
     with open(os.path.join(templates, key + ".yaml"), "w") as out:
         out.write("\n".join(text) + "\n")
 
+# ------------------------------------------------------------------------------------------------------ thumbnails
+
+
+def nested(svg, part, prefix, x, y, w, h, aspect="none"):
+    """Places picture `part` inside `svg` at x, y, w by h, its ids made its own with `prefix`."""
+    body = "".join(part.defs) + "".join(part.body)
+    body = re.sub(r'id="([a-z]+\d+)"', lambda m: 'id="%s%s"' % (prefix, m.group(1)), body)
+    body = re.sub(r'url\(#([a-z]+\d+)\)', lambda m: 'url(#%s%s)' % (prefix, m.group(1)), body)
+    svg.add('<svg x="%s" y="%s" width="%s" height="%s" viewBox="0 0 %s %s" preserveAspectRatio="%s" '
+            'overflow="hidden">%s</svg>' % (num(x), num(y), num(w), num(h), num(part.w), num(part.h), aspect, body))
+
+
+def vignette(key, theme, svg, w, h):
+    """The aquarium in small, as a row or a bowl shows it: its water, skyline, floor and two of its corals."""
+    rnd = random.Random(key + "thumb")
+    nested(svg, sea_gradient(theme), "a", 0, 0, w, h)
+    nested(svg, far_layer(theme, rnd), "b", -w * 0.1, h * 0.18, w * 1.2, h * 0.62)
+    nested(svg, ridge(theme, rnd), "c", -w * 0.1, h * 0.55, w * 1.2, h * 0.3)
+    for i, ((kind, colours), (x, size)) in enumerate(zip(theme["corals"], ((0.2, 0.36), (0.8, 0.32), (0.6, 0.2)))):
+        part = CORALS[kind](colours, rnd)
+        cw, ch = w * size, w * size * part.h / part.w
+        nested(svg, part, "d%d" % i, w * x - cw / 2, h * 0.86 - ch, cw, ch)
+    nested(svg, floor(theme, rnd), "e", -w * 0.1, h * 0.78, w * 1.2, h * 0.3)
+    svg.add('<rect width="%s" height="%s" fill="%s"/>' %
+            (num(w), num(h * 0.45), svg.vgrad([("#ffffff", 0.35), ("#ffffff", 0)])))
+
+
+def thumbnails(art):
+    """The selection row's picture and the album's bowl of each aquarium, named as the aquarium table names them."""
+    group = os.path.join(art, "aquarium_tanks")
+    os.makedirs(group, exist_ok=True)
+    for n, (key, theme) in enumerate(THEMES.items(), 1):
+        w, h, r = 300, 200, 34
+        svg = Svg(w, h)
+        clip = svg.uid("k")
+        svg.defs.append('<clipPath id="%s"><rect width="%d" height="%d" rx="%d"/></clipPath>' % (clip, w, h, r))
+        svg.add('<g clip-path="url(#%s)">' % clip)
+        vignette(key, theme, svg, w, h)
+        svg.add('</g>')
+        svg.add('<rect x="3" y="3" width="%d" height="%d" rx="%d" fill="none" stroke="#ffffff" stroke-opacity="0.55" '
+                'stroke-width="6"/>' % (w - 6, h - 6, r - 3))
+        with open(os.path.join(group, "row_%s.svg" % key), "w") as out:
+            out.write(svg.text().replace("<svg ", '<svg data-name="SelectAquariumItem_Level%d" ' % n, 1))
+
+        # The bowl: the same water in a round glass with a rim, a gloss and a shadow below.
+        s = 240
+        bowl = Svg(s, s)
+        clip = bowl.uid("k")
+        bowl.defs.append('<clipPath id="%s"><circle cx="120" cy="128" r="104"/></clipPath>' % clip)
+        bowl.shadow(120, 228, 78, 9, 0.35)
+        bowl.add('<g clip-path="url(#%s)">' % clip)
+        vignette(key, theme, bowl, s, s)
+        bowl.add('</g>')
+        bowl.add('<circle cx="120" cy="128" r="104" fill="%s"/>' % bowl.rgrad("#ffffff00", "#0b3a6a"))
+        bowl.add('<circle cx="120" cy="128" r="101" fill="none" stroke="#eaffff" stroke-opacity="0.8" stroke-width="7"/>')
+        bowl.add('<ellipse cx="120" cy="28" rx="62" ry="12" fill="#c8f4ff" stroke="#ffffff" stroke-width="5"/>')
+        bowl.add('<path d="M58 78 Q74 46 112 40" fill="none" stroke="#ffffff" stroke-opacity="0.8" stroke-width="12" '
+                 'stroke-linecap="round"/>')
+        bowl.add('<circle cx="52" cy="104" r="7" fill="#ffffff" opacity="0.7"/>')
+        with open(os.path.join(group, "bowl_%s.svg" % key), "w") as out:
+            out.write(bowl.text().replace("<svg ", '<svg data-name="AlbumBowlUI_Level%d" ' % n, 1))
+
 
 def main():
     if sys.argv[1:2] == ["--templates"] and len(sys.argv) <= 3:
@@ -372,6 +435,7 @@ def main():
     elif len(sys.argv) == 3:
         for key, theme in THEMES.items():
             build(key, theme, os.path.join(sys.argv[2], "art"), None)
+        thumbnails(os.path.join(sys.argv[2], "art"))
     else:
         sys.exit("usage: generate.py FOLDER_OF_THIS_SCRIPT OUTPUT_FOLDER, or generate.py --templates [FOLDER]")
 

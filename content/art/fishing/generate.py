@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the fishing windows' art: the sea under the sky, the boat with its angler, the hook, the catch row's slot
-and the glow behind a fish won. Standard library only. The pack runs it as
+"""Draws the fishing windows' art: the seven fishing backgrounds above and below the water (seascapes.py), the four
+anglers in their boats with their rigs and picker portraits (characters.py), the hook, the catch row's slot and the
+glow behind a fish won. Standard library only. The pack runs it as
     generate.py FOLDER_OF_THIS_SCRIPT OUTPUT_FOLDER
 and takes the pictures from OUTPUT_FOLDER/art/fishing."""
 
@@ -8,8 +9,15 @@ import math
 import os
 import sys
 
+# The content folder holds sources only: no compiled copies of the modules beside this one.
+sys.dont_write_bytecode = True
+
+import characters  # noqa: E402
+import seascapes  # noqa: E402
+
 # Where the pictures go; the pack runs this with its own output folder.
 OUT = "."
+ROOT = "."
 
 
 def write(name, width, height, body, comment, scale=1.0):
@@ -18,68 +26,6 @@ def write(name, width, height, body, comment, scale=1.0):
         out.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{round(width * scale)}" '
                   f'height="{round(height * scale)}" viewBox="0 0 {width} {height}">\n  <!-- {comment} -->\n'
                   f'{body}</svg>\n')
-
-
-def sea():
-    """Sky above a calm horizon, then water that darkens with depth, with light shafts from above."""
-    shafts = "".join(
-        f'<path d="M{x} 560 L{x + w} 560 L{x + w * 3 + 80} 1334 L{x + 40} 1334 Z" fill="#ffffff" '
-        f'opacity="{o}" filter="url(#soft)"/>' for x, w, o in ((90, 50, 0.10), (300, 70, 0.08), (540, 40, 0.09)))
-    bubbles = "".join(
-        f'<circle cx="{x}" cy="{y}" r="{r}" fill="none" stroke="#dff6ff" stroke-width="3" opacity="0.55"/>'
-        for x, y, r in ((120, 900, 10), (140, 860, 6), (620, 1040, 12), (600, 990, 7), (380, 1180, 9)))
-    waves = " ".join(f"Q{x + 31} {548 if i % 2 == 0 else 568} {x + 62} 558" for i, x in
-                     enumerate(range(0, 750, 62)))
-    body = f'''  <defs>
-    <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#6fc9ff"/><stop offset="1" stop-color="#d8f3ff"/></linearGradient>
-    <linearGradient id="water" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#38c6ef"/><stop offset="0.35" stop-color="#1790d0"/><stop offset="1" stop-color="#0b3f86"/></linearGradient>
-    <radialGradient id="sun" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fffbe0"/><stop offset="0.5" stop-color="#fff0a0" stop-opacity="0.6"/><stop offset="1" stop-color="#fff0a0" stop-opacity="0"/></radialGradient>
-    <filter id="soft" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="14"/></filter>
-    <filter id="cloud" x="-20%" y="-40%" width="140%" height="180%"><feGaussianBlur stdDeviation="2"/></filter>
-  </defs>
-  <rect width="750" height="600" fill="url(#sky)"/>
-  <circle cx="600" cy="150" r="150" fill="url(#sun)"/>
-  <g fill="#ffffff" opacity="0.9" filter="url(#cloud)"><ellipse cx="150" cy="200" rx="90" ry="30"/><ellipse cx="200" cy="180" rx="60" ry="36"/><ellipse cx="480" cy="310" rx="70" ry="22"/><ellipse cx="520" cy="296" rx="44" ry="26"/></g>
-  <path d="M0 558 {waves} L750 1334 L0 1334 Z" fill="url(#water)"/>
-  <path d="M0 558 {waves}" fill="none" stroke="#e8fbff" stroke-width="6" opacity="0.8"/>
-  {shafts}
-  {bubbles}
-'''
-    write("fishing_sea.svg", 750, 1334, body, "The sea under the sky behind the fishing window; the horizon lies 558 down.",
-          scale=0.5)
-
-
-def boat():
-    """A round little wooden boat with a cheerful angler in a yellow hat, rod raised to the right."""
-    body = '''  <defs>
-    <linearGradient id="hull" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#f29a4a"/><stop offset="1" stop-color="#b9531f"/></linearGradient>
-    <linearGradient id="rim" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffd08a"/><stop offset="1" stop-color="#e58a3a"/></linearGradient>
-    <radialGradient id="face" cx="0.45" cy="0.35" r="0.65"><stop offset="0" stop-color="#fff1dc"/><stop offset="1" stop-color="#f5c79a"/></radialGradient>
-    <linearGradient id="hat" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffe866"/><stop offset="1" stop-color="#f3a91b"/></linearGradient>
-    <linearGradient id="coat" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#5fc8ff"/><stop offset="1" stop-color="#237fd6"/></linearGradient>
-    <filter id="shade" x="-20%" y="-20%" width="140%" height="160%"><feGaussianBlur stdDeviation="5"/></filter>
-  </defs>
-  <ellipse cx="200" cy="292" rx="170" ry="16" fill="#0b4a80" opacity="0.35" filter="url(#shade)"/>
-  <path d="M120 120 Q300 10 382 46" fill="none" stroke="#7a4a24" stroke-width="7" stroke-linecap="round"/>
-  <path d="M122 120 Q300 14 380 48" fill="none" stroke="#c98a52" stroke-width="3" stroke-linecap="round"/>
-  <rect x="112" y="150" width="92" height="90" rx="40" fill="url(#coat)"/>
-  <path d="M150 165 Q130 150 124 122" stroke="#2a86da" stroke-width="20" stroke-linecap="round" fill="none"/>
-  <circle cx="124" cy="120" r="13" fill="url(#face)"/>
-  <circle cx="158" cy="118" r="48" fill="url(#face)"/>
-  <circle cx="140" cy="116" r="6" fill="#2b2b44"/><circle cx="176" cy="116" r="6" fill="#2b2b44"/>
-  <circle cx="142" cy="114" r="2" fill="#ffffff"/><circle cx="178" cy="114" r="2" fill="#ffffff"/>
-  <ellipse cx="130" cy="132" rx="9" ry="5" fill="#ff9c9c" opacity="0.7"/><ellipse cx="188" cy="132" rx="9" ry="5" fill="#ff9c9c" opacity="0.7"/>
-  <path d="M148 138 Q158 148 168 138" stroke="#8a4a2a" stroke-width="4" fill="none" stroke-linecap="round"/>
-  <ellipse cx="158" cy="84" rx="74" ry="16" fill="url(#hat)"/>
-  <path d="M112 84 Q116 36 158 34 Q200 36 204 84 Z" fill="url(#hat)"/>
-  <path d="M114 78 Q158 90 202 78" stroke="#e0601a" stroke-width="8" fill="none"/>
-  <path d="M30 206 L370 206 Q352 290 280 292 L120 292 Q48 290 30 206 Z" fill="url(#hull)"/>
-  <path d="M30 206 L370 206 L364 224 L36 224 Z" fill="url(#rim)"/>
-  <path d="M60 250 L340 250" stroke="#a4461a" stroke-width="4" opacity="0.6"/>
-  <circle cx="200" cy="256" r="14" fill="#ffffff" stroke="#e2473a" stroke-width="7"/>
-  <path d="M40 212 Q200 200 360 212" stroke="#ffffff" stroke-width="4" opacity="0.5" fill="none"/>
-'''
-    write("fishing_boat.svg", 400, 310, body, "The boat and its angler; the rod's tip is at (382, 46).")
 
 
 def hook():
@@ -107,6 +53,23 @@ def slot():
     write("fishing_slot.svg", 88, 92, body, "A cell of the catch row, the fish caught drawn over it.")
 
 
+def lock():
+    """The padlock over a character not yet owned: gold, with a soft shine; and the disc that shades the portrait."""
+    body = '''  <defs>
+    <linearGradient id="gold" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffe27a"/><stop offset="1" stop-color="#e89a1a"/></linearGradient>
+    <linearGradient id="shackle" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#f0f4ff"/><stop offset="1" stop-color="#9aaac0"/></linearGradient>
+  </defs>
+  <path d="M18 36 L18 24 A14 14 0 0 1 46 24 L46 36" stroke="url(#shackle)" stroke-width="8" fill="none" stroke-linecap="round"/>
+  <rect x="6" y="32" width="52" height="38" rx="12" fill="#b86a10"/>
+  <rect x="6" y="30" width="52" height="36" rx="12" fill="url(#gold)"/>
+  <circle cx="32" cy="46" r="6" fill="#8a4a0a"/><rect x="29.5" y="48" width="5" height="10" rx="2.5" fill="#8a4a0a"/>
+  <path d="M14 38 Q32 33 50 38" stroke="#ffffff" stroke-width="4" opacity=".6" fill="none" stroke-linecap="round"/>
+'''
+    write("fishing_lock.svg", 64, 72, body, "The padlock over a character not yet owned.")
+    write("fishing_lock_shade.svg", 64, 64, '  <circle cx="32" cy="32" r="32" fill="#ffffff"/>\n',
+          "The disc that shades a locked portrait; tinted where it is used.")
+
+
 def rays():
     """Sixteen soft warm rays round a bright heart, fading to clear at the rim."""
     paths = []
@@ -126,15 +89,25 @@ def rays():
     write("reward_rays.svg", 512, 512, body, "The glow behind a fish won.")
 
 
+def save(relative, text):
+    target = os.path.join(ROOT, relative)
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    with open(target, "w", encoding="utf-8") as out:
+        out.write(text)
+
+
 def main():
-    global OUT
+    global OUT, ROOT
     if len(sys.argv) != 3:
         sys.exit("usage: generate.py FOLDER_OF_THIS_SCRIPT OUTPUT_FOLDER")
-    OUT = os.path.join(sys.argv[2], "art", "fishing")
+    ROOT = sys.argv[2]
+    OUT = os.path.join(ROOT, "art", "fishing")
     os.makedirs(OUT, exist_ok=True)
-    sea()
-    boat()
+    seascapes.write_all(lambda folder, name, svg, data_name: save(
+        os.path.join("art", folder, name + ".svg"), svg.text().replace("<svg ", '<svg data-name="%s" ' % data_name, 1)))
+    characters.write_all(save)
     hook()
+    lock()
     slot()
     rays()
 

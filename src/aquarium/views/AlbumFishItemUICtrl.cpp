@@ -6,7 +6,9 @@
 #include "data/config/TextConfigManager.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/SpriteImage.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/window/UIUtil.h"
 
 namespace Velmora {
 
@@ -21,6 +23,14 @@ void AlbumFishItemUICtrl::Init(const AlbumMainDialogData& entry) {
         }
     }
     fishId = fish && entry.isActive ? fish->ID : 0;
+    const DecoConfig* deco = entry.isFish ? nullptr : entry.decoConfig;
+    decoId = deco && entry.isActive ? deco->ID : 0;
+    if (decoImg) {
+        decoImg->GetNode().SetActive(decoId > 0);
+        if (decoId > 0) {
+            UIUtil::SetSpriteByKey(decoImg.Get(), deco->Thumbnail);
+        }
+    }
     if (clickBtn) {
         clickBtn->SetListener({this, &AlbumFishItemUICtrl::OnClicked});
     }
@@ -31,7 +41,10 @@ void AlbumFishItemUICtrl::Init(const AlbumMainDialogData& entry) {
         newObj->SetActive(entry.isActive && entry.IsNew);
     }
     if (nameTxt) {
-        nameTxt->SetText(fish && entry.isActive ? TextConfigManager::Instance().GetText(fish->NameKey) : "???");
+        const TextConfigManager& texts = TextConfigManager::Instance();
+        nameTxt->SetText(fish && entry.isActive ? texts.GetText(fish->NameKey)
+                         : decoId > 0           ? texts.GetText(deco->Des)
+                                                : "???");
     }
     if (!fish || !entry.isActive || !fishObj) {
         return;
@@ -53,6 +66,9 @@ void AlbumFishItemUICtrl::OnClicked() {
     if (fishId > 0) {
         SoundConfigManager::PlayAudio("au_common_click");
         GameViewController::Instance().ShowAlbumDetailDialog(fishId);
+    } else if (decoId > 0) {
+        SoundConfigManager::PlayAudio("au_common_click");
+        GameViewController::Instance().ShowAlbumDecoDetailDialog(decoId);
     }
 }
 

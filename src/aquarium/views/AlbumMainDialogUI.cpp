@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include "aquarium/views/AlbumFishItemUICtrl.h"
+#include "aquarium/views/AlbumRewardBoxItemUI.h"
+#include "aquarium/views/AquariumViewLog.h"
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
+#include "engine/core/Log.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -43,6 +46,9 @@ void AlbumMainDialogUI::FillPage() {
     const int aquariumId = store->CurrentAquariumID();
     int collected = 0;
     entries = store->GetAlbumExclusiveList(aquariumId, collected);
+    cellsReady = false;
+    boxesPaid = false;
+    FillBoxes(aquariumId, collected, static_cast<int>(entries.size()));
     // Seen now: the store forgets the marks, the cards keep them until the next opening.
     store->RemoveAlbumNew(entries);
     const int total = static_cast<int>(entries.size());
@@ -94,7 +100,70 @@ void AlbumMainDialogUI::CellsReady() {
     for (int i = 0; i < static_cast<int>(cells.size()) && i < static_cast<int>(entries.size()); ++i) {
         cells[i]->Init(entries[i]);
     }
-    if (inputMask) {
+    cellsReady = true;
+    FreeInput();
+}
+
+void AlbumMainDialogUI::BeforeOpen() {
+    if (AquariumController* store = Store()) {
+        LogAquariumViewEvent("AlbumMainDialog", "ClickEntrance",
+                             fmt::format("AquariumId : {}", store->CurrentAquariumID()));
+    }
+    DelayCall(kBoxCheckDelay, {this, &AlbumMainDialogUI::CheckBoxReward});
+}
+
+void AlbumMainDialogUI::FillBoxes(int aquariumId, int collected, int total) {
+    for (const Handle<AlbumRewardBoxItemUI>& view : boxObjs) {
+        if (view) {
+            view->HideTips();
+            view->GetNode().SetActive(false);
+        }
+    }
+    boxes.clear();
+    AquariumController* store = Store();
+    const std::vector<AquariumBox>* rows = store ? store->GetAquariumBox(aquariumId, collected) : nullptr;
+    if (!rows) {
+        return;
+    }
+    if (rows->size() > boxObjs.size()) {
+        Log::Warning(fmt::format("[AlbumMainDialogUI]: aquarium {} has {} boxes, the bar shows {}", aquariumId,
+                                 rows->size(), boxObjs.size()));
+    }
+    for (std::size_t i = 0; i < rows->size() && i < boxObjs.size(); ++i) {
+        AlbumRewardBoxItemUI* box = boxObjs[i].Get();
+        if (!box) {
+            continue;
+        }
+        box->GetNode().SetActive(true);
+        box->UpdateData((*rows)[i], total, collected, {this, &AlbumMainDialogUI::TipShown},
+                        {this, &AlbumMainDialogUI::CheckBoxReward});
+        boxes.push_back(box);
+    }
+}
+
+void AlbumMainDialogUI::TipShown(AlbumRewardBoxItemUI* shown) {
+    for (AlbumRewardBoxItemUI* box : boxes) {
+        if (box != shown) {
+            box->HideTips();
+        }
+    }
+}
+
+void AlbumMainDialogUI::CheckBoxReward() {
+    if (IsClosing()) {
+        return;
+    }
+    for (AlbumRewardBoxItemUI* box : boxes) {
+        if (box->CheckBoxReward()) {
+            return;
+        }
+    }
+    boxesPaid = true;
+    FreeInput();
+}
+
+void AlbumMainDialogUI::FreeInput() {
+    if (inputMask && cellsReady && boxesPaid) {
         inputMask->SetActive(false);
     }
 }

@@ -8,6 +8,7 @@
 namespace Velmora {
 
 class AlbumFishItemUICtrl;
+class AlbumRewardBoxItemUI;
 class Label;
 class Slider;
 
@@ -22,12 +23,21 @@ public:
     Handle<Slider> progress;
     Handle<Button> closeBtn;
     Handle<Button> questionBtn;
-    /// Shown by the template while the cards are made; hidden once the page is filled.
+    /// Shown by the template while the cards are made and the boxes pay; hidden once both are done.
     Handle<Node> inputMask;
-    VELMORA_FIELDS(cellParent, titleTxt, countTxt, progress, closeBtn, questionBtn, inputMask)
+    /// The window's box views along the bar, one for each box an aquarium can have.
+    std::vector<Handle<AlbumRewardBoxItemUI>> boxObjs;
+    VELMORA_FIELDS(cellParent, titleTxt, countTxt, progress, closeBtn, questionBtn, inputMask, boxObjs)
+
+    /// Seconds after the opening before the first claimable box plays.
+    static constexpr float kBoxCheckDelay = 0.533f;
 
     void InitExternalData(const std::any& data) override;
+    void BeforeOpen() override;
     void OnRecycle() override;
+
+    /// Asks the boxes in order; the first claimable one starts its claim. With none, the input mask goes.
+    void CheckBoxReward();
 
     /// The page's fill: 0 for an aquarium without entries.
     static float Progress(int collected, int total) {
@@ -36,14 +46,20 @@ public:
 
 private:
     void FillPage();
+    void FillBoxes(int aquariumId, int collected, int total);
+    void TipShown(AlbumRewardBoxItemUI* box);
+    void FreeInput();
     void CellsReady();
     void OnClickClose();
     void OnClickQuestion();
 
     std::vector<AlbumMainDialogData> entries;
     std::vector<AlbumFishItemUICtrl*> cells;
+    std::vector<AlbumRewardBoxItemUI*> boxes;
     int requested = 0;
     bool bound = false;
+    bool cellsReady = false;
+    bool boxesPaid = false;
 };
 
 } // namespace Velmora

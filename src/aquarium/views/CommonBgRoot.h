@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "aquarium/views/IFishingScene.h"
 #include "data/config/ConfigRecords.h"
 #include "effects/WaterWaves_RadialDirection.h"
 #include "engine/core/Callback.h"
@@ -18,15 +19,6 @@ class AquariumUI;
 class DecoretionBehaviour;
 class Texture;
 struct AquariumUIData;
-
-/// What the background root needs of the fishing scene's view, which shows the catch above the aquarium.
-class IFishingScene {
-public:
-    virtual ~IFishingScene() = default;
-    /// Brings its fish in; `ready` runs once, when the last of them is there.
-    virtual void StartSpawn(Action<> ready) = 0;
-    virtual void OnRecycle(bool forceRemoveObserver) = 0;
-};
 
 /// The persistent background behind every window: one object made from the template "CommonBgRoot" and kept across
 /// scenes. It shows the live aquarium of the current aquarium, cross-fades to another in 0.5 s, zooms it while a

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "data/config/ConfigRecords.h"
 #include "economy/logic/ItemHelper.h"
 #include "engine/core/Callback.h"
 #include "home/views/FlyItemType.h"
+#include "services/logic/AdTypes.h"
 
 namespace Velmora {
 
@@ -23,6 +25,28 @@ struct ClaimUIData {
     Action<Node*, int, Action<>> FlyCoinAction;
     Action<int, Node*, FlyItemType, Action<>> FlyCardBackOrFaceAction;
     Action<Node*, Node*, int, Action<>, float> FlyDiamondAction;
+};
+
+/// The wheel's prize window: one prize, a claim button told whether the video bonus was earned, and a video button
+/// that multiplies the prize by `Reward_Times`. `onRewardVideoSucess` grants the extra; the opener grants the rest.
+struct RVLuckyWheelClaimUIData {
+    LuckyWheelConfig wheelConfig;
+    bool hasRv = false;
+    Action<Node*, int, Action<>> FlyCoinAction;
+    Action<Node*, Node*, int, Action<>, float> FlyDiamondAction;
+    Action<bool> ClaimClickCallBack;
+    Action<RVAdsSourceType, Action<RewardVideoStatus>, Action<bool>> showRewardVideoAd;
+    Action<> onRewardVideoSucess;
+    Action<RvAdsSpecialPos, RvAdsAction> logRvAction;
+};
+
+/// Shuffles turned into coins: "x" the shuffles, "+" the coins, which fly as the window closes.
+struct ConvertUIData {
+    int ConvertFromCount = 0;
+    int ConvertToCount = 0;
+    Action<> AddCoinAction;
+    Action<Node*, int, Action<>> FlyCoinAction;
+    Action<> ConvertAllShuffleAction;
 };
 
 } // namespace Velmora

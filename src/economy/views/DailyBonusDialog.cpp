@@ -1,5 +1,6 @@
 #include "economy/views/DailyBonusDialog.h"
 
+#include "aquarium/views/FishBehaviour.h"
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/SoundConfigManager.h"
@@ -38,10 +39,70 @@ void SetLabel(const Handle<Label>& label, std::string text) {
 
 // ---- Day cell ----
 
-void DailyBonusItem::Init(const DailyRewardConfig& config, DailyBonusCtrl* ctrl) {
+void DailyBonusItem::Init(const DailyRewardConfig& config, DailyBonusCtrl* ctrl, Callback<bool(int)> haveFish) {
     row = config;
     bonus = ctrl;
+    isHaveFish = std::move(haveFish);
     Refresh();
+}
+
+void DailyBonusItem::LoadFish() {
+    if (fish && fish->GetID() == row.FishID) {
+        fish->GetNode().SetActive(true);
+        Show(fishRoot, true);
+        return;
+    }
+    ReleaseFish();
+    const FishConfig* config = nullptr;
+    for (const FishConfig& each : ConfigManager::GetFishConfig()) {
+        if (each.ID == row.FishID) {
+            config = &each;
+            break;
+        }
+    }
+    if (!config || !fishRoot) {
+        // Without a view the picture stands in.
+        if (fishIcon) {
+            fishIcon->GetNode().SetActive(true);
+        }
+        ShowFish(fishIcon.Get(), row.FishID);
+        return;
+    }
+    if (fishIcon) {
+        fishIcon->GetNode().SetActive(false);
+    }
+    const int expected = ++loading;
+    const int fishId = row.FishID;
+    AASceneObjectPool::GetSceneObject(config->FishSkeleton,
+                                      {this, [this, expected, fishId](Node* object) {
+                                           if (!object) {
+                                               return;
+                                           }
+                                           auto* view = object->GetComponent<FishBehaviour>();
+                                           if (expected != loading || !fishRoot || !view || view->GetID() != fishId) {
+                                               AASceneObjectPool::RecycleSceneObject(object);
+                                               return;
+                                           }
+                                           fish = view;
+                                           Show(fishRoot, true);
+                                           FishBehaviour::PlaceStill(object, fishRoot.Get(), FISH_SCALE);
+                                           view->ResetAllState();
+                                           object->SetActive(true);
+                                           AfterFrames(1, {this, [this] {
+                                                               if (fish) {
+                                                                   fish->PlayAnim(-1);
+                                                               }
+                                                           }});
+                                       }});
+}
+
+void DailyBonusItem::ReleaseFish() {
+    ++loading;
+    if (fish) {
+        Node* object = &fish->GetNode();
+        fish = {};
+        AASceneObjectPool::RecycleSceneObject(object);
+    }
 }
 
 void DailyBonusItem::Refresh() {
@@ -53,6 +114,8 @@ void DailyBonusItem::Refresh() {
                                                            : Text("DailyReward_Day", {std::to_string(row.Days)}));
     const bool hasFish = row.FishID > 0;
     if (state == DailyBonusDayState::eFinished) {
+        ReleaseFish();
+        Show(fishRoot, false);
         Show(completedNode, true);
         Show(normalNode, false);
         if (animator && animator->HasState("Completed")) {
@@ -65,10 +128,12 @@ void DailyBonusItem::Refresh() {
     Show(completedNode, false);
     Show(normalCoinNode, !hasFish);
     Show(normalFishNode, hasFish);
-    Show(newNode, false);
+    Show(newNode, hasFish && isHaveFish && !isHaveFish(row.FishID));
     if (hasFish) {
-        ShowFish(fishIcon.Get(), row.FishID);
+        LoadFish();
     } else {
+        ReleaseFish();
+        Show(fishRoot, false);
         SetLabel(bonusNum, std::to_string(row.Coins));
     }
     Show(normalParticle, !hasFish && state == DailyBonusDayState::eClaimable);
@@ -107,6 +172,8 @@ void DailyBonusItem::ShowFish(SpriteImage* image, int fishId) {
 }
 
 void DailyBonusItem::PlayClaimAnimation() {
+    ReleaseFish();
+    Show(fishRoot, false);
     FillCompleted();
     Show(normalParticle, false);
     Show(normalFishParticle, false);
@@ -152,7 +219,7 @@ void DailyBonusDialog::RefreshContent() {
     const std::vector<DailyRewardConfig>* rows = bonus->GetCurrentRoundData();
     for (size_t i = 0; i < bonusList.size(); ++i) {
         if (bonusList[i] && rows && i < rows->size()) {
-            bonusList[i]->Init((*rows)[i], bonus);
+            bonusList[i]->Init((*rows)[i], bonus, uiData.isHaveFish);
         }
     }
     CountDown();

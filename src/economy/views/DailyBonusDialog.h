@@ -10,6 +10,7 @@
 namespace Velmora {
 
 class Animator;
+class FishBehaviour;
 class Button;
 class Label;
 class Node;
@@ -27,6 +28,8 @@ struct DailyBonusDialogData {
     Action<Node*, int> flyDiamonds;
     /// A claimed fish, for the fish reward window.
     Action<int> fishClaimed;
+    /// Whether the player has ever had the fish, for the "new" mark of a fish day.
+    Callback<bool(int)> isHaveFish;
 };
 
 /// One day of the seven-day bonus: the day's title and its coins (or fish) while it waits, the same with a check once
@@ -34,6 +37,9 @@ struct DailyBonusDialogData {
 /// day that can be claimed.
 class DailyBonusItem : public Component {
 public:
+    /// The size of a day's swimming fish against its aquarium size.
+    static constexpr float FISH_SCALE = 0.55f;
+
     Handle<Node> normalNode;
     Handle<Node> normalCoinNode;
     Handle<Node> normalFishNode;
@@ -49,11 +55,15 @@ public:
     Handle<Label> completeBonusNum;
     Handle<SpriteImage> completedFishIcon;
     Handle<Animator> animator;
+    /// Where a fish day's fish swims on the spot while the day waits.
+    Handle<Node> fishRoot;
     VELMORA_FIELDS(normalNode, normalCoinNode, normalFishNode, bonusNum, dayTitle, normalParticle, fishIcon, newNode,
                    normalFishParticle, completedNode, completedCoinNode, completedFishNode, completeBonusNum,
-                   completedFishIcon, animator)
+                   completedFishIcon, animator, fishRoot)
 
-    void Init(const DailyRewardConfig& row, DailyBonusCtrl* bonus);
+    void Init(const DailyRewardConfig& row, DailyBonusCtrl* bonus, Callback<bool(int)> isHaveFish = {});
+    /// The fish view swimming in the cell, if one has come.
+    FishBehaviour* Fish() const { return fish.Get(); }
     void Refresh();
     /// Shows the claimed layout and plays "Completed".
     void PlayClaimAnimation();
@@ -62,9 +72,16 @@ public:
 private:
     void FillCompleted();
     static void ShowFish(SpriteImage* image, int fishId);
+    /// Shows the row's fish swimming under `fishRoot`, asking the pool for it when none of that fish is there.
+    void LoadFish();
+    void ReleaseFish();
 
     DailyRewardConfig row;
     DailyBonusCtrl* bonus = nullptr;
+    Callback<bool(int)> isHaveFish;
+    Handle<FishBehaviour> fish;
+    /// Counts the loads, so that a fish arriving for an earlier fill goes back.
+    int loading = 0;
 };
 
 /// The seven-day bonus window (114): seven day cells of the current round, a collect button that claims today (or,

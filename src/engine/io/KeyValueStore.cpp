@@ -50,6 +50,7 @@ KeyValueStore& KeyValueStore::Default() {
     const std::filesystem::path& directory = Files::DataDirectory();
     if (!holder.store || holder.directory != directory) {
         holder.directory = directory;
+        // The store's own name; the desktop store stand-in keeps its purchases in a file of another name.
         holder.store.emplace(directory / "store.json");
     }
     return *holder.store;

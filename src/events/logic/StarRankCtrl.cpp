@@ -310,6 +310,13 @@ void StarRankCtrl::ProcessSettlementBeforeEndActivity() {
     }
 }
 
+void StarRankCtrl::RankAgainstStoredStandings() {
+    if (record.roundID > 0) {
+        UpdateMyRankInfo();
+        UpdateStaticRankDataList();
+    }
+}
+
 void StarRankCtrl::UpdateMyRankInfo() {
     selfRank =
         StarRankPlayerRank(record.allAIRankedList, record.selfStarNum, record.lastStarNumUpdateTimeStamp, rankCapacity);

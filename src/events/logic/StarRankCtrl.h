@@ -97,6 +97,8 @@ public:
 
     /// Starts a round now whatever the gate says; the debug panel's and tests' way in.
     void ActivityStart();
+    /// Places the player among the stored standings of the round, as its end reward reads them; nothing moves.
+    void RankAgainstStoredStandings();
 
 protected:
     void OnRecordLoaded() override;

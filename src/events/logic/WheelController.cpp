@@ -106,10 +106,7 @@ float WheelController::RemainingWay(float z) const {
 
 void WheelController::EnterDecelerate2() {
     state = WheelState::DECELERATE2;
-    float z = rotateObj != nullptr ? rotateObj->Rotation() : 0;
-    if (!isReverseSpin && z < 0) {
-        z += 360;
-    }
+    const float z = CurrentZ();
     startAngle = z;
     const float over = isBackBounce ? 0.3f * eachAngle : 0;
     float way = over + RemainingWay(z);
@@ -123,12 +120,16 @@ void WheelController::EnterDecelerate2() {
 
 void WheelController::EnterBackBounce() {
     state = WheelState::BACKBOUNCE;
-    float z = rotateObj != nullptr ? rotateObj->Rotation() : 0;
-    if (z < 0) {
-        z += 360;
-    }
+    // The rotation has run through several turns by now: the way left is the short one, within half a turn, or
+    // the wheel would swing a whole turn back to reach the same rest.
+    const float z = CurrentZ();
     startAngle = z;
-    const float way = RemainingWay(z);
+    float way = std::fmod(RemainingWay(z), 360.0f);
+    if (way > 180) {
+        way -= 360;
+    } else if (way < -180) {
+        way += 360;
+    }
     decelate = way;
     vt2 = vBackBounce;
     vt3 = 2 * way / vBackBounce;

@@ -4,12 +4,17 @@
 
 #include "assets/sound/AABGMusicMgr.h"
 #include "assets/sound/AASoundMgr.h"
+#include "data/app/AppServiceController.h"
 #include "data/app/OneOffEventCtrl.h"
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
 #include "data/save/SaveModleName.h"
+#include "economy/logic/ShopCtrl.h"
+#include "home/logic/PlayerInfoCtrl.h"
 #include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
+#include "services/logic/PlatformManager.h"
+#include "utils/TimeUtil.h"
 
 namespace Velmora {
 namespace {
@@ -58,6 +63,7 @@ void PlayerSettingCtrl::OnRecordLoaded() {
 
 void PlayerSettingCtrl::UpdateOnFinishedLoading() {
     InitMusic();
+    InitSupport();
     OneOffEventCtrl* flags = gameCtrl != nullptr ? gameCtrl->OneOffEvents() : nullptr;
     if (flags == nullptr || !quickPlayGroup || flags->CheckEventTriggered(OneOffEventType::InitQuickPlayValue)) {
         return;
@@ -65,6 +71,26 @@ void PlayerSettingCtrl::UpdateOnFinishedLoading() {
     record.IsQuickPlayForCollect = quickPlayGroup() == 1;
     SetIsNeedSave(true);
     flags->TriggerEvent(OneOffEventType::InitQuickPlayValue, true);
+}
+
+void PlayerSettingCtrl::InitSupport() {
+    if (gameCtrl == nullptr || !PlatformManager::HasInstance()) {
+        return;
+    }
+    SupportUserDefineData data;
+    if (const AppServiceController* app = gameCtrl->AppService()) {
+        data.visitorId = app->GetVisitorId();
+        data.createTime = TimeUtil::GetDateTimeStringForGTA(app->FristInstallTime());
+        data.lastLoginTime = TimeUtil::GetDateTimeStringForGTA(app->LastOpenTime());
+    }
+    data.UDID = data.visitorId;
+    if (const PlayerInfoCtrl* info = gameCtrl->PlayerInfo()) {
+        data.level = info->GetPlayerLevel();
+    }
+    if (ShopCtrl* shop = gameCtrl->Shop()) {
+        data.Totallap = shop->GetTotalPayedMoney();
+    }
+    PlatformManager::Instance().InitSupport(data);
 }
 
 void PlayerSettingCtrl::StopMusic() {

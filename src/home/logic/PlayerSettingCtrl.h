@@ -54,6 +54,7 @@ public:
     /// The player's group of the quick-play test, asked once per install at the end of loading.
     void SetQuickPlayGroupSource(std::function<int()> source) { quickPlayGroup = std::move(source); }
 
+    /// Also starts the support chat with the player's record, so the settings window's chat row can open it.
     void UpdateOnFinishedLoading();
     void StopMusic();
     void InitMusic();
@@ -91,6 +92,7 @@ protected:
     void OnRecordLoaded() override;
 
 private:
+    void InitSupport();
     void Set(bool& field, bool value) {
         field = value;
         SetIsNeedSave(true);

@@ -1,5 +1,7 @@
 #include "home/views/HomeUI.h"
 
+#include "aquarium/views/FishingGuide.h"
+
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/DailyBonusCtrl.h"
@@ -7,13 +9,19 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "events/views/DailyWheelUI.h"
+#include "events/views/MiniGamePigUI.h"
+#include "events/views/PassUI.h"
 #include "framework/VelmoraEntry.h"
 #include "home/logic/StarBoxCtrl.h"
 #include "home/views/FlyCoinBar.h"
 #include "home/views/FlyExpBar.h"
 #include "home/views/FlyStarBar.h"
 #include "home/views/HomeEntrances.h"
+#include "home/views/HomeEventEntrances.h"
 #include "play/GameCtrl.h"
+#include "tools/logic/GuideCtrl.h"
+#include "ui/controller/GameViewController.h"
 #include "ui/data/HomeUIData.h"
 #include "ui/window/UIUtil.h"
 #include "utils/Debugger.h"
@@ -43,9 +51,17 @@ void HomeUI::ResetState() {
     willEnterLevel = false;
     restartOneByOne = false;
     isUnLockAllButtonOnNextFrame = false;
+    miniGamePigAniHasPlayed = false;
     if (newDealTip) {
         newDealTip->SetActive(false);
     }
+    if (HomeEventEntrances* events = EventEntrances()) {
+        events->ResetForOpening();
+    }
+}
+
+HomeEventEntrances* HomeUI::EventEntrances() const {
+    return GetNode().GetComponent<HomeEventEntrances>();
 }
 
 void HomeUI::BindButtons() {
@@ -68,6 +84,10 @@ void HomeUI::BindButtons() {
     if (activityLayer) {
         activityLayer->Init(this);
     }
+    if (HomeEventEntrances* events = EventEntrances()) {
+        events->Init(this, homeUIData ? homeUIData->gameCtrl : nullptr);
+    }
+    BindEventEntrances();
 }
 
 void HomeUI::BeforeOpen() {
@@ -141,8 +161,8 @@ void HomeUI::DoAndroidBack() {
 }
 
 void HomeUI::SetButtonsEnabled(bool enabled) {
-    for (const Handle<Button>& button :
-         {playButton, playerLevelBtn, settingBtn, tankButton, albumButton, fishingButton, freeCoinBtn}) {
+    for (const Handle<Button>& button : {playButton, playerLevelBtn, settingBtn, tankButton, albumButton, fishingButton,
+                                         freeCoinBtn, collectionButton}) {
         if (button) {
             button->interactable = enabled;
         }
@@ -156,6 +176,10 @@ void HomeUI::SetButtonsEnabled(bool enabled) {
     if (starBoxInHome && starBoxInHome->button) {
         starBoxInHome->button->interactable = enabled;
     }
+    if (HomeEventEntrances* events = EventEntrances()) {
+        events->SetButtonsEnabled(enabled);
+    }
+    SetEventEntrancesEnabled(enabled);
 }
 
 void HomeUI::LockAllButton() {
@@ -206,8 +230,27 @@ void HomeUI::Refresh() {
     if (starBoxInHome) {
         starBoxInHome->RefreshUI();
     }
+    RefreshCollectionRedPoint();
+    RefreshEventEntrances();
     if (flyCoinBar) {
         flyCoinBar->RefreshCount(false);
+    }
+    if (HomeEventEntrances* events = EventEntrances()) {
+        events->Refresh();
+    }
+}
+
+void HomeUI::RefreshCollectionRedPoint() {
+    if (collectionRedPoint) {
+        collectionRedPoint->SetActive(homeUIData && homeUIData->CheckRedPointInCollectionBtn &&
+                                      homeUIData->CheckRedPointInCollectionBtn());
+    }
+}
+
+void HomeUI::OnClickCollection() {
+    UIUtil::PlayClickSound();
+    if (homeUIData && homeUIData->OnCollectionClicked) {
+        homeUIData->OnCollectionClicked();
     }
 }
 
@@ -248,11 +291,15 @@ Routine HomeUI::PeriodicRefresh() {
         co_await Seconds(5);
         RefreshFreeCoin();
         RefreshDailyEntrances();
+        if (HomeEventEntrances* events = EventEntrances()) {
+            events->Refresh();
+        }
+        RefreshCollectionRedPoint();
     }
 }
 
 std::vector<std::string> HomeUI::ListEventInterests() {
-    return {"FishSceneSwitchReady", "FishSceneSwitchOver"};
+    return {"FishSceneSwitchReady", "FishSceneSwitchOver", "ui_home_flush_collection_red_poing"};
 }
 
 void HomeUI::HandleEvent(EventData& e) {
@@ -260,6 +307,8 @@ void HomeUI::HandleEvent(EventData& e) {
         blockOneByOneOnReveal = true;
     } else if (e.Name() == "FishSceneSwitchOver") {
         blockOneByOneOnReveal = false;
+    } else if (e.Name() == "ui_home_flush_collection_red_poing") {
+        RefreshCollectionRedPoint();
     }
 }
 
@@ -290,6 +339,10 @@ void HomeUI::OnClickSettings() {
 
 void HomeUI::OnClickTank() {
     UIUtil::PlayClickSound();
+    // The tank entry ends the tutorial step that points at it; the selection window shows the next one.
+    if (GuideCtrl& guide = GuideCtrl::Instance(); guide.CurrentEventType() == GuideEventType::ChangeTank) {
+        GameViewController::Instance().CloseGuide(guide.FinishGuideStep());
+    }
     if (homeUIData && homeUIData->OnTankClicked) {
         homeUIData->OnTankClicked();
     }
@@ -304,6 +357,7 @@ void HomeUI::OnClickAlbum() {
 
 void HomeUI::OnClickFishing() {
     UIUtil::PlayClickSound();
+    FinishFishingGuideStep(GuideEventType::EnterFishing, NewbieStep::guide_click_fishing_entrance);
     if (homeUIData && homeUIData->OnBallClicked) {
         homeUIData->OnBallClicked();
     }

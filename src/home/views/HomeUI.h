@@ -13,11 +13,15 @@ namespace Velmora {
 class Button;
 class DailyBonusEntranceUI;
 class DailyChallengeButton;
+class MiniGamePigBtn;
+class DailyWheelEntranceUI;
+class PassHomeUIBtnUI;
 class Label;
 class FlyCoinBar;
 class FlyExpBar;
 class FlyStarBar;
 class HomeUIActivityLayer;
+class HomeEventEntrances;
 class Node;
 class PlayerLevelRewardBtn;
 class StarBoxInHome;
@@ -47,6 +51,17 @@ public:
     bool TryFlyKeysInOneByOne();
     /// Opens the seven-day bonus by itself, once a day while a claim waits.
     bool TryShowDailyBonusInOneByOne();
+    // The mini-games' steps, run by the entrances beside this window (HomeEventEntrances).
+    bool TryProcessMiniGameRace();
+    bool TryProcessMiniGamePuzzle();
+    bool TryProcessMiniGameBingo();
+    // The timed events' entrances and steps (HomeUIEvents.cpp).
+    /// The piggy bank's step: opens its window on the 1st, 5th, 9th... addition, else drops the coins in on the
+    /// entrance and goes on 1.5 s later.
+    bool TryProcessMiniGamePig();
+    MiniGamePigBtn* PigEntrance() const { return pigEntrance.Get(); }
+    /// A new opening's queue state, as `InitExternalData` leaves it.
+    void ResetForTest() { ResetState(); }
     /// The window exists, is on top and no level is being entered.
     bool CanContinueWithOneByOne() const;
     /// Resumes the queue a frame later, or unlocks the buttons when it cannot go on.
@@ -78,6 +93,8 @@ public:
     Handle<Button> settingBtn;
     Handle<Button> tankButton;
     Handle<Button> albumButton;
+    Handle<Button> collectionButton;
+    Handle<Node> collectionRedPoint;
     Handle<Button> fishingButton;
     Handle<DailyChallengeButton> dailyChallengeBtn;
     Handle<DailyBonusEntranceUI> dailyBonusEntranceUI;
@@ -91,9 +108,14 @@ public:
     Handle<StarBoxInHome> starBoxInHome;
     /// The columns of event entrances; the left one sits lower while the star box shows.
     Handle<HomeUIActivityLayer> activityLayer;
+    // The timed events' entrances.
+    Handle<MiniGamePigBtn> pigEntrance;
+    Handle<DailyWheelEntranceUI> wheelEntrance;
+    Handle<PassHomeUIBtnUI> passButton;
     VELMORA_FIELDS(flyCoinBar, flyExpBar, flyStarBar, flyItemStartPoint, playButton, playerLevelBtn, settingBtn,
                    tankButton, albumButton, fishingButton, dailyChallengeBtn, freeCoinBtn, freeCoinPoint, newDealTip,
-                   dailyBonusEntranceUI, playerLevelRewardBtn, starBoxInHome, activityLayer)
+                   dailyBonusEntranceUI, playerLevelRewardBtn, starBoxInHome, activityLayer, collectionButton,
+                   collectionRedPoint, pigEntrance, wheelEntrance, passButton)
 
 private:
     void ResetState();
@@ -102,11 +124,17 @@ private:
     void RefreshFreeCoin();
     /// The daily challenge button and the daily bonus entrance: shown by their unlock levels.
     void RefreshDailyEntrances();
+    // The timed events' entrances (HomeUIEvents.cpp): bound with the other buttons, refreshed and locked with them.
+    void BindEventEntrances();
+    void RefreshEventEntrances();
+    void SetEventEntrancesEnabled(bool enabled);
+    void BindPassButton();
     /// The level bar's level and progress.
     void RefreshBars();
-    /// Every 5 s while open: the free-coin entrance.
+    /// Every 5 s while open: the free-coin entrance, the daily entrances and the collection's red point.
     Routine PeriodicRefresh();
     void SetButtonsEnabled(bool enabled);
+    HomeEventEntrances* EventEntrances() const;
     /// The queue's start after the opening animation.
     Routine OneByOneStart();
     bool TryOneByOne();
@@ -121,6 +149,8 @@ private:
     void OnClickFreeCoin();
     void OnClickCoinBar();
     void OnClickStarBox();
+    void OnClickCollection();
+    void RefreshCollectionRedPoint();
 
     std::shared_ptr<HomeUIData> homeUIData;
     bool isOneByOneProcessed = false;
@@ -128,12 +158,13 @@ private:
     bool blockOneByOneOnReveal = false;
     bool willEnterLevel = false;
     bool restartOneByOne = false;
+    bool miniGamePigAniHasPlayed = false;
     bool hasPreLoaded = false;
     bool isUnLockAllButtonOnNextFrame = false;
     RoutineHandle queueStart;
     RoutineHandle periodicRefresh;
     VELMORA_ACTIONS(OnClickPlay, OnClickPlayerLevel, OnClickSettings, OnClickTank, OnClickAlbum, OnClickFishing,
-                    OnClickDailyChallenge, OnClickFreeCoin)
+                    OnClickDailyChallenge, OnClickFreeCoin, OnClickCollection)
 };
 
 } // namespace Velmora

@@ -8,6 +8,7 @@
 #include "home/views/FlyItemType.h"
 #include "home/views/FlyStarBar.h"
 #include "home/views/HomeEntrances.h"
+#include "home/views/HomeEventEntrances.h"
 #include "home/views/HomeUI.h"
 #include "home/views/StarBoxWidget.h"
 #include "play/GameCtrl.h"
@@ -76,6 +77,21 @@ void HomeUI::AfterAllOneByOne() {
         newDealTip->SetActive(true);
     }
     UnLockAllButton();
+}
+
+bool HomeUI::TryProcessMiniGameRace() {
+    HomeEventEntrances* events = EventEntrances();
+    return events && events->TryProcessMiniGameRace();
+}
+
+bool HomeUI::TryProcessMiniGamePuzzle() {
+    HomeEventEntrances* events = EventEntrances();
+    return events && events->TryProcessMiniGamePuzzle();
+}
+
+bool HomeUI::TryProcessMiniGameBingo() {
+    HomeEventEntrances* events = EventEntrances();
+    return events && events->TryProcessMiniGameBingo();
 }
 
 bool HomeUI::TryShowDailyBonusInOneByOne() {
@@ -175,16 +191,6 @@ bool HomeUI::TryProcessCollectMission() {
                                }},
                               star);
     return true;
-}
-
-bool HomeUI::TryFlyKeysInOneByOne() {
-    // The keys go to the season pass's button, which this screen does not carry yet: they stay with the pass.
-    LevelRewardFromGame* reward = homeUIData ? homeUIData->RewardFromGame.get() : nullptr;
-    if (reward) {
-        reward->keys = 0;
-        reward->passStatus = 0;
-    }
-    return false;
 }
 
 } // namespace Velmora

@@ -161,14 +161,29 @@ void SettingUI::BindEvent() {
                                    ui->Show(GameViewConfigEnum::LocalizationSelectUI);
                                }
                            }});
-    Bind(btnPrivacy, {this, [this, record] {
-                          UIUtil::PlayClickSound();
-                          DelayCall(0.2f, {this, [record] {
-                                               if (record->OnClickPrivacy) {
-                                                   record->OnClickPrivacy();
-                                               }
-                                           }});
-                      }});
+    Delayed(btnPrivacy, &SettingUIData::OnClickPrivacy);
+    Delayed(btnStatistics, &SettingUIData::OnClickStatistics);
+    Delayed(btnHighScore, &SettingUIData::OnClickHighScore);
+    Delayed(btnContactUs, &SettingUIData::OnClickContactUs);
+    Bind(btnCmp, {this, [record] {
+                      UIUtil::PlayClickSound();
+                      if (record->OnClickCmp) {
+                          record->OnClickCmp();
+                      }
+                  }});
+    // The hidden button makes no sound: nothing on screen says it is there.
+    Bind(btnBackDoor, {this, [record] {
+                           if (record->OnClickBackdoor) {
+                               record->OnClickBackdoor();
+                           }
+                       }});
+    if (cmpRow) {
+        cmpRow->SetActive(record->ShowCmp);
+    }
+    // A link that could open nothing is not offered.
+    if (btnPrivacy) {
+        btnPrivacy->GetNode().SetActive(record->ShowPrivacy);
+    }
     if (quitRow) {
         quitRow->SetActive(record->ShowQuitGame);
     }
@@ -189,6 +204,18 @@ void SettingUI::Flip(const Action<>& action, const Callback<bool()>& getter, con
     }
     Tip(on ? tipOn : tipOff);
     UpdateAllButtonState();
+}
+
+void SettingUI::Delayed(const Handle<Button>& button, Action<> SettingUIData::*action) {
+    const std::shared_ptr<SettingUIData> record = uiData;
+    Bind(button, {this, [this, record, action] {
+                      UIUtil::PlayClickSound();
+                      DelayCall(0.2f, {this, [record, action] {
+                                           if (const Action<>& run = (*record).*action) {
+                                               run();
+                                           }
+                                       }});
+                  }});
 }
 
 void SettingUI::Tip(const char* key) {
@@ -234,10 +261,18 @@ void SettingUI::SetButtonClickAreaState(bool enabled) {
             item->SetButtonState(enabled);
         }
     }
-    for (const Handle<Button>& button : {btnClose, btnQuitGame, btnShowHelp, btnLocalization, btnPrivacy}) {
+    for (const Handle<Button>& button : {btnClose, btnQuitGame, btnShowHelp, btnLocalization, btnPrivacy, btnStatistics,
+                                         btnHighScore, btnContactUs, btnCmp, btnBackDoor}) {
         if (button) {
             button->interactable = enabled;
         }
+    }
+}
+
+void SettingUI::BeforeClose() {
+    UIWindowBase::BeforeClose();
+    if (GameViewController::HasInstance()) {
+        GameViewController::Instance().HideCommonTip();
     }
 }
 

@@ -26,13 +26,17 @@ public:
     void UpdateState(SettingToggleState state);
 };
 
-/// The settings window (24): six switches, the help pages, the language window, the privacy policy and the quit
-/// row, each going through the callbacks of its `SettingUIData`; the window holds no setting itself. A switch runs
+/// The settings window (24): six switches, the help pages, the language window, the statistics and the best scores,
+/// the support chat, the privacy policy, the ad consent form where the network asks for one, and the quit row, each
+/// going through the callbacks of its `SettingUIData`; the window holds no setting itself. A hidden button under the
+/// version counts taps towards the debug panel. A switch runs
 /// its action, reads the new state back through its getter and refreshes every switch.
 class SettingUI : public UIWindowBase {
 public:
     void InitExternalData(const std::any& data) override;
     void UIInit() override;
+    /// However it closes, the floating tip of a switch goes with it.
+    void BeforeClose() override;
     void CloseView() override;
     void LockAllButton() override;
     void UnLockAllButton() override;
@@ -44,12 +48,14 @@ public:
 
     Handle<SettingToggleButtonItem> toggleBtnSound, toggleBtnDrawOption, toggleBtnHandDirection, toggleBtnShowTimer,
         toggleBtnAutoHint, toggleBtnQuickPlayForCollect;
-    Handle<Button> btnClose, btnQuitGame, btnShowHelp, btnLocalization, btnPrivacy, touchAreaBtn;
-    Handle<Node> quitRow, drawRow;
+    Handle<Button> btnClose, btnQuitGame, btnShowHelp, btnLocalization, btnPrivacy, btnStatistics, btnHighScore,
+        btnContactUs, btnCmp, btnBackDoor, touchAreaBtn;
+    Handle<Node> quitRow, drawRow, cmpRow;
     Handle<Label> versionText, otaText;
     VELMORA_FIELDS(toggleBtnSound, toggleBtnDrawOption, toggleBtnHandDirection, toggleBtnShowTimer, toggleBtnAutoHint,
                    toggleBtnQuickPlayForCollect, btnClose, btnQuitGame, btnShowHelp, btnLocalization, btnPrivacy,
-                   touchAreaBtn, quitRow, drawRow, versionText, otaText)
+                   btnStatistics, btnHighScore, btnContactUs, btnCmp, btnBackDoor, touchAreaBtn, quitRow, drawRow,
+                   cmpRow, versionText, otaText)
 
 private:
     void BindEvent();
@@ -60,6 +66,8 @@ private:
     void Flip(const Action<>& action, const Callback<bool()>& getter, const char* eventName, const char* tipOn,
               const char* tipOff);
     void Tip(const char* key);
+    /// Runs a record action 0.2 s after the tap, as the links do, so the click is heard before a window covers it.
+    void Delayed(const Handle<Button>& button, Action<> SettingUIData::*action);
     std::vector<Handle<SettingToggleButtonItem>> Switches() const;
 
     std::shared_ptr<SettingUIData> uiData;

@@ -43,6 +43,7 @@ VELMORA_ENUM(NewbieStep, guide_first_init_log = 100, guide_open_gdpr = 200, guid
              guide_exchange_aquarium = 3700);
 
 VELMORA_ENUM(LevelBeginType, first_start = 1, common_start = 2);
+VELMORA_ENUM(RateUsCloseType, rate = 0, close = 1);
 VELMORA_ENUM(LevelEndType, back_home = 0, replay = 1, new_deal = 2, stuck_replay = 3, stuck_new_deal = 4,
              stuck_back_home = 5, success = 6);
 
@@ -188,6 +189,11 @@ public:
                              int interval);
     virtual void AdsRVTap(RVAdsSourceType, const std::string& /*unitId*/, const std::string& /*networkName*/) {}
     virtual void OnRvActionInSpecialPos(RvAdsSpecialPos position, RvAdsAction action);
+    // The rate prompt and the update notice report nowhere yet; their windows call these all the same.
+    virtual void RateUs(RateUsCloseType /*type*/, int /*starCount*/) {}
+    virtual void CloseUpgradeView() {}
+    virtual void LaterShowUpgradeView() {}
+    virtual void UpdateApplication() {}
     /// Wins without a video, for "interval"; 0 without the ad controller.
     int NoRvLevelCount() const;
 

@@ -132,6 +132,10 @@ void BackDoorCtrl::SetIsTreatAsTestDevice(bool value) {
     SetSaved(record.isTreatAsTestDevice, value);
 }
 
+void BackDoorCtrl::SetIsUseReleaseAdsKeyInDebug(bool value) {
+    SetSaved(record.isUseReleaseAdsKeyInDebug, value);
+}
+
 void BackDoorCtrl::SetGroupId(int groupId) {
     if (gameCtrl != nullptr && gameCtrl->ABTest() != nullptr) {
         gameCtrl->ABTest()->BD_SetDeviceGroupId(groupId);

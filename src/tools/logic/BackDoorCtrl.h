@@ -66,6 +66,8 @@ public:
     void SetIgnoreDeviceWhiteList(bool value);
     bool IsTreatAsTestDevice() const { return record.isTreatAsTestDevice; }
     void SetIsTreatAsTestDevice(bool value);
+    bool IsUseReleaseAdsKeyInDebug() const { return record.isUseReleaseAdsKeyInDebug; }
+    void SetIsUseReleaseAdsKeyInDebug(bool value);
 
     // Run-time flags.
     int forceSeed = 0;
@@ -76,6 +78,8 @@ public:
     bool isRapidRvInLevel = false;
     bool isRapidPuzzleInLevel = false;
     int adsRevenueTimes = 1;
+    bool skipRvAd = false;
+    bool skipInsertAd = false;
 
     // Commands.
     void SetGroupId(int groupId);

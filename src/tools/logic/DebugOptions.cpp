@@ -5,8 +5,15 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "aquarium/logic/AquariumController.h"
+#include "aquarium/logic/AquariumFishingController.h"
+#include "data/app/AppServiceController.h"
 #include "data/config/ABTestController.h"
 #include "data/config/BuildInfoMgr.h"
+#include "data/config/CommonConst.h"
+#include "data/config/FeatureConfigOtaMgr.h"
 #include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/core/Log.h"
@@ -21,6 +28,7 @@
 #include "framework/Components.h"
 #include "home/logic/BetProgressCtrl.h"
 #include "home/logic/PlayerInfoCtrl.h"
+#include "home/logic/PlayerSettingCtrl.h"
 #include "play/GameCtrl.h"
 #include "services/logic/AdsCtrl.h"
 #include "services/logic/ForceRvCtrl.h"
@@ -242,6 +250,22 @@ void DebugOptions::AddAdsAndLogs() {
         Add(ads, 50003, "IsTreatAsTestDevice", "当作测试设备(仅当设备加入广告测试列表时生效)", DebugOptionKind::Switch);
     testDevice.get = [door] { return door->IsTreatAsTestDevice() ? 1.0 : 0.0; };
     testDevice.set = [door](double v) { door->SetIsTreatAsTestDevice(v != 0); };
+    DebugOption& releaseKey =
+        Add(ads, 50002, "IsUseReleaseAdsKeyInDebug", "测试包中使用正式广告Key", DebugOptionKind::Switch);
+    releaseKey.get = [door] { return door->IsUseReleaseAdsKeyInDebug() ? 1.0 : 0.0; };
+    releaseKey.set = [door](double v) { door->SetIsUseReleaseAdsKeyInDebug(v != 0); };
+    DebugOption& skipRv = Add(ads, 50004, "SkipRewardVideo", "跳过激励视频", DebugOptionKind::Switch);
+    skipRv.get = [door] { return door->skipRvAd ? 1.0 : 0.0; };
+    skipRv.set = [door](double v) { door->skipRvAd = v != 0; };
+    DebugOption& skipInter = Add(ads, 50005, "SkipInterAds", "跳过插屏", DebugOptionKind::Switch);
+    skipInter.get = [door] { return door->skipInsertAd ? 1.0 : 0.0; };
+    skipInter.set = [door](double v) { door->skipInsertAd = v != 0; };
+    AddButton(ads, 50008, "OpenAdInspector", "启动广告检查器", [this] {
+        Debugger::LogD("OpenAdInspector");
+        if (onOpenAdInspector) {
+            onOpenAdInspector();
+        }
+    });
     DebugOption& banner = Add(ads, 50006, "IsBannerForceHide", "是否强制隐藏Banner", DebugOptionKind::OnOff);
     banner.get = [door] { return door->isBannerForceHide ? 1.0 : 0.0; };
     banner.set = [door](double v) { door->isBannerForceHide = v == 1; };
@@ -272,6 +296,11 @@ void DebugOptions::AddAdsAndLogs() {
         }
         return parts;
     };
+    AddButton(logging, 60007, "PrintOtaInfo", "打印OtaInfo", [] {
+        const FeatureOtaStateData ota = FeatureConfigOtaMgr::Instance().GetCurrentOtaStateData();
+        Debugger::LogWarning(Debugger::logTagDefault,
+                             fmt::format("otaVersionCode:{}, available:{}", ota.otaVerCode, ota.isClientSupport));
+    });
     AddButton(logging, 60002, "EnableLog", "开启以上类型log",
               [splitTags] { Debugger::SetLogEnable(splitTags(), true); });
     AddButton(logging, 60003, "DisableLog", "关闭以上类型log",
@@ -284,6 +313,18 @@ void DebugOptions::AddAdsAndLogs() {
 
 void DebugOptions::AddFishAndEvents() {
     AddInt("鱼相关", 10004, "FishToBuy", "选择鱼的id：", fishToBuy, 40000, 40713);
+    AddButton("鱼相关", 70005, "UnlockAFish", "解锁上面设定的鱼(40000代表所有鱼)", [this] {
+        if (AquariumController* aquarium = gameCtrl->Aquarium()) {
+            const int first = fishToBuy == 40000 ? 40001 : fishToBuy;
+            const int last = fishToBuy == 40000 ? 40100 : fishToBuy;
+            for (int id = first; id <= last; ++id) {
+                aquarium->UnlockAFish(id);
+            }
+        }
+        if (onTryHomeGuide) {
+            onTryHomeGuide();
+        }
+    });
     AddButton("鱼相关", 70006, "BuyFish", "为当前水族馆购买上面设定的鱼(40000代表所有解锁鱼)", [this] {
         const int first = fishToBuy == 40000 ? 40001 : fishToBuy;
         const int last = fishToBuy == 40000 ? 40101 : fishToBuy;
@@ -378,6 +419,11 @@ void DebugOptions::AddFishAndEvents() {
 }
 
 void DebugOptions::AddEventsOfHome() {
+    AddButton("星星赛相关", 0, "StarRankStartRound", "星星赛立即开始一轮", [this] {
+        if (StarRankCtrl* stars = gameCtrl->StarRank()) {
+            stars->ActivityStart();
+        }
+    });
     AddButton("星星赛相关", 1, "AddStarRankStar", "星星赛加一颗星：", [this] {
         if (StarRankCtrl* stars = gameCtrl->StarRank()) {
             stars->AddSelfStarNum(1);
@@ -438,6 +484,14 @@ void DebugOptions::AddSystem() {
             onShowFps(showFps);
         }
     };
+    DebugOption& waves = Add(misc, 90002, "ShowWaterWave", "是否计算并显示水波纹", DebugOptionKind::Switch);
+    waves.get = [this] { return showWaterWave ? 1.0 : 0.0; };
+    waves.set = [this](double v) {
+        showWaterWave = v != 0;
+        if (onShowWaterWave) {
+            onShowWaterWave(showWaterWave);
+        }
+    };
     AddButton(misc, 90003, "SetGreenBg", "设置纯色背景",
               [door] { door->isGreenBgForVideoRecord = !door->isGreenBgForVideoRecord; });
     AddButton(misc, 90004, "ClearAllMark", "清除所有事件发生标记", [door] { door->ClearAllMark(); });
@@ -449,6 +503,32 @@ void DebugOptions::AddSystem() {
     speed.set = [](double v) { Time::SetScale(static_cast<float>(v)); };
 
     const std::string system = "系统相关";
+    AddInt(system, 100001, "QualityLevel", "Quality质量控制", qualityLevel, 0, 0);
+    AddButton(system, 100005, "SendLowMemory", "发出内存警告", [] {
+        if (EventComponent* bus = GameMain::Event()) {
+            bus->Broadcast("app_low_memory");
+        }
+    });
+    DebugOption& language =
+        Add(system, 100012, "LocalizationType", "设置语言(en fr de es pt it jp kr)", DebugOptionKind::Number);
+    language.hasRange = true;
+    language.max = 7;
+    language.get = [this] {
+        return gameCtrl->PlayerSetting() != nullptr
+                   ? static_cast<double>(static_cast<int>(gameCtrl->PlayerSetting()->GetLocalizationType()))
+                   : 0.0;
+    };
+    language.set = [this](double v) {
+        PlayerSettingCtrl* settings = gameCtrl->PlayerSetting();
+        const auto chosen = static_cast<LocalizationType>(std::clamp(static_cast<int>(v), 0, 7));
+        if (settings == nullptr || settings->GetLocalizationType() == chosen) {
+            return;
+        }
+        settings->SetLocalizationType(chosen);
+        if (EventComponent* bus = GameMain::Event()) {
+            bus->Broadcast(std::string(MessageEventName::LOCALIZATION_EXCHNAGE));
+        }
+    };
     AddInt(system, 100002, "screenWidth", "设置分辨率宽", screenWidth, 0, 0);
     AddInt(system, 100003, "screenHeight", "设置分辨率高", screenHeight, 0, 0);
     AddButton(system, 100004, "SetResolution", "设置分辨率控制", [this] {
@@ -466,6 +546,26 @@ void DebugOptions::AddSystem() {
               [] { throw std::runtime_error("this is a test exception"); });
     AddButton(system, 100008, "ForceCrashAccessViolation", "crash AccessViolation", [] { std::raise(SIGSEGV); });
     AddButton(system, 100009, "ForceCrashAccessAbort", "crash Abort", [] { std::abort(); });
+    AddButton(system, 100010, "ForceCrashFatalError", "crash FatalError", [] { std::terminate(); });
+    AddButton(system, 100011, "ForceCrashPureVirtualFunction", "crash PureVirtualFunction",
+              [] { std::raise(SIGABRT); });
+
+    const std::string fishing = "钓鱼相关";
+    AddInt(fishing, 10000, "SlotsResult", "设置钓鱼下下次的结果：", slotsResult, 0, 0);
+    DebugOption& spin = Add(fishing, 120001, "SetSpinResult", "下下次钓鱼结果是否生效", DebugOptionKind::Switch);
+    spin.get = [this] {
+        return gameCtrl->Fishing() != nullptr && gameCtrl->Fishing()->DebugOptions_SetSpin() ? 1.0 : 0.0;
+    };
+    spin.set = [this](double v) {
+        if (AquariumFishingController* fishingCtrl = gameCtrl->Fishing()) {
+            fishingCtrl->DebugOptions_SpinReslut(slotsResult);
+            fishingCtrl->DebugOptions_SetSpin(v != 0);
+        }
+    };
+
+    DebugOption& user = Add("用户信息", 130001, "UserID", "userID", DebugOptionKind::Text);
+    user.getText = [this] { return gameCtrl->AppService() != nullptr ? gameCtrl->AppService()->UserID() : userId; };
+    user.setText = [this](const std::string& text) { userId = text; };
 }
 
 } // namespace Velmora

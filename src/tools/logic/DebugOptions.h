@@ -48,6 +48,11 @@ public:
     std::function<void(bool)> onShowFps;
     /// Told when the resolution button runs, with the width and height to apply.
     std::function<void(int, int)> onSetResolution;
+    /// The water ripples on or off, the ad service's own inspector, and the home screen's look at its guides after
+    /// fish were unlocked: the views supply these.
+    std::function<void(bool)> onShowWaterWave;
+    std::function<void()> onOpenAdInspector;
+    std::function<void()> onTryHomeGuide;
 
     // The values of its own, with their first values.
     int goldToAdd = 100000;
@@ -64,6 +69,8 @@ public:
     int qualityLevel = 0;
     int screenWidth = 750;
     int screenHeight = 1334;
+    int slotsResult = 0;
+    std::string userId;
 
 private:
     void AddCorePlay();

@@ -277,6 +277,13 @@ void GuideCtrl::MarkGuideStepFinishedByEventType(GuideEventType eventType) {
     }
 }
 
+void GuideCtrl::BD_FinishAllGuides() {
+    for (const GuideConfig& row : GuideConfigMgr::Instance().GetAllGuideConfigs()) {
+        StateOf(row.ID).state = kFinished;
+    }
+    SetIsNeedSave(true);
+}
+
 void GuideCtrl::BDResetGuideByEventType(GuideEventType eventType) {
     const std::vector<int> ids = GuideConfigMgr::Instance().GetStepIDsByEventType(Value(eventType));
     std::erase_if(record.stepStates, [&ids](const GuideStepStateData& each) {

@@ -103,6 +103,8 @@ public:
 
     void MarkGuideStepFinishedByEventType(GuideEventType eventType);
     void BDResetGuideByEventType(GuideEventType eventType);
+    /// Every step of the table stored as finished, as a player who has seen the whole tutorial; for testers.
+    void BD_FinishAllGuides();
 
     const GuideSaveData& GetRecord() const { return record; }
 

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@
 namespace Velmora {
 
 struct MiniGamePuzzleUIData;
+struct MiniGamePigUIData;
 
 class AdsCtrl;
 class AdsWindowHooks;
@@ -47,6 +49,14 @@ struct DailyChallengeUIData;
 struct CommonRewardItemData;
 
 struct BallRewardDialogUIData;
+struct FreeCoinsUIData;
+enum class IAPType : int;
+struct PromotionTimeLimitPackUIData;
+struct AquariumListItemData;
+struct AquariumsConfig;
+struct AquariumsRewardConfig;
+struct FishConfig;
+struct FishShopItemData;
 struct GuideStepData;
 struct HomeUIData;
 struct ShopItemData;
@@ -57,6 +67,14 @@ struct MainCompleteUIData;
 struct BaseGameUIData;
 struct DailyChallengeDayData;
 struct LevelDealGameLogData;
+struct CardDeckDetailUIData;
+struct CollectionInGameUIData;
+struct CollectionUIData;
+struct ConvertUIData;
+struct FishConfig;
+struct FishUnlockFishUIData;
+struct LuckyWheelConfig;
+struct RVLuckyWheelClaimUIData;
 // Window kit
 class GetUIData;
 class CommonItemMiddleUI;
@@ -127,6 +145,10 @@ public:
 
     /// The settings window, its switches bound to the player settings for the mode in play.
     void ShowSettingUI();
+    /// The ad network places the player where ads need consent first; false before the network has started.
+    bool MediationIsGDPR() const;
+    /// The network's consent form again, for a player who answered it once.
+    void LoadAndShowCmpFlow();
 
     // ---- Shop and purchases (GameViewControllerShop.cpp) ----
 
@@ -143,6 +165,33 @@ public:
     /// The failure tip: "Shop_Tip_Purchase_Failed" online, "Shop_No_Internet" offline.
     void PurchaseShopItemFailure(const ShopItemData& item);
     void AddItemByShopPurchase(const ShopItemData& item, bool asTemporary);
+    /// The store's answer as `PurchaseReactionOf` reads it: `granted` on a success, a tip on a failure, and `result`
+    /// told for every answer but a wait.
+    void RunPurchase(const ShopItemData& item, Action<bool> result, Action<const ShopItemData&> granted);
+    /// Books a purchase made outside the shop; the caller grants what it bought.
+    void PurchaseShopItemSuccessNoShop(const ShopItemData& item);
+    /// Restores the remove-ads purchase with a tip either way; `refresh` runs after a restore that came back.
+    void RestoreAction(Action<> refresh);
+    /// The restore behind the wait mask; a failure says so in a message.
+    void OnClickRestoreInShop();
+    /// The shop, or from `kNotEnoughCoinsWindowLevel` on the not-enough-coins notice that leads there.
+    void ShowNotEnoughCoinUI(int itemId);
+    static constexpr int kNotEnoughCoinsWindowLevel = 99999;
+    /// The remove-ads sale (57) over the shop's record.
+    void ShowRemoveAdsSaleUI();
+    /// The remove-ads offer (4), whose buy button buys it outside the shop.
+    void ShowRemoveAdsUI(bool withNoAdsTutor);
+    /// The time-limited pack (5) of a product; its purchase runs as in the shop, and the claim flies the coins.
+    void ShowPromotionTimeLimitPackUI(const ShopItemData& item, IAPType packType);
+    std::shared_ptr<PromotionTimeLimitPackUIData> MakePromotionTimeLimitPackUIData(const ShopItemData& item,
+                                                                                   IAPType packType);
+    /// The free-coins offer for a video, with the amount a video pays in a level.
+    void TryShowRVForFreeCoin(Action<> close);
+    void ShowFreeCoinsUI(int coins, RVAdsSourceType source, Action<> close);
+    /// Plays the offer's video; one watched to the end flies and pays the coins and closes the offer.
+    void ClickWatchAd(const std::shared_ptr<FreeCoinsUIData>& record);
+    /// Where coins from a video came from, for the analytics.
+    static ItemGotSourceType GetItemGotType(RVAdsSourceType source);
 
     // ---- Profile (GameViewControllerProfile.cpp) ----
 
@@ -205,6 +254,36 @@ public:
     static std::string ArrayToUrlValuePair(const std::vector<std::pair<std::string, std::string>>& pairs);
     void ShowNotificationNoticeUI();
     bool DailyRewardFinishTryShowShowNotificationNoticeUI() const { return false; }
+    /// How to turn notifications on in the system; as it closes the game's switch follows the system's.
+    void ShowNotificationTutorialUI();
+    /// The settings' notification switch: a switch turned on that the system refuses leads to the tutorial.
+    void MenuTrySetInGameNotificationState(bool enable);
+    /// Tells an open settings window to read its switches again.
+    void RefreshSettingUI();
+    // Messages with one OK button; the network error shows only while the network is down, and says so.
+    void ShowDailyChallengeMonthTip();
+    bool ShowNetError(Action<> close = nullptr);
+    void ShowSupportError();
+    void ShowSupportClaimed(const std::string& claimTime);
+    /// Asks before restoring the remove-ads purchase.
+    void ShowRestoreConfirm();
+    void ShowRestoreComplete();
+    void ShowRestoreFailed();
+    void ShowPurchaseFailed();
+    void ShowDailyPuzzleLocked();
+    void ShowScoreDescUI();
+    /// The notice that no video came (20); OK runs `okAction`.
+    void ShowRVFail(Action<> okAction);
+    /// The update notice with Later and Update; nothing in play asks for it yet.
+    void ShowUpdateNotice();
+    // The update notice's buttons: closed or put off, it waits for its next turn; each reports to the analytics.
+    void CloseUpdateNotice();
+    void LaterUpdateNotice();
+    void TryUpdate();
+
+    /// A message dialog of `viewID` with a title by key, the message as given and one OK button.
+    void ShowOkMessage(GameViewConfigEnum viewID, std::string_view titleKey, std::string content, bool withClose,
+                       Action<> close = nullptr);
 
     // ---- Ad waits, banner, guide and masks (GameViewControllerAds.cpp) ----
 
@@ -291,6 +370,18 @@ public:
     /// The claim record with the three flights bound to this controller.
     ClaimUIData MakeClaimUIData(ItemGotSourceType source, const std::vector<CommonRewardItemData>& rewards,
                                 Action<> claim);
+    /// LuckyWheelClaimUI (90): a wheel prize the opener granted; a watched video adds `Reward_ItemNum` x
+    /// (`Reward_Times` - 1) more, as a temporary balance. The source is accepted and not used.
+    void ShowLuckyWheelClaimUI(ItemGotSourceType source, const LuckyWheelConfig& config, bool hasRv,
+                               Action<bool> claim);
+    RVLuckyWheelClaimUIData MakeLuckyWheelClaimUIData(const LuckyWheelConfig& config, bool hasRv, Action<bool> claim);
+    /// FishUnlockClaimUI (12), which nothing in play calls: the fish newly unlocked, opened 1.2 s later while a
+    /// reward flight is on. Its claim flies the fish to the fish shop's place, announces "fish_unlock", pays the
+    /// fish's `UnlockCoinReward` coins with their flight and closes the window.
+    void ShowFishUnlockClaimUI(int fishId);
+    FishUnlockFishUIData MakeFishUnlockFishUIData(const FishConfig& fish);
+    /// ConvertUI (40): shuffles turned into coins; nothing in play builds its record.
+    ConvertUIData MakeConvertUIData(int fromCount, int toCount);
     /// Sends nothing; a hook for analytics of claims.
     void ClaimUIOpenLog(ItemGotSourceType /*source*/, const std::vector<CommonRewardItemData>& /*rewards*/) {}
     void ShowDailyTrophyUI(Action<int, int> /*click*/) {}
@@ -300,6 +391,10 @@ public:
 
     /// The seven-day bonus window (114), with the video that doubles a day's coins.
     void ShowDailyRewardUI();
+    /// Claims today's bonus once a day (a fish day through the video kind), commits what was pending and tells
+    /// "ui_daily_reward_fly_coin" and "..._diamond" the amounts; the window claims by itself, so nothing calls it yet.
+    void ClaimDailyReward(bool byVideo);
+    void FlyDailyRewardItem(const std::map<int, CommonRewardItemData>& rewards);
     /// The home queue's daily bonus step: opens the window by itself once a local day, while unlocked and a claim
     /// waits; true when it opened.
     bool TryAutoShowDailyRewardUI();
@@ -325,6 +420,32 @@ public:
     void ShowMiniGamePuzzleEndUI();
     /// Claims the picture's fish: asks the aquarium for room first, claims, and shows the fish only when granted.
     void ClaimMiniGamePuzzleFish(int fishId);
+    // The race and the star tournament (GameViewControllerRace.cpp, GameViewControllerStarRank.cpp).
+    /// The publicity window of a race that has just started; its play opens the race window.
+    void ShowMiniGameRaceEnableUI();
+    void ShowMiniGameRaceMainUI();
+    /// The home queue's tournament step: the end reward window when a round ended with the player's stars unpaid.
+    bool CheckShowRankListEndUI();
+    /// Opens the end reward window only while its reward can be paid.
+    void ShowRankListEndRewardUI();
+    /// Pays the end reward once: nothing when it was paid already.
+    void ClaimRankListReward();
+    /// The rank list (47), after settling or starting the round.
+    void ShowRankListCommon();
+    void ShowRankListStartUI();
+    void ShowRankListHTP();
+    // The piggy bank.
+    /// The piggy window's record: the bank's committed and cached coins, opened by a tap (`isAuto`, `isMax` false).
+    MiniGamePigUIData GetMiniGamePigUIData();
+    /// The piggy window (128) with that record.
+    void ShowMiniGamePigUI(const MiniGamePigUIData& record);
+    /// MiniGamePigRewardUI (129): the coins of a broken bank.
+    void ShowPigClaimUI(ItemGotSourceType source, const std::vector<CommonRewardItemData>& rewards, Action<> claim);
+    // The daily wheel and the season pass.
+    /// The wheel window (108); `onClose` runs as it closes.
+    void ShowDailyWheel(Action<> onClose);
+    /// The pass window (117) as its home button opens it.
+    void ShowPassDialog();
     /// The daily-challenge deal of that day; answers the day's deal number.
     DailyChallengeEnterLevel StartDailyChallenge(const DailyChallengeDayData& day);
     void FillBaseGameUIData(BaseGameUIData& record);
@@ -359,6 +480,64 @@ public:
     void ShowAlbumFaqUI();
     /// The window of one fish won; a record whose fish has no row opens nothing and runs its close callback.
     void ShowBallRewardDialog(const BallRewardDialogUIData& record);
+
+    // ---- Card cosmetics windows (GameViewControllerCollection.cpp) ----
+
+    /// The collection of decks, backs and win animations, from the home and level screens' collection buttons.
+    void ShowCollectionInGameUI();
+    CollectionInGameUIData MakeCollectionInGameUIData();
+    /// The three-tab collection (31), which nothing in play opens: faces, backs and backgrounds.
+    void ShowCollectionUI();
+    CollectionUIData MakeCollectionUIData();
+    CardDeckDetailUIData MakeCardDeckDetailUIData(int cardDeckId);
+    /// The 52 cards of one deck.
+    void ShowCardDeckDetailUI(int cardDeckId);
+    /// The red point of both collection buttons.
+    bool CheckRedPointInCollectionBtn() const;
+    // ---- Aquarium lists, fish sales and moves, the fish shop (GameViewControllerFishShop.cpp) ----
+
+    /// Home's tank button: the aquarium selection (104), which switches aquariums by itself.
+    void ClickShowAquaiumListUI();
+    void ShowAquariumListUI_New();
+    /// The first aquarium list (69), or its lock window (70) while more fish are needed.
+    void ShowAquariumListUI();
+    int GetLeftFishCountToUnlockAquariumList() const;
+    void ClickAquarium(std::shared_ptr<AquariumListItemData> item);
+    /// The fish of an aquarium, one entry a fish, by ascending id.
+    std::vector<const FishConfig*> GetFishList(const AquariumsConfig& aquarium) const;
+    void SwitchAquarium(std::shared_ptr<AquariumListItemData> target);
+    void ShowAquariumSwitchUI(const AquariumsConfig* old, std::shared_ptr<AquariumListItemData> target);
+    const AquariumsConfig* GetCurrentSelectedAquariumConfig() const;
+    void ShowConfirmSellFish(std::vector<const FishConfig*> fish, const AquariumsConfig* aquarium);
+    struct FishSalePrice {
+        int coins = 0;
+        int diamonds = 0;
+    };
+    /// Coin fish pay coins, diamond fish diamonds, other kinds nothing.
+    static FishSalePrice SalePriceOf(const std::vector<const FishConfig*>& fish);
+    /// Sells the fish at once: they leave the aquarium, the coins and diamonds land on the bars.
+    void OnConfirmSellFish(std::vector<const FishConfig*> fish, const AquariumsConfig* aquarium, Node* coinStart,
+                           Node* diamondStart);
+    void AfterCloseConfirmSellFish(int coins, int diamonds);
+    void ShowConfirmMoveFish(std::vector<const FishConfig*> fish, const AquariumsConfig* aquarium);
+    void OnMoveFishToBag(std::vector<const FishConfig*> fish, const AquariumsConfig* aquarium);
+    void OnFishDropInScene(int fishId);
+    void ShowFishShopUI();
+    void ClickFish(std::shared_ptr<FishShopItemData> fish);
+    /// Places a bag copy for free, or pays and grants the fish; false when the aquarium cannot take it.
+    bool OnBuyFishClick(const FishShopItemData& fish);
+    void OnCancelBuyFishClick();
+    bool CheckSecondunlockFishTipped() const;
+    void AfterSecondUnlockFishTipped();
+    void ShowDiamondFishDesUI();
+    void ShowDiamonFishUnlockUI();
+    void ClaimFishByDailyReward(int fishId);
+    /// Starts the guide due on the home (8), fishing (121) or bingo (124) screen: its first step, the block layer,
+    /// and, unless only checking, the overlay after the guide's delay. False for any other window or no event.
+    bool TryShowGuideUI(GameViewConfigEnum viewID, bool onlyCheckTrigger, GuideEventType target = GuideEventType::None);
+    /// The album's reward window (102) for one box.
+    void ShowAlbumRewardDialog(const AquariumsRewardConfig* box, Action<> closeAction);
+    void ShowAlbumDecoDetailDialog(int decoId);
 
     // ---- Window wrappers: the only way the openers reach the window manager ----
 

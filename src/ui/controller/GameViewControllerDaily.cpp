@@ -1,12 +1,17 @@
+#include "aquarium/logic/AquariumController.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/DailyBonusCtrl.h"
+#include "economy/logic/PlayerPropertyCtrl.h"
 #include "economy/views/DailyBonusDialog.h"
 #include "economy/views/DailyChallengeUI.h"
 #include "engine/core/Clock.h"
 #include "home/views/FlyItemType.h"
 #include "play/GameCtrl.h"
+#include "services/logic/GameLogController.h"
 #include "services/logic/PlatformManager.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/window/UIUtil.h"
+#include "utils/Debugger.h"
 
 namespace Velmora {
 
@@ -29,11 +34,54 @@ DailyBonusDialogData GameViewController::MakeDailyBonusDialogData() {
                            FlyCoins(start, nullptr, amount, std::move(finish), 0, FlyItemType::Fly_Coin, multiples);
                        }};
     record.flyDiamonds = {this, [this](Node* start, int amount) { FlyDiamond(start, nullptr, amount, nullptr, 0); }};
+    record.isHaveFish = {this, [this](int fishId) {
+                             const AquariumController* store = gameCtrl ? gameCtrl->Aquarium() : nullptr;
+                             return store && store->IsHaveFish(fishId);
+                         }};
     return record;
 }
 
 void GameViewController::ShowDailyRewardUI() {
+    Debugger::LogD("show daily reward");
     ShowView(GameViewConfigEnum::DailyBonusDialog, MakeDailyBonusDialogData());
+    if (gameCtrl) {
+        gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_daily_reward_open);
+        gameCtrl->LogController().OnRvActionInSpecialPos(RvAdsSpecialPos::daily_rewards, RvAdsAction::open);
+    }
+}
+
+void GameViewController::ClaimDailyReward(bool byVideo) {
+    DailyBonusCtrl* bonus = gameCtrl ? gameCtrl->DailyBonus() : nullptr;
+    if (!bonus || bonus->TodayClaimState() == DailyBonusClaimProgress::Both) {
+        return;
+    }
+    // A fish day grants its fish through the video kind of claim, and flies nothing.
+    if (const DailyRewardConfig* today = bonus->TodayConfig(); today && today->FishID != 0) {
+        bonus->ClaimToday(true);
+        return;
+    }
+    if (PlayerPropertyCtrl* property = gameCtrl->PlayerProperty()) {
+        property->CleanTempPropertyDic(CleanPropertyCacheType::normal);
+    }
+    GameLogController& log = gameCtrl->LogController();
+    if (byVideo) {
+        log.OnRvActionInSpecialPos(RvAdsSpecialPos::daily_rewards, RvAdsAction::watch);
+        FlyDailyRewardItem(bonus->ClaimToday(true));
+        log.OnRvActionInSpecialPos(RvAdsSpecialPos::daily_rewards, RvAdsAction::reward);
+    } else {
+        FlyDailyRewardItem(bonus->ClaimToday(false));
+    }
+    log.LogNewbieStep(NewbieStep::guide_daily_reward_claim);
+}
+
+void GameViewController::FlyDailyRewardItem(const std::map<int, CommonRewardItemData>& rewards) {
+    for (const auto& [id, reward] : rewards) {
+        if (id == ItemHelper::Diamond) {
+            UIUtil::Broadcast("ui_daily_reward_fly_diamond", reward.Count);
+        } else if (id == ItemHelper::Coin) {
+            UIUtil::Broadcast("ui_daily_reward_fly_coin", reward.Count);
+        }
+    }
 }
 
 bool GameViewController::TryAutoShowDailyRewardUI() {

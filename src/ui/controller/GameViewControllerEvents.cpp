@@ -8,6 +8,7 @@
 #include "play/GameCtrl.h"
 #include "tools/logic/GuideCtrl.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/data/BallRewardDialogUIData.h"
 #include "ui/data/MiniGamePuzzleUIData.h"
 #include "ui/window/TvUIMgr.h"
 
@@ -73,11 +74,19 @@ void GameViewController::ClaimMiniGamePuzzleFish(int fishId) {
         return;
     }
     SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_dailybonus_got_fish);
-    if (drop) {
-        if (IEventManager* events = VelmoraEntry::GetModule<IEventManager>()) {
-            events->Bus().Broadcast("fish_buy_new", std::any(fishId));
-        }
-    }
+    // The fish shows in its window; it drops into the aquarium when the window closes, if it had room.
+    BallRewardDialogUIData record;
+    record.fishId = fishId;
+    record.fromDailyBonus = true;
+    record.onCloseCallback = {this, [fishId, drop] {
+                                  if (!drop) {
+                                      return;
+                                  }
+                                  if (IEventManager* events = VelmoraEntry::GetModule<IEventManager>()) {
+                                      events->Bus().Broadcast("fish_buy_new", std::any(fishId));
+                                  }
+                              }};
+    ShowBallRewardDialog(record);
 }
 
 void GameViewController::ShowMiniGamePuzzleEndUI() {

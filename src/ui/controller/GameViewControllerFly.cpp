@@ -394,7 +394,7 @@ void GameViewController::FlyFish(Node* start, int /*targetKind*/, int fishId, Ac
 
 Node* GameViewController::GetCollectionPageTransform() const {
     UIWindowBase* home = HomeWindow();
-    return home ? home->GetNode().FindDescendant("collectBtn") : nullptr;
+    return home ? home->GetNode().FindDescendant("LeftSide/Collection") : nullptr;
 }
 
 } // namespace Velmora

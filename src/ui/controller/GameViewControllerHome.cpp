@@ -52,6 +52,9 @@ std::shared_ptr<HomeUIData> GameViewController::MakeHomeUIData(bool isFromLaunch
     record->ShowSettingUI = {this, &GameViewController::ShowSettingUI};
     record->OnClickCoinBar = {this, [this] { ShowShopUI(); }};
     record->OnAlbumClicked = {this, &GameViewController::ShowAlbumMainDialog};
+    record->OnCollectionClicked = {this, &GameViewController::ShowCollectionInGameUI};
+    record->CheckRedPointInCollectionBtn = {this, [this] { return CheckRedPointInCollectionBtn(); }};
+    record->OnTankClicked = {this, &GameViewController::ClickShowAquaiumListUI};
     record->onClickPlayerLevelBar = {this, [this] { ShowPlayerLevelRewardUI(false); }};
     record->JustPassLevelViewRefresed = {this, [this] {
                                              if (PlayerInfoCtrl* info = gameCtrl ? gameCtrl->PlayerInfo() : nullptr) {
@@ -131,7 +134,21 @@ bool GameViewController::HomeUIOneByOne() {
     if (home->TryProcessCollectMission() || home->TryFlyKeysInOneByOne()) {
         return true;
     }
+    if (TryShowGuideUI(GameViewConfigEnum::HomeUI, false)) {
+        home->UnLockAllButton();
+        if (gameCtrl) {
+            gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
+        }
+        return true;
+    }
     if (home->TryShowDailyBonusInOneByOne()) {
+        if (gameCtrl) {
+            gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
+        }
+        return true;
+    }
+    // The star tournament's end reward comes before the rating prompt.
+    if (CheckShowRankListEndUI()) {
         if (gameCtrl) {
             gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
         }
@@ -141,6 +158,20 @@ bool GameViewController::HomeUIOneByOne() {
         if (gameCtrl) {
             gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
         }
+        return true;
+    }
+    // The mini-games, in the order race, puzzle, bingo; the race's step returns at once.
+    if (home->TryProcessMiniGameRace()) {
+        return true;
+    }
+    if (home->TryProcessMiniGamePuzzle() || home->TryProcessMiniGameBingo()) {
+        if (gameCtrl) {
+            gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
+        }
+        return true;
+    }
+    // The timed events, in their order.
+    if (home->TryProcessMiniGamePig()) {
         return true;
     }
     if (gameCtrl) {

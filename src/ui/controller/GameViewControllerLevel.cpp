@@ -92,6 +92,8 @@ void GameViewController::FillBaseGameUIData(BaseGameUIData& record) {
             ShowNewGameStuckUI(level, log, std::move(useItem), false);
         }};
     record.OnClickSetting = {this, &GameViewController::ShowSettingUI};
+    record.OnClickCollection = {this, &GameViewController::ShowCollectionInGameUI};
+    record.CheckRedPointInCollectionBtn = {this, [this] { return CheckRedPointInCollectionBtn(); }};
     const auto showResult = [this](auto result) { ShowLevelCompleteUI(std::move(result)); };
     record.ShowMainCompleteUI = {this, showResult};
     record.ShowDailyCompleteUI = {this, showResult};

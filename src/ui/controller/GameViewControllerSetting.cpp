@@ -1,9 +1,13 @@
 // The settings window's opener: every switch bound to the player settings.
+#include "data/config/FeatureConfigMgr.h"
 #include "data/config/FeatureConfigOtaMgr.h"
 #include "data/config/TextConfigManager.h"
 #include "home/logic/PlayerSettingCtrl.h"
 #include "home/views/CommonTipMgr.h"
 #include "play/GameCtrl.h"
+#include "services/logic/AdsCtrl.h"
+#include "services/logic/PlatformManager.h"
+#include "tools/views/debug/DebugPanel.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/SettingUIData.h"
 
@@ -19,6 +23,11 @@ void GameViewController::ShowSettingUI() {
     record->isTutorialLevel = mode == SolitaireMode::Main && gameCtrl && gameCtrl->MainMaxLevel() == 1;
     // The desktop quits like a phone that has a back key.
     record->ShowQuitGame = mode == SolitaireMode::None;
+    record->VersionInfo = FeatureConfigMgr::GetValueByKey<std::string>(
+        PlatformManager::GetSDKType() == DistChannel::Apple ? FeatureConfigEnum::AppConfig_VersionApple
+                                                            : FeatureConfigEnum::AppConfig_VersionGoogle);
+    record->ShowCmp = MediationIsGDPR();
+    record->ShowPrivacy = gameCtrl && IsWebAddress(gameCtrl->GetPrivateUrl());
     const FeatureOtaStateData ota = FeatureConfigOtaMgr::Instance().GetCurrentOtaStateData();
     record->otaVerCode = ota.otaVerCode;
     record->otaIsClientSupport = ota.isClientSupport;
@@ -73,6 +82,15 @@ void GameViewController::ShowSettingUI() {
                                       OpenWebAddress(gameCtrl->GetPrivateUrl());
                                   }
                               }};
+    record->OnClickStatistics = {this, &GameViewController::ShowPersonalCenterUI};
+    record->OnClickHighScore = {this, &GameViewController::ShowHighScoreRankUI};
+    record->OnClickContactUs = {this, [] {
+                                    if (PlatformManager::HasInstance()) {
+                                        PlatformManager::Instance().ShowConversation();
+                                    }
+                                }};
+    record->OnClickCmp = {this, &GameViewController::LoadAndShowCmpFlow};
+    record->OnClickBackdoor = {this, [this] { DebugPanel::OnHiddenButtonTap(gameCtrl); }};
     record->OnClickQuit = {this, &GameViewController::ShowQuitGame};
     record->onClickHeadIcon = {this, &GameViewController::ShowEditPlayerInfoUI};
     record->ShowTip = {this, [](std::string text) {
@@ -81,6 +99,17 @@ void GameViewController::ShowSettingUI() {
                            }
                        }};
     ShowView(GameViewConfigEnum::SettingUI, std::move(record));
+}
+
+bool GameViewController::MediationIsGDPR() const {
+    const AdsCtrl* ads = Ads();
+    return ads && ads->MediationIsGDPR();
+}
+
+void GameViewController::LoadAndShowCmpFlow() {
+    if (AdsCtrl* ads = Ads()) {
+        ads->LoadAndShowCmpFlow();
+    }
 }
 
 } // namespace Velmora

@@ -1,12 +1,18 @@
 // The shop's openers and the purchase entry: the shop window's taps and purchases made elsewhere reach the store
 // through the shop controller and come back here to be booked, granted and shown.
+#include <algorithm>
+
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "economy/logic/ShopCtrl.h"
 #include "play/GameCtrl.h"
+#include "services/logic/AdsCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "services/logic/PlatformManager.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/data/FreeCoinsUIData.h"
+#include "ui/data/MessageDialogUIData.h"
+#include "ui/data/PromotionUIData.h"
 #include "ui/data/ShopUIData.h"
 #include "utils/Debugger.h"
 
@@ -16,6 +22,15 @@ namespace {
 
 std::string Text(std::string_view key) {
     return TextConfigManager::Instance().GetText(key);
+}
+
+/// The remove-ads product as offered now; the offered lists are rebuilt first, since only the shop's opening does.
+std::optional<ShopItemData> OfferedNoAdsItem(ShopCtrl* shop) {
+    if (!shop) {
+        return std::nullopt;
+    }
+    shop->GetAllShopItemData();
+    return shop->GetNoAdsItem();
 }
 
 } // namespace
@@ -52,32 +67,43 @@ ShopUIData GameViewController::GetShopUIData() {
 
 void GameViewController::StartPurchase(const ShopItemData& item, Action<bool> result,
                                        Action<const ShopItemData&> close) {
+    RunPurchase(item, std::move(result),
+                {this, [this, close](const ShopItemData& bought) { PurchaseShopItemSuccess(bought, close); }});
+}
+
+void GameViewController::StartPurchaseNoShop(const ShopItemData& item, Action<bool> result) {
+    // Nothing is granted here: the caller grants on true.
+    RunPurchase(item, std::move(result), {this, &GameViewController::PurchaseShopItemSuccessNoShop});
+}
+
+void GameViewController::RunPurchase(const ShopItemData& item, Action<bool> result,
+                                     Action<const ShopItemData&> granted) {
     HideCommonTip();
+    const auto tell = [result](bool success) {
+        if (result) {
+            result(success);
+        }
+    };
     ShopCtrl* shop = gameCtrl ? gameCtrl->Shop() : nullptr;
     if (!shop) {
-        result(false);
+        tell(false);
         return;
     }
-    shop->Purchase(item, [this, result, close](const ShopItemData& bought, SDKPurchaseResult outcome) {
-        switch (outcome) {
-        case SDKPurchaseResult::ePurchaseResult_Success:
-        case SDKPurchaseResult::ePurchaseResult_RestoreSuccess:
-            PurchaseShopItemSuccess(bought, close);
-            result(true);
+    shop->Purchase(item, [this, tell, granted](const ShopItemData& bought, SDKPurchaseResult outcome) {
+        switch (PurchaseReactionOf(outcome)) {
+        case PurchaseReaction::Grant:
+            granted(bought);
+            tell(true);
             break;
-        case SDKPurchaseResult::ePurchaseResult_Purching: break;
-        case SDKPurchaseResult::ePurchaseResult_UserCancelled: result(false); break;
-        case SDKPurchaseResult::ePurchaseResult_Failure:
-        case SDKPurchaseResult::ePurchaseResult_InitFail:
-        case SDKPurchaseResult::ePurchaseResult_RestoreFailure:
-        case SDKPurchaseResult::ePurchaseResult_UnavailableProduct:
-        case SDKPurchaseResult::ePurchaseResult_Error:
+        case PurchaseReaction::Wait: break;
+        case PurchaseReaction::Cancelled: tell(false); break;
+        case PurchaseReaction::Failed:
             PurchaseShopItemFailure(bought);
-            result(false);
+            tell(false);
             break;
-        default:
+        case PurchaseReaction::Unknown:
             ShowCommonTip(Text("Shop_Tip_Purchase_Failed"));
-            result(false);
+            tell(false);
             break;
         }
     });
@@ -86,8 +112,78 @@ void GameViewController::StartPurchase(const ShopItemData& item, Action<bool> re
     }
 }
 
-void GameViewController::StartPurchaseNoShop(const ShopItemData& item, Action<bool> result) {
-    StartPurchase(item, std::move(result), nullptr);
+void GameViewController::PurchaseShopItemSuccessNoShop(const ShopItemData& item) {
+    HideCommonTip();
+    if (ShopCtrl* shop = gameCtrl ? gameCtrl->Shop() : nullptr) {
+        shop->PurchaseShopItemSuccess(item);
+    }
+}
+
+void GameViewController::RestoreAction(Action<> refresh) {
+    HideCommonTip();
+    ShopCtrl* shop = gameCtrl ? gameCtrl->Shop() : nullptr;
+    const std::optional<ShopItemData> noAds = OfferedNoAdsItem(shop);
+    if (!noAds) {
+        ShowCommonTip(Text("Tip_iap_restore_fail"));
+        return;
+    }
+    shop->Restore(*noAds, [this, refresh](const ShopItemData& restored, SDKPurchaseResult outcome) {
+        switch (outcome) {
+        case SDKPurchaseResult::ePurchaseResult_Success:
+        case SDKPurchaseResult::ePurchaseResult_RestoreSuccess:
+            if (ShopCtrl* owner = gameCtrl ? gameCtrl->Shop() : nullptr) {
+                owner->PurchaseShopItemSuccess(restored);
+            }
+            if (refresh) {
+                refresh();
+            }
+            ShowCommonTip(Text("Tip_iap_restore_success"));
+            break;
+        case SDKPurchaseResult::ePurchaseResult_Purching:
+        case SDKPurchaseResult::ePurchaseResult_UserCancelled: break;
+        default: ShowCommonTip(Text("Tip_iap_restore_fail")); break;
+        }
+    });
+}
+
+void GameViewController::OnClickRestoreInShop() {
+    ShowRestoreMask();
+    ShopCtrl* shop = gameCtrl ? gameCtrl->Shop() : nullptr;
+    const std::optional<ShopItemData> noAds = OfferedNoAdsItem(shop);
+    if (!noAds) {
+        CloseWaitUI();
+        ShowRestoreFailed();
+        return;
+    }
+    shop->Restore(*noAds, [this](const ShopItemData&, SDKPurchaseResult outcome) {
+        Debugger::LogDWarning("Restore result: " + std::string(EnumName(outcome)));
+        if (outcome != SDKPurchaseResult::ePurchaseResult_Success &&
+            outcome != SDKPurchaseResult::ePurchaseResult_RestoreSuccess) {
+            ShowRestoreFailed();
+        }
+        if (PlayerPropertyCtrl* property = gameCtrl ? gameCtrl->PlayerProperty() : nullptr) {
+            property->CleanTempPropertyDic(CleanPropertyCacheType::normal);
+        }
+        CloseWaitUI();
+    });
+}
+
+void GameViewController::ShowNotEnoughCoinUI(int /*itemId*/) {
+    if (gameCtrl && gameCtrl->MainMaxLevel() < kNotEnoughCoinsWindowLevel) {
+        ShowShopUI();
+        return;
+    }
+    const TextConfigManager& texts = TextConfigManager::Instance();
+    MessageDialogUIData record;
+    record.TitleInfo = texts.GetText("NotEnoughCoins_Title");
+    record.ContentInfo = texts.GetText("NotEnoughCoins_Content");
+    // The button closes the notice, then the shop opens.
+    record.ButtonInfo.push_back({texts.GetText("NotEnoughCoins_Shop_Button"), {this, [this] { ShowShopUI(); }}});
+    ShowView(GameViewConfigEnum::NotEnoughCoinsUI, std::move(record));
+}
+
+void GameViewController::ShowRemoveAdsSaleUI() {
+    ShowView(GameViewConfigEnum::ShopSaleUI, std::make_shared<ShopUIData>(GetShopUIData()));
 }
 
 void GameViewController::PurchaseShopItemSuccess(const ShopItemData& item, Action<const ShopItemData&> close) {
@@ -95,6 +191,10 @@ void GameViewController::PurchaseShopItemSuccess(const ShopItemData& item, Actio
         shop->PurchaseShopItemSuccess(item);
     }
     AddItemByShopPurchase(item, true);
+    if (item.items.empty()) {
+        // A product that pays through its own window (the piggy bank) has no reward list to show.
+        return;
+    }
     auto record = std::make_shared<ShopRewardUIData>();
     record->rewards = item.items;
     record->claimClickCallback = {this, [close, item] { close(item); }};
@@ -113,6 +213,93 @@ void GameViewController::AddItemByShopPurchase(const ShopItemData& item, bool as
     for (const CommonRewardItemData& reward : item.items) {
         property->AddItem(reward.ID, reward.Count, ItemGotSourceType::iap, asTemporary);
     }
+}
+
+void GameViewController::ShowRemoveAdsUI(bool withNoAdsTutor) {
+    ShopCtrl* shop = gameCtrl ? gameCtrl->Shop() : nullptr;
+    auto record = std::make_shared<RemoveAdsUIData>();
+    record->shopItemData = OfferedNoAdsItem(shop);
+    record->withNoAdsTutor = withNoAdsTutor;
+    if (record->shopItemData) {
+        record->OnPurchaseAction = {this, [this, item = *record->shopItemData](Action<bool> result) {
+                                        ShopItemData bought = item;
+                                        bought.position = "remove_ads";
+                                        StartPurchaseNoShop(bought, std::move(result));
+                                    }};
+    }
+    ShowView(GameViewConfigEnum::RemoveAdsUI, record);
+}
+
+void GameViewController::TryShowRVForFreeCoin(Action<> close) {
+    const AdsCtrl* ads = Ads();
+    ShowFreeCoinsUI(ads ? ads->GetRewardVideoCoin() : 0, RVAdsSourceType::rv_ingame, std::move(close));
+}
+
+void GameViewController::ShowFreeCoinsUI(int coins, RVAdsSourceType source, Action<> close) {
+    auto record = std::make_shared<FreeCoinsUIData>();
+    record->CoinCount = coins;
+    record->sourceType = source;
+    record->closeViewAction = std::move(close);
+    record->clickWatchAd = {this, &GameViewController::ClickWatchAd};
+    record->FlyCoinAction = {
+        this, [this](Node* start, int amount, Action<> landed) { FlyCoins(start, amount, std::move(landed)); }};
+    ShowView(GameViewConfigEnum::FreeCoinsUI, record);
+}
+
+void GameViewController::ClickWatchAd(const std::shared_ptr<FreeCoinsUIData>& record) {
+    if (!record) {
+        return;
+    }
+    ShowRewardVideoAd(record->sourceType,
+                      {this, [this, record](RewardVideoStatus status) {
+                           if (status != RewardVideoStatus::Successful) {
+                               return;
+                           }
+                           if (gameCtrl) {
+                               gameCtrl->LogController().CreateRandomSourceId();
+                           }
+                           // Granted first as temporary coins, which the flight commits as it lands.
+                           if (PlayerPropertyCtrl* property = gameCtrl ? gameCtrl->PlayerProperty() : nullptr) {
+                               property->AddItem(ItemHelper::Coin, record->CoinCount,
+                                                 GetItemGotType(record->sourceType), true);
+                           }
+                           if (record->FlyCoinAction && record->flyCoinTransform) {
+                               record->FlyCoinAction(record->flyCoinTransform.Get(), record->CoinCount, nullptr);
+                           } else if (PlayerPropertyCtrl* property = gameCtrl ? gameCtrl->PlayerProperty() : nullptr) {
+                               property->CleanTempPropertyDic(CleanPropertyCacheType::normal);
+                           }
+                           CloseView(GameViewConfigEnum::FreeCoinsUI);
+                       }});
+}
+
+ItemGotSourceType GameViewController::GetItemGotType(RVAdsSourceType source) {
+    return source == RVAdsSourceType::rv_ingame ? ItemGotSourceType::game_rv : ItemGotSourceType::exitshop_rv;
+}
+
+void GameViewController::ShowPromotionTimeLimitPackUI(const ShopItemData& item, IAPType packType) {
+    ShowView(GameViewConfigEnum::PromotionTimeLimePackUI, MakePromotionTimeLimitPackUIData(item, packType));
+}
+
+std::shared_ptr<PromotionTimeLimitPackUIData>
+GameViewController::MakePromotionTimeLimitPackUIData(const ShopItemData& item, IAPType packType) {
+    auto record = std::make_shared<PromotionTimeLimitPackUIData>();
+    record->timeLimitData = item;
+    // Only the starter pack has a look of its own; every other kind shows as the double pack.
+    record->packType = packType == IAPType::DoublePackage ? IAPType::DoublePackage : IAPType::Starter;
+    record->OnPurchaseAction = {
+        this, [this, item](std::string key, PurchaseLocationType location, Action<bool, std::string> result) {
+            ShopItemData bought = item;
+            bought.position = std::string(EnumName(location));
+            StartPurchase(bought, {this, [result, key](bool success) { result ? result(success, key) : void(); }},
+                          // The reward window's claim flies the coins, which commits what the purchase granted.
+                          {this, [this](const ShopItemData& granted) {
+                               const auto coin = std::find_if(
+                                   granted.items.begin(), granted.items.end(),
+                                   [](const CommonRewardItemData& reward) { return reward.ID == ItemHelper::Coin; });
+                               FlyCoins(nullptr, coin == granted.items.end() ? 0 : coin->Count, nullptr);
+                           }});
+        }};
+    return record;
 }
 
 } // namespace Velmora

@@ -7,6 +7,7 @@
 #include "data/config/TextConfigManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "home/logic/UserSystemSettingsCtrl.h"
 #include "home/views/CommonTipMgr.h"
 #include "play/GameCtrl.h"
 #include "play/PreloadCtrl.h"
@@ -14,9 +15,11 @@
 #include "services/logic/OutsideServices.h"
 #include "services/logic/PlatformManager.h"
 #include "services/logic/UrlOpener.h"
+#include "tools/views/update/UpdateNoticeUIData.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/StartupUIData.h"
+#include "ui/window/UIUtil.h"
 
 namespace Velmora {
 
@@ -139,8 +142,16 @@ void GameViewController::ShowRateUs() {
         default: break;
         }
         OpenWebAddress(url);
+        if (GameCtrl* logic = GameCtrl::Instance()) {
+            logic->LogController().RateUs(RateUsCloseType::rate, 0);
+        }
     };
-    ShowRateUsByMessageUI(rate, nullptr);
+    const Action<> close = [] {
+        if (GameCtrl* logic = GameCtrl::Instance()) {
+            logic->LogController().RateUs(RateUsCloseType::close, 0);
+        }
+    };
+    ShowRateUsByMessageUI(rate, close);
 }
 
 void GameViewController::ShowRateUsByMessageUI(Action<> rateAction, Action<> closeAction) {
@@ -195,6 +206,157 @@ void GameViewController::ShowCommonTipByType(CommonTipType type, const std::stri
 void GameViewController::HideCommonTip() {
     if (CommonTipMgr* tips = CommonTipMgr::Instance()) {
         tips->HideTip(CommonTipHideType::InterruptByOperation);
+    }
+}
+
+// ---- Information and error messages: a title, a message, OK ----
+
+void GameViewController::ShowOkMessage(GameViewConfigEnum viewID, std::string_view titleKey, std::string content,
+                                       bool withClose, Action<> close) {
+    const TextConfigManager& texts = TextConfigManager::Instance();
+    MessageDialogUIData record;
+    record.TitleInfo = texts.GetText(titleKey);
+    record.ContentInfo = std::move(content);
+    record.OwnCloseButton = withClose;
+    record.ButtonInfo.push_back({texts.GetText("Message_OK_Button"), nullptr});
+    record.CloseAction = std::move(close);
+    ShowView(viewID, std::move(record));
+}
+
+void GameViewController::ShowDailyChallengeMonthTip() {
+    ShowOkMessage(GameViewConfigEnum::MessageUI, "Message_DailyChallengeMonthTip_Title",
+                  TextConfigManager::Instance().GetText("Message_DailyChallengeMonthTip_Content"), true);
+}
+
+bool GameViewController::ShowNetError(Action<> close) {
+    if (PlatformManager::IsInternetReachability()) {
+        return false;
+    }
+    ShowOkMessage(GameViewConfigEnum::MessageUI, "Message_NoInternet_Title",
+                  TextConfigManager::Instance().GetText("Message_NoInternet_Content"), true, std::move(close));
+    return true;
+}
+
+void GameViewController::ShowSupportError() {
+    ShowOkMessage(GameViewConfigEnum::MessageUI, "Message_Support_Title",
+                  TextConfigManager::Instance().GetText("Message_SupportError_Content"), false);
+}
+
+void GameViewController::ShowSupportClaimed(const std::string& claimTime) {
+    ShowOkMessage(GameViewConfigEnum::MessageUI, "Message_Support_Title",
+                  TextConfigManager::Instance().GetText("Message_SupportClaimed_Content", {claimTime}), false);
+}
+
+void GameViewController::ShowRestoreConfirm() {
+    const TextConfigManager& texts = TextConfigManager::Instance();
+    ShowMessageUIWithTwoOptions(texts.GetText("Message_RestoreConfirm_Title"),
+                                texts.GetText("Message_RestoreConfirm_Content"), true,
+                                texts.GetText("Message_Cancel_Button"), nullptr, texts.GetText("Message_OK_Button"),
+                                {this, &GameViewController::OnClickRestoreInShop});
+}
+
+void GameViewController::ShowRestoreComplete() {
+    ShowOkMessage(GameViewConfigEnum::MessageUI, "Claim_Title_3",
+                  TextConfigManager::Instance().GetText("Claim_Title_3"), true);
+}
+
+void GameViewController::ShowRestoreFailed() {
+    ShowOkMessage(GameViewConfigEnum::MessageUI, "Message_RestoreFailed_Title",
+                  TextConfigManager::Instance().GetText("Message_RestoreFailed_Content"), true);
+}
+
+void GameViewController::ShowPurchaseFailed() {
+    ShowOkMessage(GameViewConfigEnum::MessageUI, "Message_PurchaseFailed_Title",
+                  TextConfigManager::Instance().GetText("Message_PurchaseFailed_Content"), true);
+}
+
+void GameViewController::ShowDailyPuzzleLocked() {
+    ShowOkMessage(GameViewConfigEnum::MessageUI, "Message_DailyPuzzleLocked_Title",
+                  TextConfigManager::Instance().GetText("Message_DailyPuzzleLocked_Content"), true);
+}
+
+void GameViewController::ShowScoreDescUI() {
+    ShowOkMessage(GameViewConfigEnum::ScoreDescUI, "Message_ScoreDesc_Title",
+                  TextConfigManager::Instance().GetText("Message_ScoreDesc_Content"), true);
+}
+
+void GameViewController::ShowRVFail(Action<> okAction) {
+    const TextConfigManager& texts = TextConfigManager::Instance();
+    MessageDialogUIData record;
+    record.TitleInfo = texts.GetText("RV_failed_Title");
+    record.ContentInfo = texts.GetText("RV_failed_des");
+    record.ButtonInfo.push_back({texts.GetText("Message_OK_Button"), std::move(okAction)});
+    ShowView(GameViewConfigEnum::RvLoadFailUI, std::move(record));
+}
+
+// ---- Notifications ----
+
+void GameViewController::ShowNotificationTutorialUI() {
+    const TextConfigManager& texts = TextConfigManager::Instance();
+    MessageDialogUIData record;
+    record.TitleInfo = texts.GetText("Message_NotificationTutorial_Title");
+    record.ContentInfo = texts.GetText("Message_NotificationTutorial_Content");
+    record.ButtonInfo.push_back(
+        {texts.GetText("Message_NotificationTutorial_Button"), [] { PlatformManager::TryToNotificationSettings(); }});
+    // However it closes, the game's switch follows what the system now allows.
+    record.CloseAction = {this, [this] {
+                              if (gameCtrl) {
+                                  gameCtrl->SetNotificationState(PlatformManager::CheckNotificationState());
+                              }
+                              RefreshSettingUI();
+                          }};
+    ShowView(GameViewConfigEnum::NotificationTutorialUI, std::move(record));
+}
+
+void GameViewController::MenuTrySetInGameNotificationState(bool enable) {
+    if (gameCtrl) {
+        gameCtrl->SetNotificationState(enable);
+    }
+    if (enable && !PlatformManager::CheckNotificationState()) {
+        ShowNotificationTutorialUI();
+    }
+    RefreshSettingUI();
+}
+
+void GameViewController::RefreshSettingUI() {
+    UIUtil::Broadcast("ui_mainmenu_refreshuidata");
+}
+
+// ---- The update notice ----
+
+void GameViewController::ShowUpdateNotice() {
+    const TextConfigManager& texts = TextConfigManager::Instance();
+    UpdateNoticeUIData record;
+    record.TitleInfo = texts.GetText("UpdateNotice_Title");
+    record.ContentInfo = texts.GetText("UpdateNotice_Content");
+    record.ButtonInfo = {{texts.GetText("UpdateNotice_Later_Button"), {this, &GameViewController::LaterUpdateNotice}},
+                         {texts.GetText("UpdateNotice_Update_Button"), {this, &GameViewController::TryUpdate}}};
+    record.CloseAction = {this, &GameViewController::CloseUpdateNotice};
+    ShowView(GameViewConfigEnum::UpdateNoticeUI, std::move(record));
+}
+
+void GameViewController::CloseUpdateNotice() {
+    if (gameCtrl) {
+        // Closed or put off, the notice waits for its next turn.
+        if (UserSystemSettingsCtrl* versions = gameCtrl->GetUserSystemSettingsCtrl()) {
+            versions->ShowVersionUpgradeTipsNoAgree();
+        }
+        gameCtrl->LogController().CloseUpgradeView();
+    }
+}
+
+void GameViewController::LaterUpdateNotice() {
+    if (gameCtrl) {
+        if (UserSystemSettingsCtrl* versions = gameCtrl->GetUserSystemSettingsCtrl()) {
+            versions->ShowVersionUpgradeTipsNoAgree();
+        }
+        gameCtrl->LogController().LaterShowUpgradeView();
+    }
+}
+
+void GameViewController::TryUpdate() {
+    if (gameCtrl) {
+        gameCtrl->LogController().UpdateApplication();
     }
 }
 

@@ -44,6 +44,9 @@ struct HomeUIData {
     Action<> OnStartMainLevelClick;
     Action<> OnTankClicked;
     Action<> OnAlbumClicked;
+    /// The card collection and its red point.
+    Action<> OnCollectionClicked;
+    Callback<bool()> CheckRedPointInCollectionBtn;
     Action<> OnBallClicked;
     Action<> OnDailyChallengeClicked;
     Action<> onClickDailyReward;

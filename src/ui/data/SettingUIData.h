@@ -18,6 +18,10 @@ struct SettingUIData {
     bool isTutorialLevel = false;
     /// The quit row shows: on the home screen of a platform that quits.
     bool ShowQuitGame = false;
+    /// The consent row shows: the ad network places the player where ads need consent first.
+    bool ShowCmp = false;
+    /// The privacy button shows: the privacy address is a web address that can be opened.
+    bool ShowPrivacy = false;
     std::string VersionInfo;
     int otaVerCode = 0;
     bool otaIsClientSupport = false;
@@ -36,6 +40,13 @@ struct SettingUIData {
     Action<> OnClickQuickPlayForCollect;
     Action<> OnClickShowHelp;
     Action<> OnClickPrivacy;
+    Action<> OnClickStatistics;
+    Action<> OnClickHighScore;
+    Action<> OnClickContactUs;
+    /// The ad network's consent form, for a player who already answered it once.
+    Action<> OnClickCmp;
+    /// One counted tap on the hidden button that leads to the debug panel.
+    Action<> OnClickBackdoor;
     Action<> OnClickQuit;
     Action<> onClickHeadIcon;
     Action<> CloseAction;

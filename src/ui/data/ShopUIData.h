@@ -22,6 +22,12 @@ struct ShopUIData {
     Action<bool> OnCloseAction;
 };
 
+/// What a purchase's answer asks of the window controller: grant it, wait for a later answer, give up quietly
+/// (the player cancelled), give up with the failure tip (online or offline), or give up with the plain failure tip
+/// (an answer the store does not name). Every answer but a wait tells the caller, so no caller is left waiting.
+enum class PurchaseReaction { Grant, Wait, Cancelled, Failed, Unknown };
+PurchaseReaction PurchaseReactionOf(SDKPurchaseResult outcome);
+
 /// The record of the shop reward window (118): what was bought, and what to do once it is claimed.
 struct ShopRewardUIData {
     std::vector<CommonRewardItemData> rewards;

@@ -4,6 +4,7 @@
 #include "home/views/CommonTipMgr.h"
 #include "home/views/FlyItemMgr.h"
 #include "home/views/GlobalRewardsTip.h"
+#include "tools/logic/GuideCtrl.h"
 #include "ui/data/TvUIMgrConfig.h"
 #include "ui/window/MaskUICtrl.h"
 #include "ui/window/TvUIMgr.h"
@@ -275,6 +276,10 @@ void TvUIMgr::RefreshBannerState() {
 void TvUIMgr::AndroidBackEvent() {
     // Taps are held for something that must not be cut short; so is the back key.
     if (Input::IsLocked()) {
+        return;
+    }
+    // A guide step leads the player by the hand: the back key would leave it behind.
+    if (GuideCtrl::Instance().IsGuidingNow()) {
         return;
     }
     UIWindowBase* target = nullptr;

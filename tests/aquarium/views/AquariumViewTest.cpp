@@ -26,6 +26,8 @@ using testing::IsEmpty;
 /// A fishing scene that is ready when the test says so.
 class TestFishingScene : public Component, public IFishingScene {
 public:
+    void InitExternalData(const AquariumFishingUIData& /*data*/) override {}
+    FishBehaviour* HookedFish() const override { return nullptr; }
     void StartSpawn(Action<> ready) override {
         whenReady = std::move(ready);
         ++spawns;

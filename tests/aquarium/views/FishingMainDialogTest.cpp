@@ -1,9 +1,18 @@
+#include <map>
+
 #include "aquarium/logic/AquariumController.h"
+#include "aquarium/logic/AquariumFishingController.h"
+#include "aquarium/logic/CharacterCtrl.h"
+#include "aquarium/views/CharacterItemUI.h"
 #include "aquarium/views/FishingMainDialogUI.h"
+#include "aquarium/views/FishingPlayerDialogUI.h"
 #include "assets/pool/AASceneObjectPool.h"
 #include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "engine/host/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Time.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "framework/Components.h"
@@ -13,6 +22,7 @@ namespace Velmora {
 namespace {
 
 constexpr int kCoins = 20001;
+constexpr float kFrame = 1.0f / 60;
 
 /// The fishing window's template over the shipped tables, driven through its steps as the window manager drives them.
 class FishingMainDialogTest : public ShippedGameTest, public IEventObserver {
@@ -22,37 +32,60 @@ protected:
         Node::Create("GameEntry")->AddComponent<GameMain>()->Init();
         StartGame();
         GameMain::Event()->Bus().Subscribe(this);
-        window = Assets::Instantiate("FishingMainDialog", nullptr)->GetComponent<FishingMainDialogUI>();
-        window->InitExternalData({});
-        window->UIInit();
-        window->BeforeOpen();
-        window->AfterOpen();
+        Open();
         price = game->Aquarium()->GetCurrentAquariumConfig()->UnlockCoin;
     }
 
     ~FishingMainDialogTest() override {
-        GameMain::Event()->Bus().Unsubscribe(this);
+        if (GameMain::Event()) {
+            GameMain::Event()->Bus().Unsubscribe(this);
+        }
         // The window goes with the scene at the end of the run, as the window manager's windows do.
-        AASceneObjectPool::AAPoolRoot()->DestroyImmediately();
+        if (Node* pool = AASceneObjectPool::AAPoolRoot()) {
+            pool->DestroyImmediately();
+        }
         RunFrames(1);
     }
 
-    std::vector<std::string> ListEventInterests() override { return {"fish_buy_new"}; }
+    void Open() {
+        window = Assets::Instantiate("FishingMainDialog", nullptr)->GetComponent<FishingMainDialogUI>();
+        // Over the whole screen, as under the window manager's root.
+        Node& root = window->GetNode();
+        root.SetAnchors(Vec2(0.5f), Vec2(0.5f));
+        root.SetAnchoredPosition(Vec2(0));
+        root.SetSizeDelta(Screen::LayoutSize());
+        window->InitExternalData({});
+        window->UIInit();
+        window->BeforeOpen();
+        window->AfterOpen();
+    }
+
+    std::vector<std::string> ListEventInterests() override {
+        return {"fish_buy_new", "fishing_on_click", "fishing_on_get", "fishing_on_out"};
+    }
     void HandleEvent(EventData& event) override {
-        if (const auto* ids = event.BodyAs<std::vector<int>>()) {
-            handedOn.push_back(*ids);
+        if (event.Name() == "fish_buy_new") {
+            if (const auto* ids = event.BodyAs<std::vector<int>>()) {
+                handedOn.push_back(*ids);
+            }
+            return;
         }
+        heard.push_back(event.Name());
+        heardAt[event.Name()] = Time::Now();
     }
 
     int Coins() const { return game->PlayerProperty()->GetItemCount(kCoins, true); }
+    void GiveCoins() { game->PlayerProperty()->AddItem(kCoins, 1000, ItemGotSourceType::coin, false); }
 
     FishingMainDialogUI* window = nullptr;
     int price = 0;
     std::vector<std::vector<int>> handedOn;
+    std::vector<std::string> heard;
+    std::map<std::string, double> heardAt;
 };
 
 TEST_F(FishingMainDialogTest, ACastPaysOnceOnlyAfterTheButtonsWakeAndClosingWaitsForIt) {
-    game->PlayerProperty()->AddItem(kCoins, 1000, ItemGotSourceType::coin, false);
+    GiveCoins();
     const int coins = Coins();
     ASSERT_GT(coins, price);
     RunSeconds(1.3f);
@@ -61,6 +94,7 @@ TEST_F(FishingMainDialogTest, ACastPaysOnceOnlyAfterTheButtonsWakeAndClosingWait
     EXPECT_TRUE(window->Catches().empty());
 
     RunSeconds(0.2f);
+    ASSERT_TRUE(window->Player()) << "the angler is on the boat by now";
     window->fishingBtn->Click();
     window->fishingBtn->Click();
     EXPECT_EQ(Coins(), coins - price);
@@ -73,15 +107,46 @@ TEST_F(FishingMainDialogTest, ACastPaysOnceOnlyAfterTheButtonsWakeAndClosingWait
     EXPECT_TRUE(handedOn.empty());
 }
 
-TEST_F(FishingMainDialogTest, WithTooFewCoinsNothingIsPaidOrCaughtAndTheAnglerSaysSo) {
+TEST_F(FishingMainDialogTest, ACastThrowsDescendsWaitsReelsUpWithABiteAndLandsTheFish) {
+    GiveCoins();
+    RunSeconds(1.5f);
+    window->fishingBtn->Click();
+    const double cast = Time::Now();
+    ASSERT_TRUE(window->IsCasting());
+    RunSeconds(1.4f);
+    EXPECT_TRUE(heard.empty()) << "still throwing";
+    EXPECT_FALSE(window->Fish_J_pivot->IsActiveSelf());
+    RunSeconds(0.3f);
+    ASSERT_EQ(heard, std::vector<std::string>{"fishing_on_click"});
+    EXPECT_NEAR(heardAt["fishing_on_click"] - cast, 1.567, 2 * kFrame);
+    EXPECT_TRUE(window->Fish_J_pivot->IsActiveSelf());
+
+    // Down, a share of the way each frame, then a second at the bottom before the reel starts.
+    RunUntil([this] { return window->Depth() >= FishingMainDialogUI::kDepth; }, 6);
+    const double bottom = Time::Now();
+    EXPECT_NEAR(bottom - heardAt["fishing_on_click"], FishingMainDialogUI::kDownTime, 0.1);
+    RunSeconds(0.9f);
+    EXPECT_EQ(window->Depth(), FishingMainDialogUI::kDepth);
+
+    RunUntil([this] { return heard.size() == 3; }, 6);
+    ASSERT_EQ(heard, (std::vector<std::string>{"fishing_on_click", "fishing_on_get", "fishing_on_out"}));
+    // The fish bites on the way up, and the line is out after the four seconds of the rise.
+    EXPECT_GT(heardAt["fishing_on_get"], bottom + 1);
+    EXPECT_LT(heardAt["fishing_on_get"], heardAt["fishing_on_out"]);
+    EXPECT_NEAR(heardAt["fishing_on_out"] - heardAt["fishing_on_click"], 3.74 + 1 + 4, 0.15);
+    EXPECT_EQ(window->Depth(), 0);
+    EXPECT_FALSE(window->Fish_J_pivot->IsActiveSelf());
+    EXPECT_TRUE(window->IsCasting()) << "landing";
+}
+
+TEST_F(FishingMainDialogTest, WithTooFewCoinsNothingIsPaidOrCaughtAndTheButtonsStayAwake) {
     PlayerPropertyCtrl& property = *game->PlayerProperty();
     ASSERT_TRUE(property.UseItem(kCoins, Coins(), ItemUsedSourceType::coin, SpendCoinTargetType::None, true));
     RunSeconds(1.5f);
     window->fishingBtn->Click();
     EXPECT_TRUE(window->Catches().empty());
     EXPECT_FALSE(window->IsCasting());
-    EXPECT_TRUE(window->tips->IsActiveSelf());
-    EXPECT_FALSE(window->tipsText->text.empty());
+    EXPECT_TRUE(window->fishingBtn->interactable);
 
     // Closing hands on nothing, once however often it is asked.
     window->CloseView();
@@ -89,6 +154,148 @@ TEST_F(FishingMainDialogTest, WithTooFewCoinsNothingIsPaidOrCaughtAndTheAnglerSa
     RunSeconds(1);
     ASSERT_EQ(handedOn.size(), 1u);
     EXPECT_TRUE(handedOn[0].empty());
+}
+
+TEST_F(FishingMainDialogTest, TheChosenAnglerTakesTheBoatAndStaysChosenAfterARestart) {
+    CharacterCtrl& characters = *game->Character();
+    const int first = characters.CurChar();
+    RunSeconds(1.5f);
+    ASSERT_TRUE(window->Player());
+    EXPECT_EQ(window->Player()->Config().CharacterID, first);
+
+    // The picker's entries follow the table; the second is owned from the start.
+    window->OnChangeCharacterClicked();
+    ASSERT_TRUE(window->IsPickerOpen());
+    CharacterItemUI* other = nullptr;
+    CharacterItemUI* locked = nullptr;
+    for (const Handle<CharacterItemUI>& item : window->CharacterList) {
+        if (item && item->CharacterID() != first && characters.HasCharacter(item->CharacterID())) {
+            other = item.Get();
+        }
+        if (item && !characters.HasCharacter(item->CharacterID())) {
+            locked = item.Get();
+        }
+    }
+    ASSERT_TRUE(other && locked);
+
+    // A tap on the panel leaves it open; one outside it, over the sea, closes it.
+    const auto tap = [this](Vec2 pixel) {
+        Input::Feed({InputEvent::Kind::PointerDown, pixel});
+        RunFrames(1);
+        Input::Feed({InputEvent::Kind::PointerUp, pixel});
+        RunFrames(2);
+    };
+    RunSeconds(0.8f);
+    const Rect panel = window->CharacterUIBg->WorldRect();
+    tap({375, 1334 / 2.0f - panel.max.y + 20});
+    EXPECT_TRUE(window->IsPickerOpen());
+    tap({375, 300});
+    EXPECT_FALSE(window->IsPickerOpen());
+    window->OnChangeCharacterClicked();
+
+    // A locked one closes the picker and changes nothing.
+    locked->btn->Click();
+    EXPECT_FALSE(window->IsPickerOpen());
+    EXPECT_EQ(characters.CurChar(), first);
+
+    window->OnChangeCharacterClicked();
+    const int chosen = other->CharacterID();
+    other->btn->Click();
+    EXPECT_EQ(characters.CurChar(), chosen);
+    EXPECT_TRUE(Input::IsLocked()) << "until the new angler is on the boat";
+    ASSERT_TRUE(RunUntil([&] { return window->Player() && window->Player()->Config().CharacterID == chosen; }, 5));
+    RunSeconds(1.3f);
+    EXPECT_FALSE(Input::IsLocked());
+    EXPECT_FALSE(window->IsPickerOpen());
+
+    RestartGame();
+    EXPECT_EQ(game->Character()->CurChar(), chosen);
+}
+
+TEST_F(FishingMainDialogTest, ACastWithNoAnglerOnTheBoatIsIgnoredAndPaysNothing) {
+    GiveCoins();
+    // The chosen character has no row: no angler comes.
+    game->Character()->SetCurChar(0);
+    window->InitExternalData({});
+    RunSeconds(1.5f);
+    ASSERT_FALSE(window->Player());
+    const int coins = Coins();
+    window->fishingBtn->Click();
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_FALSE(window->IsCasting());
+    EXPECT_TRUE(window->Catches().empty());
+}
+
+TEST_F(FishingMainDialogTest, ANewOrEpicFishOnTheHookMakesTheCastSpecial) {
+    GiveCoins();
+    RunSeconds(1.5f);
+    ASSERT_TRUE(window->Player() && window->Player()->skeleton);
+    const int aquarium = game->Aquarium()->GetCurrentAquariumConfig()->ID;
+    game->Fishing()->GetFishingAquariumDatas(aquarium).curSpeekKey = AquariumFishingController::NEW_FISH_KEY;
+    window->fishingBtn->Click();
+    ASSERT_TRUE(window->IsCasting());
+    EXPECT_EQ(window->Player()->skeleton->CurrentAnimation(), "Corv4_Start2");
+
+    // Once it is landed and the catch window is done with, the angler idles again.
+    RunUntil([this] { return window->Depth() >= FishingMainDialogUI::kDepth; }, 6);
+    RunUntil([this] { return window->Depth() <= 0; }, 8);
+    EXPECT_EQ(window->Player()->skeleton->CurrentAnimation(), "Corv4_Over");
+}
+
+TEST_F(FishingMainDialogTest, ACharacterWonButNotSeenOpensItsLockTheFirstTimeThePickerShowsIt) {
+    CharacterCtrl& characters = *game->Character();
+    CharacterItemUI* won = nullptr;
+    for (const Handle<CharacterItemUI>& item : window->CharacterList) {
+        if (item && !characters.HasCharacter(item->CharacterID())) {
+            won = item.Get();
+            break;
+        }
+    }
+    ASSERT_TRUE(won);
+    characters.UnlockCharacter(won->CharacterID());
+    window->InitExternalData({});
+    RunSeconds(1.5f);
+    ASSERT_TRUE(characters.IsNewCharacter(won->CharacterID()));
+    EXPECT_TRUE(won->LockRoot->IsActiveSelf()) << "owned, but not seen yet";
+
+    window->OnChangeCharacterClicked();
+    RunSeconds(1.0f);
+    EXPECT_TRUE(characters.IsNewCharacter(won->CharacterID())) << "the lock waits for the picker to open";
+    RunSeconds(0.4f);
+    EXPECT_FALSE(characters.IsNewCharacter(won->CharacterID()));
+    EXPECT_TRUE(won->LockRoot->IsActiveSelf()) << "opening";
+    RunSeconds(CharacterItemUI::kUnlockSeconds);
+    EXPECT_FALSE(won->LockRoot->IsActiveSelf());
+    EXPECT_TRUE(won->btn->interactable);
+}
+
+TEST_F(FishingMainDialogTest, EveryAnglerHasTheCastsAnimationsAndBothSkins) {
+    for (const auto& [id, row] : game->Character()->AllConfigs()) {
+        Node* made = Assets::Instantiate("fishing/" + row.SkeletonName, nullptr);
+        ASSERT_TRUE(made) << row.SkeletonName;
+        FishingPlayerDialogUI* angler = made->GetComponent<FishingPlayerDialogUI>();
+        ASSERT_TRUE(angler && angler->skeleton && angler->rodTip) << row.SkeletonName;
+        for (const char* name :
+             {"Corv4_Ruhua", "Corv4_Idle", "Corv4_Start", "Corv4_Start2", "Corv4_Over", "Corv4_Touch"}) {
+            EXPECT_TRUE(angler->skeleton->HasAnimation(name)) << row.SkeletonName << " " << name;
+        }
+        EXPECT_TRUE(angler->skeleton->SetSkin("yuanpi")) << row.SkeletonName;
+        EXPECT_TRUE(angler->skeleton->SetSkin("Npc_festival")) << row.SkeletonName;
+        made->Destroy();
+    }
+}
+
+TEST_F(FishingMainDialogTest, TheSkinIsTheTimeLimitedAquariumsOwnElseTheEverydayOne) {
+    AquariumsConfig limited;
+    limited.UnLockType = 1;
+    limited.NpcSkinName = "  Npc_festival ";
+    EXPECT_EQ(FishingPlayerDialogUI::SkinFor(&limited), "Npc_festival");
+    limited.NpcSkinName = "   ";
+    EXPECT_EQ(FishingPlayerDialogUI::SkinFor(&limited), "yuanpi");
+    AquariumsConfig lasting;
+    lasting.NpcSkinName = "Npc_festival";
+    EXPECT_EQ(FishingPlayerDialogUI::SkinFor(&lasting), "yuanpi");
+    EXPECT_EQ(FishingPlayerDialogUI::SkinFor(nullptr), "yuanpi");
 }
 
 } // namespace

@@ -55,6 +55,29 @@ TEST_F(WheelSpinTest, TheWheelRestsExactlyOnItsTargetWithOrWithoutTheBounce) {
     }
 }
 
+// The daily wheel's first spin, from wedge 5 to wedge 7 of 8: about four seconds from the start to the stop, turning
+// one way all along (clockwise, the rotation only falling), without a slow swing back to the same rest at the end.
+TEST_F(WheelSpinTest, TheDailySpinTakesAboutFourSecondsAndNeverTurnsBack) {
+    node->SetRotation(5 * 45);
+    Configure(8, 7, false);
+    wheel.StartSpin(false);
+    float seconds = 0;
+    float last = wheel.GetMovingAngle();
+    float rise = 0;
+    while (wheel.State() != WheelState::STOPED && seconds < 30) {
+        wheel.Step(1.0f / 60);
+        seconds += 1.0f / 60;
+        // The rotation may be renumbered by whole turns between phases; only the turn on screen counts.
+        float step = std::fmod(wheel.GetMovingAngle() - last, 360.0f);
+        step = step > 180 ? step - 360 : (step < -180 ? step + 360 : step);
+        rise = std::max(rise, step);
+        last = wheel.GetMovingAngle();
+    }
+    EXPECT_NEAR(seconds, 4.2, 0.5);
+    EXPECT_LT(rise, 1.0f) << "the wheel turned back";
+    EXPECT_NEAR(Rest(wheel.GetMovingAngle()), 315, 0.01);
+}
+
 TEST_F(WheelSpinTest, WithoutATargetTheWheelKeepsTurning) {
     Configure(8, -1, false);
     wheel.StartSpin(false);

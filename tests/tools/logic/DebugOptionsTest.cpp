@@ -53,8 +53,9 @@ TEST_F(DebugOptionsTest, TheCoinButtonsGrantTheirAmounts) {
 TEST_F(DebugOptionsTest, EveryValueReadsBackWhatWasWrittenAndEveryButtonRuns) {
     // Entries that read something other than what they write (the pass takes keys only within a level it has a
     // table row for), and the buttons that end the run.
-    const std::set<std::string> writeOnly = {"MainLevelDraw3Count", "Race", "PassExpNum"};
-    const std::set<std::string> ending = {"ForceCrashAccessViolation", "ForceCrashAccessAbort"};
+    const std::set<std::string> writeOnly = {"MainLevelDraw3Count", "Race", "PassExpNum", "UserID"};
+    const std::set<std::string> ending = {"ForceCrashAccessViolation", "ForceCrashAccessAbort", "ForceCrashFatalError",
+                                          "ForceCrashPureVirtualFunction"};
     int values = 0;
     int buttons = 0;
     for (const DebugOption& option : options->Options()) {

@@ -1,5 +1,7 @@
 #include "tools/views/debug/DebugPanel.h"
 
+#include "effects/WaveManager.h"
+
 #include <imgui/imgui.h>
 #include <imgui/imgui_stdlib.h>
 
@@ -70,6 +72,13 @@ void DebugPanel::Init(GameCtrl* controller) {
             GameViewController::Instance().BD_ShowFPs(on);
         }
     };
+    options->onShowWaterWave = [](bool on) {
+        if (Effect::WaveManager* waves = Effect::WaveManager::Instance()) {
+            waves->SetState(on);
+        }
+    };
+    // The desktop's ad stand-in has no inspector of its own; the log says it was asked for.
+    options->onOpenAdInspector = [] {};
     layer = GetNode().GetOrAddComponent<ImGuiLayer>();
     layer->AddGlyphs(options->AllLabels());
     layer->build = [this] { BuildInterface(); };

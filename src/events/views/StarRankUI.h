@@ -1,0 +1,181 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "home/views/RowPool.h"
+#include "ui/data/StarRankUIData.h"
+#include "ui/window/UIWindowBase.h"
+
+namespace Velmora {
+
+class Button;
+class Label;
+class Node;
+class ScrollView;
+class SimpleCountDown;
+class SpriteImage;
+
+/// One row of the tournament's rank list: place (a badge for the first three), avatar, name, stars and the coins the
+/// place pays. The player's row has a background of its own and a tap on it opens the profile editor.
+class RankListItemCellView : public Component {
+public:
+    void SetData(const UserRankData& row, Action<int> click);
+    /// The row's content slides in from `offset` (0 at rest).
+    void SetOffset(float offset);
+
+    Handle<Node> container;
+    Handle<Label> rankText;
+    Handle<Label> nameText;
+    Handle<Label> rewardText;
+    Handle<Label> starText;
+    Handle<SpriteImage> avatar;
+    Handle<Node> badge1;
+    Handle<Node> badge2;
+    Handle<Node> badge3;
+    Handle<Node> rewardBack1;
+    Handle<Node> rewardBack2;
+    Handle<Node> rewardBack3;
+    Handle<Node> rewardBack4;
+    Handle<Node> myBack;
+    Handle<Node> otherBack;
+    VELMORA_FIELDS(container, rankText, nameText, rewardText, starText, avatar, badge1, badge2, badge3, rewardBack1,
+                   rewardBack2, rewardBack3, rewardBack4, myBack, otherBack)
+
+    const UserRankData& Data() const { return data; }
+
+private:
+    void OnClick();
+
+    UserRankData data;
+    Action<int> onClick;
+    VELMORA_ACTIONS(OnClick)
+};
+
+/// The tournament's rank list: the time left, whether the round is on or over, the player's place and the fifty rows,
+/// which slide in one after another as the list opens. When the time runs out while it is open, it asks for the end
+/// reward.
+class RankListUI : public UIWindowBase {
+public:
+    static constexpr float kCellHeight = 136;
+    static constexpr float kLoadAnimDuration = 0.2f;
+    static constexpr float kLoadAnimInterval = 0.05f;
+    static constexpr float kItemOffset = 720;
+
+    void InitExternalData(const std::any& data) override;
+    void BeforeOpen() override { LockAllButton(); }
+    void AfterOpen() override;
+    void LockAllButton() override;
+    void UnLockAllButton() override;
+    /// A changed profile renames the player's row and changes its avatar.
+    std::vector<std::string> ListEventInterests() override { return {"user_info_refresh"}; }
+    void HandleEvent(EventData& e) override;
+
+    Handle<Button> closeButton;
+    Handle<Button> helpButton;
+    Handle<Node> rowTemplate;
+    Handle<Node> rowContainer;
+    Handle<SimpleCountDown> countDown;
+    Handle<Node> onIcon;
+    Handle<Node> overIcon;
+    Handle<Label> rankText;
+    Handle<Label> hintText;
+    Handle<ScrollView> scroll;
+    VELMORA_FIELDS(closeButton, helpButton, rowTemplate, rowContainer, countDown, onIcon, overIcon, rankText, hintText,
+                   scroll)
+
+private:
+    void RefreshTop();
+    void OnComplete();
+    Routine EntryAnimation();
+    /// The player moved up since the list last showed: the list starts at the old place, scrolls to the new one and
+    /// the player's row rises there.
+    Routine RankChangeAnimation(int oldRank);
+    /// The end of either animation: the input back, the shown place stored, the pinned rows set.
+    void FinishAnimation();
+    /// The player's row pinned to the top or bottom edge while it is scrolled out of sight.
+    void RefreshMyRankInfo();
+    void MakePinnedRows();
+    /// The scroll that puts row `index` (0-based) at `fraction` of the view's height from its top.
+    float ScrollFor(int index, float fraction) const;
+    float ViewHeight() const;
+    float MaxScroll() const;
+    void OnClickClose();
+    void OnClickHelp();
+    void OnClickRow(int rank);
+
+    RankListUIData record;
+    std::vector<UserRankData> dataList;
+    const UserRankData* myRankData = nullptr;
+    bool isOver = false;
+    bool doingAnim = false;
+    RowPool<RankListItemCellView> rows;
+    Handle<RankListItemCellView> myRankUp;
+    Handle<RankListItemCellView> myRankDown;
+    VELMORA_ACTIONS(OnClickClose, OnClickHelp)
+};
+
+/// The start of a tournament round: what it is and play, which starts the next main level for stars.
+class StarRankStartUI : public UIWindowBase {
+public:
+    void InitExternalData(const std::any& data) override;
+    void BeforeOpen() override;
+    void AfterOpen() override { UnLockAllButton(); }
+    void LockAllButton() override;
+    void UnLockAllButton() override;
+
+    Handle<Button> playButton;
+    Handle<Button> closeButton;
+    VELMORA_FIELDS(playButton, closeButton)
+
+private:
+    void OnClickPlay();
+    void OnClickClose();
+
+    RankListStartUIData record;
+    VELMORA_ACTIONS(OnClickPlay, OnClickClose)
+};
+
+/// The end of a round: the final place and the coins it pays. Claim and close both pay through the record, once:
+/// the first tap locks both buttons.
+class StarRankRewardUI : public UIWindowBase {
+public:
+    void InitExternalData(const std::any& data) override;
+    void BeforeOpen() override { LockAllButton(); }
+    void AfterOpen() override { UnLockAllButton(); }
+    void LockAllButton() override;
+    void UnLockAllButton() override;
+
+    Handle<Button> claimButton;
+    Handle<Button> closeButton;
+    Handle<Label> rankText;
+    Handle<Label> rewardText;
+    Handle<Label> starText;
+    VELMORA_FIELDS(claimButton, closeButton, rankText, rewardText, starText)
+
+private:
+    void ClickClaim();
+
+    RankListRewardUIData record;
+    bool claimed = false;
+    VELMORA_ACTIONS(ClickClaim)
+};
+
+/// How the tournament is played: fixed pages and a close button.
+class RankListHTPUI : public UIWindowBase {
+public:
+    void BeforeOpen() override { LockAllButton(); }
+    void AfterOpen() override { UnLockAllButton(); }
+    void LockAllButton() override;
+    void UnLockAllButton() override;
+
+    Handle<Button> closeButton;
+    VELMORA_FIELDS(closeButton)
+
+private:
+    void OnClickClose();
+    VELMORA_ACTIONS(OnClickClose)
+};
+
+} // namespace Velmora

@@ -1,0 +1,250 @@
+#include "home/views/HomeEventEntrances.h"
+
+#include "engine/host/Input.h"
+#include "engine/scene/Node.h"
+#include "events/logic/MiniGameBingoCtrl.h"
+#include "events/logic/MiniGamePuzzleCtrl.h"
+#include "events/logic/MiniGameRaceCtrl.h"
+#include "events/views/MiniGameBingoUI.h"
+#include "events/views/MiniGamePuzzleEntranceUI.h"
+#include "events/views/MiniGameRaceUI.h"
+#include "home/views/FlyItemMgr.h"
+#include "home/views/HomeUI.h"
+#include "play/GameCtrl.h"
+#include "ui/controller/GameViewController.h"
+#include "utils/Debugger.h"
+
+namespace Velmora {
+
+namespace {
+
+constexpr int kPuzzleFragmentItem = 20021;
+constexpr int kBingoBallItem = 20060;
+
+GameViewController& View() {
+    return GameViewController::Instance();
+}
+
+void Show(Component* entrance, bool shown) {
+    if (entrance) {
+        entrance->GetNode().SetActive(shown);
+    }
+}
+
+} // namespace
+
+void HomeEventEntrances::Init(HomeUI* homeUI, GameCtrl* gameCtrl) {
+    home = homeUI;
+    logic = gameCtrl;
+    if (puzzleEntrance) {
+        puzzleEntrance->Init(logic ? logic->MiniGamePuzzle() : nullptr,
+                             {this, [] { GameViewController::Instance().ShowMiniGamePuzzleUI(); }});
+    }
+    if (bingoEntrance) {
+        bingoEntrance->Init(logic ? logic->MiniGameBingo() : nullptr, {this, [] { MiniGameBingoUI::Show(); }});
+    }
+    if (raceEntrance) {
+        raceEntrance->Init(logic ? logic->MiniGameRace() : nullptr,
+                           {this, [] { GameViewController::Instance().ShowMiniGameRaceMainUI(); }});
+    }
+    Refresh();
+}
+
+void HomeEventEntrances::ResetForOpening() {
+    puzzleAddAniHasPlayed = false;
+    bingoAddAniHasPlayed = false;
+}
+
+void HomeEventEntrances::Refresh() {
+    RefreshRace();
+    RefreshPuzzle();
+    RefreshBingo();
+}
+
+void HomeEventEntrances::RefreshRace() {
+    MiniGameRaceCtrl* race = logic ? logic->MiniGameRace() : nullptr;
+    const bool shown = race && race->CheckInActivity(false);
+    Show(raceEntrance.Get(), shown);
+    if (shown && raceEntrance) {
+        raceEntrance->StartCountDown(DateTime::FromUnixSeconds(race->GetActivityEndTimeAsSecond()));
+        raceEntrance->UpdateRank();
+    }
+}
+
+void HomeEventEntrances::RefreshPuzzle() {
+    MiniGamePuzzleCtrl* puzzle = logic ? logic->MiniGamePuzzle() : nullptr;
+    const bool shown = puzzle && puzzle->CheckInActivity(false);
+    Show(puzzleEntrance.Get(), shown);
+    if (shown && puzzleEntrance) {
+        puzzleEntrance->StartCountDown(DateTime::FromUnixSeconds(puzzle->GetRecord().endTime));
+        puzzleEntrance->RefreshData();
+    }
+}
+
+void HomeEventEntrances::RefreshBingo() {
+    MiniGameBingoCtrl* bingo = logic ? logic->MiniGameBingo() : nullptr;
+    const bool shown = bingo && bingo->ShowBingoBtn();
+    Show(bingoEntrance.Get(), shown);
+    if (shown && bingoEntrance) {
+        bingoEntrance->StartCountDown(DateTime::FromUnixSeconds(bingo->GetRecord().endTime));
+        bingoEntrance->RefreshData();
+    }
+}
+
+void HomeEventEntrances::SetButtonsEnabled(bool enabled) {
+    if (puzzleEntrance) {
+        puzzleEntrance->SetButtonState(enabled);
+    }
+    if (bingoEntrance) {
+        bingoEntrance->SetButtonState(enabled);
+    }
+    if (raceEntrance) {
+        raceEntrance->SetButtonState(enabled);
+    }
+}
+
+bool HomeEventEntrances::TryProcessMiniGameRace() {
+    MiniGameRaceCtrl* race = logic ? logic->MiniGameRace() : nullptr;
+    if (!race) {
+        return false;
+    }
+    race->TryFinishActivity();
+    GameViewController& view = View();
+    if (race->CheckWillEnterActivity()) {
+        if (race->StartNewMiniGameCycle()) {
+            view.ShowMiniGameRaceEnableUI();
+        } else {
+            Debugger::LogDError("error in TryProcessMiniGameSaveFish");
+        }
+        view.IsFromLogin = false;
+        RefreshRace();
+        return true;
+    }
+    if (race->CheckInActivity(false)) {
+        const bool due = race->NeedShowAfterEnd() || view.IsFromLogin || race->IsRankChanged();
+        view.IsFromLogin = false;
+        if (due) {
+            view.ShowMiniGameRaceMainUI();
+            race->PopMainUIEnd();
+            return true;
+        }
+        return false;
+    }
+    Show(raceEntrance.Get(), false);
+    return false;
+}
+
+bool HomeEventEntrances::TryProcessMiniGamePuzzle() {
+    MiniGamePuzzleCtrl* puzzle = logic ? logic->MiniGamePuzzle() : nullptr;
+    if (!puzzle) {
+        return false;
+    }
+    puzzle->TryFinishedCurPuzzle();
+    if (puzzle->NeedShowEndUI()) {
+        View().ShowMiniGamePuzzleEndUI();
+        return true;
+    }
+    const MiniGamePuzzleDataInHome data = puzzle->GetPuzzleDataInHome();
+    if (data.willStartNewPuzzle) {
+        if (puzzle->StartNewMiniGameCycle()) {
+            View().ShowMiniGamePuzzleEnableUI();
+        } else {
+            Debugger::LogDError("error in TryProcessMiniGamePuzzleInHome");
+        }
+        RefreshPuzzle();
+        return true;
+    }
+    if (data.willPlayAddAni && !puzzleAddAniHasPlayed) {
+        puzzleAddAniHasPlayed = true;
+        StartRoutine(PuzzleAddAnim(puzzle->GetFragmentCountOnlyCache(), data.willAutoEnterPuzzleUI));
+        return true;
+    }
+    if (!puzzle->CheckInActivity(false)) {
+        Show(puzzleEntrance.Get(), false);
+    }
+    return false;
+}
+
+bool HomeEventEntrances::TryProcessMiniGameBingo() {
+    MiniGameBingoCtrl* bingo = logic ? logic->MiniGameBingo() : nullptr;
+    if (!bingo) {
+        return false;
+    }
+    bingo->TryFinishedCurBingo();
+    if (bingo->NeedShowEndUI()) {
+        MiniGameBingoEndUI::Show();
+        bingo->AfterShowEndUI();
+        return true;
+    }
+    if (bingo->CheckWillEnterNewCycle()) {
+        bingo->StartNewMiniGameCycle();
+        RefreshBingo();
+        if (bingo->GetRecord().startCount == 1 && home) {
+            home->SetRestartOneByOne();
+        }
+    }
+    if (bingo->ShowBingoBtn() && !bingoAddAniHasPlayed) {
+        bingoAddAniHasPlayed = true;
+        const int waiting = bingo->GetRecord().tempBallCount;
+        if (waiting > 0) {
+            StartRoutine(BingoAddAnim(waiting));
+            return true;
+        }
+    }
+    if (!bingo->ShowBingoBtn()) {
+        Show(bingoEntrance.Get(), false);
+    }
+    return false;
+}
+
+Routine HomeEventEntrances::PuzzleAddAnim(int count, bool autoEnter) {
+    const Input::Lock lock;
+    RefreshPuzzle();
+    // The new fragments pop up over the entrance, one after another.
+    if (puzzleEntrance && count > 0) {
+        const Vec2 at = puzzleEntrance->GetNode().WorldPosition();
+        for (int i = 0; i < count; ++i) {
+            FlyItemMgr::Instance()->FlyAddItem(at, CommonRewardItemData(kPuzzleFragmentItem, i + 1), nullptr, 0, 0.8f);
+            co_await Seconds(0.1f);
+        }
+    }
+    co_await Seconds(1.4f);
+    if (autoEnter) {
+        View().ShowMiniGamePuzzleUI();
+    } else if (home) {
+        home->ContinueWithOneByOne();
+    }
+}
+
+Routine HomeEventEntrances::BingoAddAnim(int count) {
+    const Input::Lock lock;
+    MiniGameBingoCtrl* bingo = logic ? logic->MiniGameBingo() : nullptr;
+    if (!bingo) {
+        co_return;
+    }
+    bingo->TryFinishedCurBingo();
+    const int held = bingo->GetRecord().bingoBallCount;
+    if (bingoEntrance) {
+        const Vec2 at = bingoEntrance->GetNode().WorldPosition();
+        for (int i = 0; i < count; ++i) {
+            FlyItemMgr::Instance()->FlyAddItem(at, CommonRewardItemData(kBingoBallItem, i + 1), nullptr, 0, 0.8f);
+            bingoEntrance->ShowRedPoint(true, std::to_string(held + i + 1));
+            co_await Seconds(0.1f);
+        }
+    }
+    co_await Seconds(count * 0.1f + 0.83f);
+    bingo->CleanTemp();
+    if (bingoEntrance) {
+        bingoEntrance->RefreshData();
+    }
+    co_await Seconds(0.2f);
+    if (bingo->GetRecord().bingoBallCount > 10) {
+        MiniGameBingoUI::Show();
+    } else if (home) {
+        home->ContinueWithOneByOne();
+    }
+}
+
+VELMORA_COMPONENT(HomeEventEntrances);
+
+} // namespace Velmora

@@ -1,0 +1,181 @@
+// The home screen's timed events: their entrances and their steps in the pop-up queue.
+#include "data/config/TextConfigManager.h"
+#include "events/logic/MiniGamePigCtrl.h"
+#include "events/logic/PassController.h"
+#include "events/views/DailyWheelUI.h"
+#include "events/views/MiniGamePigUI.h"
+#include "events/views/PassUI.h"
+#include "home/views/GlobalRewardsTip.h"
+#include "home/views/HomeUI.h"
+#include "play/GameCtrl.h"
+#include "ui/controller/GameViewController.h"
+#include "ui/data/HomeUIData.h"
+#include "ui/data/MiniGamePigUIData.h"
+#include "ui/window/UIUtil.h"
+#include "utils/Debugger.h"
+
+namespace Velmora {
+
+namespace {
+
+MiniGamePigCtrl* PigOf(const std::shared_ptr<HomeUIData>& record) {
+    return record && record->gameCtrl ? record->gameCtrl->MiniGamePig() : nullptr;
+}
+
+} // namespace
+
+void HomeUI::BindEventEntrances() {
+    BindPassButton();
+    if (pigEntrance) {
+        pigEntrance->Init(PigOf(homeUIData), {this, [this] {
+                                                  UIUtil::PlayClickSound();
+                                                  GameViewController& view = GameViewController::Instance();
+                                                  MiniGamePigUIData record = view.GetMiniGamePigUIData();
+                                                  record.isAuto = false;
+                                                  view.ShowMiniGamePigUI(record);
+                                              }});
+    }
+    if (wheelEntrance) {
+        // The wheel window's closing asks the entrance for its tip at the next refresh.
+        wheelEntrance->Init({this, [this] {
+                                 UIUtil::PlayClickSound();
+                                 GameViewController::Instance().ShowDailyWheel({this, [this] {
+                                                                                    if (wheelEntrance) {
+                                                                                        wheelEntrance->SetShowTips();
+                                                                                    }
+                                                                                }});
+                             }});
+    }
+}
+
+void HomeUI::BindPassButton() {
+    if (!passButton) {
+        return;
+    }
+    passButton->Init({this, [this] {
+                          UIUtil::PlayClickSound();
+                          PassController* pass =
+                              homeUIData && homeUIData->gameCtrl ? homeUIData->gameCtrl->Pass() : nullptr;
+                          if (pass && !pass->IsLocked()) {
+                              GameViewController::Instance().ShowPassDialog();
+                              return;
+                          }
+                          const std::string text = TextConfigManager::Instance().GetText(
+                              "aquarium_unlock_level_notice_01", {std::to_string(pass ? pass->EnableLevel() : 0)});
+                          GameViewController::Instance().ShowCommonTip(text);
+                      }});
+}
+
+void HomeUI::RefreshEventEntrances() {
+    if (passButton) {
+        passButton->RefreshData();
+    }
+    if (pigEntrance) {
+        MiniGamePigCtrl* pig = PigOf(homeUIData);
+        const bool on = pig && pig->CheckInActivity(false);
+        pigEntrance->GetNode().SetActive(on);
+        if (on) {
+            pigEntrance->Init(pig, nullptr);
+        }
+    }
+    if (wheelEntrance) {
+        wheelEntrance->RefreshData();
+    }
+}
+
+void HomeUI::SetEventEntrancesEnabled(bool enabled) {
+    if (pigEntrance) {
+        pigEntrance->SetButtonState(enabled);
+    }
+    if (wheelEntrance) {
+        wheelEntrance->SetButtonState(enabled);
+    }
+    if (passButton) {
+        passButton->SetButtonState(enabled);
+    }
+}
+
+bool HomeUI::TryProcessMiniGamePig() {
+    MiniGamePigCtrl* pig = PigOf(homeUIData);
+    if (!pig) {
+        return false;
+    }
+    pig->TryFinishActivity();
+    if (pig->CheckWillEnterActivity()) {
+        if (!pig->StartNewMiniGameCycle()) {
+            Debugger::LogDError("error in TryProcessMiniGameSaveFish");
+        }
+        RefreshEventEntrances();
+    }
+    const int cache = pig->GetCoinCountOnlyInCache();
+    if (cache < 1 || miniGamePigAniHasPlayed) {
+        if (!pig->CheckInActivity(false) && pigEntrance) {
+            pigEntrance->GetNode().SetActive(false);
+        }
+        return false;
+    }
+    const bool full = pig->isFull();
+    GameViewController& view = GameViewController::Instance();
+    // The 1st, 5th, 9th ... addition since the bank (or the program) started opens the window by itself.
+    if (!full && (!pig->HasFistPop() || pig->GetPassLevel() % 4 == 1)) {
+        miniGamePigAniHasPlayed = true;
+        MiniGamePigUIData record = view.GetMiniGamePigUIData();
+        record.isAuto = true;
+        record.isMax = false;
+        view.ShowMiniGamePigUI(record);
+        pig->FirstPoped();
+        return true;
+    }
+    if (full && (!pig->HasFillFistPop() || pig->GetFullPassLevel() % 4 == 1)) {
+        MiniGamePigUIData record = view.GetMiniGamePigUIData();
+        record.isAuto = true;
+        record.isMax = true;
+        view.ShowMiniGamePigUI(record);
+        pig->FullFirstPoped();
+        miniGamePigAniHasPlayed = true;
+        return true;
+    }
+    if (!pig->CheckInActivity(false)) {
+        if (pigEntrance) {
+            pigEntrance->GetNode().SetActive(false);
+        }
+        return false;
+    }
+    miniGamePigAniHasPlayed = true;
+    if (pigEntrance) {
+        pigEntrance->GetNode().SetActive(true);
+        pigEntrance->SetState(full ? "savefull" : "save");
+    }
+    pig->CleanCoinCache();
+    DelayCall(1.5f, {this, &HomeUI::ContinueWithOneByOne});
+    return true;
+}
+
+bool HomeUI::TryFlyKeysInOneByOne() {
+    LevelRewardFromGame* reward = homeUIData ? homeUIData->RewardFromGame.get() : nullptr;
+    if (!reward || reward->keys <= 0) {
+        return false;
+    }
+    LockAllButton();
+    const int status = reward->passStatus;
+    reward->keys = 0;
+    reward->passStatus = 0;
+    // The keys land on the pass button, which commits them with a burst.
+    DelayCall(0.8f, {this, [this, status] {
+                         if (passButton) {
+                             passButton->OnHit();
+                         }
+                         if (status < 2) {
+                             UnLockAllButton();
+                             ContinueWithOneByOne();
+                             return;
+                         }
+                         DelayCall(0.5f, {this, [status] {
+                                              GameViewController::Instance().ShowView(GameViewConfigEnum::PassDialog,
+                                                                                      status != 3);
+                                          }});
+                     }});
+    return true;
+}
+
+} // namespace Velmora

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace Velmora {
+
+class Canvas;
+
+/// Marks a control that a guide step can lift above the mask. Lifting a control with its own canvas raises that
+/// canvas's order and sets whether it takes taps, leaving it in place; any other control moves under the overlay's
+/// layer, keeping where it stands on screen, and comes back to its parent when put back. `targetPos`, when set, is
+/// where the hand and the arrow point instead of the control itself.
+class GuideReorderItem : public Component {
+public:
+    int itemID = 0;
+    Handle<Canvas> showCanvas;
+    std::vector<Handle<Canvas>> subCanvas;
+    Handle<Node> targetPos;
+    VELMORA_FIELDS(itemID, showCanvas, subCanvas, targetPos)
+
+    int GetItemID() const { return itemID; }
+    /// What the hand and the arrow aim at.
+    Node* GetItemTransform();
+    /// The middle of what the hand and the arrow aim at, on screen.
+    Vec2 AimPoint();
+    void PutSelfInNewParent(Node* newParent, bool clickEnabled, int baseSortingOrder, int offsetSortingOrder);
+    void PutSelfBackToOriginal();
+    bool IsLifted() const { return lifted; }
+
+protected:
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    void Capture();
+
+    bool registered = false;
+    bool madeCanvas = false;
+    bool lifted = false;
+    Handle<Node> originalParent;
+    int originalSiblingIndex = 0;
+    Vec2 originalScale{1};
+    int canvasOrder = 0;
+    bool canvasInput = true;
+    std::vector<int> subOrders;
+    std::vector<bool> subInputs;
+};
+
+} // namespace Velmora

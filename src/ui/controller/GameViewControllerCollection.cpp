@@ -1,0 +1,107 @@
+// The openers of the card cosmetics windows: the collection and the deck's cards.
+#include "economy/logic/PlayerPropertyCtrl.h"
+#include "economy/views/CardDeckDetailUI.h"
+#include "economy/views/CollectionInGameUI.h"
+#include "economy/views/CollectionUI.h"
+#include "framework/Components.h"
+#include "home/views/CommonTipMgr.h"
+#include "play/GameCtrl.h"
+#include "ui/controller/GameViewController.h"
+
+namespace Velmora {
+
+void GameViewController::ShowCollectionInGameUI() {
+    if (!gameCtrl || !gameCtrl->PlayerProperty()) {
+        return;
+    }
+    CollectionInGameUIData record = MakeCollectionInGameUIData();
+    if (EventComponent* events = GameMain::Event()) {
+        events->Broadcast("aquarium_scene_state_changed", true);
+    }
+    ShowView(GameViewConfigEnum::CollectionInGameUI, record);
+}
+
+CollectionInGameUIData GameViewController::MakeCollectionInGameUIData() {
+    CollectionInGameUIData record;
+    PlayerPropertyCtrl* store = gameCtrl ? gameCtrl->PlayerProperty() : nullptr;
+    if (!store) {
+        return record;
+    }
+    record.ShowCardDeckDetailUIAction = {this, &GameViewController::ShowCardDeckDetailUI};
+    record.ShowShopUIAction = {this, [this] { ShowShopUI(); }};
+    record.GetCoinCount = {this, [store] { return store->GetItemCount(20001, true); }};
+    record.GetAllOwnCardDeckDatas = {this, [store] { return store->GetAllOwnCardDeckDatas(); }};
+    record.GetOwnCardDeckDataById = {this, [store](int id) { return store->GetOwnCardDeckDataById(id); }};
+    record.GetAllCardBackDatas = {this, [store] { return store->GetAllCardBackDatas(); }};
+    record.GetCardBackDataById = {this, [store](int id) { return store->GetCardBackDataById(id); }};
+    record.UseCardDeck = {this, [store](const OwnCardDeckData& deck) { return store->UseCardDeck(deck); }};
+    record.UnuseCardDeck = {this, [store](const OwnCardDeckData& deck) { return store->UnuseCardDeck(deck); }};
+    record.UseCardBack = {this, [store](const CardBackData& back) { return store->UseCardBack(back); }};
+    record.IsCardAniUnLock = {this, [store](int id) { return store->IsCardAniUnLock(id); }};
+    record.GetAllChooseAnis = {this, [store] { return store->GetAllChooseAnis(); }};
+    record.UseCardAni = {this, [store](int id) { store->UseCardAni(id); }};
+    record.CancelCardAni = {this, [store](int id) { store->CancelCardAni(id); }};
+    record.CurUnCompleteAniFace = {this, [store] { return store->CurUnCompleteAniFace(); }};
+    record.CurUnCompleteAniBack = {this, [store] { return store->CurUnCompleteAniBack(); }};
+    record.GetCurrentUseCardDeckId = {this, [store] { return store->GetCurrentUseCardDeckId(); }};
+    record.GetCurrentUseCardBackId = {this, [store] { return store->GetCurrentUseCardBackId(); }};
+    record.UnlockFaceAni = {this, [store] { store->UnlockFaceAni(); }};
+    record.UnlockBackAni = {this, [store] { store->UnlockBackAni(); }};
+    record.ClearNewCardAni = {this, [store] { store->ClearNewCardAni(); }};
+    record.cardBackConfig = {this, [store] { return store->GetCurUseBackSourceConfig(); }};
+    record.cardFrontConfig = {this, [store] { return store->GetCurrentDeckConfig(); }};
+    return record;
+}
+
+void GameViewController::ShowCollectionUI() {
+    if (gameCtrl && gameCtrl->PlayerProperty()) {
+        ShowView(GameViewConfigEnum::CollectionUI, MakeCollectionUIData());
+    }
+}
+
+CollectionUIData GameViewController::MakeCollectionUIData() {
+    CollectionUIData record;
+    static_cast<CollectionInGameUIData&>(record) = MakeCollectionInGameUIData();
+    PlayerPropertyCtrl* store = gameCtrl ? gameCtrl->PlayerProperty() : nullptr;
+    if (!store) {
+        return record;
+    }
+    record.ShowSettingUI = {this, &GameViewController::ShowSettingUI};
+    record.GetCurBackgroundId = {this, [store] { return store->GetCurBackgroundId(); }};
+    record.UseBackground = {this, [store](int id) { return store->UseBackground(id); }};
+    record.GetBackgroundConfig = {this, [store](int id) { return store->GetBackgroundDataById(id).configData; }};
+    record.checkTriggeredOneOffShowCollectionHelp = {
+        this, [this] { return gameCtrl->OneOffCheckTriggered(OneOffEventType::GuideShowBackpackHelp); }};
+    record.setTriggedOneOffShowCollectionHelp = {
+        this, [this] { gameCtrl->OneOffTriggerEvent(OneOffEventType::GuideShowBackpackHelp, true); }};
+    record.ShowCollectionHelp = {this, [](std::string text, Vec2 at, float seconds) {
+                                     if (CommonTipMgr* tips = CommonTipMgr::Instance()) {
+                                         tips->ShowTip(CommonTipType::CollectionGuide, text, at, seconds, nullptr,
+                                                       nullptr);
+                                     }
+                                 }};
+    record.HideCommonTip = {this, &GameViewController::HideCommonTip};
+    return record;
+}
+
+void GameViewController::ShowCardDeckDetailUI(int cardDeckId) {
+    if (gameCtrl && gameCtrl->PlayerProperty()) {
+        ShowView(GameViewConfigEnum::CardDeckDetailUI, MakeCardDeckDetailUIData(cardDeckId));
+    }
+}
+
+CardDeckDetailUIData GameViewController::MakeCardDeckDetailUIData(int cardDeckId) {
+    CardDeckDetailUIData record;
+    record.CardDeckId = cardDeckId;
+    if (PlayerPropertyCtrl* store = gameCtrl ? gameCtrl->PlayerProperty() : nullptr) {
+        record.GetOwnCardDeckDataById = {this, [store](int id) { return store->GetOwnCardDeckDataById(id); }};
+    }
+    return record;
+}
+
+bool GameViewController::CheckRedPointInCollectionBtn() const {
+    const PlayerPropertyCtrl* store = gameCtrl ? gameCtrl->PlayerProperty() : nullptr;
+    return store && store->CheckUnCompleteAniFaceOrFace();
+}
+
+} // namespace Velmora

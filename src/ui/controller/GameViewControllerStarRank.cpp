@@ -1,0 +1,95 @@
+#include "data/app/AppServiceHelper.h"
+#include "data/save/SaveLoadMgr.h"
+#include "economy/logic/ItemHelper.h"
+#include "economy/logic/PlayerPropertyCtrl.h"
+#include "events/logic/StarRankCtrl.h"
+#include "home/views/FlyItemType.h"
+#include "play/GameCtrl.h"
+#include "services/logic/GameLogController.h"
+#include "ui/controller/GameViewController.h"
+#include "ui/data/StarRankUIData.h"
+
+namespace Velmora {
+
+bool GameViewController::CheckShowRankListEndUI() {
+    StarRankCtrl* rank = gameCtrl ? gameCtrl->StarRank() : nullptr;
+    if (!rank || !AppServiceHelper::CheckInternetConnect() ||
+        gameCtrl->CurGameMode() != KlondikeSolitaireSDK::SolitaireMode::None || !rank->CanPopStarRankEndReward()) {
+        return false;
+    }
+    ShowRankListEndRewardUI();
+    return true;
+}
+
+void GameViewController::ShowRankListEndRewardUI() {
+    StarRankCtrl* rank = gameCtrl ? gameCtrl->StarRank() : nullptr;
+    if (!rank || !rank->CanPopStarRankEndReward()) {
+        return;
+    }
+    RankListRewardUIData record;
+    rank->RankAgainstStoredStandings();
+    record.onClaim = {this, &GameViewController::ClaimRankListReward};
+    record.GetPlayerRankReward = {this, [rank] { return rank->GetSelfRankReward(); }};
+    record.finalRewards = rank->GetSelfRankReward();
+    record.finalRank = rank->GetSelfRank();
+    record.finalStarNum = rank->GetSelfStarNum();
+    ShowView(GameViewConfigEnum::StarRankRewardUI, record);
+}
+
+void GameViewController::ClaimRankListReward() {
+    StarRankCtrl* rank = gameCtrl ? gameCtrl->StarRank() : nullptr;
+    // Paid once: a second tap, or a reward already taken, finds nothing to pay.
+    if (!rank || !rank->CanPopStarRankEndReward()) {
+        return;
+    }
+    rank->RankAgainstStoredStandings();
+    const int coins = rank->GetSelfRankReward();
+    rank->ClaimActivityEndReward();
+    if (PlayerPropertyCtrl* property = gameCtrl->PlayerProperty(); property && coins > 0) {
+        property->AddItem(ItemHelper::Coin, coins, ItemGotSourceType::star_rank, true);
+    }
+    SaveLoadMgr::Instance().HighPrioritySave();
+    gameCtrl->LogController().LogStarRankEnd(rank->CurrentRoundID(), rank->GetSelfRank(), rank->GetSelfStarNum(),
+                                             rank->GetRankTop1StarNum());
+    FlyCoins(nullptr, nullptr, coins, nullptr, 0, FlyItemType::Fly_Coin, 0);
+}
+
+void GameViewController::ShowRankListCommon() {
+    StarRankCtrl* rank = gameCtrl ? gameCtrl->StarRank() : nullptr;
+    if (!rank) {
+        return;
+    }
+    rank->CheckRankListActivity();
+    RankListUIData record;
+    record.GetRankListUIData = {this, [rank] { return rank->GetUserRankData(); }};
+    record.onShow = {this, [] {}};
+    record.onOver = {this, &GameViewController::ShowRankListEndRewardUI};
+    record.endTimePoint = rank->Record().activityEndTimePoint;
+    record.starNum = rank->GetSelfStarNum();
+    record.onClick = {this, &GameViewController::ShowEditPlayerInfoUI};
+    record.clickHelp = {this, &GameViewController::ShowRankListHTP};
+    record.getUserName = {this, [this] { return gameCtrl->GetUserNickName(); }};
+    record.getUserHeadID = {this, [this] { return gameCtrl->GetUserHeadID(); }};
+    record.getMyOldRankDataForRankList = {
+        this, [rank] { return std::pair(rank->Record().oldRankForRankList, rank->Record().oldStar); }};
+    record.onChangeAnimComplete = {this, [rank] { rank->BackupRankInfo(); }};
+    ShowView(GameViewConfigEnum::RankListUI, record);
+}
+
+void GameViewController::ShowRankListStartUI() {
+    RankListStartUIData record;
+    record.playLevelId = gameCtrl ? gameCtrl->MainMaxLevel() : 0;
+    record.onPlay = {this, [this](GameStartType type, bool replay) { StartMainGame(type, replay); }};
+    record.onShow = {this, [this] {
+                         if (StarRankCtrl* rank = gameCtrl ? gameCtrl->StarRank() : nullptr) {
+                             rank->CheckRankListActivity();
+                         }
+                     }};
+    ShowView(GameViewConfigEnum::StarRankStartUI, record);
+}
+
+void GameViewController::ShowRankListHTP() {
+    ShowView(GameViewConfigEnum::RankListHTP);
+}
+
+} // namespace Velmora

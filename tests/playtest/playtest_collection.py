@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""Plays the card collection by taps: a player who has just won a deck, a card back and a win animation opens the
+collection from home, where the deck and back play their unlock; the player chooses all three, and after a restart
+they are still chosen and the next deal is dealt in the deck and back. With a folder as the second argument, it leaves
+its screenshots there."""
+
+import base64
+import json
+import sys
+import tempfile
+from pathlib import Path
+
+from playtest_run import INTO_FIRST_LEVEL, play, report
+
+CONTENT = Path(__file__).resolve().parents[2] / "content"
+DECK, BACK, WIN_ANI = 12003, 11004, 50002
+# Where the second deck and the second back lie in the rows of an opened collection (owned ones first).
+SECOND_DECK, SECOND_BACK, SECOND_ANI = "tap 325 520", "tap 259 841", "tap 293 1040"
+
+
+def words(data):
+    data = data + b"\0" * (-len(data) % 4)
+    return [int.from_bytes(data[i : i + 4], "little") for i in range(0, len(data), 4)]
+
+
+def read_save(path):
+    """A save file's record: the words shifted back by the save key's, the last one the length of the JSON."""
+    key = words(json.loads((CONTENT / "settings.json").read_text())["saveKey"].encode())
+    raw = base64.b64decode(path.read_text())
+    shifted = [int.from_bytes(raw[i : i + 4], "little") for i in range(0, len(raw), 4)]
+    plain = [(word - key[i % len(key)]) % 0xFFFFFFFF for i, word in enumerate(shifted)]
+    data = b"".join(word.to_bytes(4, "little") for word in plain[:-1])[: plain[-1]]
+    return json.loads(data)
+
+
+def main(program, shots=None):
+    with tempfile.TemporaryDirectory() as folder:
+        out = Path(shots or folder)
+        out.mkdir(parents=True, exist_ok=True)
+        first = INTO_FIRST_LEVEL + [
+            "win", "until RoundRewardDialog 30", "wait 1", "tap Continue", "wait 3", "back",
+            "until LevelUpDialog 20", "tap Collect", "until HomeUI 30",
+            f"grant {DECK}", f"grant {BACK}", f"grant {WIN_ANI}", "wait 5.5",
+            f"shot {out / 'home_red_point.png'}",
+            "tap Collection", "until CollectionInGameUI 10",
+            f"shot {out / 'collection_unlocking.png'}",
+            # The buttons stay locked while the two unlocks play, 1 s and 2 s after opening.
+            "wait 2.5", "until CollectionInGameUI 5",
+            SECOND_DECK, "wait 0.3", SECOND_BACK, "wait 0.8",
+            f"shot {out / 'collection_chosen.png'}",
+            "tap Animations", "wait 0.5", SECOND_ANI, "wait 2.5",
+            f"shot {out / 'collection_win_animation.png'}",
+            "tap CloseButton", "until HomeUI 10", "wait 0.5", "targets", "quit",
+        ]
+        run, answers, faults = play(program, folder, first)
+        record = read_save(Path(folder) / "PropertySave")
+        if record.get("curChooseCardDeck") != DECK or record.get("curChooseCardBack") != BACK:
+            faults.append(f"chosen deck and back: {record.get('curChooseCardDeck')}, {record.get('curChooseCardBack')}")
+        if record.get("curUnCompleteAniFace") or record.get("curUnCompleteAniBack"):
+            faults.append("the unlocks are still pending after the collection showed them")
+        if WIN_ANI not in record.get("allChooseCardAni", []) or record.get("newCardAni"):
+            faults.append(f"win animations chosen {record.get('allChooseCardAni')}, new {record.get('newCardAni')}")
+        second = ["until HomeUI 60", "tap Play", "until MainGameUI 30", "wait 1", f"shot {out / 'table.png'}", "quit"]
+        run2, _, faults2 = play(program, folder, second)
+        record = read_save(Path(folder) / "PropertySave")
+        if (record.get("curChooseCardDeck") != DECK or record.get("curChooseCardBack") != BACK
+                or WIN_ANI not in record.get("allChooseCardAni", [])):
+            faults.append("the choice did not outlive the restart")
+        faults += faults2
+        return report(faults, run if faults and not faults2 else run2)
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))

@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Plays the piggy bank by taps: the debug panel's level jump stands in for the first five wins, the sixth unlocks
+the bank and shows its entrance, and the next win drops 50 coins in, which opens the window by itself counting up
+to 790. From the entrance: a cancelled purchase leaves both buttons usable; a paid one breaks the bank. The game is
+killed while it bursts: after the restart the bank's 790 coins are there exactly once, and the next bank starts at
+740. With a folder as the second argument, it leaves its screenshots there."""
+
+import sys
+import tempfile
+from pathlib import Path
+
+from playtest_game import Game, start_new_install, win_and_go_home
+
+ENTRANCE = "Left/Piggy/Button"
+
+
+def settle_home(game):
+    """Waits until the home queue has ended and its buttons take taps again."""
+    for _ in range(60):
+        game.ask("wait 0.5")
+        if game.top() == "HomeUI" and game.can_tap("Bottom/Play"):
+            return
+
+
+def main(program, shots=None):
+    with tempfile.TemporaryDirectory() as name:
+        folder = Path(name)
+        out = Path(shots or folder)
+        out.mkdir(parents=True, exist_ok=True)
+        game = Game(program, folder, debug=True)
+        start_new_install(game)
+        game.ask("until MainGameUI 30")
+        game.ask("option MainLevelID 5")
+        win_and_go_home(game, 6)
+        if not game.can_tap(ENTRANCE):
+            game.faults.append("the piggy entrance does not show once the bank unlocked")
+        game.ask(f"shot {out / 'piggy_entrance.png'}")
+
+        opened = []
+
+        def on_window(game, top):
+            if top != "MiniGamePigUI":
+                return False
+            game.ask("wait 1.5")
+            opened.append(game.texts())
+            game.ask(f"shot {out / 'piggy_auto.png'}")
+            game.ask("tap Window/CloseButton")
+            return True
+
+        game.ask("tap Play")
+        win_and_go_home(game, 7, on_window)
+        if len(opened) != 1:
+            game.faults.append(f"the first coins opened the window {len(opened)} times, not once")
+        elif "790" not in opened[0]:
+            game.faults.append(f"the first opening does not count up to 790: {opened[0]}")
+
+        game.ask(f"tap {ENTRANCE}")
+        game.ask("until MiniGamePigUI 10")
+        game.steer("store", {"outcome": "cancel"})
+        game.ask("tap Buy")
+        game.ask("wait 3")
+        if game.top() != "MiniGamePigUI" or not (game.can_tap("Buy") and game.can_tap("CloseButton")):
+            game.faults.append(f"a cancelled purchase left the window unusable: {game.targets()}")
+        game.ask("tap Window/CloseButton")
+        settle_home(game)
+        before = game.coins()
+        game.ask(f"tap {ENTRANCE}")
+        game.ask("until MiniGamePigUI 10")
+        game.steer("store", {"outcome": "buy"})
+        game.ask("tap Buy")
+        game.ask("until MiniGamePigBreakUI 10")
+        game.ask(f"shot {out / 'piggy_break.png'}")
+        game.ask("tap Window/Pig")
+        game.ask("wait 0.6")
+        game.ask(f"shot {out / 'piggy_breaking.png'}")
+        # Killed while the bank bursts: its coins came with the purchase and must arrive once.
+        game.kill()
+
+        game = Game(program, folder, debug=True)
+        settle_home(game)
+        after = game.coins()
+        if after != before + 790:
+            game.faults.append(f"the coins went from {before} to {after}, not up by the bank's 790")
+        game.ask(f"tap {ENTRANCE}")
+        game.ask("until MiniGamePigUI 10")
+        game.ask("wait 1")
+        texts = game.texts()
+        game.ask(f"shot {out / 'piggy_next.png'}")
+        if "740" not in texts or "740/2200" not in texts:
+            game.faults.append(f"the next bank does not start at 740: {texts}")
+        game.ask("tap Window/CloseButton")
+        errors = [line for line in game.end() if "Pig" in line or "piggy" in line]
+        faults = game.faults + errors
+        if faults:
+            print("\n".join(faults))
+            return 1
+        return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))

@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Opens every row of the settings window by taps, at home after the first win, where the ad network asks for
+consent: each switch flips its own setting (the music following the sound), statistics and best scores open their
+windows, support opens the chat, the consent row asks the network for its form again, thirty taps on the hidden
+corner bring up the debug panel's code pad, and the quit row asks before quitting. The resource version reads
+"resVer 0" without a remote file; with no privacy address there is no privacy link. Started again outside the
+consent region, the consent row is gone. With a folder as the second argument, it leaves its screenshots there."""
+
+import json
+import sys
+import tempfile
+from pathlib import Path
+
+from playtest_home import Game, win_and_go_home
+from playtest_shop import read_save
+
+
+def journal(folder, op):
+    path = Path(folder) / "services.jsonl"
+    lines = path.read_text().splitlines() if path.exists() else []
+    return sum(1 for line in lines if json.loads(line).get("op") == op)
+
+
+def steer(folder, region):
+    (Path(folder) / "services.json").write_text(json.dumps({"ads": {"gdprRegion": region, "consent": "accept"}}))
+
+
+def open_settings(game):
+    if game.top() != "SettingUI":
+        game.ask("tap Settings")
+    return game.ask("until SettingUI 10").get("ok")
+
+
+def opens(game, faults, button, window, out):
+    open_settings(game)
+    game.ask(f"tap {button}")
+    game.ask("wait 0.8")
+    if game.top() != window:
+        faults.append(f"{button} leaves {game.top()} on top, not {window}")
+    game.ask(f"shot {out / (window + '.png')}")
+    game.ask("back")
+    game.ask("wait 0.6")
+
+
+def main(program, shots=None):
+    with tempfile.TemporaryDirectory() as folder:
+        out = Path(shots or folder)
+        out.mkdir(parents=True, exist_ok=True)
+        faults = []
+        steer(folder, True)
+        settings = Path(folder) / "settings.json"
+        settings.write_text(json.dumps({"backDoorCode": "3,1,4"}))
+        game = Game(program, folder, "--settings", str(settings))
+        for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done", "tap Play"):
+            game.ask(command)
+        win_and_go_home(game, out, 1, [])
+        open_settings(game)
+        game.ask(f"shot {out / 'settings_all_rows.png'}")
+        texts = game.ask("texts")
+        if "resVer 0" not in texts.get("texts", []) or texts.get("clipped"):
+            faults.append(f"the settings show {texts}")
+        paths = str(game.ask("targets"))
+        for row in ("Consent", "Quit", "Statistics", "HighScore", "Chat", "Help", "Language", "BackDoor"):
+            if f"/{row}'" not in paths:
+                faults.append(f"no {row} row at home in the consent region")
+        # The shipped feature table holds no privacy address, and a link that opens nothing is not offered.
+        if "/Privacy'" in paths:
+            faults.append("the privacy link shows without an address to open")
+
+        # Each switch flips its own setting and nothing else; at home the draw switch flips at once with its tip.
+        game.ask("away 1")
+        was = read_save(folder, "PlayerSettingSave")
+        switches = {"Sound": "SoundState", "DrawThree": "IsDraw3", "Hand": "IsRightHanded", "Timer": "IsShowTimer",
+                    "AutoHint": "IsAutoHintEnable", "QuickPlay": "IsQuickPlayForCollect"}
+        open_settings(game)
+        tips = set()
+        for row in switches:
+            game.ask(f"tap {row}/Switch")
+            game.ask("wait 0.3")
+            tips.update(game.ask("texts").get("texts", []))
+        game.ask("away 1")
+        now = read_save(folder, "PlayerSettingSave")
+        flipped = {field for field in was if was[field] != now.get(field)}
+        # The music follows the sound, whatever it was.
+        expected = set(switches.values()) | ({"MusicState"} if was.get("MusicState") == was.get("SoundState") else set())
+        if flipped != expected or now.get("MusicState") != now.get("SoundState"):
+            faults.append(f"the switches changed {sorted(flipped)} of {was}")
+        if "Your next deal uses the new draw" not in tips:
+            faults.append("the draw switch at home shows no tip")
+
+        opens(game, faults, "Statistics", "PersonalCenterUI", out)
+        opens(game, faults, "HighScore", "HighScoreUI", out)
+
+        open_settings(game)
+        game.ask("tap Chat")
+        game.ask("wait 0.8")
+        if "ChatCard" not in str(game.ask("targets")) or journal(folder, "show_conversation") != 1:
+            faults.append("the support row opens no conversation")
+        game.ask(f"shot {out / 'chat.png'}")
+        game.ask("tap ChatCard/Window/CloseButton")
+        game.ask("wait 0.5")
+
+        asked = journal(folder, "show_consent_flow")
+        open_settings(game)
+        game.ask("tap Consent")
+        game.ask("wait 1.5")
+        if journal(folder, "show_consent_flow") != asked + 1:
+            faults.append("the consent row does not ask for the form again")
+
+        open_settings(game)
+        for _ in range(29):
+            game.ask("tap BackDoor")
+        if game.ask("hidden-tap 0").get("taps") != 29:
+            faults.append("the hidden corner does not count its taps")
+        game.ask("tap BackDoor")
+        game.ask("wait 0.3")
+        game.ask(f"shot {out / 'backdoor.png'}")
+        if not game.ask("enter-code 314").get("panel"):
+            faults.append("the thirtieth tap does not lead to the debug panel")
+
+        open_settings(game)
+        game.ask("tap Quit")
+        if not game.ask("until MessageUI 5").get("ok"):
+            faults.append("the quit row does not ask before quitting")
+        game.ask(f"shot {out / 'quit.png'}")
+        faults += game.faults + game.end()
+
+        steer(folder, False)
+        game = Game(program, folder)
+        game.ask("until HomeUI 30")
+        open_settings(game)
+        if "/Consent'" in str(game.ask("targets")):
+            faults.append("the consent row shows outside the consent region")
+        faults += game.faults + game.end()
+        if faults:
+            print("\n".join(faults))
+            return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))

@@ -1,0 +1,187 @@
+#!/usr/bin/env python3
+"""Refuses the remove-ads offer once, then buys in the shop by taps through the store stand-in, steering its
+answer before each tap, and checks after each that the shop still takes input: a cancel shows no tip; a decline
+shows "the purchase did not go through"; with no network the tap shows "no internet" and sends nothing to the
+store; a store that never answers leaves the screen free after 5 s; remove-ads bought shows its reward window once,
+leaves the shop without its row, and books `HasPurchaseNoAds` and `payTimes` 1 in "IAPSave"; a pack then pays its
+coins once, also across a restart, and leaves `firstPayDateTime` as it was. With a folder as the second argument,
+it leaves its screenshots there."""
+
+import base64
+import csv
+import json
+import sys
+import tempfile
+from pathlib import Path
+
+from playtest_home import Game, coins, win_and_go_home
+from playtest_level import CONTENT, words
+
+FAILED = "The purchase did not go through. You have not been charged."
+OFFLINE = "No internet connection. Please connect and try again."
+NO_ADS = "ShopItem_Once_ADS/Buy"
+PACK = "ShopItem_Once_Normal/Buy"
+
+
+def read_save(folder, name):
+    """A save file's record: the inverse of the save cipher that playtest_level writes with."""
+    path = Path(folder) / name
+    if not path.exists():
+        return {}
+    key = words(json.loads((CONTENT / "settings.json").read_text())["saveKey"].encode())
+    raw = base64.b64decode(path.read_text())
+    shifted = [int.from_bytes(raw[i : i + 4], "little") for i in range(0, len(raw), 4)]
+    plain = [(word - key[i % len(key)]) % 0xFFFFFFFF for i, word in enumerate(shifted)]
+    data = b"".join(word.to_bytes(4, "little") for word in plain[:-1])[: plain[-1]]
+    return json.loads(data)
+
+
+def pack_coins(sort_id):
+    """The coins a product of the shop table gives."""
+    with open(CONTENT / "tables" / "ShopConfig.csv", newline="") as table:
+        for row in csv.DictReader(table):
+            if int(row["SortId"]) == sort_id:
+                rewards = dict(item.split("-") for item in row["ItemList"].split("|"))
+                return int(rewards.get("20001", 0))
+    return -1
+
+
+def journal(folder, op):
+    path = Path(folder) / "services.jsonl"
+    lines = path.read_text().splitlines() if path.exists() else []
+    return sum(1 for line in lines if json.loads(line).get("service") == "store" and json.loads(line).get("op") == op)
+
+
+def steer(folder, outcome, network="local"):
+    (Path(folder) / "services.json").write_text(
+        json.dumps({"store": {"outcome": outcome}, "native": {"network": network}}))
+
+
+def shop_takes_input(game, faults, step):
+    """The shop is on top and a buy button takes taps again (its mask is down) within 8 s."""
+    for _ in range(32):
+        if game.ask("until ShopUI 0.25", must=False).get("ok") and "/Buy'" in str(game.ask("targets")):
+            return
+        game.ask("wait 0.25")
+    faults.append(f"{step}: the shop takes no input afterwards; on top: {game.ask('windows').get('windows')}")
+
+
+def tap_and_read(game, button, seconds=3):
+    """Every text on screen in the seconds after a tap: the sheet answers after a second, and a tip fades."""
+    game.ask(f"tap {button}")
+    seen = set()
+    for _ in range(int(seconds / 0.25)):
+        game.ask("wait 0.25")
+        seen.update(game.ask("texts").get("texts", []))
+    return seen
+
+
+def main(program, shots=None):
+    with tempfile.TemporaryDirectory() as folder:
+        out = Path(shots or folder)
+        out.mkdir(parents=True, exist_ok=True)
+        faults = []
+        game = Game(program, folder)
+        for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done", "tap Play"):
+            game.ask(command)
+        win_and_go_home(game, out, 1, [])
+
+        # The remove-ads offer buys outside the shop: a refused purchase leaves it open for another try.
+        steer(folder, "decline")
+        game.ask("preview RemoveAdsUI")
+        game.ask(f"shot {out / 'remove_ads_offer.png'}")
+        texts = tap_and_read(game, "RemoveAdsUI/Window/Panel/Content/Confirm")
+        if FAILED not in texts or not game.ask("until RemoveAdsUI 2", must=False).get("ok"):
+            faults.append(f"a refused remove-ads offer shows {sorted(texts)} and closes")
+        game.ask("back")
+        game.ask("wait 1")
+
+        game.ask("tap Coins")
+        game.ask("until ShopUI 10")
+        game.ask(f"shot {out / 'shop.png'}")
+
+        steer(folder, "cancel")
+        texts = tap_and_read(game, NO_ADS)
+        if FAILED in texts or OFFLINE in texts:
+            faults.append(f"a cancel shows a tip: {texts}")
+        shop_takes_input(game, faults, "cancel")
+
+        steer(folder, "decline")
+        texts = tap_and_read(game, NO_ADS)
+        game.ask(f"shot {out / 'shop_declined.png'}")
+        if FAILED not in texts:
+            faults.append(f"a decline shows no failure tip: {sorted(texts)}")
+        shop_takes_input(game, faults, "decline")
+
+        steer(folder, "buy", network="none")
+        asked = journal(folder, "purchase")
+        texts = tap_and_read(game, NO_ADS)
+        if OFFLINE not in texts or journal(folder, "purchase") != asked:
+            faults.append(f"offline, a tap shows {texts} and asks the store {journal(folder, 'purchase') - asked} times")
+        shop_takes_input(game, faults, "offline")
+
+        # The sheet waits for the player: the purchase wait gives the screen back after 5 s all the same.
+        steer(folder, "ask")
+        game.ask(f"tap {NO_ADS}")
+        game.ask("wait 1")
+        waiting = "RvLoadingUI" in game.ask("windows").get("windows", [])
+        game.ask("wait 5")
+        if not waiting or "RvLoadingUI" in game.ask("windows").get("windows", []):
+            faults.append(f"a silent store: the wait {'stays after 5 s' if waiting else 'never showed'}")
+        game.ask(f"shot {out / 'shop_sheet.png'}")
+        game.ask("tap PurchaseSheet/Window/Panel/Content/Cancel")
+        shop_takes_input(game, faults, "a silent store answered at last")
+
+        steer(folder, "buy")
+        game.ask(f"tap {NO_ADS}")
+        if not game.ask("until ShopRewardDialog 10").get("ok"):
+            faults.append("remove-ads bought shows no reward window")
+        game.ask(f"shot {out / 'shop_reward.png'}")
+        game.ask("tap ShopRewardDialog/Window/Panel/Content/Confirm")
+        game.ask("wait 3")
+        shop_takes_input(game, faults, "remove-ads")
+        if "ShopRewardDialog" in game.ask("windows").get("windows", []):
+            faults.append("the reward window shows again after its claim")
+        if NO_ADS in str(game.ask("targets")):
+            faults.append("the remove-ads row is still offered after it was bought")
+        game.ask(f"shot {out / 'shop_after_noads.png'}")
+        game.ask("away 1")
+        first = read_save(folder, "IAPSave")
+        if not first.get("HasPurchaseNoAds") or first.get("payTimes") != 1 or not first.get("firstPayDateTime"):
+            faults.append(f"after remove-ads IAPSave holds {first}")
+
+        game.ask("wait 1")
+        before = coins(game.ask("texts"))
+        game.ask(f"tap {PACK}")
+        game.ask("until ShopRewardDialog 10")
+        shown = coins(game.ask("texts"))
+        game.ask("tap ShopRewardDialog/Window/Panel/Content/Confirm")
+        game.ask("wait 3")
+        shop_takes_input(game, faults, "a pack")
+        after = coins(game.ask("texts"))
+        faults += game.faults + game.end()
+        second = read_save(folder, "IAPSave")
+        if second.get("payTimes") != 2 or second.get("firstPayDateTime") != first.get("firstPayDateTime"):
+            faults.append(f"a second purchase turns IAPSave from {first} into {second}")
+        # The store's record of purchases shares the data directory with the game's own small records: a restart
+        # reads both, and keeps neither aside.
+        game = Game(program, folder)
+        game.ask("until HomeUI 30")
+        game.ask("wait 2")
+        again = coins(game.ask("texts"))
+        faults += game.faults + game.end()
+        # The pack's coins land once: the bar holds them after the claim, and a restart delivers nothing again.
+        packs = [int(id) for id in second.get("purchasedItems", {}) if id not in first.get("purchasedItems", {})]
+        paid = pack_coins(packs[0]) if len(packs) == 1 else -1
+        if not (after - before == paid and after == again and shown <= after):
+            faults.append(f"the pack's {paid} coins: {before} before, {after} after the claim, {again} after a restart")
+        if list(Path(folder).glob("store.json.unreadable*")):
+            faults.append("the store's record of purchases was put aside as unreadable")
+        if faults:
+            print("\n".join(faults))
+            return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))

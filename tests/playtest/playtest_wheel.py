@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Plays the daily wheel by taps: the debug panel's level jump stands in for the first two wins, the third unlocks
+the wheel's entrance. Three free spins (the first lands on the 300 coins of the last wedge; the window has no close
+button while a free spin is left), then two video spins with the close button back; the entrance then hides. The
+game is killed while the last reward's coins fly: they arrive once. A day later the entrance is back with three free
+spins. With a folder as the second argument, it leaves its screenshots there."""
+
+import sys
+import tempfile
+from pathlib import Path
+
+from playtest_game import Game, start_new_install, win_and_go_home
+
+ENTRANCE = "Left/Wheel/Button"
+
+
+def settle_home(game):
+    """Waits until the home queue has ended and its buttons take taps again; the seven-day bonus that opens by itself
+    on a new day is collected."""
+    for _ in range(60):
+        game.ask("wait 0.5")
+        top = game.top()
+        if top == "DailyBonusDialog" and game.can_tap("Collect"):
+            game.ask("tap Collect")
+        elif game.ask("windows").get("windows") == ["HomeUI"] and game.can_tap("Bottom/Play"):
+            return
+
+
+def spin(game, out, name, button):
+    """Opens the wheel from home and spins it by `button`; answers the reward window's texts."""
+    # Home's queue runs again as the last window closes, and holds its buttons for a moment.
+    for _ in range(5):
+        game.ask(f"tap {ENTRANCE}", must=False)
+        if game.ask("until DailyWheelDialog 2", must=False).get("ok"):
+            break
+    else:
+        game.faults.append(f"{name}: the entrance did not open the wheel")
+    game.ask("wait 2")
+    game.ask(f"shot {out / f'wheel_{name}.png'}")
+    taps = game.targets()
+    game.ask(f"tap {button}")
+    game.ask("wait 1")
+    game.ask(f"shot {out / f'wheel_{name}_spinning.png'}")
+    game.ask("until DailyWheelRewardDialog 30")
+    texts = game.texts()
+    game.ask(f"shot {out / f'wheel_{name}_reward.png'}")
+    return taps, texts
+
+
+def main(program, shots=None):
+    with tempfile.TemporaryDirectory() as name:
+        folder = Path(name)
+        out = Path(shots or folder)
+        out.mkdir(parents=True, exist_ok=True)
+        game = Game(program, folder, debug=True)
+        start_new_install(game)
+        game.ask("until MainGameUI 30")
+        game.ask("option MainLevelID 2")
+        win_and_go_home(game, 3)
+        settle_home(game)
+        if not game.can_tap(ENTRANCE):
+            game.faults.append("the wheel's entrance does not show once the wheel unlocked")
+        game.ask(f"shot {out / 'wheel_entrance.png'}")
+
+        for index in range(3):
+            start = game.coins()
+            taps, texts = spin(game, out, f"free_{index + 1}", "SpinArea/Spin")
+            if any(t.endswith("CloseButton") for t in taps):
+                game.faults.append(f"free spin {index + 1}: the wheel can be closed with a free spin left")
+            if index == 0 and "+300" not in texts:
+                game.faults.append(f"the first spin did not land on the 300 coins: {texts}")
+            game.ask("tap Collect")
+            settle_home(game)
+            won = next((int(t[1:]) for t in texts if t.startswith("+") and t[1:].isdigit()), 0)
+            if game.coins() != start + won:
+                game.faults.append(f"free spin {index + 1}: coins {start} -> {game.coins()}, not + {won}")
+
+        for index in range(2):
+            if not game.can_tap(ENTRANCE):
+                game.faults.append(f"video spin {index + 1}: no entrance")
+                break
+            start = game.coins()
+            taps, texts = spin(game, out, f"video_{index + 1}", "SpinArea/Video")
+            if not any(t.endswith("CloseButton") for t in taps):
+                game.faults.append(f"video spin {index + 1}: no close button without free spins")
+            game.ask("tap Collect")
+            won = next((int(t[1:]) for t in texts if t.startswith("+") and t[1:].isdigit()), 0)
+            if index == 0:
+                settle_home(game)
+                if game.coins() != start + won:
+                    game.faults.append(f"video spin 1: coins {start} -> {game.coins()}, not + {won}")
+        # Killed while the last coins fly home: they were paid at the tap, once.
+        game.ask("wait 0.3")
+        game.kill()
+
+        game = Game(program, folder, debug=True)
+        settle_home(game)
+        if game.coins() != start + won:
+            game.faults.append(f"after the restart the coins are {game.coins()}, not {start} + {won}")
+        if game.can_tap(ENTRANCE):
+            game.faults.append("the entrance still shows with no spin left today")
+        game.ask("away 86400")
+        settle_home(game)
+        game.ask(f"shot {out / 'wheel_next_day.png'}")
+        if not game.can_tap(ENTRANCE):
+            game.faults.append("a new day did not bring the entrance back")
+        else:
+            for _ in range(5):
+                game.ask(f"tap {ENTRANCE}", must=False)
+                if game.ask("until DailyWheelDialog 2", must=False).get("ok"):
+                    break
+            game.ask("wait 2")
+            texts = game.texts()
+            if "3" not in texts:
+                game.faults.append(f"a new day does not offer three free spins: {texts}")
+        errors = [line for line in game.end() if "Wheel" in line or "wheel" in line]
+        faults = game.faults + errors
+        if faults:
+            print("\n".join(faults))
+            return 1
+        return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
