@@ -149,6 +149,7 @@ void GameViewController::ShowHomeUIOpening(bool isFromLaunch, std::shared_ptr<Le
         gameCtrl->SetCurGameMode(KlondikeSolitaireSDK::SolitaireMode::None);
         gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
     }
+    PlayHomeUIBg();
     ShowView(GameViewConfigEnum::HomeUI, MakeHomeUIData(isFromLaunch, std::move(reward)));
 }
 

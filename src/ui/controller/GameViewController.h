@@ -552,7 +552,7 @@ public:
     bool VibrationState() const { return false; }
     /// Commits temporary coins, when there are any; no tip is shown.
     void ShowTempAddCoinTip();
-    void PlayHomeUIBg() {}
+    void PlayHomeUIBg();
     void Close(const UIWindowBase& window);
     bool GetViewIsTop(GameViewConfigEnum viewID) const;
     void BD_StartDailyPuzzle(int /*year*/, int /*month*/, int /*day*/) {}

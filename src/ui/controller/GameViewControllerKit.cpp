@@ -131,19 +131,18 @@ bool GameViewController::NotificationState() const {
 }
 
 std::optional<VersionUpgradeTipInfo> GameViewController::GetTipInfo() const {
-    UserSystemSettingsCtrl* settings = gameCtrl ? gameCtrl->GetUserSystemSettingsCtrl() : nullptr;
-    return settings ? settings->GetTipInfo() : std::nullopt;
+    return gameCtrl ? gameCtrl->GetTipInfo() : std::nullopt;
 }
 
 void GameViewController::ShowVersionUpgradeTipsNoAgree() {
-    if (UserSystemSettingsCtrl* settings = gameCtrl ? gameCtrl->GetUserSystemSettingsCtrl() : nullptr) {
-        settings->ShowVersionUpgradeTipsNoAgree();
+    if (gameCtrl) {
+        gameCtrl->ShowVersionUpgradeTipsNoAgree();
     }
 }
 
 void GameViewController::HasShowVersionUpgradeTips() {
-    if (UserSystemSettingsCtrl* settings = gameCtrl ? gameCtrl->GetUserSystemSettingsCtrl() : nullptr) {
-        settings->HasShowVersionUpgradeTips();
+    if (gameCtrl) {
+        gameCtrl->HasShowVersionUpgradeTips();
     }
 }
 
