@@ -154,6 +154,7 @@ GameStuckUIData GetUIData::GetGameStuckUIData(SolitaireMode gameMode, bool isOnl
     if (gameMode == SolitaireMode::Bet && gameCtrl && gameCtrl->BetProgress()) {
         record.goldCost *= gameCtrl->BetProgress()->GetBetTimes();
     }
+    record.isGoldEnought = store && store->GetItemCount(ItemHelper::Coin, true) >= record.goldCost;
     record.gameMode = gameMode;
     record.isOnlyRvOption = isOnlyRvOption;
     record.isTutorialLevel = gameCtrl && gameCtrl->MainMaxLevel() == 1;
