@@ -135,6 +135,8 @@ public:
     void ShowHomeUIWithReward(std::shared_ptr<LevelRewardFromGame> reward);
     /// A fresh home record: every click bound to the logic, the queue driver, the flights.
     std::shared_ptr<HomeUIData> MakeHomeUIData(bool isFromLaunch, std::shared_ptr<LevelRewardFromGame> reward);
+    /// The home record's texts, values and logic queries.
+    void FillHomeUIDataQueries(HomeUIData& record);
     /// The home queue's driver: runs the first step that acts; false (and the queue's end) when none does.
     bool HomeUIOneByOne();
     /// Commits the pending experience, then the level window: the level-up form with Collect, or the viewing form.
