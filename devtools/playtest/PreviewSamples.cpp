@@ -23,6 +23,7 @@
 #include "events/logic/StarRankCtrl.h"
 #include "events/logic/TurnTableCtrl.h"
 #include "events/views/DailyWheelUI.h"
+#include "home/logic/UserSystemSettingsCtrl.h"
 #include "play/GameCtrl.h"
 #include "tools/views/update/UpdateNoticeUIData.h"
 #include "ui/controller/GameViewController.h"
@@ -43,6 +44,7 @@
 #include "ui/data/ShopUIData.h"
 #include "ui/data/StarRankUIData.h"
 #include "ui/data/StartupUIData.h"
+#include "ui/data/TvUIBaseData.h"
 #include "ui/data/WaitDialogUIData.h"
 // Star box and navigation bar
 #include "data/app/OneOffEventCtrl.h"
@@ -532,6 +534,43 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
     }
     case GameViewConfigEnum::BallFaqUI: return {};
     default: return {};
+    }
+}
+
+const std::vector<std::shared_ptr<TvUIBaseData>>& IdlessWindows() {
+    static const std::vector<std::shared_ptr<TvUIBaseData>> windows = [] {
+        // The update prompt: a pop-up over the black mask, which the back key does not close.
+        auto prompt = std::make_shared<TvUIBaseData>();
+        prompt->TemplateName = "VersionUpgradeUI";
+        prompt->ViewType = ViewType::SecondPopupView;
+        prompt->WithBlackMask = true;
+        return std::vector<std::shared_ptr<TvUIBaseData>>{prompt};
+    }();
+    return windows;
+}
+
+std::shared_ptr<TvUIBaseData> IdlessWindow(const std::string& name) {
+    for (const std::shared_ptr<TvUIBaseData>& window : IdlessWindows()) {
+        if (window->TemplateName == name) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+void PrepareIdlessSample(const TvUIBaseData& window) {
+    if (window.TemplateName == "VersionUpgradeUI") {
+        // The prompt reads the tip for itself: a first button that updates and a second that puts it off.
+        UserSystemSettingsCtrl* settings =
+            GameCtrl::Instance() ? GameCtrl::Instance()->GetUserSystemSettingsCtrl() : nullptr;
+        if (settings) {
+            settings->SetTipTable({{"title", Text("UpdateNotice_Title")},
+                                   {"content", Text("UpdateNotice_Content")},
+                                   {"button1_title", Text("UpdateNotice_Update_Button")},
+                                   {"button2_title", Text("UpdateNotice_Later_Button")},
+                                   {"button1_app", "1"},
+                                   {"button2_app", "0"}});
+        }
     }
 }
 

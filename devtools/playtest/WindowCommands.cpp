@@ -13,6 +13,7 @@
 #include "play/GameCtrl.h"
 #include "tools/logic/GuideCtrl.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/data/TvUIBaseData.h"
 #include "ui/data/TvUIMgrConfig.h"
 #include "ui/window/TvUIMgr.h"
 #include "ui/window/UIWindowBase.h"
@@ -21,23 +22,40 @@ namespace Velmora {
 
 namespace {
 
-/// The window on top that a tap would reach, or None.
-GameViewConfigEnum WindowNamed(const std::string& name) {
+/// A window as the commands name it: by its id, or by its template name when it has no id.
+struct NamedWindow {
+    GameViewConfigEnum id = GameViewConfigEnum::None;
+    std::shared_ptr<TvUIBaseData> row;
+
+    bool Is(const UIWindowBase* window) const {
+        return window && (row ? window->TvUiMgrData() == row : window->GetViewId() == id);
+    }
+};
+
+NamedWindow WindowNamed(const std::string& name) {
+    if (std::shared_ptr<TvUIBaseData> row = IdlessWindow(name)) {
+        return {GameViewConfigEnum::None, std::move(row)};
+    }
     const std::optional<GameViewConfigEnum> id = ParseEnum<GameViewConfigEnum>(name);
     if (name.empty() || !id || *id == GameViewConfigEnum::None) {
         throw std::runtime_error(fmt::format("no window \"{}\"", name));
     }
-    return *id;
+    return {*id, nullptr};
 }
 
-GameViewConfigEnum TopTakingInput() {
+std::string NameOf(const UIWindowBase& window) {
+    return window.TvUiMgrData() ? window.TvUiMgrData()->Name() : std::string(EnumName(window.GetViewId()));
+}
+
+/// The window on top that a tap would reach, or null.
+const UIWindowBase* TopTakingInput() {
     const TvUIMgr* manager = TvUIMgr::Instance();
     const UIWindowBase* top = manager ? manager->GetTopShowView(nullptr) : nullptr;
     if (!top || top->GetViewLifeState() != ViewLifeState::Normal || top->GetCurrentButtonLockState() ||
         Input::IsLocked()) {
-        return GameViewConfigEnum::None;
+        return nullptr;
     }
-    return top->GetViewId();
+    return top;
 }
 
 } // namespace
@@ -53,22 +71,32 @@ void AddWindowCommands(Driver& driver) {
                 names.push_back(EnumName(id));
             }
         }
+        for (const std::shared_ptr<TvUIBaseData>& window : IdlessWindows()) {
+            names.push_back(window->TemplateName);
+        }
         return Driver::Answer{{"windows", names}};
     });
     // Closes a window by its name, as its opener would, and waits until it has gone.
     driver.Add("close", [&driver](std::string_view arguments) {
-        const GameViewConfigEnum id = WindowNamed(std::string(arguments));
+        const NamedWindow named = WindowNamed(std::string(arguments));
         if (TvUIMgr* manager = TvUIMgr::Instance()) {
-            manager->Close(id);
+            if (!named.row) {
+                manager->Close(named.id);
+            }
+            for (UIWindowBase* window : named.row ? manager->WindowsBottomToTop() : std::vector<UIWindowBase*>()) {
+                if (named.Is(window) && window->IsActive()) {
+                    manager->Close(window, nullptr);
+                }
+            }
         }
         double waited = 0;
-        const auto gone = [id] {
+        const auto gone = [&named] {
             const TvUIMgr* manager = TvUIMgr::Instance();
             if (!manager) {
                 return true;
             }
             for (const UIWindowBase* window : manager->WindowsBottomToTop()) {
-                if (window->GetViewId() == id && window->IsActive()) {
+                if (named.Is(window) && window->IsActive()) {
                     return false;
                 }
             }
@@ -88,7 +116,7 @@ void AddWindowCommands(Driver& driver) {
         if (const TvUIMgr* manager = TvUIMgr::Instance()) {
             for (const UIWindowBase* window : manager->WindowsBottomToTop()) {
                 if (window->IsActive()) {
-                    names.push_back(EnumName(window->GetViewId()));
+                    names.push_back(NameOf(*window));
                 }
             }
         }
@@ -102,9 +130,9 @@ void AddWindowCommands(Driver& driver) {
         if (!(in >> seconds)) {
             seconds = 30;
         }
-        const GameViewConfigEnum id = WindowNamed(name);
+        const NamedWindow named = WindowNamed(name);
         double waited = 0;
-        while (TopTakingInput() != id) {
+        while (!named.Is(TopTakingInput())) {
             if (waited >= seconds) {
                 throw std::runtime_error(fmt::format("{} is not on top and taking input after {} s", name, seconds));
             }
@@ -117,7 +145,8 @@ void AddWindowCommands(Driver& driver) {
         std::istringstream in{std::string(arguments)};
         std::string name;
         in >> name;
-        const GameViewConfigEnum id = WindowNamed(name);
+        const NamedWindow named = WindowNamed(name);
+        const GameViewConfigEnum id = named.id;
         // The window manager comes with the launch screen; a preview right at the start waits for it.
         double waited = 0;
         constexpr double kLimit = 10;
@@ -128,14 +157,19 @@ void AddWindowCommands(Driver& driver) {
         if (!TvUIMgr::Instance()) {
             throw std::runtime_error("the window manager is not there");
         }
-        TvUIMgr::Instance()->ShowView(id, PreviewSample(id));
+        if (named.row) {
+            PrepareIdlessSample(*named.row);
+            TvUIMgr::Instance()->ShowView(named.row);
+        } else {
+            TvUIMgr::Instance()->ShowView(id, PreviewSample(id));
+        }
         // Open to the end of its clip; a wait keeps its buttons locked, so input is not asked for.
-        const auto open = [id] {
+        const auto open = [&named, id] {
             // The navigation bar's layer is never the top of the pop-ups; the bar counts as open once it settles.
             const UIWindowBase* top = id == GameViewConfigEnum::NavigationUI
                                           ? TvUIMgr::Instance()->GetTargetUICtrl(id)
                                           : TvUIMgr::Instance()->GetTopShowView(nullptr);
-            return top && top->GetViewId() == id && top->GetViewLifeState() == ViewLifeState::Normal;
+            return named.Is(top) && top->GetViewLifeState() == ViewLifeState::Normal;
         };
         while (!open()) {
             if (waited >= kLimit) {

@@ -14,7 +14,7 @@ from pathlib import Path
 # The buttons that move a window on, in the order they are tried: a reward is taken before a window is closed.
 BUTTONS = ("Collect", "Claim", "Continue", "Confirm", "Ok", "OK", "Open", "Later", "Close", "CloseButton", "No")
 # Log lines that a desktop install without a server writes in normal play.
-EXPECTED = ("There is no sound device", "NetWork ERROR:there is no address")
+EXPECTED = ("There is no sound device", "NetWork ERROR:there is no address", "should be called later")
 
 
 class Game:

@@ -86,10 +86,10 @@ void WaitDialogUI::TryPlay() {
     uiData.PlayRVAction({this, &WaitDialogUI::OnResult}, uiData.ViewType);
 }
 
-void WaitDialogUI::OnResult(int status) {
+void WaitDialogUI::OnResult(RewardVideoStatus status) {
     const Action<HiRewardVideoStatus> callBack = uiData.RvCallBack;
     switch (status) {
-    case 0:
+    case RewardVideoStatus::Successful:
         if (contentLabel) {
             contentLabel->GetNode().SetActive(true);
         }
@@ -103,12 +103,12 @@ void WaitDialogUI::OnResult(int status) {
                           CloseOnce();
                       }});
         break;
-    case 1:
-    case 2:
-    case 3: {
-        const HiRewardVideoStatus reported = status == 1   ? HiRewardVideoStatus::Failed
-                                             : status == 2 ? HiRewardVideoStatus::NotReady
-                                                           : HiRewardVideoStatus::UserClose;
+    case RewardVideoStatus::Failed:
+    case RewardVideoStatus::NotReady:
+    case RewardVideoStatus::Cancel: {
+        const HiRewardVideoStatus reported = status == RewardVideoStatus::Failed     ? HiRewardVideoStatus::Failed
+                                             : status == RewardVideoStatus::NotReady ? HiRewardVideoStatus::NotReady
+                                                                                     : HiRewardVideoStatus::UserClose;
         if (callBack) {
             callBack(reported);
         }

@@ -32,7 +32,7 @@ protected:
 
 private:
     void TryPlay();
-    void OnResult(int status);
+    void OnResult(RewardVideoStatus status);
     void TimeOut();
     void OnClickClose();
     void CloseOnce();

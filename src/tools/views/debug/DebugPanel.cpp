@@ -17,6 +17,8 @@
 #include "play/GameCtrl.h"
 #include "tools/logic/BackDoorCtrl.h"
 #include "tools/logic/DebugOptions.h"
+#include "tools/views/debug/FpsTool.h"
+#include "ui/controller/GameViewController.h"
 
 namespace Velmora {
 
@@ -65,7 +67,11 @@ DebugPanel* DebugPanel::OnHiddenButtonTap(GameCtrl* gameCtrl) {
 void DebugPanel::Init(GameCtrl* controller) {
     gameCtrl = controller;
     options = std::make_unique<DebugOptions>(gameCtrl);
-    options->onShowFps = [this](bool on) { showFps = on; };
+    options->onShowFps = [](bool on) {
+        if (GameViewController::HasInstance()) {
+            GameViewController::Instance().BD_ShowFPs(on);
+        }
+    };
     options->onShowWaterWave = [](bool on) {
         if (Effect::WaveManager* waves = Effect::WaveManager::Instance()) {
             waves->SetState(on);
@@ -99,15 +105,12 @@ void DebugPanel::OnDestroy() {
     }
 }
 
-void DebugPanel::OnUpdate() {
-    // Frames are counted in windows of a second or more, and the rate is the count over the window.
-    ++frames;
-    seconds += Time::UnscaledDelta();
-    if (seconds >= 1) {
-        fpsValue = static_cast<float>(frames) / seconds;
-        frames = 0;
-        seconds = 0;
-    }
+bool DebugPanel::ShowsFps() const {
+    return FpsMeter() != nullptr;
+}
+
+const FpsTool* DebugPanel::FpsMeter() const {
+    return GameViewController::HasInstance() ? FpsTool::LiveOn(GameViewController::Instance().GetNode()) : nullptr;
 }
 
 void DebugPanel::BuildInterface() {
@@ -116,8 +119,8 @@ void DebugPanel::BuildInterface() {
     } else if (gameCtrl->BackDoor()->IsDebugPanelInited()) {
         BuildOptions();
     }
-    if (showFps) {
-        BuildFps();
+    if (const FpsTool* meter = FpsMeter()) {
+        BuildFps(*meter);
     }
 }
 
@@ -203,12 +206,15 @@ void DebugPanel::BuildOptions() {
     ImGui::End();
 }
 
-void DebugPanel::BuildFps() {
+void DebugPanel::BuildFps(const FpsTool& meter) {
     ImGui::SetNextWindowPos({20, 240}, ImGuiCond_Always);
     ImGui::SetNextWindowBgAlpha(0);
     ImGui::Begin("##fps", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_AlwaysAutoResize);
-    ImGui::TextColored({1, 0, 0, 1}, "Fps :  %.1f", static_cast<double>(fpsValue));
+    ImGui::TextColored({1, 0, 0, 1}, "Fps :  %.1f", static_cast<double>(meter.Fps()));
+    if (meter.MemoryMb() > 0) {
+        ImGui::TextColored({1, 0, 0, 1}, "Mem :  %.0f MB", static_cast<double>(meter.MemoryMb()));
+    }
     ImGui::End();
 }
 
