@@ -33,6 +33,7 @@
 #include "ui/data/BetUIData.h"
 #include "ui/data/ChapterUIData.h"
 #include "ui/data/CommonSystemFlowUIData.h"
+#include "ui/data/EconomyUIData.h"
 #include "ui/data/FreeCoinsUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/MiniGamePigUIData.h"
@@ -544,7 +545,12 @@ const std::vector<std::shared_ptr<TvUIBaseData>>& IdlessWindows() {
         prompt->TemplateName = "VersionUpgradeUI";
         prompt->ViewType = ViewType::SecondPopupView;
         prompt->WithBlackMask = true;
-        return std::vector<std::shared_ptr<TvUIBaseData>>{prompt};
+        // The make-up gift: a pop-up over the black mask, which the back key does not close.
+        auto gift = std::make_shared<TvUIBaseData>();
+        gift->TemplateName = "CompensationUI";
+        gift->ViewType = ViewType::SecondPopupView;
+        gift->WithBlackMask = true;
+        return std::vector<std::shared_ptr<TvUIBaseData>>{prompt, gift};
     }();
     return windows;
 }
@@ -558,7 +564,13 @@ std::shared_ptr<TvUIBaseData> IdlessWindow(const std::string& name) {
     return nullptr;
 }
 
-void PrepareIdlessSample(const TvUIBaseData& window) {
+std::any PrepareIdlessSample(const TvUIBaseData& window) {
+    if (window.TemplateName == "CompensationUI") {
+        CompensationUIData record;
+        record.strMessage = Text("Compensation_Message_Sample");
+        record.ItemDic = {{ItemConst::GoldID, 500}};
+        return record;
+    }
     if (window.TemplateName == "VersionUpgradeUI") {
         // The prompt reads the tip for itself: a first button that updates and a second that puts it off.
         UserSystemSettingsCtrl* settings =
@@ -572,6 +584,7 @@ void PrepareIdlessSample(const TvUIBaseData& window) {
                                    {"button2_app", "0"}});
         }
     }
+    return {};
 }
 
 } // namespace Velmora

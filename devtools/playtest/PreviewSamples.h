@@ -19,6 +19,6 @@ std::any PreviewSample(GameViewConfigEnum viewID);
 const std::vector<std::shared_ptr<TvUIBaseData>>& IdlessWindows();
 /// The row of an id-less window by its template name; null for any other name.
 std::shared_ptr<TvUIBaseData> IdlessWindow(const std::string& name);
-void PrepareIdlessSample(const TvUIBaseData& window);
+std::any PrepareIdlessSample(const TvUIBaseData& window);
 
 } // namespace Velmora

@@ -158,8 +158,7 @@ void AddWindowCommands(Driver& driver) {
             throw std::runtime_error("the window manager is not there");
         }
         if (named.row) {
-            PrepareIdlessSample(*named.row);
-            TvUIMgr::Instance()->ShowView(named.row);
+            TvUIMgr::Instance()->ShowView(named.row, PrepareIdlessSample(*named.row));
         } else {
             TvUIMgr::Instance()->ShowView(id, PreviewSample(id));
         }

@@ -15,8 +15,9 @@ CELL = "DailyChallengeDayCell/Button"
 # The buttons that move another event's window on, in the order they are tried: a window that can be closed is
 # closed rather than claimed from, so that no video is asked for.
 BUTTONS = ("Collect", "Continue", "Ok", "OK", "Later", "CloseButton", "Close", "Claim")
-# Log lines that a desktop install without a server writes in normal play.
-EXPECTED = ("There is no sound device", "NetWork ERROR:there is no address")
+# Log lines that a desktop install without a server writes in normal play, and the debug log's note that the splash
+# asks for the two animation libraries before they exist, which starts their loading.
+EXPECTED = ("There is no sound device", "NetWork ERROR:there is no address", "instance, should be called later")
 
 
 def settle(game, seen):
