@@ -185,8 +185,7 @@ TEST_F(DebugOptionsTest, EveryButtonChangesWhatItIsFor) {
         const std::string was = state();
         option.run();
         RunFrames(1);
-        EXPECT_TRUE(state() != was || !log.lines.empty() || !log.warnings.empty() || !log.errors.empty())
-            << "nothing changed";
+        EXPECT_TRUE(state() != was || !log.lines.empty()) << "nothing changed";
         ++buttons;
     }
     EXPECT_GT(buttons, 40);
@@ -238,6 +237,12 @@ TEST_F(DebugOptionsTest, RapidPassIsTheSavedFlag) {
 }
 
 TEST_F(DebugOptionsTest, TheCodeComesFromTheSettingAndOnceGivenLetsLaterStartsIn) {
+    const std::string* shipped = FeatureConfigMgr::RawValue("BackDoor_Code");
+    EXPECT_TRUE(shipped == nullptr || shipped->empty()) << "the shipped feature table holds no code";
+    EXPECT_EQ(Settings::Text("backDoorCode"), "") << "nor do the shipped settings";
+    EXPECT_FALSE(game->BackDoor()->IsCodeValid({})) << "and no code at all opens nothing";
+
+    LogCapture log;
     FeatureConfigMgr::LoadRows({{"BackDoor_Code", ""}}, true);
     Settings::Set("backDoorCode", "4, 2,9");
     BackDoorCtrl* door = game->BackDoor();
@@ -246,6 +251,11 @@ TEST_F(DebugOptionsTest, TheCodeComesFromTheSettingAndOnceGivenLetsLaterStartsIn
     EXPECT_TRUE(door->IsCodeValid({4, 2, 9}));
     door->EnterCallBack(true);
     EXPECT_TRUE(door->GetRecord().isEverValidPWD);
+    for (const std::string& line : log.lines) {
+        EXPECT_THAT(line, testing::Not(testing::AnyOf(testing::HasSubstr("4, 2,9"), testing::HasSubstr("4,2,9"),
+                                                      testing::HasSubstr("429"))))
+            << "the code is never logged";
+    }
     Settings::Set("backDoorCode", "");
     RestartGame();
     game->BackDoor()->OnLoadingFinished();
