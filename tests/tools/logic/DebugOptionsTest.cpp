@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <imgui/imgui.h>
 
 #include <functional>
 #include <map>
@@ -15,6 +16,8 @@
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/Time.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/ImGuiLayer.h"
 #include "events/logic/MiniGameRaceCtrl.h"
 #include "events/logic/StarRankCtrl.h"
 #include "framework/Components.h"
@@ -209,6 +212,33 @@ TEST_F(DebugOptionsTest, TheCrashButtonsEndTheRun) {
         SCOPED_TRACE(name);
         EXPECT_DEATH(options->Find(name)->run(), "");
     }
+}
+
+// The panel's font is baked with every character of its Chinese labels, so none is drawn as a box.
+TEST_F(DebugOptionsTest, ThePanelFontHoldsEveryCharacterOfTheLabels) {
+    auto* layer = Node::Create("Panel")->AddComponent<ImGuiLayer>();
+    const std::string labels = options->AllLabels();
+    layer->AddGlyphs(labels);
+    RunFrames(1);
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(layer->Context());
+    ASSERT_FALSE(ImGui::GetIO().Fonts->Fonts.empty());
+    const ImFont* font = ImGui::GetIO().Fonts->Fonts[0];
+    int wide = 0;
+    std::string missing;
+    for (size_t at = 0; at < labels.size();) {
+        const size_t from = at;
+        const char32_t code = DecodeUtf8(labels, at);
+        if (code >= 0x80) {
+            ++wide;
+            if (font->FindGlyphNoFallback(static_cast<ImWchar>(code)) == nullptr) {
+                missing += labels.substr(from, at - from);
+            }
+        }
+    }
+    EXPECT_EQ(missing, "");
+    ImGui::SetCurrentContext(previous);
+    EXPECT_GT(wide, 300);
 }
 
 TEST_F(DebugOptionsTest, TheListIsGroupedByCategoryAndSortedWithin) {

@@ -22,7 +22,6 @@ namespace Velmora {
 
 namespace {
 
-constexpr const char* kCodePrompt = "please enter password below!";
 /// Above every window of the game.
 constexpr int kSortingOrder = 30000;
 
@@ -41,6 +40,10 @@ DebugPanel* DebugPanel::Show(GameCtrl* gameCtrl) {
     canvas->sortingOrder = kSortingOrder;
     panelOfRun = node->AddComponent<DebugPanel>();
     panelOfRun->Init(gameCtrl);
+    return panelOfRun;
+}
+
+DebugPanel* DebugPanel::Current() {
     return panelOfRun;
 }
 
@@ -125,7 +128,7 @@ void DebugPanel::BuildCodePad() {
     ImGui::SetNextWindowPos({60, 400}, ImGuiCond_Appearing);
     ImGui::SetNextWindowSize({630, 0}, ImGuiCond_Appearing);
     ImGui::Begin("Back door", nullptr, ImGuiWindowFlags_NoCollapse);
-    ImGui::TextUnformatted(kCodePrompt);
+    ImGui::TextUnformatted(kCodePrompt.data(), kCodePrompt.data() + kCodePrompt.size());
     ImGui::InputText("##code", &typed, ImGuiInputTextFlags_CharsDecimal | ImGuiInputTextFlags_Password);
     if (ImGui::Button("OK")) {
         SubmitCode(typed);
