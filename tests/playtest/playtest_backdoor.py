@@ -61,8 +61,9 @@ def main(program, shots=None):
             faults.append("the accepted code made no debug user")
         game.ask("back")
         game.ask("wait 0.5")
-        # The panel starts as its title bar; a tap on its arrow opens the lists, labelled in Chinese.
-        game.ask("tap 40 98")
+        # The panel starts as a tab in the top corner; a tap on it opens the lists, labelled in Chinese, and a tap on
+        # the open panel's arrow folds it again.
+        game.ask("tap 40 20")
         game.ask("wait 0.3")
         game.ask(f"shot {out / 'backdoor_panel.png'}")
         # Past the double-click time, so that this tap only folds the panel again.

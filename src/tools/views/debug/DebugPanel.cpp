@@ -24,6 +24,7 @@ namespace {
 
 /// Above every window of the game.
 constexpr int kSortingOrder = 30000;
+constexpr float kFoldedWidth = 150;
 
 DebugPanel* panelOfRun = nullptr;
 
@@ -141,10 +142,14 @@ void DebugPanel::BuildCodePad() {
 }
 
 void DebugPanel::BuildOptions() {
-    ImGui::SetNextWindowPos({20, 80}, ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize({710, 1100}, ImGuiCond_FirstUseEver);
+    // Folded, the panel is a small tab in the top corner, clear of the game's own controls, which stay tappable
+    // around it; open, it covers most of the screen.
+    ImGui::SetNextWindowPos(collapsed ? ImVec2{0, 0} : ImVec2{20, 80}, ImGuiCond_Always);
+    ImGui::SetNextWindowSize(collapsed ? ImVec2{kFoldedWidth, 0} : ImVec2{710, 1100}, ImGuiCond_Always);
     ImGui::SetNextWindowCollapsed(collapsed, ImGuiCond_FirstUseEver);
-    if (!ImGui::Begin("Debug")) {
+    const bool open = ImGui::Begin("Debug");
+    collapsed = ImGui::IsWindowCollapsed();
+    if (!open) {
         ImGui::End();
         return;
     }
