@@ -24,6 +24,17 @@ Preview& PreviewOn(UIWindowBase& window) {
     return *window.GetNode().GetOrAddComponent<Preview>();
 }
 
+/// Two buttons under the title and message of those text keys, then the fill.
+template <class Preview>
+void SampleDialog(Preview& preview, std::string_view title, std::string_view content, std::string_view first,
+                  std::string_view second) {
+    preview.title = Text(title);
+    preview.content = Text(content);
+    preview.buttonInfo_0 = Text(first);
+    preview.buttonInfo_1 = Text(second);
+    preview.Fill();
+}
+
 template <class... Preview>
 void RemoveEach(Node& node) {
     (
@@ -39,24 +50,14 @@ void RemoveEach(Node& node) {
 
 bool FillWithPreviewComponent(UIWindowBase& window) {
     switch (window.GetViewId()) {
-    case GameViewConfigEnum::UpdateNoticeUI: {
-        auto& preview = PreviewOn<UpdateNoticeUITest>(window);
-        preview.title = Text("UpdateNotice_Title");
-        preview.content = Text("UpdateNotice_Content");
-        preview.buttonInfo_0 = Text("UpdateNotice_Later_Button");
-        preview.buttonInfo_1 = Text("UpdateNotice_Update_Button");
-        preview.Fill();
+    case GameViewConfigEnum::UpdateNoticeUI:
+        SampleDialog(PreviewOn<UpdateNoticeUITest>(window), "UpdateNotice_Title", "UpdateNotice_Content",
+                     "UpdateNotice_Later_Button", "UpdateNotice_Update_Button");
         return true;
-    }
-    case GameViewConfigEnum::MessageUI: {
-        auto& preview = PreviewOn<MessageDialogUITest>(window);
-        preview.title = Text("Message_QuitGame_Title");
-        preview.content = Text("Message_QuitGame_Content");
-        preview.buttonInfo_0 = Text("Message_Cancel_Button");
-        preview.buttonInfo_1 = Text("Message_QuitGame_Quit_Button");
-        preview.Fill();
+    case GameViewConfigEnum::MessageUI:
+        SampleDialog(PreviewOn<MessageDialogUITest>(window), "Message_QuitGame_Title", "Message_QuitGame_Content",
+                     "Message_Cancel_Button", "Message_QuitGame_Quit_Button");
         return true;
-    }
     case GameViewConfigEnum::TermsNotice: PreviewOn<TermsNoticeUITest>(window).Fill(); return true;
     case GameViewConfigEnum::SettingUI: PreviewOn<MainMenuUITest>(window).Fill(); return true;
     case GameViewConfigEnum::HomeUI: PreviewOn<HomeUIUnitTest>(window).Fill(); return true;

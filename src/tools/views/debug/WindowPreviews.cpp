@@ -51,25 +51,19 @@ std::vector<ButtonBaseInfo> SampleButtons(bool single, const std::string& first,
 
 } // namespace
 
-void UpdateNoticeUITest::Fill() {
-    if (UpdateNoticeUIController* notice = TargetOf(*this, ctrl)) {
-        UpdateNoticeUIData record;
-        record.TitleInfo = title;
-        record.ContentInfo = content;
-        record.ButtonInfo = SampleButtons(singleButton, buttonInfo_0, buttonInfo_1);
-        notice->InitExternalData(record);
-    }
-}
-
-void MessageDialogUITest::Fill() {
-    if (MessageDialogUIController* dialog = TargetOf(*this, ctrl)) {
-        MessageDialogUIData record;
+template <class Dialog, class Record>
+void DialogPreview<Dialog, Record>::Fill() {
+    if (Dialog* dialog = TargetOf(*this, ctrl)) {
+        Record record;
         record.TitleInfo = title;
         record.ContentInfo = content;
         record.ButtonInfo = SampleButtons(singleButton, buttonInfo_0, buttonInfo_1);
         dialog->InitExternalData(record);
     }
 }
+
+template class DialogPreview<UpdateNoticeUIController, UpdateNoticeUIData>;
+template class DialogPreview<MessageDialogUIController, MessageDialogUIData>;
 
 void TermsNoticeUITest::Fill() {
     if (TermsNoticeUIController* notice = TargetOf(*this, ctrl)) {

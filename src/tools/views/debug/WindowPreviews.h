@@ -26,10 +26,12 @@ class WaitDialogUI;
 // `preview` does that); a widget preview acts at start or every frame on its own. Nothing in the game's flow
 // creates them.
 
-/// The update notice with a title, a message and one or two buttons; each click writes its text to the error log.
-class UpdateNoticeUITest : public Component {
+/// A dialog with a title, a message and one or two buttons, filled through a record of `Record`'s shape; each click
+/// writes its text to the error log.
+template <class Dialog, class Record>
+class DialogPreview : public Component {
 public:
-    Handle<UpdateNoticeUIController> ctrl;
+    Handle<Dialog> ctrl;
     std::string title;
     std::string content;
     bool singleButton = false;
@@ -41,20 +43,14 @@ public:
     VELMORA_ACTIONS(Fill)
 };
 
-/// The message dialog, with the same sample fields and buttons as the update notice's preview.
-class MessageDialogUITest : public Component {
-public:
-    Handle<MessageDialogUIController> ctrl;
-    std::string title;
-    std::string content;
-    bool singleButton = false;
-    std::string buttonInfo_0;
-    std::string buttonInfo_1;
-    VELMORA_FIELDS(ctrl, title, content, singleButton, buttonInfo_0, buttonInfo_1)
+struct MessageDialogUIData;
+struct UpdateNoticeUIData;
 
-    void Fill();
-    VELMORA_ACTIONS(Fill)
-};
+/// The update notice.
+class UpdateNoticeUITest : public DialogPreview<UpdateNoticeUIController, UpdateNoticeUIData> {};
+
+/// The message dialog.
+class MessageDialogUITest : public DialogPreview<MessageDialogUIController, MessageDialogUIData> {};
 
 /// The terms notice, whose OK only writes "On Click Sure" to the log.
 class TermsNoticeUITest : public Component {
