@@ -19,6 +19,8 @@ class SideScore;
 class TermsNoticeUIController;
 class UpdateNoticeUIController;
 class WaitDialogUI;
+struct MessageDialogUIData;
+struct UpdateNoticeUIData;
 
 // Preview components: each fills one window or widget with the sample values of its own fields, so that the window
 // can be looked at without the game state that normally opens it. The target is `ctrl`, or the component of its
@@ -42,9 +44,6 @@ public:
     void Fill();
     VELMORA_ACTIONS(Fill)
 };
-
-struct MessageDialogUIData;
-struct UpdateNoticeUIData;
 
 /// The update notice.
 class UpdateNoticeUITest : public DialogPreview<UpdateNoticeUIController, UpdateNoticeUIData> {};
