@@ -25,7 +25,6 @@
 #include "events/views/DailyWheelUI.h"
 #include "home/logic/UserSystemSettingsCtrl.h"
 #include "play/GameCtrl.h"
-#include "tools/views/update/UpdateNoticeUIData.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/AquariumUIData.h"
 #include "ui/data/BallRewardDialogUIData.h"
@@ -67,21 +66,6 @@ std::string Text(std::string_view key) {
 
 std::any PreviewSample(GameViewConfigEnum viewID) {
     switch (viewID) {
-    case GameViewConfigEnum::MessageUI: {
-        MessageDialogUIData record;
-        record.TitleInfo = Text("Message_QuitGame_Title");
-        record.ContentInfo = Text("Message_QuitGame_Content");
-        record.ButtonInfo = {{Text("Message_Cancel_Button"), nullptr}, {Text("Message_QuitGame_Quit_Button"), nullptr}};
-        return record;
-    }
-    case GameViewConfigEnum::UpdateNoticeUI: {
-        UpdateNoticeUIData record;
-        record.TitleInfo = Text("UpdateNotice_Title");
-        record.ContentInfo = Text("UpdateNotice_Content");
-        record.ButtonInfo = {{Text("UpdateNotice_Later_Button"), nullptr},
-                             {Text("UpdateNotice_Update_Button"), nullptr}};
-        return record;
-    }
     case GameViewConfigEnum::RateUsUI: {
         MessageDialogUIData record;
         record.TitleInfo = Text("Message_RateUs_Title");
@@ -100,11 +84,8 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         record.OverTimeAction = [] { GameViewController::Instance().ShowRVFail(); };
         return record;
     }
-    case GameViewConfigEnum::WaitDialogUI: {
-        WaitDialogUIData record;
-        record.Content = Text("RV_loading");
-        return record;
-    }
+    // Without a record the wait dialog closes at once; its preview component then gives it the sample text.
+    case GameViewConfigEnum::WaitDialogUI: return WaitDialogUIData{};
     case GameViewConfigEnum::CommonSystemFlowUI: return CommonSystemFlowUIData{};
     // The fishing window opens without a record: it fishes the current aquarium.
     case GameViewConfigEnum::BallRewardDialog: {
@@ -116,11 +97,6 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
     }
     // An epic fish of the first aquarium.
     case GameViewConfigEnum::AlbumDetailDialog: return 40104;
-    case GameViewConfigEnum::TermsNotice: {
-        TermsNoticeUIData record;
-        record.PrivateUrl = "https://privacy.example/velmora";
-        return record;
-    }
     case GameViewConfigEnum::ClaimUI: {
         // A finished puzzle's rewards: coins, diamonds, a card back and a deck; the button closes the window.
         ClaimUIData record = GameViewController::Instance().MakeClaimUIData(

@@ -11,7 +11,8 @@ namespace Velmora {
 
 class TvUIBaseData;
 
-/// A record with sample data for a window, as `preview WINDOW` opens it; none for a window that takes none.
+/// A record with sample data for a window, as `preview WINDOW` opens it; none for a window that takes none or that
+/// its preview component fills (PreviewComponents.h).
 std::any PreviewSample(GameViewConfigEnum viewID);
 
 /// The windows that have no id, by their template names, each with the row it opens under. Nothing in play opens
