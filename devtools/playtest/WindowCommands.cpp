@@ -8,7 +8,9 @@
 
 #include "Driver.h"
 #include "PreviewSamples.h"
+#include "assets/AAConst.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "engine/assets/Assets.h"
 #include "engine/host/Input.h"
 #include "play/GameCtrl.h"
 #include "tools/logic/GuideCtrl.h"
@@ -30,6 +32,21 @@ GameViewConfigEnum WindowNamed(const std::string& name) {
     return *id;
 }
 
+/// The template a preview opens a window from: the one its id names, or else one in a feature's folder with the id's
+/// name, as the windows have that do not open by their id.
+std::string PreviewTemplate(GameViewConfigEnum id) {
+    const std::string name(EnumName(id));
+    if (!AAConst::GetUIAddress(name).empty()) {
+        return name;
+    }
+    for (const AssetEntry* entry : Assets::All(AssetKind::Template)) {
+        if (entry->name.ends_with("/" + name)) {
+            return entry->name;
+        }
+    }
+    return {};
+}
+
 GameViewConfigEnum TopTakingInput() {
     const TvUIMgr* manager = TvUIMgr::Instance();
     const UIWindowBase* top = manager ? manager->GetTopShowView(nullptr) : nullptr;
@@ -49,7 +66,7 @@ void AddWindowCommands(Driver& driver) {
         for (const GameViewConfigEnum id : EnumValues<GameViewConfigEnum>()) {
             const std::shared_ptr<TvUIBaseData> record = TvUIMgrConfig::GetUIMgrData(id);
             if (id != GameViewConfigEnum::None && record && record->ViewType != ViewType::Guide &&
-                !record->Address().empty()) {
+                !PreviewTemplate(id).empty()) {
                 names.push_back(EnumName(id));
             }
         }
@@ -128,7 +145,7 @@ void AddWindowCommands(Driver& driver) {
         if (!TvUIMgr::Instance()) {
             throw std::runtime_error("the window manager is not there");
         }
-        TvUIMgr::Instance()->ShowView(id, PreviewSample(id));
+        TvUIMgr::Instance()->ShowView(id, PreviewSample(id), PreviewTemplate(id));
         // Open to the end of its clip; a wait keeps its buttons locked, so input is not asked for.
         const auto open = [id] {
             // The navigation bar's layer is never the top of the pop-ups; the bar counts as open once it settles.

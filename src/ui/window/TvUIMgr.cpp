@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/AAConst.h"
 #include "assets/pool/AASceneObjectPool.h"
 #include "effects/AnimationSpeedCtrl.h"
 #include "effects/GameEffectMgr.h"
@@ -88,6 +89,10 @@ void TvUIMgr::OnDestroy() {
 }
 
 void TvUIMgr::ShowView(GameViewConfigEnum viewID, std::any data) {
+    ShowView(viewID, std::move(data), std::string_view());
+}
+
+void TvUIMgr::ShowView(GameViewConfigEnum viewID, std::any data, std::string_view templateName) {
     const std::shared_ptr<TvUIBaseData> record = TvUIMgrConfig::GetUIMgrData(viewID);
     if (!record) {
         Debugger::LogDError("no view configuration of ViewID: " + NameOf(viewID));
@@ -138,8 +143,11 @@ void TvUIMgr::ShowView(GameViewConfigEnum viewID, std::any data) {
         active && active->GetViewLifeState() != ViewLifeState::Normal) {
         return;
     }
-    const std::string address = record->Address();
+    const std::string address = templateName.empty() ? record->Address() : AAConst::GetUIAddress(templateName);
     if (address.empty()) {
+        if (!templateName.empty()) {
+            Debugger::LogDError("no template " + std::string(templateName) + " for ViewID: " + NameOf(viewID));
+        }
         return;
     }
     const std::uint64_t serial = ++loadSerial;

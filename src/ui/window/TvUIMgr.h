@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/host/Input.h"
@@ -57,6 +58,9 @@ public:
 
     // Opening and closing.
     void ShowView(GameViewConfigEnum viewID, std::any data = {});
+    /// Opens the window from the template of that name rather than the one its id names: the one way to open a
+    /// window whose id has no template address, for the preview and the tests of such a window.
+    void ShowView(GameViewConfigEnum viewID, std::any data, std::string_view templateName);
     /// Runs `finish` at once when no window of that id is open; cancels an open of that id still loading.
     void Close(GameViewConfigEnum viewID, Action<> finish = nullptr);
     void CloseView(GameViewConfigEnum viewID, Action<> finish = nullptr) { Close(viewID, std::move(finish)); }
