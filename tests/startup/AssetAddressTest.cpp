@@ -149,5 +149,17 @@ TEST_F(AssetAddressTest, EveryNameTheGameAsksForLoadsAndTheAbsentOnesStayAbsent)
     EXPECT_EQ(AAConst::GetUIAddress("gamemain"), "");
 }
 
+// The materials that effects and buttons find by name, each with the shader they draw or write to.
+TEST_F(AssetAddressTest, TheMaterialsFoundByNameAreInThePack) {
+    for (const auto& [name, shader] :
+         std::vector<std::pair<std::string, std::string>>{{"Shader/AlphaBlendNew", "UI/Additive"},
+                                                          {"effects/shiny", "Shiny"},
+                                                          {"effects/flash_sweep", "FlashSweep"}}) {
+        const MaterialRef material = Assets::Material(name);
+        ASSERT_TRUE(material) << name;
+        EXPECT_THAT(material->Shader(), testing::HasSubstr(shader)) << name;
+    }
+}
+
 } // namespace
 } // namespace Velmora
