@@ -1,4 +1,5 @@
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <string>
@@ -8,6 +9,7 @@
 #include "assets/AAConstNames.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Files.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
 #include "framework/Components.h"
@@ -84,6 +86,11 @@ std::string Loads(const std::string& address, Node* parent) {
             return clip && clip->Length() > 0.01f ? "clip" : "";
         }
         case AssetKind::Template: {
+            if (entry->file == "templates/GameEntry.json") {
+                // The game's root ends the game when it goes, so a second one is read, not built.
+                const std::optional<std::string> json = Files::Read(Assets::FilePath(*entry));
+                return json && json->find("\"components\"") != std::string::npos ? "template" : "";
+            }
             Node* made = Assets::Instantiate(address, parent);
             const bool holds = made && (made->ChildCount() > 0 || !made->GetComponents<Component>().empty());
             if (made) {
@@ -111,42 +118,62 @@ protected:
         Screen::SetWindow({750, 1334});
         Node::Create("GameEntry")->AddComponent<GameMain>()->Init();
         StartGame();
+        parent = Node::Create("Loaded");
     }
+
+    /// Every name of the families that `pick` takes has an address, and what it leads to loads and holds something.
+    /// Answers how many names were asked.
+    size_t CheckFamilies(const std::function<bool(const std::string&)>& pick) {
+        size_t asked = 0;
+        for (const auto& [family, list] : families) {
+            if (family == "Absent" || !pick(family)) {
+                continue;
+            }
+            EXPECT_EQ(list.names.size(), list.count) << family;
+            asked += list.names.size();
+            std::vector<std::string> missing, empty;
+            for (const std::string& name : list.names) {
+                const std::string address = AAConst::GetUIAddress(name);
+                if (address.empty()) {
+                    missing.push_back(name);
+                } else if (Loads(address, parent).empty()) {
+                    empty.push_back(name);
+                }
+            }
+            EXPECT_THAT(missing, testing::IsEmpty()) << family << ": names without an address";
+            EXPECT_THAT(empty, testing::IsEmpty()) << family << ": names that load nothing";
+        }
+        return asked;
+    }
+
+    const std::vector<std::pair<std::string, Family>> families = ReadFamilies();
+    Node* parent = nullptr;
 };
 
-// Every name the game asks for has an address, and what it leads to loads and holds something; the names that the
-// game must not find stay out of the table. The list itself is checked against the count of each family.
+constexpr std::string_view kWindows = "Window templates";
+
+// Every asset name the game asks for has an address, and what it leads to loads and holds something; the names that
+// the game must not find stay out of the table. The list itself is checked against the count of each family.
 TEST_F(AssetAddressTest, EveryNameTheGameAsksForLoadsAndTheAbsentOnesStayAbsent) {
-    const auto families = ReadFamilies();
     ASSERT_FALSE(families.empty());
-    Node* parent = Node::Create("Loaded");
-    size_t total = 0;
+    const size_t asked = CheckFamilies([](const std::string& family) { return family != kWindows; });
+    EXPECT_EQ(asked, 1816u - 89u);
     for (const auto& [family, list] : families) {
         if (family == "Absent") {
             for (const std::string& name : list.names) {
                 EXPECT_EQ(AAConst::GetUIAddress(name), "") << name << " has an address";
             }
-            continue;
         }
-        EXPECT_EQ(list.names.size(), list.count) << family;
-        total += list.names.size();
-        std::vector<std::string> missing, empty;
-        for (const std::string& name : list.names) {
-            const std::string address = AAConst::GetUIAddress(name);
-            if (address.empty()) {
-                missing.push_back(name);
-            } else if (Loads(address, parent).empty()) {
-                empty.push_back(name);
-            }
-        }
-        EXPECT_THAT(missing, testing::IsEmpty()) << family << ": names without an address";
-        EXPECT_THAT(empty, testing::IsEmpty()) << family << ": names that load nothing";
     }
-    EXPECT_EQ(total, 1816u);
     // Code that always wants one asset takes the constant, and gets what the name gives.
     EXPECT_EQ(AAConst::GameMain, AAConst::GetUIAddress("GameMain"));
-    EXPECT_EQ(AAConst::HomeUI, AAConst::GetUIAddress("HomeUI"));
+    EXPECT_EQ(AAConst::FeatureConfig, AAConst::GetUIAddress("FeatureConfig"));
     EXPECT_EQ(AAConst::GetUIAddress("gamemain"), "");
+}
+
+// Every window id with a template finds it by its name and it builds.
+TEST_F(AssetAddressTest, EveryWindowWithATemplateOpensByItsName) {
+    EXPECT_EQ(CheckFamilies([](const std::string& family) { return family == kWindows; }), 89u);
 }
 
 // The materials that effects and buttons find by name, each with the shader they draw or write to.
