@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -136,7 +137,10 @@ protected:
                 const std::string address = AAConst::GetUIAddress(name);
                 if (address.empty()) {
                     missing.push_back(name);
-                } else if (Loads(address, parent).empty()) {
+                    continue;
+                }
+                addresses.insert(address);
+                if (Loads(address, parent).empty()) {
                     empty.push_back(name);
                 }
             }
@@ -148,6 +152,8 @@ protected:
 
     const std::vector<std::pair<std::string, Family>> families = ReadFamilies();
     Node* parent = nullptr;
+    /// Of the names asked so far.
+    std::set<std::string> addresses;
 };
 
 constexpr std::string_view kWindows = "Window templates";
@@ -158,6 +164,7 @@ TEST_F(AssetAddressTest, EveryNameTheGameAsksForLoadsAndTheAbsentOnesStayAbsent)
     ASSERT_FALSE(families.empty());
     const size_t asked = CheckFamilies([](const std::string& family) { return family != kWindows; });
     EXPECT_EQ(asked, 1816u - 89u);
+    EXPECT_EQ(addresses.size(), asked) << "two names share an address";
     for (const auto& [family, list] : families) {
         if (family == "Absent") {
             for (const std::string& name : list.names) {
