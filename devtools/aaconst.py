@@ -5,8 +5,10 @@
 
 Two files come out: assets/AAConstTable.cpp, the table that AAConst::GetUIAddress reads, and assets/AAConstNames.h,
 one constant per name that is a C++ identifier, holding the same address. A name is case-sensitive; when two kinds
-share a name, the first in the catalogue keeps it. Files are rewritten only when their text changes, so that a pack
-that changed nothing the table shows rebuilds nothing.
+share a name, the first in the catalogue keeps it. An asset in a folder is found by its last word too
+("level/GamePauseUI" by "GamePauseUI"), unless the catalogue lists it as unaddressed, as the windows that do not open
+by their name are. Files are rewritten only when their text changes, so that a pack that changed nothing the table
+shows rebuilds nothing.
 """
 
 import json
@@ -32,13 +34,17 @@ def write_if_changed(path, text):
 
 def main(catalogue_path, output):
     with open(catalogue_path, encoding="utf-8") as catalogue:
-        entries = json.load(catalogue)["entries"]
+        loaded = json.load(catalogue)
+    entries, unaddressed = loaded["entries"], set(loaded.get("unaddressed", []))
     table = {}
     for entry in entries:
         name, address = entry["name"], entry["address"]
         if not ADDRESS.fullmatch(address):
             sys.exit(f"{catalogue_path}: the address of {name} is not 32 lowercase hexadecimal digits")
         table.setdefault(name, address)
+    for entry in entries:
+        if "/" in entry["name"] and entry["name"] not in unaddressed:
+            table.setdefault(entry["name"].rsplit("/", 1)[1], entry["address"])
 
     rows = "\n".join(f'    {{{json.dumps(name)}, "{address}"}},' for name, address in table.items())
     write_if_changed(

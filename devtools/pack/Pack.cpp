@@ -59,6 +59,7 @@ public:
         Fonts();
         Materials();
         TemplatesStep();
+        Addresses();
         WriteCatalogue();
         RemoveStale();
         WriteFile(options.output / kStampsFile, stamps.dump(1));
@@ -111,6 +112,7 @@ private:
     void Fonts();
     void Materials();
     void TemplatesStep();
+    void Addresses();
     void WriteCatalogue();
     void RemoveStale();
 
@@ -124,6 +126,8 @@ private:
     std::set<std::pair<AssetKind, std::string>> names;
     std::set<std::string, std::less<>> textKeys;
     std::set<std::string> produced;
+    /// The assets whose last word does not stand for them in the address table.
+    std::vector<std::string> unaddressed;
     /// The art groups that a generator drew, each to the folder that holds its art/ folder.
     std::map<std::string, fs::path> generatedArt;
 };
@@ -691,8 +695,78 @@ void Build::TemplatesStep() {
     }
 }
 
+/// addresses.yaml: the names that stand for an asset of another name ("aliases", name to asset), and the assets whose
+/// last word does not reach them through the address table ("unaddressed"). An alias is an entry of the asset's kind
+/// and file under a name of its own; a sprite's is placed in its atlas as the sprite is. Templates are checked before
+/// aliases are known, so a template that names one fails: what the game's own content uses is named for itself.
+void Build::Addresses() {
+    const std::string file = "addresses.yaml";
+    if (!fs::exists(options.content / file)) {
+        return;
+    }
+    YAML::Node document;
+    try {
+        document = YAML::LoadFile((options.content / file).string());
+    } catch (const YAML::Exception& error) {
+        faults.At(file, error.mark, error.msg);
+        return;
+    }
+    std::map<std::string, std::vector<const Entry*>, std::less<>> byName;
+    for (const Entry& entry : entries) {
+        byName[entry.name].push_back(&entry);
+    }
+    for (const auto& item : document) {
+        const std::string section = item.first.as<std::string>();
+        if (section != "aliases" && section != "unaddressed") {
+            faults.At(file, item.first.Mark(), fmt::format("\"{}\" is neither aliases nor unaddressed", section));
+        }
+    }
+    for (const YAML::Node& name : document["unaddressed"]) {
+        if (!byName.contains(name.Scalar())) {
+            faults.At(file, name.Mark(), fmt::format("\"{}\" names no asset", name.Scalar()));
+            continue;
+        }
+        unaddressed.push_back(name.Scalar());
+    }
+    std::vector<Entry> added;
+    for (const auto& alias : document["aliases"]) {
+        const std::string name = alias.first.Scalar();
+        const std::string target = alias.second.IsScalar() ? alias.second.Scalar() : "";
+        const YAML::Mark& at = alias.first.Mark();
+        const auto found = byName.find(target);
+        if (const auto taken = byName.find(name); taken != byName.end()) {
+            faults.At(file, at,
+                      taken->second.empty() ? fmt::format("\"{}\" is given twice", name)
+                                            : fmt::format("\"{}\" is an asset's own name already", name));
+        } else if (found == byName.end() || found->second.empty()) {
+            faults.At(file, at, fmt::format("\"{}\" stands for \"{}\", which names no asset", name, target));
+        } else if (found->second.size() != 1) {
+            faults.At(file, at,
+                      fmt::format("\"{}\" stands for \"{}\", which names assets of more than one kind", name, target));
+        } else {
+            added.push_back({found->second.front()->kind, name, found->second.front()->file});
+            byName[name] = {};
+        }
+    }
+    for (const Entry& entry : added) {
+        if (entry.kind == AssetKind::Sprite) {
+            const std::string target = document["aliases"][entry.name].Scalar();
+            for (Atlas& atlas : atlases) {
+                const auto sprite = std::ranges::find(atlas.sprites, target, &PackedSprite::name);
+                if (atlas.file == entry.file && sprite != atlas.sprites.end()) {
+                    PackedSprite copy = *sprite;
+                    copy.name = entry.name;
+                    atlas.sprites.push_back(std::move(copy));
+                    break;
+                }
+            }
+        }
+        Add(entry.kind, entry.name, entry.file);
+    }
+}
+
 void Build::WriteCatalogue() {
-    Json catalogue = {{"entries", Json::array()}, {"atlases", Json::array()}};
+    Json catalogue = {{"entries", Json::array()}, {"atlases", Json::array()}, {"unaddressed", unaddressed}};
     std::set<std::pair<AssetKind, std::string>> seen;
     for (const Entry& entry : entries) {
         const std::string kind(Velmora::EnumName(entry.kind));

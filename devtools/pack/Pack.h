@@ -6,7 +6,8 @@
 
 // The content build. It reads the sources under content/ and writes the pack that the game mounts:
 //
-//   catalogue.json     {"entries": [{"address", "name", "kind", "file"}...], "atlases": [...]}
+//   catalogue.json     {"entries": [{"address", "name", "kind", "file"}...], "atlases": [...],
+//                       "unaddressed": [names of assets that only their whole name reaches]}
 //   atlases/NAME.png   sprites packed with padding, their edges extruded
 //   templates/NAME.json, texts/LANGUAGE.json, tables/RECORD.csv, sounds/NAME.wav, fonts/NAME.ttf,
 //   materials/NAME.json, pictures/PATH

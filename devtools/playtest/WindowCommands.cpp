@@ -11,7 +11,9 @@
 #include "Driver.h"
 #include "PreviewComponents.h"
 #include "PreviewSamples.h"
+#include "assets/AAConst.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "engine/assets/Assets.h"
 #include "engine/host/Input.h"
 #include "play/GameCtrl.h"
 #include "tools/logic/GuideCtrl.h"
@@ -44,6 +46,21 @@ NamedWindow WindowNamed(const std::string& name) {
         throw std::runtime_error(fmt::format("no window \"{}\"", name));
     }
     return {*id, nullptr};
+}
+
+/// The template a preview opens a window from: the one its id names, or else one in a feature's folder with the id's
+/// name, as the windows have that do not open by their id.
+std::string PreviewTemplate(GameViewConfigEnum id) {
+    const std::string name(EnumName(id));
+    if (!AAConst::GetUIAddress(name).empty()) {
+        return name;
+    }
+    for (const AssetEntry* entry : Assets::All(AssetKind::Template)) {
+        if (entry->name.ends_with("/" + name)) {
+            return entry->name;
+        }
+    }
+    return {};
 }
 
 std::string NameOf(const UIWindowBase& window) {
@@ -82,7 +99,7 @@ void AddWindowCommands(Driver& driver) {
         for (const GameViewConfigEnum id : EnumValues<GameViewConfigEnum>()) {
             const std::shared_ptr<TvUIBaseData> record = TvUIMgrConfig::GetUIMgrData(id);
             if (id != GameViewConfigEnum::None && record && record->ViewType != ViewType::Guide &&
-                !record->Address().empty()) {
+                !PreviewTemplate(id).empty()) {
                 names.push_back(EnumName(id));
             }
         }
@@ -200,7 +217,7 @@ void AddWindowCommands(Driver& driver) {
         if (named.row) {
             TvUIMgr::Instance()->ShowView(named.row, PrepareIdlessSample(*named.row));
         } else {
-            TvUIMgr::Instance()->ShowView(id, PreviewSample(id));
+            TvUIMgr::Instance()->ShowView(id, PreviewSample(id), PreviewTemplate(id));
         }
         // A window with a preview component gets it, and its fill, as soon as it has arrived.
         bool filled = named.row != nullptr;

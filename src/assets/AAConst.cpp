@@ -16,12 +16,6 @@ std::string GetUIAddress(std::string_view key) {
         for (const Entry& entry : Entries()) {
             map.emplace(entry.name, entry.address);
         }
-        // A window's template may sit in its feature's folder ("level/GamePauseUI"); its own name finds it too.
-        for (const Entry& entry : Entries()) {
-            if (const size_t slash = entry.name.rfind('/'); slash != std::string_view::npos) {
-                map.emplace(entry.name.substr(slash + 1), entry.address);
-            }
-        }
         return map;
     }();
     const auto found = keyAddressDict.find(key);

@@ -15,7 +15,7 @@ struct Entry {
     std::string_view address;
 };
 
-/// Every name with its address, in catalogue order.
+/// Every name with its address: the catalogue's names in its order, then the last words of the names in folders.
 std::span<const Entry> Entries();
 
 /// The address stored under exactly `key`, letter case included; "" for an unknown or empty key. Logs nothing: each

@@ -333,5 +333,47 @@ TEST_F(PackTest, ASpriteThatTablesNameByAWordIsCataloguedUnderThatWordAndOnlyOnc
     EXPECT_THAT(RunPack().faults, Contains(HasSubstr("a second sprite is named \"ui_gem\"")));
 }
 
+// An alias is its asset under another name and address, a sprite placed in the atlas as its asset is; what is
+// unaddressed is listed for the address table. A name the content uses must be an asset's own.
+TEST_F(PackTest, AliasesStandForTheirAssetsUnderNamesOfTheirOwn) {
+    Write("addresses.yaml", "unaddressed: [windows/Dialog]\n"
+                            "aliases:\n"
+                            "  ui_button_green: ui/button\n"
+                            "  FishTable: Fish\n"
+                            "  DialogWindow: windows/Dialog\n");
+    ASSERT_THAT(RunPack().faults, IsEmpty());
+    const nlohmann::json catalogue = ReadJson("catalogue.json");
+    EXPECT_EQ(catalogue["unaddressed"], nlohmann::json::array({"windows/Dialog"}));
+    std::map<std::string, nlohmann::json> entries;
+    for (const auto& entry : catalogue["entries"]) {
+        entries[entry["name"].get<std::string>()] = entry;
+    }
+    for (const auto& [alias, asset] : std::map<std::string, std::string>{
+             {"ui_button_green", "ui/button"}, {"FishTable", "Fish"}, {"DialogWindow", "windows/Dialog"}}) {
+        ASSERT_TRUE(entries.contains(alias)) << alias;
+        EXPECT_EQ(entries[alias]["kind"], entries[asset]["kind"]) << alias;
+        EXPECT_EQ(entries[alias]["file"], entries[asset]["file"]) << alias;
+        EXPECT_NE(entries[alias]["address"], entries[asset]["address"]) << alias;
+    }
+    ASSERT_TRUE(Assets::Mount(root / "out"));
+    const SpriteRef alias = Assets::Sprite("ui_button_green");
+    const SpriteRef asset = Assets::Sprite("ui/button");
+    ASSERT_TRUE(alias && asset);
+    EXPECT_EQ(alias->uv, asset->uv);
+    EXPECT_EQ(alias->border, asset->border);
+
+    for (const auto& [aliases, fault] : std::vector<std::pair<std::string, std::string>>{
+             {"  ui/dot: ui/button\n", "\"ui/dot\" is an asset's own name already"},
+             {"  gem: ui/gem\n", "\"gem\" stands for \"ui/gem\", which names no asset"},
+             {"  dot: ui/dot\n  dot_again: dot\n", "\"dot_again\" stands for \"dot\", which names no asset"}}) {
+        Write("addresses.yaml", "aliases:\n" + aliases);
+        EXPECT_THAT(RunPack().faults, Contains(HasSubstr(fault))) << aliases;
+    }
+    // Templates are checked against the assets' own names: one that names an alias fails.
+    Write("addresses.yaml", "aliases:\n  ui_button_green: ui/button\n");
+    Write("templates/windows/Green.yaml", "name: Green\ncomponents:\n  - PackBadge: {sprite: ui_button_green}\n");
+    EXPECT_THAT(RunPack().faults, Contains(HasSubstr("no sprite is called \"ui_button_green\"")));
+}
+
 } // namespace
 } // namespace Velmora

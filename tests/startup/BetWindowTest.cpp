@@ -12,6 +12,7 @@
 #include "support/engine/LogCapture.h"
 #include "table/views/level/GameUITopInfo.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/window/TvUIMgr.h"
 
 namespace Velmora {
 namespace {
@@ -39,7 +40,8 @@ protected:
         record->ClaimMapReward = {this, [this](int level) { claims.push_back(level); }};
         record->StartBetLevelGame = {this, [this] { ++starts; }};
         record->CloseGuide = {this, [this](GuideFinishResultType) { ++guideClosed; }};
-        GameViewController::Instance().ShowView(Id::BetMapUI, record);
+        // Nothing opens the bet windows by their ids; they are opened from their templates.
+        TvUIMgr::Instance()->ShowView(Id::BetMapUI, record, "home/BetMapUI");
         EXPECT_TRUE(RunUntil([] { return Ready(Id::BetMapUI); }, 5));
         return static_cast<BetMapUI*>(Window(Id::BetMapUI));
     }
@@ -177,7 +179,7 @@ TEST_F(BetWindowTest, QuitConfirmationAnnouncesOnlyAResume) {
                                     actions.emplace_back("resume");
                                     GameViewController::Instance().CloseView(Id::BetQuitConfirmUI);
                                 }};
-        GameViewController::Instance().ShowView(Id::BetQuitConfirmUI, record);
+        TvUIMgr::Instance()->ShowView(Id::BetQuitConfirmUI, record, "home/BetQuitConfirmUI");
         EXPECT_TRUE(RunUntil([] { return Ready(Id::BetQuitConfirmUI); }, 5));
         heard.clear();
     };

@@ -7,6 +7,7 @@
 #include "play/GameCtrl.h"
 #include "startup/MainSceneTest.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/window/TvUIMgr.h"
 
 namespace Velmora {
 namespace {
@@ -29,7 +30,8 @@ protected:
             }
         }
         record->JumpLevelCallback = {this, [this](int level) { jumps.push_back(level); }};
-        GameViewController::Instance().ShowView(Id::ChapterUI, record);
+        // Nothing opens the level select by its id; it is opened from its template.
+        TvUIMgr::Instance()->ShowView(Id::ChapterUI, record, "home/ChapterUI");
         ASSERT_TRUE(RunUntil([] { return Ready(Id::ChapterUI); }, 5));
         RunSeconds(0.5f);
         window = static_cast<ChapterUI*>(Window(Id::ChapterUI));

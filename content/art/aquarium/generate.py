@@ -391,9 +391,12 @@ def vignette(key, theme, svg, w, h):
 
 
 def thumbnails(art):
-    """The selection row's picture and the album's bowl of each aquarium, named as the aquarium table names them."""
+    """The selection row's picture, the album's bowl and banner and the blurred backdrop of each aquarium, named as the
+    aquarium table names them, and the tank pictures of the first five."""
     group = os.path.join(art, "aquarium_tanks")
+    backdrops = os.path.join(art, "aquarium_backdrops")
     os.makedirs(group, exist_ok=True)
+    os.makedirs(backdrops, exist_ok=True)
     for n, (key, theme) in enumerate(THEMES.items(), 1):
         w, h, r = 300, 200, 34
         svg = Svg(w, h)
@@ -424,6 +427,46 @@ def thumbnails(art):
         bowl.add('<circle cx="52" cy="104" r="7" fill="#ffffff" opacity="0.7"/>')
         with open(os.path.join(group, "bowl_%s.svg" % key), "w") as out:
             out.write(bowl.text().replace("<svg ", '<svg data-name="AlbumBowlUI_Level%d" ' % n, 1))
+
+        # The album's banner of the aquarium: a wide strip of its water with rounded ends and a gloss along the top.
+        w, h, r = 640, 180, 40
+        banner = Svg(w, h)
+        clip = banner.uid("k")
+        banner.defs.append('<clipPath id="%s"><rect width="%d" height="%d" rx="%d"/></clipPath>' % (clip, w, h, r))
+        banner.add('<g clip-path="url(#%s)">' % clip)
+        vignette(key, theme, banner, w, h)
+        banner.add('<rect width="%d" height="%d" fill="%s"/>' % (w, h, banner.vgrad([("#06294d", 0), ("#06294d", 0.35)])))
+        banner.add('</g>')
+        with open(os.path.join(group, "banner_%s.svg" % key), "w") as out:
+            out.write(banner.text().replace("<svg ", '<svg data-name="AlbumMainDialog_Level%dSeaBg" ' % n, 1))
+
+        # The backdrop that a window blurs behind itself, a screen's shape: the aquarium's water from surface to
+        # floor. Small, as only its colours survive the blur.
+        w, h = 180, 320
+        backdrop = Svg(w, h)
+        vignette(key, theme, backdrop, w, h)
+        with open(os.path.join(backdrops, "backdrop_%s.svg" % key), "w") as out:
+            out.write(backdrop.text().replace("<svg ", '<svg data-name="scene_%d_Bg" ' % (41100 + n), 1))
+
+        # The first five aquariums also stand as a tank on its stand, the picture that the home screen keeps ready.
+        if n <= 5:
+            w, h = 240, 220
+            tank = Svg(w, h)
+            tank.shadow(120, 208, 100, 8, 0.35)
+            clip = tank.uid("k")
+            tank.defs.append('<clipPath id="%s"><rect x="20" y="30" width="200" height="150" rx="14"/></clipPath>' % clip)
+            tank.add('<g clip-path="url(#%s)">' % clip)
+            vignette(key, theme, tank, w, h)
+            tank.add('</g>')
+            tank.add('<rect x="20" y="30" width="200" height="150" rx="14" fill="none" stroke="#eaffff" '
+                     'stroke-opacity="0.85" stroke-width="7"/>')
+            tank.add('<rect x="12" y="20" width="216" height="16" rx="8" fill="#5b6f8a"/>')
+            tank.add('<rect x="8" y="178" width="224" height="26" rx="10" fill="%s"/>' %
+                     tank.vgrad([("#8a6a4a", 0), ("#5e4330", 1)]))
+            tank.add('<path d="M36 52 Q44 42 70 40" fill="none" stroke="#ffffff" stroke-opacity="0.75" '
+                     'stroke-width="9" stroke-linecap="round"/>')
+            with open(os.path.join(group, "tank_%s.svg" % key), "w") as out:
+                out.write(tank.text().replace("<svg ", '<svg data-name="fishtank_icon_%d" ' % (41000 + n), 1))
 
 
 def main():

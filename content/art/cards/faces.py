@@ -4,6 +4,8 @@ the top strip, the big suit of the number cards, the bonus icon and the deck's c
 A face is 102 x 160 units. Its top strip is what a player reads in a fanned column: the rank, big, in the
 top-left corner, and the suit beside it in the top-right; the centre picture lies below, clear of both."""
 
+import math
+
 from drawing import (RED_SUITS, Picture, circle, darker, ellipse, group, lighter, mix, num, path, rounded,
                      shaded, suit_mark, text)
 
@@ -144,6 +146,60 @@ def bonus_puzzle(deck):
     picture = Picture("%sbonus_puzzle" % prefix(deck), width, height)
     picture.add(*bonus_badge(picture, deck["accent"]))
     picture.add(jigsaw(picture, "#8f5ce8", 5, 4, 26))
+    return picture
+
+
+def bonus_shell(deck):
+    """The first collection token a card may carry: a scallop shell, ribbed and pink."""
+    x, y, width, height = BONUS_BOX
+    picture = Picture("%sbonus_24001" % prefix(deck), width, height)
+    picture.add(*bonus_badge(picture, deck["accent"]))
+    fan = "M18 28 L7.5 15 C9 8 13.5 5.5 18 5.5 C22.5 5.5 27 8 28.5 15 Z"
+    picture.add(path(fan, fill="#c2456a", opacity=0.35, transform="translate(0 1.5)"))
+    picture.add(path(fan, fill=shaded(picture, "#ff8fb0")))
+    for end in (10, 14, 18, 22, 26):
+        picture.add(path("M18 27 L%s 8.5" % num(end), stroke="#d4577e", stroke_width=1.1, fill="none", opacity=0.7))
+    picture.add(rounded(14, 26, 8, 4, 2, fill="#e86a92"))
+    picture.add(ellipse(14, 10, 3.5, 2, fill="#ffffff", opacity=0.55))
+    return picture
+
+
+def bonus_starfish(deck):
+    """The second collection token: a plump orange starfish with dots down its arms."""
+    x, y, width, height = BONUS_BOX
+    picture = Picture("%sbonus_24002" % prefix(deck), width, height)
+    picture.add(*bonus_badge(picture, deck["accent"]))
+    points = []
+    for i in range(10):
+        angle = -math.pi / 2 + i * math.pi / 5
+        r = 12.5 if i % 2 == 0 else 5.6
+        points.append("%s %s" % (num(18 + r * math.cos(angle)), num(19 + r * math.sin(angle))))
+    star = "M" + " L".join(points) + "Z"
+    picture.add(path(star, fill="#b8501f", opacity=0.35, transform="translate(0 1.4)"))
+    picture.add(path(star, fill=shaded(picture, "#ff9a3c"), stroke="#e0702a", stroke_width=1.6,
+                     stroke_linejoin="round"))
+    for i in range(5):
+        angle = -math.pi / 2 + i * 2 * math.pi / 5
+        picture.add(circle(18 + 6.5 * math.cos(angle), 19 + 6.5 * math.sin(angle), 1.1, fill="#fff1c4"))
+    picture.add(circle(18, 19, 1.6, fill="#fff1c4"))
+    return picture
+
+
+def bonus_candy(deck):
+    """A wrapped sweet, striped, its wrapper twisted at both ends."""
+    x, y, width, height = BONUS_BOX
+    picture = Picture("%sbonus_candy" % prefix(deck), width, height)
+    picture.add(*bonus_badge(picture, deck["accent"]))
+    for mirror in (1, -1):
+        wing = "M%s 18 L%s 12 L%s 24 Z" % (num(18 + 6 * mirror), num(18 + 13 * mirror), num(18 + 13 * mirror))
+        picture.add(path(wing, fill=shaded(picture, "#ffd34a"), stroke="#e0a020", stroke_width=1,
+                         stroke_linejoin="round"))
+    picture.add(circle(18, 19.2, 8.5, fill="#b32a55", opacity=0.35))
+    picture.add(circle(18, 18, 8.5, fill=shaded(picture, "#ff5c8a")))
+    for dx in (-4, 0, 4):
+        picture.add(path("M%s 10.5 Q%s 18 %s 25.5" % (num(18 + dx - 2), num(18 + dx + 3), num(18 + dx - 2)),
+                         stroke="#ffffff", stroke_width=1.6, fill="none", opacity=0.85))
+    picture.add(ellipse(15, 13.5, 3, 1.8, fill="#ffffff", opacity=0.6))
     return picture
 
 

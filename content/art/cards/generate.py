@@ -11,6 +11,8 @@ use is held, with the sprites that the deck's row of CardDeckConfig names (N is 
     ui_card_deckN_suit_<j|q|k>_<suit>      the illustrated courts (decks 1 to 4)
     ui_card_deck5_suit_<red|black>_<rank>  the aquarium deck's centres, one picture per colour and rank
     ui_card_deckN_bonus_puzzle             the icon of a card that carries a puzzle piece
+    ui_card_deckN_bonus_24001, _24002      the icons of a card that carries a collection token: shell, starfish
+    ui_card_deckN_bonus_candy              and of one that carries a sweet
     ui_card_deckN_cover                    two fanned cards, for the deck windows
 It also writes art/card_backs/card_back_<id>.svg, the ten backs of backs.csv, and art/card_common/: the bingo
 icon, the score digits "score_0" .. "score_9", "score_+", "score_-", "score_x", and the glow of a card.
@@ -35,8 +37,8 @@ sys.dont_write_bytecode = True
 from backs import back  # noqa: E402
 from courts import FAMILIES, friend, school  # noqa: E402
 from drawing import SUITS, Picture, num, rounded, text  # noqa: E402
-from faces import (CARD, CENTRE_BOX, NUM_BOX, RANKS, SUIT_BOX, big_suit, bonus_bingo, bonus_puzzle,  # noqa: E402
-                   colour_of, face, prefix, rank, small_suit)
+from faces import (CARD, CENTRE_BOX, NUM_BOX, RANKS, SUIT_BOX, big_suit, bonus_bingo, bonus_candy,  # noqa: E402
+                   bonus_puzzle, bonus_shell, bonus_starfish, colour_of, face, prefix, rank, small_suit)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(os.path.dirname(HERE))
@@ -106,7 +108,8 @@ def cover(deck):
 
 
 def deck_pictures(deck):
-    pictures = [face(deck), bonus_puzzle(deck), cover(deck)]
+    pictures = [face(deck), bonus_puzzle(deck), bonus_shell(deck), bonus_starfish(deck), bonus_candy(deck),
+                cover(deck)]
     for colour_word, suit in (("red", "heart"), ("black", "spade")):
         for index in range(13):
             for bold in (True, False):

@@ -349,7 +349,8 @@ def main():
     write(level, "icon_star", star())
     write(level, "icon_exp", exp_gem())
     write(level, "icon_key", key())
-    write(level, "magic_stick", magic_stick())
+    # The item table names the wand's icon by that word.
+    write(level, "magic_stick", magic_stick().replace("<svg ", '<svg data-name="ui_item_icon_magic_stick" ', 1))
     write(level, "MiniGamePuzzle", puzzle_piece())
     write(level, "MiniGameBingoBall", bingo_ball())
     write(level, "dot", dot())

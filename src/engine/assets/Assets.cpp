@@ -431,8 +431,11 @@ std::optional<std::string> Text(std::string_view key) {
 }
 
 std::shared_ptr<Texture> Picture(std::string_view path) {
-    if (const AssetEntry* entry = Find(path, AssetKind::Picture); entry && entry->address == path) {
-        path = entry->name;
+    // By address, the entry's file says where it lies: an alias shares the file but not the name.
+    const AssetEntry* entry = Find(path, AssetKind::Picture);
+    if (const std::string folder = std::string(kPictureFolder) + '/';
+        entry && entry->address == path && entry->file.starts_with(folder)) {
+        path = std::string_view(entry->file).substr(folder.size());
     }
     const fs::path normal = fs::path(path).lexically_normal();
     if (path.empty() || normal.is_absolute() || normal.empty() || *normal.begin() == ".." ||

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/AAConst.h"
 #include "assets/pool/AASceneObjectPool.h"
 #include "effects/AnimationSpeedCtrl.h"
 #include "effects/GameEffectMgr.h"
@@ -88,15 +89,19 @@ void TvUIMgr::OnDestroy() {
 }
 
 void TvUIMgr::ShowView(GameViewConfigEnum viewID, std::any data) {
+    ShowView(viewID, std::move(data), std::string_view());
+}
+
+void TvUIMgr::ShowView(GameViewConfigEnum viewID, std::any data, std::string_view templateName) {
     const std::shared_ptr<TvUIBaseData> record = TvUIMgrConfig::GetUIMgrData(viewID);
     if (!record) {
         Debugger::LogDError("no view configuration of ViewID: " + NameOf(viewID));
         return;
     }
-    ShowView(record, std::move(data));
+    ShowView(record, std::move(data), templateName);
 }
 
-void TvUIMgr::ShowView(const std::shared_ptr<TvUIBaseData>& record, std::any data) {
+void TvUIMgr::ShowView(const std::shared_ptr<TvUIBaseData>& record, std::any data, std::string_view templateName) {
     const GameViewConfigEnum viewID = record->ViewID;
     // Windows of one id are the same window; a window without an id is the same only under the same row.
     const auto same = [&record, viewID](const UIWindowBase* window) {
@@ -148,8 +153,11 @@ void TvUIMgr::ShowView(const std::shared_ptr<TvUIBaseData>& record, std::any dat
         active && same(active) && active->GetViewLifeState() != ViewLifeState::Normal) {
         return;
     }
-    const std::string address = record->Address();
+    const std::string address = templateName.empty() ? record->Address() : AAConst::GetUIAddress(templateName);
     if (address.empty()) {
+        if (!templateName.empty()) {
+            Debugger::LogDError("no template " + std::string(templateName) + " for ViewID: " + NameOf(viewID));
+        }
         return;
     }
     const std::uint64_t serial = ++loadSerial;

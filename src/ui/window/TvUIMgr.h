@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/host/Input.h"
@@ -58,7 +59,11 @@ public:
     // Opening and closing.
     void ShowView(GameViewConfigEnum viewID, std::any data = {});
     /// Opens by a row of the caller's own, for a window that has no id: the row names its template.
-    void ShowView(const std::shared_ptr<TvUIBaseData>& record, std::any data = {});
+    /// A template name given opens the window from that template instead of the one the row names.
+    void ShowView(const std::shared_ptr<TvUIBaseData>& record, std::any data = {}, std::string_view templateName = {});
+    /// Opens the window from the template of that name rather than the one its id names: the one way to open a
+    /// window whose id has no template address, for the preview and the tests of such a window.
+    void ShowView(GameViewConfigEnum viewID, std::any data, std::string_view templateName);
     /// Runs `finish` at once when no window of that id is open; cancels an open of that id still loading.
     void Close(GameViewConfigEnum viewID, Action<> finish = nullptr);
     void CloseView(GameViewConfigEnum viewID, Action<> finish = nullptr) { Close(viewID, std::move(finish)); }
