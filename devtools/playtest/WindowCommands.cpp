@@ -1,5 +1,7 @@
 #include "WindowCommands.h"
 
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -7,12 +9,14 @@
 #include <fmt/format.h>
 
 #include "Driver.h"
+#include "PreviewComponents.h"
 #include "PreviewSamples.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/host/Input.h"
 #include "play/GameCtrl.h"
 #include "tools/logic/GuideCtrl.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/data/TvUIBaseData.h"
 #include "ui/data/TvUIMgrConfig.h"
 #include "ui/window/TvUIMgr.h"
 #include "ui/window/UIWindowBase.h"
@@ -21,29 +25,58 @@ namespace Velmora {
 
 namespace {
 
-/// The window on top that a tap would reach, or None.
-GameViewConfigEnum WindowNamed(const std::string& name) {
+/// A window as the commands name it: by its id, or by its template name when it has no id.
+struct NamedWindow {
+    GameViewConfigEnum id = GameViewConfigEnum::None;
+    std::shared_ptr<TvUIBaseData> row;
+
+    bool Is(const UIWindowBase* window) const {
+        return window && (row ? window->TvUiMgrData() == row : window->GetViewId() == id);
+    }
+};
+
+NamedWindow WindowNamed(const std::string& name) {
+    if (std::shared_ptr<TvUIBaseData> row = IdlessWindow(name)) {
+        return {GameViewConfigEnum::None, std::move(row)};
+    }
     const std::optional<GameViewConfigEnum> id = ParseEnum<GameViewConfigEnum>(name);
     if (name.empty() || !id || *id == GameViewConfigEnum::None) {
         throw std::runtime_error(fmt::format("no window \"{}\"", name));
     }
-    return *id;
+    return {*id, nullptr};
 }
 
-GameViewConfigEnum TopTakingInput() {
+std::string NameOf(const UIWindowBase& window) {
+    return window.TvUiMgrData() ? window.TvUiMgrData()->Name() : std::string(EnumName(window.GetViewId()));
+}
+
+/// The window on top that a tap would reach, or null.
+const UIWindowBase* TopTakingInput() {
     const TvUIMgr* manager = TvUIMgr::Instance();
     const UIWindowBase* top = manager ? manager->GetTopShowView(nullptr) : nullptr;
     if (!top || top->GetViewLifeState() != ViewLifeState::Normal || top->GetCurrentButtonLockState() ||
         Input::IsLocked()) {
-        return GameViewConfigEnum::None;
+        return nullptr;
     }
-    return top->GetViewId();
+    return top;
+}
+
+/// The widget previews that are up, by name.
+std::map<std::string, Handle<Node>>& WidgetPreviews() {
+    static std::map<std::string, Handle<Node>> open;
+    return open;
+}
+
+bool IsWidgetPreview(const std::string& name) {
+    const std::vector<std::string> names = PreviewWidgets();
+    return std::ranges::find(names, name) != names.end();
 }
 
 } // namespace
 
 void AddWindowCommands(Driver& driver) {
-    // The windows that `preview` can open: every identifier with a row and a template, the guide's layer apart.
+    // The windows that `preview` can open: every identifier with a row and a template, the guide's layer apart; and
+    // the widgets that it shows on a panel of their own.
     driver.Add("previewable", [](std::string_view) {
         Driver::Answer names = Driver::Answer::array();
         for (const GameViewConfigEnum id : EnumValues<GameViewConfigEnum>()) {
@@ -53,22 +86,45 @@ void AddWindowCommands(Driver& driver) {
                 names.push_back(EnumName(id));
             }
         }
-        return Driver::Answer{{"windows", names}};
+        for (const std::shared_ptr<TvUIBaseData>& window : IdlessWindows()) {
+            names.push_back(window->TemplateName);
+        }
+        return Driver::Answer{{"windows", names}, {"widgets", PreviewWidgets()}};
     });
-    // Closes a window by its name, as its opener would, and waits until it has gone.
+    // Closes a window by its name, as its opener would, and waits until it has gone; or takes a widget preview down.
     driver.Add("close", [&driver](std::string_view arguments) {
-        const GameViewConfigEnum id = WindowNamed(std::string(arguments));
+        if (const std::string name(arguments); IsWidgetPreview(name)) {
+            const auto found = WidgetPreviews().find(name);
+            if (found == WidgetPreviews().end() || !found->second) {
+                throw std::runtime_error(fmt::format("{} is not shown", name));
+            }
+            found->second->Destroy();
+            WidgetPreviews().erase(found);
+            driver.Frame();
+            return Driver::Answer{{"waited", Driver::kFrame}};
+        }
+        const NamedWindow named = WindowNamed(std::string(arguments));
         if (TvUIMgr* manager = TvUIMgr::Instance()) {
-            manager->Close(id);
+            if (!named.row) {
+                if (UIWindowBase* window = manager->GetViewActiveByID(named.id)) {
+                    RemovePreviewComponent(*window);
+                }
+                manager->Close(named.id);
+            }
+            for (UIWindowBase* window : named.row ? manager->WindowsBottomToTop() : std::vector<UIWindowBase*>()) {
+                if (named.Is(window) && window->IsActive()) {
+                    manager->Close(window, nullptr);
+                }
+            }
         }
         double waited = 0;
-        const auto gone = [id] {
+        const auto gone = [&named] {
             const TvUIMgr* manager = TvUIMgr::Instance();
             if (!manager) {
                 return true;
             }
             for (const UIWindowBase* window : manager->WindowsBottomToTop()) {
-                if (window->GetViewId() == id && window->IsActive()) {
+                if (named.Is(window) && window->IsActive()) {
                     return false;
                 }
             }
@@ -88,7 +144,7 @@ void AddWindowCommands(Driver& driver) {
         if (const TvUIMgr* manager = TvUIMgr::Instance()) {
             for (const UIWindowBase* window : manager->WindowsBottomToTop()) {
                 if (window->IsActive()) {
-                    names.push_back(EnumName(window->GetViewId()));
+                    names.push_back(NameOf(*window));
                 }
             }
         }
@@ -102,9 +158,9 @@ void AddWindowCommands(Driver& driver) {
         if (!(in >> seconds)) {
             seconds = 30;
         }
-        const GameViewConfigEnum id = WindowNamed(name);
+        const NamedWindow named = WindowNamed(name);
         double waited = 0;
-        while (TopTakingInput() != id) {
+        while (!named.Is(TopTakingInput())) {
             if (waited >= seconds) {
                 throw std::runtime_error(fmt::format("{} is not on top and taking input after {} s", name, seconds));
             }
@@ -117,7 +173,6 @@ void AddWindowCommands(Driver& driver) {
         std::istringstream in{std::string(arguments)};
         std::string name;
         in >> name;
-        const GameViewConfigEnum id = WindowNamed(name);
         // The window manager comes with the launch screen; a preview right at the start waits for it.
         double waited = 0;
         constexpr double kLimit = 10;
@@ -128,14 +183,41 @@ void AddWindowCommands(Driver& driver) {
         if (!TvUIMgr::Instance()) {
             throw std::runtime_error("the window manager is not there");
         }
-        TvUIMgr::Instance()->ShowView(id, PreviewSample(id));
+        if (IsWidgetPreview(name)) {
+            Handle<Node>& shown = WidgetPreviews()[name];
+            if (shown) {
+                shown->Destroy();
+            }
+            shown = OpenWidgetPreview(name, &TvUIMgr::Instance()->GetNode());
+            if (!shown) {
+                throw std::runtime_error(fmt::format("{} did not open; see the log", name));
+            }
+            driver.Frame();
+            return Driver::Answer{{"widget", name}, {"waited", Driver::kFrame}};
+        }
+        const NamedWindow named = WindowNamed(name);
+        const GameViewConfigEnum id = named.id;
+        if (named.row) {
+            TvUIMgr::Instance()->ShowView(named.row, PrepareIdlessSample(*named.row));
+        } else {
+            TvUIMgr::Instance()->ShowView(id, PreviewSample(id));
+        }
+        // A window with a preview component gets it, and its fill, as soon as it has arrived.
+        bool filled = named.row != nullptr;
+        const auto fill = [id, &filled] {
+            if (UIWindowBase* window = filled ? nullptr : TvUIMgr::Instance()->GetViewActiveByID(id)) {
+                FillWithPreviewComponent(*window);
+                filled = true;
+            }
+        };
+        fill();
         // Open to the end of its clip; a wait keeps its buttons locked, so input is not asked for.
-        const auto open = [id] {
+        const auto open = [&named, id] {
             // The navigation bar's layer is never the top of the pop-ups; the bar counts as open once it settles.
             const UIWindowBase* top = id == GameViewConfigEnum::NavigationUI
                                           ? TvUIMgr::Instance()->GetTargetUICtrl(id)
                                           : TvUIMgr::Instance()->GetTopShowView(nullptr);
-            return top && top->GetViewId() == id && top->GetViewLifeState() == ViewLifeState::Normal;
+            return named.Is(top) && top->GetViewLifeState() == ViewLifeState::Normal;
         };
         while (!open()) {
             if (waited >= kLimit) {
@@ -143,6 +225,7 @@ void AddWindowCommands(Driver& driver) {
             }
             driver.Frame();
             waited += Driver::kFrame;
+            fill();
         }
         return Driver::Answer{{"window", name}, {"waited", waited}};
     });

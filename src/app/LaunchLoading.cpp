@@ -1,5 +1,12 @@
 #include "app/LaunchLoading.h"
 
+#include "data/config/FeatureConfigMgr.h"
+#include "framework/BuildSettings.h"
+#include "services/logic/CrashReporter.h"
+#include "services/logic/OutsideServices.h"
+#include "services/logic/PlatformManager.h"
+#include "utils/Debugger.h"
+
 #include <fmt/format.h>
 
 #include "app/LoadingProcessItem.h"
@@ -111,6 +118,37 @@ void LaunchLoading::StartLoading() {
     if (loadingUIData && loadingUIData->ReadyStartGame) {
         loadingUIData->ReadyStartGame({this, &LaunchLoading::SetProgress});
     }
+    StartCrashReporter();
+}
+
+void LaunchLoading::StartCrashReporter() {
+    CrashReporter* reporter = Services().crashReporter.get();
+    if (!reporter) {
+        return;
+    }
+    const FeatureConfigEnum key = PlatformManager::GetSDKType() == DistChannel::Apple
+                                      ? FeatureConfigEnum::CrashReporter_AppleAppId
+                                      : FeatureConfigEnum::CrashReporter_GoogleAppId;
+    const std::string appId = FeatureConfigMgr::GetValueByKey<std::string>(key);
+    if (BuildSettings::IsDebug()) {
+        reporter->SetDebugMode(true);
+    }
+    Debugger::LogD("crash reporter init start");
+    reporter->Init(appId);
+    Debugger::LogD("crash reporter init called");
+    // The reporter says whether it came up a moment later; the check ends with this screen.
+    AfterFrames(2, [] {
+        CrashReporter* started = Services().crashReporter.get();
+        if (!started) {
+            return;
+        }
+        if (!started->IsInitialized()) {
+            Debugger::LogDError("crash reporter did not initialise");
+            return;
+        }
+        started->EnableExceptionHandler();
+        Debugger::LogD("crash reporter init finished");
+    });
 }
 
 void LaunchLoading::FinishLoading() {

@@ -37,6 +37,8 @@ private:
     void SetProgress(int current, int of);
     Routine RunLoadingSteps();
     void StartLoading();
+    /// The crash reporter with the channel's id; its exception handler goes on once it says it came up.
+    void StartCrashReporter();
     void FinishLoading();
 
     std::optional<LoadingUIData> loadingUIData;

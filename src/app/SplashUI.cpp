@@ -6,6 +6,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RawImage.h"
+#include "table/views/WinAniPathCurve.h"
+#include "ui/anim/CommonAniCurve.h"
 #include "utils/scene/AssetsPool.h"
 
 namespace Velmora {
@@ -45,6 +47,9 @@ void SplashUI::OnCreate() {
 
 void SplashUI::OnStart() {
     AssetsPool::Instance().SetMaxGameBgAtlasCountInPool(true);
+    // Asking before they exist logs that it is early and starts both loads, so they are there by the first window.
+    CommonAniCurve::Instance();
+    WinAniPathCurve::Instance();
     asyncOperation = Scenes::LoadInBackground(StartupRoad::kLaunchScene);
     if (asyncOperation) {
         asyncOperation->allowActivation = false;

@@ -10,6 +10,8 @@
 #include "framework/Components.h"
 #include "framework/Utility.h"
 #include "play/GameCtrl.h"
+#include "table/views/WinAniPathCurve.h"
+#include "ui/anim/CommonAniCurve.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/window/TvUIMgr.h"
 
@@ -28,6 +30,9 @@ void InitBaseManagers() {
     if (!FontMaterialManager::HasInstance()) {
         FontMaterialManager::CreateInstance();
     }
+    // The splash asked for both libraries already; a load it started that has not come back yet is asked again.
+    CommonAniCurve::CreateInstance();
+    WinAniPathCurve::CreateInstance();
 }
 
 void Broadcast(std::string name, std::any body = {}) {

@@ -4,12 +4,15 @@
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/SolitaireArtConfigMgr.h"
 #include "engine/anim/Tween.h"
+#include "engine/assets/Template.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteImage.h"
 #include "utils/Debugger.h"
+#include "utils/scene/SceneObjectPool.h"
+#include "utils/scene/TimeUpdateMgr.h"
 
 namespace Velmora {
 
@@ -186,6 +189,150 @@ void GameEffectMgr::RemoveWithFadeout(Node* effectObject, float duration, bool w
             }
         });
     }
+}
+
+namespace {
+
+/// After `seconds`, on the run's timer rather than the instance's, so that `callBack` still comes when the instance
+/// went first.
+void AfterClose(float seconds, Handle<Node> instance, bool recycle, Action<> callBack) {
+    TimeUpdateMgr::Instance().AddWaitSecondToPlay(seconds, [instance, recycle, callBack] {
+        if (instance) {
+            if (recycle) {
+                SceneObjectPool::Recycle(instance.Get());
+            } else {
+                instance->Destroy();
+            }
+        }
+        if (callBack) {
+            callBack();
+        }
+    });
+}
+
+/// A pooled instance of the template at that path, at its parent's origin, unrotated and at scale 1.
+Node* CreateSceneObject(const std::string& path) {
+    Node* made = SceneObjectPool::GetObj(path);
+    if (made) {
+        made->SetLocalPosition(Vec2(0));
+        made->SetRotation(0);
+        made->SetScale(1);
+    }
+    return made;
+}
+
+} // namespace
+
+Node* GameEffectMgr::GetObj(std::string_view objName) {
+    if (objName.empty()) {
+        return nullptr;
+    }
+    if (Node* made = SceneObjectPool::GetObj(objName)) {
+        return made;
+    }
+    return SceneObjectPool::GetObj(std::string(EFFECT_PATH) + std::string(objName));
+}
+
+Node* GameEffectMgr::GetObjInEffect(std::string_view objName) {
+    return objName.empty() ? nullptr : CreateSceneObject(std::string(EFFECT_PATH) + std::string(objName));
+}
+
+Node* GameEffectMgr::GetBgObj(std::string_view objName) {
+    return objName.empty() ? nullptr : CreateSceneObject(std::string(EFFECT_BG_PATH) + std::string(objName));
+}
+
+Node* GameEffectMgr::GetObjWithFullPath(std::string_view objName) {
+    return objName.empty() ? nullptr : CreateSceneObject(std::string(objName));
+}
+
+Node* GameEffectMgr::GetObj(const Node* effectTemplate) {
+    return effectTemplate ? Templates::Clone(*effectTemplate, nullptr) : nullptr;
+}
+
+Node* GameEffectMgr::AddParticle(Node* parent, std::string_view name, float closeTime, int targetLayer,
+                                 Action<> callBack) {
+    Node* made = GetObj(name);
+    if (!made) {
+        return nullptr;
+    }
+    SetLayer(made, targetLayer);
+    Node* under = parent ? parent : defaultEffectLayer.Get();
+    if (under) {
+        Place(made, under);
+    } else {
+        made->SetActive(true);
+    }
+    AfterClose(closeTime, made, true, std::move(callBack));
+    return made;
+}
+
+Node* GameEffectMgr::AddParticle(Node* parent, const Node* effectTemplate, float closeTime, int targetLayer,
+                                 Action<> callBack) {
+    Node* made = GetObj(effectTemplate);
+    if (!made) {
+        return nullptr;
+    }
+    SetLayer(made, targetLayer);
+    if (parent) {
+        Place(made, parent);
+    }
+    AfterClose(closeTime, made, false, std::move(callBack));
+    return made;
+}
+
+Node* GameEffectMgr::AddBgParticleAndTargetLayer(Node* parent, std::string_view name, int targetLayer) {
+    Node* made = GetBgObj(name);
+    if (!made) {
+        return nullptr;
+    }
+    made->SetName(std::string(name));
+    Place(made, parent);
+    SetLayer(made, targetLayer);
+    return made;
+}
+
+Node* GameEffectMgr::AddBgParticleAndTargetLayer(Node* parent, const Node* effectTemplate, int targetLayer) {
+    Node* made = GetObj(effectTemplate);
+    if (!made) {
+        return nullptr;
+    }
+    SetLayer(made, targetLayer);
+    made->SetName(effectTemplate->Name());
+    Place(made, parent);
+    return made;
+}
+
+Node* GameEffectMgr::AddParticleToTargetLayerInEffect(Node* parent, std::string_view name, int targetLayer) {
+    Node* made = GetObjInEffect(name);
+    if (!made) {
+        return nullptr;
+    }
+    SetLayer(made, targetLayer);
+    made->SetName(std::string(name));
+    Place(made, parent);
+    return made;
+}
+
+Node* GameEffectMgr::AddParticleToTargetLayerInFullPath(Node* parent, std::string_view name, int targetLayer) {
+    Node* made = GetObjWithFullPath(name);
+    if (!made) {
+        return nullptr;
+    }
+    SetLayer(made, targetLayer);
+    made->SetName(std::string(name));
+    Place(made, parent);
+    return made;
+}
+
+Node* GameEffectMgr::AddParticleToTargetLayer(Node* parent, const Node* effectTemplate, int targetLayer) {
+    Node* made = GetObj(effectTemplate);
+    if (!made) {
+        return nullptr;
+    }
+    SetLayer(made, targetLayer);
+    made->SetName(effectTemplate->Name());
+    Place(made, parent);
+    return made;
 }
 
 } // namespace Velmora

@@ -66,6 +66,34 @@ public:
     /// Fades every active image under the object to clear over `duration`; then destroys it when asked.
     static void RemoveWithFadeout(Node* effectObject, float duration, bool withDestory);
 
+    // The placements from the pack by path, made at once through the path-keyed instance pool, and those of a
+    // template node handed in. Each answers null, and places nothing, when nothing can be made.
+
+    /// The effect templates' folder, and that of the table backgrounds' effects.
+    static constexpr std::string_view EFFECT_PATH = "effects/";
+    static constexpr std::string_view EFFECT_BG_PATH = "effects/BG/";
+
+    /// Timed: sorted, placed under `parent` (the default layer without one), and handed back to the pool
+    /// `closeTime` seconds later, then `callBack`. `name` is a path, or a name in the effects' folder.
+    Node* AddParticle(Node* parent, std::string_view name, float closeTime, int targetLayer, Action<> callBack);
+    /// Timed, a copy of the template: destroyed `closeTime` seconds later, then `callBack`. No default parent.
+    Node* AddParticle(Node* parent, const Node* effectTemplate, float closeTime, int targetLayer, Action<> callBack);
+    /// A background effect from the backgrounds' effect folder: named, placed, then sorted.
+    Node* AddBgParticleAndTargetLayer(Node* parent, std::string_view name, int targetLayer);
+    Node* AddBgParticleAndTargetLayer(Node* parent, const Node* effectTemplate, int targetLayer);
+    /// Untimed, from the effects' folder, or by the whole path; sorted, named, placed.
+    Node* AddParticleToTargetLayerInEffect(Node* parent, std::string_view name, int targetLayer);
+    Node* AddParticleToTargetLayerInFullPath(Node* parent, std::string_view name, int targetLayer);
+    Node* AddParticleToTargetLayer(Node* parent, const Node* effectTemplate, int targetLayer);
+
+    /// By path, else by the effects' folder and that name.
+    static Node* GetObj(std::string_view objName);
+    static Node* GetObjInEffect(std::string_view objName);
+    static Node* GetBgObj(std::string_view objName);
+    static Node* GetObjWithFullPath(std::string_view objName);
+    /// A copy of the template; null for none.
+    static Node* GetObj(const Node* effectTemplate);
+
 private:
     Handle<Node> defaultEffectLayer;
 };

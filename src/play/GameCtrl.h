@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,7 @@ class StarBoxCtrl;
 class StarRankCtrl;
 class TurnTableCtrl;
 class UserSystemSettingsCtrl;
+struct VersionUpgradeTipInfo;
 struct PreloadStep;
 struct BaseCompleteData;
 struct DailyChallengeCompleteUIData;
@@ -236,6 +238,13 @@ public:
     void RecoverUserDataFromServer(const SaveDataInServer& data);
     bool NotificationState() const;
     void SetNotificationState(bool isEnable);
+    // The version-upgrade tip, forwarded to the user system settings.
+    bool IsNeedShowVersionUpgradeTips() const;
+    void ShowVersionUpgradeTipsNoAgree();
+    void HasShowVersionUpgradeTips();
+    std::optional<VersionUpgradeTipInfo> GetTipInfo() const;
+    /// The home screen has no music of its own to start.
+    void PlayHomeUIBg() {}
     // The profile, forwarded to the player profile.
     int GetUserLevel() const;
     std::string GetUserNickName() const;

@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "home/logic/MainProgressCtrl.h"
 #include "home/logic/PlayerInfoCtrl.h"
+#include "home/logic/UserSystemSettingsCtrl.h"
 #include "play/GameCtrl.h"
 #include "play/MainLevelPlayCtrl.h"
 #include "services/logic/NotificationCtrl.h"
@@ -151,6 +152,26 @@ void GameCtrl::SetNotificationState(bool isEnable) {
     if (notificationCtrl) {
         notificationCtrl->SetNoticationState(isEnable);
     }
+}
+
+bool GameCtrl::IsNeedShowVersionUpgradeTips() const {
+    return userSystemSettingsCtrl && userSystemSettingsCtrl->IsNeedShowVersionUpgradeTips();
+}
+
+void GameCtrl::ShowVersionUpgradeTipsNoAgree() {
+    if (userSystemSettingsCtrl) {
+        userSystemSettingsCtrl->ShowVersionUpgradeTipsNoAgree();
+    }
+}
+
+void GameCtrl::HasShowVersionUpgradeTips() {
+    if (userSystemSettingsCtrl) {
+        userSystemSettingsCtrl->HasShowVersionUpgradeTips();
+    }
+}
+
+std::optional<VersionUpgradeTipInfo> GameCtrl::GetTipInfo() const {
+    return userSystemSettingsCtrl ? userSystemSettingsCtrl->GetTipInfo() : std::nullopt;
 }
 
 int GameCtrl::GetUserLevel() const {

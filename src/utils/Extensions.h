@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <any>
 #include <cctype>
 #include <charconv>
 #include <cstdint>
@@ -32,6 +33,10 @@ inline std::int64_t TryParseLong(std::string_view text, std::int64_t defaultValu
     return TryParse(text, defaultValue);
 }
 
+/// A boxed whole number (a 64-bit one cut to 32 bits), a float or double cut toward zero, a byte or a long double as
+/// a 32-bit number; the default for nothing or any other type.
+std::int32_t TryCastInt(const std::any& value, std::int32_t defaultValue);
+
 inline bool IsNullOrEmpty(const std::string* text) {
     return !text || text->empty();
 }
@@ -59,6 +64,12 @@ Value TryGetValue(const std::map<Key, Value, Compare>* map, const Key& key, Valu
     }
     const auto found = map->find(key);
     return found == map->end() ? defaultValue : found->second;
+}
+
+/// The value under the key, or the default; the map may be missing.
+template <class Key, class Value, class Compare>
+Value MapValue(const Key& key, const std::map<Key, Value, Compare>* map, Value defaultValue) {
+    return TryGetValue(map, key, std::move(defaultValue));
 }
 
 } // namespace StaticExtend

@@ -1,6 +1,7 @@
 #include "utils/GameUtils.h"
 
 #include <cmath>
+#include <optional>
 
 #include "utils/TextFormat.h"
 
@@ -41,6 +42,35 @@ std::string GameUtils::GetAbbreviationFormat(double inNum, int decimalsNum, bool
     }
     const std::string decimals = decimalsNum > 0 ? "." + std::string(decimalsNum, '#') : "";
     return FormatNumber(value, "#,#" + decimals + suffix + ";-#,#" + decimals + suffix + ";0");
+}
+
+namespace {
+
+template <class... Types>
+std::optional<double> AsDouble(const std::any& value) {
+    std::optional<double> found;
+    ((found =
+          found ? found
+                : (std::any_cast<Types>(&value) ? std::optional<double>(*std::any_cast<Types>(&value)) : std::nullopt)),
+     ...);
+    return found;
+}
+
+std::optional<double> NumberIn(const std::any& value) {
+    return AsDouble<std::int8_t, std::uint8_t, std::int16_t, std::uint16_t, std::int32_t, std::uint32_t, std::int64_t,
+                    std::uint64_t, float, double, long double>(value);
+}
+
+} // namespace
+
+bool GameUtils::IsNumeric(const std::any& value) {
+    return NumberIn(value).has_value();
+}
+
+std::string GameUtils::GetAbbreviationFormat(const std::any& inNum, int decimalsNum, bool needZeroPlaceHolder,
+                                             const std::function<double(double)>& roundingFunction) {
+    const std::optional<double> number = NumberIn(inNum);
+    return number ? GetAbbreviationFormat(*number, decimalsNum, needZeroPlaceHolder, roundingFunction) : std::string();
 }
 
 std::string GameUtils::GetCommaOrSimplify(double num, int length) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,6 +13,13 @@ public:
     /// "," between groups of three digits, no decimals; a fraction is cut toward zero first.
     static std::string GetCommaFormat(std::int64_t num);
     static std::string GetCommaFormat(double num);
+
+    /// A boxed signed or unsigned whole number of 8 to 64 bits, a float, a double or a long double.
+    static bool IsNumeric(const std::any& value);
+    /// The abbreviation of a boxed number; the empty text for anything that is not one.
+    static std::string GetAbbreviationFormat(const std::any& inNum, int decimalsNum = 2,
+                                             bool needZeroPlaceHolder = false,
+                                             const std::function<double(double)>& roundingFunction = {});
 
     /// Divides by a thousand while it can, up to "Q", and cuts the rest down to `decimalsNum` decimals (by
     /// `roundingFunction`, floor when none is given): 999, 1K, 1.16K, 999.99K, 1.23M. Without zero placeholders the

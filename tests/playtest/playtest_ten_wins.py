@@ -14,7 +14,7 @@ from pathlib import Path
 # The buttons that move a window on, in the order they are tried: a reward is taken before a window is closed.
 BUTTONS = ("Collect", "Claim", "Continue", "Confirm", "Ok", "OK", "Open", "Later", "Close", "CloseButton", "No")
 # Log lines that a desktop install without a server writes in normal play.
-EXPECTED = ("There is no sound device", "NetWork ERROR:there is no address")
+EXPECTED = ("There is no sound device", "NetWork ERROR:there is no address", "should be called later")
 
 
 class Game:
@@ -118,11 +118,27 @@ def tap_through(game, met, until, ready, out, index):
     return False
 
 
+def banner_faults(journal):
+    """The banner first shows in the deal after the fifth win, not on that win's result screen or before."""
+    wins, shown = 0, []
+    for line in journal.read_text().splitlines():
+        entry = json.loads(line)
+        if entry["service"] == "analytics" and entry["args"].get("event") == "LevelUp":
+            wins += 1
+        elif entry["service"] == "ads" and entry["op"] == "show_banner":
+            shown.append(wins)
+    if not shown or shown[0] != 5:
+        return [f"the banner showed after these numbers of wins: {shown}"]
+    return []
+
+
 def main(program, seed="3", wins="10", shots=None):
     with tempfile.TemporaryDirectory() as folder:
         out = Path(shots or folder)
         out.mkdir(parents=True, exist_ok=True)
         met, faults, levels = {}, [], []
+        # The desktop ad stand-in fills banners only when asked to.
+        (Path(folder) / "services.json").write_text(json.dumps({"ads": {"fill": {"banner": True}}}))
         game = Game(program, folder, seed)
         try:
             for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "tap Play"):
@@ -157,6 +173,7 @@ def main(program, seed="3", wins="10", shots=None):
         guided = [path.split("/")[-1] for path in met.get("guide", [])]
         if int(wins) == 10 and guided != ["Fishing", "Cast", "Continue", "CloseButton", "Tank"]:
             faults.append(f"the guide pointed at {guided}")
+        faults += banner_faults(Path(folder) / "services.jsonl")
         if faults:
             print("\n".join(faults[:40]))
             return 1

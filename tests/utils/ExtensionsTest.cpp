@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "utils/Extensions.h"
+#include "utils/GameUtils.h"
 
 namespace Velmora {
 namespace {
@@ -32,6 +33,38 @@ TEST(Extensions, LookupsAndParsesFallBackToTheirDefaults) {
     EXPECT_TRUE(StringExtention::IsTrimNotNullAndEmpty(&word));
     EXPECT_FALSE(StringExtention::IsTrimNotNullAndEmpty(nullptr));
     EXPECT_TRUE(StringExtention::IsNotNullAndEmpty(&blank));
+}
+
+// Boxed numbers of every kind count as numbers and cast to 32 bits, cut toward zero; a text or nothing does not.
+TEST(Extensions, BoxedNumbersCastAndCountAsNumbers) {
+    struct Case {
+        std::any value;
+        bool numeric;
+        int cast; // with the default 7
+    };
+    const Case cases[] = {
+        {std::int32_t{-5}, true, -5},
+        {std::int64_t{0x100000002}, true, 2},
+        {2.9f, true, 2},
+        {-2.9, true, -2},
+        {std::uint8_t{200}, true, 200},
+        {3.5L, true, 3},
+        {std::int16_t{12}, true, 7}, // a number, but not one the cast takes
+        {std::string("12"), false, 7},
+        {std::any(), false, 7},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GameUtils::IsNumeric(c.value), c.numeric) << c.cast;
+        EXPECT_EQ(StaticExtend::TryCastInt(c.value, 7), c.cast) << c.cast;
+    }
+    EXPECT_EQ(GameUtils::GetAbbreviationFormat(std::any(std::int64_t{1500})), "1.5K");
+    EXPECT_EQ(GameUtils::GetAbbreviationFormat(std::any(std::string("1500"))), "");
+
+    const std::map<int, std::string> names{{1, "one"}};
+    EXPECT_EQ(StaticExtend::MapValue(1, &names, std::string("none")), "one");
+    EXPECT_EQ(StaticExtend::MapValue(2, &names, std::string("none")), "none");
+    EXPECT_EQ(StaticExtend::MapValue(1, static_cast<const std::map<int, std::string>*>(nullptr), std::string("-")),
+              "-");
 }
 
 // A missing step is passed over; a step that never goes on ends the chain, and the completion never comes.

@@ -21,6 +21,7 @@ class RecyclingList;
 struct CardDeckDetailUIData {
     int CardDeckId = 0;
     Callback<OwnCardDeckData(int)> GetOwnCardDeckDataById;
+    Action<std::string, Action<>> ShowCommonTip;
 };
 
 /// One card of a deck row.

@@ -290,7 +290,9 @@ void CollectionAniLayer::Reset() {
         id = PlayerPropertyCtrl::DEFAULT_WIN_ANI_ID;
         GetNode().SetActive(false);
     }
-    const Path* found = pathLibrary ? pathLibrary->GetWinAniPathCreator(id) : nullptr;
+    // The run's library, unless the template gives the layer one of its own.
+    const WinAniPathCurve* library = pathLibrary ? pathLibrary.Get() : WinAniPathCurve::Instance();
+    const Path* found = library ? library->GetWinAniPathCreator(id) : nullptr;
     path = found ? *found : Path();
     startPoint = GetLocalPosInPathByTime(0);
     for (const Handle<GameCardItem>& card : cards) {

@@ -12,6 +12,7 @@
 #include "engine/core/Callback.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
+#include "home/views/CommonTipMgr.h"
 #include "solitaire/SolitaireCardData.h"
 #include "ui/window/UIWindowBase.h"
 #include "utils/Debugger.h"
@@ -60,6 +61,16 @@ struct CollectionInGameUIData {
     Action<> ClearNewCardAni;
     Callback<std::optional<CardBackSourceConfig>()> cardBackConfig;
     Callback<std::optional<CardDeckConfig>()> cardFrontConfig;
+    Callback<int()> GetCurBackgroundId;
+    Callback<std::vector<BackgroundData>()> GetAllBackgroundDatas;
+    Callback<BackgroundData(int)> GetBackgroundDataById;
+    Callback<bool(int)> UseBackground;
+    Action<std::string, Action<>> ShowCommonTip;
+    Callback<bool()> checkTriggeredOneOffShowCollectionHelp;
+    Action<> setTriggedOneOffShowCollectionHelp;
+    /// Type, text, position, duration, opened, closed.
+    Action<CommonTipType, std::string, Vec2, float, Action<>, Action<>> ShowCommonTipByType;
+    Action<> HideCommonTip;
 };
 
 /// Hides every cell of a collection row or grid, then shows `count` of them, making the missing ones from the

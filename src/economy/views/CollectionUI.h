@@ -13,15 +13,12 @@ class Node;
 /// shop, settings, backgrounds and the once-only help on top.
 struct CollectionUIData : CollectionInGameUIData {
     Action<> ShowSettingUI;
-    Callback<int()> GetCurBackgroundId;
-    Callback<bool(int)> UseBackground;
     /// The background's row, for the change announced at the close.
     Callback<std::optional<BackgroundSourceConfig>(int)> GetBackgroundConfig;
-    Callback<bool()> checkTriggeredOneOffShowCollectionHelp;
-    Action<> setTriggedOneOffShowCollectionHelp;
     /// Shows the help text for that many seconds at a point.
     Action<std::string, Vec2, float> ShowCollectionHelp;
-    Action<> HideCommonTip;
+    Action<> LockNavigationUIBtn;
+    Action<> UnlockNavigationBtn;
 };
 
 /// The three-tab collection (31): card faces in a list, card backs in a grid, and table backgrounds (a tab without

@@ -6,6 +6,7 @@
 
 #include "economy/logic/DailyChallengeCtrl.h"
 #include "engine/core/Callback.h"
+#include "home/views/CommonTipMgr.h"
 #include "ui/window/UIWindowBase.h"
 
 namespace Velmora {
@@ -20,7 +21,21 @@ class SpriteImage;
 /// The calendar's record: today, the month records of the daily challenge and the window controller's play and
 /// crown flight. The opener binds every callback to the calendar controller.
 struct DailyChallengeUIData {
+    /// The player's first day, the calendar's lower bound.
+    CustomDayData registerDay;
     CustomDayData currentDay;
+    Callback<DailyChallengeDayData*(int, int, int)> GetDayData;
+    Action<> ShowDailyChallengeMonthTip;
+    /// Debug: marks a day's deal won.
+    Action<DailyChallengeDayData*> OnLevelPass_BD;
+    Action<Node*, int, Action<>> flyCoinAnim;
+    Action<> showShopUI;
+    Action<> showSettingUI;
+    Callback<bool()> checkTriggeredOneOffShowDCHelp;
+    Action<> setTriggedOneOffShowDCHelp;
+    /// Type, text, position, duration, opened, closed.
+    Action<CommonTipType, std::string, Vec2, float, Action<>, Action<>> ShowCommonTipByType;
+    Action<> HideCommonTip;
     Callback<DailyChallengeMonthData(int, int)> GetMonthData;
     Callback<DailyChallengeMonthData(const DailyChallengeMonthData&)> GetPerMonthData;
     Callback<DailyChallengeMonthData(const DailyChallengeMonthData&)> GetNextMonthData;

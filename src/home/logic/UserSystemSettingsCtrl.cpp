@@ -56,7 +56,21 @@ void UserSystemSettingsCtrl::HasShowVersionUpgradeTips() {
 }
 
 std::optional<VersionUpgradeTipInfo> UserSystemSettingsCtrl::GetTipInfo() const {
-    return VersionUpgradeTipInfo{};
+    const auto text = [this](const std::string& key) {
+        const auto found = tipTable.find(key);
+        return found == tipTable.end() ? std::string() : found->second;
+    };
+    VersionUpgradeTipInfo tip;
+    tip.Title = text("title");
+    tip.Content = text("content");
+    for (size_t at = tip.Content.find("\\n"); at != std::string::npos; at = tip.Content.find("\\n", at + 2)) {
+        tip.Content.replace(at, 2, "\r\n");
+    }
+    tip.Button1Title = text("button1_title");
+    tip.Button2Title = text("button2_title");
+    tip.UpdateButton1App = text("button1_app") == "1";
+    tip.UpdateButton2App = text("button2_app") == "1";
+    return tip;
 }
 
 } // namespace Velmora

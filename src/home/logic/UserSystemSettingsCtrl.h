@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -37,14 +38,19 @@ public:
     bool IsNeedShowVersionTip() const { return GetTipInfo().has_value(); }
     void ShowVersionUpgradeTipsNoAgree();
     void HasShowVersionUpgradeTips();
-    /// The tip's texts; the table that would hold them is empty, so the tip has none.
+    /// The tip built from its key/value table: "title", "content" (a written "\\n" breaks the line),
+    /// "button1_title", "button2_title", and "button1_app" / "button2_app" ("1": that button updates). A missing key
+    /// leaves its part empty, so the game's empty table gives a tip without texts.
     std::optional<VersionUpgradeTipInfo> GetTipInfo() const;
+    /// Nothing in the game fills the table; a preview of the prompt lays its sample here.
+    void SetTipTable(std::map<std::string, std::string> table) { tipTable = std::move(table); }
 
 protected:
     void OnRecordLoaded() override;
 
 private:
     bool shownThisRun = false;
+    std::map<std::string, std::string> tipTable;
 };
 
 } // namespace Velmora

@@ -250,8 +250,8 @@ void SettingUI::UpdateOtherInfo() {
         versionText->SetText(TextConfigManager::Instance().GetText("Setting_VersionInfo", {uiData->VersionInfo}));
     }
     if (otaText) {
-        otaText->SetText("resVer " + std::to_string(uiData->otaVerCode));
-        otaText->color = uiData->otaIsClientSupport ? Color{1, 1, 1, 1} : Color{0.5f, 0.5f, 0.5f, 1};
+        otaText->SetText("resVer " + std::to_string(uiData->otaState.otaVerCode));
+        otaText->color = uiData->otaState.isClientSupport ? Color{1, 1, 1, 1} : Color{0.5f, 0.5f, 0.5f, 1};
     }
 }
 

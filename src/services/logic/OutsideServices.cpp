@@ -4,6 +4,7 @@
 #include "services/logic/AdNetwork.h"
 #include "services/logic/AppAnalytics.h"
 #include "services/logic/Attribution.h"
+#include "services/logic/CrashReporter.h"
 #include "services/logic/CustomerChat.h"
 #include "services/logic/EventAnalytics.h"
 #include "services/logic/LocalNotifications.h"

@@ -16,6 +16,7 @@ class LocalNotifications;
 class CustomerChat;
 class NativeBridge;
 class UrlOpener;
+class CrashReporter;
 
 /// Every outside service the game talks to, one interface each. The program fills it in as it starts; game code
 /// reaches the services only through these interfaces and never learns what stands behind them.
@@ -36,6 +37,7 @@ struct OutsideServices {
     std::unique_ptr<CustomerChat> customerChat;
     std::unique_ptr<NativeBridge> native;
     std::unique_ptr<UrlOpener> opener;
+    std::unique_ptr<CrashReporter> crashReporter;
     /// True while a service's own screen (an ad, a store sheet, a form) covers the game. Taps and the back key are
     /// then the service's, so the game's back-key handling stands aside.
     std::function<bool()> coversGame;

@@ -5,6 +5,7 @@
 #include "engine/scene/Routine.h"
 #include "services/logic/AppAnalytics.h"
 #include "services/logic/Attribution.h"
+#include "services/logic/CrashReporter.h"
 #include "services/logic/EventAnalytics.h"
 #include "services/logic/SocialEvents.h"
 #include "services/platform/DesktopContext.h"
@@ -241,6 +242,28 @@ private:
     bool initialized = false;
 };
 
+/// The desktop crash reporter: it comes up with any id unless steered unavailable, and writes its calls to the
+/// journal; a crash on the desktop goes to the terminal as it would anyway.
+class DesktopCrashReporter final : public CrashReporter {
+public:
+    explicit DesktopCrashReporter(std::shared_ptr<DesktopContext> context) : context(std::move(context)) {}
+
+    void SetDebugMode(bool debug) override { Journal("debug_mode", {{"debug", debug}}); }
+    void Init(const std::string& appId) override {
+        initialized =
+            !appId.empty() && !SteeredBool(this->context->steering.Section("crashReporter"), "unavailable", false);
+        Journal("init", {{"appId", appId}, {"initialized", initialized}});
+    }
+    bool IsInitialized() const override { return initialized; }
+    void EnableExceptionHandler() override { Journal("exception_handler", Json::object()); }
+
+private:
+    void Journal(const std::string& op, const Json& args) { context->journal.Write("crash_reporter", op, args); }
+
+    std::shared_ptr<DesktopContext> context;
+    bool initialized = false;
+};
+
 } // namespace
 
 std::unique_ptr<EventAnalytics> MakeDesktopEventAnalytics(std::shared_ptr<DesktopContext> context) {
@@ -253,6 +276,10 @@ std::unique_ptr<Attribution> MakeDesktopAttribution(std::shared_ptr<DesktopConte
 
 std::unique_ptr<AppAnalytics> MakeDesktopAppAnalytics(std::shared_ptr<DesktopContext> context) {
     return std::make_unique<DesktopAppAnalytics>(std::move(context));
+}
+
+std::unique_ptr<CrashReporter> MakeDesktopCrashReporter(std::shared_ptr<DesktopContext> context) {
+    return std::make_unique<DesktopCrashReporter>(std::move(context));
 }
 
 std::unique_ptr<SocialEvents> MakeDesktopSocialEvents(std::shared_ptr<DesktopContext> context) {

@@ -40,6 +40,7 @@ std::unique_ptr<Store> MakeDesktopStore(std::shared_ptr<DesktopContext> context)
 std::unique_ptr<EventAnalytics> MakeDesktopEventAnalytics(std::shared_ptr<DesktopContext> context);
 std::unique_ptr<Attribution> MakeDesktopAttribution(std::shared_ptr<DesktopContext> context);
 std::unique_ptr<AppAnalytics> MakeDesktopAppAnalytics(std::shared_ptr<DesktopContext> context);
+std::unique_ptr<CrashReporter> MakeDesktopCrashReporter(std::shared_ptr<DesktopContext> context);
 std::unique_ptr<SocialEvents> MakeDesktopSocialEvents(std::shared_ptr<DesktopContext> context);
 std::unique_ptr<LocalNotifications> MakeDesktopNotifications(std::shared_ptr<DesktopContext> context);
 std::unique_ptr<CustomerChat> MakeDesktopCustomerService(std::shared_ptr<DesktopContext> context);

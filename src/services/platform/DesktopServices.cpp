@@ -7,6 +7,7 @@
 #include "services/logic/AdNetwork.h"
 #include "services/logic/AppAnalytics.h"
 #include "services/logic/Attribution.h"
+#include "services/logic/CrashReporter.h"
 #include "services/logic/CustomerChat.h"
 #include "services/logic/EventAnalytics.h"
 #include "services/logic/LocalNotifications.h"
@@ -87,6 +88,7 @@ OutsideServices MakeDesktopServices(DesktopServicesOptions options) {
     services.eventAnalytics = MakeDesktopEventAnalytics(context);
     services.attribution = MakeDesktopAttribution(context);
     services.appAnalytics = MakeDesktopAppAnalytics(context);
+    services.crashReporter = MakeDesktopCrashReporter(context);
     services.social = MakeDesktopSocialEvents(context);
     services.notifications = MakeDesktopNotifications(context);
     services.customerChat = MakeDesktopCustomerService(context);

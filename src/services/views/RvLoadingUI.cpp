@@ -81,8 +81,12 @@ void RvLoadingUI::TryPlay() {
 }
 
 void RvLoadingUI::Play() {
-    if (!OverTime && uiData.PlayAdAction) {
-        uiData.PlayAdAction(uiData.AdSource, uiData.AdCallback, uiData.ReadyState);
+    if (!OverTime) {
+        if (uiData.WaitType == WaitType::WAIT_LoadRewardAd && uiData.PlayRewardAdAction) {
+            uiData.PlayRewardAdAction(uiData.RVAdSourceType, uiData.RewardAdCallback, uiData.ReadyState);
+        } else if (uiData.WaitType == WaitType::WAIT_LoadInterstitialAd && uiData.PlayInterstitialAdAction) {
+            uiData.PlayInterstitialAdAction(uiData.InterAdSourceType, uiData.InterAdCallback, uiData.ReadyState);
+        }
     }
     Finish();
 }
@@ -108,13 +112,13 @@ void RvLoadingUI::Report() {
     if (uiData.WaitType == WaitType::WAIT_Purchase) {
         return;
     }
-    const bool reward = uiData.WaitType == WaitType::WAIT_LoadRewardAd;
-    const int other = reward ? RvLoadingUIData::kRewardOther : RvLoadingUIData::kInterstitialOther;
     if (uiData.ReadyState) {
         uiData.ReadyState(isAdReady);
     }
-    if (uiData.AdCallback) {
-        uiData.AdCallback(isAdReady ? other : RvLoadingUIData::kNotReady);
+    if (uiData.WaitType == WaitType::WAIT_LoadRewardAd && uiData.RewardAdCallback) {
+        uiData.RewardAdCallback(isAdReady ? RewardVideoStatus::Other : RewardVideoStatus::NotReady);
+    } else if (uiData.WaitType == WaitType::WAIT_LoadInterstitialAd && uiData.InterAdCallback) {
+        uiData.InterAdCallback(isAdReady ? InterstitialStatus::Other : InterstitialStatus::NotReady);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Time.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "utils/Debugger.h"
 
 namespace Velmora {
 
@@ -86,10 +87,10 @@ void WaitDialogUI::TryPlay() {
     uiData.PlayRVAction({this, &WaitDialogUI::OnResult}, uiData.ViewType);
 }
 
-void WaitDialogUI::OnResult(int status) {
+void WaitDialogUI::OnResult(RewardVideoStatus status) {
     const Action<HiRewardVideoStatus> callBack = uiData.RvCallBack;
     switch (status) {
-    case 0:
+    case RewardVideoStatus::Successful:
         if (contentLabel) {
             contentLabel->GetNode().SetActive(true);
         }
@@ -103,12 +104,12 @@ void WaitDialogUI::OnResult(int status) {
                           CloseOnce();
                       }});
         break;
-    case 1:
-    case 2:
-    case 3: {
-        const HiRewardVideoStatus reported = status == 1   ? HiRewardVideoStatus::Failed
-                                             : status == 2 ? HiRewardVideoStatus::NotReady
-                                                           : HiRewardVideoStatus::UserClose;
+    case RewardVideoStatus::Failed:
+    case RewardVideoStatus::NotReady:
+    case RewardVideoStatus::Cancel: {
+        const HiRewardVideoStatus reported = status == RewardVideoStatus::Failed     ? HiRewardVideoStatus::Failed
+                                             : status == RewardVideoStatus::NotReady ? HiRewardVideoStatus::NotReady
+                                                                                     : HiRewardVideoStatus::UserClose;
         if (callBack) {
             callBack(reported);
         }
@@ -149,6 +150,10 @@ void WaitDialogUI::DoAndroidBack() {
 }
 
 void WaitDialogUI::CloseOnce() {
+    if (IsTest) {
+        Debugger::LogD("WaitDialogUI close");
+        return;
+    }
     LockAllButton();
     if (isClose) {
         return;

@@ -35,7 +35,9 @@ void PlaygroundWinAniLayer::SetWinAniIdBeforePlayWinAni(int winAniId) {
     if (winAniId <= 0) {
         return;
     }
-    const Path* path = pathLibrary ? pathLibrary->GetWinAniPathCreator(winAniId) : nullptr;
+    // The run's library, unless the template gives the layer one of its own.
+    const WinAniPathCurve* library = pathLibrary ? pathLibrary.Get() : WinAniPathCurve::Instance();
+    const Path* path = library ? library->GetWinAniPathCreator(winAniId) : nullptr;
     if (!path) {
         Debugger::LogDError(
             fmt::format("error in SetWinAniIdBeforePlayWinAni, win animation {} has no path", winAniId));
@@ -43,8 +45,8 @@ void PlaygroundWinAniLayer::SetWinAniIdBeforePlayWinAni(int winAniId) {
         return;
     }
     winAniPath = *path;
-    winPathScale = pathLibrary->pathScale;
-    winPathCardScale = pathLibrary->cardScale;
+    winPathScale = library->GetPathScale();
+    winPathCardScale = library->GetCardScale();
     circleStartLocalPos = GetLocalPosInPathByTime(0);
 }
 

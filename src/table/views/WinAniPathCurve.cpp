@@ -2,9 +2,50 @@
 
 #include <fmt/format.h>
 
+#include "assets/pool/AASceneObjectPool.h"
+#include "engine/core/PerRun.h"
+#include "engine/scene/Node.h"
 #include "utils/Debugger.h"
 
 namespace Velmora {
+
+namespace {
+
+/// The library of the run; a later load that completes takes the place of an earlier one.
+struct PathLibrary {
+    Handle<WinAniPathCurve> paths;
+};
+
+} // namespace
+
+WinAniPathCurve* WinAniPathCurve::Instance() {
+    if (WinAniPathCurve* loaded = InstanceIfLoaded()) {
+        return loaded;
+    }
+    Debugger::LogDError("error in WinAniPathCurve instance, should be called later");
+    CreateInstance();
+    return nullptr;
+}
+
+WinAniPathCurve* WinAniPathCurve::InstanceIfLoaded() {
+    return PerRun<PathLibrary>().paths.Get();
+}
+
+void WinAniPathCurve::CreateInstance() {
+    if (InstanceIfLoaded()) {
+        return;
+    }
+    AASceneObjectPool::GetSceneObjectByKey(kTemplateName, [](Node* made) {
+        made->keepAcrossScenes = true;
+        if (!made->GetComponent<WinAniPathCurve>()) {
+            Debugger::LogDErrorFormat("the template {0} has no path library", made->Name());
+        }
+    });
+}
+
+void WinAniPathCurve::OnCreate() {
+    PerRun<PathLibrary>().paths = this;
+}
 
 const Path* WinAniPathCurve::GetWinAniPathCreator(int id) const {
     for (const WinAniPathEntry& entry : paths) {

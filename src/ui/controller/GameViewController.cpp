@@ -13,16 +13,19 @@
 #include "framework/Utility.h"
 #include "framework/VelmoraEntry.h"
 #include "home/logic/PlayerInfoCtrl.h"
+#include "home/views/CommonItemMiddleUI.h"
 #include "play/GameCtrl.h"
 #include "services/logic/AdsCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "tools/logic/GuideCtrl.h"
 #include "ui/controller/ShowUIController.h"
+#include "ui/data/GetUIData.h"
 #include "ui/data/HomeUIData.h"
 #include "ui/data/StartupUIData.h"
 #include "ui/data/TvUIBaseData.h"
 #include "ui/window/GlobalGraphicRaycasterMask.h"
 #include "ui/window/TvUIMgr.h"
+#include "ui/window/UIWindowBase.h"
 #include "utils/scene/SceneObjectPool.h"
 #include <fmt/format.h>
 
@@ -54,6 +57,9 @@ GameViewController::~GameViewController() {
     if (AdsCtrl* ads = Ads(); ads != nullptr && adsHooks) {
         ads->SetWindowHooks(nullptr);
     }
+    if (bannerHost) {
+        UIWindowBase::SetBannerHost(nullptr);
+    }
 }
 
 ShowUIController* GameViewController::ShowUI() {
@@ -67,6 +73,7 @@ void GameViewController::InitController(GameCtrl* logicRoot) {
     gameCtrl = logicRoot;
     gameCtrl->SetView(this);
     Engine::Get().targetFrameRate = 60;
+    getUIData = std::make_unique<GetUIData>(gameCtrl);
     showUIController = std::make_unique<ShowUIController>();
     ConnectFlights();
     if (EventBus* bus = Bus(); bus && !subscribed) {
@@ -146,6 +153,7 @@ void GameViewController::ShowHomeUIOpening(bool isFromLaunch, std::shared_ptr<Le
         gameCtrl->SetCurGameMode(KlondikeSolitaireSDK::SolitaireMode::None);
         gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
     }
+    PlayHomeUIBg();
     ShowView(GameViewConfigEnum::HomeUI, MakeHomeUIData(isFromLaunch, std::move(reward)));
 }
 
@@ -194,8 +202,11 @@ void GameViewController::ShowLoadingWindowUI() {
     ShowView(GameViewConfigEnum::LoadingWindowUI, std::move(record));
 }
 
-void GameViewController::ViewRefreshViewCallBack(const TvUIBaseData& /*row*/) {
-    // No top currency bar is attached in this game.
+void GameViewController::ViewRefreshViewCallBack(const TvUIBaseData& row) {
+    // Nothing attaches a currency strip in this game; one that is attached hears of every window on top.
+    if (CommonItemMiddleUI* strip = commonItemMiddleUI.Get()) {
+        strip->ChangeType(row);
+    }
 }
 
 void GameViewController::ShowView(GameViewConfigEnum viewID) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +35,7 @@ struct MiniGamePigUIData;
 
 class AdsCtrl;
 class AdsWindowHooks;
+class IBannerHost;
 class GameCtrl;
 class Node;
 class PlayerPropertyCtrl;
@@ -74,6 +76,13 @@ struct FishConfig;
 struct FishUnlockFishUIData;
 struct LuckyWheelConfig;
 struct RVLuckyWheelClaimUIData;
+// Window kit
+class GetUIData;
+class CommonItemMiddleUI;
+struct BetMapUIData;
+struct NavigationUIData;
+enum class NavigationBtnType : int;
+struct VersionUpgradeTipInfo;
 
 /// Progress of the start-up routine: steps done, steps in all.
 using LoadProgress = Action<int, int>;
@@ -127,6 +136,8 @@ public:
     void ShowHomeUIWithReward(std::shared_ptr<LevelRewardFromGame> reward);
     /// A fresh home record: every click bound to the logic, the queue driver, the flights.
     std::shared_ptr<HomeUIData> MakeHomeUIData(bool isFromLaunch, std::shared_ptr<LevelRewardFromGame> reward);
+    /// The home record's texts, values and logic queries.
+    void FillHomeUIDataQueries(HomeUIData& record);
     /// The home queue's driver: runs the first step that acts; false (and the queue's end) when none does.
     bool HomeUIOneByOne();
     /// Commits the pending experience, then the level window: the level-up form with Collect, or the viewing form.
@@ -547,7 +558,7 @@ public:
     bool VibrationState() const { return false; }
     /// Commits temporary coins, when there are any; no tip is shown.
     void ShowTempAddCoinTip();
-    void PlayHomeUIBg() {}
+    void PlayHomeUIBg();
     void Close(const UIWindowBase& window);
     bool GetViewIsTop(GameViewConfigEnum viewID) const;
     void BD_StartDailyPuzzle(int /*year*/, int /*month*/, int /*day*/) {}
@@ -560,6 +571,36 @@ public:
     GameCtrl* GetGameCtrl() const { return gameCtrl; }
     /// The routine that `StartLoadData` started; empty before.
     const RoutineHandle& LoadingRoutine() const { return loadingRoutine; }
+
+    // ---- Window kit: the builder, the tabs, the bet map, and the debug hooks (GameViewControllerKit.cpp) ----
+
+    /// The builder of the standard window records, made with the logic root; null before `InitController`.
+    GetUIData* GetUIDataBuilder() const { return getUIData.get(); }
+    /// The home tab from outside the home screen: the tab switch, then the home screen.
+    void ClickShowHomeUI();
+    /// Only the home tab acts: the aquarium's decorations come back into view.
+    void OnSwitchTab(NavigationBtnType tab);
+    /// The navigation bar's record: the builder's queries, each tab bound to its window.
+    std::shared_ptr<NavigationUIData> GetNavigationUIData();
+    void ShowNavigationUI();
+    /// Home from the bet quit question: the level's end is reported as a trip home first.
+    void BackHomeFromBetQuitConfirmUI(KlondikeSolitaireSDK::SolitaireMode mode);
+    /// The bet map: the cycle's progress, its chests, and the bet level behind its start button.
+    void ShowBetMapUI();
+    std::shared_ptr<BetMapUIData> GetBetMapUIData();
+    /// The bet mode's opening tip; its button runs `enter` and then the map.
+    void ShowBetEnableTipUI(Action<> enter);
+    /// Asks before leaving a bet level: `quit` goes home with the stake lost, `resume` plays on.
+    void ShowBetQuitConfirmUI(int goldValue, int starValue, Action<> quit, Action<> resume);
+    /// Whether local notifications are on.
+    bool NotificationState() const;
+    /// The version-upgrade tip due now, if any.
+    std::optional<VersionUpgradeTipInfo> GetTipInfo() const;
+    void ShowVersionUpgradeTipsNoAgree();
+    void HasShowVersionUpgradeTips();
+    void AttachCommonItemMiddleUI(CommonItemMiddleUI* strip);
+    /// Adds the frame-rate overlay to this controller's node, or takes it away; twice leaves one.
+    void BD_ShowFPs(bool add);
 
     // IGameView (GameViewControllerView.cpp)
     void FillBaseCompleteData(BaseCompleteData& data, KlondikeSolitaireSDK::SolitaireMode mode) override;
@@ -603,6 +644,12 @@ private:
     std::vector<int> levelCompleteRandomAdsIds;
     /// What the ad controller asks of the windows; handed over by `AttachAds`, taken back as the controller goes.
     std::unique_ptr<AdsWindowHooks> adsHooks;
+    /// How the windows reach the banner; handed over with the hooks, taken back as the controller goes.
+    std::unique_ptr<IBannerHost> bannerHost;
+    // Window kit
+    std::unique_ptr<GetUIData> getUIData;
+    /// The currency strip told of every window on top; nothing attaches one.
+    Handle<CommonItemMiddleUI> commonItemMiddleUI;
 };
 
 } // namespace Velmora

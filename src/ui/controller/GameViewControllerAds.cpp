@@ -17,7 +17,7 @@ namespace Velmora {
 
 namespace {
 
-RvLoadingUIData AdWait(WaitType type, float limit, std::string source, Action<int> finish, Action<bool> display) {
+RvLoadingUIData AdWait(WaitType type, float limit, Action<bool> display) {
     RvLoadingUIData record;
     record.WaitType = type;
     record.MAX_WAIT_TIME = limit;
@@ -25,8 +25,6 @@ RvLoadingUIData AdWait(WaitType type, float limit, std::string source, Action<in
     record.HasCloseBtn = true;
     record.HasContent = false;
     record.Content = TextConfigManager::Instance().GetText("RV_loading");
-    record.AdSource = std::move(source);
-    record.AdCallback = std::move(finish);
     record.ReadyState = std::move(display);
     return record;
 }
@@ -57,13 +55,30 @@ private:
     GameViewController& owner;
 };
 
+/// The windows' side of the banner: each window shows or hides it, and keeps its room, through the controller.
+class WindowBannerHost : public IBannerHost {
+public:
+    explicit WindowBannerHost(GameViewController& owner) : owner(owner) {}
+    bool IsBannerAdsEnable() const override { return owner.IsBannerAdsEnable(); }
+    float GetBannerHeight() const override { return owner.GetBannerHeight(); }
+    void ShowBannerAds() override { owner.ShowBannerAds(); }
+    void HideBannerAds() override { owner.HideBannerAds(); }
+
+private:
+    GameViewController& owner;
+};
+
 } // namespace
 
 void GameViewController::AttachAds(AdsCtrl& ads) {
     if (!adsHooks) {
         adsHooks = std::make_unique<WindowAdsHooks>(*this);
     }
+    if (!bannerHost) {
+        bannerHost = std::make_unique<WindowBannerHost>(*this);
+    }
     ads.SetWindowHooks(adsHooks.get());
+    UIWindowBase::SetBannerHost(bannerHost.get());
 }
 
 AdsCtrl* GameViewController::Ads() const {
@@ -73,41 +88,46 @@ AdsCtrl* GameViewController::Ads() const {
 void GameViewController::ShowRewardAdLoading(std::string source, Action<int> finish, Action<bool> display) {
     const auto limit =
         static_cast<float>(FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::RVAds_LoadingWaitTime));
-    RvLoadingUIData record =
-        AdWait(WaitType::WAIT_LoadRewardAd, limit, std::move(source), std::move(finish), std::move(display));
+    RvLoadingUIData record = AdWait(WaitType::WAIT_LoadRewardAd, limit, std::move(display));
+    const std::optional<RVAdsSourceType> kind = ParseEnum<RVAdsSourceType>(source);
+    record.RVAdSourceType = kind.value_or(RVAdsSourceType::none);
+    record.RewardAdCallback = [finish](RewardVideoStatus status) {
+        finish ? finish(static_cast<int>(status)) : void();
+    };
     // Once a video is ready the wait hands it to the ad controller, whose statuses reach the caller's callback.
-    record.PlayAdAction = [this](std::string placement, Action<int> result, Action<bool> shown) {
+    record.PlayRewardAdAction = [this, known = kind.has_value()](RVAdsSourceType placement,
+                                                                 Action<RewardVideoStatus> result, Action<bool> shown) {
         AdsCtrl* ads = Ads();
-        const auto kind = ParseEnum<RVAdsSourceType>(placement);
-        if (ads == nullptr || !kind) {
+        if (ads == nullptr || !known) {
             if (result) {
-                result(static_cast<int>(RewardVideoStatus::NotReady));
+                result(RewardVideoStatus::NotReady);
             }
             return;
         }
-        ads->ShowRewardVideoAd(
-            *kind, [result](RewardVideoStatus status) { result ? result(static_cast<int>(status)) : void(); },
-            std::move(shown));
+        ads->ShowRewardVideoAd(placement, std::move(result), std::move(shown));
     };
     record.OverTimeAction = {this, [this] { ShowRVFail(); }};
     ShowView(GameViewConfigEnum::RvLoadingUI, std::move(record));
 }
 
 void GameViewController::ShowInterstitialAdLoading(std::string source, Action<int> finish, Action<bool> display) {
-    RvLoadingUIData record =
-        AdWait(WaitType::WAIT_LoadInterstitialAd, 5, std::move(source), std::move(finish), std::move(display));
-    record.PlayAdAction = [this](std::string placement, Action<int> result, Action<bool> shown) {
+    RvLoadingUIData record = AdWait(WaitType::WAIT_LoadInterstitialAd, 5, std::move(display));
+    const std::optional<InterstitialAdsSourceType> kind = ParseEnum<InterstitialAdsSourceType>(source);
+    record.InterAdSourceType = kind.value_or(InterstitialAdsSourceType::MainLevelComplete);
+    record.InterAdCallback = [finish](InterstitialStatus status) {
+        finish ? finish(static_cast<int>(status)) : void();
+    };
+    record.PlayInterstitialAdAction = [this, known = kind.has_value()](InterstitialAdsSourceType placement,
+                                                                       Action<InterstitialStatus> result,
+                                                                       Action<bool> shown) {
         AdsCtrl* ads = Ads();
-        const auto kind = ParseEnum<InterstitialAdsSourceType>(placement);
-        if (ads == nullptr || !kind) {
+        if (ads == nullptr || !known) {
             if (result) {
-                result(static_cast<int>(InterstitialStatus::NotReady));
+                result(InterstitialStatus::NotReady);
             }
             return;
         }
-        ads->ShowInterstitialAds(
-            *kind, [result](InterstitialStatus status) { result ? result(static_cast<int>(status)) : void(); },
-            std::move(shown));
+        ads->ShowInterstitialAds(placement, std::move(result), std::move(shown));
     };
     record.OverTimeAction = {this, [this] { ShowRVFail(); }};
     ShowView(GameViewConfigEnum::RvLoadingUI, std::move(record));

@@ -7,6 +7,7 @@
 #include "home/views/CommonTipMgr.h"
 #include "play/GameCtrl.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/window/TvUIMgr.h"
 
 namespace Velmora {
 
@@ -50,6 +51,26 @@ CollectionInGameUIData GameViewController::MakeCollectionInGameUIData() {
     record.ClearNewCardAni = {this, [store] { store->ClearNewCardAni(); }};
     record.cardBackConfig = {this, [store] { return store->GetCurUseBackSourceConfig(); }};
     record.cardFrontConfig = {this, [store] { return store->GetCurrentDeckConfig(); }};
+    record.GetCurBackgroundId = {this, [store] { return store->GetCurBackgroundId(); }};
+    record.GetAllBackgroundDatas = {this, [store] { return store->GetAllBackgroundDatas(); }};
+    record.GetBackgroundDataById = {this, [store](int id) { return store->GetBackgroundDataById(id); }};
+    record.UseBackground = {this, [store](int id) { return store->UseBackground(id); }};
+    record.ShowCommonTip = {this, [](std::string text, Action<> finish) {
+                                if (CommonTipMgr* tips = CommonTipMgr::Instance()) {
+                                    tips->ShowTip(CommonTipType::Normal, text, std::move(finish));
+                                }
+                            }};
+    record.checkTriggeredOneOffShowCollectionHelp = {
+        this, [this] { return gameCtrl->OneOffCheckTriggered(OneOffEventType::GuideShowBackpackHelp); }};
+    record.setTriggedOneOffShowCollectionHelp = {
+        this, [this] { gameCtrl->OneOffTriggerEvent(OneOffEventType::GuideShowBackpackHelp, true); }};
+    record.ShowCommonTipByType = {
+        this, [](CommonTipType type, std::string text, Vec2 at, float seconds, Action<> opened, Action<> closed) {
+            if (CommonTipMgr* tips = CommonTipMgr::Instance()) {
+                tips->ShowTip(type, text, at, seconds, std::move(opened), std::move(closed));
+            }
+        }};
+    record.HideCommonTip = {this, &GameViewController::HideCommonTip};
     return record;
 }
 
@@ -67,20 +88,23 @@ CollectionUIData GameViewController::MakeCollectionUIData() {
         return record;
     }
     record.ShowSettingUI = {this, &GameViewController::ShowSettingUI};
-    record.GetCurBackgroundId = {this, [store] { return store->GetCurBackgroundId(); }};
-    record.UseBackground = {this, [store](int id) { return store->UseBackground(id); }};
     record.GetBackgroundConfig = {this, [store](int id) { return store->GetBackgroundDataById(id).configData; }};
-    record.checkTriggeredOneOffShowCollectionHelp = {
-        this, [this] { return gameCtrl->OneOffCheckTriggered(OneOffEventType::GuideShowBackpackHelp); }};
-    record.setTriggedOneOffShowCollectionHelp = {
-        this, [this] { gameCtrl->OneOffTriggerEvent(OneOffEventType::GuideShowBackpackHelp, true); }};
+    record.LockNavigationUIBtn = {this, [] {
+                                      if (TvUIMgr* ui = TvUIMgr::Instance()) {
+                                          ui->LockNavigationViewsButton();
+                                      }
+                                  }};
+    record.UnlockNavigationBtn = {this, [] {
+                                      if (TvUIMgr* ui = TvUIMgr::Instance()) {
+                                          ui->UnlockNavigationViewsButton();
+                                      }
+                                  }};
     record.ShowCollectionHelp = {this, [](std::string text, Vec2 at, float seconds) {
                                      if (CommonTipMgr* tips = CommonTipMgr::Instance()) {
                                          tips->ShowTip(CommonTipType::CollectionGuide, text, at, seconds, nullptr,
                                                        nullptr);
                                      }
                                  }};
-    record.HideCommonTip = {this, &GameViewController::HideCommonTip};
     return record;
 }
 
@@ -93,6 +117,11 @@ void GameViewController::ShowCardDeckDetailUI(int cardDeckId) {
 CardDeckDetailUIData GameViewController::MakeCardDeckDetailUIData(int cardDeckId) {
     CardDeckDetailUIData record;
     record.CardDeckId = cardDeckId;
+    record.ShowCommonTip = {this, [](std::string text, Action<> finish) {
+                                if (CommonTipMgr* tips = CommonTipMgr::Instance()) {
+                                    tips->ShowTip(CommonTipType::Normal, text, std::move(finish));
+                                }
+                            }};
     if (PlayerPropertyCtrl* store = gameCtrl ? gameCtrl->PlayerProperty() : nullptr) {
         record.GetOwnCardDeckDataById = {this, [store](int id) { return store->GetOwnCardDeckDataById(id); }};
     }

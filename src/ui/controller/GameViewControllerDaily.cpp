@@ -5,6 +5,7 @@
 #include "economy/views/DailyBonusDialog.h"
 #include "economy/views/DailyChallengeUI.h"
 #include "engine/core/Clock.h"
+#include "home/views/CommonTipMgr.h"
 #include "home/views/FlyItemType.h"
 #include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
@@ -105,7 +106,26 @@ DailyChallengeUIData GameViewController::MakeDailyChallengeUIData() {
     if (!calendar) {
         return record;
     }
+    record.registerDay = calendar->GetRegisterDay();
     record.currentDay = calendar->GetCurrentDay();
+    record.GetDayData = [calendar](int year, int month, int day) { return calendar->GetDayData(year, month, day); };
+    record.OnLevelPass_BD = [calendar](DailyChallengeDayData* day) { calendar->OnLevelPass(day); };
+    record.ShowDailyChallengeMonthTip = {this, &GameViewController::ShowDailyChallengeMonthTip};
+    record.flyCoinAnim = {
+        this, [this](Node* start, int amount, Action<> finish) { FlyCoins(start, amount, std::move(finish)); }};
+    record.showShopUI = {this, [this] { ShowShopUI(); }};
+    record.showSettingUI = {this, &GameViewController::ShowSettingUI};
+    record.checkTriggeredOneOffShowDCHelp = {
+        this, [this] { return gameCtrl->OneOffCheckTriggered(OneOffEventType::GuideShowDailyChallengeHelp); }};
+    record.setTriggedOneOffShowDCHelp = {
+        this, [this] { gameCtrl->OneOffTriggerEvent(OneOffEventType::GuideShowDailyChallengeHelp, true); }};
+    record.ShowCommonTipByType = {
+        this, [](CommonTipType type, std::string text, Vec2 at, float seconds, Action<> opened, Action<> closed) {
+            if (CommonTipMgr* tips = CommonTipMgr::Instance()) {
+                tips->ShowTip(type, text, at, seconds, std::move(opened), std::move(closed));
+            }
+        }};
+    record.HideCommonTip = {this, &GameViewController::HideCommonTip};
     record.GetMonthData = [calendar](int year, int month) { return calendar->GetMonthData(year, month); };
     record.GetPerMonthData = [calendar](const DailyChallengeMonthData& month) {
         return calendar->GetPerMonthData(month);

@@ -1,5 +1,6 @@
 #include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "play/GameCtrl.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/controller/ShowUIController.h"
 #include "ui/window/UIWindowBase.h"
@@ -10,6 +11,12 @@ void GameViewController::ShowTempAddCoinTip() {
     PlayerPropertyCtrl* property = GetPlayerPropertyCtrl();
     if (property && property->GetTempItemCount(ItemConst::GoldID) > 0) {
         property->CleanTempPropertyDic(CleanPropertyCacheType::normal);
+    }
+}
+
+void GameViewController::PlayHomeUIBg() {
+    if (gameCtrl) {
+        gameCtrl->PlayHomeUIBg();
     }
 }
 

@@ -1,5 +1,8 @@
 // The home screen's opener, its record and the driver of its after-level queue.
+#include "data/config/TextConfigManager.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "events/logic/StarRankCtrl.h"
+#include "home/logic/BetProgressCtrl.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "home/views/FlyExpBar.h"
 #include "home/views/HomeUI.h"
@@ -8,6 +11,7 @@
 #include "services/logic/GameLogController.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BaseCompleteData.h"
+#include "ui/data/GetUIData.h"
 #include "ui/data/HomeUIData.h"
 #include "ui/window/TvUIMgr.h"
 #include "utils/Debugger.h"
@@ -100,7 +104,55 @@ std::shared_ptr<HomeUIData> GameViewController::MakeHomeUIData(bool isFromLaunch
                        }};
     record->ShowStarBoxPop = {this,
                               [this](Node* widget) { ShowView(GameViewConfigEnum::BoxPop, Handle<Node>(widget)); }};
+    FillHomeUIDataQueries(*record);
     return record;
+}
+
+void GameViewController::FillHomeUIDataQueries(HomeUIData& record) {
+    const TextConfigManager& texts = TextConfigManager::Instance();
+    record.LevelProgressText = texts.GetText("Homescreen_Level");
+    record.LevelUpTipText = texts.GetText("LevelUp_tips");
+    record.CanShowFreeCoin = true;
+    record.CanShowOnSale = {this, [this] { return getUIData && getUIData->IsCanShowSaleBtn(); }};
+    record.GetHomeUIData = {this, [this] { return MakeHomeUIData(false, nullptr); }};
+    record.StartMainGame = {this, [this] { StartMainGame(GameStartType::Home, false); }};
+    record.ShowGuideBlockLayer = {this, &GameViewController::ShowGuideBlockLayer};
+    record.OnClickSaleBtn = {this, &GameViewController::ShowRemoveAdsSaleUI};
+    record.OnTrophyClicked = {this, &GameViewController::ShowPassDialog};
+    record.OnWheelClicked = {this, &GameViewController::ShowDailyWheel};
+    record.onClickRole = {this, &GameViewController::ShowPersonalCenterUI};
+    record.ShowMiniGamePuzzleEnableUI = {this, &GameViewController::ShowMiniGamePuzzleEnableUI};
+    record.ShowMiniGamePuzzleUI = {this, &GameViewController::ShowMiniGamePuzzleUI};
+    record.ShowRanklistUI = {this, &GameViewController::ShowRankListCommon};
+    record.checkRankEnd = {this, [this] { CheckShowRankListEndUI(); }};
+    if (!gameCtrl) {
+        return;
+    }
+    record.PlayLevelId = gameCtrl->MainMaxLevel();
+    record.allFinishedLevelCount = gameCtrl->AllFinishedLevelCount();
+    record.miniGamePuzzleCtrl = gameCtrl->MiniGamePuzzle();
+    if (PlayerInfoCtrl* info = gameCtrl->PlayerInfo()) {
+        record.GetPlayerLevel = {this, [info] { return info->GetPlayerLevel(); }};
+        record.GetCurWinStreak = {this, [info] { return info->GetCurWinStreak(); }};
+    }
+    if (PlayerPropertyCtrl* store = gameCtrl->PlayerProperty()) {
+        record.GetItemCount = {this,
+                               [store](int itemId, bool isAddTemp) { return store->GetItemCount(itemId, isAddTemp); }};
+    }
+    if (BetProgressCtrl* bet = gameCtrl->BetProgress()) {
+        record.betSaveData = bet->SaveData();
+        record.hasUnclaimedReward = bet->CheckHasUnclaimedReward();
+        record.CheckBetEventState = {this, [bet] { return bet->CheckEventState(); }};
+        record.EnterBetNewEventState = {this, [bet](BetEventState state) { bet->EnterNewEventState(state); }};
+    }
+    if (StarRankCtrl* rank = gameCtrl->StarRank()) {
+        record.getStarRankState = {this, [rank] { return rank->GetStarRankState(); }};
+        record.getStarRankOpenLeftTime = {this,
+                                          [rank] { return static_cast<double>(rank->GetLeftActivityOpenTime()); }};
+        record.getStarRankRank = {this, [rank] { return rank->ProcessSettlementAndGetStarRank(); }};
+        record.getStarRankOldRanks = {this, [rank] { return rank->GetOldRanks(); }};
+        record.onEntryPointAnimOver = {this, [rank] { rank->CleanEntryPointOldState(); }};
+    }
 }
 
 void GameViewController::ShowPlayerLevelRewardUI(bool isAutoOpenOnReward) {

@@ -13,11 +13,13 @@
 #include "play/MainLevelPlayCtrl.h"
 #include "services/logic/AdsCtrl.h"
 #include "services/logic/GameLogController.h"
+#include "table/logic/CardDeckConfigMgr.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BaseGameUIData.h"
 #include "ui/data/DrawModeConfirmUIData.h"
 #include "ui/data/GamePauseUIData.h"
 #include "ui/data/GameStuckUIData.h"
+#include "ui/data/GetUIData.h"
 #include "ui/data/HelpContentUIData.h"
 #include "utils/Debugger.h"
 
@@ -56,6 +58,7 @@ void GameViewController::FillBaseGameUIData(BaseGameUIData& record) {
     if (PlayerPropertyCtrl* store = gameCtrl->PlayerProperty()) {
         if (const auto back = store->GetCurUseBackSourceConfig()) {
             record.cardBackConfig = *back;
+            record.cardBackData = *back;
         }
         if (const auto deck = store->GetCurrentDeckConfig()) {
             record.cardFrontConfig = *deck;
@@ -69,6 +72,20 @@ void GameViewController::FillBaseGameUIData(BaseGameUIData& record) {
                               store->AddItem(itemId, count, source, isAddTemp);
                           }};
     }
+    record.miniGamePuzzleCtrl = gameCtrl->MiniGamePuzzle();
+    record.miniGameBingoCtrl = gameCtrl->MiniGameBingo();
+    record.MultiTimesRvCtr = Ads() ? &Ads()->MultiTimesRv() : nullptr;
+    record.GetCardDeckByCardIDAction = {
+        this, [](int deckId) { return CardDeckConfigMgr::Instance().GetCardDeckConfigData(deckId); }};
+    record.FlyCoin = {
+        this, [this](Node* start, Node* end, int count, Action<> finish, float delay, int kind, int showMulTimes) {
+            FlyCoins(start, end, count, std::move(finish), delay, static_cast<FlyItemType>(kind), showMulTimes);
+        }};
+    record.ShowTempAddCoinTip = {this, &GameViewController::ShowTempAddCoinTip};
+    record.OnClickFreeCoin = {this, &GameViewController::TryShowRVForFreeCoin};
+    record.ShowNotEnoughCoin = {this, &GameViewController::ShowNotEnoughCoinUI};
+    record.ShowGuide = {this, &GameViewController::ShowGuide};
+    record.CloseGuide = {this, &GameViewController::CloseGuide};
     record.IsRvAdsReady = {this, [this] {
                                const AdsCtrl* ads = Ads();
                                return ads != nullptr && ads->IsRewardVideoAvailable();
@@ -104,7 +121,7 @@ void GameViewController::StartMainGame(GameStartType startType, bool isReplaySam
     const int level = gameCtrl->MainMaxLevel();
     auto record = std::make_shared<MainGameUIData>();
     FillBaseGameUIData(*record);
-    record->mainLevelPlayCtrl = gameCtrl->GetMainLevelPlayCtrl();
+    record->MainLevelPlayCtrl = gameCtrl->GetMainLevelPlayCtrl();
     record->gameStartType = startType;
     record->isReplaySameLevel = isReplaySameLevel;
     record->withPuzzleFramentReward = WithPuzzleFragment(*gameCtrl);
@@ -148,13 +165,8 @@ void GameViewController::ShowNewGameStuckUI(BaseGameUIData* level, const LevelDe
         }
     }
     PlayerPropertyCtrl* store = gameCtrl->PlayerProperty();
-    auto record = std::make_shared<GameStuckUIData>();
-    record->gameMode = mode;
-    record->goldCost = store ? store->GetItemCost(ItemHelper::MagicStick) : 0;
-    record->isByInventory = store && store->GetItemCount(ItemHelper::MagicStick, true) > 0;
+    auto record = std::make_shared<GameStuckUIData>(getUIData->GetGameStuckUIData(mode, isFromOnlyRv));
     record->isTutorialLevel = mode == SolitaireMode::Main && gameCtrl->MainMaxLevel() == 1;
-    record->GetItemCount = {
-        this, [store](int itemId, bool includeTemp) { return store ? store->GetItemCount(itemId, includeTemp) : 0; }};
     record->useItemByGold = {this, [this, store, cost = record->goldCost, useItem] {
                                  if (!store || store->GetItemCount(ItemHelper::Coin, true) < cost) {
                                      // The shop opens over the stuck window, which stays.

@@ -28,9 +28,9 @@ void GameViewController::ShowSettingUI() {
                                                             : FeatureConfigEnum::AppConfig_VersionGoogle);
     record->ShowCmp = MediationIsGDPR();
     record->ShowPrivacy = gameCtrl && IsWebAddress(gameCtrl->GetPrivateUrl());
-    const FeatureOtaStateData ota = FeatureConfigOtaMgr::Instance().GetCurrentOtaStateData();
-    record->otaVerCode = ota.otaVerCode;
-    record->otaIsClientSupport = ota.isClientSupport;
+    record->otaState = FeatureConfigOtaMgr::Instance().GetCurrentOtaStateData();
+    record->NotificationsState = NotificationState() ? SettingToggleState::Open : SettingToggleState::Close;
+    record->RefreshUI = {this, &GameViewController::RefreshSettingUI};
     const auto flag = [this, settings](bool (PlayerSettingCtrl::*get)() const) -> Callback<bool()> {
         return {this, [settings, get] { return settings && (settings->*get)(); }};
     };
@@ -66,6 +66,24 @@ void GameViewController::ShowSettingUI() {
                 settings->SetIsDraw3(!settings->IsDraw3());
             }
         }};
+    record->GetCardFontBoldState = flag(&PlayerSettingCtrl::IsCardBoldFaced);
+    record->OnClickCardFontBold = flip(&PlayerSettingCtrl::IsCardBoldFaced, &PlayerSettingCtrl::SetIsCardBoldFaced);
+    record->GetWinAnimationState = flag(&PlayerSettingCtrl::NeedWinAnimation);
+    record->OnClickWinAnimation = flip(&PlayerSettingCtrl::NeedWinAnimation, &PlayerSettingCtrl::SetNeedWinAnimation);
+    record->GetBottomBarStayState = flag(&PlayerSettingCtrl::IsBottomToolBarStayInGame);
+    record->OnClickBottomBarStay =
+        flip(&PlayerSettingCtrl::IsBottomToolBarStayInGame, &PlayerSettingCtrl::SetIsBottomToolBarStayInGame);
+    record->GetLocalizationState = {
+        this, [settings] { return settings ? settings->GetLocalizationType() : LocalizationType::en; }};
+    record->OnClickNotifications = {this, [this](Action<bool> result) {
+                                        const bool enable = !NotificationState();
+                                        MenuTrySetInGameNotificationState(enable);
+                                        if (result) {
+                                            result(NotificationState());
+                                        }
+                                    }};
+    record->getUserName = {this, [this] { return gameCtrl ? gameCtrl->GetUserNickName() : std::string(); }};
+    record->getUserHeadIconID = {this, [this] { return gameCtrl ? gameCtrl->GetUserHeadID() : 0; }};
     record->GetHandDirectionState = flag(&PlayerSettingCtrl::IsRightHanded);
     record->OnClickHandDirection = flip(&PlayerSettingCtrl::IsRightHanded, &PlayerSettingCtrl::SetIsRightHanded);
     record->GetShowTimerState = flag(&PlayerSettingCtrl::IsShowTimer);

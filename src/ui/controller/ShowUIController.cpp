@@ -24,7 +24,21 @@ void ShowUIController::Close(GameViewConfigEnum viewID, Action<> finish) const {
 }
 
 void ShowUIController::Close(const UIWindowBase& window, Action<> finish) const {
-    Close(window.GetViewId(), std::move(finish));
+    if (window.GetViewId() != GameViewConfigEnum::None) {
+        Close(window.GetViewId(), std::move(finish));
+        return;
+    }
+    // A window without an id is known only as itself.
+    TvUIMgr* manager = TvUIMgr::Instance();
+    for (UIWindowBase* each : manager ? manager->WindowsBottomToTop() : std::vector<UIWindowBase*>()) {
+        if (each == &window) {
+            manager->Close(each, std::move(finish));
+            return;
+        }
+    }
+    if (finish) {
+        finish();
+    }
 }
 
 void ShowUIController::CloseImmediately(GameViewConfigEnum viewID) const {

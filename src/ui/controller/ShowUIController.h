@@ -17,7 +17,8 @@ public:
     void Show(GameViewConfigEnum viewID, std::any data) const;
     /// `finish` runs after the close animation, or at once when no window of that id is open (or no manager is there).
     void Close(GameViewConfigEnum viewID, Action<> finish = nullptr) const;
-    /// Closes through the window's id, so the first active window of that id is the one closed.
+    /// Closes through the window's id, so the first active window of that id is the one closed; a window without an
+    /// id is closed itself.
     void Close(const UIWindowBase& window, Action<> finish = nullptr) const;
     void CloseImmediately(GameViewConfigEnum viewID) const;
     bool GetViewIsTop(GameViewConfigEnum viewID) const;

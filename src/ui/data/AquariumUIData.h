@@ -114,4 +114,13 @@ struct AlbumRewradDialogData {
     Action<> closeAction;
 };
 
+/// The aquarium selection's record; the selection reads the list from the aquarium controller itself.
+struct SelectAquariumDialogData {
+    AquariumController* aquariumCtrl = nullptr;
+    std::vector<std::shared_ptr<AquariumListItemData>> dataList;
+};
+
+/// The fish-cycle help has nothing to be told, and opens with no record.
+struct FishCycleDesUIData {};
+
 } // namespace Velmora

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/config/ConfigRecords.h"
 #include "economy/logic/DailyChallengeDayData.h"
@@ -9,6 +10,8 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Enum.h"
 #include "play/BasePlayCtrl.h"
+#include "services/logic/AdTypes.h"
+#include "tools/logic/GuideTypes.h"
 #include "ui/data/GameStartType.h"
 #include "ui/data/HelpContentUIData.h"
 
@@ -16,9 +19,28 @@ namespace Velmora {
 
 class DailyChallengePlayCtrl;
 class MainLevelPlayCtrl;
+class MiniGameBingoCtrl;
+class MiniGamePuzzleCtrl;
+class Node;
+struct CardDeckConfigEasy;
+struct GuideStepData;
+class MultiTimesRvInLevelController;
 struct BaseCompleteData;
 struct DailyChallengeCompleteUIData;
 struct MainCompleteUIData;
+
+/// The in-level video that multiplies a reward: the multipliers the pointer sweeps over, its speed, and the video.
+struct MultiTimesRewardRvInLevelUIData {
+    std::vector<int> rewardList;
+    float speed = 0;
+    MultiTimesRvInLevelController* rvInLevelCtrl = nullptr;
+    Action<> onStartRv;
+    /// The video's end and the multiplier it stopped on.
+    Action<RewardVideoStatus, int> onFinishRv;
+    Action<RVAdsSourceType, Action<RewardVideoStatus>, Action<bool>> showRewardVideoAd;
+    Action<> onClose;
+    Action<> onCloseWithoutRV;
+};
 
 /// The level screen's record: the player's settings and cosmetics for the deal, its reward flags, and the window
 /// controller's callbacks that the screen and its bars call. The deal's start reads the base part. A callback that no
@@ -39,7 +61,12 @@ struct BaseGameUIData : LevelStartData {
     bool withDiamondReward = false;
     CardBackSourceConfig cardBackConfig;
     CardDeckConfig cardFrontConfig;
+    /// The same back as `cardBackConfig`.
+    CardBackSourceConfig cardBackData;
     BackgroundSourceConfig backgroundSourceConfig;
+    MiniGamePuzzleCtrl* miniGamePuzzleCtrl = nullptr;
+    MiniGameBingoCtrl* miniGameBingoCtrl = nullptr;
+    MultiTimesRvInLevelController* MultiTimesRvCtr = nullptr;
 
     Callback<int()> GetNextWinAniPathId;
     /// A rewarded video can be shown now; without an answer none can.
@@ -67,11 +94,30 @@ struct BaseGameUIData : LevelStartData {
     Action<std::shared_ptr<MainCompleteUIData>> ShowMainCompleteUI;
     Action<std::shared_ptr<DailyChallengeCompleteUIData>> ShowDailyCompleteUI;
     Action<std::shared_ptr<BaseCompleteData>> ShowBetCompleteUI;
+    /// The face description of a deck by its id.
+    Callback<const CardDeckConfigEasy*(int)> GetCardDeckByCardIDAction;
+    /// Flies coins to the bar: start, end, real count, landing, delay, fly item kind, shown multiplier.
+    Action<Node*, Node*, int, Action<>, float, int, int> FlyCoin;
+    /// Commits the coins held temporarily.
+    Action<> ShowTempAddCoinTip;
+    /// Offers coins for a video; the argument runs when the offer closes.
+    Action<Action<>> OnClickFreeCoin;
+    /// Opens the notice that the coins for an item are too few.
+    Action<int> ShowNotEnoughCoin;
+    Action<const GuideStepData&> ShowGuide;
+    Action<GuideFinishResultType> CloseGuide;
+    // Set by no opener.
+    Action<> OnClickQuitInBet;
+    Action<Action<>> showAutoCompleteConfirm;
+    Action<> ShowIOSRate;
+    Action<> ShowAndroidRate;
+    Action<Action<bool>> ShowRemoveAdsUI;
+    Callback<bool()> TryProcessPromotionIap;
 };
 
 /// A main level's record, with its play controller.
 struct MainGameUIData : BaseGameUIData {
-    MainLevelPlayCtrl* mainLevelPlayCtrl = nullptr;
+    Velmora::MainLevelPlayCtrl* MainLevelPlayCtrl = nullptr;
 };
 
 /// A daily-challenge deal's record: its play controller and the calendar day it is played for.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "economy/logic/ItemHelper.h"
 #include "engine/core/Callback.h"
 #include "solitaire/SolitaireTypes.h"
 
@@ -10,6 +13,8 @@ namespace Velmora {
 struct GameStuckUIData {
     bool isRVReady = false;
     bool isByInventory = false;
+    /// The coins cover `goldCost`.
+    bool isGoldEnought = false;
     int goldCost = 0;
     KlondikeSolitaireSDK::SolitaireMode gameMode = KlondikeSolitaireSDK::SolitaireMode::Main;
     bool isOnlyRvOption = false;
@@ -23,7 +28,11 @@ struct GameStuckUIData {
     Callback<int(int itemId, bool includeTemp)> GetItemCount;
     Action<> newDealAction;
     Action<> replayLevelAction;
+    /// Set by no opener, as are the quit question and the items it would lose.
+    Action<> quitAction;
     Action<> giveUpAction;
+    bool needQuitConfirm = false;
+    std::vector<CommonRewardItemDataWithTimes> willLoseItemDatas;
 };
 
 } // namespace Velmora

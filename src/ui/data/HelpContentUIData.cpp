@@ -21,8 +21,8 @@ HelpContentUIData HelpContentUIData::Make(HelpContentType type, int pageIndex, S
         break;
     default: break;
     }
-    // With no pages the clamp gives -1, as nothing can be shown.
-    record.ShowIndex = std::min(std::max(pageIndex, 0), record.ContentCount - 1);
+    // A topic without pages still opens on page 0, never on -1, which no page list can index.
+    record.ShowIndex = std::max(0, std::min(pageIndex, record.ContentCount - 1));
     return record;
 }
 

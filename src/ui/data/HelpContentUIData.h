@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Enum.h"
 
 namespace Velmora {
@@ -19,6 +20,11 @@ struct HelpContentUIData {
 
     /// The record of a content type: its title key's text, its page count and the clamped page index.
     static HelpContentUIData Make(HelpContentType type, int pageIndex, ShowHelpContentType showType);
+};
+
+/// The help menu's record: a topic's row opens its pages.
+struct HelpUIData {
+    Action<HelpContentType, ShowHelpContentType> OnClickShowHelpContent;
 };
 
 } // namespace Velmora

@@ -1,13 +1,21 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "economy/logic/ItemHelper.h"
 #include "engine/core/Callback.h"
+#include "engine/core/Math.h"
+#include "events/logic/StarRankCtrl.h"
+#include "home/logic/BetProgressCtrl.h"
+#include "services/logic/AdTypes.h"
+#include "ui/data/DailyUIData.h"
 
 namespace Velmora {
 
 class GameCtrl;
+class MiniGamePuzzleCtrl;
 class Node;
 
 /// What a level earned, carried home from its result window. The home screen's queue flies each amount once and
@@ -75,6 +83,64 @@ struct HomeUIData {
     // Star box
     /// Opens the star box preview by the home widget.
     Action<Node*> ShowStarBoxPop;
+
+    // What the screen shows and where its buttons lead.
+    Callback<bool()> CanShowOnSale;
+    bool CanShowFreeCoin = true;
+    int PlayLevelId = 0;
+    std::string LevelProgressText;
+    std::string LevelUpTipText;
+    Callback<int()> GetPlayerLevel;
+    int allFinishedLevelCount = 0;
+    Callback<std::shared_ptr<HomeUIData>()> GetHomeUIData;
+    Action<> StartMainGame;
+    Action<> ShowGuideBlockLayer;
+    Action<> TestFuncAction;
+    Action<> OnClickBackdoor;
+    Action<> OnClickSaleBtn;
+    Callback<int()> GetCurWinStreak;
+    Callback<int(int itemId, bool isAddTemp)> GetItemCount;
+    Action<> OnTrophyClicked;
+    Action<Action<>> OnWheelClicked;
+    Action<> onClickRole;
+    /// Type, text, position, duration, opened, closed.
+    Action<int, std::string, Vec3, float, Action<>, Action<>> ShowCommonTipByType;
+    Callback<bool()> IsHomeRVUnolck;
+
+    // The bet mode, which home offers no entrance to.
+    BetModeSaveData betSaveData;
+    bool hasUnclaimedReward = false;
+    Callback<BetEventState()> CheckBetEventState;
+    Action<BetEventState> EnterBetNewEventState;
+
+    // The star tournament's entrance.
+    Action<> ShowRanklistUI;
+    Callback<StarRankState()> getStarRankState;
+    /// Seconds until it opens; seconds left in it.
+    Callback<double()> getStarRankOpenLeftTime;
+    Callback<double()> getStarRankLeftTime;
+    /// Settles the round when due; the player's rank.
+    Callback<int()> getStarRankRank;
+    Callback<std::pair<int, int>()> getStarRankOldRanks;
+    Action<> checkRankStart;
+    Action<> checkRankEnd;
+    Callback<float()> getNextOpenCheckEarliestSeconds;
+    Action<> onEntryPointAnimOver;
+
+    // Daily missions and the puzzle.
+    Action<std::shared_ptr<DailyMissionUIData>> onClickDailyMission;
+    std::shared_ptr<DailyMissionUIData> dailyMissionData;
+    MiniGamePuzzleCtrl* miniGamePuzzleCtrl = nullptr;
+    Action<> ShowMiniGamePuzzleEnableUI;
+    Action<> ShowMiniGamePuzzleUI;
+
+    // Set by no opener.
+    Action<> ShowBetEnableTipUI;
+    Action<> EnterBetMapAction;
+    std::shared_ptr<DailyRewardUIData> dailyRewardUIData;
+    Callback<int()> GetLuckyWheelRetainTimes;
+    Action<> BD_PlayerJustPassLevel;
+    Action<> OpenWheel;
 };
 
 } // namespace Velmora

@@ -5,14 +5,15 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Enum.h"
+#include "services/logic/AdTypes.h"
 
 namespace Velmora {
 
 VELMORA_ENUM(WaitType, WAIT_LoadInterstitialAd = 0, WAIT_LoadRewardAd = 1, WAIT_Purchase = 2);
 
 /// The wait window's record: what it waits for, how long in all and how often it asks whether an ad is ready, and
-/// the caller's callbacks. A result callback takes the ad's status as its number: a video reports NotReady (2) or
-/// Other (5), an interstitial NotReady (2) or Other (3); `ReadyState` tells the caller whether an ad was shown.
+/// the caller's callbacks for the kind of ad it waits for. A wait that gives up tells the result callback NotReady,
+/// or Other when the ad turned out ready; `ReadyState` tells the caller whether an ad could be shown.
 struct RvLoadingUIData {
     static constexpr int kNotReady = 2;
     static constexpr int kRewardOther = 5;
@@ -26,13 +27,22 @@ struct RvLoadingUIData {
     bool HasContent = true;
     std::string Content;
     Action<> OverTimeAction;
+    /// False: the window only reports that the ad is ready, and closes.
     bool CanPlayAd = true;
-    /// The ad's placement name.
-    std::string AdSource;
-    Action<int> AdCallback;
-    /// Plays the ad: placement, the caller's result callback, the caller's display callback.
-    Action<std::string, Action<int>, Action<bool>> PlayAdAction;
+    InterstitialAdsSourceType InterAdSourceType = InterstitialAdsSourceType::MainLevelComplete;
+    Action<InterstitialStatus> InterAdCallback;
+    /// Plays the interstitial: placement, the caller's result callback, the caller's display callback.
+    Action<InterstitialAdsSourceType, Action<InterstitialStatus>, Action<bool>> PlayInterstitialAdAction;
+    RVAdsSourceType RVAdSourceType = RVAdsSourceType::none;
+    Action<RewardVideoStatus> RewardAdCallback;
+    /// Plays the rewarded video: placement, the caller's result callback, the caller's display callback.
+    Action<RVAdsSourceType, Action<RewardVideoStatus>, Action<bool>> PlayRewardAdAction;
     Action<bool> ReadyState;
+};
+
+/// The notice that no video is there; `okCallback` runs when the player confirms it.
+struct RvLoadFailUIData {
+    Action<> okCallback;
 };
 
 } // namespace Velmora

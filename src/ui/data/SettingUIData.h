@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "assets/localization/TextLocalizaionMgr.h"
+#include "data/config/FeatureConfigOtaMgr.h"
 #include "engine/core/Callback.h"
 #include "solitaire/SolitaireTypes.h"
 
@@ -13,6 +15,8 @@ enum class SettingToggleState { Close = 0, Open = 1, DoNothing = 2 };
 /// The record of the settings window. The window keeps no settings of its own: it reads each switch through a
 /// getter and changes it through an action, both bound by the window controller to the player settings.
 struct SettingUIData {
+    /// The support chat holds a message not yet read.
+    bool MessageState = false;
     KlondikeSolitaireSDK::SolitaireMode gameMode = KlondikeSolitaireSDK::SolitaireMode::None;
     /// The first main level: the draw switch is hidden.
     bool isTutorialLevel = false;
@@ -22,23 +26,39 @@ struct SettingUIData {
     bool ShowCmp = false;
     /// The privacy button shows: the privacy address is a web address that can be opened.
     bool ShowPrivacy = false;
+    SettingToggleState NotificationsState = SettingToggleState::Open;
     std::string VersionInfo;
-    int otaVerCode = 0;
-    bool otaIsClientSupport = false;
+    /// The remote feature file's state, shown at the window's foot.
+    FeatureOtaStateData otaState;
+    Action<> RefreshUI;
 
     Callback<bool()> GetSoundState;
     Action<> OnClickSound;
     Callback<bool()> GetDrawOptionState;
     Action<> OnClickDrawOptioin;
+    Callback<bool()> GetCardFontBoldState;
+    Action<> OnClickCardFontBold;
     Callback<bool()> GetHandDirectionState;
     Action<> OnClickHandDirection;
     Callback<bool()> GetShowTimerState;
     Action<> OnClickShowTimer;
+    Callback<bool()> GetWinAnimationState;
+    Action<> OnClickWinAnimation;
+    Callback<bool()> GetBottomBarStayState;
+    Action<> OnClickBottomBarStay;
     Callback<bool()> GetAutoHintEnable;
     Action<> OnClickBAutoHint;
     Callback<bool()> GetIsQuickPlayForCollect;
     Action<> OnClickQuickPlayForCollect;
     Action<> OnClickShowHelp;
+    Callback<LocalizationType()> GetLocalizationState;
+    /// Set by no opener: the language window opens by its id.
+    Action<> OnClickLocalization;
+    /// Toggles notifications and tells the new state.
+    Action<Action<bool>> OnClickNotifications;
+    Action<> OnClickSaveProgress;
+    Action<> OnClickShare;
+    Action<> OnClickHelp;
     Action<> OnClickPrivacy;
     Action<> OnClickStatistics;
     Action<> OnClickHighScore;
@@ -50,6 +70,8 @@ struct SettingUIData {
     Action<> OnClickQuit;
     Action<> onClickHeadIcon;
     Action<> CloseAction;
+    Callback<std::string()> getUserName;
+    Callback<int()> getUserHeadIconID;
     /// Shows a floating tip with a text already looked up.
     Action<std::string> ShowTip;
 };

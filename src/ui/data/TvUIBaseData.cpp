@@ -41,8 +41,12 @@ void TvUIBaseData::Convent(const GameViewConfig& row) {
     canResponseToAndroidBack = row.AndroidBack == 1;
 }
 
+std::string TvUIBaseData::Name() const {
+    return ViewID == GameViewConfigEnum::None && !TemplateName.empty() ? TemplateName : std::string(EnumName(ViewID));
+}
+
 std::string TvUIBaseData::Address() const {
-    const std::string name(EnumName(ViewID));
+    const std::string name = Name();
     std::string address = AAConst::GetUIAddress(name);
     if (address.empty()) {
         Debugger::LogDError("Address is empty of ViewID: " + name);

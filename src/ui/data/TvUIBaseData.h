@@ -29,11 +29,16 @@ public:
     IsNavigationVisible NavigationVisible = IsNavigationVisible::NotDeal;
     bool IsRecycleOnClose = false;
     bool canResponseToAndroidBack = false;
+    /// A window without an id (ViewID None) goes by the name of its template instead.
+    std::string TemplateName;
 
     /// Copies one row; only the value 1 sets a flag, and the enumerated columns are copied as they are.
     void Convent(const GameViewConfig& row);
-    /// The template's address, found by the id's name; empty (and logged) when the pack has none.
+    /// The template's address, found by the id's name (or the template name); empty (and logged) when the pack has
+    /// none.
     std::string Address() const;
+    /// The id's name, or the template name of a window without an id.
+    std::string Name() const;
 };
 
 } // namespace Velmora

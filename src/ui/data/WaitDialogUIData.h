@@ -4,6 +4,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Enum.h"
+#include "services/logic/AdTypes.h"
 
 namespace Velmora {
 
@@ -18,10 +19,10 @@ struct WaitDialogUIData {
     std::string Content;
     Action<> OutTimeAcation;
     Action<HiRewardVideoStatus> RvCallBack;
-    std::string ViewType;
-    /// Plays a video; its result callback takes the ad's status as its number (0 success, 1 failure, 2 not ready,
-    /// 3 cancelled).
-    Action<Action<int>, std::string> PlayRVAction;
+    /// The video's placement.
+    RVAdsSourceType ViewType = RVAdsSourceType::none;
+    /// Plays a video; its result callback hears Successful, Failed, NotReady or Cancel.
+    Action<Action<RewardVideoStatus>, RVAdsSourceType> PlayRVAction;
     Callback<bool()> CanPlayRV;
     std::string AfterContent;
 };

@@ -93,6 +93,16 @@ void TvUIMgr::ShowView(GameViewConfigEnum viewID, std::any data) {
         Debugger::LogDError("no view configuration of ViewID: " + NameOf(viewID));
         return;
     }
+    ShowView(record, std::move(data));
+}
+
+void TvUIMgr::ShowView(const std::shared_ptr<TvUIBaseData>& record, std::any data) {
+    const GameViewConfigEnum viewID = record->ViewID;
+    // Windows of one id are the same window; a window without an id is the same only under the same row.
+    const auto same = [&record, viewID](const UIWindowBase* window) {
+        return window && window->GetViewId() == viewID &&
+               (viewID != GameViewConfigEnum::None || window->TvUiMgrData() == record);
+    };
     // Every opening but the two result windows ends a speed-up.
     if (viewID != GameViewConfigEnum::LevelSummaryUI && viewID != GameViewConfigEnum::DailyCompleteUI) {
         AnimationSpeedCtrl::ResetAnimationScale(false);
@@ -100,10 +110,10 @@ void TvUIMgr::ShowView(GameViewConfigEnum viewID, std::any data) {
     const ViewType layer = record->ViewType;
     UIWindowBase* existing = nullptr;
     if (layer == ViewType::Window) {
-        existing = windowView && windowView->GetViewId() == viewID ? windowView.Get() : nullptr;
+        existing = same(windowView.Get()) ? windowView.Get() : nullptr;
     } else if (const List* list = ListOf(layer)) {
         for (auto each = list->rbegin(); each != list->rend() && !existing; ++each) {
-            if (*each && (*each)->GetViewId() == viewID) {
+            if (same(each->Get())) {
                 existing = *each;
             }
         }
@@ -135,7 +145,7 @@ void TvUIMgr::ShowView(GameViewConfigEnum viewID, std::any data) {
         return;
     }
     if (UIWindowBase* active = GetViewActiveByID(viewID);
-        active && active->GetViewLifeState() != ViewLifeState::Normal) {
+        active && same(active) && active->GetViewLifeState() != ViewLifeState::Normal) {
         return;
     }
     const std::string address = record->Address();

@@ -57,6 +57,8 @@ public:
 
     // Opening and closing.
     void ShowView(GameViewConfigEnum viewID, std::any data = {});
+    /// Opens by a row of the caller's own, for a window that has no id: the row names its template.
+    void ShowView(const std::shared_ptr<TvUIBaseData>& record, std::any data = {});
     /// Runs `finish` at once when no window of that id is open; cancels an open of that id still loading.
     void Close(GameViewConfigEnum viewID, Action<> finish = nullptr);
     void CloseView(GameViewConfigEnum viewID, Action<> finish = nullptr) { Close(viewID, std::move(finish)); }

@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/Tween.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Graphic.h"
 #include "utils/Debugger.h"
 
@@ -104,6 +107,132 @@ void EngineExtensions::SetSizeDelta(Node* node, Vec2 size) {
 void EngineExtensions::SetRaycastTarget(Graphic* graphic, bool enabled) {
     if (graphic) {
         graphic->raycastTarget = enabled;
+    }
+}
+
+void EngineExtensions::SetLocalPositionXY(Node* node, float x, float y) {
+    if (node) {
+        node->SetLocalPosition({x, y});
+    }
+}
+
+void EngineExtensions::SetLocalScaleXY(Node* node, float x, float y) {
+    if (node) {
+        node->SetScale({x, y});
+    }
+}
+
+void EngineExtensions::EachChild(const Node* node, const std::function<void(Node*)>& callback) {
+    EachChild(node, [&callback](Node* child, int) { callback(child); });
+}
+
+void EngineExtensions::EachChild(const Node* node, const std::function<void(Node*, int)>& callback) {
+    if (!node || !callback) {
+        return;
+    }
+    int index = 0;
+    for (Node* child : node->Children()) {
+        callback(child, index++);
+    }
+}
+
+std::vector<Node*> EngineExtensions::GetAllChildren(const Node* node,
+                                                    const std::function<bool(Node*, int)>& predicate) {
+    std::vector<Node*> found;
+    EachChild(node, [&](Node* child, int index) {
+        if (!predicate || predicate(child, index)) {
+            found.push_back(child);
+        }
+    });
+    return found;
+}
+
+void EngineExtensions::RemoveAllChildren(Node* node) {
+    if (!node) {
+        return;
+    }
+    const std::vector<Node*> children = node->Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        (*child)->Destroy();
+    }
+}
+
+void EngineExtensions::DestroyObject(Node* node) {
+    if (node) {
+        node->Destroy();
+    }
+}
+
+void EngineExtensions::DestroyObject(Component* component) {
+    if (component) {
+        component->RemoveFromNode();
+    }
+}
+
+void EngineExtensions::PlayAnimator(const Component* component, std::string_view animName, Action<> callback,
+                                    bool isOnce, float offset) {
+    Animator* animator = component && !animName.empty() ? component->GetNode().GetComponent<Animator>() : nullptr;
+    if (!animator || (isOnce && animator->CurrentState() == animName)) {
+        return;
+    }
+    animator->Play(animName);
+    if (offset > 0) {
+        animator->Update(0);
+        const float length = animator->StateLength();
+        animator->Play(animName, length > 0 ? offset / length : 0);
+    }
+    if (!callback) {
+        return;
+    }
+    animator->Update(0);
+    Node& node = animator->GetNode();
+    Tweens::Kill(node);
+    Tweens::Value<float>(node, 0, 1, animator->StateLength(), [](float) {}).OnComplete(std::move(callback));
+}
+
+bool EngineExtensions::IsName(const Animator* animator, std::initializer_list<std::string_view> names) {
+    if (!animator) {
+        return false;
+    }
+    for (std::string_view name : names) {
+        if (animator->CurrentState() == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool EngineExtensions::IsAnimationEnd(const Animator* animator, std::string_view name) {
+    return animator && animator->CurrentState() == name && animator->NormalizedTime() >= 1;
+}
+
+namespace {
+
+Signal<const PointerEvent&>* SignalOf(EventTrigger* trigger, EventTriggerType type) {
+    if (!trigger) {
+        return nullptr;
+    }
+    switch (type) {
+    case EventTriggerType::PointerDown: return &trigger->pointerDown;
+    case EventTriggerType::PointerUp: return &trigger->pointerUp;
+    case EventTriggerType::PointerClick: return &trigger->click;
+    case EventTriggerType::PointerEnter: return &trigger->pointerEnter;
+    case EventTriggerType::PointerExit: return &trigger->pointerExit;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void EngineExtensions::AddListener(EventTrigger* trigger, EventTriggerType type, Action<> call) {
+    if (Signal<const PointerEvent&>* signal = SignalOf(trigger, type); signal && call) {
+        signal->Add([call](const PointerEvent&) { call(); });
+    }
+}
+
+void EngineExtensions::RemoveListener(EventTrigger* trigger, EventTriggerType type) {
+    if (Signal<const PointerEvent&>* signal = SignalOf(trigger, type)) {
+        signal->Clear();
     }
 }
 

@@ -1,18 +1,30 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Node.h"
+#include "utils/Debugger.h"
 
 namespace Velmora {
 
+class Animator;
 class Button;
 class Component;
+class EventTrigger;
 class Graphic;
 class Label;
-class Node;
+
+/// The pointer events of an event trigger that listeners may be added to or cleared from.
+VELMORA_ENUM(EventTriggerType, PointerDown, PointerUp, PointerClick, PointerEnter, PointerExit);
 
 /// Null-safe setters on nodes, graphics and labels, and button binding by child path: each does nothing when its
 /// target is missing, so a template without an optional part still works.
@@ -35,6 +47,88 @@ void SetSizeDeltaX(Node* node, float width);
 void SetSizeDeltaY(Node* node, float height);
 void SetSizeDelta(Node* node, Vec2 size);
 void SetRaycastTarget(Graphic* graphic, bool enabled);
+
+/// Both coordinates of the local position, or of the scale.
+void SetLocalPositionXY(Node* node, float x, float y);
+void SetLocalScaleXY(Node* node, float x, float y);
+
+/// The component T on `node`, added when missing and `forceCreate`. Unless `withoutErr`, a missing node or component
+/// is logged.
+template <class T>
+T* Bind(Node* node, bool forceCreate = false, bool withoutErr = false) {
+    if (!node) {
+        if (!withoutErr) {
+            Debugger::LogDError("t is Null");
+        }
+        return nullptr;
+    }
+    T* found = forceCreate ? node->GetOrAddComponent<T>() : node->GetComponent<T>();
+    if (!found && !withoutErr) {
+        Debugger::LogDError(fmt::format("Transform {} can't find Button", node->Name()));
+    }
+    return found;
+}
+
+/// The same on the child at `path` (the node itself for an empty path).
+template <class T>
+T* Bind(Node* node, std::string_view path, bool forceCreate = false, bool withoutErr = false) {
+    if (!node) {
+        if (!withoutErr) {
+            Debugger::LogDError("t is Null");
+        }
+        return nullptr;
+    }
+    Node* target = path.empty() ? node : node->Find(path);
+    if (!target) {
+        if (!withoutErr) {
+            Debugger::LogDError(fmt::format("Find {}/{} Failed", node->Name(), path));
+        }
+        return nullptr;
+    }
+    T* found = forceCreate ? target->GetOrAddComponent<T>() : target->GetComponent<T>();
+    if (!found && !withoutErr) {
+        Debugger::LogDError(fmt::format("Transform {}/{} can't find Button", node->Name(), path));
+    }
+    return found;
+}
+
+/// A written path is a path, never the flag of the form above.
+template <class T>
+T* Bind(Node* node, const char* path, bool forceCreate = false, bool withoutErr = false) {
+    return Bind<T>(node, std::string_view(path), forceCreate, withoutErr);
+}
+
+/// The component T of the node, added when missing; none for a missing node.
+template <class T>
+T* GetOrAddComponent(Node* node) {
+    return node ? node->GetOrAddComponent<T>() : nullptr;
+}
+
+/// Every direct child in order, with its index in the second form.
+void EachChild(const Node* node, const std::function<void(Node*)>& callback);
+void EachChild(const Node* node, const std::function<void(Node*, int)>& callback);
+/// The direct children for which `predicate(child, index)` holds (all without one); empty for a missing node.
+std::vector<Node*> GetAllChildren(const Node* node, const std::function<bool(Node*, int)>& predicate = {});
+/// Destroys every child at the end of the frame, the last child first.
+void RemoveAllChildren(Node* node);
+/// A node goes with everything below it; any other component goes by itself; both at the end of the frame.
+void DestroyObject(Node* node);
+void DestroyObject(Component* component);
+
+/// Plays a state of the component's animator on its first layer from `offset` seconds into it. With `isOnce` a state
+/// already current is left alone. With a callback, the callback runs once the state's length has passed; the
+/// node's running tweens are stopped first, the wait being a tween of the node. Nothing for a missing component,
+/// an empty name or a node without an animator.
+void PlayAnimator(const Component* component, std::string_view animName, Action<> callback = nullptr,
+                  bool isOnce = false, float offset = 0);
+/// Whether the animator's current state has any of the names.
+bool IsName(const Animator* animator, std::initializer_list<std::string_view> names);
+/// The current state has the name and has played through once.
+bool IsAnimationEnd(const Animator* animator, std::string_view name);
+
+void AddListener(EventTrigger* trigger, EventTriggerType type, Action<> call);
+/// Removes every listener of that event.
+void RemoveListener(EventTrigger* trigger, EventTriggerType type);
 
 /// Makes `action` a button's only listener (none clears it).
 void AddListener(Button* button, Action<> action);

@@ -178,7 +178,8 @@ TEST(HelpContentUIDataTest, PagesByContentTypeWithTheIndexClamped) {
     EXPECT_EQ(HelpContentUIData::Make(HelpContentType::HowToPlay, 9, ShowHelpContentType::Normal).ShowIndex, 5);
     EXPECT_EQ(HelpContentUIData::Make(HelpContentType::DailyChallenge, -3, ShowHelpContentType::Normal).ShowIndex, 0);
     EXPECT_EQ(HelpContentUIData::Make(HelpContentType::DailyChallenge, 1, ShowHelpContentType::Normal).ContentCount, 2);
-    EXPECT_EQ(HelpContentUIData::Make(HelpContentType::None, 0, ShowHelpContentType::Normal).ShowIndex, -1);
+    EXPECT_EQ(HelpContentUIData::Make(HelpContentType::None, 0, ShowHelpContentType::Normal).ShowIndex, 0);
+    EXPECT_EQ(HelpContentUIData::Make(HelpContentType::None, 4, ShowHelpContentType::Normal).ShowIndex, 0);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ protected:
         Node::Create("GameEntry")->AddComponent<GameMain>()->Init();
         StartGame();
         record = std::make_shared<MainGameUIData>();
-        record->mainLevelPlayCtrl = game->GetMainLevelPlayCtrl();
+        record->MainLevelPlayCtrl = game->GetMainLevelPlayCtrl();
         record->levelID = game->MainMaxLevel();
         record->isTutorialLevel = record->levelID == 1;
         record->ShowMainCompleteUI = [this](std::shared_ptr<MainCompleteUIData> result) {

@@ -121,6 +121,10 @@ protected:
         ASSERT_NE(root, nullptr);
         table = root->GetComponent<PlaygroundLayer>();
         ASSERT_NE(table, nullptr);
+        // The run's path library, which launch loads in the game.
+        if (!WinAniPathCurve::InstanceIfLoaded()) {
+            ASSERT_NE(Assets::Instantiate("table/WinAniPathCurve", nullptr), nullptr);
+        }
         posLayer = table->CardPosLayer();
         play.seed = seed;
         play.draw3 = draw3;
@@ -441,7 +445,7 @@ TEST_F(PlaygroundLayerTest, ANewDealOnTheSameTableEndsTheLastDealsHintAndReusesI
 
 TEST_F(PlaygroundLayerTest, EveryWinAnimationOfTheCosmeticsTableHasItsClosedPath) {
     Deal(1);
-    const WinAniPathCurve* library = table->WinAniLayer()->pathLibrary.Get();
+    const WinAniPathCurve* library = WinAniPathCurve::InstanceIfLoaded();
     ASSERT_NE(library, nullptr);
     ASSERT_EQ(ConfigManager::GetCardAniConfigData().size(), 7u);
     for (const WinAniPathConfig& row : ConfigManager::GetCardAniConfigData()) {

@@ -35,8 +35,8 @@ void MainGameUI::InitExternalData(const std::any& data) {
         record = std::static_pointer_cast<BaseGameUIData>(*daily);
     }
     BaseGameUI::InitExternalData(record);
-    if (auto* main = dynamic_cast<MainGameUIData*>(baseUIData.get()); main && main->mainLevelPlayCtrl) {
-        Init(main->mainLevelPlayCtrl, main->levelID);
+    if (auto* main = dynamic_cast<MainGameUIData*>(baseUIData.get()); main && main->MainLevelPlayCtrl) {
+        Init(main->MainLevelPlayCtrl, main->levelID);
     } else if (auto* daily = dynamic_cast<DailyChallengeGameUIData*>(baseUIData.get());
                daily && daily->DailyChallengeCtrl) {
         daily->DailyChallengeCtrl->SetDailyLevelData(daily->dailyLevelData);

@@ -17,14 +17,16 @@
 #include "play/GameCtrl.h"
 #include "tools/logic/BackDoorCtrl.h"
 #include "tools/logic/DebugOptions.h"
+#include "tools/views/debug/FpsTool.h"
+#include "ui/controller/GameViewController.h"
 
 namespace Velmora {
 
 namespace {
 
-constexpr const char* kCodePrompt = "please enter password below!";
 /// Above every window of the game.
 constexpr int kSortingOrder = 30000;
+constexpr float kFoldedWidth = 150;
 
 DebugPanel* panelOfRun = nullptr;
 
@@ -41,6 +43,10 @@ DebugPanel* DebugPanel::Show(GameCtrl* gameCtrl) {
     canvas->sortingOrder = kSortingOrder;
     panelOfRun = node->AddComponent<DebugPanel>();
     panelOfRun->Init(gameCtrl);
+    return panelOfRun;
+}
+
+DebugPanel* DebugPanel::Current() {
     return panelOfRun;
 }
 
@@ -65,7 +71,11 @@ DebugPanel* DebugPanel::OnHiddenButtonTap(GameCtrl* gameCtrl) {
 void DebugPanel::Init(GameCtrl* controller) {
     gameCtrl = controller;
     options = std::make_unique<DebugOptions>(gameCtrl);
-    options->onShowFps = [this](bool on) { showFps = on; };
+    options->onShowFps = [](bool on) {
+        if (GameViewController::HasInstance()) {
+            GameViewController::Instance().BD_ShowFPs(on);
+        }
+    };
     options->onShowWaterWave = [](bool on) {
         if (Effect::WaveManager* waves = Effect::WaveManager::Instance()) {
             waves->SetState(on);
@@ -99,15 +109,12 @@ void DebugPanel::OnDestroy() {
     }
 }
 
-void DebugPanel::OnUpdate() {
-    // Frames are counted in windows of a second or more, and the rate is the count over the window.
-    ++frames;
-    seconds += Time::UnscaledDelta();
-    if (seconds >= 1) {
-        fpsValue = static_cast<float>(frames) / seconds;
-        frames = 0;
-        seconds = 0;
-    }
+bool DebugPanel::ShowsFps() const {
+    return FpsMeter() != nullptr;
+}
+
+const FpsTool* DebugPanel::FpsMeter() const {
+    return GameViewController::HasInstance() ? FpsTool::LiveOn(GameViewController::Instance().GetNode()) : nullptr;
 }
 
 void DebugPanel::BuildInterface() {
@@ -116,8 +123,8 @@ void DebugPanel::BuildInterface() {
     } else if (gameCtrl->BackDoor()->IsDebugPanelInited()) {
         BuildOptions();
     }
-    if (showFps) {
-        BuildFps();
+    if (const FpsTool* meter = FpsMeter()) {
+        BuildFps(*meter);
     }
 }
 
@@ -125,7 +132,7 @@ void DebugPanel::BuildCodePad() {
     ImGui::SetNextWindowPos({60, 400}, ImGuiCond_Appearing);
     ImGui::SetNextWindowSize({630, 0}, ImGuiCond_Appearing);
     ImGui::Begin("Back door", nullptr, ImGuiWindowFlags_NoCollapse);
-    ImGui::TextUnformatted(kCodePrompt);
+    ImGui::TextUnformatted(kCodePrompt.data(), kCodePrompt.data() + kCodePrompt.size());
     ImGui::InputText("##code", &typed, ImGuiInputTextFlags_CharsDecimal | ImGuiInputTextFlags_Password);
     if (ImGui::Button("OK")) {
         SubmitCode(typed);
@@ -138,10 +145,14 @@ void DebugPanel::BuildCodePad() {
 }
 
 void DebugPanel::BuildOptions() {
-    ImGui::SetNextWindowPos({20, 80}, ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize({710, 1100}, ImGuiCond_FirstUseEver);
+    // Folded, the panel is a small tab in the top corner, clear of the game's own controls, which stay tappable
+    // around it; open, it covers most of the screen.
+    ImGui::SetNextWindowPos(collapsed ? ImVec2{0, 0} : ImVec2{20, 80}, ImGuiCond_Always);
+    ImGui::SetNextWindowSize(collapsed ? ImVec2{kFoldedWidth, 0} : ImVec2{710, 1100}, ImGuiCond_Always);
     ImGui::SetNextWindowCollapsed(collapsed, ImGuiCond_FirstUseEver);
-    if (!ImGui::Begin("Debug")) {
+    const bool open = ImGui::Begin("Debug");
+    collapsed = ImGui::IsWindowCollapsed();
+    if (!open) {
         ImGui::End();
         return;
     }
@@ -203,12 +214,15 @@ void DebugPanel::BuildOptions() {
     ImGui::End();
 }
 
-void DebugPanel::BuildFps() {
+void DebugPanel::BuildFps(const FpsTool& meter) {
     ImGui::SetNextWindowPos({20, 240}, ImGuiCond_Always);
     ImGui::SetNextWindowBgAlpha(0);
     ImGui::Begin("##fps", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_AlwaysAutoResize);
-    ImGui::TextColored({1, 0, 0, 1}, "Fps :  %.1f", static_cast<double>(fpsValue));
+    ImGui::TextColored({1, 0, 0, 1}, "Fps :  %.1f", static_cast<double>(meter.Fps()));
+    if (meter.MemoryMb() > 0) {
+        ImGui::TextColored({1, 0, 0, 1}, "Mem :  %.0f MB", static_cast<double>(meter.MemoryMb()));
+    }
     ImGui::End();
 }
 

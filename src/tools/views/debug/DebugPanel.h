@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 
@@ -11,6 +12,7 @@ class BackDoorCtrl;
 class DebugOptions;
 class GameCtrl;
 class ImGuiLayer;
+class FpsTool;
 
 /// The debug options panel, drawn with the engine's immediate-mode layer over everything else. It lists the entries
 /// of DebugOptions by category and edits them in place; before the back door lets the player in it shows only the
@@ -24,6 +26,10 @@ public:
     static DebugPanel* OnHiddenButtonTap(GameCtrl* gameCtrl);
     /// The panel of the run, made on first call and kept across scenes.
     static DebugPanel* Show(GameCtrl* gameCtrl);
+    /// The panel of the run, or null while none was put up.
+    static DebugPanel* Current();
+    /// What the code pad asks.
+    static constexpr std::string_view kCodePrompt = "please enter password below!";
 
     void Init(GameCtrl* controller);
     bool IsAskingCode() const { return askingCode; }
@@ -31,16 +37,17 @@ public:
     /// What the pad does with typed digits, as its OK button does.
     void SubmitCode(const std::string& digits);
     DebugOptions* Options() const { return options.get(); }
-    bool ShowsFps() const { return showFps; }
+    /// Whether the frame-rate meter is up; it lives on the window controller's node.
+    bool ShowsFps() const;
 
-    void OnUpdate() override;
     void OnDestroy() override;
 
 private:
     void BuildInterface();
     void BuildCodePad();
     void BuildOptions();
-    void BuildFps();
+    void BuildFps(const FpsTool& meter);
+    const FpsTool* FpsMeter() const;
 
     GameCtrl* gameCtrl = nullptr;
     ImGuiLayer* layer = nullptr;
@@ -49,10 +56,6 @@ private:
     bool collapsed = true;
     std::string typed;
     std::string refused;
-    bool showFps = false;
-    int frames = 0;
-    float seconds = 0;
-    float fpsValue = 0;
 };
 
 } // namespace Velmora

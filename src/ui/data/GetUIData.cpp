@@ -1,0 +1,196 @@
+#include "ui/data/GetUIData.h"
+
+#include "data/config/FeatureConfigMgr.h"
+#include "data/config/TextConfigManager.h"
+#include "economy/logic/DailyChallengeCtrl.h"
+#include "economy/logic/ItemHelper.h"
+#include "economy/logic/PlayerPropertyCtrl.h"
+#include "engine/core/Log.h"
+#include "home/logic/BetProgressCtrl.h"
+#include "play/GameCtrl.h"
+
+namespace Velmora {
+
+using KlondikeSolitaireSDK::SolitaireMode;
+
+namespace {
+
+std::string Text(std::string_view key, const std::vector<std::string>& args = {}) {
+    return TextConfigManager::Instance().GetText(key, args);
+}
+
+/// A dialog of fixed texts whose one button only closes it.
+MessageDialogUIData OkDialog(std::string_view title, std::string_view content, bool ownClose) {
+    std::vector<ButtonBaseInfo> buttons;
+    buttons.push_back(GetUIData::GetButtonInfo(Text("Message_OK_Button"), nullptr));
+    return GetUIData::GetMessageUIData(Text(title), Text(content), ownClose, std::move(buttons), nullptr);
+}
+
+/// A dialog whose first button acts and whose second only closes it.
+MessageDialogUIData ActOrCancelDialog(std::string_view title, std::string_view content, std::string_view actLabel,
+                                      Action<> act) {
+    std::vector<ButtonBaseInfo> buttons;
+    buttons.push_back(GetUIData::GetButtonInfo(Text(actLabel), std::move(act)));
+    buttons.push_back(GetUIData::GetButtonInfo(Text("Message_Cancel_Button"), nullptr));
+    return GetUIData::GetMessageUIData(Text(title), Text(content), true, std::move(buttons), nullptr);
+}
+
+} // namespace
+
+ButtonBaseInfo GetUIData::GetButtonInfo(std::string showInfo, Action<> callback) {
+    return {std::move(showInfo), std::move(callback)};
+}
+
+MessageDialogUIData GetUIData::GetMessageUIData(std::string titleInfo, std::string contentInfo, bool ownCloseButton,
+                                                std::vector<ButtonBaseInfo> buttonInfo, Action<> closeAction) {
+    MessageDialogUIData record;
+    record.TitleInfo = std::move(titleInfo);
+    record.ContentInfo = std::move(contentInfo);
+    record.OwnCloseButton = ownCloseButton;
+    record.ButtonInfo = std::move(buttonInfo);
+    record.CloseAction = std::move(closeAction);
+    return record;
+}
+
+MessageDialogUIData GetUIData::GetDailyChallengeMonthTipUIData() const {
+    return OkDialog("Message_DailyChallengeMonthTip_Title", "Message_DailyChallengeMonthTip_Content", true);
+}
+
+MessageDialogUIData GetUIData::GetDailyChallengeQuestionTipUIData() const {
+    return OkDialog("Message_DailyChallengeQuestionTip_Title", "Message_DailyChallengeQuestionTip_Content", true);
+}
+
+MessageDialogUIData GetUIData::GetQuitGameUIData(Action<> clickCallback) const {
+    return ActOrCancelDialog("Message_QuitGame_Title", "Message_QuitGame_Content", "Message_QuitGame_Quit_Button",
+                             std::move(clickCallback));
+}
+
+MessageDialogUIData GetUIData::GetNetErrorUIData() const {
+    return OkDialog("Message_NoInternet_Title", "Message_NoInternet_Content", true);
+}
+
+MessageDialogUIData GetUIData::GetSupportErrorUIData() const {
+    return OkDialog("Message_Support_Title", "Message_SupportError_Content", false);
+}
+
+MessageDialogUIData GetUIData::GetSupportClaimedUIData(const std::string& claimTimeInfo) const {
+    MessageDialogUIData record = OkDialog("Message_Support_Title", "Message_SupportClaimed_Content", false);
+    record.ContentInfo = Text("Message_SupportClaimed_Content", {claimTimeInfo});
+    return record;
+}
+
+MessageDialogUIData GetUIData::GetRestoreConfirmUIData(Action<> rvFinishCallback) const {
+    std::vector<ButtonBaseInfo> buttons;
+    buttons.push_back(GetButtonInfo(Text("Message_OK_Button"), std::move(rvFinishCallback)));
+    buttons.push_back(GetButtonInfo(Text("Message_Cancel_Button"), nullptr));
+    return GetMessageUIData(Text("Message_RestoreConfirm_Title"), Text("Message_RestoreConfirm_Content"), true,
+                            std::move(buttons), nullptr);
+}
+
+MessageDialogUIData GetUIData::GetRestoreCompleteUIData() const {
+    return OkDialog("Claim_Title_3", "Claim_Title_3", true);
+}
+
+MessageDialogUIData GetUIData::GetRestoreFailedUIData() const {
+    return OkDialog("Message_RestoreFailed_Title", "Message_RestoreFailed_Content", true);
+}
+
+MessageDialogUIData GetUIData::GetPurchaseFailedUIData() const {
+    return OkDialog("Message_PurchaseFailed_Title", "Message_PurchaseFailed_Content", true);
+}
+
+MessageDialogUIData GetUIData::GetDailyPuzzleLockedUIData() const {
+    return OkDialog("Message_DailyPuzzleLocked_Title", "Message_DailyPuzzleLocked_Content", true);
+}
+
+MessageDialogUIData GetUIData::GetRateUsMessageUIData(Action<> rateUsAction, Action<> closeAction) const {
+    std::vector<ButtonBaseInfo> buttons;
+    buttons.push_back(GetButtonInfo(Text("Message_RateUs_Rate_Button"), std::move(rateUsAction)));
+    return GetMessageUIData(Text("Message_RateUs_Title"), Text("Message_RateUs_Content"), true, std::move(buttons),
+                            std::move(closeAction));
+}
+
+NavigationUIData GetUIData::GetNavigationUIData() const {
+    NavigationUIData record;
+    if (!gameCtrl) {
+        return record;
+    }
+    GameCtrl* game = gameCtrl;
+    record.CanDrawCard = {game, [game] { return game->PlayerProperty() && game->PlayerProperty()->CanDrawCard(); }};
+    record.IsDrawCardRedPointUnlocked = {
+        game, [game] { return game->PlayerProperty() && game->PlayerProperty()->IsDrawCardRedPointUnlocked(); }};
+    record.IsDailyChallengeUnlocked = {
+        game, [game] { return game->DailyChallenge() && game->DailyChallenge()->IsDailyChallengeUnlocked(); }};
+    record.IsDailyChallengeRedPointUnlocked = {
+        game, [game] { return game->DailyChallenge() && game->DailyChallenge()->IsDailyChallengeRedPointUnlocked(); }};
+    record.IsDailyChallengeCurDayHaveUnsolvedLevel = {
+        game,
+        [game] { return game->DailyChallenge() && game->DailyChallenge()->IsDailyChallengeCurDayHaveUnsolvedLevel(); }};
+    record.GetCurrentDayData = {game, [game](int year, int month, int day) -> const DailyChallengeDayData* {
+                                    return game->DailyChallenge() ? game->DailyChallenge()->GetDayData(year, month, day)
+                                                                  : nullptr;
+                                }};
+    return record;
+}
+
+WaitDialogUIData GetUIData::GetWaitUIForMask(std::string content) {
+    WaitDialogUIData record;
+    record.WaitUIType = WaitUIType::Wait;
+    record.IsHasCloseBtn = false;
+    record.Content = std::move(content);
+    return record;
+}
+
+HelpContentUIData GetUIData::GetHelpContentUIData(HelpContentType infoType, int pageIndex,
+                                                  ShowHelpContentType showType) {
+    return HelpContentUIData::Make(infoType, pageIndex, showType);
+}
+
+GameStuckUIData GetUIData::GetGameStuckUIData(SolitaireMode gameMode, bool isOnlyRvOption) const {
+    GameStuckUIData record;
+    PlayerPropertyCtrl* store = gameCtrl ? gameCtrl->PlayerProperty() : nullptr;
+    record.isByInventory = store && store->GetItemCount(ItemHelper::MagicStick, true) > 0;
+    record.goldCost = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::MagicStick_Cost);
+    if (gameMode == SolitaireMode::Bet && gameCtrl && gameCtrl->BetProgress()) {
+        record.goldCost *= gameCtrl->BetProgress()->GetBetTimes();
+    }
+    record.isGoldEnought = store && store->GetItemCount(ItemHelper::Coin, true) >= record.goldCost;
+    record.gameMode = gameMode;
+    record.isOnlyRvOption = isOnlyRvOption;
+    record.isTutorialLevel = gameCtrl && gameCtrl->MainMaxLevel() == 1;
+    if (store) {
+        record.GetItemCount = {
+            gameCtrl, [store](int itemId, bool includeTemp) { return store->GetItemCount(itemId, includeTemp); }};
+    }
+    if (!isOnlyRvOption && gameMode != SolitaireMode::Main && gameMode != SolitaireMode::DailyChallenge &&
+        gameMode != SolitaireMode::Bet) {
+        Log::Error("error in GetUIData GetGameStuckUIData");
+    }
+    return record;
+}
+
+TermsNoticeUIData GetUIData::GetTermsNoticeUI() const {
+    TermsNoticeUIData record;
+    if (gameCtrl) {
+        record.PrivateUrl = gameCtrl->GetPrivateUrl();
+    }
+    return record;
+}
+
+ChapterUIData GetUIData::GetSelectLevelUIData() const {
+    return gameCtrl ? Velmora::GetSelectLevelUIData(*gameCtrl) : ChapterUIData{};
+}
+
+BetMapUIData GetUIData::GetBetMapUIData() const {
+    return gameCtrl ? Velmora::GetBetMapUIData(*gameCtrl) : BetMapUIData{};
+}
+
+bool GetUIData::IsCanShowSaleBtn() const {
+    if (!gameCtrl || gameCtrl->HasNoAds()) {
+        return false;
+    }
+    return gameCtrl->AllFinishedLevelCount() >=
+           FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::StarterPack_UnlockDeal);
+}
+
+} // namespace Velmora

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Callback.h"
+#include "solitaire/SolitaireTypes.h"
+#include "ui/data/BetUIData.h"
+#include "ui/data/ChapterUIData.h"
+#include "ui/data/GameStuckUIData.h"
+#include "ui/data/HelpContentUIData.h"
+#include "ui/data/MessageDialogUIData.h"
+#include "ui/data/NavigationUIData.h"
+#include "ui/data/StartupUIData.h"
+#include "ui/data/WaitDialogUIData.h"
+
+namespace Velmora {
+
+class GameCtrl;
+
+/// The factory of the standard window records. It reads the logic root at the moment it is asked, puts texts in the
+/// player's language of that moment, and binds the record's queries to the logic controllers; the window controller
+/// then adds the screen-flow callbacks that only it knows and opens the window. It keeps no record and opens nothing.
+///
+/// Every message dialog of the game is built here from its fixed text keys, so a dialog's wording lives in one place.
+class GetUIData {
+public:
+    GetUIData() = default;
+    explicit GetUIData(GameCtrl* logicRoot) : gameCtrl(logicRoot) {}
+
+    void Init(GameCtrl* logicRoot) { gameCtrl = logicRoot; }
+    GameCtrl* Game() const { return gameCtrl; }
+
+    // ---- Message dialogs ----
+
+    static ButtonBaseInfo GetButtonInfo(std::string showInfo, Action<> callback);
+    static MessageDialogUIData GetMessageUIData(std::string titleInfo, std::string contentInfo, bool ownCloseButton,
+                                                std::vector<ButtonBaseInfo> buttonInfo, Action<> closeAction);
+
+    MessageDialogUIData GetDailyChallengeMonthTipUIData() const;
+    MessageDialogUIData GetDailyChallengeQuestionTipUIData() const;
+    MessageDialogUIData GetQuitGameUIData(Action<> clickCallback) const;
+    MessageDialogUIData GetNetErrorUIData() const;
+    MessageDialogUIData GetSupportErrorUIData() const;
+    /// The claim time goes in as {0}.
+    MessageDialogUIData GetSupportClaimedUIData(const std::string& claimTimeInfo) const;
+    MessageDialogUIData GetRestoreConfirmUIData(Action<> rvFinishCallback) const;
+    /// The same text as title and body.
+    MessageDialogUIData GetRestoreCompleteUIData() const;
+    MessageDialogUIData GetRestoreFailedUIData() const;
+    MessageDialogUIData GetPurchaseFailedUIData() const;
+    MessageDialogUIData GetDailyPuzzleLockedUIData() const;
+    MessageDialogUIData GetRateUsMessageUIData(Action<> rateUsAction, Action<> closeAction) const;
+
+    // ---- Other records ----
+
+    /// The navigation bar's queries: drawing a card and the calendar tab. The tabs are the opener's.
+    NavigationUIData GetNavigationUIData() const;
+    /// The plain wait, buttons locked, with that text.
+    static WaitDialogUIData GetWaitUIForMask(std::string content);
+    /// A help topic at a page: a page past the end shows the last one, and a topic without pages shows page 0.
+    static HelpContentUIData GetHelpContentUIData(HelpContentType infoType, int pageIndex,
+                                                  ShowHelpContentType showType);
+    /// The stuck window's values: the stick's stock, its price (times the stake in bet mode), whether the coins
+    /// reach it. The video's readiness and the actions are the opener's.
+    GameStuckUIData GetGameStuckUIData(KlondikeSolitaireSDK::SolitaireMode gameMode, bool isOnlyRvOption) const;
+    TermsNoticeUIData GetTermsNoticeUI() const;
+    ChapterUIData GetSelectLevelUIData() const;
+    BetMapUIData GetBetMapUIData() const;
+    /// The sale button shows once enough deals are won, unless the no-ads item was bought.
+    bool IsCanShowSaleBtn() const;
+
+private:
+    GameCtrl* gameCtrl = nullptr;
+};
+
+} // namespace Velmora

@@ -1,0 +1,262 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/config/FeatureConfigMgr.h"
+#include "data/config/TextConfigManager.h"
+#include "economy/logic/PlayerPropertyCtrl.h"
+#include "framework/EventManager.h"
+#include "home/logic/BetProgressCtrl.h"
+#include "home/views/BetMapUI.h"
+#include "home/views/NavigationUI.h"
+#include "play/GameCtrl.h"
+#include "services/logic/CrashReporter.h"
+#include "services/logic/OutsideServices.h"
+#include "startup/MainSceneTest.h"
+#include "support/engine/LogCapture.h"
+#include "tools/views/debug/FpsTool.h"
+#include "ui/controller/GameViewController.h"
+#include "ui/data/GetUIData.h"
+#include "ui/data/NavigationUIData.h"
+
+namespace Velmora {
+namespace {
+
+using KlondikeSolitaireSDK::SolitaireMode;
+
+class WindowKitControllerTest : public MainSceneTest {
+protected:
+    void TearDown() override {
+        FeatureConfigMgr::RewriteValueByNetTinyConfig(R"({"MagicStick_Cost": "100", "StarterPack_UnlockDeal": "3"})");
+        MainSceneTest::TearDown();
+    }
+
+    static GameViewController& View() { return GameViewController::Instance(); }
+    static const GetUIData& Builder() { return *View().GetUIDataBuilder(); }
+};
+
+struct Listener : IEventObserver {
+    explicit Listener(std::vector<std::string> names) : names(std::move(names)) {
+        VelmoraEntry::GetModule<IEventManager>()->Bus().Subscribe(this);
+    }
+    std::vector<std::string> ListEventInterests() override { return names; }
+    void HandleEvent(EventData& e) override { heard.push_back(e.Name()); }
+    std::vector<std::string> names;
+    std::vector<std::string> heard;
+};
+
+// Every message dialog comes from its own keys: the close button, the buttons in order, and whether a button acts
+// or only closes. Texts are in the player's language, the claimed time set into its sentence.
+TEST_F(WindowKitControllerTest, MessageDialogsComeFromTheirKeys) {
+    StartToMainScene();
+    const TextConfigManager& texts = TextConfigManager::Instance();
+    int acted = 0;
+    const Action<> act = {this, [&acted] { ++acted; }};
+    struct Case {
+        const char* name;
+        MessageDialogUIData record;
+        const char* title;
+        bool ownClose;
+        std::vector<const char*> labels;
+        int actingButton; // -1: none acts
+    };
+    const std::vector<Case> cases = {
+        {"quit",
+         Builder().GetQuitGameUIData(act),
+         "Message_QuitGame_Title",
+         true,
+         {"Message_QuitGame_Quit_Button", "Message_Cancel_Button"},
+         0},
+        {"restore",
+         Builder().GetRestoreConfirmUIData(act),
+         "Message_RestoreConfirm_Title",
+         true,
+         {"Message_OK_Button", "Message_Cancel_Button"},
+         0},
+        {"rate",
+         Builder().GetRateUsMessageUIData(act, act),
+         "Message_RateUs_Title",
+         true,
+         {"Message_RateUs_Rate_Button"},
+         0},
+        {"support error", Builder().GetSupportErrorUIData(), "Message_Support_Title", false, {"Message_OK_Button"}, -1},
+        {"net error", Builder().GetNetErrorUIData(), "Message_NoInternet_Title", true, {"Message_OK_Button"}, -1},
+        {"puzzle locked",
+         Builder().GetDailyPuzzleLockedUIData(),
+         "Message_DailyPuzzleLocked_Title",
+         true,
+         {"Message_OK_Button"},
+         -1},
+        {"restored", Builder().GetRestoreCompleteUIData(), "Claim_Title_3", true, {"Message_OK_Button"}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.record.TitleInfo, texts.GetText(c.title));
+        EXPECT_FALSE(c.record.ContentInfo.empty());
+        EXPECT_EQ(c.record.OwnCloseButton, c.ownClose);
+        ASSERT_EQ(c.record.ButtonInfo.size(), c.labels.size());
+        for (size_t i = 0; i < c.labels.size(); ++i) {
+            EXPECT_EQ(c.record.ButtonInfo[i].LabelInfo, texts.GetText(c.labels[i]));
+            EXPECT_EQ(static_cast<bool>(c.record.ButtonInfo[i].ClickEvent), static_cast<int>(i) == c.actingButton);
+        }
+    }
+    EXPECT_EQ(Builder().GetRestoreCompleteUIData().ContentInfo, texts.GetText("Claim_Title_3"));
+    EXPECT_TRUE(static_cast<bool>(Builder().GetRateUsMessageUIData(act, act).CloseAction));
+    const std::string claimed = Builder().GetSupportClaimedUIData("12:30").ContentInfo;
+    EXPECT_NE(claimed.find("12:30"), std::string::npos) << claimed;
+
+    // The builders' dialogs open as the message window and take input.
+    View().ShowView(Id::MessageUI, Builder().GetQuitGameUIData(act));
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::MessageUI); }, 5));
+}
+
+// The stick's price follows the key, times the stake in bet mode; the stock counts temporary sticks; the sale button
+// waits for enough wins.
+TEST_F(WindowKitControllerTest, StuckValuesAndTheSaleButtonFollowTheLogic) {
+    StartToMainScene();
+    GameCtrl& game = *GameCtrl::Instance();
+    FeatureConfigMgr::RewriteValueByNetTinyConfig(R"({"MagicStick_Cost": "120", "StarterPack_UnlockDeal": "2"})");
+    ASSERT_NE(game.BetProgress(), nullptr);
+    const int betTimes = game.BetProgress()->GetBetTimes();
+
+    GameStuckUIData main = Builder().GetGameStuckUIData(SolitaireMode::Main, false);
+    EXPECT_EQ(main.goldCost, 120);
+    EXPECT_EQ(Builder().GetGameStuckUIData(SolitaireMode::Bet, false).goldCost, 120 * betTimes);
+    EXPECT_FALSE(main.isByInventory);
+    game.PlayerProperty()->AddItem(21003, 1, ItemGotSourceType::coin, true);
+    EXPECT_TRUE(Builder().GetGameStuckUIData(SolitaireMode::Main, false).isByInventory);
+
+    // One win so far: below the unlock of two, then at it.
+    EXPECT_FALSE(Builder().IsCanShowSaleBtn());
+    FeatureConfigMgr::RewriteValueByNetTinyConfig(R"({"StarterPack_UnlockDeal": "1"})");
+    EXPECT_TRUE(Builder().IsCanShowSaleBtn());
+}
+
+// Only the home tab brings the decorations back; the navigation record's home tab goes home, and the builder's
+// calendar queries answer from the daily challenge.
+TEST_F(WindowKitControllerTest, OnlyTheHomeTabActs) {
+    StartToMainScene();
+    Listener listener({"fish_deco_appear"});
+    View().OnSwitchTab(NavigationBtnType::Aquarium);
+    View().OnSwitchTab(NavigationBtnType::Calendar);
+    EXPECT_TRUE(listener.heard.empty());
+    View().OnSwitchTab(NavigationBtnType::Home);
+    EXPECT_EQ(listener.heard.size(), 1u);
+
+    std::shared_ptr<NavigationUIData> record = View().GetNavigationUIData();
+    ASSERT_TRUE(record->IsDailyChallengeUnlocked && record->GetCurrentDayData && record->OnHomeClicked);
+    EXPECT_EQ(record->IsDailyChallengeUnlocked(), GameCtrl::Instance()->DailyChallenge()->IsDailyChallengeUnlocked());
+
+    View().ShowView(Id::MessageUI, Builder().GetNetErrorUIData());
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::MessageUI); }, 5));
+    record->OnHomeClicked();
+    EXPECT_EQ(listener.heard.size(), 2u);
+    EXPECT_TRUE(RunUntil([] { return TakesInput(Id::HomeUI); }, 5));
+}
+
+// The map opens on the bet controller's cycle with its claims bound to it, and entering it clears "just finished"
+// only after the record took it; the quit question closes before it runs the caller's choice.
+TEST_F(WindowKitControllerTest, BetOpenersBindTheBetController) {
+    StartToMainScene();
+    GameCtrl& game = *GameCtrl::Instance();
+    BetProgressCtrl& bet = *game.BetProgress();
+    std::shared_ptr<BetMapUIData> record = View().GetBetMapUIData();
+    EXPECT_EQ(record->betTimes, bet.GetBetTimes());
+    EXPECT_EQ(record->mapRewardDatas.size(), bet.RewardConfigDatas().size());
+    ASSERT_TRUE(record->GetItemCount && record->ClaimMapReward && record->NextBetTimes && record->OnClickCoinBar);
+    EXPECT_EQ(record->GetItemCount(20001, true), game.PlayerProperty()->GetItemCount(20001, true));
+
+    View().ShowBetMapUI();
+    ASSERT_TRUE(RunUntil([] { return Ready(Id::BetMapUI); }, 5));
+    EXPECT_TRUE(bet.SaveData().hasEnterMapUI);
+    EXPECT_FALSE(bet.SaveData().isLevelFinishedJustNow);
+    View().CloseView(Id::BetMapUI);
+    ASSERT_TRUE(RunUntil([] { return Gone(Id::BetMapUI); }, 5));
+
+    std::vector<std::string> choices;
+    View().ShowBetQuitConfirmUI(600, 3, {this, [&choices] { choices.emplace_back("quit"); }},
+                                {this, [&choices] { choices.emplace_back("resume"); }});
+    ASSERT_TRUE(RunUntil([] { return Ready(Id::BetQuitConfirmUI); }, 5));
+    auto* confirm = static_cast<BetQuitConfirmUI*>(Window(Id::BetQuitConfirmUI));
+    confirm->OnResumeClick();
+    ASSERT_TRUE(RunUntil([&choices] { return !choices.empty(); }, 3));
+    EXPECT_EQ(choices, std::vector<std::string>{"resume"});
+    EXPECT_TRUE(RunUntil([] { return Gone(Id::BetQuitConfirmUI); }, 5));
+}
+
+// The frame-rate meter is one component on the controller's node, however often it is asked for.
+TEST_F(WindowKitControllerTest, FrameRateMeterIsAddedOnceAndRemoved) {
+    StartToMainScene();
+    Node& node = View().GetNode();
+    View().BD_ShowFPs(false);
+    EXPECT_EQ(FpsTool::LiveOn(node), nullptr);
+    View().BD_ShowFPs(true);
+    View().BD_ShowFPs(true);
+    EXPECT_EQ(node.GetComponents<FpsTool>().size(), 1u);
+    RunSeconds(1.2f);
+    ASSERT_NE(FpsTool::LiveOn(node), nullptr);
+    EXPECT_GT(FpsTool::LiveOn(node)->Fps(), 0);
+    View().BD_ShowFPs(false);
+    EXPECT_EQ(FpsTool::LiveOn(node), nullptr);
+    RunSeconds(0.1f);
+    EXPECT_TRUE(node.GetComponents<FpsTool>().empty());
+}
+
+} // namespace
+} // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+class FakeCrashReporter final : public CrashReporter {
+public:
+    explicit FakeCrashReporter(std::vector<std::string>* calls, bool comesUp) : calls(calls), comesUp(comesUp) {}
+    void SetDebugMode(bool debug) override { calls->push_back(debug ? "debug" : "release"); }
+    void Init(const std::string& appId) override { calls->push_back("init " + appId); }
+    bool IsInitialized() const override { return comesUp; }
+    void EnableExceptionHandler() override { calls->push_back("handler"); }
+
+private:
+    std::vector<std::string>* calls;
+    bool comesUp;
+};
+
+class CrashReporterStartTest : public MainSceneTest {
+protected:
+    void TearDown() override {
+        Services().crashReporter.reset();
+        MainSceneTest::TearDown();
+    }
+
+    /// Start-up to the main scene with a reporter that does or does not come up.
+    void StartWith(bool comesUp) {
+        Services().crashReporter = std::make_unique<FakeCrashReporter>(&calls, comesUp);
+        StartToMainScene();
+    }
+
+    bool Called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
+
+    std::vector<std::string> calls;
+    LogCapture log;
+};
+
+// Loading starts the reporter with the channel's id, and its exception handler goes on once it says it came up.
+TEST_F(CrashReporterStartTest, TheHandlerGoesOnOnceTheReporterCameUp) {
+    StartWith(true);
+    EXPECT_TRUE(
+        Called("init " + FeatureConfigMgr::GetValueByKey<std::string>(FeatureConfigEnum::CrashReporter_GoogleAppId)));
+    EXPECT_TRUE(Called("handler"));
+    EXPECT_FALSE(log.Contains("crash reporter did not initialise"));
+}
+
+// A reporter that did not come up is logged and gets no handler; the game goes on.
+TEST_F(CrashReporterStartTest, AReporterThatDidNotComeUpIsOnlyLogged) {
+    StartWith(false);
+    EXPECT_FALSE(Called("handler"));
+    EXPECT_TRUE(log.Contains("crash reporter did not initialise"));
+    EXPECT_TRUE(InMainScene());
+}
+
+} // namespace
+} // namespace Velmora
