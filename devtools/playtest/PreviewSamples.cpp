@@ -373,8 +373,11 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         };
         record->endTimePoint = Clock::LocalNow().AddSeconds(5 * 3600 + 1260);
         record->starNum = 14;
-        // Last shown at place 12: the list opens there and carries the player up to place 5.
-        record->getMyOldRankDataForRankList = [] { return std::pair(12, 9); };
+        // Last shown at place 12: the list opens there and carries the player up to place 5, which the end of the
+        // climb stores, as the tournament's record does.
+        auto old = std::make_shared<std::pair<int, int>>(12, 9);
+        record->getMyOldRankDataForRankList = [old] { return *old; };
+        record->onChangeAnimComplete = [old] { *old = {5, 14}; };
         return record;
     }
     case GameViewConfigEnum::StarRankStartUI: return RankListStartUIData{};

@@ -86,9 +86,33 @@ TEST_F(PassWindowsTest, ALevelUpOpeningShowsTheOldProgressThenClimbs) {
     EXPECT_EQ(PassWindow()->progressTxt->text,
               std::to_string(std::max(need + pass->CurExp() - pass->LevelExp(), 0)) + "/" + std::to_string(need));
     EXPECT_EQ(PassWindow()->levelTxt->text, "3");
+    // The ladder's lock stands in the gap under level 2, its gold reaching down to it.
+    PassMainDialogUI& window = *PassWindow();
+    EXPECT_GT(window.GapDepth(3), window.GapDepth(2));
+    EXPECT_FLOAT_EQ(window.lockLine->AnchoredPosition().y, -window.GapDepth(2));
+    EXPECT_FLOAT_EQ(window.mainProgressImage->SizeDelta().y, window.GapDepth(2) - window.BadgeDepth(1));
     ASSERT_TRUE(RunUntil([] { return TakesInput(Id::PassDialog) && !PassWindow()->touchMask->IsActiveSelf(); }, 8));
     EXPECT_EQ(PassWindow()->levelTxt->text, "4");
     EXPECT_EQ(PassWindow()->progressTxt->text, "0/" + std::to_string(pass->GetLevelNeedExp(4)));
+    EXPECT_NEAR(window.lockLine->AnchoredPosition().y, -window.GapDepth(3), 0.5f);
+    EXPECT_NEAR(window.lockLight->AnchoredPosition().y, -window.GapDepth(3), 0.5f);
+    EXPECT_NEAR(window.mainProgressImage->SizeDelta().y, window.GapDepth(3) - window.BadgeDepth(1), 0.5f);
+    EXPECT_TRUE(window.lockLine->IsActiveSelf());
+}
+
+// At the top level the rail is gold to the last badge and the lock is gone; the rail runs from the first badge to
+// the last.
+TEST_F(PassWindowsTest, AtTheTopLevelTheLadderIsGoldToTheLastBadge) {
+    StartAtLevel(20);
+    const int last = pass->MaxLevel();
+    ASSERT_EQ(last, 20);
+    Open(false);
+    PassMainDialogUI& window = *PassWindow();
+    ASSERT_NE(window.RowOf(last), nullptr);
+    EXPECT_FLOAT_EQ(window.mainProgressBg->SizeDelta().y, window.BadgeDepth(last) - window.BadgeDepth(1));
+    EXPECT_FLOAT_EQ(window.mainProgressImage->SizeDelta().y, window.BadgeDepth(last) - window.BadgeDepth(1));
+    EXPECT_FALSE(window.lockLine->IsActiveSelf());
+    EXPECT_FALSE(window.lockLight->IsActiveSelf());
 }
 
 } // namespace

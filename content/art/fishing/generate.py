@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the fishing windows' art: the seven fishing backgrounds above and below the water (seascapes.py), the four
-anglers in their boats with their rigs and picker portraits (characters.py), the hook, the catch row's slot and the
-glow behind a fish won. Standard library only. The pack runs it as
+anglers in their boats with their rigs and picker portraits (characters.py), the hook, the catch row's slot, the
+glow behind a fish won and the shafts of light under the water. Standard library only. The pack runs it as
     generate.py FOLDER_OF_THIS_SCRIPT OUTPUT_FOLDER
 and takes the pictures from OUTPUT_FOLDER/art/fishing."""
 
@@ -89,6 +89,18 @@ def rays():
     write("reward_rays.svg", 512, 512, body, "The glow behind a fish won.")
 
 
+def shaft():
+    """A shaft of sunlight in the water: widening as it falls, brightest under the surface, gone into the depths.
+    White, so that each aquarium tints its own; drawn at a quarter of its size and stretched where it is used."""
+    body = '''  <defs>
+    <linearGradient id="fall" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffffff" stop-opacity="0.5"/><stop offset="0.3" stop-color="#ffffff" stop-opacity="0.22"/><stop offset="1" stop-color="#ffffff" stop-opacity="0"/></linearGradient>
+    <filter id="soft" x="-40%" y="-5%" width="180%" height="110%"><feGaussianBlur stdDeviation="16 6"/></filter>
+  </defs>
+  <path d="M62 0 L98 0 L136 1024 L24 1024 Z" fill="url(#fall)" filter="url(#soft)"/>
+'''
+    write("underwater_shaft.svg", 160, 1024, body, "A shaft of sunlight falling through the water.", scale=0.25)
+
+
 def save(relative, text):
     target = os.path.join(ROOT, relative)
     os.makedirs(os.path.dirname(target), exist_ok=True)
@@ -110,6 +122,7 @@ def main():
     lock()
     slot()
     rays()
+    shaft()
 
 
 if __name__ == "__main__":

@@ -151,6 +151,7 @@ void FishingMainDialogUI::InitExternalData(const std::any& data) {
     if (current && priceNum) {
         priceNum->SetText(GameUtils::GetCommaFormat(static_cast<std::int64_t>(current->UnlockCoin)));
     }
+    LoadUnderwaterEffect();
     LoadPlayer();
     // The picker's entries in the table's order; entries beyond the characters keep the template's look.
     if (const CharacterCtrl* characters = game ? game->Character() : nullptr) {
@@ -743,9 +744,41 @@ void FishingMainDialogUI::CloseView() {
                }});
 }
 
+void FishingMainDialogUI::LoadUnderwaterEffect() {
+    const int load = ++effectLoad;
+    if (!BGDH) {
+        return;
+    }
+    AASceneObjectPool::RecycleAllChildren(BGDH.Get());
+    if (fishingConfig.UnderwaterEffect.empty()) {
+        return;
+    }
+    std::string address = AquariumUI::AddressOf(fishingConfig.UnderwaterEffect);
+    if (address.empty()) {
+        address = AquariumUI::AddressOf("fishing/" + fishingConfig.UnderwaterEffect);
+    }
+    AASceneObjectPool::GetSceneObject(address, {this, [this, load](Node* object) {
+                                                    if (!object) {
+                                                        return;
+                                                    }
+                                                    if (load != effectLoad || !BGDH) {
+                                                        AASceneObjectPool::RecycleSceneObject(object);
+                                                        return;
+                                                    }
+                                                    object->SetParent(BGDH.Get());
+                                                    object->SetScale(1);
+                                                    object->SetRotation(0);
+                                                    object->SetAnchors(Vec2(0), Vec2(1));
+                                                    object->SetAnchoredPosition({0, 0});
+                                                    object->SetSizeDelta({0, 0});
+                                                    object->SetActive(true);
+                                                }});
+}
+
 void FishingMainDialogUI::OnRecycle() {
     ready = casting = false;
     ++playerLoad;
+    ++effectLoad;
     UIWindowBase::OnRecycle();
 }
 

@@ -47,6 +47,9 @@ public:
     Handle<Label> coinNum, aquariumName, priceNum;
     /// Moves up as the hook goes down, carrying the boat out of sight; its local y is the depth.
     Handle<Node> hookRoot;
+    /// Under `hookRoot`, so it scrolls with the scene: where the aquarium's light under the water goes (the template
+    /// its FishingConfig.UnderwaterEffect names).
+    Handle<Node> BGDH;
     /// The hook point: it stays put on screen and is shown only while the line is in the water.
     Handle<Node> Fish_J_pivot;
     /// The line from the rod's tip to the hook point.
@@ -69,9 +72,9 @@ public:
     float moveUpTime = 4;
     float stopTime = 1;
     VELMORA_FIELDS(sceneView, closeBtn, fishingBtn, faqBtn, CharacterBtn, buyBtn, characterIcon, coinNum, aquariumName,
-                   priceNum, hookRoot, Fish_J_pivot, Fish_J_line, Fish_J_fish, leapFish, splash, FishList, playerRoot,
-                   TopLine, fishingAnim, fishingBtnAnim, bottomBtnAnim, CharacterUIBg, CharacterList, newCharacterRed,
-                   moveDownSpeed, moveUpTime, stopTime)
+                   priceNum, hookRoot, BGDH, Fish_J_pivot, Fish_J_line, Fish_J_fish, leapFish, splash, FishList,
+                   playerRoot, TopLine, fishingAnim, fishingBtnAnim, bottomBtnAnim, CharacterUIBg, CharacterList,
+                   newCharacterRed, moveDownSpeed, moveUpTime, stopTime)
 
     void InitExternalData(const std::any& data) override;
     void BeforeOpen() override;
@@ -109,6 +112,8 @@ private:
     void SetAllUIActive(bool on);
     void UpdateCoinNum();
     void LoadPlayer();
+    /// The aquarium's light under the water, from the pool; the one of an earlier visit goes back to it.
+    void LoadUnderwaterEffect();
     void Ready();
     /// Once the buttons wake: the first-fishing tutorial's step, else the character tutorial's on a later visit,
     /// else the angler's hint about the next catch.
@@ -132,6 +137,7 @@ private:
     Handle<Node> fish_skeleton;
     Handle<FishingPlayerDialogUI> player;
     int playerLoad = 0;
+    int effectLoad = 0;
     float depth = 0;
     float cameraTop = 1334;
     bool bound = false;

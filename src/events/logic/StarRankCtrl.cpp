@@ -428,6 +428,11 @@ void StarRankCtrl::BackupRankInfo() {
     SetIsNeedSave(true);
 }
 
+void StarRankCtrl::OnThisRoundFirstPopedRankList() {
+    record.thisRoundPopedRankList = true;
+    SetIsNeedSave(true);
+}
+
 void StarRankCtrl::CleanEntryPointOldState() {
     record.oldRankForEntryPoint = selfRank;
     SetIsNeedSave(true);

@@ -94,6 +94,9 @@ public:
     std::pair<int, int> GetOldRanks() const { return {record.oldRankForEntryPoint, record.oldRankForRankList}; }
     void BackupRankInfo();
     void CleanEntryPointOldState();
+    /// The rank list showed in this round, which the automatic opening asks.
+    void OnThisRoundFirstPopedRankList();
+    bool IsRanklistEverPopedThisRound() const { return record.thisRoundPopedRankList; }
 
     /// Starts a round now whatever the gate says; the debug panel's and tests' way in.
     void ActivityStart();

@@ -6,11 +6,14 @@
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/Tween.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteImage.h"
@@ -29,6 +32,9 @@ namespace {
 
 constexpr int kCoin = 20001;
 constexpr int kExp = 20002;
+/// The climb of the ladder's gold to a new level, and the shorter one to the last badge.
+constexpr float kClimbSeconds = 1;
+constexpr float kTopClimbSeconds = 0.5f;
 
 void Play(SoundConfigEnum sound) {
     SoundConfigManager::Instance().PlayAudio(sound);
@@ -280,9 +286,16 @@ void PassMainDialogUI::Build() {
     UpdateTier();
 
     rows.clear();
+    if (const auto* layout = listViewContent ? listViewContent->GetComponent<VerticalLayout>() : nullptr) {
+        listTop = layout->padding.top;
+        rowGap = layout->spacing;
+    }
     if (listViewContent) {
+        // The rows of the last opening go; the ladder stays.
         for (Node* child : std::vector<Node*>(listViewContent->Children())) {
-            child->DestroyImmediately();
+            if (child->GetComponent<PassSmallRewardItem>() || child->GetComponent<PassBigRewardItem>()) {
+                child->DestroyImmediately();
+            }
         }
         if (const std::vector<PassConfig>* season = pass->GetSeasonConfigList(0)) {
             for (const PassConfig& row : *season) {
@@ -300,8 +313,61 @@ void PassMainDialogUI::Build() {
             }
         }
     }
-    Show(lockLine, level < maxLevel);
+    PlaceLadder(level);
     ScrollTo(level, false);
+}
+
+float PassMainDialogUI::BadgeDepth(int level) const {
+    float depth = listTop;
+    for (int i = 1; i < level && i <= static_cast<int>(rows.size()); ++i) {
+        depth += rows[i - 1]->SizeDelta().y + rowGap;
+    }
+    return level >= 1 && level <= static_cast<int>(rows.size()) ? depth + rows[level - 1]->SizeDelta().y / 2 : depth;
+}
+
+float PassMainDialogUI::GapDepth(int level) const {
+    float depth = listTop;
+    for (int i = 1; i <= level && i <= static_cast<int>(rows.size()); ++i) {
+        depth += rows[i - 1]->SizeDelta().y + rowGap;
+    }
+    return level >= 1 ? depth - rowGap / 2 : 0;
+}
+
+float PassMainDialogUI::ReachedDepth(int level) const {
+    return pass && level >= pass->MaxLevel() ? BadgeDepth(static_cast<int>(rows.size())) : GapDepth(level);
+}
+
+void PassMainDialogUI::PlaceLadder(int level) {
+    const int count = static_cast<int>(rows.size());
+    const float first = BadgeDepth(1);
+    if (mainProgressBg) {
+        mainProgressBg->SetAnchoredPosition({0, -first});
+        mainProgressBg->SetSizeDelta({mainProgressBg->SizeDelta().x, std::max(0.f, BadgeDepth(count) - first)});
+    }
+    const float reached = ReachedDepth(level);
+    if (mainProgressImage) {
+        mainProgressImage->SetAnchoredPosition({0, -first});
+        mainProgressImage->SetSizeDelta({mainProgressImage->SizeDelta().x, std::max(0.f, reached - first)});
+    }
+    const bool locked = pass && level < pass->MaxLevel() && count > 0;
+    for (const Handle<Node>& marker : {lockLine, lockLight}) {
+        if (marker) {
+            Tweens::Kill(*marker);
+            marker->SetActive(locked);
+            marker->SetAnchoredPosition({marker->AnchoredPosition().x, -reached});
+        }
+    }
+    if (lockLine) {
+        if (auto* group = lockLine->GetComponent<CanvasGroup>()) {
+            group->alpha = 1;
+        }
+    }
+    if (auto* glow = lockLight ? lockLight->GetComponent<SpriteImage>() : nullptr) {
+        if (lockLightAlpha < 0) {
+            lockLightAlpha = glow->color.a;
+        }
+        glow->color.a = lockLightAlpha;
+    }
 }
 
 Node* PassMainDialogUI::RowOf(int level) const {
@@ -329,7 +395,7 @@ void PassMainDialogUI::ScrollTo(int level, bool animated) {
     // Rows run from the top; the level's row sits near the top of the list's view.
     float y = 0;
     for (int i = 1; i < level && i <= static_cast<int>(rows.size()); ++i) {
-        y += rows[i - 1]->SizeDelta().y + 12;
+        y += rows[i - 1]->SizeDelta().y + rowGap;
     }
     scrollRect->StopMovement();
     if (!animated) {
@@ -371,9 +437,28 @@ Routine PassMainDialogUI::LevelUp() {
         co_await schedule->Play("Schedule_Up");
     }
     SetLabel(levelTxt, std::to_string(std::min(reached + 1, pass->MaxLevel())));
-    if (pass->ReachMaxLevel()) {
+    // The gold climbs to the new level and the lock moves down with it; at the top the lock fades away.
+    const bool top = pass->ReachMaxLevel();
+    const float climb = top ? kTopClimbSeconds : kClimbSeconds;
+    const float to = ReachedDepth(reached);
+    if (mainProgressImage) {
+        Tweens::Height(*mainProgressImage, std::max(0.f, to - BadgeDepth(1)), climb);
+    }
+    for (const Handle<Node>& marker : {lockLine, lockLight}) {
+        if (marker) {
+            Tweens::MoveAnchoredY(*marker, -to, climb);
+        }
+    }
+    if (top) {
+        if (auto* group = lockLine ? lockLine->GetComponent<CanvasGroup>() : nullptr) {
+            Tweens::Alpha(*group, 0, kTopClimbSeconds);
+        }
+        if (auto* glow = lockLight ? lockLight->GetComponent<SpriteImage>() : nullptr) {
+            Tweens::Alpha(*glow, 0, kTopClimbSeconds);
+        }
+    }
+    if (top) {
         SetProgress(need, need);
-        Show(lockLine, false);
     } else {
         SetProgress(0, pass->GetLevelNeedExp(reached + 1));
         const int target = pass->CurExp();
@@ -386,6 +471,10 @@ Routine PassMainDialogUI::LevelUp() {
     }
     Play(SoundConfigEnum::au_pass_linemove);
     co_await Seconds(0.5f);
+    if (top) {
+        Show(lockLine, false);
+        Show(lockLight, false);
+    }
     if (Node* row = RowOf(reached)) {
         if (auto* small = row->GetComponent<PassSmallRewardItem>()) {
             PlayState(small->animator, "Locked_Unlocked");
@@ -419,7 +508,7 @@ void PassMainDialogUI::OnUpdate() {
     lastScroll = at;
     float y = 0;
     for (Node* row : rows) {
-        y += row->SizeDelta().y + 12;
+        y += row->SizeDelta().y + rowGap;
         if (y > at + 300 && row->GetComponent<PassBigRewardItem>()) {
             const int level = row->GetComponent<PassBigRewardItem>()->Config().Level;
             if (level != tireLevel) {

@@ -117,15 +117,28 @@ public:
     Handle<SpriteImage> nextFishImg;
     Handle<Label> nextFishTxt;
     Handle<Node> listViewContent;
+    /// The ladder along the list: its rail, the rail's gold up to the levels reached, and the lock with its light in
+    /// the gap under the last level reached.
+    Handle<Node> mainProgressBg;
+    Handle<Node> mainProgressImage;
     Handle<Node> lockLine;
+    Handle<Node> lockLight;
     Handle<Node> touchMask;
     Handle<ScrollView> scrollRect;
     Handle<Animator> schedule;
     VELMORA_FIELDS(leftTxt, progressTxt, progressImg, levelTxt, nextLevelTxt, nextFishImg, nextFishTxt, listViewContent,
-                   lockLine, touchMask, scrollRect, schedule)
+                   mainProgressBg, mainProgressImage, lockLine, lockLight, touchMask, scrollRect, schedule)
+
+    /// From the top of the list: the middle of a level's badge, and the gap under a level (the top for level 0).
+    float BadgeDepth(int level) const;
+    float GapDepth(int level) const;
+    /// How far down the ladder's gold reaches for the levels reached: the gap under the last one, or the last badge
+    /// at the top level.
+    float ReachedDepth(int level) const;
 
 private:
     void Build();
+    void PlaceLadder(int level);
     void UpdateTier();
     void SetProgress(int have, int need);
     Routine LevelUp();
@@ -139,6 +152,11 @@ private:
     int shownLevel = 0;
     int tireLevel = 0;
     float lastScroll = -1;
+    /// The list's top padding and the gap between its rows, as its layout places them.
+    float listTop = 0;
+    float rowGap = 0;
+    /// The lock's light as the template draws it (read at the first opening), which the top level's fade takes down.
+    float lockLightAlpha = -1;
     std::vector<Node*> rows;
     VELMORA_ACTIONS(OnCloseClicked2, OnFaqClicked, OnJumpClicked)
 };

@@ -1,11 +1,18 @@
 #include "events/views/StarRankUI.h"
 
+#include <imgui/imgui.h>
+
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
+
+#include <fmt/format.h>
 
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/ItemHelper.h"
+#include "engine/anim/Tween.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Clock.h"
 #include "engine/host/Input.h"
@@ -13,8 +20,10 @@
 #include "engine/scene/Time.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImGuiLayer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SpriteImage.h"
+#include "framework/BuildSettings.h"
 #include "home/views/SimpleCountDown.h"
 #include "ui/window/UIUtil.h"
 
@@ -48,6 +57,11 @@ float EaseOut(float t) {
     return 1 - u * u * u;
 }
 
+// The debug overlay's labels, with positional places.
+constexpr const char* kDebugButton = "显示debug信息";
+constexpr const char* kDebugCount = "当前活跃AI信息：{0}个";
+constexpr const char* kDebugRow = "name:{0},rank:{1},目标活跃时长：{2}，已经活跃时长{3}";
+
 template <class Record>
 Record Take(const std::any& data) {
     if (const auto* plain = std::any_cast<Record>(&data)) {
@@ -63,17 +77,18 @@ Record Take(const std::any& data) {
 
 // ---- A row ----
 
-void RankListItemCellView::SetData(const UserRankData& row, Action<int> click) {
+void RankListItemCellView::SetData(const UserRankData& row, Action<int> click, const UserRankData* stand) {
     data = row;
     onClick = std::move(click);
+    const UserRankData& shown = stand ? *stand : data;
     if (rankText) {
         rankText->SetText(data.rank > 0 ? std::to_string(data.rank) : std::string());
     }
     if (nameText) {
-        nameText->SetText(data.userName);
+        nameText->SetText(shown.userName);
     }
     if (starText) {
-        starText->SetText(std::to_string(data.score));
+        starText->SetText(std::to_string(shown.score));
     }
     if (rewardText) {
         rewardText->SetText(std::to_string(data.rewardNum));
@@ -89,12 +104,12 @@ void RankListItemCellView::SetData(const UserRankData& row, Action<int> click) {
     for (const Handle<Node>& back : {rewardBack1, rewardBack2, rewardBack3, rewardBack4}) {
         Show(back, i++ == style);
     }
-    Show(myBack, !data.isAI);
-    Show(otherBack, data.isAI);
+    Show(myBack, !shown.isAI);
+    Show(otherBack, shown.isAI);
     if (avatar) {
-        const ItemConfig item = ItemConfigMgr::GetItemConfig(data.headID);
-        avatar->GetNode().SetActive(item.ID == data.headID && !item.IconName.empty());
-        if (item.ID == data.headID && !item.IconName.empty()) {
+        const ItemConfig item = ItemConfigMgr::GetItemConfig(shown.headID);
+        avatar->GetNode().SetActive(item.ID == shown.headID && !item.IconName.empty());
+        if (item.ID == shown.headID && !item.IconName.empty()) {
             UIUtil::SetSpriteByKey(avatar.Get(), item.IconName);
         }
     }
@@ -121,6 +136,12 @@ void RankListUI::InitExternalData(const std::any& data) {
     if (record.onShow) {
         record.onShow();
     }
+    if (BuildSettings::IsDebug()) {
+        activeList.clear();
+        std::ranges::copy_if(dataList, std::back_inserter(activeList), &UserRankData::isActive);
+        std::ranges::stable_sort(activeList, std::greater{}, &UserRankData::expectiveActiveTime);
+        MakeDebugOverlay();
+    }
     // The round keeps local wall-clock times; the countdown counts in UTC.
     isOver = record.endTimePoint <= Clock::LocalNow();
     if (countDown) {
@@ -144,6 +165,44 @@ void RankListUI::InitExternalData(const std::any& data) {
             }
         }
     }
+}
+
+void RankListUI::MakeDebugOverlay() {
+    if (GetNode().Find("DebugOverlay")) {
+        return;
+    }
+    Node* overlay = Node::Create("DebugOverlay", &GetNode());
+    overlay->SetAnchors(Vec2(0), Vec2(1));
+    overlay->SetSizeDelta(Vec2(0));
+    auto* layer = overlay->AddComponent<ImGuiLayer>();
+    layer->fontSize = 20;
+    layer->AddGlyphs(std::string(kDebugButton) + kDebugCount + kDebugRow);
+    layer->build = [this] { BuildDebugOverlay(); };
+}
+
+void RankListUI::BuildDebugOverlay() {
+    // Under the panel's bottom edge, growing upwards when opened.
+    ImGui::SetNextWindowPos({0, ImGui::GetIO().DisplaySize.y - 8}, ImGuiCond_Always, {0, 1});
+    ImGui::SetNextWindowBgAlpha(0);
+    ImGui::Begin("##rankListDebug", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize);
+    ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(1, 1, 1, 1));
+    if (ImGui::Button(kDebugButton)) {
+        showDebugInfo = !showDebugInfo;
+    }
+    ImGui::PopStyleColor();
+    if (showDebugInfo) {
+        ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0.5f, 0.5f, 0.5f, 0.9f));
+        ImGui::BeginChild("##active", ImVec2(750, 400), false);
+        ImGui::TextUnformatted(fmt::format(fmt::runtime(kDebugCount), activeList.size()).c_str());
+        for (const UserRankData& row : activeList) {
+            ImGui::TextUnformatted(fmt::format(fmt::runtime(kDebugRow), row.userName, row.rank, row.expectiveActiveTime,
+                                               row.realActiveTime)
+                                       .c_str());
+        }
+        ImGui::EndChild();
+        ImGui::PopStyleColor();
+    }
+    ImGui::End();
 }
 
 void RankListUI::RefreshTop() {
@@ -182,7 +241,7 @@ float RankListUI::MaxScroll() const {
 }
 
 float RankListUI::ScrollFor(int index, float fraction) const {
-    const float rowCentre = 6 + index * (kCellHeight + 8) + (kCellHeight - 8) / 2;
+    const float rowCentre = RowTop(index) + RowHeight() / 2;
     return std::clamp(rowCentre - fraction * ViewHeight(), 0.f, MaxScroll());
 }
 
@@ -215,32 +274,60 @@ void RankListUI::RefreshMyRankInfo() {
         return;
     }
     const float scrolled = scroll->ContentPosition().y;
-    const float top = 6 + (myRankData->rank - 1) * (kCellHeight + 8);
-    const bool above = top + kCellHeight - 8 <= scrolled;
+    const float top = RowTop(myRankData->rank - 1);
+    const bool above = top + RowHeight() <= scrolled;
     const bool below = top >= scrolled + ViewHeight();
     myRankUp->GetNode().SetActive(above);
     myRankDown->GetNode().SetActive(below);
 }
 
-Routine RankListUI::RankChangeAnimation(int oldRank) {
-    const Input::Lock lock;
-    doingAnim = true;
-    co_await NextFrame();
-    for (const Handle<RankListItemCellView>& row : rows.Rows()) {
-        if (row) {
-            row->SetOffset(0);
+std::optional<UserRankData> RankListUI::GetFakeRankData(int realRank) const {
+    if (!myRankData || !record.getMyOldRankDataForRankList) {
+        return std::nullopt;
+    }
+    const int old = record.getMyOldRankDataForRankList().first;
+    const int mine = myRankData->rank;
+    if (old == -1 || old < realRank || mine >= old || realRank < mine) {
+        return std::nullopt;
+    }
+    if (realRank == old) {
+        return *myRankData;
+    }
+    if (realRank < static_cast<int>(dataList.size())) {
+        return dataList[realRank];
+    }
+    return dataList.empty() ? std::nullopt : std::optional(dataList.back());
+}
+
+RankListItemCellView* RankListUI::RowAt(int index) const {
+    const std::vector<Handle<RankListItemCellView>>& made = rows.Rows();
+    return index >= 0 && index < static_cast<int>(made.size()) && index < static_cast<int>(dataList.size())
+               ? made[index].Get()
+               : nullptr;
+}
+
+void RankListUI::RefreshRows() {
+    for (std::size_t i = 0; i < dataList.size(); ++i) {
+        if (RankListItemCellView* row = RowAt(static_cast<int>(i))) {
+            const std::optional<UserRankData> stand = GetFakeRankData(dataList[i].rank);
+            row->SetData(dataList[i], {this, &RankListUI::OnClickRow}, stand ? &*stand : nullptr);
         }
     }
-    // The list opens where the player stood before, then moves to the new place.
-    const float from = ScrollFor(oldRank - 1, 0.8f);
-    const float to = ScrollFor(myRankData->rank - 1, 0.2f);
-    if (scroll) {
-        scroll->SetContentPosition(Vec2(0, from));
-    }
-    co_await Seconds(0.5f);
-    const float slide = 0.5f;
-    for (float t = 0; t < slide; t += Time::Delta()) {
-        const float k = std::clamp(t / slide, 0.f, 1.f);
+}
+
+float RankListUI::RowTop(int index) const {
+    return kListTop + index * kCellHeight;
+}
+
+bool RankListUI::OnScreen(int index) const {
+    const float scrolled = scroll ? scroll->ContentPosition().y : 0;
+    return RowTop(index) >= scrolled - 1 && RowTop(index) + RowHeight() <= scrolled + ViewHeight() + 1;
+}
+
+Routine RankListUI::ScrollList(float to, float seconds) {
+    const float from = scroll ? scroll->ContentPosition().y : 0;
+    for (float t = 0; t < seconds; t += Time::Delta()) {
+        const float k = std::clamp(t / seconds, 0.f, 1.f);
         const float eased = k < 0.5f ? 4 * k * k * k : 1 - std::pow(-2 * k + 2, 3.f) / 2;
         if (scroll) {
             scroll->SetContentPosition(Vec2(0, from + (to - from) * eased));
@@ -250,28 +337,90 @@ Routine RankListUI::RankChangeAnimation(int oldRank) {
     if (scroll) {
         scroll->SetContentPosition(Vec2(0, to));
     }
-    const std::size_t mine = static_cast<std::size_t>(myRankData->rank - 1);
-    Node* risen = mine < rows.Rows().size() && rows.Rows()[mine] ? rows.Rows()[mine]->container.Get() : nullptr;
-    SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_StarRank_up);
-    for (float t = 0; risen && t < 0.3f; t += Time::Delta()) {
-        risen->SetScale(1 + 0.1f * EaseOut(t / 0.3f));
-        co_await NextFrame();
-    }
-    SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_StarRank_down);
-    for (float t = 0; risen && t < 0.1f; t += Time::Delta()) {
-        risen->SetScale(1.1f - 0.1f * std::clamp(t / 0.1f, 0.f, 1.f));
-        co_await NextFrame();
-    }
-    if (risen) {
-        risen->SetScale(1);
-    }
-    FinishAnimation();
 }
 
-void RankListUI::FinishAnimation() {
+Routine RankListUI::RankChangeAnimation(int oldRank) {
+    const Input::Lock lock;
+    doingAnim = true;
+    for (const Handle<RankListItemCellView>& pinned : {myRankUp, myRankDown}) {
+        if (pinned) {
+            pinned->GetNode().SetActive(false);
+        }
+    }
+    co_await NextFrame();
+    // The list opens on the order from before, at the player's old place.
+    RefreshRows();
+    for (const Handle<RankListItemCellView>& row : rows.Rows()) {
+        if (row) {
+            row->SetOffset(0);
+        }
+    }
+    if (scroll) {
+        scroll->SetContentPosition(Vec2(0, ScrollFor(oldRank - 1, 0.8f)));
+    }
+    co_await Seconds(0.5f);
+
+    // The player's row lifts off the list at its old place, then travels to the new one.
+    const int mine = myRankData->rank - 1;
+    Handle<Node> lifted;
+    if (RankListItemCellView* from = RowAt(oldRank - 1)) {
+        if (Node* copy = Templates::Clone(from->GetNode(), &GetNode())) {
+            copy->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+            copy->SetPivot(Vec2(0.5f));
+            copy->SetSizeDelta(from->GetNode().Size());
+            copy->SetWorldPosition(from->GetNode().WorldRect().Center());
+            if (auto* view = copy->GetComponent<RankListItemCellView>()) {
+                view->SetOffset(0);
+            }
+            lifted = copy;
+            co_await Tweens::Scale(*copy, 1.1f, kRaiseSeconds);
+        }
+    }
+    const bool seen = OnScreen(mine);
+    if (!seen || RowTop(mine) <= (scroll ? scroll->ContentPosition().y : 0)) {
+        co_await ScrollList(ScrollFor(mine, 0.2f), seen ? 0.25f : 0.5f);
+        co_await NextFrame();
+    }
+    RankListItemCellView* target = RowAt(mine);
+    if (lifted && target && OnScreen(mine)) {
+        SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_StarRank_up);
+        co_await Tweens::MoveWorld(*lifted, target->GetNode().WorldRect().Center(), kMoveSeconds);
+        SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_StarRank_down);
+        co_await Tweens::Scale(*lifted, 1.f, kSettleSeconds);
+    }
+
+    // The new order takes over: the rows the player passed slide down one place under the copy, then every row shows
+    // its own data again.
+    if (record.onChangeAnimComplete) {
+        record.onChangeAnimComplete();
+    }
+    if (auto* view = lifted ? lifted->GetComponent<RankListItemCellView>() : nullptr) {
+        view->SetData(*myRankData, {});
+    }
+    const float step = kCellHeight;
+    for (int i = mine; i < oldRank - 1; ++i) {
+        if (RankListItemCellView* row = RowAt(i); row && row->container) {
+            Tweens::MoveAnchoredY(*row->container, -step, kMoveSeconds);
+        }
+    }
+    co_await Seconds(kMoveSeconds);
+    for (int i = mine; i < oldRank - 1; ++i) {
+        if (RankListItemCellView* row = RowAt(i); row && row->container) {
+            Tweens::Kill(*row->container);
+            row->SetOffset(0);
+        }
+    }
+    RefreshRows();
+    if (lifted) {
+        lifted->Destroy();
+    }
+    FinishAnimation(false);
+}
+
+void RankListUI::FinishAnimation(bool storeRank) {
     doingAnim = false;
     UnLockAllButton();
-    if (record.onChangeAnimComplete) {
+    if (storeRank && record.onChangeAnimComplete) {
         record.onChangeAnimComplete();
     }
     RefreshMyRankInfo();
@@ -299,7 +448,7 @@ Routine RankListUI::EntryAnimation() {
             row->SetOffset(0);
         }
     }
-    FinishAnimation();
+    FinishAnimation(true);
 }
 
 void RankListUI::HandleEvent(EventData& /*e*/) {

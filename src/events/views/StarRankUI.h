@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,9 @@ class SpriteImage;
 /// place pays. The player's row has a background of its own and a tap on it opens the profile editor.
 class RankListItemCellView : public Component {
 public:
-    void SetData(const UserRankData& row, Action<int> click);
+    /// The row's own place and reward; its name, stars, avatar and background from `shown` when given (a stand-in
+    /// while the player's row moves up), else from the row.
+    void SetData(const UserRankData& row, Action<int> click, const UserRankData* shown = nullptr);
     /// The row's content slides in from `offset` (0 at rest).
     void SetOffset(float offset);
 
@@ -58,10 +61,18 @@ private:
 /// reward.
 class RankListUI : public UIWindowBase {
 public:
+    /// A row's place in the list: the row and the gap under it.
     static constexpr float kCellHeight = 136;
     static constexpr float kLoadAnimDuration = 0.2f;
     static constexpr float kLoadAnimInterval = 0.05f;
     static constexpr float kItemOffset = 720;
+    /// The list's top padding and the gap between rows, as its layout places them.
+    static constexpr float kListTop = 6;
+    static constexpr float kRowGap = 8;
+    /// The player's row rising: lifted, carried to its new place, set down.
+    static constexpr float kRaiseSeconds = 0.3f;
+    static constexpr float kMoveSeconds = 0.3f;
+    static constexpr float kSettleSeconds = 0.1f;
 
     void InitExternalData(const std::any& data) override;
     void BeforeOpen() override { LockAllButton(); }
@@ -85,6 +96,14 @@ public:
     VELMORA_FIELDS(closeButton, helpButton, rowTemplate, rowContainer, countDown, onIcon, overIcon, rankText, hintText,
                    scroll)
 
+    /// While the player's row moves up, the places it passes show the order from before: its old place shows the
+    /// player, and each place from its new one up to the old shows the row now one place lower. None otherwise.
+    std::optional<UserRankData> GetFakeRankData(int realRank) const;
+    /// The row of a 0-based index, null beyond the list.
+    RankListItemCellView* RowAt(int index) const;
+    const std::vector<UserRankData>& Shown() const { return dataList; }
+    const std::vector<UserRankData>& ActiveOpponents() const { return activeList; }
+
 private:
     void RefreshTop();
     void OnComplete();
@@ -93,7 +112,15 @@ private:
     /// the player's row rises there.
     Routine RankChangeAnimation(int oldRank);
     /// The end of either animation: the input back, the shown place stored, the pinned rows set.
-    void FinishAnimation();
+    void FinishAnimation(bool storeRank);
+    /// Every row with its data, through the stand-ins while they apply.
+    void RefreshRows();
+    /// Whether a row lies wholly inside the list's view.
+    bool OnScreen(int index) const;
+    float RowTop(int index) const;
+    static constexpr float RowHeight() { return kCellHeight - kRowGap; }
+    /// The in-out cubic scroll of the list to `to` over `seconds`.
+    Routine ScrollList(float to, float seconds);
     /// The player's row pinned to the top or bottom edge while it is scrolled out of sight.
     void RefreshMyRankInfo();
     void MakePinnedRows();
@@ -105,8 +132,15 @@ private:
     void OnClickHelp();
     void OnClickRow(int rank);
 
+    /// In debug builds: a button under the list's top that opens the panel of the round's active opponents.
+    void MakeDebugOverlay();
+    void BuildDebugOverlay();
+
     RankListUIData record;
     std::vector<UserRankData> dataList;
+    /// The active opponents at opening, the longest planned first, and whether their panel shows.
+    std::vector<UserRankData> activeList;
+    bool showDebugInfo = false;
     const UserRankData* myRankData = nullptr;
     bool isOver = false;
     bool doingAnim = false;

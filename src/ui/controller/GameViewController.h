@@ -435,6 +435,9 @@ public:
     void ClaimRankListReward();
     /// The rank list (47), after settling or starting the round.
     void ShowRankListCommon();
+    /// The rank list by itself, once a round: with a connection, while the round runs and the player has stars and
+    /// the list has not shown in it yet. Answers whether it opened.
+    bool TryActivelyShowRankList();
     void ShowRankListStartUI();
     void ShowRankListHTP();
     // The piggy bank.

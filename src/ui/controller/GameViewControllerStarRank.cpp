@@ -62,7 +62,7 @@ void GameViewController::ShowRankListCommon() {
     rank->CheckRankListActivity();
     RankListUIData record;
     record.GetRankListUIData = {this, [rank] { return rank->GetUserRankData(); }};
-    record.onShow = {this, [] {}};
+    record.onShow = {this, [rank] { rank->OnThisRoundFirstPopedRankList(); }};
     record.onOver = {this, &GameViewController::ShowRankListEndRewardUI};
     record.endTimePoint = rank->Record().activityEndTimePoint;
     record.starNum = rank->GetSelfStarNum();
@@ -74,6 +74,16 @@ void GameViewController::ShowRankListCommon() {
         this, [rank] { return std::pair(rank->Record().oldRankForRankList, rank->Record().oldStar); }};
     record.onChangeAnimComplete = {this, [rank] { rank->BackupRankInfo(); }};
     ShowView(GameViewConfigEnum::RankListUI, record);
+}
+
+bool GameViewController::TryActivelyShowRankList() {
+    StarRankCtrl* rank = gameCtrl ? gameCtrl->StarRank() : nullptr;
+    if (!rank || !AppServiceHelper::CheckInternetConnect() || rank->IsRanklistEverPopedThisRound() ||
+        rank->CurrentActivityEnd() || rank->GetSelfStarNum() <= 0) {
+        return false;
+    }
+    ShowRankListCommon();
+    return true;
 }
 
 void GameViewController::ShowRankListStartUI() {

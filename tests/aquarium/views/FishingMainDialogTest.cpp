@@ -325,6 +325,31 @@ TEST_F(FishingMainDialogTest, ALaterVisitPointsAtTheAnglerButtonAndThenAtThePick
     EXPECT_EQ(guide.CurrentEventType(), GuideEventType::None);
 }
 
+// The aquarium's light under the water rides under the boat's root, one copy however often the window opens; every
+// aquarium's fishing row names a template that exists.
+TEST_F(FishingMainDialogTest, TheAquariumsLightUnderTheWaterComesWithTheWindow) {
+    const FishingConfig* row = game->Fishing()->GetFishingConfig(game->Aquarium()->GetCurrentAquariumConfig()->ID);
+    ASSERT_NE(row, nullptr);
+    for (int opening = 0; opening < 2; ++opening) {
+        if (opening > 0) {
+            window->InitExternalData({});
+        }
+        RunFrames(3);
+        ASSERT_TRUE(window->BGDH);
+        const std::vector<Node*> shown = window->BGDH->Children();
+        ASSERT_EQ(shown.size(), 1u) << "opening " << opening;
+        EXPECT_EQ(shown[0]->Name(), row->UnderwaterEffect);
+        EXPECT_TRUE(shown[0]->IsActiveInHierarchy());
+    }
+    for (const FishingConfig& each : ConfigManager::GetFishingConfig()) {
+        Node* made = Assets::Instantiate("fishing/" + each.UnderwaterEffect, nullptr);
+        EXPECT_NE(made, nullptr) << each.ID << " " << each.UnderwaterEffect;
+        if (made) {
+            made->Destroy();
+        }
+    }
+}
+
 TEST_F(FishingMainDialogTest, EveryAnglerHasTheCastsAnimationsAndBothSkins) {
     for (const auto& [id, row] : game->Character()->AllConfigs()) {
         Node* made = Assets::Instantiate("fishing/" + row.SkeletonName, nullptr);

@@ -1,0 +1,162 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ImGuiLayer.h"
+#include "events/logic/StarRankCtrl.h"
+#include "events/views/StarRankUI.h"
+#include "framework/BuildSettings.h"
+#include "play/GameCtrl.h"
+#include "startup/MainSceneTest.h"
+#include "ui/controller/GameViewController.h"
+#include "ui/data/StarRankUIData.h"
+
+namespace Velmora {
+namespace {
+
+/// The rank list in the main scene, over a record of ten places made here or over the shipped tournament.
+class RankListWindowTest : public MainSceneTest {
+protected:
+    /// Ten places; the player ("Me") holds `mine`, the others are "AI 1" to "AI 9" in order.
+    static std::vector<UserRankData> Places(int mine) {
+        std::vector<UserRankData> rows;
+        for (int rank = 1, ai = 1; rank <= 10; ++rank) {
+            UserRankData row;
+            row.rank = rank;
+            row.isAI = rank != mine;
+            row.userName = row.isAI ? "AI " + std::to_string(ai++) : "Me";
+            row.score = 100 - rank;
+            row.rewardNum = 1000 / rank;
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    RankListUIData Record(std::vector<UserRankData> rows) {
+        RankListUIData record;
+        record.GetRankListUIData = [rows] { return rows; };
+        record.endTimePoint = Clock::LocalNow().AddSeconds(3600);
+        record.getMyOldRankDataForRankList = [this] { return std::pair(oldRank, 0); };
+        record.onChangeAnimComplete = [this] {
+            oldRank = 2;
+            ++stored;
+        };
+        return record;
+    }
+
+    static RankListUI* List() { return dynamic_cast<RankListUI*>(Window(Id::RankListUI)); }
+
+    static std::string NameAt(int index) {
+        RankListItemCellView* row = List()->RowAt(index);
+        return row && row->nameText ? row->nameText->text : std::string("?");
+    }
+    static std::string PlaceAt(int index) {
+        RankListItemCellView* row = List()->RowAt(index);
+        return row && row->rankText ? row->rankText->text : std::string("?");
+    }
+
+    int oldRank = 0;
+    int stored = 0;
+};
+
+// Risen from 6th to 2nd: while the row travels, places 2 to 5 show the order from before and 6th shows the player,
+// each with its own place and reward; once it has landed every place shows its own row and the rank is stored once.
+TEST_F(RankListWindowTest, APlayerWhoMovedUpPassesTheOldOrderOnTheWay) {
+    StartToMainScene();
+    oldRank = 6;
+    const std::vector<UserRankData> rows = Places(2);
+    GameViewController::Instance().ShowView(Id::RankListUI, Record(rows));
+    ASSERT_TRUE(RunUntil([] { return List() && List()->RowAt(9); }, 5));
+    RunSeconds(0.8f);
+    EXPECT_EQ(NameAt(0), "AI 1");
+    for (int index = 1; index <= 4; ++index) {
+        EXPECT_EQ(NameAt(index), rows[index + 1].userName) << "place " << index + 1;
+        EXPECT_EQ(PlaceAt(index), std::to_string(index + 1));
+    }
+    EXPECT_EQ(NameAt(5), "Me");
+    EXPECT_EQ(PlaceAt(5), "6");
+    EXPECT_EQ(NameAt(6), rows[6].userName);
+    EXPECT_EQ(stored, 0);
+
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::RankListUI); }, 5));
+    RunSeconds(0.2f);
+    EXPECT_EQ(stored, 1);
+    for (int index = 0; index < 10; ++index) {
+        EXPECT_EQ(NameAt(index), rows[index].userName) << "place " << index + 1;
+    }
+    EXPECT_EQ(List()->GetNode().Find("Row"), nullptr) << "the travelling copy is gone";
+}
+
+// The stand-ins apply only to a player who moved up, and only between the new place and the old.
+TEST_F(RankListWindowTest, StandInsCoverOnlyThePlacesThePlayerPassed) {
+    StartToMainScene();
+    const std::vector<UserRankData> rows = Places(2);
+    GameViewController::Instance().ShowView(Id::RankListUI, Record(rows));
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::RankListUI); }, 5));
+    RankListUI& list = *List();
+    struct Case {
+        int old;
+        int place;
+        std::string shows;
+    };
+    for (const Case& c : std::vector<Case>{{6, 1, ""},
+                                           {6, 2, "AI 2"},
+                                           {6, 5, "AI 5"},
+                                           {6, 6, "Me"},
+                                           {6, 7, ""},
+                                           {-1, 3, ""},
+                                           {2, 2, ""},
+                                           {1, 2, ""},
+                                           {11, 10, "AI 9"}}) {
+        oldRank = c.old;
+        const std::optional<UserRankData> stand = list.GetFakeRankData(c.place);
+        EXPECT_EQ(stand ? stand->userName : std::string(), c.shows) << "old " << c.old << ", place " << c.place;
+    }
+}
+
+// The automatic opening comes once a round, while it runs and the player has stars.
+TEST_F(RankListWindowTest, TheListOpensByItselfOnceARoundWhenThePlayerHasStars) {
+    StartToMainScene();
+    StarRankCtrl* rank = GameCtrl::Instance()->StarRank();
+    ASSERT_NE(rank, nullptr);
+    rank->ActivityStart();
+    GameViewController& view = GameViewController::Instance();
+    EXPECT_FALSE(view.TryActivelyShowRankList()) << "no stars yet";
+    rank->SetStarNumBD(4);
+    ASSERT_TRUE(view.TryActivelyShowRankList());
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::RankListUI); }, 5));
+    EXPECT_TRUE(rank->IsRanklistEverPopedThisRound());
+    List()->CloseView();
+    ASSERT_TRUE(RunUntil([] { return Gone(Id::RankListUI); }, 5));
+    EXPECT_FALSE(view.TryActivelyShowRankList()) << "once a round";
+}
+
+// In debug builds the list carries the panel of the active opponents, the longest planned first.
+TEST_F(RankListWindowTest, ADebugBuildListsTheActiveOpponentsLongestPlannedFirst) {
+    StartToMainScene();
+    BuildSettings settings = BuildSettings::Instance();
+    settings.isDebug = true;
+    BuildSettings::SetInstance(settings);
+    std::vector<UserRankData> rows = Places(2);
+    for (const auto& [index, planned] : std::vector<std::pair<int, int>>{{0, 300}, {3, 900}, {5, 600}}) {
+        rows[index].isActive = true;
+        rows[index].expectiveActiveTime = planned;
+    }
+    GameViewController::Instance().ShowView(Id::RankListUI, Record(rows));
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::RankListUI); }, 5));
+    std::vector<std::string> names;
+    for (const UserRankData& row : List()->ActiveOpponents()) {
+        names.push_back(row.userName);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{rows[3].userName, rows[5].userName, rows[0].userName}));
+    Node* overlay = List()->GetNode().Find("DebugOverlay");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_NE(overlay->GetComponent<ImGuiLayer>(), nullptr);
+    settings.isDebug = false;
+    BuildSettings::SetInstance(settings);
+}
+
+} // namespace
+} // namespace Velmora
