@@ -14,10 +14,14 @@ namespace Velmora {
 
 namespace {
 
-Driver::Answer State(DebugPanel* panel) {
+/// The back door as a tester sees it: the hidden taps counted, the code pad and what it asks, the options panel.
+Driver::Answer State() {
     const BackDoorCtrl* door = GameCtrl::Instance()->BackDoor();
+    const DebugPanel* panel = DebugPanel::Current();
+    const bool asking = panel != nullptr && panel->IsAskingCode();
     return Driver::Answer{{"taps", door->HiddenTapCount()},
-                          {"askingCode", panel != nullptr && panel->IsAskingCode()},
+                          {"askingCode", asking},
+                          {"prompt", asking ? std::string(DebugPanel::kCodePrompt) : std::string()},
                           {"panel", door->IsDebugPanelInited()}};
 }
 
@@ -29,14 +33,11 @@ void AddDebugCommands(Driver& driver) {
             throw std::runtime_error("the game has not started");
         }
         const int times = arguments.empty() ? 1 : std::stoi(std::string(arguments));
-        DebugPanel* panel = nullptr;
         for (int i = 0; i < times; ++i) {
-            if (DebugPanel* asked = DebugPanel::OnHiddenButtonTap(GameCtrl::Instance())) {
-                panel = asked;
-            }
+            DebugPanel::OnHiddenButtonTap(GameCtrl::Instance());
             driver.Frame();
         }
-        return State(panel);
+        return State();
     });
     // An entry of the debug panel, as a tester would press or set it there: `option NAME` presses a button,
     // `option NAME VALUE` sets a number or a switch.
@@ -89,7 +90,7 @@ void AddDebugCommands(Driver& driver) {
         DebugPanel* panel = DebugPanel::Show(GameCtrl::Instance());
         panel->SubmitCode(std::string(arguments));
         driver.Frame();
-        return State(panel);
+        return State();
     });
 }
 

@@ -25,7 +25,6 @@
 #include "events/views/DailyWheelUI.h"
 #include "home/logic/UserSystemSettingsCtrl.h"
 #include "play/GameCtrl.h"
-#include "tools/views/update/UpdateNoticeUIData.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/AquariumUIData.h"
 #include "ui/data/BallRewardDialogUIData.h"
@@ -33,6 +32,7 @@
 #include "ui/data/BetUIData.h"
 #include "ui/data/ChapterUIData.h"
 #include "ui/data/CommonSystemFlowUIData.h"
+#include "ui/data/EconomyUIData.h"
 #include "ui/data/FreeCoinsUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/MiniGamePigUIData.h"
@@ -66,21 +66,6 @@ std::string Text(std::string_view key) {
 
 std::any PreviewSample(GameViewConfigEnum viewID) {
     switch (viewID) {
-    case GameViewConfigEnum::MessageUI: {
-        MessageDialogUIData record;
-        record.TitleInfo = Text("Message_QuitGame_Title");
-        record.ContentInfo = Text("Message_QuitGame_Content");
-        record.ButtonInfo = {{Text("Message_Cancel_Button"), nullptr}, {Text("Message_QuitGame_Quit_Button"), nullptr}};
-        return record;
-    }
-    case GameViewConfigEnum::UpdateNoticeUI: {
-        UpdateNoticeUIData record;
-        record.TitleInfo = Text("UpdateNotice_Title");
-        record.ContentInfo = Text("UpdateNotice_Content");
-        record.ButtonInfo = {{Text("UpdateNotice_Later_Button"), nullptr},
-                             {Text("UpdateNotice_Update_Button"), nullptr}};
-        return record;
-    }
     case GameViewConfigEnum::RateUsUI: {
         MessageDialogUIData record;
         record.TitleInfo = Text("Message_RateUs_Title");
@@ -99,11 +84,8 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         record.OverTimeAction = [] { GameViewController::Instance().ShowRVFail(); };
         return record;
     }
-    case GameViewConfigEnum::WaitDialogUI: {
-        WaitDialogUIData record;
-        record.Content = Text("RV_loading");
-        return record;
-    }
+    // Without a record the wait dialog closes at once; its preview component then gives it the sample text.
+    case GameViewConfigEnum::WaitDialogUI: return WaitDialogUIData{};
     case GameViewConfigEnum::CommonSystemFlowUI: return CommonSystemFlowUIData{};
     // The fishing window opens without a record: it fishes the current aquarium.
     case GameViewConfigEnum::BallRewardDialog: {
@@ -115,11 +97,6 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
     }
     // An epic fish of the first aquarium.
     case GameViewConfigEnum::AlbumDetailDialog: return 40104;
-    case GameViewConfigEnum::TermsNotice: {
-        TermsNoticeUIData record;
-        record.PrivateUrl = "https://privacy.example/velmora";
-        return record;
-    }
     case GameViewConfigEnum::ClaimUI: {
         // A finished puzzle's rewards: coins, diamonds, a card back and a deck; the button closes the window.
         ClaimUIData record = GameViewController::Instance().MakeClaimUIData(
@@ -519,6 +496,20 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         }
         return record;
     }
+    // Ball machine: the window reads the machine of the current aquarium; the sample tops the coins up for six spins.
+    case GameViewConfigEnum::BallMainDialog: {
+        GameCtrl* game = GameCtrl::Instance();
+        const AquariumsConfig* aquarium =
+            game && game->Aquarium() ? game->Aquarium()->GetCurrentAquariumConfig() : nullptr;
+        if (aquarium && game->PlayerProperty()) {
+            const int want = aquarium->UnlockCoin * 6 - game->PlayerProperty()->GetItemCount(20001, true);
+            if (want > 0) {
+                game->PlayerProperty()->AddItem(20001, want, ItemGotSourceType::coin, false);
+            }
+        }
+        return {};
+    }
+    case GameViewConfigEnum::BallFaqUI: return {};
     default: return {};
     }
 }
@@ -530,7 +521,12 @@ const std::vector<std::shared_ptr<TvUIBaseData>>& IdlessWindows() {
         prompt->TemplateName = "VersionUpgradeUI";
         prompt->ViewType = ViewType::SecondPopupView;
         prompt->WithBlackMask = true;
-        return std::vector<std::shared_ptr<TvUIBaseData>>{prompt};
+        // The make-up gift: a pop-up over the black mask, which the back key does not close.
+        auto gift = std::make_shared<TvUIBaseData>();
+        gift->TemplateName = "CompensationUI";
+        gift->ViewType = ViewType::SecondPopupView;
+        gift->WithBlackMask = true;
+        return std::vector<std::shared_ptr<TvUIBaseData>>{prompt, gift};
     }();
     return windows;
 }
@@ -544,7 +540,13 @@ std::shared_ptr<TvUIBaseData> IdlessWindow(const std::string& name) {
     return nullptr;
 }
 
-void PrepareIdlessSample(const TvUIBaseData& window) {
+std::any PrepareIdlessSample(const TvUIBaseData& window) {
+    if (window.TemplateName == "CompensationUI") {
+        CompensationUIData record;
+        record.strMessage = Text("Compensation_Message_Sample");
+        record.ItemDic = {{ItemConst::GoldID, 500}};
+        return record;
+    }
     if (window.TemplateName == "VersionUpgradeUI") {
         // The prompt reads the tip for itself: a first button that updates and a second that puts it off.
         UserSystemSettingsCtrl* settings =
@@ -558,6 +560,7 @@ void PrepareIdlessSample(const TvUIBaseData& window) {
                                    {"button2_app", "0"}});
         }
     }
+    return {};
 }
 
 } // namespace Velmora

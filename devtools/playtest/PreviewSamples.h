@@ -11,7 +11,8 @@ namespace Velmora {
 
 class TvUIBaseData;
 
-/// A record with sample data for a window, as `preview WINDOW` opens it; none for a window that takes none.
+/// A record with sample data for a window, as `preview WINDOW` opens it; none for a window that takes none or that
+/// its preview component fills (PreviewComponents.h).
 std::any PreviewSample(GameViewConfigEnum viewID);
 
 /// The windows that have no id, by their template names, each with the row it opens under. Nothing in play opens
@@ -19,6 +20,6 @@ std::any PreviewSample(GameViewConfigEnum viewID);
 const std::vector<std::shared_ptr<TvUIBaseData>>& IdlessWindows();
 /// The row of an id-less window by its template name; null for any other name.
 std::shared_ptr<TvUIBaseData> IdlessWindow(const std::string& name);
-void PrepareIdlessSample(const TvUIBaseData& window);
+std::any PrepareIdlessSample(const TvUIBaseData& window);
 
 } // namespace Velmora

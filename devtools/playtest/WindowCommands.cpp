@@ -1,5 +1,7 @@
 #include "WindowCommands.h"
 
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -7,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "Driver.h"
+#include "PreviewComponents.h"
 #include "PreviewSamples.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/host/Input.h"
@@ -58,10 +61,22 @@ const UIWindowBase* TopTakingInput() {
     return top;
 }
 
+/// The widget previews that are up, by name.
+std::map<std::string, Handle<Node>>& WidgetPreviews() {
+    static std::map<std::string, Handle<Node>> open;
+    return open;
+}
+
+bool IsWidgetPreview(const std::string& name) {
+    const std::vector<std::string> names = PreviewWidgets();
+    return std::ranges::find(names, name) != names.end();
+}
+
 } // namespace
 
 void AddWindowCommands(Driver& driver) {
-    // The windows that `preview` can open: every identifier with a row and a template, the guide's layer apart.
+    // The windows that `preview` can open: every identifier with a row and a template, the guide's layer apart; and
+    // the widgets that it shows on a panel of their own.
     driver.Add("previewable", [](std::string_view) {
         Driver::Answer names = Driver::Answer::array();
         for (const GameViewConfigEnum id : EnumValues<GameViewConfigEnum>()) {
@@ -74,13 +89,26 @@ void AddWindowCommands(Driver& driver) {
         for (const std::shared_ptr<TvUIBaseData>& window : IdlessWindows()) {
             names.push_back(window->TemplateName);
         }
-        return Driver::Answer{{"windows", names}};
+        return Driver::Answer{{"windows", names}, {"widgets", PreviewWidgets()}};
     });
-    // Closes a window by its name, as its opener would, and waits until it has gone.
+    // Closes a window by its name, as its opener would, and waits until it has gone; or takes a widget preview down.
     driver.Add("close", [&driver](std::string_view arguments) {
+        if (const std::string name(arguments); IsWidgetPreview(name)) {
+            const auto found = WidgetPreviews().find(name);
+            if (found == WidgetPreviews().end() || !found->second) {
+                throw std::runtime_error(fmt::format("{} is not shown", name));
+            }
+            found->second->Destroy();
+            WidgetPreviews().erase(found);
+            driver.Frame();
+            return Driver::Answer{{"waited", Driver::kFrame}};
+        }
         const NamedWindow named = WindowNamed(std::string(arguments));
         if (TvUIMgr* manager = TvUIMgr::Instance()) {
             if (!named.row) {
+                if (UIWindowBase* window = manager->GetViewActiveByID(named.id)) {
+                    RemovePreviewComponent(*window);
+                }
                 manager->Close(named.id);
             }
             for (UIWindowBase* window : named.row ? manager->WindowsBottomToTop() : std::vector<UIWindowBase*>()) {
@@ -145,8 +173,6 @@ void AddWindowCommands(Driver& driver) {
         std::istringstream in{std::string(arguments)};
         std::string name;
         in >> name;
-        const NamedWindow named = WindowNamed(name);
-        const GameViewConfigEnum id = named.id;
         // The window manager comes with the launch screen; a preview right at the start waits for it.
         double waited = 0;
         constexpr double kLimit = 10;
@@ -157,12 +183,34 @@ void AddWindowCommands(Driver& driver) {
         if (!TvUIMgr::Instance()) {
             throw std::runtime_error("the window manager is not there");
         }
+        if (IsWidgetPreview(name)) {
+            Handle<Node>& shown = WidgetPreviews()[name];
+            if (shown) {
+                shown->Destroy();
+            }
+            shown = OpenWidgetPreview(name, &TvUIMgr::Instance()->GetNode());
+            if (!shown) {
+                throw std::runtime_error(fmt::format("{} did not open; see the log", name));
+            }
+            driver.Frame();
+            return Driver::Answer{{"widget", name}, {"waited", Driver::kFrame}};
+        }
+        const NamedWindow named = WindowNamed(name);
+        const GameViewConfigEnum id = named.id;
         if (named.row) {
-            PrepareIdlessSample(*named.row);
-            TvUIMgr::Instance()->ShowView(named.row);
+            TvUIMgr::Instance()->ShowView(named.row, PrepareIdlessSample(*named.row));
         } else {
             TvUIMgr::Instance()->ShowView(id, PreviewSample(id));
         }
+        // A window with a preview component gets it, and its fill, as soon as it has arrived.
+        bool filled = named.row != nullptr;
+        const auto fill = [id, &filled] {
+            if (UIWindowBase* window = filled ? nullptr : TvUIMgr::Instance()->GetViewActiveByID(id)) {
+                FillWithPreviewComponent(*window);
+                filled = true;
+            }
+        };
+        fill();
         // Open to the end of its clip; a wait keeps its buttons locked, so input is not asked for.
         const auto open = [&named, id] {
             // The navigation bar's layer is never the top of the pop-ups; the bar counts as open once it settles.
@@ -177,6 +225,7 @@ void AddWindowCommands(Driver& driver) {
             }
             driver.Frame();
             waited += Driver::kFrame;
+            fill();
         }
         return Driver::Answer{{"window", name}, {"waited", waited}};
     });
@@ -191,6 +240,12 @@ void AddWindowCommands(Driver& driver) {
         }
         GameViewController::Instance().ShowGuide(*step);
         return Driver::Answer{{"step", stepId}};
+    });
+    // One tutorial topic as never seen, by its event's number, for a test about that topic.
+    driver.Add("guide-again", [](std::string_view arguments) {
+        const int event = std::stoi(std::string(arguments));
+        GuideCtrl::Instance().BDResetGuideByEventType(static_cast<GuideEventType>(event));
+        return Driver::Answer{{"event", event}};
     });
     // The whole tutorial as seen, for a test about something else: no guide step shows again.
     driver.Add("guides-done", [&driver](std::string_view) {

@@ -79,6 +79,14 @@ void FlashEffectController::PlayAlphaAnim(float value) {
     }
 }
 
+void FlashEffectController::WriteSpriteRect() {
+    if (const auto* image = dynamic_cast<SpriteImage*>(TargetRender.Get()); image && image->sprite) {
+        if (Material* sweep = Sweep()) {
+            sweep->SetVector("_SpriteText_Rect", ShinyEffect::SpriteRect(*image->sprite));
+        }
+    }
+}
+
 void FlashEffectController::PlayFlashEffectOnce(const SpriteRef& targetSprite) {
     if (autoPlay) {
         return;
@@ -111,11 +119,7 @@ void FlashEffectController::FadeInOut(bool isFadeIn, float duration) {
 
 void FlashEffectController::OnEnable() {
     AddShader();
-    if (const auto* image = dynamic_cast<SpriteImage*>(TargetRender.Get()); image && image->sprite) {
-        if (Material* sweep = Sweep()) {
-            sweep->SetVector("_SpriteText_Rect", ShinyEffect::SpriteRect(*image->sprite));
-        }
-    }
+    WriteSpriteRect();
     if (autoPlay) {
         tempLock = false;
     }
@@ -134,6 +138,8 @@ void FlashEffectController::OnUpdate() {
     if (sweep) {
         sweep->SetFloat("_FinialAlpha", FinialAlpha);
     }
+    // A themed picture may have arrived since the sweep began.
+    WriteSpriteRect();
     nowMakeTime += Time::Delta();
     if (wait) {
         if (nowMakeTime >= Interval) {

@@ -53,6 +53,9 @@ protected:
     void OnUpdate() override;
 
 private:
+    /// The image's sprite's part of its atlas, for the band to cross the sprite alone.
+    void WriteSpriteRect();
+
     std::shared_ptr<Material> own;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
 
 namespace Velmora::Effect {
 
@@ -37,6 +38,27 @@ void GiveTarget(Camera& camera) {
     if (!camera.target || camera.target->Size() != Vec2(size)) {
         camera.target = Texture::Blank(size.x, size.y, {.mipmaps = false});
     }
+}
+
+/// The node's rectangle as fractions of the outermost canvas above it, which is the whole of a camera's picture.
+Rect ShareOfScreen(const Node& node) {
+    Rect screen{{0, 0}, Screen::LayoutSize()};
+    for (const Node* above = &node; above; above = above->Parent()) {
+        if (above->GetComponent<Canvas>()) {
+            screen = above->WorldRect();
+        }
+    }
+    if (screen.IsEmpty()) {
+        return {};
+    }
+    const Rect rect = node.WorldRect();
+    return {(rect.min - screen.min) / screen.Size(), (rect.max - screen.min) / screen.Size()};
+}
+
+/// The part of a camera's picture under `share` (fractions of the screen, y up), as a quad's texture part, whose rows
+/// run from the top.
+Rect PictureUv(const Rect& share) {
+    return {{share.min.x, 1 - share.max.y}, {share.max.x, 1 - share.min.y}};
 }
 
 MaterialRef Pass(const MaterialRef& material, std::string_view property, Vec4 value) {
@@ -87,8 +109,9 @@ void CommandBufferBlur::Draw(DrawContext& context) {
         chain.Add(Pass(_Material, "offsets", blur.vertical));
         shown = chain.Record(context.list, image, {std::max(blur.size.x, 1), std::max(blur.size.y, 1)});
     }
-    context.list.AddQuad(context.transform, GetNode().LocalRect(), Rect{{0, 0}, {1, 1}}, color.WithAlpha(context.alpha),
-                         shown.get(), material.get());
+    // The panel shows the part of the picture that lies behind it, so it reads as glass.
+    context.list.AddQuad(context.transform, GetNode().LocalRect(), PictureUv(ShareOfScreen(GetNode())),
+                         color.WithAlpha(context.alpha), shown.get(), material.get());
 }
 
 void GaussianBlur::OnUpdate() {
@@ -125,7 +148,96 @@ void GaussianBlur::Draw(DrawContext& context) {
                          shown.get(), material.get());
 }
 
+Vec4 BlurBoundsOffsets::Bounds(const Rect& panel, const Rect& background) {
+    const Vec2 size = background.Size();
+    if (size.x <= 0 || size.y <= 0) {
+        return Vec4(0);
+    }
+    return {(panel.min.x - background.min.x) / size.x, panel.Size().x / size.x,
+            (panel.min.y - background.min.y) / size.y, panel.Size().y / size.y};
+}
+
+void BlurBoundsOffsets::SetImageSize() {
+    if (!_Material || !TargetBgImage || !TargetLittleRectTransform) {
+        return;
+    }
+    // Materials are shared and fixed once made: the bounded one is a copy.
+    _Material = Pass(_Material, "_Bounds", Bounds(TargetLittleRectTransform->WorldRect(), TargetBgImage->WorldRect()));
+}
+
+namespace {
+
+TestBlurRender*& LastTestBlurRender() {
+    static TestBlurRender* last = nullptr;
+    return last;
+}
+
+} // namespace
+
+TestBlurRender* TestBlurRender::Instance() {
+    return LastTestBlurRender();
+}
+
+void TestBlurRender::OnCreate() {
+    LastTestBlurRender() = this;
+}
+
+void TestBlurRender::OnDestroy() {
+    if (LastTestBlurRender() == this) {
+        LastTestBlurRender() = nullptr;
+    }
+}
+
+void TestBlurRender::OnUpdate() {
+    if (source) {
+        GiveTarget(*source);
+    }
+}
+
+void TestBlurRender::SetImageSize(const Node& little, const Node* /*big*/) {
+    const Rect share = ShareOfScreen(little);
+    if (share.IsEmpty()) {
+        return;
+    }
+    scaleInfo = share.Size();
+    offsetInfo = share.min;
+}
+
+std::shared_ptr<Texture> TestBlurRender::Blur(DrawList& list, const std::shared_ptr<Texture>& image) {
+    chain.Clear();
+    if (renderLock || !_Material || !image) {
+        return nullptr;
+    }
+    BlurShaders::Add();
+    const Vec2Int size{std::max(image->Width() >> downSample, 1), std::max(image->Height() >> downSample, 1)};
+    const int pairs = std::clamp(iteration, 0, PostChain::kMostPasses / 2);
+    for (int i = 0; i < pairs; ++i) {
+        chain.Add(Pass(_Material, "_offsets", {0, BlurRadius, 0, 0}));
+        chain.Add(Pass(_Material, "_offsets", {BlurRadius, 0, 0, 0}));
+    }
+    if (pairs == 0) {
+        chain.Add(Pass(_Material, "_offsets", Vec4(0)));
+    }
+    return chain.Record(list, image, size);
+}
+
+void TestBlurRender::Draw(DrawContext& context) {
+    if (!source || !source->target) {
+        return;
+    }
+    const std::shared_ptr<Texture> shown = Blur(context.list, source->target);
+    if (!shown) {
+        return;
+    }
+    // The whole picture is blurred and the rectangle is shown of it, which keeps its edges soft.
+    context.list.AddQuad(context.transform, GetNode().LocalRect(), PictureUv({offsetInfo, offsetInfo + scaleInfo}),
+                         color.WithAlpha(context.alpha), shown.get(), material.get());
+}
+
 VELMORA_COMPONENT(CommandBufferBlur);
 VELMORA_COMPONENT(GaussianBlur);
+VELMORA_COMPONENT(BlurBoundsOffsets);
+VELMORA_COMPONENT(TestBlurRender);
+VELMORA_COMPONENT(CreateFrostedGlass);
 
 } // namespace Velmora::Effect

@@ -26,9 +26,9 @@ struct BlurShaders {
     static void Add();
 };
 
-/// A frosted-glass panel: shows the picture of the camera `source` (which it gives a texture at the window's size)
-/// blurred at one of four levels, full, half, quarter and eighth size, with one horizontal and one vertical pass each.
-/// Without a material it shows the picture as it is.
+/// A frosted-glass panel: shows the part of the camera `source`'s picture (which it gives a texture at the window's
+/// size) that lies behind it, blurred at one of four levels, full, half, quarter and eighth size, with one horizontal
+/// and one vertical pass each. Without a material it shows the picture as it is.
 class CommandBufferBlur : public Graphic {
 public:
     Handle<Camera> source;
@@ -76,6 +76,65 @@ protected:
 
 private:
     PostChain chain;
+};
+
+/// The frosted pass of one small panel over a background picture: blurs as `GaussianBlur` does, and tells its
+/// material, as "_Bounds", where the panel lies inside the background (x offset, width, y offset, height, as fractions
+/// of the background), so the shader can frost only there.
+class BlurBoundsOffsets : public GaussianBlur {
+public:
+    Handle<Node> TargetBgImage;
+    Handle<Node> TargetLittleRectTransform;
+    VELMORA_FIELDS_AFTER(GaussianBlur, TargetBgImage, TargetLittleRectTransform)
+
+    /// Where `panel` lies inside `background`, both in the same frame.
+    static Vec4 Bounds(const Rect& panel, const Rect& background);
+    /// Writes "_Bounds" from the two nodes' rectangles in the world; nothing without both or without a material.
+    void SetImageSize();
+
+protected:
+    void OnStart() override { SetImageSize(); }
+};
+
+/// A blurred copy of one rectangle of a camera's picture, for a panel elsewhere to show: `offsetInfo` is the
+/// rectangle's lower-left corner and `scaleInfo` its size, as fractions of the screen. While `renderLock` is set
+/// (at first) it makes nothing and holds no working picture; the camera's own picture is never changed.
+class TestBlurRender : public Graphic {
+public:
+    Handle<Camera> source;
+    float BlurRadius = 1;
+    int downSample = 1;
+    int iteration = 1;
+    bool renderLock = true;
+    Vec2 scaleInfo{0, 0};
+    Vec2 offsetInfo{0, 0};
+    MaterialRef _Material = std::make_shared<Material>(BlurShaders::kGaussian);
+    VELMORA_FIELDS_AFTER(Graphic, source, BlurRadius, downSample, iteration, renderLock, scaleInfo, offsetInfo)
+
+    /// The one made last.
+    static TestBlurRender* Instance();
+    /// Takes the rectangle of `little` on the screen; `big` is not used.
+    void SetImageSize(const Node& little, const Node* big = nullptr);
+    /// The blurred rectangle of `image`, or nothing while locked or without a material.
+    std::shared_ptr<Texture> Blur(DrawList& list, const std::shared_ptr<Texture>& image);
+    bool HoldsWorkingPicture() const { return chain.Count() > 0; }
+
+    void Draw(DrawContext& context) override;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
+
+private:
+    PostChain chain;
+};
+
+/// Names the background picture that a frosted panel stands over; it has no behaviour.
+class CreateFrostedGlass : public Component {
+public:
+    Handle<Node> TargetBgImage;
+    VELMORA_FIELDS(TargetBgImage)
 };
 
 } // namespace Velmora::Effect

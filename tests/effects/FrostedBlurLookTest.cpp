@@ -43,5 +43,48 @@ TEST_F(FrostedBlurLookTest, APanelBlursTheEdgeBetweenTwoColoursOnlyWithItsMateri
     EXPECT_THAT(frame("plain"), LooksLike(Rgba{0, 255, 0, 255}));
 }
 
+TEST_F(FrostedBlurLookTest, AFrostedPaneAndABlurredCloseUpShowWhatLiesBehindThemTheRightWayUp) {
+    Node* eye = Node::Create("Eye");
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->depth = -1;
+    camera->clearColor = Color{0, 1, 0, 1};
+    Node* world = Node::Create("World");
+    world->AddComponent<Canvas>()->camera = camera;
+    Node* top = Node::Create("Top", world);
+    top->AddComponent<SpriteImage>()->color = Color{1, 0, 0, 1};
+    top->SetSizeDelta({2000, 667});
+    top->SetLocalPosition({0, 333.5f});
+
+    Node* canvas = Node::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    const auto pane = [&](float y) {
+        Node* glass = Node::Create("Glass", canvas);
+        glass->SetSizeDelta({300, 200});
+        glass->SetLocalPosition({-150, y});
+        glass->AddComponent<CommandBufferBlur>()->source = camera;
+    };
+    pane(450);
+    pane(-450);
+    // A close-up of the lower left quarter of the screen, shown at the upper right.
+    Node* closeUp = Node::Create("CloseUp", canvas);
+    closeUp->SetSizeDelta({300, 200});
+    closeUp->SetLocalPosition({150, 450});
+    auto* render = closeUp->AddComponent<TestBlurRender>();
+    render->source = camera;
+    render->renderLock = false;
+    render->offsetInfo = {0, 0};
+    render->scaleInfo = {0.5f, 0.25f};
+    RunFrames(2);
+    GetRenderer().DrawFrame();
+    const Image shot = Shot("panes");
+    const auto at = [&](Vec2 layout) {
+        const Vec2 pixel = Screen::LayoutToPixel(layout);
+        return PixelOf(shot, static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    EXPECT_THAT(at({-150, 450}), LooksLike(Rgba{255, 0, 0, 255})) << "the upper pane stands over red";
+    EXPECT_THAT(at({-150, -450}), LooksLike(Rgba{0, 255, 0, 255})) << "the lower pane over green";
+    EXPECT_THAT(at({150, 450}), LooksLike(Rgba{0, 255, 0, 255})) << "the close-up shows the green below";
+}
+
 } // namespace
 } // namespace Velmora::Effect

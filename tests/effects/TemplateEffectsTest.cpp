@@ -3,17 +3,24 @@
 #include <vector>
 
 #include "effects/CircleImage.h"
+#include "effects/CurveTextComponent.h"
 #include "effects/FlashEffectController.h"
 #include "effects/FrostedBlur.h"
+#include "effects/LoopListAutoLoop.h"
+#include "effects/LoopListFanYe.h"
 #include "effects/LoopListMulType.h"
 #include "effects/NewTumbler.h"
 #include "effects/ShinyEffect.h"
 #include "effects/SpriteByTheme.h"
 #include "effects/SpriteInStreamBind.h"
 #include "effects/UVMoveAnimation.h"
+#include "effects/UnMask.h"
 #include "engine/render/DrawList.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/SnapList.h"
+#include "engine/ui/SpriteImage.h"
 #include "support/engine/EngineTest.h"
 
 namespace Velmora::Effect {
@@ -41,6 +48,33 @@ protected:
         circle->fill = fill;
         circle->thickness = 20;
         return circle;
+    }
+
+    /// A strip 600 wide of pages 300 wide made from its child `pageName`, each page with a label "Number".
+    SnapList* Strip(Node* parent, const std::string& pageName) {
+        Node* strip = Node::Create("Pages", parent);
+        strip->SetSizeDelta({600, 300});
+        Node* page = Node::Create(pageName, strip);
+        page->SetSizeDelta({300, 300});
+        Node::Create("Number", page)->AddComponent<Label>();
+        return strip->AddComponent<SnapList>();
+    }
+
+    static Label* Number(Node& page) { return page.Find("Number")->GetComponent<Label>(); }
+
+    /// What page `index` shows, or "none" when it is out of sight.
+    static std::string Shows(const SnapList& list, int index) {
+        Node* page = list.ShownItemOf(index);
+        return page ? std::string(Number(*page)->text) : std::string("none");
+    }
+
+    /// A drag of `dx` within one frame, released at once.
+    static void Fling(SnapList& list, float dx) {
+        PointerEvent event;
+        list.OnBeginDrag(event);
+        event.pixel.x = dx;
+        list.OnDrag(event);
+        list.OnEndDrag(event);
     }
 
     Node* canvas = nullptr;
@@ -114,6 +148,136 @@ TEST_F(TemplateEffectsTest, TheTemplateOnlyPartsGiveTheirWorkedValues) {
              EXPECT_EQ(LoopListMulType::CellOf(63, 0), 0);
              EXPECT_EQ(LoopListMulType::CellOf(125, 2), 374);
              EXPECT_EQ(LoopListMulType::CellOf(125, 3), std::nullopt);
+         }},
+        {"the carousel starts on page 5000000 showing 0, a fast drag right brings 4999999 showing 9, and left "
+         "alone it turns on by itself",
+         [&] {
+             Node* owner = Node::Create("Carousel", canvas);
+             owner->SetActive(false);
+             SnapList* list = Strip(owner, "Item4");
+             Node* page = list->GetNode().Find("Item4");
+             page->AddComponent<LoopListDemoItem4>()->text = Number(*page);
+             owner->AddComponent<LoopListAutoLoop>()->listView2 = list;
+             owner->SetActive(true);
+             RunFrames(1);
+             EXPECT_EQ(list->CurSnapNearestItemIndex(), 5000000);
+             EXPECT_EQ(Shows(*list, 5000000), "0");
+             Fling(*list, 120);
+             EXPECT_TRUE(RunUntil([&] { return list->CurSnapNearestItemIndex() == 4999999; }, 2));
+             EXPECT_EQ(Shows(*list, 4999999), "9");
+             RunSeconds(2);
+             EXPECT_FLOAT_EQ(list->DistanceWithViewPortSnapCenter(4999999), 0) << "it comes to rest on the page";
+             EXPECT_TRUE(RunUntil([&] { return list->CurSnapNearestItemIndex() == 5000000; }, 6));
+         }},
+        {"the pager settles back after a slow release, goes on one after a fast one, turns by its arrows and stands "
+         "still with one page",
+         [&] {
+             Node* owner = Node::Create("Pager", canvas);
+             owner->SetActive(false);
+             SnapList* list = Strip(owner, "Item1");
+             Node* page = list->GetNode().Find("Item1");
+             page->AddComponent<LoopListDemoItem1>()->text = Number(*page);
+             auto* pager = owner->AddComponent<LoopListFanYe>();
+             pager->listView2 = list;
+             owner->SetActive(true);
+             RunFrames(1);
+             EXPECT_EQ(list->CurSnapNearestItemIndex(), 0);
+             EXPECT_EQ(Shows(*list, 1), "1");
+             Fling(*list, -0.5f);
+             RunSeconds(1);
+             EXPECT_EQ(list->CurSnapNearestItemIndex(), 0);
+             EXPECT_FLOAT_EQ(list->DistanceWithViewPortSnapCenter(0), 0);
+             Fling(*list, -120);
+             RunSeconds(1);
+             EXPECT_EQ(list->CurSnapNearestItemIndex(), 1);
+             pager->RightPagingFun();
+             RunSeconds(1);
+             EXPECT_EQ(list->CurSnapNearestItemIndex(), 2);
+             EXPECT_TRUE(list->IsEnabled());
+             pager->param->datas = {7};
+             pager->InitUI();
+             EXPECT_FALSE(list->IsEnabled());
+         }},
+        {"a panel covering its background is bounded by (0, 1, 0, 1), its left half by (0, 0.5, 0, 1)",
+         [&] {
+             EXPECT_EQ(BlurBoundsOffsets::Bounds({{-50, -20}, {50, 20}}, {{-50, -20}, {50, 20}}), Vec4(0, 1, 0, 1));
+             Node* background = Node::Create("Bg", canvas);
+             background->SetSizeDelta({400, 200});
+             Node* panel = Node::Create("Panel", background);
+             panel->SetAnchors({0, 0}, {0.5f, 1});
+             panel->SetSizeDelta({0, 0});
+             auto* frost = Node::Create("Frost", canvas)->AddComponent<BlurBoundsOffsets>();
+             frost->TargetBgImage = background;
+             frost->TargetLittleRectTransform = panel;
+             frost->SetImageSize();
+             EXPECT_EQ(frost->_Material->GetVector("_Bounds"), Vec4(0, 0.5f, 0, 1));
+         }},
+        {"a rectangle blur takes the left half of the screen as (0.5, 1) from (0, 0), and makes nothing while locked",
+         [&] {
+             Node* half = Node::Create("Half", canvas);
+             half->SetAnchors({0, 0}, {0.5f, 1});
+             half->SetSizeDelta({0, 0});
+             auto* blur = Node::Create("Blur", canvas)->AddComponent<TestBlurRender>();
+             EXPECT_EQ(TestBlurRender::Instance(), blur);
+             blur->SetImageSize(*half);
+             EXPECT_EQ(blur->scaleInfo, Vec2(0.5f, 1));
+             EXPECT_EQ(blur->offsetInfo, Vec2(0, 0));
+             DrawList list;
+             const std::shared_ptr<Texture> image = Texture::Blank(64, 32, {.mipmaps = false});
+             EXPECT_EQ(blur->Blur(list, image), nullptr);
+             EXPECT_FALSE(blur->HoldsWorkingPicture());
+             blur->renderLock = false;
+             ASSERT_NE(blur->Blur(list, image), nullptr);
+             EXPECT_EQ(blur->Blur(list, image)->Size(), Vec2(32, 16));
+             EXPECT_TRUE(blur->HoldsWorkingPicture());
+         }},
+        {"a mask inside a mask stands one deep, still clips with its graphic hidden, and passes every tap when off",
+         [&] {
+             Node* outer = Node::Create("Outer", canvas);
+             outer->SetSizeDelta({200, 200});
+             outer->AddComponent<SpriteImage>();
+             auto* outerMask = outer->AddComponent<UnMask>();
+             Node* inner = Node::Create("Inner", outer);
+             inner->SetSizeDelta({100, 100});
+             inner->AddComponent<SpriteImage>();
+             auto* innerMask = inner->AddComponent<UnMask>();
+             Node* child = Node::Create("Child", inner);
+             EXPECT_EQ(outerMask->StencilDepth(), 0);
+             EXPECT_EQ(innerMask->StencilDepth(), 1);
+             EXPECT_TRUE(innerMask->MaskEnabled());
+             innerMask->showMaskGraphic = false;
+             const Vec2 outside = inner->ToWorld({70, 0});
+             EXPECT_TRUE(Mask::IsClippedAt(*child, outside));
+             EXPECT_FALSE(innerMask->IsRaycastLocationValid(outside));
+             innerMask->SetEnabled(false);
+             EXPECT_TRUE(innerMask->IsRaycastLocationValid(outside));
+             EXPECT_FALSE(innerMask->MaskEnabled());
+             EXPECT_FALSE(Mask::IsClippedAt(*child, outside));
+         }},
+        {"curved text lifts its middle glyph 10 and keeps it level, tilts its ends, and misses a second key's change",
+         [&] {
+             Node* node = Node::Create("Title", canvas);
+             node->SetSizeDelta({300, 60});
+             auto* label = node->AddComponent<Label>();
+             label->SetText("Curved");
+             auto* curve = node->AddComponent<CurveTextComponent>();
+             RunFrames(1);
+             ASSERT_TRUE(label->glyphPose);
+             const Rect bounds{{-100, -10}, {100, 10}};
+             const Affine middle = curve->Pose({0, 0}, bounds);
+             EXPECT_THAT(middle.Point({0, 0}).y, FloatNear(10, 1e-3));
+             EXPECT_THAT(middle.xAxis.y, FloatNear(0, 1e-3));
+             EXPECT_GT(curve->Pose({-90, 0}, bounds).xAxis.y, 0.1f);
+             EXPECT_LT(curve->Pose({90, 0}, bounds).xAxis.y, -0.1f);
+             EXPECT_FALSE(curve->NeedsBend());
+             curve->VertexCurve = Curve({curve->VertexCurve.Keys()[0], {0.5f, 4, 0, 0}, curve->VertexCurve.Keys()[2]});
+             EXPECT_FALSE(curve->NeedsBend()) << "only the count of keys and the first value are compared";
+             EXPECT_THAT(curve->Pose({0, 0}, bounds).Point({0, 0}).y, FloatNear(10, 1e-3));
+             curve->CurveScale = 2;
+             EXPECT_TRUE(curve->NeedsBend());
+             RunFrames(1);
+             EXPECT_FALSE(curve->NeedsBend());
+             EXPECT_THAT(curve->Pose({0, 0}, bounds).Point({0, 0}).y, FloatNear(80, 1e-3));
          }},
         {"a shine takes the sprite's part of its texture",
          [&] { EXPECT_EQ(ShinyEffect::SpriteRect(*picture), Vec4(0.25f, 0, 0.25f, 1)); }},
@@ -190,6 +354,10 @@ TEST_F(TemplateEffectsTest, AOnceSweepRunsAfterItsPauseThenStops) {
     RunSeconds(1.25f);
     EXPECT_FALSE(flash->tempLock);
     EXPECT_THAT(image->material->GetFloat("_MoveValue"), FloatNear(0.5f, 0.1f));
+    // A picture that arrives during the sweep, as a themed one does, is swept over its own part of the atlas.
+    image->sprite = picture;
+    RunFrames(1);
+    EXPECT_EQ(image->material->GetVector("_SpriteText_Rect"), ShinyEffect::SpriteRect(*picture));
     RunSeconds(0.5f);
     EXPECT_TRUE(flash->tempLock);
     EXPECT_EQ(image->material->GetFloat("_MoveValue"), 0);

@@ -1,58 +1,108 @@
 #!/usr/bin/env python3
-"""The back door of a release run whose build has a code: 29 hidden taps do nothing, the 30th asks for the code, a
-wrong code makes no debug panel and one tap asks again, the right code opens the panel, and the next start of the
-same install opens it with no taps at all."""
+"""The back door of a release run whose build has a code, by taps on the settings window's hidden corner at home
+after the first win: 29 taps do nothing, the 30th puts up the code pad with its prompt; a wrong code opens no panel
+and leaves the player no debug user, and one more tap asks again; the right code opens the panel and is saved. On the
+panel, "增加1千金币" adds 1000 coins, and rapid pass turned on in an open level lets that very deal auto-complete
+after one more move. The code is never written to the log, and the next start of the same install opens
+the panel with no taps at all. With a folder as the second argument, it leaves its screenshots there."""
 
-import json
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
+from playtest_home import Game, win_and_go_home
+from playtest_settings import open_settings
+from playtest_shop import read_save
 
-def run(program, folder, settings, script):
-    done = subprocess.run(
-        [program, "--data-dir", folder, "--settings", settings, "--clock", "2026-03-01T10:00:00"],
-        input="\n".join(script) + "\n",
-        capture_output=True,
-        text=True,
-        timeout=300,
-    )
-    return done.returncode, [json.loads(line) for line in done.stdout.splitlines()], done.stderr
+CODE = "9,0,7,2,6"
 
 
-def main(program):
+def expect(faults, what, answer, wanted):
+    if any(answer.get(key) != value for key, value in wanted.items()):
+        faults.append(f"{what}: {answer}, wanted {wanted}")
+
+
+def coins(game):
+    return game.ask("grant 20001 0").get("count")
+
+
+def main(program, shots=None):
     with tempfile.TemporaryDirectory() as folder:
-        settings = Path(folder) / "settings.json"
-        settings.write_text('{"backDoorCode": "3,1,4"}')
-        first = ["until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "hidden-tap 29", "hidden-tap",
-                 "enter-code 99", "hidden-tap", "enter-code 314", "quit"]
-        code, answers, errors = run(program, folder, str(settings), first)
+        out = Path(shots or folder)
+        out.mkdir(parents=True, exist_ok=True)
         faults = []
-        if code != 0 or len(answers) != len(first):
-            faults.append(f"exit code {code}, {len(answers)} answers")
-        else:
-            expected = [
-                {"taps": 29, "askingCode": False, "panel": False},
-                {"taps": 30, "askingCode": True, "panel": False},
-                {"askingCode": False, "panel": False},
-                {"askingCode": True, "panel": False},
-                {"askingCode": False, "panel": True},
-            ]
-            for command, answer, wanted in zip(first[3:], answers[3:], expected):
-                if any(answer.get(key) != value for key, value in wanted.items()):
-                    faults.append(f"{command}: {answer}, wanted {wanted}")
-        second = ["wait 20", "hidden-tap 0", "quit"]
-        code, answers, more = run(program, folder, str(settings), second)
-        errors += more
-        if code != 0 or len(answers) != len(second) or not answers[1].get("panel"):
-            faults.append(f"a later start: exit code {code}, {answers}")
+        settings = Path(folder) / "settings.json"
+        settings.write_text('{"backDoorCode": "%s"}' % CODE)
+        game = Game(program, folder, "--settings", str(settings))
+        for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done", "tap Play"):
+            game.ask(command)
+        win_and_go_home(game, out, 1, [])
+
+        open_settings(game)
+        for _ in range(29):
+            game.ask("tap BackDoor")
+        expect(faults, "29 taps", game.ask("hidden-tap 0"), {"taps": 29, "askingCode": False, "panel": False})
+        game.ask("tap BackDoor")
+        game.ask("wait 0.3")
+        game.ask(f"shot {out / 'backdoor_pad.png'}")
+        expect(faults, "the 30th tap", game.ask("hidden-tap 0"),
+               {"askingCode": True, "prompt": "please enter password below!", "panel": False})
+        expect(faults, "a wrong code", game.ask("enter-code 99"), {"askingCode": False, "panel": False})
+        game.ask("away 1")
+        if read_save(folder, "AppService").get("debugUser", 0) != 0:
+            faults.append("a wrong code made a debug user")
+        game.ask("tap BackDoor")
+        expect(faults, "a tap after a wrong code", game.ask("hidden-tap 0"), {"askingCode": True, "panel": False})
+        expect(faults, "the right code", game.ask("enter-code " + CODE.replace(",", "")), {"panel": True})
+        game.ask("away 1")
+        if not read_save(folder, "BackDoor").get("isEverValidPWD"):
+            faults.append("the accepted code is not saved")
+        if read_save(folder, "AppService").get("debugUser") != 1:
+            faults.append("the accepted code made no debug user")
+        game.ask("back")
+        game.ask("wait 0.5")
+        # The panel starts as a tab in the top corner; a tap on it opens the lists, labelled in Chinese, and a tap on
+        # the open panel's arrow folds it again.
+        game.ask("tap 40 20")
+        game.ask("wait 0.3")
+        game.ask(f"shot {out / 'backdoor_panel.png'}")
+        # Past the double-click time, so that this tap only folds the panel again.
+        game.ask("wait 1")
+        game.ask("tap 40 98")
+        game.ask("wait 0.3")
+
+        before = coins(game)
+        game.ask("option AddCoin1k")
+        if coins(game) != before + 1000:
+            faults.append(f"增加1千金币 took the coins from {before} to {coins(game)}")
+
+        # The next level, opened, then rapid pass turned on under it: with quick finish on (the default) the next
+        # move, a card from the stock, collects the whole deal.
+        game.ask("tap Play")
+        game.ask("until MainGameUI 30")
+        game.ask("wait 1")
+        game.ask("option RapidPass 1")
+        game.ask("wait 0.5")
+        game.ask(f"shot {out / 'backdoor_rapid_pass.png'}")
+        game.ask("tap StockButton")
+        if not game.ask("until RoundRewardDialog 60", must=False).get("ok"):
+            faults.append("rapid pass does not let the open deal auto-complete")
+        game.ask("option RapidPass 0")
+        faults += game.faults + game.end()
+        game.log.seek(0)
+        log = game.log.read()
+        if CODE in log or CODE.replace(",", "") in log:
+            faults.append("the code is in the log")
+
+        second = Game(program, folder, "--settings", str(settings))
+        second.ask("wait 20")
+        expect(faults, "a later start", second.ask("hidden-tap 0"), {"askingCode": False, "panel": True})
+        faults += second.faults + second.end()
         if faults:
             print("\n".join(faults))
-            print(errors[-4000:])
             return 1
         return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(*sys.argv[1:]))

@@ -10,6 +10,7 @@ import sys
 import tempfile
 from pathlib import Path
 
+from playtest_game import Game
 from playtest_run import INTO_FIRST_LEVEL, play, report
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
@@ -31,6 +32,46 @@ def read_save(path):
     plain = [(word - key[i % len(key)]) % 0xFFFFFFFF for i, word in enumerate(shifted)]
     data = b"".join(word.to_bytes(4, "little") for word in plain[:-1])[: plain[-1]]
     return json.loads(data)
+
+
+def card_points(game):
+    return sorted((card["x"], card["y"]) for pile in game.ask("table").get("piles", []) for card in pile)
+
+
+def watch_win_animations(program, folder, out):
+    """The two chosen win animations take turns, one a won deal: at the same moment of each, the cards lie on
+    different paths."""
+    game = Game(program, folder)
+    game.ask("until HomeUI 60")
+    shapes = []
+    for index in (1, 2):
+        game.ask("tap Play")
+        game.ask("until MainGameUI 30")
+        game.ask("win passed")
+        game.ask("wait 4")
+        shapes.append(card_points(game))
+        game.ask(f"shot {out / f'win_animation_{index}.png'}")
+        game.ask("until RoundRewardDialog 30")
+        game.ask("wait 1")
+        game.ask("tap Continue")
+        for _ in range(40):
+            game.ask("wait 0.5")
+            top = game.top()
+            if top == "HomeUI" and game.ask("until HomeUI 1", must=False).get("ok"):
+                break
+            ends = [path.split("/")[-1] for path in game.targets() if f"/{top}/" in path]
+            name = next((name for name in ("Collect", "Continue", "Ok", "OK", "Later", "CloseButton") if name in ends), "")
+            if name:
+                game.ask(f"tap {top}/Window/{name}" if name == "CloseButton" else f"tap {name}")
+    game.end()
+    faults = game.faults
+    if len(shapes) == 2 and len(shapes[0]) == len(shapes[1]) == 52:
+        apart = sum(abs(a[0] - b[0]) + abs(a[1] - b[1]) for a, b in zip(*shapes)) / 52
+        if apart < 20:
+            faults.append(f"both wins played the same animation (cards {apart:.1f} px apart on average)")
+    else:
+        faults.append(f"the win animations showed {[len(shape) for shape in shapes]} cards")
+    return faults
 
 
 def main(program, shots=None):
@@ -66,7 +107,7 @@ def main(program, shots=None):
         if (record.get("curChooseCardDeck") != DECK or record.get("curChooseCardBack") != BACK
                 or WIN_ANI not in record.get("allChooseCardAni", [])):
             faults.append("the choice did not outlive the restart")
-        faults += faults2
+        faults += faults2 + watch_win_animations(program, Path(folder), out)
         return report(faults, run if faults and not faults2 else run2)
 
 

@@ -6,8 +6,9 @@ rounds, as a tester would press them; everything else is the player's taps on ho
             unlock window in that order, and home takes input afterwards (play starts a level)
   race      a race from its start to its prize, paid once even when the game is killed during the flight, and the
             next race three wins later
-  bingo     more than 10 balls open the bingo by themselves; a round drawn card by card by taps, each card's reward claimed, the fish shown, the round's end
-            notice, and the next round
+  bingo     the first visit's tutorial from the entrance to the draw; more than 10 balls open the bingo by themselves;
+            a round drawn card by card by taps, each card's reward claimed, the fish shown, the round's end notice,
+            and the next round
   puzzle    a picture from its unlock to its two chests and its fish, and the next picture
   tournament  a stored ended round with stars opens its reward once; its close button pays, once even when the
             game is killed during the flight, and nothing reopens
@@ -233,6 +234,30 @@ def bingo(program, folder, out):
     # The puzzle's turn is over; the bingo takes it at the next home visit, with balls to draw.
     game.ask("option EndPuzzle")
     revisit(game)
+    seen = []
+    settle(game, {}, seen)
+    # A first visit: the tutorial points at the entrance on home and at the draw button in the window, whose draw
+    # opens the help pages.
+    game.ask("guide-again 1020")
+    game.ask("guide-again 1021")
+    revisit(game)
+    guided = []
+    for _ in range(30):
+        game.ask("wait 0.5")
+        if game.top() == "CommonSystemFlowUI":
+            break
+        targets = [t["path"] for t in game.ask("targets").get("targets", [])]
+        lifted = [t for t in targets if "GuideUI" not in t]
+        if lifted and len(lifted) < len(targets):
+            guided.append(lifted[0].split("/")[-1])
+            game.ask(f"tap {lifted[0]}")
+    game.ask(f"shot {out / 'bingo_guided_help.png'}")
+    if guided != ["Button", "Draw"] or game.top() != "CommonSystemFlowUI":
+        game.faults.append(f"the bingo's tutorial pointed at {guided} and left {game.top()} on top")
+    else:
+        game.ask("tap CommonSystemFlowUI/Window/CloseButton")
+        game.ask("wait 1")
+        game.ask("tap MiniGameBingoUI/Window/CloseButton")
     seen = []
     settle(game, {}, seen)
     # Ten balls more, and a won deal brings one or two: with more than 10 held, home opens the bingo by itself.

@@ -74,6 +74,18 @@ def start_new_install(game):
         game.ask(command)
 
 
+def dismiss(game, top):
+    """Closes the window `top` that another event's step of the home queue opened, by its own close button.
+    Answers whether it found one."""
+    paths = [path for path in game.targets() if f"/{top}/" in path]
+    for name in ("CloseButton", "Close", "Later"):
+        for path in paths:
+            if path.split("/")[-1] == name:
+                game.ask(f"tap {path}", must=False)
+                return True
+    return False
+
+
 def win_and_go_home(game, index, on_window=None):
     """Wins the open deal, goes home and answers the windows the queue opens until home takes input: the level-up
     and seven-day bonus by their buttons, any other by `on_window(game, name)`, which answers whether it handled it.

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Plays a new install by taps alone through two wins, a restart and the next level: each win goes home, where
-after the first the guide leads to the fishing window and back, and the queue flies the coins in (the coin bar shows more than before), opens the level-up window when a level is
-reached (Collect flies its reward home) and then unlocks the play button, which starts the next level; the back key
-does nothing while the rewards fly. After the restart the game opens at home, where picking German in the settings
+after the first the guide leads through a first catch in the fishing window and back, and the queue flies the coins
+in (the coin bar shows more than before), opens the level-up window when a level is reached (Collect flies its reward
+home) and then unlocks the play button, which starts the next level; the back key does nothing while the rewards
+fly. After the restart the game opens at home, where picking German in the settings
 closes both windows and changes the live texts. The log may hold no error of these screens or their flights. With a
 folder as the second argument, it leaves its screenshots there."""
 
@@ -99,20 +100,29 @@ def win_and_go_home(game, out, index, bonuses):
 
 
 def follow_guide(game, out, index, guided):
-    """The first visit's guide lifts the fishing entry alone: it leads to the fishing window, whose close brings the
-    player home again with the screen free."""
-    for _ in range(16):
-        targets = str(game.ask("targets"))
-        guiding = "GuideUI/Root" in targets
-        if guiding and "Bottom/Fishing" in targets and "Bottom/Play" not in targets:
-            game.ask(f"shot {out / f'guide_{index}.png'}")
-            game.ask("tap Fishing")
-            game.ask("until FishingMainDialog 10")
-            game.ask("wait 4")
-            game.ask("tap CloseButton")
-            game.ask("until HomeUI 10")
-            guided.append(index)
-        elif not guiding and "Bottom/Play" in targets:
+    """The first visit's guide lifts the fishing entry alone: it leads to the fishing window, where it points at the
+    cast, the catch's continue and the close in turn, which brings the player home again with the screen free."""
+    lifted = []
+    for _ in range(80):
+        answer = game.ask("targets").get("targets", [])
+        targets = [t["path"] for t in answer]
+        guiding = any("GuideUI/Root" in path for path in targets)
+        if guiding and "Bottom/Play" in str(targets):
+            game.faults.append(f"win {index}: the guide leaves the play button free: {targets}")
+            return
+        others = [path for path in targets if "GuideUI" not in path]
+        if guiding and others:
+            if not lifted:
+                game.ask(f"shot {out / f'guide_{index}.png'}")
+            # A second tap on the same control, before the window wakes, is the same step.
+            if not lifted or lifted[-1] != others[0].split("/")[-1]:
+                lifted.append(others[0].split("/")[-1])
+            game.ask(f"tap {others[0]}")
+        elif not guiding and game.top() == "HomeUI" and any(path.endswith("Bottom/Play") for path in targets):
+            if lifted:
+                guided.append(index)
+                if lifted != ["Fishing", "Cast", "Continue", "CloseButton"]:
+                    game.faults.append(f"win {index}: the guide pointed at {lifted}")
             return
         game.ask("wait 0.5")
     game.faults.append(f"win {index}: home never freed its play button")

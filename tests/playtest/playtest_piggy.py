@@ -9,7 +9,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from playtest_game import Game, start_new_install, win_and_go_home
+from playtest_game import Game, dismiss, start_new_install, win_and_go_home
 
 ENTRANCE = "Left/Piggy/Button"
 
@@ -31,7 +31,8 @@ def main(program, shots=None):
         start_new_install(game)
         game.ask("until MainGameUI 30")
         game.ask("option MainLevelID 5")
-        win_and_go_home(game, 6)
+        # The puzzle and the other events unlock on the way; their windows are closed, the bank's is the subject.
+        win_and_go_home(game, 6, dismiss)
         if not game.can_tap(ENTRANCE):
             game.faults.append("the piggy entrance does not show once the bank unlocked")
         game.ask(f"shot {out / 'piggy_entrance.png'}")
@@ -40,7 +41,7 @@ def main(program, shots=None):
 
         def on_window(game, top):
             if top != "MiniGamePigUI":
-                return False
+                return dismiss(game, top)
             game.ask("wait 1.5")
             opened.append(game.texts())
             game.ask(f"shot {out / 'piggy_auto.png'}")
@@ -75,6 +76,7 @@ def main(program, shots=None):
         game.ask(f"shot {out / 'piggy_breaking.png'}")
         # Killed while the bank bursts: its coins came with the purchase and must arrive once.
         game.kill()
+        earlier = game.faults
 
         game = Game(program, folder, debug=True)
         settle_home(game)
@@ -90,7 +92,7 @@ def main(program, shots=None):
             game.faults.append(f"the next bank does not start at 740: {texts}")
         game.ask("tap Window/CloseButton")
         errors = [line for line in game.end() if "Pig" in line or "piggy" in line]
-        faults = game.faults + errors
+        faults = earlier + game.faults + errors
         if faults:
             print("\n".join(faults))
             return 1

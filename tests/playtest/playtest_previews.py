@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Opens every window that has a template with the playtest driver's `preview`, each over the first level with its
-sample record, and closes it again: each must open, take the screen and go away. Argument: the program, then
-optionally a folder for a screenshot of each."""
+sample record or its preview component, and closes it again: each must open, take the screen and go away. Then the
+widget previews, each on its own panel, and last the home screen, which replaces the level. Argument: the program,
+then optionally a folder for a screenshot of each."""
 
 import sys
 import tempfile
@@ -10,8 +11,10 @@ from pathlib import Path
 from playtest_home import Game
 
 # Windows that open only from their own screen, with a record that preview cannot make: the level itself and the
-# screens that replace everything.
-SKIP = {"MainGameUI", "HomeUI", "LoadingWindowUI"}
+# loading screen, which replaces everything.
+SKIP = {"MainGameUI", "LoadingWindowUI"}
+# Opened after the others, since it replaces the level under them.
+LAST = "HomeUI"
 
 
 def main(program, shots=None):
@@ -22,7 +25,11 @@ def main(program, shots=None):
         for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done"):
             game.ask(command)
         game.ask("close HelpContentUI")
-        names = [name for name in game.ask("previewable")["windows"] if name not in SKIP]
+        previewable = game.ask("previewable")
+        names = [name for name in previewable["windows"] if name not in SKIP and name != LAST]
+        names += previewable["widgets"]
+        if LAST in previewable["windows"]:
+            names.append(LAST)
         opened = 0
         for name in names:
             answer = game.ask(f"preview {name}", must=False)
@@ -38,9 +45,9 @@ def main(program, shots=None):
                 game.faults.append(f"{name}: {closed.get('error')}")
             # Whatever a window opened over itself goes too, so the next starts on the level alone.
             for other in game.ask("windows")["windows"]:
-                if other not in ("MainGameUI", "HomeUI"):
+                if other not in ("MainGameUI", LAST):
                     game.ask(f"close {other}", must=False)
-        print(f"opened and closed {opened} of {len(names)} windows")
+        print(f"opened and closed {opened} of {len(names)} windows and widgets")
         faults = game.faults + [f"log: {line}" for line in game.end() if "crash" in line.lower()]
         if faults:
             print("\n".join(faults))

@@ -73,25 +73,39 @@ def button_of(targets):
     return None
 
 
+def follow_guide(game, met, targets):
+    """A guide step lifts a control above its veil, over whichever window it guides; the player taps it and follows
+    where it leads. A step that lifts nothing to tap ends with a tap anywhere. Answers whether a guide was up."""
+    veil = [t["path"] for t in targets if "GuideUI" in t["path"]]
+    if not veil:
+        return False
+    lifted = [t["path"] for t in targets if "GuideUI" not in t["path"]]
+    if lifted:
+        guided = met.setdefault("guide", [])
+        if lifted[0] not in guided:
+            guided.append(lifted[0])
+    game.ask(f"tap {(lifted or veil)[0]}", must=False)
+    game.ask("wait 0.5")
+    return True
+
+
 def tap_through(game, met, until, ready, out, index):
     """Taps through whatever covers the window `until` until it takes input again and offers the button `ready`;
-    records the windows met."""
-    for _ in range(80):
+    follows the guide wherever it leads; records the windows met."""
+    for _ in range(120):
         if game.ask(f"until {until} 0.5", must=False).get("ok"):
             targets = game.ask("targets").get("targets", [])
             if any(t["path"].endswith("/" + ready) for t in targets):
                 return True
-            # A guide step lifts one control above its veil; the player taps it and follows where it leads.
-            lifted = [t["path"] for t in targets if "GuideUI" not in t["path"]]
-            if any("GuideUI" in t["path"] for t in targets) and lifted:
-                met.setdefault("guide", lifted[0])
-                game.ask(f"tap {lifted[0]}", must=False)
-            game.ask("wait 0.5")
+            if not follow_guide(game, met, targets):
+                game.ask("wait 0.5")
             continue
         top = game.top()
         if top in (until, ""):
             continue
         targets = game.ask("targets").get("targets", [])
+        if follow_guide(game, met, targets):
+            continue
         path = button_of(targets)
         if top not in met:
             met[top] = path
@@ -104,11 +118,27 @@ def tap_through(game, met, until, ready, out, index):
     return False
 
 
+def banner_faults(journal):
+    """The banner first shows in the deal after the fifth win, not on that win's result screen or before."""
+    wins, shown = 0, []
+    for line in journal.read_text().splitlines():
+        entry = json.loads(line)
+        if entry["service"] == "analytics" and entry["args"].get("event") == "LevelUp":
+            wins += 1
+        elif entry["service"] == "ads" and entry["op"] == "show_banner":
+            shown.append(wins)
+    if not shown or shown[0] != 5:
+        return [f"the banner showed after these numbers of wins: {shown}"]
+    return []
+
+
 def main(program, seed="3", wins="10", shots=None):
     with tempfile.TemporaryDirectory() as folder:
         out = Path(shots or folder)
         out.mkdir(parents=True, exist_ok=True)
         met, faults, levels = {}, [], []
+        # The desktop ad stand-in fills banners only when asked to.
+        (Path(folder) / "services.json").write_text(json.dumps({"ads": {"fill": {"banner": True}}}))
         game = Game(program, folder, seed)
         try:
             for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "tap Play"):
@@ -139,6 +169,11 @@ def main(program, seed="3", wins="10", shots=None):
         print(f"windows met over home, with the button tapped: {met}")
         if len(levels) != int(wins):
             faults.append(f"{len(levels)} deals played, not {wins}")
+        # The first catch from the fishing entry to the close, then the change of tank.
+        guided = [path.split("/")[-1] for path in met.get("guide", [])]
+        if int(wins) == 10 and guided != ["Fishing", "Cast", "Continue", "CloseButton", "Tank"]:
+            faults.append(f"the guide pointed at {guided}")
+        faults += banner_faults(Path(folder) / "services.jsonl")
         if faults:
             print("\n".join(faults[:40]))
             return 1

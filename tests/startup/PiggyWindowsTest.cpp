@@ -108,9 +108,9 @@ TEST_F(PiggyWindowsTest, ACancelLeavesTheButtonsUsableAndAPurchasePaysThroughBre
     EXPECT_EQ(Coins(), before + 2200);
 }
 
-// The home queue's step: with new coins in the cache, the 1st, 5th and 9th additions of a run open the window by
-// themselves; the others drop the coins in on the entrance ("save") and the queue goes on 1.5 s later.
-TEST_F(PiggyWindowsTest, TheQueueOpensTheWindowOnTheFirstFifthAndNinthAddition) {
+// The home queue's step: with new coins in the cache, the bank's first addition and every fourth one of a run open
+// the window by themselves; the others drop the coins in on the entrance ("save") and the queue goes on 1.5 s later.
+TEST_F(PiggyWindowsTest, TheQueueOpensTheWindowOnTheFirstAdditionAndOnEveryFourth) {
     StartWithBank(740);
     auto* home = dynamic_cast<HomeUI*>(Window(Id::HomeUI));
     ASSERT_NE(home, nullptr);
@@ -136,7 +136,7 @@ TEST_F(PiggyWindowsTest, TheQueueOpensTheWindowOnTheFirstFifthAndNinthAddition) 
         EXPECT_FALSE(home->TryProcessMiniGamePig()) << "plays once per opening of home";
         RunSeconds(1.5f);
     }
-    EXPECT_EQ(opened, (std::vector<int>{1, 5, 9}));
+    EXPECT_EQ(opened, (std::vector<int>{1, 4, 8}));
     EXPECT_EQ(pig->GetCoinCount(false), 740 + 9 * 50);
 }
 

@@ -202,6 +202,24 @@ def rounded(size=48, radius=20):
             f'data-border="{radius + 2}">\n<rect width="{size}" height="{size}" rx="{radius}" fill="#fff"/>\n</svg>\n')
 
 
+# The table's bars in each background's light: (top, bottom, rim) of the glass.
+HUD_THEMES = {
+    "day": ("#1b5f94", "#0b3560", "#8fd8ff"),
+    "dusk": ("#5a3278", "#2e1a4e", "#ffb08a"),
+}
+
+
+def hud(top, bottom, rim, width=64, height=64, radius=22, sliced=True):
+    """A bar of tinted glass, darker below, with a thin light rim: a square that stretches by nine slices, or a bar
+    drawn at its size for a gleam to cross evenly."""
+    defs = gradient("glass", top, bottom)
+    body = (f'<rect width="{width}" height="{height}" rx="{radius}" fill="url(#glass)" opacity=".72"/>'
+            f'<rect x="1.5" y="1.5" width="{width - 3}" height="{height - 3}" rx="{radius - 1.5}" fill="none" '
+            f'stroke="{rim}" stroke-opacity=".35" stroke-width="3"/>')
+    drawn = svg(width, height, body, defs)
+    return drawn.replace("<svg ", f'<svg data-border="{radius + 2}" ', 1) if sliced else drawn
+
+
 def dot(size=24):
     """A round page dot, white so that a tint colours it."""
     return svg(size, size, f'<circle cx="{size / 2}" cy="{size / 2}" r="{size / 2 - 1}" fill="#fff"/>')
@@ -336,6 +354,9 @@ def main():
     write(level, "MiniGameBingoBall", bingo_ball())
     write(level, "dot", dot())
     write(level, "rounded", rounded())
+    for theme, (top, bottom, rim) in HUD_THEMES.items():
+        write(level, f"hud_{theme}", hud(top, bottom, rim))
+        write(level, f"hud_bar_{theme}", hud(top, bottom, rim, 700, 164, sliced=False))
     write(level, "offer_bubble", offer_bubble())
     write(level, "submarine_left", submarine(False))
     write(level, "submarine_right", submarine(True))

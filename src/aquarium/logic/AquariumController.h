@@ -241,6 +241,10 @@ public:
     void OnShowDiamondFishUnlockTip() {}
     void ABTestUpdateFishPrice() {}
 
+    // Ball machine (AquariumControllerBall.cpp)
+    /// The current aquarium has a row and the coins, pending ones included, reach its price.
+    bool CanRollBall() const;
+
 protected:
     std::optional<std::string> SaveProfile() override;
     bool LoadProfile(std::string_view recordContent) override;

@@ -149,6 +149,12 @@ bool BallController::IsDue(const BallAquariumData& data) const {
     return !refresh || *refresh <= Clock::LocalNow();
 }
 
+const BallAquariumData* BallController::FindBallAquariumData(int aquariumId) const {
+    const auto found = std::find_if(record.ballAquariumDataList.begin(), record.ballAquariumDataList.end(),
+                                    [aquariumId](const BallAquariumData& data) { return data.ID == aquariumId; });
+    return found != record.ballAquariumDataList.end() ? &*found : nullptr;
+}
+
 BallAquariumData& BallController::GetBallAquariumData(int aquariumId) {
     auto found = std::find_if(record.ballAquariumDataList.begin(), record.ballAquariumDataList.end(),
                               [aquariumId](const BallAquariumData& data) { return data.ID == aquariumId; });

@@ -46,6 +46,8 @@ public:
 
     /// The aquarium's machine, made on first use and refilled when empty or due.
     BallAquariumData& GetBallAquariumData(int aquariumId);
+    /// The machine as it stands, neither made nor refilled; null before its first use.
+    const BallAquariumData* FindBallAquariumData(int aquariumId) const;
     /// One paid draw: +id into the aquarium, -id into the bag, 0 when nothing was drawn (no balls or no coins).
     int GenerateBallResult(int aquariumId);
     /// The next local midnight.

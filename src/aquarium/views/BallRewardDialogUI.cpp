@@ -1,6 +1,7 @@
 #include "aquarium/views/BallRewardDialogUI.h"
 
 #include "aquarium/logic/AquariumController.h"
+#include "aquarium/views/AquariumViewLog.h"
 #include "aquarium/views/FishBehaviour.h"
 #include "aquarium/views/FishingGuide.h"
 #include "assets/pool/AASceneObjectPool.h"
@@ -94,11 +95,16 @@ void BallRewardDialogUI::AfterOpen() {
     if (continueBtn) {
         continueBtn->interactable = false;
     }
-    DelayCall(kContinueLockSeconds, {this, [this] {
-                                         if (continueBtn) {
-                                             continueBtn->interactable = true;
-                                         }
-                                     }});
+    DelayCall(kContinueLockSeconds,
+              {this, [this] {
+                   if (continueBtn) {
+                       continueBtn->interactable = true;
+                   }
+                   if (GameViewController::Instance().TryShowGuideUI(GameViewConfigEnum::FishingMainDialog, false,
+                                                                     GuideEventType::RewardFish)) {
+                       LogAquariumViewEvent("Guide", "GuideStep_3");
+                   }
+               }});
 }
 
 void BallRewardDialogUI::OnContinueClicked() {

@@ -7,6 +7,7 @@
 #include "aquarium/logic/AquariumFishingController.h"
 #include "aquarium/logic/CharacterCtrl.h"
 #include "aquarium/views/AquariumUI.h"
+#include "aquarium/views/AquariumViewLog.h"
 #include "aquarium/views/BallRewardDialogUI.h"
 #include "aquarium/views/CharacterItemUI.h"
 #include "aquarium/views/CommonBgRoot.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/SpriteImage.h"
 #include "framework/Components.h"
 #include "play/GameCtrl.h"
+#include "tools/logic/GuideCtrl.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/window/TvUIMgr.h"
 #include "utils/GameUtils.h"
@@ -116,7 +118,7 @@ void FishingMainDialogUI::InitExternalData(const std::any& data) {
         }
     }
     items.clear();
-    ready = readyDone = casting = closing = isGetFish = false;
+    ready = readyDone = casting = closing = isGetFish = isShowGuide = false;
     isShowCharacter = isCheckTouchOut = false;
     fish_skeleton = nullptr;
     SetAllBtnInteractable(false);
@@ -220,6 +222,29 @@ void FishingMainDialogUI::Ready() {
     }
     readyDone = ready = true;
     SetAllBtnInteractable(true);
+    CheckGuide();
+}
+
+void FishingMainDialogUI::CheckGuide() {
+    GuideCtrl& guide = GuideCtrl::Instance();
+    GameViewController& view = GameViewController::Instance();
+    if (!guide.CheckFinishedByEventType(GuideEventType::EnterFishing)) {
+        // The home entrance's tap began the first-fishing tutorial; its next step points at the cast.
+        if (const std::optional<GuideStepData> step = guide.GetGuideStepData(guide.CurrentStepID());
+            step && guide.CurrentEventType() == GuideEventType::EnterFishing) {
+            isShowGuide = true;
+            if (GameCtrl* game = Game()) {
+                game->LogController().LogNewbieStep(NewbieStep::guide_fishing_guide_2);
+            }
+            view.ShowGuide(*step);
+            LogAquariumViewEvent("Guide", "GuideStep_2");
+            return;
+        }
+    } else if (guide.CheckFinishedByEventType(GuideEventType::CloseFishing) &&
+               !guide.CheckFinishedByEventType(GuideEventType::ChangeCharacter) &&
+               view.TryShowGuideUI(GameViewConfigEnum::FishingMainDialog, false, GuideEventType::ChangeCharacter)) {
+        return;
+    }
     if (player) {
         player->ShowNextTips();
     }
@@ -557,6 +582,10 @@ void FishingMainDialogUI::GetFishItem(int fishId) {
             }
         }
     }
+    if (isShowGuide && GameViewController::Instance().TryShowGuideUI(GameViewConfigEnum::FishingMainDialog, false,
+                                                                     GuideEventType::CloseFishing)) {
+        LogAquariumViewEvent("Guide", "GuideStep_4");
+    }
 }
 
 // ------------------------------------------------------------------------------------------------------ picker
@@ -566,6 +595,14 @@ void FishingMainDialogUI::OnChangeCharacterClicked() {
         return;
     }
     SoundConfigManager::PlayAudio("au_common_click");
+    if (GuideCtrl::Instance().CurrentEventType() == GuideEventType::ChangeCharacter) {
+        // The picker's own step follows once it has opened.
+        GameViewController::Instance().CloseGuide(GuideCtrl::Instance().FinishGuideStep());
+        DelayCall(0.6f, {this, [] {
+                             GameViewController::Instance().TryShowGuideUI(GameViewConfigEnum::FishingMainDialog, false,
+                                                                           GuideEventType::ClickCharacter);
+                         }});
+    }
     if (fishingBtn) {
         fishingBtn->interactable = false;
     }
@@ -585,6 +622,7 @@ void FishingMainDialogUI::OnChangeCharacterClicked() {
                              }
                          }});
     }
+    LogAquariumViewEvent("character", "index", "0");
 }
 
 void FishingMainDialogUI::CloseCharacterUI() {
@@ -604,6 +642,9 @@ void FishingMainDialogUI::CloseCharacterUI() {
     if (newCharacterRed) {
         newCharacterRed->SetActive(Game() && Game()->Character() && Game()->Character()->HasNewCharacter());
     }
+    if (GuideCtrl::Instance().CurrentEventType() == GuideEventType::ClickCharacter) {
+        GameViewController::Instance().CloseGuide(GuideCtrl::Instance().FinishGuideStep());
+    }
 }
 
 void FishingMainDialogUI::OnSelectCharacter(const CharacterConfig& row) {
@@ -622,6 +663,7 @@ Routine FishingMainDialogUI::ChangeCharacter(CharacterConfig row) {
     }
     SoundConfigManager::PlayAudio("au_fishing_enter");
     characters->SetCurChar(row.CharacterID);
+    LogAquariumViewEvent("character", "index", std::to_string(row.CharacterID));
     for (const Handle<CharacterItemUI>& item : CharacterList) {
         if (item) {
             item->RefreshUI();

@@ -110,6 +110,9 @@ private:
     void UpdateCoinNum();
     void LoadPlayer();
     void Ready();
+    /// Once the buttons wake: the first-fishing tutorial's step, else the character tutorial's on a later visit,
+    /// else the angler's hint about the next catch.
+    void CheckGuide();
     void SetDepth(float value);
     void UpdateLine();
     bool BiteNow() const;
@@ -139,6 +142,8 @@ private:
     bool isGetFish = false;
     bool isShowCharacter = false;
     bool isCheckTouchOut = false;
+    /// The first-fishing tutorial runs in this visit.
+    bool isShowGuide = false;
     std::vector<Handle<Node>> items;
 };
 

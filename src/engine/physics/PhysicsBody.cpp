@@ -23,7 +23,11 @@ Vec2 ToLayout(b2Vec2 metres) {
 class World {
 public:
     World() : world(b2Vec2(0, -9.81f)) {
-        FrameLoop::Get().On(Phase::FixedUpdate, [this] { Step(); });
+        FrameLoop::Get().On(Phase::FixedUpdate, [this] {
+            if (autoStepping) {
+                Step();
+            }
+        });
     }
 
     void Step() {
@@ -36,20 +40,24 @@ public:
     }
 
     b2World world;
+    bool autoStepping = true;
 };
 
+World& TheRun() {
+    return PerRun<World>();
+}
+
 b2World& TheWorld() {
-    return PerRun<World>().world;
+    return TheRun().world;
 }
 
 } // namespace
 
 void PhysicsBody::OnEnable() {
-    const Node& node = GetNode();
     b2BodyDef definition;
     definition.type = type == BodyType::Static ? b2_staticBody : b2_dynamicBody;
-    definition.position = ToMetres(node.WorldPosition());
-    definition.angle = Radians(node.WorldRotation());
+    definition.position = ToMetres(PlacePosition());
+    definition.angle = Radians(PlaceRotation());
     definition.gravityScale = gravityScale;
     definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body = TheWorld().CreateBody(&definition);
@@ -73,9 +81,41 @@ void PhysicsBody::OnDisable() {
     }
 }
 
+Vec2 PhysicsBody::PlacePosition() const {
+    return localSpace ? GetNode().LocalPosition() : GetNode().WorldPosition();
+}
+
+float PhysicsBody::PlaceRotation() const {
+    return localSpace ? GetNode().Rotation() : GetNode().WorldRotation();
+}
+
 void PhysicsBody::MoveNode() {
+    if (localSpace) {
+        GetNode().SetLocalPosition(ToLayout(body->GetPosition()));
+        GetNode().SetRotation(Degrees(body->GetAngle()));
+        return;
+    }
     GetNode().SetWorldPosition(ToLayout(body->GetPosition()));
     GetNode().SetWorldRotation(Degrees(body->GetAngle()));
+}
+
+void PhysicsBody::MoveToNode() {
+    if (body) {
+        body->SetTransform(ToMetres(PlacePosition()), Radians(PlaceRotation()));
+        body->SetLinearVelocity(b2Vec2(0, 0));
+        body->SetAngularVelocity(0);
+        body->SetAwake(true);
+    }
+}
+
+void PhysicsBody::SetType(BodyType newType) {
+    type = newType;
+    if (body) {
+        body->SetType(type == BodyType::Static ? b2_staticBody : b2_dynamicBody);
+        if (type == BodyType::Dynamic) {
+            body->SetAwake(true);
+        }
+    }
 }
 
 void PhysicsBody::AddForce(Vec2 force) {
@@ -118,6 +158,20 @@ void SetGravity(Vec2 gravity) {
 
 Vec2 Gravity() {
     return ToLayout(TheWorld().GetGravity());
+}
+
+void SetAutoStepping(bool on) {
+    TheRun().autoStepping = on;
+}
+
+bool IsAutoStepping() {
+    return TheRun().autoStepping;
+}
+
+void Simulate(float seconds) {
+    for (float done = 0; done < seconds - 1e-4f; done += Time::kFixedDelta) {
+        TheRun().Step();
+    }
 }
 
 } // namespace Physics

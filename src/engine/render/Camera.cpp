@@ -62,4 +62,6 @@ std::vector<Camera*> InDrawingOrder() {
 
 } // namespace Cameras
 
+VELMORA_COMPONENT(Camera);
+
 } // namespace Velmora

@@ -120,11 +120,16 @@ void Label::BuildQuads(const QuadKey& key) {
         const AtlasGlyph& picture = atlas.Find(*glyph.font, glyph.glyph, look);
         if (!picture.IsEmpty()) {
             const Vec2 origin = glyph.origin + offset;
-            quads.push_back({{origin + picture.pixels.min * unit, origin + picture.pixels.max * unit},
-                             picture.uv,
-                             picture.texture,
-                             kind,
-                             glyph.color});
+            const Rect rect{origin + picture.pixels.min * unit, origin + picture.pixels.max * unit};
+            std::optional<Affine> pose;
+            if (glyphPose) {
+                // Shadows and outlines turn with their glyph, about the glyph's own baseline.
+                pose = glyphPose({(rect.min.x + rect.max.x) * 0.5f - offset.x, glyph.origin.y}, layout.bounds);
+                const Affine toOffset = Affine::From(offset, 0, Vec2(1));
+                const Affine fromOffset = Affine::From(-offset, 0, Vec2(1));
+                pose = toOffset * *pose * fromOffset;
+            }
+            quads.push_back({rect, picture.uv, picture.texture, kind, glyph.color, pose});
         }
     };
     const float outlinePixels = key.outlineWidth / unit;
@@ -208,6 +213,7 @@ void Label::Draw(DrawContext& context) {
     const Vec2 pixelOrigin = Screen::Viewport().min + Screen::LayoutSize() * 0.5f / perPixel;
     const Vec2 pixelsPerUnit = Vec2(1, -1) / perPixel;
     const Texture* texture = nullptr;
+    std::optional<Affine> posed;
     for (const Quad& quad : quads) {
         // A mesh has 16-bit indices.
         if (quad.texture != texture || vertices.size() + 4 > 0xFFFF) {
@@ -227,12 +233,16 @@ void Label::Draw(DrawContext& context) {
             const Vec2 pixel = pixelOrigin + to.Point({quad.rect.min.x, quad.rect.max.y}) * pixelsPerUnit;
             shift = (glm::round(pixel) - pixel) / pixelsPerUnit;
         }
-        vertices.push_back({to.Point(quad.rect.min) + shift, {quad.uv.min.x, quad.uv.max.y}, tint});
+        const Affine& at = quad.pose ? posed.emplace(to * *quad.pose) : to;
+        if (quad.pose) {
+            shift = Vec2(0);
+        }
+        vertices.push_back({at.Point(quad.rect.min) + shift, {quad.uv.min.x, quad.uv.max.y}, tint});
         vertices.push_back(
-            {to.Point({quad.rect.max.x, quad.rect.min.y}) + shift, {quad.uv.max.x, quad.uv.max.y}, tint});
-        vertices.push_back({to.Point(quad.rect.max) + shift, {quad.uv.max.x, quad.uv.min.y}, tint});
+            {at.Point({quad.rect.max.x, quad.rect.min.y}) + shift, {quad.uv.max.x, quad.uv.max.y}, tint});
+        vertices.push_back({at.Point(quad.rect.max) + shift, {quad.uv.max.x, quad.uv.min.y}, tint});
         vertices.push_back(
-            {to.Point({quad.rect.min.x, quad.rect.max.y}) + shift, {quad.uv.min.x, quad.uv.min.y}, tint});
+            {at.Point({quad.rect.min.x, quad.rect.max.y}) + shift, {quad.uv.min.x, quad.uv.min.y}, tint});
         for (const int corner : {0, 1, 2, 0, 2, 3}) {
             indices.push_back(static_cast<std::uint16_t>(first + corner));
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Callback.h"
+
 #include <optional>
 #include <string>
 
@@ -63,6 +65,14 @@ public:
     /// How `<sprite name="x">` finds its sprite; by default through the content pack (AssetLookup::FindSprite).
     static void SetSpriteResolver(SpriteResolver resolver);
 
+    /// Poses each glyph about the middle of its baseline, for text bent along a curve: given that point and the
+    /// bounds of the lines, both in the node's frame, a transform in that frame. Unset, glyphs sit as they are set.
+    Callback<Affine(Vec2 baselineMiddle, const Rect& bounds)> glyphPose;
+    /// Places and poses the glyphs afresh on the next draw.
+    void RefreshGlyphs() { quads.clear(); }
+    /// Where the lines lie in the node's frame, as they are set now.
+    Rect TextBounds() const { return Current().bounds; }
+
     VELMORA_FIELDS_AFTER(Graphic, text, font, fontSize, minFontSize, lineSpacing, wrap, align, verticalAlign, overflow,
                          outlineColor, outlineWidth, shadowColor, shadowOffset, shadowSoftness, richText)
 
@@ -94,6 +104,8 @@ private:
         Kind kind;
         /// From a <color> tag.
         std::optional<Color> tint;
+        /// From `glyphPose`.
+        std::optional<Affine> pose;
     };
     struct QuadKey {
         std::uint64_t layoutVersion = 0;

@@ -1,6 +1,7 @@
 #include "engine/ui/ImGuiLayer.h"
 
 #include <imgui/imgui.h>
+#include <imgui/imgui_internal.h>
 
 #include <algorithm>
 #include <vector>
@@ -189,8 +190,23 @@ bool ImGuiLayer::WantsPointer() const {
     return wants;
 }
 
-bool ImGuiLayer::HitTest(Vec2 /*local*/) const {
-    return WantsPointer();
+bool ImGuiLayer::HitTest(Vec2 local) const {
+    // By the point asked about, not by where the pointer was last: otherwise a tap anywhere right after one on a
+    // window of the interface would still go to it.
+    if (!framed) {
+        return false;
+    }
+    if (context->ActiveId != 0) {
+        return true;
+    }
+    const ImVec2 point = FromWorld(local, Screen::LayoutSize());
+    for (const ImGuiWindow* window : context->Windows) {
+        if (window->Active && !window->Hidden && (window->Flags & ImGuiWindowFlags_NoInputs) == 0 &&
+            window->OuterRectClipped.Contains(point)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace Velmora

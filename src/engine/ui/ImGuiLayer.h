@@ -38,6 +38,7 @@ public:
 
     void OnUpdate() override;
     void Draw(DrawContext& drawContext) override;
+    /// Over one of the interface's windows as drawn last, or while one of its controls is held.
     bool HitTest(Vec2 local) const override;
 
 private:

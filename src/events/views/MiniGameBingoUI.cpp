@@ -238,6 +238,8 @@ void MiniGameBingoUI::AfterOpen() {
     UIWindowBase::AfterOpen();
     UnLockAllButton();
     RefreshRewardButtons();
+    // The first visit's tutorial points at the draw button.
+    GameViewController::Instance().TryShowGuideUI(GameViewConfigEnum::MiniGameBingoUI, false, GuideEventType::None);
 }
 
 void MiniGameBingoUI::OnReveal() {

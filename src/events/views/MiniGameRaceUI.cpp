@@ -49,6 +49,15 @@ std::string RankSprite(int rank) {
     return "ui_race_" + std::to_string(rank);
 }
 
+/// The fish of a race window fade in as it opens, and out as its close button closes it.
+constexpr float kFishFadeInSeconds = 0.15f;
+constexpr float kFishFadeOutSeconds = 0.19f;
+
+void FadeInFish(UIWindowBase& window) {
+    window.SkeletonAlpha(0, 0);
+    window.SkeletonAlpha(1, kFishFadeInSeconds);
+}
+
 int RankOf(const std::any& data) {
     if (const auto* rank = std::any_cast<int>(&data)) {
         return std::clamp(*rank, 1, 5);
@@ -84,6 +93,7 @@ void MiniGameRaceEnableUI::InitExternalData(const std::any& data) {
     UIWindowBase::InitExternalData(data);
     const auto* given = std::any_cast<MiniGameRaceEnableUIData>(&data);
     record = given ? *given : MiniGameRaceEnableUIData{};
+    FadeInFish(*this);
     if (countDown) {
         if (MiniGameRaceCtrl* race = Race()) {
             countDown->Init(DateTime::FromUnixSeconds(race->GetActivityEndTimeAsSecond()), nullptr, 1, {}, Finished());
@@ -104,6 +114,7 @@ void MiniGameRaceEnableUI::OnClickClose() {
     }
     Click();
     CloseView();
+    SkeletonAlpha(0, kFishFadeOutSeconds);
 }
 
 void MiniGameRaceEnableUI::OnClickPlay() {
@@ -155,6 +166,7 @@ void MiniGameRaceMainUI::InitExternalData(const std::any& data) {
             fish->Idle();
         }
     }
+    FadeInFish(*this);
     if (!race) {
         return;
     }
@@ -276,6 +288,7 @@ void MiniGameRaceMainUI::OnClickClose() {
         race->ScoreDeal();
     }
     CloseView();
+    SkeletonAlpha(0, kFishFadeOutSeconds);
     if (race && race->CheckCanClaim(false)) {
         const int rank = race->GetPlayerData().rank;
         TvUIMgr::Instance()->ShowView(

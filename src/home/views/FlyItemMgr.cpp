@@ -1,7 +1,10 @@
 #include "home/views/FlyItemMgr.h"
 
+#include <algorithm>
+
 #include "assets/AAConst.h"
 #include "assets/pool/AASceneObjectPool.h"
+#include "data/config/ConfigManager.h"
 #include "engine/core/PerRun.h"
 #include "home/views/FlyItemBase.h"
 #include "home/views/FlyParticleItem.h"
@@ -309,9 +312,17 @@ void FlyItemMgr::FlyFish(Node* startPoint, Node* endPoint, int fishId, FinishFly
         return;
     }
     const bool known = fishId > 0;
+    // The fish's own picture; a flight that stands for no one fish shows the common fish icon.
+    std::string picture = "ui_item_common_fish";
+    if (known) {
+        const std::vector<FishConfig>& rows = ConfigManager::GetFishConfig();
+        if (const auto row = std::ranges::find(rows, fishId, &FishConfig::ID); row != rows.end()) {
+            picture = row->FishImg;
+        }
+    }
     StartIconFlight({"FlyFishItem", startPoint->WorldPosition(), endPoint, report, 1,
-                     known ? FlyItemType::Fly_Fish : itemType, known ? 0.5f : 0.0f, showAddNum, 0,
-                     "ui_item_common_fish", specialOrder});
+                     known ? FlyItemType::Fly_Fish : itemType, known ? 0.5f : 0.0f, showAddNum, 0, picture,
+                     specialOrder});
 }
 
 void FlyItemMgr::FlyDecoretion(Vec2 startWorldPosition, Node* endPoint, std::string_view decoName,

@@ -11,6 +11,7 @@
 #include "home/views/FlyItemMgr.h"
 #include "home/views/HomeUI.h"
 #include "play/GameCtrl.h"
+#include "tools/logic/GuideCtrl.h"
 #include "ui/controller/GameViewController.h"
 #include "utils/Debugger.h"
 
@@ -41,7 +42,15 @@ void HomeEventEntrances::Init(HomeUI* homeUI, GameCtrl* gameCtrl) {
                              {this, [] { GameViewController::Instance().ShowMiniGamePuzzleUI(); }});
     }
     if (bingoEntrance) {
-        bingoEntrance->Init(logic ? logic->MiniGameBingo() : nullptr, {this, [] { MiniGameBingoUI::Show(); }});
+        bingoEntrance->Init(logic ? logic->MiniGameBingo() : nullptr,
+                            {this, [] {
+                                 // The entry ends the tutorial step that points at it; the window shows the next.
+                                 GuideCtrl& guide = GuideCtrl::Instance();
+                                 if (guide.CurrentEventType() == GuideEventType::EnterMiniGameBingoUI) {
+                                     View().CloseGuide(guide.FinishGuideStep());
+                                 }
+                                 MiniGameBingoUI::Show();
+                             }});
     }
     if (raceEntrance) {
         raceEntrance->Init(logic ? logic->MiniGameRace() : nullptr,

@@ -1,10 +1,12 @@
 // The home screen's timed events: their entrances and their steps in the pop-up queue.
 #include "data/config/TextConfigManager.h"
+#include "engine/ui/Button.h"
 #include "events/logic/MiniGamePigCtrl.h"
 #include "events/logic/PassController.h"
 #include "events/views/DailyWheelUI.h"
 #include "events/views/MiniGamePigUI.h"
 #include "events/views/PassUI.h"
+#include "home/views/FlyItemMgr.h"
 #include "home/views/GlobalRewardsTip.h"
 #include "home/views/HomeUI.h"
 #include "play/GameCtrl.h"
@@ -116,8 +118,9 @@ bool HomeUI::TryProcessMiniGamePig() {
     }
     const bool full = pig->isFull();
     GameViewController& view = GameViewController::Instance();
-    // The 1st, 5th, 9th ... addition since the bank (or the program) started opens the window by itself.
-    if (!full && (!pig->HasFistPop() || pig->GetPassLevel() % 4 == 1)) {
+    // The bank's first addition opens the window by itself, and so does every fourth one since the bank (or the
+    // program) started: after a restart the next opening waits for the fourth saving deal.
+    if (!full && (!pig->HasFistPop() || pig->GetPassLevel() % 4 == 0)) {
         miniGamePigAniHasPlayed = true;
         MiniGamePigUIData record = view.GetMiniGamePigUIData();
         record.isAuto = true;
@@ -126,7 +129,7 @@ bool HomeUI::TryProcessMiniGamePig() {
         pig->FirstPoped();
         return true;
     }
-    if (full && (!pig->HasFillFistPop() || pig->GetFullPassLevel() % 4 == 1)) {
+    if (full && (!pig->HasFillFistPop() || pig->GetFullPassLevel() % 4 == 0)) {
         MiniGamePigUIData record = view.GetMiniGamePigUIData();
         record.isAuto = true;
         record.isMax = true;
@@ -160,21 +163,35 @@ bool HomeUI::TryFlyKeysInOneByOne() {
     const int status = reward->passStatus;
     reward->keys = 0;
     reward->passStatus = 0;
-    // The keys land on the pass button, which commits them with a burst.
-    DelayCall(0.8f, {this, [this, status] {
-                         if (passButton) {
-                             passButton->OnHit();
-                         }
-                         if (status < 2) {
-                             UnLockAllButton();
-                             ContinueWithOneByOne();
-                             return;
-                         }
-                         DelayCall(0.5f, {this, [status] {
-                                              GameViewController::Instance().ShowView(GameViewConfigEnum::PassDialog,
-                                                                                      status != 3);
-                                          }});
-                     }});
+    // A key flies to the pass button, which commits the pass's experience with a burst as it lands.
+    const Action<> landed{this, [this, status] {
+                              if (passButton) {
+                                  passButton->OnHit();
+                              }
+                              if (status < 2) {
+                                  UnLockAllButton();
+                                  ContinueWithOneByOne();
+                                  return;
+                              }
+                              DelayCall(0.5f, {this, [status] {
+                                                   GameViewController::Instance().ShowView(
+                                                       GameViewConfigEnum::PassDialog, status != 3);
+                                               }});
+                          }};
+    FlyItemMgr* flights = FlyItemMgr::Instance();
+    Node* target = passButton && passButton->btn ? &passButton->btn->GetNode() : nullptr;
+    if (!flights || !flyItemStartPoint || !target) {
+        landed();
+        return true;
+    }
+    flights->FlyKeys(flyItemStartPoint.Get(), target,
+                     {this,
+                      [landed](int arrived, int total) {
+                          if (arrived == total) {
+                              landed();
+                          }
+                      }},
+                     -1, 1);
     return true;
 }
 

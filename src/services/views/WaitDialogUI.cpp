@@ -3,6 +3,7 @@
 #include "engine/scene/Time.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "utils/Debugger.h"
 
 namespace Velmora {
 
@@ -149,6 +150,10 @@ void WaitDialogUI::DoAndroidBack() {
 }
 
 void WaitDialogUI::CloseOnce() {
+    if (IsTest) {
+        Debugger::LogD("WaitDialogUI close");
+        return;
+    }
     LockAllButton();
     if (isClose) {
         return;

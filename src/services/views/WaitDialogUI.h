@@ -15,6 +15,8 @@ class WaitDialogUI : public UIWindowBase {
 public:
     static constexpr float CHECK_INTERVAL = 2.0f;
     static constexpr float EXISTENCE_TOTAL_TIME = 30.0f;
+    /// For a preview of the dialog: while set, closing only writes to the log, so the sample stays.
+    static inline bool IsTest = false;
 
     Handle<Button> closeBtn;
     Handle<Label> contentLabel;

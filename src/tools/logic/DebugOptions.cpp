@@ -492,8 +492,13 @@ void DebugOptions::AddSystem() {
             onShowWaterWave(showWaterWave);
         }
     };
-    AddButton(misc, 90003, "SetGreenBg", "设置纯色背景",
-              [door] { door->isGreenBgForVideoRecord = !door->isGreenBgForVideoRecord; });
+    // The background root reads the flag; each background item shows its grey cover on the event.
+    AddButton(misc, 90003, "SetGreenBg", "设置纯色背景", [door] {
+        door->isGreenBgForVideoRecord = !door->isGreenBgForVideoRecord;
+        if (EventComponent* bus = GameMain::Event()) {
+            bus->Broadcast(std::string(MessageEventName::BD_BG_GRAY_FOR_VIDEO_RECORD));
+        }
+    });
     AddButton(misc, 90004, "ClearAllMark", "清除所有事件发生标记", [door] { door->ClearAllMark(); });
     DebugOption& speed = Add(misc, 90005, "TimeSpeed", "游戏速度", DebugOptionKind::Decimal);
     speed.hasRange = true;

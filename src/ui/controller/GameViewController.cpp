@@ -25,6 +25,7 @@
 #include "ui/data/TvUIBaseData.h"
 #include "ui/window/GlobalGraphicRaycasterMask.h"
 #include "ui/window/TvUIMgr.h"
+#include "ui/window/UIWindowBase.h"
 #include "utils/scene/SceneObjectPool.h"
 #include <fmt/format.h>
 
@@ -55,6 +56,9 @@ GameViewController::~GameViewController() {
     // The ad controller outlives the windows; it must not keep hooks into a controller that is gone.
     if (AdsCtrl* ads = Ads(); ads != nullptr && adsHooks) {
         ads->SetWindowHooks(nullptr);
+    }
+    if (bannerHost) {
+        UIWindowBase::SetBannerHost(nullptr);
     }
 }
 

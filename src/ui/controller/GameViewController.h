@@ -35,6 +35,7 @@ struct MiniGamePigUIData;
 
 class AdsCtrl;
 class AdsWindowHooks;
+class IBannerHost;
 class GameCtrl;
 class Node;
 class PlayerPropertyCtrl;
@@ -643,6 +644,8 @@ private:
     std::vector<int> levelCompleteRandomAdsIds;
     /// What the ad controller asks of the windows; handed over by `AttachAds`, taken back as the controller goes.
     std::unique_ptr<AdsWindowHooks> adsHooks;
+    /// How the windows reach the banner; handed over with the hooks, taken back as the controller goes.
+    std::unique_ptr<IBannerHost> bannerHost;
     // Window kit
     std::unique_ptr<GetUIData> getUIData;
     /// The currency strip told of every window on top; nothing attaches one.

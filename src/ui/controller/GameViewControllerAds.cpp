@@ -55,13 +55,30 @@ private:
     GameViewController& owner;
 };
 
+/// The windows' side of the banner: each window shows or hides it, and keeps its room, through the controller.
+class WindowBannerHost : public IBannerHost {
+public:
+    explicit WindowBannerHost(GameViewController& owner) : owner(owner) {}
+    bool IsBannerAdsEnable() const override { return owner.IsBannerAdsEnable(); }
+    float GetBannerHeight() const override { return owner.GetBannerHeight(); }
+    void ShowBannerAds() override { owner.ShowBannerAds(); }
+    void HideBannerAds() override { owner.HideBannerAds(); }
+
+private:
+    GameViewController& owner;
+};
+
 } // namespace
 
 void GameViewController::AttachAds(AdsCtrl& ads) {
     if (!adsHooks) {
         adsHooks = std::make_unique<WindowAdsHooks>(*this);
     }
+    if (!bannerHost) {
+        bannerHost = std::make_unique<WindowBannerHost>(*this);
+    }
     ads.SetWindowHooks(adsHooks.get());
+    UIWindowBase::SetBannerHost(bannerHost.get());
 }
 
 AdsCtrl* GameViewController::Ads() const {

@@ -423,7 +423,8 @@ bool GameViewController::TryShowGuideUI(GameViewConfigEnum viewID, bool onlyChec
     GuideEventType event = GuideEventType::None;
     switch (viewID) {
     case GameViewConfigEnum::MiniGameBingoUI: event = guide.GetEventTypeInMinigameBingo(); break;
-    case GameViewConfigEnum::FishingMainDialog: event = guide.GetEventTypeInFishing(target); break;
+    case GameViewConfigEnum::FishingMainDialog:
+    case GameViewConfigEnum::BallMainDialog: event = guide.GetEventTypeInFishing(target); break;
     case GameViewConfigEnum::HomeUI: event = guide.GetEventTypeInHome(); break;
     default: return false;
     }

@@ -5,6 +5,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "framework/VelmoraEntry.h"
@@ -259,6 +260,17 @@ RoutineHandle UIWindowBase::DelayCallFrames(int frames, Action<> callBack) {
         return {};
     }
     return AfterFrames(frames, std::move(callBack));
+}
+
+void UIWindowBase::SkeletonAlpha(float alpha, float duration) {
+    for (SkeletonGraphic* graphic : GetNode().GetComponentsInChildren<SkeletonGraphic>(Search::IncludeInactive)) {
+        Tweens::Kill(*graphic);
+        if (duration <= 0) {
+            graphic->color.a = alpha;
+        } else {
+            Tweens::Alpha(*graphic, alpha, duration);
+        }
+    }
 }
 
 void UIWindowBase::CancelDelayCall(const RoutineHandle& handle) {

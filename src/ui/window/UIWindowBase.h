@@ -99,6 +99,9 @@ public:
     /// At once for 0 frames or fewer.
     RoutineHandle DelayCallFrames(int frames, Action<> callBack);
     static void CancelDelayCall(const RoutineHandle& handle);
+    /// Fades every skeletal animation under the window, hidden ones too, to `alpha` over `duration` seconds; at once
+    /// for 0. A new fade replaces one that runs.
+    void SkeletonAlpha(float alpha, float duration);
     float GetBannerSize() const;
     static void SetBannerHost(IBannerHost* host);
 

@@ -17,6 +17,8 @@
 #include "engine/ui/Button.h"
 #include "framework/Components.h"
 #include "support/logic/ShippedGameTest.h"
+#include "tools/logic/GuideConfigMgr.h"
+#include "tools/logic/GuideCtrl.h"
 
 namespace Velmora {
 namespace {
@@ -267,6 +269,60 @@ TEST_F(FishingMainDialogTest, ACharacterWonButNotSeenOpensItsLockTheFirstTimeThe
     RunSeconds(CharacterItemUI::kUnlockSeconds);
     EXPECT_FALSE(won->LockRoot->IsActiveSelf());
     EXPECT_TRUE(won->btn->interactable);
+}
+
+/// Runs every step of `event` to its end, as the windows that own them would.
+void FinishGuideEvent(GuideEventType event) {
+    for (const int step : GuideConfigMgr::Instance().GetStepIDsByEventType(static_cast<int>(event))) {
+        GuideCtrl::Instance().StartGuideStep(step);
+        GuideCtrl::Instance().FinishGuideStep();
+    }
+}
+
+TEST_F(FishingMainDialogTest, TheFirstVisitShowsTheTutorialsNextStepAndTheCastEndsIt) {
+    GuideCtrl& guide = GuideCtrl::Instance();
+    // The home entrance's tap has taken the first step.
+    const std::vector<int> steps =
+        GuideConfigMgr::Instance().GetStepIDsByEventType(static_cast<int>(GuideEventType::EnterFishing));
+    ASSERT_GE(steps.size(), 2u);
+    guide.StartGuideStep(steps[0]);
+    guide.FinishGuideStep();
+    GiveCoins();
+    RunSeconds(1.5f);
+    EXPECT_EQ(guide.CurrentStepID(), steps[1]);
+    EXPECT_EQ(guide.CurrentEventType(), GuideEventType::EnterFishing);
+
+    window->fishingBtn->Click();
+    EXPECT_TRUE(window->IsCasting());
+    EXPECT_TRUE(guide.CheckFinishedByEventType(GuideEventType::EnterFishing));
+    EXPECT_EQ(guide.CurrentEventType(), GuideEventType::None) << "the catch window shows the next step";
+    EXPECT_FALSE(guide.CheckFinishedByEventType(GuideEventType::ChangeCharacter));
+}
+
+TEST_F(FishingMainDialogTest, ALaterVisitPointsAtTheAnglerButtonAndThenAtThePicker) {
+    GuideCtrl& guide = GuideCtrl::Instance();
+    for (const GuideEventType done :
+         {GuideEventType::EnterFishing, GuideEventType::RewardFish, GuideEventType::CloseFishing}) {
+        FinishGuideEvent(done);
+    }
+    RunSeconds(1.5f);
+    ASSERT_EQ(guide.CurrentEventType(), GuideEventType::ChangeCharacter);
+
+    window->OnChangeCharacterClicked();
+    EXPECT_TRUE(guide.CheckFinishedByEventType(GuideEventType::ChangeCharacter));
+    RunSeconds(0.5f);
+    EXPECT_EQ(guide.CurrentEventType(), GuideEventType::None) << "the picker's step waits for it to open";
+    RunSeconds(0.2f);
+    ASSERT_EQ(guide.CurrentEventType(), GuideEventType::ClickCharacter);
+
+    window->CloseCharacterUI();
+    EXPECT_TRUE(guide.CheckFinishedByEventType(GuideEventType::ClickCharacter));
+    EXPECT_FALSE(guide.IsGuidingNow());
+
+    // The next visit has nothing left to teach.
+    window->InitExternalData({});
+    RunSeconds(1.5f);
+    EXPECT_EQ(guide.CurrentEventType(), GuideEventType::None);
 }
 
 TEST_F(FishingMainDialogTest, EveryAnglerHasTheCastsAnimationsAndBothSkins) {

@@ -41,5 +41,37 @@ TEST_F(PhysicsTest, BodiesFallOntoTheFloorOrThroughItAndAForcePushes) {
     EXPECT_NEAR(Physics::Gravity().y, -981, 0.01);
 }
 
+TEST_F(PhysicsTest, LocalBodiesKeepToTheirParentAndScriptedSteppingSettlesThemInOneCall) {
+    Node* machine = Node::Create("Machine");
+    machine->SetWorldPosition({1500, 0});
+    PhysicsBody* floor = MakeBody("Floor", {0, -100}, BodyType::Static, BodyShape::Box);
+    PhysicsBody* ball = MakeBody("Ball", {0, 200}, BodyType::Dynamic, BodyShape::Circle);
+    for (PhysicsBody* body : {floor, ball}) {
+        body->localSpace = true;
+        body->GetNode().SetParent(machine);
+        body->GetNode().SetLocalPosition(body == floor ? Vec2(0, -100) : Vec2(0, 200));
+    }
+    Physics::SetAutoStepping(false);
+    RunFrames();
+    machine->SetWorldPosition({0, 0});
+    RunFrames(30);
+    EXPECT_NEAR(ball->GetNode().LocalPosition().y, 200, 0.01) << "the frame loop does not step";
+    Physics::Simulate(2);
+    Physics::SetAutoStepping(true);
+    EXPECT_NEAR(ball->GetNode().LocalPosition().y, -25, 2);
+    EXPECT_NEAR(ball->GetNode().WorldPosition().x, 0, 0.5);
+
+    // Held fixed, it is moved by hand; let go, it falls from where it was put.
+    ball->SetType(BodyType::Static);
+    ball->GetNode().SetLocalPosition({300, 400});
+    RunFrames(30);
+    EXPECT_NEAR(ball->GetNode().LocalPosition().y, 400, 0.01);
+    ball->SetType(BodyType::Dynamic);
+    ball->MoveToNode();
+    RunFrames(5);
+    EXPECT_LT(ball->GetNode().LocalPosition().y, 400);
+    EXPECT_NEAR(ball->GetNode().LocalPosition().x, 300, 0.5);
+}
+
 } // namespace
 } // namespace Velmora

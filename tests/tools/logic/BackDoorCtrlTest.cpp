@@ -2,16 +2,25 @@
 
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "data/app/AppServiceController.h"
 #include "data/config/FeatureConfigMgr.h"
 #include "play/GameCtrl.h"
+#include "services/logic/GameLogController.h"
+#include "services/logic/GameLogImplement.h"
 #include "support/base/SaveFixture.h"
 
 namespace Velmora {
 namespace {
 
+/// Both the saved app record and what every game-server request carries in its common segment.
 bool IsDebugUser(const GameCtrl& game) {
-    return game.AppService()->GetAppServiceData().debugUser > 0;
+    Json segment = Json::object();
+    game.LogController().LogImplement()->FillCommonSegment(segment, "https://server/api/user/save");
+    const bool record = game.AppService()->GetAppServiceData().debugUser > 0;
+    EXPECT_EQ(segment.value("debugUser", -1), record ? 1 : 0) << "requests tell the server what the record says";
+    return record;
 }
 
 TEST_F(SaveTest, TheGateMakesADebugUserOnlyAfterTheCodeOrInADebugBuild) {

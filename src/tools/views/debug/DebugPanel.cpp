@@ -24,9 +24,9 @@ namespace Velmora {
 
 namespace {
 
-constexpr const char* kCodePrompt = "please enter password below!";
 /// Above every window of the game.
 constexpr int kSortingOrder = 30000;
+constexpr float kFoldedWidth = 150;
 
 DebugPanel* panelOfRun = nullptr;
 
@@ -43,6 +43,10 @@ DebugPanel* DebugPanel::Show(GameCtrl* gameCtrl) {
     canvas->sortingOrder = kSortingOrder;
     panelOfRun = node->AddComponent<DebugPanel>();
     panelOfRun->Init(gameCtrl);
+    return panelOfRun;
+}
+
+DebugPanel* DebugPanel::Current() {
     return panelOfRun;
 }
 
@@ -128,7 +132,7 @@ void DebugPanel::BuildCodePad() {
     ImGui::SetNextWindowPos({60, 400}, ImGuiCond_Appearing);
     ImGui::SetNextWindowSize({630, 0}, ImGuiCond_Appearing);
     ImGui::Begin("Back door", nullptr, ImGuiWindowFlags_NoCollapse);
-    ImGui::TextUnformatted(kCodePrompt);
+    ImGui::TextUnformatted(kCodePrompt.data(), kCodePrompt.data() + kCodePrompt.size());
     ImGui::InputText("##code", &typed, ImGuiInputTextFlags_CharsDecimal | ImGuiInputTextFlags_Password);
     if (ImGui::Button("OK")) {
         SubmitCode(typed);
@@ -141,10 +145,14 @@ void DebugPanel::BuildCodePad() {
 }
 
 void DebugPanel::BuildOptions() {
-    ImGui::SetNextWindowPos({20, 80}, ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize({710, 1100}, ImGuiCond_FirstUseEver);
+    // Folded, the panel is a small tab in the top corner, clear of the game's own controls, which stay tappable
+    // around it; open, it covers most of the screen.
+    ImGui::SetNextWindowPos(collapsed ? ImVec2{0, 0} : ImVec2{20, 80}, ImGuiCond_Always);
+    ImGui::SetNextWindowSize(collapsed ? ImVec2{kFoldedWidth, 0} : ImVec2{710, 1100}, ImGuiCond_Always);
     ImGui::SetNextWindowCollapsed(collapsed, ImGuiCond_FirstUseEver);
-    if (!ImGui::Begin("Debug")) {
+    const bool open = ImGui::Begin("Debug");
+    collapsed = ImGui::IsWindowCollapsed();
+    if (!open) {
         ImGui::End();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 
@@ -25,6 +26,10 @@ public:
     static DebugPanel* OnHiddenButtonTap(GameCtrl* gameCtrl);
     /// The panel of the run, made on first call and kept across scenes.
     static DebugPanel* Show(GameCtrl* gameCtrl);
+    /// The panel of the run, or null while none was put up.
+    static DebugPanel* Current();
+    /// What the code pad asks.
+    static constexpr std::string_view kCodePrompt = "please enter password below!";
 
     void Init(GameCtrl* controller);
     bool IsAskingCode() const { return askingCode; }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Velmora {
+
+class PhysicsBody;
+class SpriteImage;
+
+/// One capsule of the ball machine, or the one that drops out: the fish inside, a "new" mark, and a light that stays
+/// upright while the capsule rolls. A capsule in the machine carries a rigid body with a circle collider, which the
+/// machine window switches on and off.
+class BallItemUI : public Component {
+public:
+    Handle<SpriteImage> fishImg;
+    Handle<Node> newObj;
+    Handle<Node> gloss;
+    Handle<PhysicsBody> body;
+    VELMORA_FIELDS(fishImg, newObj, gloss, body)
+
+    /// `isResult`: the drawn capsule, marked while the player holds fewer than two of the fish (the one just won
+    /// included); a capsule still in the machine is marked while the player has none.
+    void InitData(int id, bool isResult);
+    int FishId() const { return fishId; }
+
+private:
+    void OnLateUpdate() override;
+
+    int fishId = 0;
+};
+
+/// One fish of the ball machine's draw row: the fish on a tile, "new" while the player holds fewer than two.
+class BallRewardItemUI : public Component {
+public:
+    Handle<SpriteImage> fishImg;
+    Handle<Node> newObj;
+    VELMORA_FIELDS(fishImg, newObj)
+
+    void InitData(int id);
+    int FishId() const { return fishId; }
+
+private:
+    int fishId = 0;
+};
+
+} // namespace Velmora

@@ -1,0 +1,178 @@
+#include "tools/views/debug/WindowPreviews.h"
+
+#include <memory>
+#include <vector>
+
+#include "economy/views/BasePromote.h"
+#include "engine/core/DateTime.h"
+#include "home/views/CommonrewardItemUI.h"
+#include "home/views/HomeUI.h"
+#include "home/views/PageButtonController.h"
+#include "home/views/SettingUI.h"
+#include "services/views/AdOfferUI.h"
+#include "services/views/TermsNoticeUIController.h"
+#include "services/views/WaitDialogUI.h"
+#include "tools/views/update/UpdateNoticeUIController.h"
+#include "tools/views/update/UpdateNoticeUIData.h"
+#include "ui/data/HomeUIData.h"
+#include "ui/data/MessageDialogUIData.h"
+#include "ui/data/SettingUIData.h"
+#include "ui/data/StartupUIData.h"
+#include "ui/data/WaitDialogUIData.h"
+#include "ui/window/MessageDialogUIController.h"
+#include "utils/Debugger.h"
+
+namespace Velmora {
+
+namespace {
+
+/// The preview's target: the one it names, else the one beside it on its node.
+template <class Target>
+Target* TargetOf(Component& preview, Handle<Target>& ctrl) {
+    if (!ctrl) {
+        if (Target* beside = preview.GetComponent<Target>()) {
+            ctrl = beside;
+        }
+    }
+    return ctrl.Get();
+}
+
+Action<> LogsError(std::string text) {
+    return [text = std::move(text)] { Debugger::LogDError(text); };
+}
+
+/// One button labelled with the first text, or two with both; each click logs its own line.
+std::vector<ButtonBaseInfo> SampleButtons(bool single, const std::string& first, const std::string& second) {
+    if (single) {
+        return {{first, LogsError("buttonInfo_0")}};
+    }
+    return {{first, LogsError("button_0")}, {second, LogsError("button_1")}};
+}
+
+} // namespace
+
+template <class Dialog, class Record>
+void DialogPreview<Dialog, Record>::Fill() {
+    if (Dialog* dialog = TargetOf(*this, ctrl)) {
+        Record record;
+        record.TitleInfo = title;
+        record.ContentInfo = content;
+        record.ButtonInfo = SampleButtons(singleButton, buttonInfo_0, buttonInfo_1);
+        dialog->InitExternalData(record);
+    }
+}
+
+template class DialogPreview<UpdateNoticeUIController, UpdateNoticeUIData>;
+template class DialogPreview<MessageDialogUIController, MessageDialogUIData>;
+
+void TermsNoticeUITest::Fill() {
+    if (TermsNoticeUIController* notice = TargetOf(*this, ctrl)) {
+        TermsNoticeUIData record;
+        record.FinishCallback = [] { Debugger::LogD("On Click Sure"); };
+        notice->InitExternalData(record);
+    }
+}
+
+void MainMenuUITest::Fill() {
+    if (SettingUI* settings = TargetOf(*this, ctrl)) {
+        settings->InitExternalData(std::make_shared<SettingUIData>());
+    }
+}
+
+void HomeUIUnitTest::Fill() {
+    if (HomeUI* home = TargetOf(*this, ctrl)) {
+        home->UIInit();
+        home->InitExternalData(std::make_shared<HomeUIData>());
+    }
+}
+
+void WaitDialogUIUnitTesting::Fill() {
+    WaitDialogUI::IsTest = true;
+    if (WaitDialogUI* dialog = TargetOf(*this, ctrl)) {
+        WaitDialogUIData record;
+        record.IsHasCloseBtn = IsHasCloseBtn;
+        record.Content = Content;
+        dialog->UIInit();
+        dialog->InitExternalData(record);
+    }
+}
+
+void WaitDialogUIUnitTesting::OnDestroy() {
+    // A dialog opened later by the game closes as it should.
+    WaitDialogUI::IsTest = false;
+}
+
+void PageTest::Fill() {
+    if (PageButtonController* pages = TargetOf(*this, ctrl)) {
+        pages->Init(pointNumber, beginIndex, [this](int index) {
+            lastChosen = index;
+            Debugger::LogD("page " + std::to_string(index));
+            return true;
+        });
+    }
+}
+
+void BasePromoteUnitTesting::OnUpdate() {
+    const std::array<int, 6> wanted{year, month, day, hour, minute, second};
+    if (last == wanted) {
+        return;
+    }
+    last = wanted;
+    BasePromote* promote = TargetOf(*this, ctrl);
+    if (!promote) {
+        return;
+    }
+    const DateTime end = DateTime::FromParts(year, month, day, hour, minute, second).value_or(DateTime::Min());
+    auto record = std::make_shared<PromoteItemUIData>();
+    record->GetTimeRemaining = [end] { return end; };
+    record->HasGift = [] { return true; };
+    record->ClickGift = [] { Debugger::LogD("点击"); };
+    promote->Init(record);
+    ++applied;
+}
+
+void BaseScoreUnitTesting::OnUpdate() {
+    if (last == curScore) {
+        return;
+    }
+    last = curScore;
+    if (ScoreItemInHome* item = TargetOf(*this, ctrl)) {
+        item->SetScore(curScore);
+    }
+}
+
+void SideScoreUnitTesting::OnStart() {
+    if (SideScore* side = TargetOf(*this, ctrl)) {
+        side->Init();
+    }
+}
+
+void SideScoreUnitTesting::OnUpdate() {
+    SideScore* side = TargetOf(*this, ctrl);
+    if (isAddScore) {
+        isAddScore = false;
+        if (side) {
+            side->AddScore(startPoint.Get(), score);
+        }
+    }
+    if (isSetScore) {
+        isSetScore = false;
+        if (side) {
+            side->SetScore(score);
+        }
+    }
+}
+
+VELMORA_COMPONENT(UpdateNoticeUITest);
+VELMORA_COMPONENT(MessageDialogUITest);
+VELMORA_COMPONENT(TermsNoticeUITest);
+VELMORA_COMPONENT(MainMenuUITest);
+VELMORA_COMPONENT(HomeUIUnitTest);
+VELMORA_COMPONENT(WaitDialogUIUnitTesting);
+VELMORA_COMPONENT(FreeCoinsUITest);
+VELMORA_COMPONENT(PageTest);
+VELMORA_COMPONENT(BasePromoteUnitTesting);
+VELMORA_COMPONENT(BaseScoreUnitTesting);
+VELMORA_COMPONENT(SideScoreUnitTesting);
+
+} // namespace Velmora
