@@ -290,6 +290,33 @@ TEST_F(StartupRoadTest, TheVideoWaitTimesOutWithTheTipClosesWithoutItAndPlaysAVi
     EXPECT_TRUE(RunUntil([] { return Gone(Id::RvLoadingUI) && !Input::IsLocked(); }));
 }
 
+// A wait that may not play reports a video that is ready (Other, shown) and closes without playing it; the result
+// reaches the callback of the kind waited for.
+TEST_F(StartupRoadTest, AWaitThatMayNotPlayOnlyReportsTheReadyVideo) {
+    StartToMainScene();
+    auto layer = std::make_shared<ReadyLater>();
+    layer->ready = true;
+    AdsUserDefineData setup;
+    PlatformManager::Instance().InitAds(layer, setup);
+    std::vector<RewardVideoStatus> results;
+    std::vector<bool> shown;
+    int played = 0;
+    RvLoadingUIData record;
+    record.WaitType = WaitType::WAIT_LoadRewardAd;
+    record.CanPlayAd = false;
+    record.RVAdSourceType = RVAdsSourceType::rv_ingame;
+    record.RewardAdCallback = [&results](RewardVideoStatus status) { results.push_back(status); };
+    record.ReadyState = [&shown](bool display) { shown.push_back(display); };
+    record.PlayRewardAdAction = [&played](RVAdsSourceType, Action<RewardVideoStatus>, Action<bool>) { ++played; };
+    record.InterAdCallback = [&results](InterstitialStatus) { results.push_back(RewardVideoStatus::Failed); };
+    GameViewController::Instance().ShowView(Id::RvLoadingUI, record);
+    EXPECT_TRUE(RunUntil([] { return Gone(Id::RvLoadingUI) && !Input::IsLocked(); }, 3));
+    EXPECT_THAT(results, ElementsAre(RewardVideoStatus::Other));
+    EXPECT_THAT(shown, ElementsAre(true));
+    EXPECT_EQ(played, 0);
+    EXPECT_EQ(layer->plays, 0);
+}
+
 // A store that answers at once closes the purchase wait before its template has come: the wait never shows and
 // leaves no lock; one left alone closes itself after 5 s.
 TEST_F(StartupRoadTest, APurchaseAnsweredAtOnceCallsItsWaitOffAndAnUnansweredOneEndsAfterFiveSeconds) {

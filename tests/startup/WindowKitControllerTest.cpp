@@ -8,6 +8,7 @@
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "framework/EventManager.h"
 #include "home/logic/BetProgressCtrl.h"
+#include "home/logic/PlayerSettingCtrl.h"
 #include "home/views/BetMapUI.h"
 #include "home/views/NavigationUI.h"
 #include "play/GameCtrl.h"
@@ -193,6 +194,27 @@ TEST_F(WindowKitControllerTest, FrameRateMeterIsAddedOnceAndRemoved) {
     EXPECT_EQ(FpsTool::LiveOn(node), nullptr);
     RunSeconds(0.1f);
     EXPECT_TRUE(node.GetComponents<FpsTool>().empty());
+}
+
+// Cards never vibrate whatever the setting; the temporary coins are committed only when there are some, and a
+// temporary balance of another item is left alone then.
+TEST_F(WindowKitControllerTest, TheSmallQueriesAnswerForTheLogic) {
+    StartToMainScene();
+    GameCtrl& game = *GameCtrl::Instance();
+    for (const bool on : {true, false}) {
+        game.PlayerSetting()->SetVibrationState(on);
+        EXPECT_FALSE(View().VibrationState()) << on;
+    }
+    PlayerPropertyCtrl& store = *game.PlayerProperty();
+    store.AddItem(ItemHelper::Diamond, 3, ItemGotSourceType::backdoor, true);
+    View().ShowTempAddCoinTip();
+    EXPECT_EQ(store.GetTempItemCount(ItemHelper::Diamond), 3);
+    store.AddItem(ItemHelper::Coin, 40, ItemGotSourceType::backdoor, true);
+    const int coins = store.GetItemCount(ItemHelper::Coin, false);
+    View().ShowTempAddCoinTip();
+    EXPECT_EQ(store.GetTempItemCount(ItemHelper::Coin), 0);
+    EXPECT_EQ(store.GetItemCount(ItemHelper::Coin, false), coins + 40);
+    EXPECT_EQ(View().NotificationState(), game.NotificationState());
 }
 
 } // namespace

@@ -41,6 +41,14 @@ TEST_F(EngineExtensionsTest, ChildrenAreWalkedPickedAndRemoved) {
     EngineExtensions::EachChild(root, [&indices](Node*, int index) { indices.push_back(index); });
     EXPECT_THAT(indices, ElementsAre(0, 1, 2, 3));
 
+    std::vector<Button*> buttons;
+    for (Node* child : root->Children()) {
+        buttons.push_back(child->AddComponent<Button>());
+    }
+    buttons.push_back(nullptr);
+    EngineExtensions::SetActive(buttons, false);
+    EXPECT_TRUE(EngineExtensions::GetAllChildren(root, [](Node* child, int) { return child->IsActiveSelf(); }).empty());
+
     EngineExtensions::RemoveAllChildren(root);
     EXPECT_EQ(root->Children().size(), 4u);
     RunFrames(1);

@@ -11,6 +11,7 @@
 #include "data/config/ConfigRecords.h"
 #include "data/save/BaseSaveCtrl.h"
 #include "economy/logic/ItemHelper.h"
+#include "engine/core/Callback.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Fields.h"
@@ -71,6 +72,8 @@ struct AlbumMainDialogData {
     bool isActive = false;
     bool IsNew = false;
     bool isShowBox = false;
+    /// Set by the album item before the detail opens: whether the bag's count changed.
+    Action<bool> CloseAlbumDetailAction;
 };
 
 /// One album reward box of an aquarium.

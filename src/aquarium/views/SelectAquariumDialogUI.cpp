@@ -276,7 +276,7 @@ void SelectAquariumDialogUI::SwitchTo(std::shared_ptr<AquariumListItemData> targ
     UIUtil::Broadcast("FishSceneSwitchReady");
     LogAquariumViewEvent("SelectAquariumDialog", "ClickSwitch", fmt::format("targetAquariumId = {}", row.ID));
     UIUtil::Broadcast("FishSceneSwitchStart");
-    SelectAquariumLoadingData loading{old, target};
+    SelectAquariumLoadingData loading{store, old, target};
     if (CommonBgRoot* root = CommonBgRoot::Instance()) {
         root->LoadFishScene(row, {this, [loading] {
                                       GameViewController::Instance().ShowView(GameViewConfigEnum::SelectAquariumLoading,

@@ -123,6 +123,7 @@ private:
 
 /// What the loading window receives.
 struct SelectAquariumLoadingData {
+    AquariumController* aquariumCtrl = nullptr;
     const AquariumsConfig* oldAquarium = nullptr;
     std::shared_ptr<AquariumListItemData> target;
 };

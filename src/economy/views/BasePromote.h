@@ -14,6 +14,7 @@ struct PromoteItemUIData {
     Callback<DateTime()> GetTimeRemaining;
     Callback<bool()> HasGift;
     Action<> ClickGift;
+    Callback<std::shared_ptr<PromoteItemUIData>()> GetGiftDataClick;
 };
 
 /// A timed gift entrance that slides in while its owner allows it, a gift is there and its end has not passed, and

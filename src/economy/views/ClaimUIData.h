@@ -19,7 +19,7 @@ class Node;
 struct ClaimUIData {
     bool withOpenChestAni = false;
     std::string chestTemplateName;
-    ItemGotSourceType ClaimSourceType = ItemGotSourceType::none;
+    ItemGotSourceType ClaimSourceType = ItemGotSourceType::main_level_pass_reward;
     std::vector<CommonRewardItemData> RewardItems;
     Action<> ClaimClickCallBack;
     Action<Node*, int, Action<>> FlyCoinAction;

@@ -251,6 +251,9 @@ public:
     /// A floating tip (also written to the log); `finish` runs once it has opened.
     void ShowCommonTip(const std::string& text, Action<> finish = nullptr);
     void ShowCommonTipByType(CommonTipType type, const std::string& text, Action<> finish = nullptr);
+    /// At a point, for that many seconds; `opened` and `closed` run as the tip finishes each.
+    void ShowCommonTipByType(CommonTipType type, const std::string& text, Vec2 position, float duration,
+                             Action<> opened, Action<> closed);
     void HideCommonTip();
     void PreloadByType(PreloadType type);
     /// "key=value" pairs in the given order, each side URL-escaped, joined by "&".

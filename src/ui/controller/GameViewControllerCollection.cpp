@@ -55,20 +55,15 @@ CollectionInGameUIData GameViewController::MakeCollectionInGameUIData() {
     record.GetAllBackgroundDatas = {this, [store] { return store->GetAllBackgroundDatas(); }};
     record.GetBackgroundDataById = {this, [store](int id) { return store->GetBackgroundDataById(id); }};
     record.UseBackground = {this, [store](int id) { return store->UseBackground(id); }};
-    record.ShowCommonTip = {this, [](std::string text, Action<> finish) {
-                                if (CommonTipMgr* tips = CommonTipMgr::Instance()) {
-                                    tips->ShowTip(CommonTipType::Normal, text, std::move(finish));
-                                }
-                            }};
+    record.ShowCommonTip = {this,
+                            [this](std::string text, Action<> finish) { ShowCommonTip(text, std::move(finish)); }};
     record.checkTriggeredOneOffShowCollectionHelp = {
         this, [this] { return gameCtrl->OneOffCheckTriggered(OneOffEventType::GuideShowBackpackHelp); }};
     record.setTriggedOneOffShowCollectionHelp = {
         this, [this] { gameCtrl->OneOffTriggerEvent(OneOffEventType::GuideShowBackpackHelp, true); }};
     record.ShowCommonTipByType = {
-        this, [](CommonTipType type, std::string text, Vec2 at, float seconds, Action<> opened, Action<> closed) {
-            if (CommonTipMgr* tips = CommonTipMgr::Instance()) {
-                tips->ShowTip(type, text, at, seconds, std::move(opened), std::move(closed));
-            }
+        this, [this](CommonTipType type, std::string text, Vec2 at, float seconds, Action<> opened, Action<> closed) {
+            ShowCommonTipByType(type, text, at, seconds, std::move(opened), std::move(closed));
         }};
     record.HideCommonTip = {this, &GameViewController::HideCommonTip};
     return record;
@@ -117,11 +112,8 @@ void GameViewController::ShowCardDeckDetailUI(int cardDeckId) {
 CardDeckDetailUIData GameViewController::MakeCardDeckDetailUIData(int cardDeckId) {
     CardDeckDetailUIData record;
     record.CardDeckId = cardDeckId;
-    record.ShowCommonTip = {this, [](std::string text, Action<> finish) {
-                                if (CommonTipMgr* tips = CommonTipMgr::Instance()) {
-                                    tips->ShowTip(CommonTipType::Normal, text, std::move(finish));
-                                }
-                            }};
+    record.ShowCommonTip = {this,
+                            [this](std::string text, Action<> finish) { ShowCommonTip(text, std::move(finish)); }};
     if (PlayerPropertyCtrl* store = gameCtrl ? gameCtrl->PlayerProperty() : nullptr) {
         record.GetOwnCardDeckDataById = {this, [store](int id) { return store->GetOwnCardDeckDataById(id); }};
     }

@@ -120,10 +120,8 @@ DailyChallengeUIData GameViewController::MakeDailyChallengeUIData() {
     record.setTriggedOneOffShowDCHelp = {
         this, [this] { gameCtrl->OneOffTriggerEvent(OneOffEventType::GuideShowDailyChallengeHelp, true); }};
     record.ShowCommonTipByType = {
-        this, [](CommonTipType type, std::string text, Vec2 at, float seconds, Action<> opened, Action<> closed) {
-            if (CommonTipMgr* tips = CommonTipMgr::Instance()) {
-                tips->ShowTip(type, text, at, seconds, std::move(opened), std::move(closed));
-            }
+        this, [this](CommonTipType type, std::string text, Vec2 at, float seconds, Action<> opened, Action<> closed) {
+            ShowCommonTipByType(type, text, at, seconds, std::move(opened), std::move(closed));
         }};
     record.HideCommonTip = {this, &GameViewController::HideCommonTip};
     record.GetMonthData = [calendar](int year, int month) { return calendar->GetMonthData(year, month); };

@@ -307,6 +307,19 @@ void GameViewController::ShowFishShopUI() {
                                       PlayerInfoCtrl* info = gameCtrl->PlayerInfo();
                                       return info ? info->GetPlayerLevelForUnlockCoinFish(id) : 0;
                                   }};
+    delegates->oneOffCheckTriggered = {this,
+                                       [this](OneOffEventType type) { return gameCtrl->OneOffCheckTriggered(type); }};
+    delegates->oneOffTriggerEvent = {this,
+                                     [this](OneOffEventType type, bool on) { gameCtrl->OneOffTriggerEvent(type, on); }};
+    delegates->getNotInShopStoredFishList = {
+        this, [store](int fishType) {
+            std::vector<std::shared_ptr<FishShopItemData>> fish;
+            for (const FishShopItemData& item :
+                 store->GetNotInShopStoredFishList(fishType).value_or(std::vector<FishShopItemData>())) {
+                fish.push_back(std::make_shared<FishShopItemData>(item));
+            }
+            return fish;
+        }};
     record.delegates = std::move(delegates);
     ShowView(GameViewConfigEnum::FishShopUI, record);
 }

@@ -194,6 +194,14 @@ void GameViewController::ShowCommonTip(const std::string& text, Action<> finish)
     ShowCommonTipByType(CommonTipType::Normal, text, std::move(finish));
 }
 
+void GameViewController::ShowCommonTipByType(CommonTipType type, const std::string& text, Vec2 position, float duration,
+                                             Action<> opened, Action<> closed) {
+    Log::Info("[Tip]: " + text);
+    if (CommonTipMgr* tips = CommonTipMgr::Instance()) {
+        tips->ShowTip(type, text, position, duration, std::move(opened), std::move(closed));
+    }
+}
+
 void GameViewController::ShowCommonTipByType(CommonTipType type, const std::string& text, Action<> finish) {
     Log::Info("[Tip]: " + text);
     if (CommonTipMgr* tips = CommonTipMgr::Instance()) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/app/OneOffEventCtrl.h"
 #include "engine/core/Callback.h"
 #include "tools/logic/GuideTypes.h"
 
@@ -81,6 +82,10 @@ struct FishShopItemDelegates {
     Callback<int(int)> getBagNum;
     Callback<const AquariumsConfig*(int)> getAquariumConfig;
     Callback<int(int)> getFishUnlockLv;
+    Callback<bool(OneOffEventType)> oneOffCheckTriggered;
+    Action<OneOffEventType, bool> oneOffTriggerEvent;
+    /// The fish of an aquarium waiting in the bag that the shop no longer sells.
+    Callback<std::vector<std::shared_ptr<FishShopItemData>>(int)> getNotInShopStoredFishList;
 };
 
 /// The fish shop (71); `showState` 1 is the coin fish.

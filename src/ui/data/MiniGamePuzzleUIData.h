@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "data/app/OneOffEventCtrl.h"
@@ -10,12 +11,15 @@ namespace Velmora {
 
 class AquariumController;
 class MiniGamePuzzleCtrl;
+struct MiniGamePuzzleDataInHome;
 
 /// The puzzle window's record: the puzzle and the aquarium it pays into, and what its buttons do (play a level,
 /// claim the picture's fish, show a chest's rewards), filled by the window controller.
 struct MiniGamePuzzleUIData {
     MiniGamePuzzleCtrl* puzzleCtrl = nullptr;
     AquariumController* aquariumCtrl = nullptr;
+    /// Set by no opener.
+    std::shared_ptr<MiniGamePuzzleDataInHome> puzzleDataInHome;
     Action<> playAction;
     Action<int> claimFishAction;
     Action<std::vector<CommonRewardItemData>> showClaimUI;

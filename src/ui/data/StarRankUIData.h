@@ -36,6 +36,8 @@ struct RankListStartUIData {
 /// The end-of-round reward window: the final place, coins and stars, and the claim.
 struct RankListRewardUIData {
     Action<> onClaim;
+    /// Set by no opener.
+    Callback<bool()> onClose;
     Callback<int()> GetPlayerRankReward;
     int finalRank = 0;
     int finalRewards = 0;

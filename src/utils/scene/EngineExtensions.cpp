@@ -244,27 +244,10 @@ void EngineExtensions::AddListener(Button* button, Action<> action) {
 
 Button* EngineExtensions::BindButton(Node* node, std::string_view path, Action<> clickAction, bool forceCreate,
                                      bool withoutErr) {
-    if (!node) {
-        if (!withoutErr) {
-            Debugger::LogDError("t is Null");
-        }
-        return nullptr;
+    Button* button = Bind<Button>(node, path, forceCreate, withoutErr);
+    if (button) {
+        button->SetListener(std::move(clickAction));
     }
-    Node* target = path.empty() ? node : node->Find(path);
-    if (!target) {
-        if (!withoutErr) {
-            Debugger::LogDError(fmt::format("Find {}/{} Failed", node->Name(), path));
-        }
-        return nullptr;
-    }
-    Button* button = forceCreate ? target->GetOrAddComponent<Button>() : target->GetComponent<Button>();
-    if (!button) {
-        if (!withoutErr) {
-            Debugger::LogDError(fmt::format("Transform {}/{} can't find Button", node->Name(), path));
-        }
-        return nullptr;
-    }
-    button->SetListener(std::move(clickAction));
     return button;
 }
 

@@ -33,6 +33,13 @@ namespace EngineExtensions {
 /// Only when the node's own switch differs, so a node already so makes no call.
 void SetAct(Node* node, bool active);
 void SetActive(const Component* component, bool active);
+/// The same for each; missing ones are passed over.
+template <class ComponentType>
+void SetActive(const std::vector<ComponentType*>& components, bool active) {
+    for (const ComponentType* component : components) {
+        SetActive(static_cast<const Component*>(component), active);
+    }
+}
 void SetInteractable(Button* button, bool interactable);
 void SetTextSafe(Label* label, const std::string* text);
 void SetLocalPositionX(Node* node, float x);
