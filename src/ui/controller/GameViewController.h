@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -56,6 +57,12 @@ struct AquariumsConfig;
 struct AquariumsRewardConfig;
 struct FishConfig;
 struct FishShopItemData;
+struct FishShopMainUIData;
+struct AquariumListUIData;
+struct AquariumListFishListUIData;
+struct NotEnoughCoinsUIData;
+struct BackgroundUnlockUIData;
+struct DrawCardUIData;
 struct GuideStepData;
 struct HomeUIData;
 struct ShopItemData;
@@ -168,6 +175,10 @@ public:
     void OnClickRestoreInShop();
     /// The shop, or from `kNotEnoughCoinsWindowLevel` on the not-enough-coins notice that leads there.
     void ShowNotEnoughCoinUI(int itemId);
+    /// The notice's record: the shop as the way out, no video.
+    NotEnoughCoinsUIData MakeNotEnoughCoinUIData();
+    /// The record of the window that presents a won background; nothing in play builds one.
+    BackgroundUnlockUIData MakeBackgroundUnlockUIData(int backgroundId);
     static constexpr int kNotEnoughCoinsWindowLevel = 99999;
     /// The remove-ads sale (57) over the shop's record.
     void ShowRemoveAdsSaleUI();
@@ -339,6 +350,8 @@ public:
     void FlyMissionPoints(Node* start, Node* target, int amount, Action<> finish);
     void FlyDailyMissionPoint(Node* start, Node* end, int amount, Action<> finish);
     void FlyCardBackOrFace(int itemId, Node* start, FlyItemType kind, Action<> finish);
+    /// A won background's small picture, from `start` to the collection button.
+    void FlyBackground(int backgroundId, Node* start, int count, Action<> finish, float startScale);
     void FlyCrown(Node* start, Node* end, std::string_view spritePath, Action<> finish);
     void FlyDecoretion(Node* fromPoint, const DecoConfig& deco, Action<> finish);
     void FlyTankImg(Node* fromPoint, std::string_view imgName, Action<> finish);
@@ -493,8 +506,12 @@ public:
     void ShowAquariumListUI_New();
     /// The first aquarium list (69), or its lock window (70) while more fish are needed.
     void ShowAquariumListUI();
+    /// The first aquarium list's record: every aquarium, two a row, and the open and switch actions.
+    AquariumListUIData MakeAquariumListUIData();
     int GetLeftFishCountToUnlockAquariumList() const;
     void ClickAquarium(std::shared_ptr<AquariumListItemData> item);
+    /// One aquarium's fish list record, with the sale and move actions.
+    AquariumListFishListUIData MakeAquariumListFishListUIData(const AquariumsConfig* aquarium);
     /// The fish of an aquarium, one entry a fish, by ascending id.
     std::vector<const FishConfig*> GetFishList(const AquariumsConfig& aquarium) const;
     void SwitchAquarium(std::shared_ptr<AquariumListItemData> target);
@@ -515,6 +532,8 @@ public:
     void OnMoveFishToBag(std::vector<const FishConfig*> fish, const AquariumsConfig* aquarium);
     void OnFishDropInScene(int fishId);
     void ShowFishShopUI();
+    /// The fish shop's record over the store's offers; nothing without the aquarium store.
+    std::optional<FishShopMainUIData> MakeFishShopMainUIData();
     void ClickFish(std::shared_ptr<FishShopItemData> fish);
     /// Places a bag copy for free, or pays and grants the fish; false when the aquarium cannot take it.
     bool OnBuyFishClick(const FishShopItemData& fish);

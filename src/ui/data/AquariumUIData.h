@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/app/OneOffEventCtrl.h"
 #include "engine/core/Callback.h"
 #include "tools/logic/GuideTypes.h"
 
@@ -79,6 +80,10 @@ struct FishShopItemDelegates {
     Callback<bool(bool)> checkDiamondEnable;
     Action<GuideFinishResultType> closeGuide;
     Callback<int(int)> getBagNum;
+    /// The bag's fish of a fish type that the shop does not stock, as buyable offers.
+    Callback<std::vector<FishShopItemData>(int)> getNotInShopStoredFishList;
+    Callback<bool(OneOffEventType)> oneOffCheckTriggered;
+    Action<OneOffEventType, bool> oneOffTriggerEvent;
     Callback<const AquariumsConfig*(int)> getAquariumConfig;
     Callback<int(int)> getFishUnlockLv;
 };
