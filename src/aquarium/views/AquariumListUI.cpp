@@ -110,7 +110,7 @@ void AquariumListItemCellView::Refresh() {
     }
     const bool openable = IsOpenable(*entry);
     const int fish = openable && currentFish ? currentFish(*entry, true) : 0;
-    SetShown(countText, openable);
+    SetShown(countGroup, openable);
     if (openable && countText) {
         countText->SetText(fmt::format("{}/{}", fish, row.MaxFishNum));
     }

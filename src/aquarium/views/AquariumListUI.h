@@ -32,6 +32,7 @@ public:
     Handle<Node> commingSone;
     Handle<Label> nameText;
     Handle<Label> countText;
+    Handle<Node> countGroup;
     Handle<Button> openBtn;
     Handle<Button> switchBtn;
     Handle<SpriteImage> tankImg;
@@ -44,8 +45,9 @@ public:
     Handle<Node> newDecoMark;
     Handle<SpriteImage> newDecoImg;
     Handle<Node> unlockEffect;
-    VELMORA_FIELDS(normalLayer, commingSone, nameText, countText, openBtn, switchBtn, tankImg, lockedTankImg,
-                   currentMark, lockFrame, lockLayer, unlockedLayer, newMark, newDecoMark, newDecoImg, unlockEffect)
+    VELMORA_FIELDS(normalLayer, commingSone, nameText, countText, countGroup, openBtn, switchBtn, tankImg,
+                   lockedTankImg, currentMark, lockFrame, lockLayer, unlockedLayer, newMark, newDecoMark, newDecoImg,
+                   unlockEffect)
 
     void SetData(std::shared_ptr<AquariumListItemData> entry, Action<AquariumListItemCellView*> onClick,
                  Callback<int(const AquariumListItemData&, bool)> getCurrentFish,
