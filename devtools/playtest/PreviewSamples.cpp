@@ -33,6 +33,7 @@
 #include "ui/data/BetUIData.h"
 #include "ui/data/ChapterUIData.h"
 #include "ui/data/CommonSystemFlowUIData.h"
+#include "ui/data/DrawCardUIData.h"
 #include "ui/data/FreeCoinsUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/MiniGamePigUIData.h"
@@ -587,6 +588,20 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
             record.target = std::make_shared<AquariumListItemData>();
             record.target->config = store->GetAquariumConfig(41102);
             record.target->state = AquariumState::eUnlocked;
+        }
+        return record;
+    }
+    // The draw-card window over the player's deck in use, its queen of hearts next, since the store's draw-card
+    // answers are retired and would leave the window unfilled.
+    case GameViewConfigEnum::DrawCardUI: {
+        DrawCardUIData record = GameViewController::Instance().MakeDrawCardUIData();
+        PlayerPropertyCtrl* store = GameCtrl::Instance() ? GameCtrl::Instance()->PlayerProperty() : nullptr;
+        if (store) {
+            record.GetCurrentDrawCardData = [store] {
+                return std::optional<OwnCardDeckData>(store->GetOwnCardDeckDataById(store->GetCurrentUseCardDeckId()));
+            };
+            record.GetCurrentDrawCardId = [] { return PokerCardId::Heart_Q; };
+            record.CanDrawCard = [] { return true; };
         }
         return record;
     }

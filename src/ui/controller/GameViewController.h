@@ -499,6 +499,8 @@ public:
     void ShowCardDeckDetailUI(int cardDeckId);
     /// The red point of both collection buttons.
     bool CheckRedPointInCollectionBtn() const;
+    /// The draw-card window's record over the store's draw-card answers; nothing in play opens the window.
+    DrawCardUIData MakeDrawCardUIData();
     // ---- Aquarium lists, fish sales and moves, the fish shop (GameViewControllerFishShop.cpp) ----
 
     /// Home's tank button: the aquarium selection (104), which switches aquariums by itself.
