@@ -602,6 +602,12 @@ void AquariumListFishListUI::RefreshSelection() {
     }
     if (sellBtn) {
         sellBtn->interactable = !sellList.empty();
+        // The button's own look does not change with the switch; a faded Sell says there is nothing to sell.
+        auto* look = sellBtn->GetNode().GetComponent<CanvasGroup>();
+        if (!look) {
+            look = sellBtn->GetNode().AddComponent<CanvasGroup>();
+        }
+        look->alpha = sellList.empty() ? 0.55f : 1.0f;
     }
 }
 
