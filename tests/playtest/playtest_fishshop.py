@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays the fish shop and the aquarium list by taps, through the windows' previews (nothing in play opens them):
 a fish bought in the shop costs its price and swims home; in the list, two fish of the aquarium are sold for their
-sale prices and a third goes to the bag; switching to a second aquarium shows the switch window. The save then
+sale prices and a third goes to the bag, whence the shop places it again for nothing; switching to a second aquarium shows the switch window. The save then
 holds what the screens said. With a folder as the second argument, it leaves its screenshots there."""
 
 import re
@@ -79,12 +79,31 @@ def main(program, shots=None):
         game.ask("until HomeUI 10")
         game.ask("wait 1")
 
-        # A second aquarium, switched to from the list.
-        game.ask("grant 41102")
         game.ask("preview AquariumListUI")
         game.ask("wait 0.8")
         if not shown(game, "1/30"):
             game.faults.append("the lagoon does not hold the one fish left")
+        game.ask("close AquariumListUI")
+
+        # The fish in the bag (40103, the shop's third) is placed from the shop for nothing.
+        game.ask("preview FishShopUI")
+        game.ask("wait 0.8")
+        game.ask("tap Row0/Cell2/Button")
+        game.ask("until FishShopBuyUI 10")
+        game.ask(f"shot {out / 'fish_shop_place.png'}")
+        if not shown(game, "Place") or not shown(game, "In bag: 1"):
+            game.faults.append("the bag's fish is not offered to be placed")
+        game.ask("tap Buy")
+        game.ask("until HomeUI 10")
+        if not shown(game, "1,040"):
+            game.faults.append("placing a fish from the bag cost coins")
+
+        # A second aquarium, switched to from the list.
+        game.ask("grant 41102")
+        game.ask("preview AquariumListUI")
+        game.ask("wait 0.8")
+        if not shown(game, "2/30"):
+            game.faults.append("the placed fish is not back in the lagoon")
         game.ask("tap Row0/Cell1/Normal/Switch")
         game.ask("until AquariumSwitchUI 10")
         game.ask("wait 1.5")
@@ -95,7 +114,7 @@ def main(program, shots=None):
 
         record = read_save(Path(folder) / "Aquarium")
         lagoon = next((a for a in record.get("ownedSceneFishesList", []) if a.get("aquariumID") == 41101), {})
-        if len(lagoon.get("fishes", [])) != 1 or sum(record.get("fishBag", {}).values()) != 1:
+        if len(lagoon.get("fishes", [])) != 2 or sum(record.get("fishBag", {}).values()) != 0:
             faults.append(f"saved lagoon {lagoon.get('fishes')}, bag {record.get('fishBag')}")
         if record.get("currentAquariumID") != 41102:
             faults.append(f"saved current aquarium {record.get('currentAquariumID')}")

@@ -725,6 +725,13 @@ void FishShopMainUI::OnUpdate() {
     }
 }
 
+void FishShopMainUI::OnFocus(bool focused) {
+    if (!focused && scroll && scroll->content) {
+        const float most = std::max(0.0001f, scroll->content->Size().y - scroll->GetNode().Size().y);
+        scroll->SetContentPosition({0, std::clamp(scroll->content->AnchoredPosition().y, 0.0001f, most)});
+    }
+}
+
 void FishShopMainUI::ClickClose() {
     SoundConfigManager::PlayAudio("au_common_click");
     CloseView();

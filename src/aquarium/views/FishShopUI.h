@@ -128,6 +128,7 @@ public:
     void AfterOpen() override;
     void AfterClose() override;
     void OnRecycle() override;
+    void OnFocus(bool focused) override;
 
     FishShopState ShownTab() const { return curState; }
     /// The rows the list shows now, and the coin or diamond rows as built at the opening.
