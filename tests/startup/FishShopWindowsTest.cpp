@@ -1,14 +1,19 @@
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "aquarium/logic/AquariumController.h"
 #include "aquarium/views/AquariumListUI.h"
 #include "aquarium/views/AquariumSellSwitchUI.h"
+#include "aquarium/views/FishShopUI.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "economy/views/DrawCardUI.h"
 #include "economy/views/NotEnoughCoinsUIController.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
 #include "play/GameCtrl.h"
 #include "startup/MainSceneTest.h"
 #include "ui/controller/GameViewController.h"
@@ -254,6 +259,76 @@ TEST_F(FishShopWindowsTest, TheNotEnoughCoinsVideoButtonHoldsTheControlsOnlyWhen
     Press(Id::NotEnoughCoinsUI, "Window/Panel/Content/Video");
     EXPECT_EQ(videos, 1);
     EXPECT_EQ(controls(), std::vector<bool>({false, false, false}));
+}
+
+// The shop's two tabs from a small stock: coin fish by their order, the bag's unstocked coin fish first; diamond fish
+// three to a row, scrolled to the last row with one for sale. The diamond tab shows its lock while diamond fish are
+// off, and a tab shown before comes back at once.
+TEST_F(FishShopWindowsTest, TheShopSortsItsTabsAndShowsTheDiamondLockWhileDiamondFishAreOff) {
+    StartToMainScene();
+    const FishConfig& base = *Store().GetFishConfig(40101);
+    std::vector<FishConfig> rows;
+    const auto fish = [&base](int id, int order, int type) {
+        FishConfig row = base;
+        row.ID = id;
+        row.Order = order;
+        row.FishType = type;
+        return row;
+    };
+    rows = {fish(1, 5, 1),    fish(2, 2, 1),    fish(3, 3, 1),    fish(4, 1000, 2),
+            fish(5, 1001, 2), fish(6, 1002, 2), fish(7, 1003, 2), fish(8, 0, 1)};
+    std::optional<FishShopMainUIData> record = GameViewController::Instance().MakeFishShopMainUIData();
+    ASSERT_TRUE(record);
+    record->dataList.clear();
+    for (int i = 0; i < 7; ++i) {
+        auto offer = std::make_shared<FishShopItemData>();
+        offer->config = &rows[i];
+        // Diamond fish 5 and 7 are for sale.
+        offer->state = i == 4 || i == 6 ? FishState::eUnlocked : FishState::eLocked;
+        record->dataList.push_back(offer);
+    }
+    record->levelToUnlockDiamondFish = 4;
+    record->delegates->getNotInShopStoredFishList = [&rows](int type) {
+        std::vector<FishShopItemData> stored;
+        if (type == 1) {
+            stored.push_back({.config = &rows[7], .state = FishState::eUnlocked, .storedNum = 2});
+        }
+        return stored;
+    };
+    GameViewController::Instance().ShowView(Id::FishShopUI, *record);
+    ASSERT_TRUE(RunUntil([] { return Ready(Id::FishShopUI); }, 5));
+    auto* shop = Open<FishShopMainUI>(Id::FishShopUI);
+    const auto ids = [](const std::vector<std::vector<std::shared_ptr<FishShopItemData>>>& tab) {
+        std::vector<std::vector<int>> out;
+        for (const auto& row : tab) {
+            out.emplace_back();
+            for (const auto& entry : row) {
+                out.back().push_back(entry->config->ID);
+            }
+        }
+        return out;
+    };
+    EXPECT_EQ(ids(shop->CoinRows()), (std::vector<std::vector<int>>{{8, 2, 3}, {1}}));
+    EXPECT_EQ(ids(shop->DiamondRows()), (std::vector<std::vector<int>>{{4, 5, 6}, {7}}));
+    EXPECT_EQ(shop->ScrollRowOf(FishShopState::diamondFish), 1);
+    EXPECT_EQ(shop->CoinRows()[0][0]->storedNum, 2);
+    EXPECT_EQ(shop->ShownTab(), FishShopState::normalFish);
+    // The first showing fades in.
+    EXPECT_LT(shop->content->alpha, 1.0f);
+    RunSeconds(0.7f);
+    EXPECT_FLOAT_EQ(shop->content->alpha, 1.0f);
+
+    shop->diamondTab->SetIsOn(true);
+    EXPECT_EQ(shop->ShownTab(), FishShopState::diamondFish);
+    EXPECT_TRUE(shop->lockPanel->IsActiveSelf());
+    EXPECT_FALSE(shop->scroll->GetNode().IsActiveSelf());
+    EXPECT_FALSE(shop->helpBtn->GetNode().IsActiveSelf());
+    EXPECT_EQ(shop->lockText->text, "Win 4 more deals to unlock diamond fish.");
+
+    shop->coinTab->SetIsOn(true);
+    EXPECT_EQ(shop->ShownTab(), FishShopState::normalFish);
+    EXPECT_FALSE(shop->lockPanel->IsActiveSelf());
+    EXPECT_FLOAT_EQ(shop->content->alpha, 1.0f);
 }
 
 TEST(DrawCardUITest, ScrollsTheRowAboveTheDrawnCardsRowToTheTop) {
