@@ -15,6 +15,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SpriteImage.h"
 #include "engine/ui/Toggle.h"
@@ -464,35 +465,33 @@ void FishShopMainUI::AfterClose() {
 }
 
 void FishShopMainUI::ReloadList() {
-    if (!listContent) {
+    if (!list) {
         return;
     }
+    if (!listReady) {
+        listReady = true;
+        list->AddTemplate({this, [](Node& parent) { return Assets::Instantiate("aquarium/FishShopItemRow", &parent); }},
+                          kRowHeight);
+        list->bind = {this, &FishShopMainUI::BindRow};
+    }
+    list->SetCount(static_cast<int>(curScrollerList->size()), false);
+}
+
+void FishShopMainUI::BindRow(Node& row, int index) {
     const std::vector<std::vector<std::shared_ptr<FishShopItemData>>>& shown = *curScrollerList;
-    // Rows are kept between fillings and only added or hidden, so a tab switch rebuilds nothing.
-    while (rows.size() < shown.size()) {
-        Node* row = Assets::Instantiate("aquarium/FishShopItemRow", listContent.Get());
-        if (!row) {
-            return;
-        }
-        row->SetName(fmt::format("Row{}", rows.size()));
-        rows.push_back(row);
+    auto* view = row.GetComponent<FishShopItemRowView>();
+    if (!view || index < 0 || index >= static_cast<int>(shown.size())) {
+        return;
     }
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i]->SetActive(i < shown.size());
-        auto* view = rows[i]->GetComponent<FishShopItemRowView>();
-        if (i < shown.size() && view) {
-            view->SetData(shown[i], uiData.delegates, {this, &FishShopMainUI::OnShowBubble},
-                          {this, &FishShopMainUI::PullBackFish}, {this, &FishShopMainUI::RefrshCellGuide},
-                          {this, [this] { return newFishAnimPlayed; }});
-        }
-    }
+    row.SetName(fmt::format("Row{}", index));
+    view->SetData(shown[index], uiData.delegates, {this, &FishShopMainUI::OnShowBubble},
+                  {this, &FishShopMainUI::PullBackFish}, {this, &FishShopMainUI::RefrshCellGuide},
+                  {this, [this] { return newFishAnimPlayed; }});
 }
 
 FishShopItemRowView* FishShopMainUI::Row(int index) const {
-    if (index < 0 || index >= static_cast<int>(rows.size()) || !rows[index]->IsActiveSelf()) {
-        return nullptr;
-    }
-    return rows[index]->GetComponent<FishShopItemRowView>();
+    Node* row = list ? list->RowOf(index) : nullptr;
+    return row ? row->GetComponent<FishShopItemRowView>() : nullptr;
 }
 
 void FishShopMainUI::SwitchFishType(FishShopState state) {
@@ -577,20 +576,24 @@ void FishShopMainUI::FirstShowReveal() {
 }
 
 void FishShopMainUI::JumpToRow(int row) {
-    if (!scroll) {
+    if (!list) {
         return;
     }
-    scroll->StopMovement();
+    if (scroll) {
+        scroll->StopMovement();
+    }
     // The row above the wanted one stands at the top, so the wanted row is seen whole with a row of context.
-    const float offset = std::max(0, row - 1) * kRowHeight;
-    scroll->SetContentPosition({0, offset});
+    list->ScrollTo(std::max(0, row - 1));
 }
 
 void FishShopMainUI::PlayNewFishAnim() {
     bool played = false;
-    for (std::size_t i = 0; i < curScrollerList->size(); ++i) {
-        if (FishShopItemRowView* row = Row(static_cast<int>(i)); row && row->PlayNewFishAnim()) {
-            played = true;
+    if (list) {
+        for (const RecyclingList::Row& shown : list->ShownRows()) {
+            auto* row = shown.node ? shown.node->GetComponent<FishShopItemRowView>() : nullptr;
+            if (row && row->PlayNewFishAnim()) {
+                played = true;
+            }
         }
     }
     if (played) {

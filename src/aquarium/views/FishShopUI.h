@@ -16,6 +16,7 @@ class CanvasGroup;
 class FlyCoinBar;
 class FlyDiamondBar;
 class Label;
+class RecyclingList;
 class ScrollView;
 class SpriteImage;
 class Toggle;
@@ -107,6 +108,7 @@ class FishShopMainUI : public UIWindowBase {
 public:
     Handle<Node> listContent;
     Handle<ScrollView> scroll;
+    Handle<RecyclingList> list;
     Handle<CanvasGroup> content;
     Handle<Toggle> coinTab;
     Handle<Toggle> diamondTab;
@@ -118,8 +120,8 @@ public:
     Handle<Label> lockText;
     Handle<Node> diamondRedDot;
     Handle<Node> guideHand;
-    VELMORA_FIELDS(listContent, scroll, content, coinTab, diamondTab, coinBar, diamondBar, helpBtn, closeBtn, lockPanel,
-                   lockText, diamondRedDot, guideHand)
+    VELMORA_FIELDS(listContent, scroll, list, content, coinTab, diamondTab, coinBar, diamondBar, helpBtn, closeBtn,
+                   lockPanel, lockText, diamondRedDot, guideHand)
 
     static constexpr float kRowHeight = 310;
 
@@ -141,9 +143,11 @@ public:
         return state == FishShopState::diamondFish ? currentUnlockDiamondFishIndex : currentUnlockCoinFishIndex;
     }
     void SwitchFishType(FishShopState state);
+    /// The row view of a row of the shown tab, while it is in sight.
     FishShopItemRowView* Row(int index) const;
 
 private:
+    void BindRow(Node& row, int index);
     void BuildCoinRows();
     void BuildDiamondRows();
     void ReloadList();
@@ -164,7 +168,7 @@ private:
     std::vector<std::vector<std::shared_ptr<FishShopItemData>>> normalFishDataList;
     std::vector<std::vector<std::shared_ptr<FishShopItemData>>> diamondFishDataList;
     const std::vector<std::vector<std::shared_ptr<FishShopItemData>>>* curScrollerList = &normalFishDataList;
-    std::vector<Node*> rows;
+    bool listReady = false;
     FishShopState curState = FishShopState::eNone;
     std::shared_ptr<FishShopItemData> firstUnlock;
     int currentUnlockCoinFishIndex = -1;
