@@ -1,6 +1,7 @@
 #include "economy/views/DrawCardUI.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/KnapsackUIConst.h"
@@ -249,9 +250,10 @@ Routine DrawCardUI::DrawCardEffect(Action<> before, Action<> finish) {
             maskBg->GetNode().SetActive(true);
             Tweens::Alpha(*maskBg, 1, MASK_BG_TIME).SetDelay(MASK_BG_WAIT_TIME).SetEase(Ease::Linear);
         }
-        bool opened = false;
-        effect->PlayOpenAnim({this, [&opened] { opened = true; }});
-        co_await Until([&opened] { return opened; });
+        // The flags outlive a routine that is stopped before the animation ends.
+        auto opened = std::make_shared<bool>(false);
+        effect->PlayOpenAnim({this, [opened] { *opened = true; }});
+        co_await Until([opened] { return *opened; });
     }
     co_await ScrollToCardItem(drawn);
     if (maskBg) {
@@ -262,9 +264,9 @@ Routine DrawCardUI::DrawCardEffect(Action<> before, Action<> finish) {
     }
     co_await FlyCard(drawn);
     if (effect) {
-        bool closed = false;
-        effect->PlayCloseAnim({this, [&closed] { closed = true; }});
-        co_await Until([&closed] { return closed; });
+        auto closed = std::make_shared<bool>(false);
+        effect->PlayCloseAnim({this, [closed] { *closed = true; }});
+        co_await Until([closed] { return *closed; });
     }
     co_await EndOfFrame();
     if (effect) {
