@@ -27,17 +27,20 @@
 #include "play/GameCtrl.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/AquariumUIData.h"
+#include "ui/data/BackgroundUnlockUIData.h"
 #include "ui/data/BallRewardDialogUIData.h"
 #include "ui/data/BaseCompleteData.h"
 #include "ui/data/BetUIData.h"
 #include "ui/data/ChapterUIData.h"
 #include "ui/data/CommonSystemFlowUIData.h"
+#include "ui/data/DrawCardUIData.h"
 #include "ui/data/EconomyUIData.h"
 #include "ui/data/FreeCoinsUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/MiniGamePigUIData.h"
 #include "ui/data/MiniGamePuzzleUIData.h"
 #include "ui/data/MiniGameRaceUIData.h"
+#include "ui/data/NotEnoughCoinsUIData.h"
 #include "ui/data/ProfileUIData.h"
 #include "ui/data/PromotionUIData.h"
 #include "ui/data/RvLoadingUIData.h"
@@ -426,13 +429,10 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         }
         return GameViewController::Instance().MakePromotionTimeLimitPackUIData(*starter, IAPType::Starter);
     }
-    case GameViewConfigEnum::NotEnoughCoinsUI: {
-        MessageDialogUIData record;
-        record.TitleInfo = Text("NotEnoughCoins_Title");
-        record.ContentInfo = Text("NotEnoughCoins_Content");
-        record.ButtonInfo = {{Text("NotEnoughCoins_Shop_Button"), [] { GameViewController::Instance().ShowShopUI(); }}};
-        return record;
-    }
+    case GameViewConfigEnum::NotEnoughCoinsUI: return GameViewController::Instance().MakeNotEnoughCoinUIData();
+    // The second background of the table, won.
+    case GameViewConfigEnum::BackgroundUnlockUI:
+        return GameViewController::Instance().MakeBackgroundUnlockUIData(10002);
     case GameViewConfigEnum::RvLoadFailUI:
     case GameViewConfigEnum::ScoreDescUI:
     case GameViewConfigEnum::NotificationTutorialUI: {
@@ -513,6 +513,94 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         return {};
     }
     case GameViewConfigEnum::BallFaqUI: return {};
+    // The fish shop with its first three fish for sale, which nothing in play makes buyable, so that a purchase
+    // can be seen; the buy window for the first fish, and the diamond fish's notice.
+    case GameViewConfigEnum::FishShopUI: {
+        std::optional<FishShopMainUIData> record = GameViewController::Instance().MakeFishShopMainUIData();
+        if (!record) {
+            return {};
+        }
+        for (std::size_t i = 0; i < record->dataList.size() && i < 3; ++i) {
+            record->dataList[i] = std::make_shared<FishShopItemData>(*record->dataList[i]);
+            record->dataList[i]->state = FishState::eUnlocked;
+        }
+        return *record;
+    }
+    case GameViewConfigEnum::FishShopBuyUI: {
+        AquariumController* store = GameCtrl::Instance() ? GameCtrl::Instance()->Aquarium() : nullptr;
+        if (!store || store->GetFishDatas().empty()) {
+            return {};
+        }
+        auto offer = std::make_shared<FishShopItemData>(*store->GetFishDatas().front());
+        offer->state = FishState::eUnlocked;
+        FishShopBuyUIData record;
+        record.fishData = offer;
+        record.price = store->GetCurrentBoughtPrice(offer->config->ID);
+        record.onBuyClick = [](std::shared_ptr<FishShopItemData> item) {
+            return item && GameViewController::Instance().OnBuyFishClick(*item);
+        };
+        record.onClickCoinBar = [] { GameViewController::Instance().ShowShopUI(); };
+        return record;
+    }
+    case GameViewConfigEnum::DiamondFishUnlockUI: {
+        DiamondFishUnlockUIData record;
+        record.OnClose = [] { GameViewController::Instance().ShowFishShopUI(); };
+        return record;
+    }
+    // The first aquarium list and its lock, the current aquarium's fish, and the sale, move and switch of its fish.
+    case GameViewConfigEnum::AquariumListUI: return GameViewController::Instance().MakeAquariumListUIData();
+    case GameViewConfigEnum::AquariumListLockUI: return 3;
+    case GameViewConfigEnum::AquariumListFishListUI: {
+        AquariumController* store = GameCtrl::Instance() ? GameCtrl::Instance()->Aquarium() : nullptr;
+        if (!store) {
+            return {};
+        }
+        return GameViewController::Instance().MakeAquariumListFishListUIData(store->GetCurrentAquariumConfig());
+    }
+    case GameViewConfigEnum::AquariumSellFishConfirmUI: {
+        AquariumController* store = GameCtrl::Instance() ? GameCtrl::Instance()->Aquarium() : nullptr;
+        const AquariumsConfig* aquarium = store ? store->GetCurrentAquariumConfig() : nullptr;
+        if (!aquarium) {
+            return {};
+        }
+        AquariumSellFishUIData record;
+        record.fishConfig = GameViewController::Instance().GetFishList(*aquarium);
+        if (record.fishConfig.empty()) {
+            record.fishConfig = {store->GetFishConfig(40101), store->GetFishConfig(40104)};
+        }
+        record.aquariumsConfig = aquarium;
+        record.afterCloseConfirmSellFish = [](int coins, int diamonds) {
+            GameViewController::Instance().AfterCloseConfirmSellFish(coins, diamonds);
+        };
+        return record;
+    }
+    case GameViewConfigEnum::AquariumMoveFishConfirmUI: return AquariumMoveFishUIData{};
+    case GameViewConfigEnum::AquariumSwitchUI: {
+        AquariumController* store = GameCtrl::Instance() ? GameCtrl::Instance()->Aquarium() : nullptr;
+        AquariumSwitchUIData record;
+        if (store) {
+            record.aquariumCtrl = store;
+            record.oldAquarium = store->GetAquariumConfig(41101);
+            record.target = std::make_shared<AquariumListItemData>();
+            record.target->config = store->GetAquariumConfig(41102);
+            record.target->state = AquariumState::eUnlocked;
+        }
+        return record;
+    }
+    // The draw-card window over the player's deck in use, its queen of hearts next, since the store's draw-card
+    // answers are retired and would leave the window unfilled.
+    case GameViewConfigEnum::DrawCardUI: {
+        DrawCardUIData record = GameViewController::Instance().MakeDrawCardUIData();
+        PlayerPropertyCtrl* store = GameCtrl::Instance() ? GameCtrl::Instance()->PlayerProperty() : nullptr;
+        if (store) {
+            record.GetCurrentDrawCardData = [store] {
+                return std::optional<OwnCardDeckData>(store->GetOwnCardDeckDataById(store->GetCurrentUseCardDeckId()));
+            };
+            record.GetCurrentDrawCardId = [] { return PokerCardId::Heart_Q; };
+            record.CanDrawCard = [] { return true; };
+        }
+        return record;
+    }
     default: return {};
     }
 }

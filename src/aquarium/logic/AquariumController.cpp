@@ -272,6 +272,9 @@ bool AquariumController::UnlockAquarium(int id, ItemGotSourceType source) {
     AquariumFish entry;
     entry.aquariumID = id;
     archive.ownedSceneFishesList.push_back(std::move(entry));
+    if (const auto listed = aquariumStateDataMap.find(id); listed != aquariumStateDataMap.end()) {
+        listed->second->state = AquariumState::eUnlocked;
+    }
     if (GameLogController* log = Log()) {
         log->AquariumGot(id, source);
     }

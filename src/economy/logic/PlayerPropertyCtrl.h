@@ -171,7 +171,7 @@ public:
     void BD_AddAllBackgrounds();
 
     // The retired draw-card feature still answers its windows.
-    bool GetCurrentDrawCardData() const { return false; }
+    std::optional<OwnCardDeckData> GetCurrentDrawCardData() const { return std::nullopt; }
     int GetCurrentDrawCardId() const { return 0; }
     bool DrawCard(int /*cardDeckId*/, int /*pokerCardId*/, int /*cost*/) { return true; }
     bool CanDrawCard() const { return false; }

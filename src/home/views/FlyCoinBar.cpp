@@ -60,6 +60,13 @@ void FlyBalanceBar::Init(Action<> btnClickAction, Action<> refresh) {
     }
 }
 
+void FlyBalanceBar::InitInWindow(UIWindowBase* window, Action<> btnClickAction) {
+    SetGameCtrl(GameCtrl::Instance());
+    SetWindowBase(window);
+    SetCanvasOrder();
+    Init(std::move(btnClickAction), nullptr);
+}
+
 void FlyBalanceBar::RefreshCount(bool withTemp) {
     if (gameCtrl && gameCtrl->PlayerProperty()) {
         SetCount(gameCtrl->PlayerProperty()->GetItemCount(kind.itemId, withTemp));

@@ -54,6 +54,9 @@ public:
 
     /// Binds the button, shows the balance and starts hearing the bus.
     void Init(Action<> btnClickAction, Action<> refreshItemBar);
+    /// Init for a bar of `window` that shows the balance as the window fills, before the window manager registers
+    /// the window's bars: the logic root and the window are handed over first.
+    void InitInWindow(UIWindowBase* window, Action<> btnClickAction);
     /// The store's balance, with the temporary part when asked; nothing without the logic root.
     void RefreshCount(bool withTemp);
     /// At least 0, the pending roll-up taken off, in the bar's format.

@@ -58,6 +58,12 @@ struct AquariumsConfig;
 struct AquariumsRewardConfig;
 struct FishConfig;
 struct FishShopItemData;
+struct FishShopMainUIData;
+struct AquariumListUIData;
+struct AquariumListFishListUIData;
+struct NotEnoughCoinsUIData;
+struct BackgroundUnlockUIData;
+struct DrawCardUIData;
 struct GuideStepData;
 struct HomeUIData;
 struct ShopItemData;
@@ -179,6 +185,10 @@ public:
     void OnClickRestoreInShop();
     /// The shop, or from `kNotEnoughCoinsWindowLevel` on the not-enough-coins notice that leads there.
     void ShowNotEnoughCoinUI(int itemId);
+    /// The notice's record: the shop as the way out, no video.
+    NotEnoughCoinsUIData MakeNotEnoughCoinUIData();
+    /// The record of the window that presents a won background; nothing in play builds one.
+    BackgroundUnlockUIData MakeBackgroundUnlockUIData(int backgroundId);
     static constexpr int kNotEnoughCoinsWindowLevel = 99999;
     /// The remove-ads sale (57) over the shop's record.
     void ShowRemoveAdsSaleUI();
@@ -353,6 +363,8 @@ public:
     void FlyMissionPoints(Node* start, Node* target, int amount, Action<> finish);
     void FlyDailyMissionPoint(Node* start, Node* end, int amount, Action<> finish);
     void FlyCardBackOrFace(int itemId, Node* start, FlyItemType kind, Action<> finish);
+    /// A won background's small picture, from `start` to the collection button.
+    void FlyBackground(int backgroundId, Node* start, int count, Action<> finish, float startScale);
     void FlyCrown(Node* start, Node* end, std::string_view spritePath, Action<> finish);
     void FlyDecoretion(Node* fromPoint, const DecoConfig& deco, Action<> finish);
     void FlyTankImg(Node* fromPoint, std::string_view imgName, Action<> finish);
@@ -503,6 +515,8 @@ public:
     void ShowCardDeckDetailUI(int cardDeckId);
     /// The red point of both collection buttons.
     bool CheckRedPointInCollectionBtn() const;
+    /// The draw-card window's record over the store's draw-card answers; nothing in play opens the window.
+    DrawCardUIData MakeDrawCardUIData();
     // ---- Aquarium lists, fish sales and moves, the fish shop (GameViewControllerFishShop.cpp) ----
 
     /// Home's tank button: the aquarium selection (104), which switches aquariums by itself.
@@ -510,8 +524,12 @@ public:
     void ShowAquariumListUI_New();
     /// The first aquarium list (69), or its lock window (70) while more fish are needed.
     void ShowAquariumListUI();
+    /// The first aquarium list's record: every aquarium, two a row, and the open and switch actions.
+    AquariumListUIData MakeAquariumListUIData();
     int GetLeftFishCountToUnlockAquariumList() const;
     void ClickAquarium(std::shared_ptr<AquariumListItemData> item);
+    /// One aquarium's fish list record, with the sale and move actions.
+    AquariumListFishListUIData MakeAquariumListFishListUIData(const AquariumsConfig* aquarium);
     /// The fish of an aquarium, one entry a fish, by ascending id.
     std::vector<const FishConfig*> GetFishList(const AquariumsConfig& aquarium) const;
     void SwitchAquarium(std::shared_ptr<AquariumListItemData> target);
@@ -532,6 +550,8 @@ public:
     void OnMoveFishToBag(std::vector<const FishConfig*> fish, const AquariumsConfig* aquarium);
     void OnFishDropInScene(int fishId);
     void ShowFishShopUI();
+    /// The fish shop's record over the store's offers; nothing without the aquarium store.
+    std::optional<FishShopMainUIData> MakeFishShopMainUIData();
     void ClickFish(std::shared_ptr<FishShopItemData> fish);
     /// Places a bag copy for free, or pays and grants the fish; false when the aquarium cannot take it.
     bool OnBuyFishClick(const FishShopItemData& fish);

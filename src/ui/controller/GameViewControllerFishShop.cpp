@@ -75,13 +75,19 @@ void GameViewController::ShowAquariumListUI() {
         ShowView(GameViewConfigEnum::AquariumListLockUI, left);
         return;
     }
+    ShowView(GameViewConfigEnum::AquariumListUI, MakeAquariumListUIData());
+}
+
+AquariumListUIData GameViewController::MakeAquariumListUIData() {
     AquariumListUIData record;
-    record.aquariumCtrl = store;
-    record.dataList = store->GetAquariumDatas();
+    record.aquariumCtrl = gameCtrl ? gameCtrl->Aquarium() : nullptr;
+    if (record.aquariumCtrl) {
+        record.dataList = record.aquariumCtrl->GetAquariumDatas();
+    }
     record.onClick = {this, &GameViewController::ClickAquarium};
     record.getLeftFishNumToUnlock = {this, [this] { return GetLeftFishCountToUnlockAquariumList(); }};
     record.onSwitch = {this, &GameViewController::SwitchAquarium};
-    ShowView(GameViewConfigEnum::AquariumListUI, record);
+    return record;
 }
 
 static bool IsOpenable(const AquariumListItemData& item) {
@@ -93,13 +99,17 @@ void GameViewController::ClickAquarium(std::shared_ptr<AquariumListItemData> ite
         ShowCommonTip(TextConfigManager::Instance().GetText("Aquariums_Page_unlock_tips"));
         return;
     }
+    ShowView(GameViewConfigEnum::AquariumListFishListUI, MakeAquariumListFishListUIData(item->config));
+}
+
+AquariumListFishListUIData GameViewController::MakeAquariumListFishListUIData(const AquariumsConfig* aquarium) {
     AquariumListFishListUIData record;
-    record.getDataList = {this, [this](const AquariumsConfig& aquarium) { return GetFishList(aquarium); }};
-    record.config = item->config;
+    record.getDataList = {this, [this](const AquariumsConfig& row) { return GetFishList(row); }};
+    record.config = aquarium;
     record.clickSell = {this, &GameViewController::ShowConfirmSellFish};
     record.clickMove = {this, &GameViewController::ShowConfirmMoveFish};
     record.onClickFlyCoinBar = {this, [this] { ShowShopUI(); }};
-    ShowView(GameViewConfigEnum::AquariumListFishListUI, record);
+    return record;
 }
 
 FishList GameViewController::GetFishList(const AquariumsConfig& aquarium) const {
@@ -274,9 +284,15 @@ void GameViewController::OnFishDropInScene(int fishId) {
 
 void GameViewController::ShowFishShopUI() {
     CloseGuideStepOf({GuideEventType::EnterFishShop, GuideEventType::EnterFishShopForSecondTime});
+    if (std::optional<FishShopMainUIData> record = MakeFishShopMainUIData()) {
+        ShowView(GameViewConfigEnum::FishShopUI, std::move(*record));
+    }
+}
+
+std::optional<FishShopMainUIData> GameViewController::MakeFishShopMainUIData() {
     AquariumController* store = gameCtrl ? gameCtrl->Aquarium() : nullptr;
     if (!store) {
-        return;
+        return std::nullopt;
     }
     FishShopMainUIData record;
     record.dataList = store->GetFishDatas();
@@ -307,21 +323,16 @@ void GameViewController::ShowFishShopUI() {
                                       PlayerInfoCtrl* info = gameCtrl->PlayerInfo();
                                       return info ? info->GetPlayerLevelForUnlockCoinFish(id) : 0;
                                   }};
+    delegates->getNotInShopStoredFishList = {this, [store](int type) {
+                                                 return store->GetNotInShopStoredFishList(type).value_or(
+                                                     std::vector<FishShopItemData>{});
+                                             }};
     delegates->oneOffCheckTriggered = {this,
-                                       [this](OneOffEventType type) { return gameCtrl->OneOffCheckTriggered(type); }};
+                                       [this](OneOffEventType flag) { return gameCtrl->OneOffCheckTriggered(flag); }};
     delegates->oneOffTriggerEvent = {this,
-                                     [this](OneOffEventType type, bool on) { gameCtrl->OneOffTriggerEvent(type, on); }};
-    delegates->getNotInShopStoredFishList = {
-        this, [store](int fishType) {
-            std::vector<std::shared_ptr<FishShopItemData>> fish;
-            for (const FishShopItemData& item :
-                 store->GetNotInShopStoredFishList(fishType).value_or(std::vector<FishShopItemData>())) {
-                fish.push_back(std::make_shared<FishShopItemData>(item));
-            }
-            return fish;
-        }};
+                                     [this](OneOffEventType flag, bool on) { gameCtrl->OneOffTriggerEvent(flag, on); }};
     record.delegates = std::move(delegates);
-    ShowView(GameViewConfigEnum::FishShopUI, record);
+    return record;
 }
 
 void GameViewController::ClickFish(std::shared_ptr<FishShopItemData> fish) {

@@ -329,6 +329,24 @@ void GameViewController::FlyCardBackOrFace(int itemId, Node* start, FlyItemType 
     flights->FlyCardBackOrFace(icon, OrFlyLayer(start), GetCollectionPageTransform(), std::move(landing), 1);
 }
 
+void GameViewController::FlyBackground(int backgroundId, Node* start, int count, Action<> finish,
+                                       float /*startScale*/) {
+    const BackgroundData background =
+        GetPlayerPropertyCtrl() ? GetPlayerPropertyCtrl()->GetBackgroundDataById(backgroundId) : BackgroundData{};
+    const std::string icon = background.configData ? background.configData->BgSmallName : std::string();
+    FinishFly landing = {this, [finish](int arrived, int total) {
+                             if (arrived == total) {
+                                 Call(finish);
+                             }
+                         }};
+    FlyItemMgr* flights = FlightsOr(landing, std::max(1, count));
+    if (!flights) {
+        return;
+    }
+    flights->FlyCardBackOrFace(icon, OrFlyLayer(start), GetCollectionPageTransform(), std::move(landing),
+                               std::max(1, count));
+}
+
 void GameViewController::FlyCrown(Node* start, Node* end, std::string_view spritePath, Action<> finish) {
     FinishFly landing = {this, [finish](int arrived, int total) {
                              if (arrived == total) {

@@ -2,6 +2,7 @@
 // through the shop controller and come back here to be booked, granted and shown.
 #include <algorithm>
 
+#include "data/config/FeatureConfigMgr.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "economy/logic/ShopCtrl.h"
@@ -10,8 +11,10 @@
 #include "services/logic/GameLogController.h"
 #include "services/logic/PlatformManager.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/data/BackgroundUnlockUIData.h"
 #include "ui/data/FreeCoinsUIData.h"
 #include "ui/data/MessageDialogUIData.h"
+#include "ui/data/NotEnoughCoinsUIData.h"
 #include "ui/data/PromotionUIData.h"
 #include "ui/data/ShopUIData.h"
 #include "utils/Debugger.h"
@@ -173,13 +176,35 @@ void GameViewController::ShowNotEnoughCoinUI(int /*itemId*/) {
         ShowShopUI();
         return;
     }
-    const TextConfigManager& texts = TextConfigManager::Instance();
-    MessageDialogUIData record;
-    record.TitleInfo = texts.GetText("NotEnoughCoins_Title");
-    record.ContentInfo = texts.GetText("NotEnoughCoins_Content");
-    // The button closes the notice, then the shop opens.
-    record.ButtonInfo.push_back({texts.GetText("NotEnoughCoins_Shop_Button"), {this, [this] { ShowShopUI(); }}});
-    ShowView(GameViewConfigEnum::NotEnoughCoinsUI, std::move(record));
+    ShowView(GameViewConfigEnum::NotEnoughCoinsUI, MakeNotEnoughCoinUIData());
+}
+
+NotEnoughCoinsUIData GameViewController::MakeNotEnoughCoinUIData() {
+    NotEnoughCoinsUIData record;
+    // No video is offered from here: the window's video button then does nothing and the shop stays the way out.
+    record.ClickShopCallback = {this, [this] {
+                                    CloseView(GameViewConfigEnum::NotEnoughCoinsUI);
+                                    ShowShopUIWithAction(nullptr);
+                                }};
+    record.RewardNumber = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::RVAds_Reward);
+    record.CommonRvAdsSourceType = RVAdsSourceType::none;
+    return record;
+}
+
+BackgroundUnlockUIData GameViewController::MakeBackgroundUnlockUIData(int backgroundId) {
+    BackgroundUnlockUIData record;
+    record.GetLevelRewardId = {this, [backgroundId] { return backgroundId; }};
+    record.GetBackgroundDataById = {this, [this](int id) {
+                                        PlayerPropertyCtrl* property = GetPlayerPropertyCtrl();
+                                        return property ? property->GetBackgroundDataById(id) : BackgroundData{};
+                                    }};
+    record.AddBackground = {this, [this](int id) {
+                                if (PlayerPropertyCtrl* property = GetPlayerPropertyCtrl()) {
+                                    property->AddBackground(id);
+                                }
+                            }};
+    record.flyBackground = {this, &GameViewController::FlyBackground};
+    return record;
 }
 
 void GameViewController::ShowRemoveAdsSaleUI() {

@@ -80,12 +80,12 @@ struct FishShopItemDelegates {
     Callback<bool(bool)> checkDiamondEnable;
     Action<GuideFinishResultType> closeGuide;
     Callback<int(int)> getBagNum;
-    Callback<const AquariumsConfig*(int)> getAquariumConfig;
-    Callback<int(int)> getFishUnlockLv;
+    /// The bag's fish of a fish type that the shop does not stock, as buyable offers.
+    Callback<std::vector<FishShopItemData>(int)> getNotInShopStoredFishList;
     Callback<bool(OneOffEventType)> oneOffCheckTriggered;
     Action<OneOffEventType, bool> oneOffTriggerEvent;
-    /// The fish of an aquarium waiting in the bag that the shop no longer sells.
-    Callback<std::vector<std::shared_ptr<FishShopItemData>>(int)> getNotInShopStoredFishList;
+    Callback<const AquariumsConfig*(int)> getAquariumConfig;
+    Callback<int(int)> getFishUnlockLv;
 };
 
 /// The fish shop (71); `showState` 1 is the coin fish.

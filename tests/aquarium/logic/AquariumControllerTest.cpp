@@ -298,6 +298,13 @@ TEST_F(AquariumTest, ListsComeInRowsOfTwoWithAFiller) {
     EXPECT_EQ(rows[1].size(), 1u);
     EXPECT_EQ(rows[1][0]->config, nullptr);
     EXPECT_EQ(store->GetAquariumDatas_New().size(), 4u);
+    // An aquarium won shows as owned in the lists at once, and switching makes it the current one.
+    EXPECT_EQ(rows[0][1]->state, AquariumState::eLocked);
+    store->UnlockAquarium(41102, ItemGotSourceType::player_levelup);
+    EXPECT_EQ(rows[0][1]->state, AquariumState::eUnlocked);
+    store->SwitchAquarium(41102);
+    EXPECT_EQ(rows[0][0]->state, AquariumState::eUnlocked);
+    EXPECT_EQ(rows[0][1]->state, AquariumState::eCurrentSelected);
     AquariumTables five = SmallTables();
     for (int id : {41103, 41104, 41105}) {
         five.aquariums.push_back(Aquarium(id, 5));
