@@ -587,20 +587,6 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         }
         return record;
     }
-    // The draw-card window over the player's deck in use, its queen of hearts next, since the store's draw-card
-    // answers are retired and would leave the window unfilled.
-    case GameViewConfigEnum::DrawCardUI: {
-        DrawCardUIData record = GameViewController::Instance().MakeDrawCardUIData();
-        PlayerPropertyCtrl* store = GameCtrl::Instance() ? GameCtrl::Instance()->PlayerProperty() : nullptr;
-        if (store) {
-            record.GetCurrentDrawCardData = [store] {
-                return std::optional<OwnCardDeckData>(store->GetOwnCardDeckDataById(store->GetCurrentUseCardDeckId()));
-            };
-            record.GetCurrentDrawCardId = [] { return PokerCardId::Heart_Q; };
-            record.CanDrawCard = [] { return true; };
-        }
-        return record;
-    }
     default: return {};
     }
 }
@@ -617,7 +603,14 @@ const std::vector<std::shared_ptr<TvUIBaseData>>& IdlessWindows() {
         gift->TemplateName = "CompensationUI";
         gift->ViewType = ViewType::SecondPopupView;
         gift->WithBlackMask = true;
-        return std::vector<std::shared_ptr<TvUIBaseData>>{prompt, gift};
+        // The draw-card window: a stand-still window over the black mask with the coin bar, closed by the back key.
+        auto draw = std::make_shared<TvUIBaseData>();
+        draw->TemplateName = "DrawCardUI";
+        draw->ViewType = ViewType::SecondStandStillView;
+        draw->WithBlackMask = true;
+        draw->HasFlyCoinBar = true;
+        draw->canResponseToAndroidBack = true;
+        return std::vector<std::shared_ptr<TvUIBaseData>>{prompt, gift, draw};
     }();
     return windows;
 }
@@ -632,6 +625,20 @@ std::shared_ptr<TvUIBaseData> IdlessWindow(const std::string& name) {
 }
 
 std::any PrepareIdlessSample(const TvUIBaseData& window) {
+    // The draw-card window over the player's deck in use, its queen of hearts next, since the store's draw-card
+    // answers are retired and would leave the window unfilled.
+    if (window.TemplateName == "DrawCardUI") {
+        DrawCardUIData record = GameViewController::Instance().MakeDrawCardUIData();
+        PlayerPropertyCtrl* store = GameCtrl::Instance() ? GameCtrl::Instance()->PlayerProperty() : nullptr;
+        if (store) {
+            record.GetCurrentDrawCardData = [store] {
+                return std::optional<OwnCardDeckData>(store->GetOwnCardDeckDataById(store->GetCurrentUseCardDeckId()));
+            };
+            record.GetCurrentDrawCardId = [] { return PokerCardId::Heart_Q; };
+            record.CanDrawCard = [] { return true; };
+        }
+        return record;
+    }
     if (window.TemplateName == "CompensationUI") {
         CompensationUIData record;
         record.strMessage = Text("Compensation_Message_Sample");

@@ -9,10 +9,10 @@ namespace Velmora {
 void CompensationUI::UIInit() {
     UIWindowBase::UIInit();
     if (closeBtn) {
-        closeBtn->onClick.Add({this, [this] { CloseView(); }});
+        closeBtn->SetListener({this, [this] { CloseView(); }});
     }
     if (claimBtn) {
-        claimBtn->onClick.Add({this, &CompensationUI::Claim});
+        claimBtn->SetListener({this, &CompensationUI::Claim});
     }
     lockAnimation = false;
 }

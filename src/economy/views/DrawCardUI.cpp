@@ -18,6 +18,7 @@
 #include "home/views/FlyCoinBar.h"
 #include "table/views/CommonPokerCardItem.h"
 #include "tools/logic/GuideCtrl.h"
+#include "ui/controller/GameViewController.h"
 #include "ui/window/UIUtil.h"
 #include "utils/Debugger.h"
 
@@ -369,6 +370,12 @@ void DrawCardUI::UnLockAllButton() {
 void DrawCardUI::ClickClose() {
     UIUtil::PlayClickSound();
     CloseView();
+}
+
+void DrawCardUI::CloseView() {
+    if (GameViewController::HasInstance()) {
+        GameViewController::Instance().Close(*this);
+    }
 }
 
 VELMORA_COMPONENT(DrawCardUI);

@@ -115,6 +115,8 @@ private:
     Routine FlyCard(PokerCardId id);
     void OnMaskClicked(const CardDeckConfigEasy& /*cardConfig*/, PokerCardId /*cardId*/) {}
     void ClickClose();
+    /// It has no window id: it closes as the instance it is.
+    void CloseView() override;
 
     DrawCardUIData data;
     std::optional<OwnCardDeckData> currentDeck;

@@ -30,7 +30,7 @@ VELMORA_ENUM(GameViewConfigEnum, None = 0, MainGameUI, LevelSummaryUI, ShopUI, R
              PassFaqDialog, MiniGamePuzzleEndUI, FishingMainDialog, FishingFaqDialog, LocalizationSelectUI,
              MiniGameBingoUI, MiniGameBingoEndUI, MiniGameBingo_RewardUI, CommonSystemFlowUI, MiniGamePigUI,
              MiniGamePigRewardUI, MiniGamePigBreakUI, FishRacePublicity, FishRaceMain, FishRaceRewardUI,
-             FishRaceRewardUI2, DrawCardUI);
+             FishRaceRewardUI2);
 
 /// The layer a window lives in, from the bottom up.
 VELMORA_ENUM(ViewType, Window = 0, FirstPopupView, NavigationView, SecondStandStillView, SecondPopupView, Confirm,
