@@ -70,7 +70,7 @@ void OceanTourMainUI::ShowRoute() {
     if (boat) {
         boat->SetActive(count > 0);
         if (count > 0 && stops[current]) {
-            boat->SetAnchoredPosition(stops[current]->AnchoredPosition() + Vec2{0, 36});
+            boat->SetAnchoredPosition(stops[current]->AnchoredPosition() + Vec2{0, 40});
         }
     }
     if (progressTxt) {
