@@ -4,6 +4,7 @@
 #include "aquarium/views/FishUnlockClaimUI.h"
 #include "aquarium/views/SelectAquariumDialogUI.h"
 #include "data/config/ConfigManager.h"
+#include "data/config/FeatureConfigMgr.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "economy/views/CardDeckDetailUI.h"
@@ -41,11 +42,13 @@
 #include "ui/data/MiniGamePuzzleUIData.h"
 #include "ui/data/MiniGameRaceUIData.h"
 #include "ui/data/NotEnoughCoinsUIData.h"
+#include "ui/data/OceanTourUIData.h"
 #include "ui/data/ProfileUIData.h"
 #include "ui/data/PromotionUIData.h"
 #include "ui/data/RvLoadingUIData.h"
 #include "ui/data/ShopUIData.h"
 #include "ui/data/StarRankUIData.h"
+#include "ui/data/StarRewardCycleUIData.h"
 #include "ui/data/StartupUIData.h"
 #include "ui/data/TvUIBaseData.h"
 #include "ui/data/WaitDialogUIData.h"
@@ -511,6 +514,43 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
             }
         }
         return {};
+    }
+    // The ocean tour's route runs through the aquariums in order; the boat is at the third.
+    case GameViewConfigEnum::OceanTourMainUI: {
+        OceanTourMainUIData record;
+        for (const AquariumsConfig& row : ConfigManager::GetAquariumConfig()) {
+            record.stops.push_back({row.AquariumsName, row.Thumbnail});
+        }
+        record.currentStop = 2;
+        return record;
+    }
+    // Closed: the fish the tour wants, and two of them collected.
+    case GameViewConfigEnum::OceanTourLockUI: {
+        OceanTourLockUIData record;
+        record.needFishes = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::OceanTour_UnlockFishesNeed);
+        record.ownedFishes = 2;
+        return record;
+    }
+    // The second stop reached: coins, diamonds and a card back.
+    case GameViewConfigEnum::OceanTourClaimUI: {
+        OceanTourClaimUIData record;
+        const std::vector<AquariumsConfig>& aquariums = ConfigManager::GetAquariumConfig();
+        record.stopNameKey = aquariums.size() > 1 ? aquariums[1].AquariumsName : "";
+        record.rewards = {{ItemConst::GoldID, 300}, {20004, 5}, {11003, 1}};
+        return record;
+    }
+    // The star box's own chain, with the first chest open and four stars in the second.
+    case GameViewConfigEnum::StarRewardCycleUI: {
+        StarRewardCycleUIData record;
+        StarBoxCtrl* box = GameCtrl::Instance() ? GameCtrl::Instance()->StarBox() : nullptr;
+        for (const StarBoxOneBoxUIData* one = box ? box->GetBox(1) : nullptr;
+             one && record.boxes.size() < 4 && (record.boxes.empty() || one->boxId != record.boxes.back().boxId);
+             one = box->GetBox(one->nextId)) {
+            record.boxes.push_back(*one);
+        }
+        record.curBoxId = record.boxes.size() > 1 ? record.boxes[1].boxId : 0;
+        record.curStarNum = 4;
+        return record;
     }
     case GameViewConfigEnum::BallFaqUI: return {};
     // The fish shop with its first three fish for sale, which nothing in play makes buyable, so that a purchase

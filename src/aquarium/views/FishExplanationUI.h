@@ -6,7 +6,7 @@ namespace Velmora {
 
 class NormalButtonTextController;
 
-/// A window that explains one thing about the fish and has one button, which closes it. Its buttons are locked
+/// A window that explains one thing of the game and has one button, which closes it. Its buttons are locked
 /// while it opens and freed once it is open.
 class FishExplanationUI : public UIWindowBase {
 public:
