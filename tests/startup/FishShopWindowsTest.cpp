@@ -18,6 +18,7 @@
 #include "startup/MainSceneTest.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/NotEnoughCoinsUIData.h"
+#include "ui/window/TvUIMgr.h"
 
 namespace Velmora {
 namespace {
@@ -234,8 +235,9 @@ TEST_F(FishShopWindowsTest, TheNotEnoughCoinsVideoButtonHoldsTheControlsOnlyWhen
         return std::vector<bool>{window->videoBtn->interactable, window->shopBtn->interactable,
                                  window->GetNode().Find<Button>("Window/CloseButton")->interactable};
     };
-    GameViewController::Instance().ShowView(Id::NotEnoughCoinsUI,
-                                            GameViewController::Instance().MakeNotEnoughCoinUIData());
+    // The notice's id has no template address: it opens from its template, as its preview does.
+    TvUIMgr::Instance()->ShowView(Id::NotEnoughCoinsUI, GameViewController::Instance().MakeNotEnoughCoinUIData(),
+                                  "economy/NotEnoughCoinsUI");
     ASSERT_TRUE(RunUntil([] { return Ready(Id::NotEnoughCoinsUI); }, 5));
     Press(Id::NotEnoughCoinsUI, "Window/Panel/Content/Video");
     RunSeconds(0.3f);
@@ -254,7 +256,7 @@ TEST_F(FishShopWindowsTest, TheNotEnoughCoinsVideoButtonHoldsTheControlsOnlyWhen
 
     int videos = 0;
     record.WatchVideoCallback = [&videos] { ++videos; };
-    GameViewController::Instance().ShowView(Id::NotEnoughCoinsUI, record);
+    TvUIMgr::Instance()->ShowView(Id::NotEnoughCoinsUI, record, "economy/NotEnoughCoinsUI");
     ASSERT_TRUE(RunUntil([] { return Ready(Id::NotEnoughCoinsUI); }, 5));
     Press(Id::NotEnoughCoinsUI, "Window/Panel/Content/Video");
     EXPECT_EQ(videos, 1);
