@@ -3,6 +3,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "events/views/TurnTableUI.h"
 #include "services/views/MultiTimesRewardRvInLevelUI.h"
 #include "startup/MainSceneTest.h"
 #include "ui/controller/GameViewController.h"
@@ -126,6 +127,66 @@ TEST_F(MultiTimesRouletteTest, AVideoWithoutItsEndClosesTheWindowUnpaid) {
     EXPECT_TRUE(RunUntil([] { return Gone(Id::MultiTimesRewardRvInLevelUI); }, 5));
     EXPECT_TRUE(finished.empty());
     EXPECT_EQ(closed, 3);
+}
+
+/// The older wheel over the main scene, with a record whose spin turns 30 degrees a second and stops at 90.
+class TurnTableWindowTest : public MainSceneTest {
+protected:
+    static TurnTableUI* Wheel() { return dynamic_cast<TurnTableUI*>(Window(Id::TurnTableUI)); }
+
+    void Open() {
+        TurnTableUIData record;
+        record.GetState = [this] { return state; };
+        record.GetRotation = [this] { return rotation; };
+        record.Update = [this](float dt) {
+            rotation = std::min(rotation + 30 * dt, 90.0f);
+            state = rotation >= 90 ? TURN_TABLE_STATE::ROTATION_STOP : TURN_TABLE_STATE::ROTATION_HIGH;
+        };
+        record.StartRoll = [this] {
+            state = TURN_TABLE_STATE::ROTATION_BEGIN;
+            --retain;
+            return 2;
+        };
+        record.GetRetainTimes = [this] { return retain; };
+        record.WheelReward = [this](int wedge) { rewards.push_back(wedge); };
+        GameViewController::Instance().ShowView(Id::TurnTableUI, record);
+        ASSERT_TRUE(RunUntil([] { return TakesInput(Id::TurnTableUI); }, 5));
+    }
+
+    TURN_TABLE_STATE state = TURN_TABLE_STATE::NONE;
+    float rotation = 0;
+    int retain = 1;
+    std::vector<int> rewards;
+};
+
+// The spin turns the wheel as the record answers, takes no close while it turns, and pays the wedge it started for
+// once, at the stop; with no spin left the button starts nothing.
+TEST_F(TurnTableWindowTest, ASpinTurnsTheWheelAndPaysItsWedgeOnceAtTheStop) {
+    StartToMainScene();
+    Open();
+    TurnTableUI* wheel = Wheel();
+    ASSERT_NE(wheel, nullptr);
+    Press(Id::TurnTableUI, "Window/SpinArea/Spin");
+    EXPECT_EQ(wheel->Result(), 2);
+    RunSeconds(1);
+    EXPECT_NEAR(wheel->wheel->Rotation(), 30, 3);
+    Press(Id::TurnTableUI, "Window/CloseButton");
+    RunSeconds(0.5f);
+    ASSERT_NE(Wheel(), nullptr) << "the close button waits for the stop";
+    RunSeconds(3);
+    EXPECT_EQ(wheel->wheel->Rotation(), 90);
+    EXPECT_EQ(rewards, std::vector<int>{2});
+    RunSeconds(1);
+    EXPECT_EQ(rewards, std::vector<int>{2});
+
+    GameViewController::Instance().CloseView(Id::TurnTableUI);
+    ASSERT_TRUE(RunUntil([] { return Gone(Id::TurnTableUI); }, 5));
+    state = TURN_TABLE_STATE::NONE;
+    Open();
+    Press(Id::TurnTableUI, "Window/SpinArea/Spin");
+    EXPECT_EQ(state, TURN_TABLE_STATE::NONE) << "no spin left";
+    Press(Id::TurnTableUI, "Window/CloseButton");
+    EXPECT_TRUE(RunUntil([] { return Gone(Id::TurnTableUI); }, 5));
 }
 
 } // namespace

@@ -42,6 +42,8 @@ void DailyRewardBoxItem::SetData(const DailyBoxUIData& box) {
     const std::string picture = RewardIcon(row);
     if (icon && Assets::Find(picture, AssetKind::Sprite)) {
         UIUtil::SetSpriteByKey(icon.Get(), picture);
+        // A fish fills the tile, which has no count under it.
+        icon->GetNode().SetScale(row.FishID > 0 ? 1.5f : 1.0f);
     }
     if (count) {
         count->GetNode().SetActive(row.FishID <= 0);

@@ -143,6 +143,9 @@ void MultiTimesRewardRvInLevelUI::Restart() {
     if (startBtn) {
         startBtn->GetNode().SetActive(true);
     }
+    if (resultRoot) {
+        resultRoot->SetActive(false);
+    }
     swing.speed = -swing.fullSpeed;
     ReleaseNumberEffect();
 }
@@ -180,6 +183,9 @@ void MultiTimesRewardRvInLevelUI::ClickStart() {
     chosenSector = RouletteSwing::SectorOf(arrow ? Repeat(arrow->Rotation(), 360) : 90);
     if (resultText) {
         resultText->SetText(fmt::format("x{}", RewardOf(chosenSector)));
+    }
+    if (resultRoot) {
+        resultRoot->SetActive(true);
     }
     LockAllButton();
     if (animator && animator->HasState("light_fast")) {

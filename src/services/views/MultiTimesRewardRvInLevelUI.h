@@ -47,6 +47,8 @@ public:
     std::vector<Handle<SpriteImage>> rewardIcons;
     Handle<Label> startTimesText;
     Handle<Label> resultText;
+    /// The result's line, shown once the arrow has stopped.
+    Handle<Node> resultRoot;
     Handle<Button> startBtn;
     Handle<Button> claimBtn;
     Handle<Button> closeBtn;
@@ -56,8 +58,8 @@ public:
     Handle<Animator> animator;
     float miniAngle = 10;
     float beginSlowAngle = 40;
-    VELMORA_FIELDS(arrow, rewardTexts, rewardIcons, startTimesText, resultText, startBtn, claimBtn, closeBtn,
-                   fullScreenCloseBtn, tapToContinue, description, animator, miniAngle, beginSlowAngle)
+    VELMORA_FIELDS(arrow, rewardTexts, rewardIcons, startTimesText, resultText, resultRoot, startBtn, claimBtn,
+                   closeBtn, fullScreenCloseBtn, tapToContinue, description, animator, miniAngle, beginSlowAngle)
 
     std::vector<std::string> ListEventInterests() override;
     void HandleEvent(EventData& event) override;
