@@ -6,6 +6,7 @@
 #include "data/config/ConfigManager.h"
 #include "data/config/FeatureConfigMgr.h"
 #include "data/config/TextConfigManager.h"
+#include "economy/logic/DailyBonusCtrl.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "economy/views/CardDeckDetailUI.h"
 #include "economy/views/ClaimUIData.h"
@@ -16,6 +17,7 @@
 #include "economy/views/LuckyWheelClaimUI.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Random.h"
 #include "events/logic/MiniGameBingoCtrl.h"
 #include "events/logic/MiniGamePigCtrl.h"
 #include "events/logic/MiniGamePuzzleCtrl.h"
@@ -24,16 +26,22 @@
 #include "events/logic/StarRankCtrl.h"
 #include "events/logic/TurnTableCtrl.h"
 #include "events/views/DailyWheelUI.h"
+#include "home/logic/PlayerInfoCtrl.h"
 #include "home/logic/UserSystemSettingsCtrl.h"
+#include "home/views/FlyItemType.h"
 #include "play/GameCtrl.h"
+#include "services/logic/AdsCtrl.h"
+#include "services/logic/MultiTimesRvInLevelController.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/AquariumUIData.h"
 #include "ui/data/BackgroundUnlockUIData.h"
 #include "ui/data/BallRewardDialogUIData.h"
 #include "ui/data/BaseCompleteData.h"
+#include "ui/data/BaseGameUIData.h"
 #include "ui/data/BetUIData.h"
 #include "ui/data/ChapterUIData.h"
 #include "ui/data/CommonSystemFlowUIData.h"
+#include "ui/data/DailyUIData.h"
 #include "ui/data/DrawCardUIData.h"
 #include "ui/data/EconomyUIData.h"
 #include "ui/data/FreeCoinsUIData.h"
@@ -43,6 +51,7 @@
 #include "ui/data/MiniGameRaceUIData.h"
 #include "ui/data/NotEnoughCoinsUIData.h"
 #include "ui/data/OceanTourUIData.h"
+#include "ui/data/PlayerLevelRewardUIData.h"
 #include "ui/data/ProfileUIData.h"
 #include "ui/data/PromotionUIData.h"
 #include "ui/data/RvLoadingUIData.h"
@@ -50,6 +59,7 @@
 #include "ui/data/StarRankUIData.h"
 #include "ui/data/StarRewardCycleUIData.h"
 #include "ui/data/StartupUIData.h"
+#include "ui/data/TurnTableUIData.h"
 #include "ui/data/TvUIBaseData.h"
 #include "ui/data/WaitDialogUIData.h"
 // Star box and navigation bar
@@ -67,6 +77,39 @@ namespace {
 std::string Text(std::string_view key) {
     return TextConfigManager::Instance().GetText(key);
 }
+
+/// The older wheel's spin as its record runs it: four turns and the wedge's angle, easing out over four seconds,
+/// through the braking states by time.
+struct SampleTurnTableSpin {
+    static constexpr float kLength = 4;
+    TURN_TABLE_STATE state = TURN_TABLE_STATE::NONE;
+    float time = 0;
+    float target = 0;
+    float rotation = 0;
+    int retain = 3;
+
+    int Start() {
+        const int wedge = Random::Range(0, 8);
+        --retain;
+        time = 0;
+        // A wedge sits at -45 degrees per index; the wheel turns it back under the pointer.
+        target = 360 * 4 + 45 * wedge;
+        state = TURN_TABLE_STATE::ROTATION_BEGIN;
+        return wedge;
+    }
+
+    void Advance(float dt) {
+        time = std::min(time + dt, kLength);
+        const float left = 1 - time / kLength;
+        rotation = target * (1 - left * left * left);
+        state = time >= kLength ? TURN_TABLE_STATE::ROTATION_STOP
+                : time >= 3.2f  ? TURN_TABLE_STATE::ROTATION_SLOWTOSTOP
+                : time >= 2.4f  ? TURN_TABLE_STATE::ROTATION_SLOWDOWN
+                : time >= 1.6f  ? TURN_TABLE_STATE::ROTATION_SLOWDOWN_TO_FIXSPEED
+                : time >= 0.4f  ? TURN_TABLE_STATE::ROTATION_HIGH
+                                : TURN_TABLE_STATE::ROTATION_BEGIN;
+    }
+};
 
 } // namespace
 
@@ -552,6 +595,111 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         record.curStarNum = 4;
         return record;
     }
+    // The roulette as a diamond offer would open it: five multipliers, the real video and the offer's controller.
+    case GameViewConfigEnum::MultiTimesRewardRvInLevelUI: {
+        MultiTimesRewardRvInLevelUIData record;
+        record.rewardList = {2, 3, 5, 3, 2};
+        record.speed = 180;
+        GameCtrl* game = GameCtrl::Instance();
+        MultiTimesRvInLevelController* offer = game && game->Ads() ? &game->Ads()->MultiTimesRv() : nullptr;
+        record.rvInLevelCtrl = offer;
+        record.showRewardVideoAd = [](RVAdsSourceType source, Action<RewardVideoStatus> finish, Action<bool> shown) {
+            GameViewController::Instance().ShowRewardVideoAd(source, std::move(finish), std::move(shown));
+        };
+        record.onFinishRv = [offer, list = record.rewardList](RewardVideoStatus status, int sector) {
+            if (offer && status == RewardVideoStatus::Successful && sector >= 0 &&
+                sector < static_cast<int>(list.size())) {
+                offer->SetRewardTimes(list[sector]);
+            }
+        };
+        return record;
+    }
+    // The older wheel over the shipped wheel's eight rows, with three spins; a prize opens the prize window.
+    case GameViewConfigEnum::TurnTableUI: {
+        GameCtrl* game = GameCtrl::Instance();
+        TurnTableCtrl* wheel = game ? game->LuckWheel() : nullptr;
+        auto spin = std::make_shared<SampleTurnTableSpin>();
+        TurnTableUIData record;
+        record.GetState = [spin] { return spin->state; };
+        record.GetRotation = [spin] { return spin->rotation; };
+        record.Update = [spin](float dt) { spin->Advance(dt); };
+        record.StartRoll = [spin] { return spin->Start(); };
+        record.GetRetainTimes = [spin] { return spin->retain; };
+        record.GetWheelConfigs = [wheel] {
+            std::vector<const LuckyWheelConfig*> rows;
+            for (int id = 1; wheel && id <= 8; ++id) {
+                rows.push_back(wheel->GetWheelConfigs(id));
+            }
+            return rows;
+        };
+        record.WheelReward = [wheel, spin](int wedge) {
+            const LuckyWheelConfig* prize = wheel ? wheel->GetWheelConfigs(wedge + 1) : nullptr;
+            if (!prize) {
+                return;
+            }
+            wheel->GrantReward(*prize, false);
+            GameViewController::Instance().ShowLuckyWheelClaimUI(ItemGotSourceType::coin, *prize, false, [](bool) {
+                GameViewController::Instance().CloseView(GameViewConfigEnum::LuckyWheelClaimUI);
+                GameViewController::Instance().CloseView(GameViewConfigEnum::TurnTableUI);
+            });
+        };
+        return record;
+    }
+    // The old seven-day reward over the player's own daily bonus: its round, its days and today's claim.
+    case GameViewConfigEnum::DailyRewardUI: {
+        GameCtrl* game = GameCtrl::Instance();
+        DailyBonusCtrl* bonus = game ? game->DailyBonus() : nullptr;
+        auto record = std::make_shared<DailyRewardUIData>();
+        record->getDailyRewardData = [bonus] {
+            const std::vector<DailyRewardConfig>* rows = bonus ? bonus->GetCurrentRoundData() : nullptr;
+            return rows ? *rows : std::vector<DailyRewardConfig>{};
+        };
+        record->getState = [bonus](int day) {
+            return bonus ? static_cast<DailyRewardDayState>(bonus->GetDayState(day)) : DailyRewardDayState::eFuture;
+        };
+        record->isToday = [bonus](int day) { return bonus && bonus->DailyRewardIsToday(day); };
+        record->dailyRewardClaimState = [bonus] {
+            return bonus ? static_cast<DailyRewardClaimProgress>(bonus->TodayClaimState())
+                         : DailyRewardClaimProgress::Both;
+        };
+        record->isVideoOpen = [] { return true; };
+        record->isVideoReady = [game] { return game && game->Ads() && game->Ads()->IsRewardVideoAvailable(); };
+        record->recieveDailyReward = [bonus](bool byVideo) {
+            if (bonus) {
+                bonus->ClaimToday(byVideo);
+            }
+        };
+        record->onFlyCoin = [](Node* start, Node* end, int amount, Action<> finish, float delay, int kind) {
+            GameViewController::Instance().FlyCoins(start, end, amount, std::move(finish), delay,
+                                                    static_cast<FlyItemType>(kind), 1);
+        };
+        record->onFlyDiamond = [](Node* start, Node* end, int amount, Action<> finish, float delay) {
+            GameViewController::Instance().FlyDiamond(start, end, amount, std::move(finish), delay);
+        };
+        record->showFishUI = [](std::shared_ptr<DailyRewardFishUIData> fish) {
+            GameViewController::Instance().ShowFishDetailUI(fish);
+        };
+        return record;
+    }
+    // A fish the player did not have, as a reward window hands it over.
+    case GameViewConfigEnum::DailyRewardFishUI: {
+        auto record = std::make_shared<DailyRewardFishUIData>();
+        record->strTitle = Text("DailyRewardFish_Title");
+        record->fishId = 40104;
+        record->isGetNewFish = true;
+        return record;
+    }
+    // The player's own level and the next level's row.
+    case GameViewConfigEnum::PlayerLevelRewardUI: {
+        PlayerLevelRewardUIData record;
+        if (PlayerInfoCtrl* info = GameCtrl::Instance() ? GameCtrl::Instance()->PlayerInfo() : nullptr) {
+            record.level = info->GetPlayerLevel();
+            record.exp = info->GetPlayerExp(false);
+            record.expCost = info->GetExpCost(record.level + 1);
+            record.nextLevel = info->GetPlayerLevelConfig(record.level + 1);
+        }
+        return record;
+    }
     case GameViewConfigEnum::BallFaqUI: return {};
     // The fish shop with its first three fish for sale, which nothing in play makes buyable, so that a purchase
     // can be seen; the buy window for the first fish, and the diamond fish's notice.
@@ -629,76 +777,77 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
     }
     default: return {};
     }
-}
+    }
 
-const std::vector<std::shared_ptr<TvUIBaseData>>& IdlessWindows() {
-    static const std::vector<std::shared_ptr<TvUIBaseData>> windows = [] {
-        // The update prompt: a pop-up over the black mask, which the back key does not close.
-        auto prompt = std::make_shared<TvUIBaseData>();
-        prompt->TemplateName = "VersionUpgradeUI";
-        prompt->ViewType = ViewType::SecondPopupView;
-        prompt->WithBlackMask = true;
-        // The make-up gift: a pop-up over the black mask, which the back key does not close.
-        auto gift = std::make_shared<TvUIBaseData>();
-        gift->TemplateName = "CompensationUI";
-        gift->ViewType = ViewType::SecondPopupView;
-        gift->WithBlackMask = true;
-        // The draw-card window: a stand-still window over the black mask with the coin bar, closed by the back key.
-        auto draw = std::make_shared<TvUIBaseData>();
-        draw->TemplateName = "DrawCardUI";
-        draw->ViewType = ViewType::SecondStandStillView;
-        draw->WithBlackMask = true;
-        draw->HasFlyCoinBar = true;
-        draw->canResponseToAndroidBack = true;
-        return std::vector<std::shared_ptr<TvUIBaseData>>{prompt, gift, draw};
-    }();
-    return windows;
-}
+    const std::vector<std::shared_ptr<TvUIBaseData>>& IdlessWindows() {
+        static const std::vector<std::shared_ptr<TvUIBaseData>> windows = [] {
+            // The update prompt: a pop-up over the black mask, which the back key does not close.
+            auto prompt = std::make_shared<TvUIBaseData>();
+            prompt->TemplateName = "VersionUpgradeUI";
+            prompt->ViewType = ViewType::SecondPopupView;
+            prompt->WithBlackMask = true;
+            // The make-up gift: a pop-up over the black mask, which the back key does not close.
+            auto gift = std::make_shared<TvUIBaseData>();
+            gift->TemplateName = "CompensationUI";
+            gift->ViewType = ViewType::SecondPopupView;
+            gift->WithBlackMask = true;
+            // The draw-card window: a stand-still window over the black mask with the coin bar, closed by the back key.
+            auto draw = std::make_shared<TvUIBaseData>();
+            draw->TemplateName = "DrawCardUI";
+            draw->ViewType = ViewType::SecondStandStillView;
+            draw->WithBlackMask = true;
+            draw->HasFlyCoinBar = true;
+            draw->canResponseToAndroidBack = true;
+            return std::vector<std::shared_ptr<TvUIBaseData>>{prompt, gift, draw};
+        }();
+        return windows;
+    }
 
-std::shared_ptr<TvUIBaseData> IdlessWindow(const std::string& name) {
-    for (const std::shared_ptr<TvUIBaseData>& window : IdlessWindows()) {
-        if (window->TemplateName == name) {
-            return window;
+    std::shared_ptr<TvUIBaseData> IdlessWindow(const std::string& name) {
+        for (const std::shared_ptr<TvUIBaseData>& window : IdlessWindows()) {
+            if (window->TemplateName == name) {
+                return window;
+            }
         }
+        return nullptr;
     }
-    return nullptr;
-}
 
-std::any PrepareIdlessSample(const TvUIBaseData& window) {
-    // The draw-card window over the player's deck in use, its queen of hearts next, since the store's draw-card
-    // answers are retired and would leave the window unfilled.
-    if (window.TemplateName == "DrawCardUI") {
-        DrawCardUIData record = GameViewController::Instance().MakeDrawCardUIData();
-        PlayerPropertyCtrl* store = GameCtrl::Instance() ? GameCtrl::Instance()->PlayerProperty() : nullptr;
-        if (store) {
-            record.GetCurrentDrawCardData = [store] {
-                return std::optional<OwnCardDeckData>(store->GetOwnCardDeckDataById(store->GetCurrentUseCardDeckId()));
-            };
-            record.GetCurrentDrawCardId = [] { return PokerCardId::Heart_Q; };
-            record.CanDrawCard = [] { return true; };
+    std::any PrepareIdlessSample(const TvUIBaseData& window) {
+        // The draw-card window over the player's deck in use, its queen of hearts next, since the store's draw-card
+        // answers are retired and would leave the window unfilled.
+        if (window.TemplateName == "DrawCardUI") {
+            DrawCardUIData record = GameViewController::Instance().MakeDrawCardUIData();
+            PlayerPropertyCtrl* store = GameCtrl::Instance() ? GameCtrl::Instance()->PlayerProperty() : nullptr;
+            if (store) {
+                record.GetCurrentDrawCardData = [store] {
+                    return std::optional<OwnCardDeckData>(
+                        store->GetOwnCardDeckDataById(store->GetCurrentUseCardDeckId()));
+                };
+                record.GetCurrentDrawCardId = [] { return PokerCardId::Heart_Q; };
+                record.CanDrawCard = [] { return true; };
+            }
+            return record;
         }
-        return record;
-    }
-    if (window.TemplateName == "CompensationUI") {
-        CompensationUIData record;
-        record.strMessage = Text("Compensation_Message_Sample");
-        record.ItemDic = {{ItemConst::GoldID, 500}};
-        return record;
-    }
-    if (window.TemplateName == "VersionUpgradeUI") {
-        // The prompt reads the tip for itself: a first button that updates and a second that puts it off.
-        UserSystemSettingsCtrl* settings =
-            GameCtrl::Instance() ? GameCtrl::Instance()->GetUserSystemSettingsCtrl() : nullptr;
-        if (settings) {
-            settings->SetTipTable({{"title", Text("UpdateNotice_Title")},
-                                   {"content", Text("UpdateNotice_Content")},
-                                   {"button1_title", Text("UpdateNotice_Update_Button")},
-                                   {"button2_title", Text("UpdateNotice_Later_Button")},
-                                   {"button1_app", "1"},
-                                   {"button2_app", "0"}});
+        if (window.TemplateName == "CompensationUI") {
+            CompensationUIData record;
+            record.strMessage = Text("Compensation_Message_Sample");
+            record.ItemDic = {{ItemConst::GoldID, 500}};
+            return record;
         }
+        if (window.TemplateName == "VersionUpgradeUI") {
+            // The prompt reads the tip for itself: a first button that updates and a second that puts it off.
+            UserSystemSettingsCtrl* settings =
+                GameCtrl::Instance() ? GameCtrl::Instance()->GetUserSystemSettingsCtrl() : nullptr;
+            if (settings) {
+                settings->SetTipTable({{"title", Text("UpdateNotice_Title")},
+                                       {"content", Text("UpdateNotice_Content")},
+                                       {"button1_title", Text("UpdateNotice_Update_Button")},
+                                       {"button2_title", Text("UpdateNotice_Later_Button")},
+                                       {"button1_app", "1"},
+                                       {"button2_app", "0"}});
+            }
+        }
+        return {};
     }
-    return {};
-}
 
 } // namespace Velmora

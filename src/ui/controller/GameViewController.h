@@ -46,6 +46,7 @@ class UIWindowBase;
 struct BackgroundSourceConfig;
 struct ClaimUIData;
 struct DailyBonusDialogData;
+struct DailyRewardFishUIData;
 struct DailyChallengeUIData;
 struct CommonRewardItemData;
 
@@ -413,6 +414,8 @@ public:
     /// "ui_daily_reward_fly_coin" and "..._diamond" the amounts; the window claims by itself, so nothing calls it yet.
     void ClaimDailyReward(bool byVideo);
     void FlyDailyRewardItem(const std::map<int, CommonRewardItemData>& rewards);
+    /// The won fish's window (72), with the caller's record; nothing in play calls it.
+    void ShowFishDetailUI(const std::shared_ptr<DailyRewardFishUIData>& record);
     /// The home queue's daily bonus step: opens the window by itself once a local day, while unlocked and a claim
     /// waits; true when it opened.
     bool TryAutoShowDailyRewardUI();

@@ -11,6 +11,7 @@
 #include "services/logic/GameLogController.h"
 #include "services/logic/PlatformManager.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/data/DailyUIData.h"
 #include "ui/window/UIUtil.h"
 #include "utils/Debugger.h"
 
@@ -49,6 +50,10 @@ void GameViewController::ShowDailyRewardUI() {
         gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_daily_reward_open);
         gameCtrl->LogController().OnRvActionInSpecialPos(RvAdsSpecialPos::daily_rewards, RvAdsAction::open);
     }
+}
+
+void GameViewController::ShowFishDetailUI(const std::shared_ptr<DailyRewardFishUIData>& record) {
+    ShowView(GameViewConfigEnum::DailyRewardFishUI, record);
 }
 
 void GameViewController::ClaimDailyReward(bool byVideo) {

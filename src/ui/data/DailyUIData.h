@@ -19,8 +19,10 @@ struct DailyChallengeCompleteUIData;
 struct DailyChallengeDayData;
 struct DailyChallengeMonthData;
 struct DailyRewardConfig;
-enum class DailyRewardClaimProgress : int;
-enum class DailyRewardDayState : int;
+/// How far today's daily reward is claimed: not yet, the plain claim, the video claim, or both.
+VELMORA_ENUM(DailyRewardClaimProgress, Init = 0, NormalOnly = 1, RvOnly = 2, Both = 3);
+/// A day of the daily reward: already claimed, claimable now, or still to come.
+VELMORA_ENUM(DailyRewardDayState, eFinished = 0, eClaimable = 1, eFuture = 2);
 
 /// What the calendar's play button does.
 VELMORA_ENUM(CalendarBtnState, Complete = 0, EnterMainLevel = 1, EnterDailyPuzzleLevel = 2);

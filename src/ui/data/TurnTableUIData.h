@@ -3,12 +3,16 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Enum.h"
 
 namespace Velmora {
 
 class Node;
 struct LuckyWheelConfig;
-enum class TURN_TABLE_STATE : int;
+
+/// Where a spin of the older wheel is: at rest, easing in, turning, braking in stages, stopped on its prize.
+VELMORA_ENUM(TURN_TABLE_STATE, NONE = 0, TWEEN = 1, ROTATION_BEGIN = 2, ROTATION_HIGH = 3,
+             ROTATION_SLOWDOWN_TO_FIXSPEED = 4, ROTATION_SLOWDOWN = 5, ROTATION_SLOWTOSTOP = 6, ROTATION_STOP = 7);
 
 /// The older prize wheel: its state and angle, the spin, its prizes and the spins left.
 struct TurnTableUIData {
