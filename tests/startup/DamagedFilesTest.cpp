@@ -1,0 +1,288 @@
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "data/config/CommonConst.h"
+#include "data/config/FeatureConfigEnum.h"
+#include "data/config/FeatureConfigMgr.h"
+#include "data/config/FeatureConfigOtaMgr.h"
+#include "data/save/SaveLoadMgr.h"
+#include "data/save/SaveModleName.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Settings.h"
+#include "engine/io/Http.h"
+#include "framework/BuildSettings.h"
+#include "home/logic/PlayerInfoCtrl.h"
+#include "play/GameCtrl.h"
+#include "startup/MainSceneTest.h"
+#include "support/engine/LoopbackServer.h"
+#include "tools/logic/BackDoorCtrl.h"
+#include "utils/BlockCipher.h"
+#include "utils/Encrypter.h"
+
+namespace Velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+VELMORA_ENUM(Damage, Truncated, Garbled, Null, WrongType, ExtremeNumbers);
+
+constexpr std::string_view kLoginAnswer = "login answer";
+constexpr std::string_view kFeatureFile = "feature file";
+
+/// Every number, and every text that reads as one, becomes one of the numbers that break arithmetic.
+void MakeExtreme(Json& value, int& count) {
+    static const Json kExtremes[] = {2147483647, -2147483648LL, 9223372036854775807LL, -1, 1e308, 0};
+    const auto next = [&count] { return kExtremes[count++ % std::size(kExtremes)]; };
+    if (value.is_number()) {
+        value = next();
+    } else if (value.is_string()) {
+        const std::string text = value.get<std::string>();
+        if (!text.empty() && text.find_first_not_of("-0123456789.") == std::string::npos) {
+            value = next().dump();
+        }
+    } else if (value.is_structured()) {
+        for (Json& member : value) {
+            MakeExtreme(member, count);
+        }
+    }
+}
+
+/// Each member of the wrong kind: numbers become texts, texts numbers, lists objects and objects lists.
+Json WrongTypes(const Json& value) {
+    if (!value.is_object()) {
+        return Json::object({{"unexpected", value}});
+    }
+    Json wrong = Json::object();
+    for (const auto& [name, member] : value.items()) {
+        wrong[name] = member.is_number()   ? Json("many")
+                      : member.is_string() ? Json(12)
+                      : member.is_array()  ? Json::object({{"0", 1}})
+                      : member.is_object() ? Json::array({1, "two"})
+                                           : Json("true");
+    }
+    return wrong;
+}
+
+/// The text damaged. Cutting and spoiling bytes applies to what is stored or sent; the rest to what it says.
+std::string DamagedText(std::string_view text, Damage damage) {
+    const Json parsed = Json::parse(text, nullptr, false);
+    switch (damage) {
+    case Damage::Null: return "null";
+    case Damage::WrongType: return WrongTypes(parsed).dump();
+    case Damage::ExtremeNumbers: {
+        Json extreme = parsed;
+        int count = 0;
+        MakeExtreme(extreme, count);
+        return extreme.dump();
+    }
+    default: return std::string(text);
+    }
+}
+
+std::string DamagedBytes(std::string bytes, Damage damage) {
+    if (damage == Damage::Truncated) {
+        bytes.resize(bytes.size() / 2);
+    } else if (damage == Damage::Garbled) {
+        for (size_t at = 3; at < bytes.size(); at += 7) {
+            bytes[at] = static_cast<char>(bytes[at] ^ 0x5a);
+        }
+    }
+    return bytes;
+}
+
+/// A feature file as the remote-file server holds it: every packed value, under a version this client takes.
+std::string FeatureFileText() {
+    Json rows = Json::array();
+    for (const EnumTable::Member& member : EnumTable::Of<FeatureConfigEnum>().Members()) {
+        const std::string_view name = member.name;
+        if (const std::string* value = FeatureConfigMgr::RawValue(name); value && name != "AppOta_VersionCode") {
+            rows.push_back({{"Key", name}, {"Value", *value}});
+        }
+    }
+    rows.push_back({{"Key", "AppOta_VersionCode"}, {"Value", "99990"}});
+    return rows.dump();
+}
+
+/// The whole game started over a save folder in which one file, one server answer or the downloaded feature file is
+/// damaged in one way: the damage is logged, the game comes up and plays on, and every other module holds what it
+/// holds after the same start over the intact files.
+class DamagedFilesTest : public MainSceneTest, public testing::WithParamInterface<std::string> {
+protected:
+    DamagedFilesTest() {
+        Clock::SetVirtual(DateTime::FromUnixSeconds(1772359200)); // 2026-03-01 10:00 UTC
+        for (const char* key : {"serverUrl", "betaServerUrl", "testServerUrl", "remoteConfigUrl"}) {
+            settings.emplace_back(key, Settings::Text(key));
+        }
+    }
+    ~DamagedFilesTest() override {
+        for (const auto& [key, text] : settings) {
+            Settings::Set(key, text);
+        }
+        Clock::UseSystem();
+    }
+
+    bool IsSave() const { return GetParam() != kLoginAnswer && GetParam() != kFeatureFile; }
+
+    /// Up to the main scene, taking the terms if they are asked, and on until the answers are in.
+    bool Start() {
+        StartupRoad::Begin();
+        const bool started = RunUntil(
+            [] {
+                if (TakesInput(Id::TermsNotice)) {
+                    Press(Id::TermsNotice, "Window/Panel/Content/Confirm");
+                }
+                return InMainScene() && !Input::IsLocked();
+            },
+            40);
+        if (server) {
+            RunUntilReal([] { return Http::InFlight() == 0; }, 10);
+        }
+        RunSeconds(3);
+        return started;
+    }
+
+    void Stop() {
+        SaveLoadMgr::Instance().SaveLocal();
+        Restart();
+        EXPECT_TRUE(Assets::Mount(Assets::DefaultPack()));
+    }
+
+    std::map<std::string, std::string> Files() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(saves.Path())) {
+            files[entry.path().filename().string()] = *Files::Read(entry.path());
+        }
+        return files;
+    }
+
+    void PutBack(const std::map<std::string, std::string>& files) const {
+        for (const auto& entry : fs::directory_iterator(saves.Path())) {
+            fs::remove_all(entry.path());
+        }
+        for (const auto& [name, bytes] : files) {
+            Files::Replace(saves.Path() / name, bytes);
+        }
+    }
+
+    /// Every module's stored text.
+    static std::map<std::string, std::string> Modules() {
+        std::map<std::string, std::string> texts;
+        for (const std::string& key : SaveModleName::GetAllPoint()) {
+            texts[key] = SaveLoadMgr::ReadFile(key).value_or("");
+        }
+        return texts;
+    }
+
+    /// The server for the answer cases: the login gets `login`, the feature file `featureFile`.
+    void Serve(const std::string& login, const std::string& featureFile) {
+        server = std::make_unique<LoopbackServer>();
+        for (const char* key : {"serverUrl", "betaServerUrl", "testServerUrl", "remoteConfigUrl"}) {
+            Settings::Set(key, server->Url());
+        }
+        server->Serve("/api/login_all", {.body = login});
+        server->Serve(featurePath, {.body = featureFile});
+    }
+
+    std::string LoginBody(const std::string& answer) const {
+        return Json::object({{"content", Encrypter(Settings::Text("transportKey")).DESEncrypt(answer)}}).dump();
+    }
+
+    std::unique_ptr<LoopbackServer> server;
+    std::string featurePath;
+    std::vector<std::pair<std::string, std::string>> settings;
+};
+
+TEST_P(DamagedFilesTest, IsLoggedAndSurvivedWithTheOtherModulesUntouched) {
+    // A player some way in: levels won, a level up, and the feature file of an earlier download.
+    ASSERT_TRUE(Start());
+    GameCtrl::Instance()->BackDoor()->BD_EndMainGame(24);
+    GameCtrl::Instance()->PlayerInfo()->BD_SetPlayerLevel(9);
+    RunSeconds(1);
+    const std::string featureText = FeatureFileText();
+    featurePath = std::string(FeatureConfigOtaMgr::kRemotePath) +
+                  FeatureConfigOtaMgr::GetOtaFileName(
+                      BuildSettings::GetDistChannel(),
+                      FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::AppConfig_VersionCodeGoogle),
+                      BuildSettings::IsDebug());
+    if (GetParam() == FeatureConfigOtaMgr::kSaveContentKey) {
+        SaveLoadMgr::WriteFile(FeatureConfigOtaMgr::kSaveContentKey, featureText);
+    }
+    Stop();
+    const std::map<std::string, std::string> intact = Files();
+
+    const Json login = {{"userId", "u-77"},
+                        {"sessionId", "s-77"},
+                        {"country", "jp"},
+                        {"clientConfig", {{"CommonConst_InitCoin", "300"}, {"Pass_StartLevel", "8"}}},
+                        {"user", {{"PropertySave", R"({"Version":3,"coins":12})"}}}};
+    const std::string featureBody =
+        BlockCipher::Aes(BlockCipher::Direction::Encrypt, featureText, CommonConst::PRIVATE_LEVEL_DATA_KEY_ENCRYPT());
+    // The answers' own cases compare with a start whose server does not answer at all.
+    if (!IsSave()) {
+        Serve("", "");
+        server->Serve("/api/login_all", {.status = 500});
+    }
+    ASSERT_TRUE(Start());
+    Stop();
+    const std::map<std::string, std::string> expected = Modules();
+    server.reset();
+
+    for (const Damage damage : EnumValues<Damage>()) {
+        SCOPED_TRACE(EnumName(damage));
+        PutBack(intact);
+        if (IsSave()) {
+            const std::string key = GetParam();
+            const std::string text = SaveLoadMgr::ReadFile(key).value_or("{}");
+            SaveLoadMgr::WriteFile(key, DamagedText(text, damage));
+            Files::Replace(saves.Path() / key, DamagedBytes(*Files::Read(saves.Path() / key), damage));
+        } else if (GetParam() == kLoginAnswer) {
+            Serve(DamagedBytes(LoginBody(DamagedText(login.dump(), damage)), damage), "");
+        } else {
+            const std::string text = DamagedText(featureText, damage);
+            Serve("", DamagedBytes(BlockCipher::Aes(BlockCipher::Direction::Encrypt, text,
+                                                    CommonConst::PRIVATE_LEVEL_DATA_KEY_ENCRYPT()),
+                                   damage));
+        }
+        log.Clear();
+        ASSERT_TRUE(Start()) << "the game did not come up";
+        RunSeconds(5);
+        EXPECT_TRUE(InMainScene());
+        EXPECT_FALSE(log.warnings.empty() && log.errors.empty()) << "nothing was logged";
+        Stop();
+        server.reset();
+
+        const std::map<std::string, std::string> after = Modules();
+        for (const auto& [key, text] : expected) {
+            // The login's own records follow the answer; the damaged file is the module's own business.
+            if (key == GetParam() ||
+                (!IsSave() && (key == SaveModleName::AppService || key == FeatureConfigOtaMgr::kSaveContentKey))) {
+                continue;
+            }
+            EXPECT_EQ(after.at(key), text) << key << " changed";
+        }
+    }
+}
+
+std::vector<std::string> Targets() {
+    std::vector<std::string> targets = SaveModleName::GetAllPoint();
+    targets.emplace_back(kLoginAnswer);
+    targets.emplace_back(kFeatureFile);
+    return targets;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFilesTest, testing::ValuesIn(Targets()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+} // namespace
+} // namespace Velmora
