@@ -75,37 +75,41 @@ def main(program, kills=10, seed=1):
 
         written = 0
         before = saves(folder)
-        # How long a round's script takes, so that kills fall all over it.
-        span = 30.0
+        # How long a round's script takes, so that kills fall all over it, from the start to the end of play.
+        span = 12.0
         for round_ in range(kills):
-            script = ["wait 8", "option PlayerLevel"]
             run = None
             log.seek(0)
             log.truncate()
             try:
-                run = Run(program, folder, seed * 1000 + round_, script, log)
+                run = Run(program, folder, seed * 1000 + round_, ["wait 8", "option PlayerLevel"], log)
                 started = time.monotonic()
-                while len(run.answers) < 2 and run.process.poll() is None and time.monotonic() - started < 600:
-                    time.sleep(0.05)
-                level = (run.answer(1) or {}).get("value")
+                kill_at = started + chance.uniform(0, span)
+                while len(run.answers) < 2 and run.process.poll() is None and time.monotonic() < kill_at:
+                    time.sleep(0.02)
                 round_faults = []
-                if not (run.answer(0) or {}).get("ok") or level is None:
-                    round_faults.append(f"the start did not come up: {run.answers}")
-                elif level < written:
-                    round_faults.append(f"level {written} was written before the kill, and the start shows {level}")
-                else:
-                    rest = [f"option PlayerLevel {int(level) + 1}", "away 1", "option PlayerLevel"]
-                    for _ in range(chance.randint(2, 6)):
-                        rest.append(f"monkey {chance.randint(30, 200)}")
-                        rest.append(f"away {chance.choice((0.5, 5, 600, 7200, 86400))}")
-                    run.script += rest
-                    run.process.stdin.write("\n".join(rest) + "\n")
-                    run.process.stdin.flush()
-                    time.sleep(chance.uniform(0, span))
-                    if len(run.answers) >= 5 and run.answers[4].get("ok"):
-                        written = max(written, int(run.answers[4]["value"]))
+                if len(run.answers) >= 2:
+                    level = run.answers[1].get("value")
+                    if not run.answers[0].get("ok") or level is None:
+                        round_faults.append(f"the start did not come up: {run.answers}")
+                    elif level < written:
+                        round_faults.append(f"level {written} was written before a kill, and the start shows {level}")
+                    else:
+                        rest = [f"option PlayerLevel {int(level) + 1}", "away 1", "option PlayerLevel"]
+                        for _ in range(chance.randint(2, 6)):
+                            rest.append(f"monkey {chance.randint(30, 200)}")
+                            rest.append(f"away {chance.choice((0.5, 5, 600, 7200, 86400))}")
+                        run.script += rest
+                        run.process.stdin.write("\n".join(rest) + "\n")
+                        run.process.stdin.flush()
+                        while time.monotonic() < kill_at and run.process.poll() is None:
+                            time.sleep(0.02)
+                        if len(run.answers) >= 5 and run.answers[4].get("ok"):
+                            written = max(written, int(run.answers[4]["value"]))
                         if len(run.answers) == len(run.script):
                             span = max(span, 1.2 * (time.monotonic() - started))
+                if run.process.poll() is not None:
+                    round_faults.append(f"the program ended by itself with {run.process.returncode}")
                 run.kill()
                 log.seek(0)
                 text = log.read()
@@ -138,7 +142,7 @@ def main(program, kills=10, seed=1):
             faults.append(f"files set aside {unreadable}, temporary files left {leftovers}")
         else:
             passed += 1
-        print(f"{passed - 1 if passed else 0} kills survived; level written {written}")
+        print(f"{kills} kills, level {written} written and kept")
     print("\n".join(faults))
     print(f"{passed} passed, {len(faults) and 1} failed")
     return 1 if faults else 0

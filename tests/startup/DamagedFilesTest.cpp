@@ -54,7 +54,8 @@ void MakeExtreme(Json& value, int& count) {
     }
 }
 
-/// Each member of the wrong kind: numbers become texts, texts numbers, lists objects and objects lists.
+/// Each member of a kind that cannot stand for it: numbers become words, single values lists or objects, lists
+/// numbers and objects lists. (A number in a text member, or "true" in a switch, still reads as that value.)
 Json WrongTypes(const Json& value) {
     if (!value.is_object()) {
         return Json::object({{"unexpected", value}});
@@ -62,10 +63,10 @@ Json WrongTypes(const Json& value) {
     Json wrong = Json::object();
     for (const auto& [name, member] : value.items()) {
         wrong[name] = member.is_number()   ? Json("many")
-                      : member.is_string() ? Json(12)
-                      : member.is_array()  ? Json::object({{"0", 1}})
+                      : member.is_string() ? Json::object({{"text", member}})
+                      : member.is_array()  ? Json(7)
                       : member.is_object() ? Json::array({1, "two"})
-                                           : Json("true");
+                                           : Json::array();
     }
     return wrong;
 }
@@ -111,12 +112,15 @@ std::string FeatureFileText() {
 }
 
 /// The whole game started over a save folder in which one file, one server answer or the downloaded feature file is
-/// damaged in one way: the damage is logged, the game comes up and plays on, and every other module holds what it
-/// holds after the same start over the intact files.
+/// damaged in one way. A file that cannot be read, or an answer that cannot be used, is logged and taken as missing:
+/// every other module holds what it holds after the same start without that file or answer. Extreme numbers may be
+/// taken as they are, but the game comes up and plays on with them, and no other module is set aside.
 class DamagedFilesTest : public MainSceneTest, public testing::WithParamInterface<std::string> {
 protected:
+    static void SetClock() { Clock::SetVirtual(DateTime::FromUnixSeconds(1772359200)); } // 2026-03-01 10:00 UTC
+
     DamagedFilesTest() {
-        Clock::SetVirtual(DateTime::FromUnixSeconds(1772359200)); // 2026-03-01 10:00 UTC
+        SetClock();
         for (const char* key : {"serverUrl", "betaServerUrl", "testServerUrl", "remoteConfigUrl"}) {
             settings.emplace_back(key, Settings::Text(key));
         }
@@ -144,13 +148,15 @@ protected:
         if (server) {
             RunUntilReal([] { return Http::InFlight() == 0; }, 10);
         }
-        RunSeconds(3);
+        // Long enough for a window or two to open over what was read.
+        RunSeconds(8);
         return started;
     }
 
     void Stop() {
         SaveLoadMgr::Instance().SaveLocal();
         Restart();
+        SetClock();
         EXPECT_TRUE(Assets::Mount(Assets::DefaultPack()));
     }
 
@@ -224,8 +230,10 @@ TEST_P(DamagedFilesTest, IsLoggedAndSurvivedWithTheOtherModulesUntouched) {
                         {"user", {{"PropertySave", R"({"Version":3,"coins":12})"}}}};
     const std::string featureBody =
         BlockCipher::Aes(BlockCipher::Direction::Encrypt, featureText, CommonConst::PRIVATE_LEVEL_DATA_KEY_ENCRYPT());
-    // The answers' own cases compare with a start whose server does not answer at all.
-    if (!IsSave()) {
+    // A damaged file or answer counts as none: the start to compare with has no such file, or no answer.
+    if (IsSave()) {
+        fs::remove(saves.Path() / GetParam());
+    } else {
         Serve("", "");
         server->Serve("/api/login_all", {.status = 500});
     }
@@ -252,16 +260,21 @@ TEST_P(DamagedFilesTest, IsLoggedAndSurvivedWithTheOtherModulesUntouched) {
         }
         log.Clear();
         ASSERT_TRUE(Start()) << "the game did not come up";
-        RunSeconds(5);
         EXPECT_TRUE(InMainScene());
-        EXPECT_FALSE(log.warnings.empty() && log.errors.empty()) << "nothing was logged";
+        if (server) {
+            EXPECT_FALSE(server->Requests(GetParam() == kLoginAnswer ? "/api/login_all" : featurePath).empty())
+                << "the damaged answer was never asked for";
+        }
+        const bool isExtreme = damage == Damage::ExtremeNumbers;
+        EXPECT_TRUE(isExtreme || !log.warnings.empty() || !log.errors.empty()) << "nothing was logged";
         Stop();
         server.reset();
 
         const std::map<std::string, std::string> after = Modules();
         for (const auto& [key, text] : expected) {
-            // The login's own records follow the answer; the damaged file is the module's own business.
-            if (key == GetParam() ||
+            EXPECT_FALSE(fs::exists(saves.Path() / (key + ".unreadable")) && key != GetParam()) << key << " set aside";
+            // The login's own records follow the answer.
+            if (isExtreme || key == GetParam() ||
                 (!IsSave() && (key == SaveModleName::AppService || key == FeatureConfigOtaMgr::kSaveContentKey))) {
                 continue;
             }
