@@ -149,7 +149,7 @@ protected:
             RunUntilReal([] { return Http::InFlight() == 0; }, 10);
         }
         // Long enough for a window or two to open over what was read.
-        RunSeconds(8);
+        RunSeconds(5);
         return started;
     }
 
