@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
+#include <ranges>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,7 +61,7 @@ void MakeExtreme(Json& value, int& count) {
 /// numbers and objects lists. (A number in a text member, or "true" in a switch, still reads as that value.)
 Json WrongTypes(const Json& value) {
     if (!value.is_object()) {
-        return Json::object({{"unexpected", value}});
+        return Json::array({value});
     }
     Json wrong = Json::object();
     for (const auto& [name, member] : value.items()) {
@@ -74,6 +77,16 @@ Json WrongTypes(const Json& value) {
 /// The text damaged. Cutting and spoiling bytes applies to what is stored or sent; the rest to what it says.
 std::string DamagedText(std::string_view text, Damage damage) {
     const Json parsed = Json::parse(text, nullptr, false);
+    if (parsed.is_discarded() && text.find('\n') != std::string_view::npos) {
+        // A journal: each line by itself.
+        std::string lines;
+        for (const auto line : std::views::split(text, '\n')) {
+            if (!line.empty()) {
+                lines += DamagedText(std::string_view(line.begin(), line.end()), damage) + "\n";
+            }
+        }
+        return lines;
+    }
     switch (damage) {
     case Damage::Null: return "null";
     case Damage::WrongType: return WrongTypes(parsed).dump();
@@ -133,6 +146,14 @@ protected:
     }
 
     bool IsSave() const { return GetParam() != kLoginAnswer && GetParam() != kFeatureFile; }
+    /// The game's files in the data directory that are plain JSON rather than a save module.
+    bool IsPlain() const { return GetParam().find('.') != std::string::npos && IsSave(); }
+
+    std::set<std::string> Complaints() const {
+        std::set<std::string> lines(log.warnings.begin(), log.warnings.end());
+        lines.insert(log.errors.begin(), log.errors.end());
+        return lines;
+    }
 
     /// Up to the main scene, taking the terms if they are asked, and on until the answers are in.
     bool Start() {
@@ -237,7 +258,9 @@ TEST_P(DamagedFilesTest, IsLoggedAndSurvivedWithTheOtherModulesUntouched) {
         Serve("", "");
         server->Serve("/api/login_all", {.status = 500});
     }
+    log.Clear();
     ASSERT_TRUE(Start());
+    const std::set<std::string> usual = Complaints();
     Stop();
     const std::map<std::string, std::string> expected = Modules();
     server.reset();
@@ -245,7 +268,11 @@ TEST_P(DamagedFilesTest, IsLoggedAndSurvivedWithTheOtherModulesUntouched) {
     for (const Damage damage : EnumValues<Damage>()) {
         SCOPED_TRACE(EnumName(damage));
         PutBack(intact);
-        if (IsSave()) {
+        if (IsPlain()) {
+            const fs::path file = saves.Path() / GetParam();
+            const std::string text = Files::Read(file).value_or("{}");
+            Files::Replace(file, DamagedBytes(DamagedText(text, damage), damage));
+        } else if (IsSave()) {
             const std::string key = GetParam();
             const std::string text = SaveLoadMgr::ReadFile(key).value_or("{}");
             SaveLoadMgr::WriteFile(key, DamagedText(text, damage));
@@ -265,17 +292,28 @@ TEST_P(DamagedFilesTest, IsLoggedAndSurvivedWithTheOtherModulesUntouched) {
             EXPECT_FALSE(server->Requests(GetParam() == kLoginAnswer ? "/api/login_all" : featurePath).empty())
                 << "the damaged answer was never asked for";
         }
+        // What the start read must be logged when it could not be used: a module that registered, an answer that
+        // came. A plain file that its reader set aside says so; the others are read when their service is used.
         const bool isExtreme = damage == Damage::ExtremeNumbers;
-        EXPECT_TRUE(isExtreme || !log.warnings.empty() || !log.errors.empty()) << "nothing was logged";
+        const auto modules = SaveLoadMgr::Instance().Modules();
+        const bool wasRead = !IsSave() || std::ranges::any_of(modules, [this](const ISaveDelegate* module) {
+            return module->SaveContentKey() == GetParam();
+        });
+        const bool setAside = fs::exists(saves.Path() / (GetParam() + ".unreadable"));
+        const std::set<std::string> complaints = Complaints();
+        const bool logged = std::ranges::any_of(complaints, [&](const auto& line) { return !usual.contains(line); });
+        EXPECT_TRUE(logged || isExtreme || (IsPlain() ? !setAside : !wasRead))
+            << "nothing was logged that a start without it does not log";
         Stop();
         server.reset();
 
         const std::map<std::string, std::string> after = Modules();
         for (const auto& [key, text] : expected) {
             EXPECT_FALSE(fs::exists(saves.Path() / (key + ".unreadable")) && key != GetParam()) << key << " set aside";
-            // The login's own records follow the answer.
+            // The login's own records follow the answer; a new device id comes with new preferences.
             if (isExtreme || key == GetParam() ||
-                (!IsSave() && (key == SaveModleName::AppService || key == FeatureConfigOtaMgr::kSaveContentKey))) {
+                (!IsSave() && (key == SaveModleName::AppService || key == FeatureConfigOtaMgr::kSaveContentKey)) ||
+                (GetParam() == "preferences.json" && key == SaveModleName::AppService)) {
                 continue;
             }
             EXPECT_EQ(after.at(key), text) << key << " changed";
@@ -285,6 +323,10 @@ TEST_P(DamagedFilesTest, IsLoggedAndSurvivedWithTheOtherModulesUntouched) {
 
 std::vector<std::string> Targets() {
     std::vector<std::string> targets = SaveModleName::GetAllPoint();
+    for (const char* file : {"preferences.json", "store.json", "store_purchases.json", "services_ids.json",
+                             "analytics_user.json", "notifications.json", "services.jsonl"}) {
+        targets.emplace_back(file);
+    }
     targets.emplace_back(kLoginAnswer);
     targets.emplace_back(kFeatureFile);
     return targets;
@@ -293,7 +335,7 @@ std::vector<std::string> Targets() {
 INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFilesTest, testing::ValuesIn(Targets()),
                          [](const testing::TestParamInfo<std::string>& info) {
                              std::string name = info.param;
-                             std::erase(name, ' ');
+                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
                              return name;
                          });
 
