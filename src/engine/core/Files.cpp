@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <regex>
 #include <set>
 #include <system_error>
 
@@ -97,16 +98,11 @@ void SyncDirectory(const fs::path& directory) {
 /// The temporary files of Replace ("<name>.<pid>-<count>.tmp") that a run stopped in the middle of a write left
 /// behind. Only the holder of the directory's lock may remove them: no other process is writing there.
 void RemoveLeftoverTemporaries(const fs::path& directory) {
+    static const std::regex kTemporary(R"(.+\.[0-9]+-[0-9]+\.tmp)");
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(directory, error)) {
         const std::string name = entry.path().filename().string();
-        const size_t dot = name.rfind('.', name.size() >= 4 ? name.size() - 5 : 0);
-        const std::string_view tag =
-            dot == std::string::npos ? std::string_view() : std::string_view(name).substr(dot + 1);
-        const bool isTemporary =
-            tag.ends_with(".tmp") && tag.find('-') != std::string_view::npos &&
-            tag.substr(0, tag.size() - 4).find_first_not_of("0123456789-") == std::string_view::npos;
-        if (isTemporary && entry.is_regular_file(error)) {
+        if (std::regex_match(name, kTemporary) && entry.is_regular_file(error)) {
             fs::remove(entry.path(), error);
             Log::Info(fmt::format("Removed {}, left by a run that stopped while writing it", name));
         }
