@@ -39,8 +39,8 @@ void AddDebugCommands(Driver& driver) {
         }
         return State();
     });
-    // An entry of the debug panel, as a tester would press or set it there: `option NAME` presses a button,
-    // `option NAME VALUE` sets a number or a switch.
+    // An entry of the debug panel, as a tester would press or set it there: `option NAME` presses a button or reads
+    // a value, `option NAME VALUE` sets a number or a switch.
     driver.Add("option", [&driver](std::string_view arguments) {
         if (GameCtrl::Instance() == nullptr) {
             throw std::runtime_error("the game has not started");
@@ -54,10 +54,13 @@ void AddDebugCommands(Driver& driver) {
             throw std::runtime_error("no debug option " + name);
         }
         if (space == std::string::npos) {
-            if (!option->run) {
+            // A value alone is read.
+            if (!option->run && !option->get) {
                 throw std::runtime_error(name + " is not a button");
             }
-            option->run();
+            if (option->run) {
+                option->run();
+            }
         } else {
             if (!option->set) {
                 throw std::runtime_error(name + " takes no value");

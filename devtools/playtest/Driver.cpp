@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/anim/Tween.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/host/HeadlessDisplay.h"
@@ -200,8 +201,15 @@ void Driver::AddStandardCommands() {
         const auto somewhere = [&] {
             return Vec2(chance.Range(viewport.min.x, viewport.max.x), chance.Range(viewport.min.y, viewport.max.y));
         };
+        // Locked: no control takes a tap for kStill seconds while nothing is on its way to an end, or for kDeaf
+        // seconds whatever moves.
+        constexpr double kStill = 10;
+        constexpr double kDeaf = 60;
         double deaf = 0;
-        for (int input = 0; input < count; ++input) {
+        double still = 0;
+        double longestDeaf = 0;
+        double seconds = 0;
+        for (int input = 0; input < count && !quitting; ++input) {
             const auto targets = EventSystem::TapTargets();
             const int kind = chance.Range(0, 10);
             if (kind < 6 && !targets.empty()) {
@@ -217,12 +225,24 @@ void Driver::AddStandardCommands() {
             }
             const double pause = chance.Range(0.05f, 0.6f);
             Wait(pause);
-            deaf = EventSystem::TapTargets().empty() ? deaf + pause : 0;
-            if (deaf >= 60) {
-                throw std::runtime_error(fmt::format("the game took no input for 60 s, after input {}", input + 1));
+            seconds += pause;
+            const bool takesTaps = !Input::IsLocked() && !EventSystem::TapTargets().empty();
+            deaf = takesTaps ? 0 : deaf + pause;
+            still = takesTaps || Tweens::EndingCount() > 0 ? 0 : still + pause;
+            longestDeaf = std::max(longestDeaf, deaf);
+            if (still >= kStill || deaf >= kDeaf) {
+                throw std::runtime_error(fmt::format("locked: no control took a tap for {:.0f} s{}, after input {}",
+                                                     deaf, still >= kStill ? " with nothing moving on" : "",
+                                                     input + 1));
             }
         }
-        return Answer::object();
+        return Answer{{"seconds", seconds}, {"longestDeaf", longestDeaf}};
+    });
+    // Moves the wall clock while the game runs, as a player who sets the date would; negative goes back.
+    Add("clock", [this](std::string_view arguments) {
+        Clock::Advance(Numbers(arguments, 1)[0]);
+        Frame();
+        return Answer{{"now", Clock::UtcNow().ToIso8601()}};
     });
     Add("targets", [](std::string_view) {
         Answer targets = Answer::array();

@@ -777,77 +777,76 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
     }
     default: return {};
     }
-    }
+}
 
-    const std::vector<std::shared_ptr<TvUIBaseData>>& IdlessWindows() {
-        static const std::vector<std::shared_ptr<TvUIBaseData>> windows = [] {
-            // The update prompt: a pop-up over the black mask, which the back key does not close.
-            auto prompt = std::make_shared<TvUIBaseData>();
-            prompt->TemplateName = "VersionUpgradeUI";
-            prompt->ViewType = ViewType::SecondPopupView;
-            prompt->WithBlackMask = true;
-            // The make-up gift: a pop-up over the black mask, which the back key does not close.
-            auto gift = std::make_shared<TvUIBaseData>();
-            gift->TemplateName = "CompensationUI";
-            gift->ViewType = ViewType::SecondPopupView;
-            gift->WithBlackMask = true;
-            // The draw-card window: a stand-still window over the black mask with the coin bar, closed by the back key.
-            auto draw = std::make_shared<TvUIBaseData>();
-            draw->TemplateName = "DrawCardUI";
-            draw->ViewType = ViewType::SecondStandStillView;
-            draw->WithBlackMask = true;
-            draw->HasFlyCoinBar = true;
-            draw->canResponseToAndroidBack = true;
-            return std::vector<std::shared_ptr<TvUIBaseData>>{prompt, gift, draw};
-        }();
-        return windows;
-    }
+const std::vector<std::shared_ptr<TvUIBaseData>>& IdlessWindows() {
+    static const std::vector<std::shared_ptr<TvUIBaseData>> windows = [] {
+        // The update prompt: a pop-up over the black mask, which the back key does not close.
+        auto prompt = std::make_shared<TvUIBaseData>();
+        prompt->TemplateName = "VersionUpgradeUI";
+        prompt->ViewType = ViewType::SecondPopupView;
+        prompt->WithBlackMask = true;
+        // The make-up gift: a pop-up over the black mask, which the back key does not close.
+        auto gift = std::make_shared<TvUIBaseData>();
+        gift->TemplateName = "CompensationUI";
+        gift->ViewType = ViewType::SecondPopupView;
+        gift->WithBlackMask = true;
+        // The draw-card window: a stand-still window over the black mask with the coin bar, closed by the back key.
+        auto draw = std::make_shared<TvUIBaseData>();
+        draw->TemplateName = "DrawCardUI";
+        draw->ViewType = ViewType::SecondStandStillView;
+        draw->WithBlackMask = true;
+        draw->HasFlyCoinBar = true;
+        draw->canResponseToAndroidBack = true;
+        return std::vector<std::shared_ptr<TvUIBaseData>>{prompt, gift, draw};
+    }();
+    return windows;
+}
 
-    std::shared_ptr<TvUIBaseData> IdlessWindow(const std::string& name) {
-        for (const std::shared_ptr<TvUIBaseData>& window : IdlessWindows()) {
-            if (window->TemplateName == name) {
-                return window;
-            }
+std::shared_ptr<TvUIBaseData> IdlessWindow(const std::string& name) {
+    for (const std::shared_ptr<TvUIBaseData>& window : IdlessWindows()) {
+        if (window->TemplateName == name) {
+            return window;
         }
-        return nullptr;
     }
+    return nullptr;
+}
 
-    std::any PrepareIdlessSample(const TvUIBaseData& window) {
-        // The draw-card window over the player's deck in use, its queen of hearts next, since the store's draw-card
-        // answers are retired and would leave the window unfilled.
-        if (window.TemplateName == "DrawCardUI") {
-            DrawCardUIData record = GameViewController::Instance().MakeDrawCardUIData();
-            PlayerPropertyCtrl* store = GameCtrl::Instance() ? GameCtrl::Instance()->PlayerProperty() : nullptr;
-            if (store) {
-                record.GetCurrentDrawCardData = [store] {
-                    return std::optional<OwnCardDeckData>(
-                        store->GetOwnCardDeckDataById(store->GetCurrentUseCardDeckId()));
-                };
-                record.GetCurrentDrawCardId = [] { return PokerCardId::Heart_Q; };
-                record.CanDrawCard = [] { return true; };
-            }
-            return record;
+std::any PrepareIdlessSample(const TvUIBaseData& window) {
+    // The draw-card window over the player's deck in use, its queen of hearts next, since the store's draw-card
+    // answers are retired and would leave the window unfilled.
+    if (window.TemplateName == "DrawCardUI") {
+        DrawCardUIData record = GameViewController::Instance().MakeDrawCardUIData();
+        PlayerPropertyCtrl* store = GameCtrl::Instance() ? GameCtrl::Instance()->PlayerProperty() : nullptr;
+        if (store) {
+            record.GetCurrentDrawCardData = [store] {
+                return std::optional<OwnCardDeckData>(store->GetOwnCardDeckDataById(store->GetCurrentUseCardDeckId()));
+            };
+            record.GetCurrentDrawCardId = [] { return PokerCardId::Heart_Q; };
+            record.CanDrawCard = [] { return true; };
         }
-        if (window.TemplateName == "CompensationUI") {
-            CompensationUIData record;
-            record.strMessage = Text("Compensation_Message_Sample");
-            record.ItemDic = {{ItemConst::GoldID, 500}};
-            return record;
-        }
-        if (window.TemplateName == "VersionUpgradeUI") {
-            // The prompt reads the tip for itself: a first button that updates and a second that puts it off.
-            UserSystemSettingsCtrl* settings =
-                GameCtrl::Instance() ? GameCtrl::Instance()->GetUserSystemSettingsCtrl() : nullptr;
-            if (settings) {
-                settings->SetTipTable({{"title", Text("UpdateNotice_Title")},
-                                       {"content", Text("UpdateNotice_Content")},
-                                       {"button1_title", Text("UpdateNotice_Update_Button")},
-                                       {"button2_title", Text("UpdateNotice_Later_Button")},
-                                       {"button1_app", "1"},
-                                       {"button2_app", "0"}});
-            }
-        }
-        return {};
+        return record;
     }
+    if (window.TemplateName == "CompensationUI") {
+        CompensationUIData record;
+        record.strMessage = Text("Compensation_Message_Sample");
+        record.ItemDic = {{ItemConst::GoldID, 500}};
+        return record;
+    }
+    if (window.TemplateName == "VersionUpgradeUI") {
+        // The prompt reads the tip for itself: a first button that updates and a second that puts it off.
+        UserSystemSettingsCtrl* settings =
+            GameCtrl::Instance() ? GameCtrl::Instance()->GetUserSystemSettingsCtrl() : nullptr;
+        if (settings) {
+            settings->SetTipTable({{"title", Text("UpdateNotice_Title")},
+                                   {"content", Text("UpdateNotice_Content")},
+                                   {"button1_title", Text("UpdateNotice_Update_Button")},
+                                   {"button2_title", Text("UpdateNotice_Later_Button")},
+                                   {"button1_app", "1"},
+                                   {"button2_app", "0"}});
+        }
+    }
+    return {};
+}
 
 } // namespace Velmora

@@ -94,6 +94,11 @@ int main(int argc, char** argv) {
     if (!options.dataDirectory.empty()) {
         Files::SetDataDirectory(options.dataDirectory);
     }
+    std::string holder;
+    if (!Files::LockDataDirectory(holder)) {
+        Log::Error(fmt::format("the game is already running on {} ({})", Files::DataDirectory().string(), holder));
+        return 1;
+    }
     if (options.clock.empty()) {
         Clock::SetVirtual(DateTime::FromUnixSeconds(Clock::UnixSeconds()));
     } else if (const auto start = DateTime::Parse(options.clock)) {

@@ -5,6 +5,7 @@ import os
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 
@@ -36,9 +37,10 @@ def main(game, playtest):
     env.pop("SDL_VIDEODRIVER", None)
     try:
         time.sleep(1)
+        saves = tempfile.TemporaryDirectory()
         with open(os.devnull, "w") as quiet:
-            window = subprocess.Popen([game, "--size", "750x1334"], env=env, stdout=quiet, stderr=subprocess.PIPE,
-                                      text=True)
+            window = subprocess.Popen([game, "--size", "750x1334", "--data-dir", saves.name], env=env, stdout=quiet,
+                                      stderr=subprocess.PIPE, text=True)
         found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Velmora"], env=env,
                                capture_output=True, text=True, timeout=60)
         window_id = found.stdout.split()[0]

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "events/logic/MiniGamePigCtrl.h"
 #include "events/views/MiniGamePigUI.h"
 #include "home/views/HomeUI.h"
@@ -106,6 +108,28 @@ TEST_F(PiggyWindowsTest, ACancelLeavesTheButtonsUsableAndAPurchasePaysThroughBre
     ASSERT_TRUE(RunUntil([] { return Gone(Id::MiniGamePigRewardUI); }, 5));
     RunSeconds(3);
     EXPECT_EQ(Coins(), before + 2200);
+}
+
+// The break window is made once a run: opened again for a second bank, it shows the whole pig to tap, not the
+// coins and flash that the last break left.
+TEST_F(PiggyWindowsTest, ASecondBankOfTheSameRunBreaksByATapOnThePigToo) {
+    StartWithBank(2200);
+    for (int bank = 1; bank <= 2; ++bank) {
+        SCOPED_TRACE(bank);
+        pig->SetCoin(2200);
+        Open(false, false);
+        PigWindow()->OnPurchaseResult(true);
+        ASSERT_TRUE(RunUntil([] { return TakesInput(Id::MiniGamePigBreakUI); }, 5));
+        RunSeconds(0.5f);
+        const auto targets = EventSystem::TapTargets();
+        EXPECT_TRUE(std::ranges::any_of(targets, [](const EventSystem::TapTarget& target) {
+            return target.node->Path().ends_with("MiniGamePigBreakUI/Window/Pig");
+        })) << "no pig to tap";
+        Press(Id::MiniGamePigBreakUI, "Window/Pig");
+        ASSERT_TRUE(RunUntil([] { return TakesInput(Id::MiniGamePigRewardUI); }, 5));
+        Press(Id::MiniGamePigRewardUI, "Window/Panel/Content/Collect");
+        ASSERT_TRUE(RunUntil([] { return Gone(Id::MiniGamePigRewardUI) && Gone(Id::MiniGamePigBreakUI); }, 5));
+    }
 }
 
 // The home queue's step: with new coins in the cache, the bank's first addition and every fourth one of a run open

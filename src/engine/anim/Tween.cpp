@@ -739,6 +739,16 @@ int ActiveCount() {
     }));
 }
 
+int EndingCount() {
+    Runner* runner = PerRunIfMade<Runner>();
+    if (!runner) {
+        return 0;
+    }
+    return static_cast<int>(std::ranges::count_if(runner->tweens, [](const auto& tween) {
+        return !tween->Ended() && !tween->inSequence && !tween->complete && !tween->paused && tween->loops >= 0;
+    }));
+}
+
 void SetDefaultEase(Ease ease) {
     TheRunner().defaultEase = ease == Ease::None ? kFallbackEase : ease;
 }

@@ -206,6 +206,8 @@ bool IsTweening(const Object& target);
 void KillAll();
 /// The tweens that are running by themselves, not within sequences.
 int ActiveCount();
+/// Those of them that are playing and will end by themselves: the ones that move things on, not endless loops.
+int EndingCount();
 
 /// The ease of tweens whose ease is Ease::None; OutQuad at first.
 void SetDefaultEase(Ease ease);

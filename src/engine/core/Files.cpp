@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <regex>
 #include <set>
 #include <system_error>
 
@@ -90,6 +92,20 @@ void SyncDirectory(const fs::path& directory) {
     if (descriptor >= 0) {
         ::fsync(descriptor);
         ::close(descriptor);
+    }
+}
+
+/// The temporary files of Replace ("<name>.<pid>-<count>.tmp") that a run stopped in the middle of a write left
+/// behind. Only the holder of the directory's lock may remove them: no other process is writing there.
+void RemoveLeftoverTemporaries(const fs::path& directory) {
+    static const std::regex kTemporary(R"(.+\.[0-9]+-[0-9]+\.tmp)");
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(directory, error)) {
+        const std::string name = entry.path().filename().string();
+        if (std::regex_match(name, kTemporary) && entry.is_regular_file(error)) {
+            fs::remove(entry.path(), error);
+            Log::Info(fmt::format("Removed {}, left by a run that stopped while writing it", name));
+        }
     }
 }
 
@@ -221,6 +237,44 @@ bool SetDataDirectory(const std::filesystem::path& directory) {
                                data.chosen.string(), problem));
     }
     return data.isWritable;
+}
+
+bool LockDataDirectory(std::string& holder) {
+    static int held = -1;
+    static fs::path heldPath;
+    const fs::path path = DataDirectory() / "velmora.lock";
+    if (held >= 0 && heldPath == path) {
+        return true;
+    }
+    const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        // A folder that cannot hold the lock cannot hold the saves either; that is reported on its own.
+        Log::Warning(fmt::format("The data directory cannot be locked: {}", std::generic_category().message(errno)));
+        return true;
+    }
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        const std::string text = Read(path).value_or("");
+        holder = text.empty() ? "another process" : fmt::format("process {}", text.substr(0, text.find('\n')));
+        ::close(descriptor);
+        if (error == EWOULDBLOCK) {
+            return false;
+        }
+        Log::Warning(fmt::format("The data directory cannot be locked: {}", std::generic_category().message(error)));
+        return true;
+    }
+    const std::string pid = fmt::format("{}\n", ::getpid());
+    if (::ftruncate(descriptor, 0) != 0 || ::pwrite(descriptor, pid.data(), pid.size(), 0) < 0) {
+        Log::Warning(fmt::format("The data directory lock does not name its holder: {}",
+                                 std::generic_category().message(errno)));
+    }
+    if (held >= 0) {
+        ::close(held);
+    }
+    held = descriptor;
+    heldPath = path;
+    RemoveLeftoverTemporaries(path.parent_path());
+    return true;
 }
 
 const std::filesystem::path& DataDirectory() {

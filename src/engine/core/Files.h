@@ -27,6 +27,11 @@ void KeepAside(const std::filesystem::path& path);
 // false; what it holds can still be read.
 bool SetDataDirectory(const std::filesystem::path& directory);
 
+// Holds "velmora.lock" in the data directory for the rest of the run, so that a second copy of the game cannot
+// write over this one's saves. The system lets go of it when the process ends, however it ends, so a killed run
+// never blocks the next. False when another running process holds it; `holder` then names that process.
+bool LockDataDirectory(std::string& holder);
+
 // A run that chose no directory gets a temporary one that ends with it, so tests and tools never touch real saves.
 const std::filesystem::path& DataDirectory();
 

@@ -85,6 +85,11 @@ bool IsSecretName(std::string_view name) {
 
 ServiceJournal::ServiceJournal(std::filesystem::path file, std::uintmax_t cap)
     : file(std::move(file)), cap(cap), seq(LastSeqIn(this->file)) {
+    std::ifstream in(this->file, std::ios::binary | std::ios::ate);
+    if (in && in.tellg() > 0) {
+        in.seekg(-1, std::ios::end);
+        endsMidLine = in.get() != '\n';
+    }
     if (seq == 0) {
         auto old = this->file;
         seq = LastSeqIn(old += ".old");
@@ -104,10 +109,11 @@ void ServiceJournal::Write(const std::string& service, const std::string& op, co
     if (std::filesystem::file_size(file, error) > cap && !error) {
         auto old = file;
         std::filesystem::rename(file, old += ".old", error);
+        endsMidLine = endsMidLine && error;
     }
     std::filesystem::create_directories(file.parent_path(), error);
     std::ofstream out(file, std::ios::binary | std::ios::app);
-    out << line.dump() << '\n';
+    out << (std::exchange(endsMidLine, false) ? "\n" : "") << line.dump() << '\n';
     if (!out.flush()) {
         Log::Warning("The service journal could not be written: " + file.string());
     }

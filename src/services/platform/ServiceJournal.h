@@ -29,6 +29,8 @@ private:
     std::uintmax_t cap;
     std::mutex mutex;
     std::int64_t seq = 0;
+    /// A run killed while writing left half a line; the next line must not join it.
+    bool endsMidLine = false;
 };
 
 /// True for member names that may hold a credential: "key", an app, API, SDK, chat, access or private key, or any name

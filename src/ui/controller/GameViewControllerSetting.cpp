@@ -52,8 +52,10 @@ void GameViewController::ShowSettingUI() {
                             }};
     record->GetDrawOptionState = flag(&PlayerSettingCtrl::IsDraw3);
     record->OnClickDrawOptioin = {
-        this, [this, settings, mode, record] {
-            if (!settings) {
+        // The record holds this call, so the call holds the record only weakly.
+        this, [this, settings, mode, weakRecord = std::weak_ptr<SettingUIData>(record)] {
+            const std::shared_ptr<SettingUIData> record = weakRecord.lock();
+            if (!settings || !record) {
                 return;
             }
             if (mode == SolitaireMode::Main) {

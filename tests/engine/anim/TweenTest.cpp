@@ -26,6 +26,18 @@ TEST_F(TweenTest, MovesToTheEndAndCompletesOnce) {
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
+// What a test driver reads to tell a screen that is on its way from one that is stuck: only tweens that will end.
+TEST_F(TweenTest, OnlyPlayingTweensThatEndByThemselvesCountAsEnding) {
+    Tweens::RotateBy(*node, 360, 2).SetLoops(-1);
+    Tweens::Scale(*node, 2, 1).Pause();
+    Tweens::MoveX(*node, 100, 0.5f).SetLoops(2, LoopType::Yoyo);
+    EXPECT_EQ(Tweens::ActiveCount(), 3);
+    EXPECT_EQ(Tweens::EndingCount(), 1);
+    RunSeconds(1.1f);
+    EXPECT_EQ(Tweens::EndingCount(), 0);
+    EXPECT_EQ(Tweens::ActiveCount(), 2);
+}
+
 TEST_F(TweenTest, AnUnsetEaseTweensWithTheDefault) {
     Tween first = Tweens::MoveX(*node, 100, 1);
     RunSeconds(0.5f);

@@ -1,5 +1,8 @@
+#include <unistd.h>
+
 #include <filesystem>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Files.h"
@@ -157,6 +160,22 @@ TEST(SettingsTest, TheFileBesideTheProgramCanBeOverlaid) {
     }
     EXPECT_THAT(log.errors, SizeIs(2));
     EXPECT_EQ(Settings::Text("serverUrl"), "https://example.test");
+}
+
+// A run killed in the middle of a write leaves its temporary file; the next holder of the lock clears it away and
+// nothing else.
+TEST(FilesTest, TheLockNamesItsHolderAndClearsTheTemporariesOfAnInterruptedWrite) {
+    const Files::TemporaryDirectory directory;
+    ASSERT_TRUE(Files::SetDataDirectory(directory.Path()));
+    for (const char* name : {"PlayerProfileSave.6428-93.tmp", "PlayerProfileSave", "notes.tmp", "v1.2-3.tmp.old"}) {
+        Files::Replace(directory.Path() / name, "x");
+    }
+    std::string holder;
+    EXPECT_TRUE(Files::LockDataDirectory(holder));
+    EXPECT_THAT(FileNames(directory.Path()),
+                ElementsAre("PlayerProfileSave", "notes.tmp", "v1.2-3.tmp.old", "velmora.lock"));
+    EXPECT_EQ(Files::Read(directory.Path() / "velmora.lock"), fmt::format("{}\n", ::getpid()));
+    EXPECT_TRUE(Files::LockDataDirectory(holder)) << "the holder may ask again";
 }
 
 } // namespace

@@ -1,4 +1,8 @@
+#include <ranges>
+
 #include <gmock/gmock.h>
+
+#include "engine/core/Files.h"
 
 #include "services/logic/AdNetwork.h"
 #include "services/logic/EventAnalytics.h"
@@ -63,6 +67,25 @@ TEST_F(ServiceJournalTest, MovesAsidePastItsCapAndNumbersOn) {
     EXPECT_LE(std::filesystem::file_size(old), 2200u);
     ServiceJournal reopened(file, 2000);
     EXPECT_EQ(reopened.LastSeq(), 100);
+}
+
+// A run killed in the middle of a line leaves half of it; the next run's lines stay whole and number on.
+TEST_F(ServiceJournalTest, ALineCutShortByAKillJoinsNoLaterLine) {
+    const auto file = directory.Path() / "cut.jsonl";
+    Files::Replace(file, "{\"seq\":1,\"op\":\"a\"}\n{\"seq\":2,\"op\":\"b\"}\n{\"seq\":3,\"o");
+    ServiceJournal journal(file);
+    EXPECT_EQ(journal.LastSeq(), 2);
+    journal.Write("test", "c", Json::object());
+    journal.Write("test", "d", Json::object());
+    const std::string text = *Files::Read(file);
+    std::vector<std::string> whole;
+    for (const auto part : std::views::split(text, '\n')) {
+        const Json line = Json::parse(std::string_view(part.begin(), part.end()), nullptr, false);
+        if (line.is_object()) {
+            whole.push_back(line.at("op"));
+        }
+    }
+    EXPECT_THAT(whole, ElementsAre("a", "b", "c", "d"));
 }
 
 } // namespace
