@@ -1,5 +1,6 @@
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,17 @@ double ResidentMiB() {
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return resident * 4096.0 / (1024 * 1024);
+}
+
+/// The most resident memory the process has had, in MiB.
+double PeakMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stod(line.substr(6)) / 1024;
+        }
+    }
+    return 0;
 }
 
 std::shared_ptr<Texture> Picture(Vec2Int size, std::uint8_t seed) {
@@ -74,6 +86,7 @@ void BM_ThreeFullScreenLayers(benchmark::State& state) {
     }
     state.counters["drawCalls"] = renderer.LastFrame().drawCalls;
     state.counters["residentMiB"] = ResidentMiB();
+    state.counters["peakMiB"] = PeakMiB();
 }
 BENCHMARK(BM_ThreeFullScreenLayers)->Unit(benchmark::kMillisecond);
 

@@ -190,7 +190,9 @@ void AddTableCommands(Driver& driver) {
         return Driver::Answer{{"piles", piles}, {"slots", slots}};
     });
     driver.Add("win", [&driver](std::string_view arguments) {
-        const bool byTap = arguments == "taps";
+        // "taps" plays by taps alone; "passed" stops as the last card goes home, where the win sequence begins.
+        const bool byTap = arguments.find("taps") != std::string_view::npos;
+        const bool untilPassed = arguments.find("passed") != std::string_view::npos;
         int inputs = 0;
         int plans = 0;
         constexpr int kMostInputs = 1500;
@@ -206,6 +208,9 @@ void AddTableCommands(Driver& driver) {
             }
             BaseGameUI& level = Level();
             if (level.IsLevelPassed()) {
+                if (untilPassed) {
+                    return Driver::Answer{{"inputs", inputs}, {"plans", plans}};
+                }
                 driver.Frame();
                 continue;
             }

@@ -1,0 +1,255 @@
+#!/usr/bin/env python3
+"""The game's own figures beside the floor, in one run: the floor (three full-screen layers) is drawn by the same
+process on the same display just before each screen is measured, so a busy machine moves both alike and the ratios
+hold. It plays a new install through its first deal, restarts it, fills the aquarium and measures home, the table in
+mid-deal, the win sequence and fishing; the worst frame as a window opens and as a deal starts; the time from start
+to the first input; memory at its peak and from the 20th win to the last; and, when a display server can be started,
+the processor the real game takes in front and minimised.
+
+Arguments: the build folder, then optionally --wins N (200) and --json FILE for the figures. The exit code is 1 when
+a figure misses its bound."""
+
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "playtest"))
+from playtest_ten_wins import Game, tap_through  # noqa: E402
+
+CLOCK = "2026-03-01T10:00:00"
+SEED = "3"
+# The fixed waits of a start: the splash's two seconds and the bar's fill at 0.4 a second.
+FIXED_START_S = 2.0 + 1 / 0.4
+
+
+class Figures:
+    def __init__(self):
+        self.rows = []
+        self.values = {}
+
+    def add(self, name, value, unit, bound=None, note=""):
+        """Records a figure; `bound` is the most it may be."""
+        self.values[name] = value
+        ok = None if bound is None else value <= bound
+        self.rows.append((name, value, unit, bound, ok, note))
+
+    def frame(self, name, answer):
+        ratio = answer["ratio"]
+        self.add(f"{name}: frame", answer["frameMs"], "ms", note=f"floor {answer['floorMs']:.1f} ms")
+        self.add(f"{name}: frame / floor", ratio, "x", 2.0)
+        self.add(f"{name}: update", answer["updateMs"], "ms", 1.0)
+        self.add(f"{name}: draw calls", answer["drawCalls"], "", 40)
+
+    def print(self):
+        width = max(len(row[0]) for row in self.rows)
+        for name, value, unit, bound, ok, note in self.rows:
+            shown = f"{value:.2f}" if isinstance(value, float) else str(value)
+            limit = "" if bound is None else f"<= {bound:g}"
+            mark = "" if ok is None else ("ok" if ok else "MISSED")
+            print(f"{name:<{width}}  {shown:>9} {unit:<3} {limit:<9} {mark:<6} {note}")
+
+    def missed(self):
+        return [row[0] for row in self.rows if row[4] is False]
+
+
+def must(game, command):
+    answer = game.ask(command)
+    if not answer.get("ok"):
+        raise RuntimeError(f"{command}: {answer.get('error')}")
+    return answer
+
+
+def floor(game):
+    return must(game, "floor 120")["frameMs"]
+
+
+def floor_process_peak(build):
+    """The peak memory of a process that draws the floor and nothing else."""
+    out = subprocess.run(
+        [str(build / "velmora_bench_drawing"), "--benchmark_filter=BM_ThreeFullScreenLayers",
+         "--benchmark_format=json"],
+        capture_output=True, text=True, check=True).stdout
+    return json.loads(out)["benchmarks"][0]["peakMiB"]
+
+
+def play_win(game, met, out, index):
+    """Plays the deal on the table to the result and back home, through whatever home's queue opens."""
+    must(game, "until MainGameUI 30")
+    must(game, "win taps")
+    must(game, "until RoundRewardDialog 30")
+    game.ask("wait 1")
+    game.ask("tap Continue")
+    if not tap_through(game, met, "HomeUI", "Play", out, index):
+        raise RuntimeError(f"win {index}: home never took input again")
+
+
+def measure_screens(game, figures, met, out):
+    # Long enough for the fish to swim in.
+    must(game, "wait 30")
+    if not tap_through(game, met, "HomeUI", "Play", out, 100):
+        raise RuntimeError("home does not take input after the fish came")
+    figures.frame("home, full aquarium", must(game, "frames 240 floor"))
+    must(game, f"shot {out / 'bench_home.png'}")
+
+    # A window opening over home, its first frames included.
+    base = floor(game)
+    opening = max(must(game, "timed tap Settings")["worstMs"], must(game, "timed until SettingUI 5")["worstMs"],
+                  must(game, "timed wait 0.5")["worstMs"])
+    figures.add("a window opens: worst frame", opening, "ms", 33, f"floor {base:.1f} ms")
+    must(game, "back")
+    if not tap_through(game, met, "HomeUI", "Play", out, 102):
+        raise RuntimeError(f"home does not take input after the settings, {game.ask('windows')}")
+
+    # A deal starting, from the tap on Play to the cards dealt.
+    dealing = max(must(game, "timed tap Play")["worstMs"], must(game, "timed until MainGameUI 30")["worstMs"],
+                  must(game, "timed wait 2")["worstMs"])
+    figures.add("a deal starts: worst frame", dealing, "ms", 33)
+
+    stock = must(game, "table")["slots"][0]
+    for _ in range(4):
+        must(game, f"tap {stock['x']} {stock['y']}")
+        must(game, "wait 0.4")
+    figures.frame("table, mid-deal", must(game, "frames 240 floor"))
+    must(game, f"shot {out / 'bench_table.png'}")
+
+    must(game, "win taps passed")
+    figures.frame("win sequence", must(game, "frames 120 floor"))
+    must(game, f"shot {out / 'bench_win.png'}")
+    must(game, "until RoundRewardDialog 30")
+    game.ask("wait 1")
+    game.ask("tap Continue")
+    if not tap_through(game, met, "HomeUI", "Play", out, 101):
+        raise RuntimeError("home never took input after the measured win")
+
+    must(game, "tap Fishing")
+    must(game, "until FishingMainDialog 10")
+    figures.frame("fishing", must(game, "frames 240 floor"))
+    must(game, f"shot {out / 'bench_fishing.png'}")
+    must(game, "tap CloseButton")
+    must(game, "until HomeUI 10")
+
+
+def measure_desktop(build, figures):
+    """The real game in a window: the processor it takes in front, at home, and minimised."""
+    if not shutil.which("Xvfb") or not shutil.which("xdotool"):
+        print("no Xvfb or xdotool: the desktop figures are skipped")
+        return
+    display = ":97"
+    server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1440x24", "-nolisten", "tcp"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(1)
+        env = dict(os.environ, DISPLAY=display)
+        env.pop("SDL_VIDEODRIVER", None)
+        with tempfile.TemporaryDirectory() as folder:
+            game = subprocess.Popen([str(build / "velmora"), "--data-dir", folder], env=env,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                time.sleep(12)
+                figures.add("desktop, in front: processor", cpu_share(game.pid, 5), "%",
+                            note="of one core, at 60 frames a second")
+                window = subprocess.run(["xdotool", "search", "--sync", "--pid", str(game.pid)], env=env,
+                                        capture_output=True, text=True, timeout=10).stdout.split()
+                # Without a window manager, unmapping is what minimising does to the window.
+                for each in window:
+                    subprocess.run(["xdotool", "windowunmap", each], env=env, check=False)
+                time.sleep(1)
+                figures.add("desktop, minimised: processor", cpu_share(game.pid, 5), "%", 1.0)
+            finally:
+                game.terminate()
+                game.wait(timeout=20)
+    finally:
+        server.terminate()
+        server.wait()
+
+
+def cpu_share(pid, seconds):
+    """The share of one core that the process used over `seconds`, in per cent, over all its threads."""
+    def ticks():
+        fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+        return int(fields[11]) + int(fields[12])
+    start, began = ticks(), time.monotonic()
+    time.sleep(seconds)
+    return 100.0 * (ticks() - start) / os.sysconf("SC_CLK_TCK") / (time.monotonic() - began)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build", type=Path)
+    parser.add_argument("--wins", type=int, default=200)
+    parser.add_argument("--json", type=Path)
+    parser.add_argument("--shots", type=Path)
+    arguments = parser.parse_args()
+    build = arguments.build.resolve()
+    program = str(build / "velmora-playtest")
+    figures = Figures()
+    met = {}
+    floor_peak = floor_process_peak(build)
+
+    with tempfile.TemporaryDirectory() as folder:
+        out = arguments.shots or Path(folder) / "shots"
+        out.mkdir(parents=True, exist_ok=True)
+        data = Path(folder) / "data"
+        data.mkdir()
+        game = Game(program, str(data), SEED)
+        try:
+            first = must(game, "paced TermsNotice 30")
+            figures.add("start to first input, new install", first["sinceStartS"], "s", FIXED_START_S + 0.5,
+                        f"fixed {FIXED_START_S:g} s; its worst frame {first['worstMs']:.0f} ms")
+            for command in ("tap Confirm", "until HelpContentUI 30", "tap Play"):
+                must(game, command)
+            play_win(game, met, out, 1)
+            # Thirty of the lagoon's fish, bought into it; the aquarium shows them from the next start.
+            for fish in range(40101, 40131):
+                must(game, f"option FishToBuy {fish}")
+                must(game, "option UnlockAFish")
+                must(game, "option BuyFish")
+        finally:
+            faults = game.faults + game.end()
+
+        game = Game(program, str(data), SEED)
+        try:
+            first = must(game, "paced HomeUI 30")
+            figures.add("start to first input", first["sinceStartS"], "s", FIXED_START_S + 0.5,
+                        f"fixed {FIXED_START_S:g} s; its worst frame {first['worstMs']:.0f} ms")
+            measure_screens(game, figures, met, out)
+
+            resident = {}
+            began = time.monotonic()
+            for index in range(3, arguments.wins + 1):
+                if not tap_through(game, met, "HomeUI", "Play", out, index):
+                    raise RuntimeError(f"win {index}: home does not offer Play")
+                must(game, "tap Play")
+                play_win(game, met, out, index)
+                if index in (20, arguments.wins):
+                    resident[index] = must(game, "memory")["residentMiB"]
+            peak = must(game, "memory")["peakMiB"]
+            figures.add("peak memory", peak, "MiB", note=f"floor's process {floor_peak:.0f} MiB")
+            figures.add("peak memory / floor's", peak / floor_peak, "x", 3.0)
+            if 20 in resident and arguments.wins > 20:
+                growth = resident[arguments.wins] / resident[20] - 1
+                figures.add(f"memory from win 20 to {arguments.wins}", 100 * growth, "%", 5.0,
+                            f"{resident[20]:.0f} to {resident[arguments.wins]:.0f} MiB, "
+                            f"{time.monotonic() - began:.0f} s of wins")
+        finally:
+            faults += game.faults + game.end()
+
+    measure_desktop(build, figures)
+    figures.print()
+    if arguments.json:
+        arguments.json.write_text(json.dumps(figures.values, indent=1))
+    problems = faults + [f"missed: {name}" for name in figures.missed()]
+    if problems:
+        print("\n".join(problems[:40]))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,194 @@
+#include "MeasureCommands.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Driver.h"
+#include "engine/host/HeadlessDisplay.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+
+namespace Velmora {
+namespace {
+
+using Clocked = std::chrono::steady_clock;
+
+double MillisecondsSince(Clocked::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clocked::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+int Count(std::string_view arguments) {
+    try {
+        return std::max(1, std::stoi(std::string(arguments)));
+    } catch (const std::exception&) {
+        throw std::runtime_error("expected a number of frames");
+    }
+}
+
+/// Draws each frame that the driver runs while it lives, as the desktop loop would, and keeps their times.
+class FrameTimes {
+public:
+    explicit FrameTimes(Driver& driver) : driver(driver), display(driver.Display()) {
+        driver.OnFrame([this](double stepMs) { Record(stepMs); });
+    }
+    FrameTimes(const FrameTimes&) = delete;
+    FrameTimes& operator=(const FrameTimes&) = delete;
+    ~FrameTimes() { driver.OnFrame(nullptr); }
+
+    Driver::Answer Summary() const {
+        return Driver::Answer{{"updateMs", Median(updates)},
+                              {"frameMs", Median(frames)},
+                              {"worstMs", frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end())},
+                              {"drawCalls", drawCalls},
+                              {"frames", frames.size()}};
+    }
+
+private:
+    void Record(double stepMs) {
+        const auto start = Clocked::now();
+        Renderer& renderer = display.GetRenderer();
+        renderer.DrawFrame();
+        display.Finish();
+        updates.push_back(stepMs);
+        frames.push_back(stepMs + MillisecondsSince(start));
+        drawCalls = std::max(drawCalls, renderer.LastFrame().drawCalls);
+    }
+
+    Driver& driver;
+    HeadlessDisplay& display;
+    std::vector<double> updates;
+    std::vector<double> frames;
+    int drawCalls = 0;
+};
+
+std::shared_ptr<Texture> Layer(Vec2Int size, std::uint8_t seed) {
+    Image image(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            std::uint8_t* pixel = image.Pixel(x, y);
+            pixel[0] = static_cast<std::uint8_t>(x + seed);
+            pixel[1] = static_cast<std::uint8_t>(y + seed);
+            pixel[2] = seed;
+            pixel[3] = 200;
+        }
+    }
+    return Texture::FromImage(std::move(image));
+}
+
+/// The floor of every screen: three pictures the size of the window blended over each other, and nothing else.
+class Floor {
+public:
+    explicit Floor(HeadlessDisplay& display) : display(display) {
+        const Vec2Int size = Screen::WindowSize();
+        for (std::uint8_t seed : {10, 80, 160}) {
+            layers.push_back(Layer(size, seed));
+            list.AddQuad({}, view, {{0, 0}, {1, 1}}, Color::White(), layers.back().get());
+        }
+        Draw();
+    }
+
+    /// Draws it to completion; gives the milliseconds that took.
+    double Draw() {
+        const auto start = Clocked::now();
+        display.GetRenderer().Draw(list, view);
+        display.Finish();
+        return MillisecondsSince(start);
+    }
+
+private:
+    HeadlessDisplay& display;
+    const Rect view{{-kDesignWidth / 2, -kDesignHeight / 2}, {kDesignWidth / 2, kDesignHeight / 2}};
+    std::vector<std::shared_ptr<Texture>> layers;
+    DrawList list;
+};
+
+/// The figure after `name` in /proc/self/status, which the kernel gives in KiB, in MiB.
+double StatusMiB(std::string_view name) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(name) && line.size() > name.size() && line[name.size()] == ':') {
+            return std::stod(line.substr(name.size() + 1)) / 1024;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void AddMeasureCommands(Driver& driver) {
+    driver.Add("frames", [&driver](std::string_view arguments) {
+        const int count = Count(arguments.substr(0, arguments.find(' ')));
+        // With "floor", a frame of the floor follows each of the game's, so that both meet the same load.
+        std::optional<Floor> floor;
+        if (arguments.ends_with(" floor")) {
+            floor.emplace(driver.Display());
+        }
+        std::vector<double> floors;
+        Driver::Answer answer;
+        {
+            FrameTimes times(driver);
+            for (int frame = 0; frame < count; ++frame) {
+                driver.Frame();
+                if (floor) {
+                    floors.push_back(floor->Draw());
+                }
+            }
+            answer = times.Summary();
+        }
+        if (floor) {
+            answer["floorMs"] = Median(floors);
+            answer["ratio"] = answer["frameMs"].get<double>() / Median(floors);
+        }
+        return answer;
+    });
+    driver.Add("timed", [&driver](std::string_view arguments) {
+        if (arguments.empty() || arguments.starts_with("timed")) {
+            throw std::runtime_error("timed needs another command");
+        }
+        Driver::Answer answer;
+        Driver::Answer inner;
+        {
+            FrameTimes times(driver);
+            inner = driver.Execute(arguments);
+            answer = times.Summary();
+        }
+        if (!inner.value("ok", false)) {
+            throw std::runtime_error(inner.value("error", std::string("the command failed")));
+        }
+        inner.erase("ok");
+        answer["answer"] = inner;
+        return answer;
+    });
+    driver.Add("floor", [&driver](std::string_view arguments) {
+        const int count = Count(arguments);
+        Floor floor(driver.Display());
+        std::vector<double> frames;
+        for (int frame = 0; frame < count; ++frame) {
+            frames.push_back(floor.Draw());
+        }
+        return Driver::Answer{{"frameMs", Median(frames)},
+                              {"worstMs", *std::max_element(frames.begin(), frames.end())}};
+    });
+    driver.Add("memory", [](std::string_view) {
+        return Driver::Answer{{"residentMiB", StatusMiB("VmRSS")}, {"peakMiB", StatusMiB("VmHWM")}};
+    });
+}
+
+} // namespace Velmora
