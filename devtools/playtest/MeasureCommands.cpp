@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Driver.h"
+#include "engine/assets/Assets.h"
 #include "engine/host/HeadlessDisplay.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
@@ -187,7 +188,8 @@ void AddMeasureCommands(Driver& driver) {
                               {"worstMs", *std::max_element(frames.begin(), frames.end())}};
     });
     driver.Add("memory", [](std::string_view) {
-        return Driver::Answer{{"residentMiB", StatusMiB("VmRSS")}, {"peakMiB", StatusMiB("VmHWM")}};
+        return Driver::Answer{
+            {"residentMiB", StatusMiB("VmRSS")}, {"peakMiB", StatusMiB("VmHWM")}, {"atlases", Assets::LoadedAtlases()}};
     });
 }
 
