@@ -78,6 +78,24 @@ def floor_process_peak(build):
     return json.loads(out)["benchmarks"][0]["peakMiB"]
 
 
+def reach_home(game, met, out, index):
+    """Taps through whatever covers home until it offers Play; a guide that holds a window open is followed by the
+    control it lifts, and any other window that stays is sent back."""
+    for _ in range(6):
+        before = len(game.faults)
+        if tap_through(game, met, "HomeUI", "Play", out, index):
+            return
+        del game.faults[before:]
+        targets = game.ask("targets").get("targets", [])
+        lifted = [t["path"] for t in targets if "GuideUI" not in t["path"]]
+        if any("GuideUI" in t["path"] for t in targets) and lifted:
+            game.ask(f"tap {lifted[0]}", must=False)
+        else:
+            game.ask("back", must=False)
+        game.ask("wait 1")
+    raise RuntimeError(f"win {index}: home never took input again, under {game.ask('windows').get('windows')}")
+
+
 def play_win(game, met, out, index):
     """Plays the deal on the table to the result and back home, through whatever home's queue opens."""
     must(game, "until MainGameUI 30")
@@ -85,15 +103,13 @@ def play_win(game, met, out, index):
     must(game, "until RoundRewardDialog 30")
     game.ask("wait 1")
     game.ask("tap Continue")
-    if not tap_through(game, met, "HomeUI", "Play", out, index):
-        raise RuntimeError(f"win {index}: home never took input again")
+    reach_home(game, met, out, index)
 
 
 def measure_screens(game, figures, met, out):
     # Long enough for the fish to swim in.
     must(game, "wait 30")
-    if not tap_through(game, met, "HomeUI", "Play", out, 100):
-        raise RuntimeError("home does not take input after the fish came")
+    reach_home(game, met, out, 100)
     figures.frame("home, full aquarium", must(game, "frames 240 floor"))
     must(game, f"shot {out / 'bench_home.png'}")
 
@@ -103,8 +119,7 @@ def measure_screens(game, figures, met, out):
                   must(game, "timed wait 0.5")["worstMs"])
     figures.add("a window opens: worst frame", opening, "ms", 33, f"floor {base:.1f} ms")
     must(game, "back")
-    if not tap_through(game, met, "HomeUI", "Play", out, 102):
-        raise RuntimeError(f"home does not take input after the settings, {game.ask('windows')}")
+    reach_home(game, met, out, 102)
 
     # A deal starting, from the tap on Play to the cards dealt.
     dealing = max(must(game, "timed tap Play")["worstMs"], must(game, "timed until MainGameUI 30")["worstMs"],
@@ -124,8 +139,7 @@ def measure_screens(game, figures, met, out):
     must(game, "until RoundRewardDialog 30")
     game.ask("wait 1")
     game.ask("tap Continue")
-    if not tap_through(game, met, "HomeUI", "Play", out, 101):
-        raise RuntimeError("home never took input after the measured win")
+    reach_home(game, met, out, 101)
 
     must(game, "tap Fishing")
     must(game, "until FishingMainDialog 10")
@@ -223,12 +237,14 @@ def main():
             resident = {}
             began = time.monotonic()
             for index in range(3, arguments.wins + 1):
-                if not tap_through(game, met, "HomeUI", "Play", out, index):
-                    raise RuntimeError(f"win {index}: home does not offer Play")
+                reach_home(game, met, out, index)
                 must(game, "tap Play")
                 play_win(game, met, out, index)
                 if index in (20, arguments.wins):
                     resident[index] = must(game, "memory")["residentMiB"]
+                if index % 20 == 0:
+                    print(f"win {index}: {must(game, 'memory')['residentMiB']:.0f} MiB, "
+                          f"{time.monotonic() - began:.0f} s", file=sys.stderr, flush=True)
             peak = must(game, "memory")["peakMiB"]
             figures.add("peak memory", peak, "MiB", note=f"floor's process {floor_peak:.0f} MiB")
             figures.add("peak memory / floor's", peak / floor_peak, "x", 3.0)
