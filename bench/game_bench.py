@@ -99,7 +99,9 @@ def reach_home(game, met, out, index):
 def play_win(game, met, out, index):
     """Plays the deal on the table to the result and back home, through whatever home's queue opens."""
     must(game, "until MainGameUI 30")
-    must(game, "win taps")
+    # The solver's line by taps alone sometimes runs out where one with drags does not.
+    if not game.ask("win", must=False).get("ok"):
+        must(game, "win taps")
     must(game, "until RoundRewardDialog 30")
     game.ask("wait 1")
     game.ask("tap Continue")
@@ -133,7 +135,8 @@ def measure_screens(game, figures, met, out):
     figures.frame("table, mid-deal", must(game, "frames 240 floor"))
     must(game, f"shot {out / 'bench_table.png'}")
 
-    must(game, "win taps passed")
+    if not game.ask("win passed", must=False).get("ok"):
+        must(game, "win taps passed")
     figures.frame("win sequence", must(game, "frames 120 floor"))
     must(game, f"shot {out / 'bench_win.png'}")
     must(game, "until RoundRewardDialog 30")
@@ -143,10 +146,12 @@ def measure_screens(game, figures, met, out):
 
     must(game, "tap Fishing")
     must(game, "until FishingMainDialog 10")
-    figures.frame("fishing", must(game, "frames 240 floor"))
+    game.ask("wait 1")
+    # A cast, from the line going out to the catch; the scene as it waits when the cast is not offered.
+    cast = game.ask("tap CastLook/Cast", must=False).get("ok")
+    figures.frame("fishing, a cast" if cast else "fishing, waiting", must(game, "frames 240 floor"))
     must(game, f"shot {out / 'bench_fishing.png'}")
-    must(game, "tap CloseButton")
-    must(game, "until HomeUI 10")
+    reach_home(game, met, out, 103)
 
 
 def measure_desktop(build, figures):
