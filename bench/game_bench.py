@@ -86,10 +86,14 @@ def reach_home(game, met, out, index):
         if tap_through(game, met, "HomeUI", "Play", out, index):
             return
         del game.faults[before:]
-        targets = game.ask("targets").get("targets", [])
-        lifted = [t["path"] for t in targets if "GuideUI" not in t["path"]]
-        if any("GuideUI" in t["path"] for t in targets) and lifted:
-            game.ask(f"tap {lifted[0]}", must=False)
+        targets = [t["path"] for t in game.ask("targets").get("targets", [])]
+        lifted = [path for path in targets if "GuideUI" not in path]
+        guided = any("GuideUI" in path for path in targets)
+        print(f"win {index}: over home {game.ask('windows').get('windows')}, reachable {targets}", file=sys.stderr)
+        # A guide lifts the one control it points at above its veil, or waits for a tap anywhere on its trigger;
+        # without a guide, the back key.
+        if guided:
+            game.ask(f"tap {(lifted or targets)[-1]}", must=False)
         else:
             game.ask("back", must=False)
         game.ask("wait 1")
@@ -239,6 +243,8 @@ def main():
                         f"fixed {FIXED_START_S:g} s; its worst frame {first['worstMs']:.0f} ms")
             measure_screens(game, figures, met, out)
 
+            figures.print()
+            sys.stdout.flush()
             resident = {}
             began = time.monotonic()
             for index in range(3, arguments.wins + 1):
@@ -247,7 +253,7 @@ def main():
                 play_win(game, met, out, index)
                 if index in (20, arguments.wins):
                     resident[index] = must(game, "memory")["residentMiB"]
-                if index % 20 == 0:
+                if index % 10 == 0:
                     print(f"win {index}: {must(game, 'memory')['residentMiB']:.0f} MiB, "
                           f"{time.monotonic() - began:.0f} s", file=sys.stderr, flush=True)
             peak = must(game, "memory")["peakMiB"]
