@@ -248,8 +248,12 @@ def main():
             resident = {}
             began = time.monotonic()
             for index in range(3, arguments.wins + 1):
-                reach_home(game, met, out, index)
-                must(game, "tap Play")
+                # Play may first open what home's queue had waiting; the deal comes on a later tap.
+                for _ in range(4):
+                    reach_home(game, met, out, index)
+                    must(game, "tap Play")
+                    if game.ask("until MainGameUI 10", must=False).get("ok"):
+                        break
                 play_win(game, met, out, index)
                 if index in (20, arguments.wins):
                     resident[index] = must(game, "memory")["residentMiB"]
