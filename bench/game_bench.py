@@ -20,7 +20,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "playtest"))
-from playtest_ten_wins import Game, tap_through  # noqa: E402
+from playtest_ten_wins import Game, button_of, tap_through  # noqa: E402
 
 CLOCK = "2026-03-01T10:00:00"
 SEED = "3"
@@ -103,9 +103,22 @@ def reach_home(game, met, out, index):
 def play_win(game, met, out, index):
     """Plays the deal on the table to the result and back home, through whatever home's queue opens."""
     must(game, "until MainGameUI 30")
-    # The solver's line by taps alone sometimes runs out where one with drags does not.
-    if not game.ask("win", must=False).get("ok"):
-        must(game, "win taps")
+    # The solver's line by taps alone sometimes runs out where one with drags does not; a deal that neither wins is
+    # shuffled anew, as a player would.
+    for _ in range(4):
+        if game.ask("win", must=False).get("ok") or game.ask("win taps", must=False).get("ok"):
+            break
+        print(f"win {index}: the deal is shuffled", file=sys.stderr)
+        game.ask("tap Shuffle", must=False)
+        for _ in range(10):
+            if game.ask("until MainGameUI 1", must=False).get("ok"):
+                break
+            path = button_of(game.ask("targets").get("targets", []))
+            if path:
+                game.ask(f"tap {path}", must=False)
+        game.ask("wait 2")
+    else:
+        raise RuntimeError(f"win {index}: the deal is not won")
     must(game, "until RoundRewardDialog 30")
     game.ask("wait 1")
     game.ask("tap Continue")
@@ -175,15 +188,17 @@ def measure_desktop(build, figures):
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             try:
                 time.sleep(12)
-                figures.add("desktop, in front: processor", cpu_share(game.pid, 5), "%",
-                            note="of one core, at 60 frames a second")
+                whole, loop = cpu_share(game.pid, 5)
+                figures.add("desktop, in front: processor", whole, "%", note="of one core, the renderer's threads too")
+                # The loop's own thread: below a whole core, it sleeps between frames.
+                figures.add("desktop, in front: the loop's thread", loop, "%", 90.0)
                 window = subprocess.run(["xdotool", "search", "--sync", "--pid", str(game.pid)], env=env,
                                         capture_output=True, text=True, timeout=10).stdout.split()
                 # Without a window manager, unmapping is what minimising does to the window.
                 for each in window:
                     subprocess.run(["xdotool", "windowunmap", each], env=env, check=False)
                 time.sleep(1)
-                figures.add("desktop, minimised: processor", cpu_share(game.pid, 5), "%", 1.0)
+                figures.add("desktop, minimised: processor", cpu_share(game.pid, 5)[0], "%", 1.0)
             finally:
                 game.terminate()
                 game.wait(timeout=20)
@@ -193,13 +208,17 @@ def measure_desktop(build, figures):
 
 
 def cpu_share(pid, seconds):
-    """The share of one core that the process used over `seconds`, in per cent, over all its threads."""
-    def ticks():
-        fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+    """The shares of one core that the process used over `seconds`, in per cent: over all its threads, and its main
+    thread's alone."""
+    def ticks(path):
+        fields = Path(path).read_text().rsplit(")", 1)[1].split()
         return int(fields[11]) + int(fields[12])
-    start, began = ticks(), time.monotonic()
+    paths = (f"/proc/{pid}/stat", f"/proc/{pid}/task/{pid}/stat")
+    start, began = [ticks(path) for path in paths], time.monotonic()
     time.sleep(seconds)
-    return 100.0 * (ticks() - start) / os.sysconf("SC_CLK_TCK") / (time.monotonic() - began)
+    elapsed = time.monotonic() - began
+    return tuple(100.0 * (ticks(path) - first) / os.sysconf("SC_CLK_TCK") / elapsed
+                 for path, first in zip(paths, start))
 
 
 def main():
