@@ -1,7 +1,6 @@
 #include "engine/assets/Assets.h"
 
 #include <algorithm>
-#include <future>
 #include <map>
 #include <unordered_map>
 
@@ -187,82 +186,24 @@ void ReadEntries(Pack& pack, const Json& entries) {
     }
 }
 
-struct AtlasImage {
-    std::optional<Image> image;
-    int halvings = 0;
-};
-
-/// The atlas's picture as the window needs it; none when the file cannot be read or decoded. Touches nothing
-/// shared, so that several atlases can be read at once.
-AtlasImage ReadAtlasImage(const Atlas& atlas, const fs::path& path) {
-    AtlasImage read;
-    try {
-        if (const std::optional<std::string> bytes = Files::Read(path)) {
-            read.image = Image::Decode(*bytes);
-        }
-    } catch (const std::exception&) {
-        return {};
-    }
-    if (read.image) {
-        read.halvings = HalvingsForWindow(atlas, *read.image);
-        for (int halving = 0; halving < read.halvings; ++halving) {
-            *read.image = read.image->Halved();
-        }
-    }
-    return read;
-}
-
-void AdoptAtlasImage(Atlas& atlas, const std::string& file, AtlasImage read) {
-    if (!read.image) {
-        Log::Error(fmt::format("The atlas {} cannot be read", file));
-        atlas.isBroken = true;
-        return;
-    }
-    atlas.halvings = read.halvings;
-    atlas.texture = Texture::FromImage(std::move(*read.image));
-}
-
 std::shared_ptr<Texture> AtlasTexture(Atlas& atlas, const std::string& file) {
     if (!atlas.texture && !atlas.isBroken) {
-        AdoptAtlasImage(atlas, file, ReadAtlasImage(atlas, ThePack().directory / file));
+        std::optional<Image> image;
+        if (const std::optional<std::string> bytes = ReadPackFile(file)) {
+            image = Image::Decode(*bytes);
+        }
+        if (image) {
+            atlas.halvings = HalvingsForWindow(atlas, *image);
+            for (int halving = 0; halving < atlas.halvings; ++halving) {
+                *image = image->Halved();
+            }
+            atlas.texture = Texture::FromImage(std::move(*image));
+        } else {
+            Log::Error(fmt::format("The atlas {} cannot be read", file));
+            atlas.isBroken = true;
+        }
     }
     return atlas.texture;
-}
-
-/// Reads at once, side by side, the atlases that a template's sprites come from and that are not loaded yet, so that
-/// a window of several atlases waits for the slowest rather than for all of them in turn.
-void ReadAtlasesOf(const std::string& templateText) {
-    Pack& pack = ThePack();
-    std::vector<std::pair<std::string, Atlas*>> wanted;
-    for (size_t open = templateText.find('"'); open != std::string::npos;) {
-        const size_t close = templateText.find('"', open + 1);
-        if (close == std::string::npos) {
-            break;
-        }
-        const std::string_view text(templateText.data() + open + 1, close - open - 1);
-        open = templateText.find('"', close + 1);
-        const AssetEntry* entry = text.empty() ? nullptr : Assets::Find(text, AssetKind::Sprite);
-        if (!entry || pack.sprites.contains(entry->name)) {
-            continue;
-        }
-        const auto atlas = pack.atlases.find(entry->file);
-        if (atlas != pack.atlases.end() && !atlas->second.texture && !atlas->second.isBroken &&
-            std::ranges::find(wanted, entry->file, &std::pair<std::string, Atlas*>::first) == wanted.end()) {
-            wanted.emplace_back(entry->file, &atlas->second);
-        }
-    }
-    if (wanted.size() < 2) {
-        return;
-    }
-    std::vector<std::future<AtlasImage>> reads;
-    for (const auto& [file, atlas] : wanted) {
-        reads.push_back(std::async(std::launch::async, [atlas = atlas, path = pack.directory / file] {
-            return ReadAtlasImage(*atlas, path);
-        }));
-    }
-    for (size_t index = 0; index < wanted.size(); ++index) {
-        AdoptAtlasImage(*wanted[index].second, wanted[index].first, reads[index].get());
-    }
 }
 
 std::shared_ptr<Texture> LoadPicture(const std::string& path) {
@@ -550,11 +491,7 @@ Node* Instantiate(std::string_view key, Node* parent) {
         return nullptr;
     }
     const std::optional<std::string> json = ReadPackFile(entry->file);
-    if (!json) {
-        return nullptr;
-    }
-    ReadAtlasesOf(*json);
-    return Templates::Build(*json, parent, entry->name);
+    return json ? Templates::Build(*json, parent, entry->name) : nullptr;
 }
 
 void LoadSprite(std::string_view key, Action<SpriteRef> done) {
