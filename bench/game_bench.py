@@ -106,9 +106,12 @@ def play_win(game, met, out, index):
     # The solver's line by taps alone sometimes runs out where one with drags does not; a deal that neither wins is
     # shuffled anew, as a player would.
     for _ in range(4):
-        if game.ask("win", must=False).get("ok") or game.ask("win taps", must=False).get("ok"):
+        answers = [game.ask("win", must=False)]
+        if not answers[0].get("ok"):
+            answers.append(game.ask("win taps", must=False))
+        if answers[-1].get("ok"):
             break
-        print(f"win {index}: the deal is shuffled", file=sys.stderr)
+        print(f"win {index}: the deal is shuffled after {[a.get('error') for a in answers]}", file=sys.stderr)
         game.ask("tap Shuffle", must=False)
         for _ in range(10):
             if game.ask("until MainGameUI 1", must=False).get("ok"):
