@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Floor.h"
+
 #include "engine/host/HeadlessDisplay.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -37,20 +39,6 @@ double PeakMiB() {
     return 0;
 }
 
-std::shared_ptr<Texture> Picture(Vec2Int size, std::uint8_t seed) {
-    Image image(size.x, size.y);
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            std::uint8_t* pixel = image.Pixel(x, y);
-            pixel[0] = static_cast<std::uint8_t>(x + seed);
-            pixel[1] = static_cast<std::uint8_t>(y + seed);
-            pixel[2] = seed;
-            pixel[3] = 200;
-        }
-    }
-    return Texture::FromImage(std::move(image));
-}
-
 /// An engine and a headless display of the design's size, for as long as a benchmark runs.
 struct Stage {
     Stage() : engine(1) {
@@ -73,15 +61,10 @@ void BM_ThreeFullScreenLayers(benchmark::State& state) {
         return;
     }
     Renderer& renderer = stage.display->GetRenderer();
-    const std::shared_ptr<Texture> layers[] = {Picture(kWindow, 10), Picture(kWindow, 80), Picture(kWindow, 160)};
-    const Rect view{{-kDesignWidth / 2, -kDesignHeight / 2}, {kDesignWidth / 2, kDesignHeight / 2}};
-    DrawList list;
-    for (const auto& layer : layers) {
-        list.AddQuad({}, view, {{0, 0}, {1, 1}}, Color::White(), layer.get());
-    }
-    renderer.Draw(list, view);
+    const Bench::Floor floor(kWindow);
+    floor.Draw(renderer);
     for (auto _ : state) {
-        renderer.Draw(list, view);
+        floor.Draw(renderer);
         stage.display->Finish();
     }
     state.counters["drawCalls"] = renderer.LastFrame().drawCalls;
@@ -115,9 +98,9 @@ void BM_ThousandSpritesAndThirtyLabels(benchmark::State& state) {
     root->AddComponent<Canvas>();
     Node* sea = Node::Create("Sea", root);
     sea->SetAnchors({0, 0}, {1, 1});
-    sea->AddComponent<SpriteImage>()->sprite = Sprite::Whole(Picture(kWindow, 40));
+    sea->AddComponent<SpriteImage>()->sprite = Sprite::Whole(Bench::Picture(kWindow, 40));
 
-    const std::shared_ptr<Texture> atlas = Picture({512, 512}, 90);
+    const std::shared_ptr<Texture> atlas = Bench::Picture({512, 512}, 90);
     for (int index = 0; index < 1000; ++index) {
         auto sprite = std::make_shared<Sprite>();
         sprite->texture = atlas;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Driver.h"
+#include "Floor.h"
 #include "engine/assets/Assets.h"
 #include "engine/host/HeadlessDisplay.h"
 #include "engine/render/DrawList.h"
@@ -79,45 +80,22 @@ private:
     int drawCalls = 0;
 };
 
-std::shared_ptr<Texture> Layer(Vec2Int size, std::uint8_t seed) {
-    Image image(size.x, size.y);
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            std::uint8_t* pixel = image.Pixel(x, y);
-            pixel[0] = static_cast<std::uint8_t>(x + seed);
-            pixel[1] = static_cast<std::uint8_t>(y + seed);
-            pixel[2] = seed;
-            pixel[3] = 200;
-        }
-    }
-    return Texture::FromImage(std::move(image));
-}
-
-/// The floor of every screen: three pictures the size of the window blended over each other, and nothing else.
+/// The floor, drawn to completion on the driver's display.
 class Floor {
 public:
-    explicit Floor(HeadlessDisplay& display) : display(display) {
-        const Vec2Int size = Screen::WindowSize();
-        for (std::uint8_t seed : {10, 80, 160}) {
-            layers.push_back(Layer(size, seed));
-            list.AddQuad({}, view, {{0, 0}, {1, 1}}, Color::White(), layers.back().get());
-        }
-        Draw();
-    }
+    explicit Floor(HeadlessDisplay& display) : display(display), floor(Screen::WindowSize()) { Draw(); }
 
-    /// Draws it to completion; gives the milliseconds that took.
+    /// Gives the milliseconds it took.
     double Draw() {
         const auto start = Clocked::now();
-        display.GetRenderer().Draw(list, view);
+        floor.Draw(display.GetRenderer());
         display.Finish();
         return MillisecondsSince(start);
     }
 
 private:
     HeadlessDisplay& display;
-    const Rect view{{-kDesignWidth / 2, -kDesignHeight / 2}, {kDesignWidth / 2, kDesignHeight / 2}};
-    std::vector<std::shared_ptr<Texture>> layers;
-    DrawList list;
+    Bench::Floor floor;
 };
 
 /// The figure after `name` in /proc/self/status, which the kernel gives in KiB, in MiB.

@@ -47,6 +47,24 @@ GameViewConfigEnum TopTakingInput() {
     return top->GetViewId();
 }
 
+struct Awaited {
+    std::string name;
+    GameViewConfigEnum id;
+    double seconds;
+};
+
+/// "WINDOW [S]": the window waited for, and for how long at most (30 s unless given).
+Awaited WindowAndTimeOut(std::string_view arguments) {
+    std::istringstream in{std::string(arguments)};
+    std::string name;
+    double seconds = 30;
+    in >> name;
+    if (!(in >> seconds)) {
+        seconds = 30;
+    }
+    return {name, WindowNamed(name), seconds};
+}
+
 /// From the kernel's record of when this process began.
 double SecondsSinceProcessStart() {
     std::ifstream stat("/proc/self/stat");
@@ -119,14 +137,7 @@ void AddWindowCommands(Driver& driver) {
         return Driver::Answer{{"windows", names}};
     });
     driver.Add("until", [&driver](std::string_view arguments) {
-        std::istringstream in{std::string(arguments)};
-        std::string name;
-        double seconds = 30;
-        in >> name;
-        if (!(in >> seconds)) {
-            seconds = 30;
-        }
-        const GameViewConfigEnum id = WindowNamed(name);
+        const auto [name, id, seconds] = WindowAndTimeOut(arguments);
         double waited = 0;
         while (TopTakingInput() != id) {
             if (waited >= seconds) {
@@ -141,14 +152,7 @@ void AddWindowCommands(Driver& driver) {
     // out the rest of 1/60 s. Answers the seconds since the process started, so from a cold start it is the time a
     // player waits for the first input.
     driver.Add("paced", [&driver](std::string_view arguments) {
-        std::istringstream in{std::string(arguments)};
-        std::string name;
-        double seconds = 30;
-        in >> name;
-        if (!(in >> seconds)) {
-            seconds = 30;
-        }
-        const GameViewConfigEnum id = WindowNamed(name);
+        const auto [name, id, seconds] = WindowAndTimeOut(arguments);
         HeadlessDisplay& display = driver.Display();
         using Clocked = std::chrono::steady_clock;
         const auto began = Clocked::now();
