@@ -230,6 +230,7 @@ def main():
     parser.add_argument("--wins", type=int, default=200)
     parser.add_argument("--json", type=Path)
     parser.add_argument("--shots", type=Path)
+    parser.add_argument("--seed", default=SEED, help="the game's seed; another one deals other shuffles")
     arguments = parser.parse_args()
     build = arguments.build.resolve()
     program = str(build / "velmora-playtest")
@@ -242,7 +243,7 @@ def main():
         out.mkdir(parents=True, exist_ok=True)
         data = Path(folder) / "data"
         data.mkdir()
-        game = Game(program, str(data), SEED)
+        game = Game(program, str(data), arguments.seed)
         try:
             first = must(game, "paced TermsNotice 30")
             figures.add("start to first input, new install", first["sinceStartS"], "s", FIXED_START_S + 0.5,
@@ -258,7 +259,7 @@ def main():
         finally:
             faults = game.faults + game.end()
 
-        game = Game(program, str(data), SEED)
+        game = Game(program, str(data), arguments.seed)
         try:
             first = must(game, "paced HomeUI 30")
             figures.add("start to first input", first["sinceStartS"], "s", FIXED_START_S + 0.5,
