@@ -145,7 +145,7 @@ void GameCardItem::SetShowStateImmediately(bool showState, ShowStateRefreshType 
         PlayPose(showState ? "Show" : "Hide");
     }
     if (cardBack && SolitaireArtConfigMgr::GetValueByKey<bool>(SolitaireArtConfigEnum::Design_DebugLookThrough)) {
-        cardBack->color = Color(1, 1, 1, 0.7f);
+        cardBack->color = Color{1, 1, 1, 0.7f};
     }
 }
 
