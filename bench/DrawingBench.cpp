@@ -1,7 +1,10 @@
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include <benchmark/benchmark.h>
+
+#include "Floor.h"
 
 #include "engine/host/HeadlessDisplay.h"
 #include "engine/render/Renderer.h"
@@ -25,18 +28,15 @@ double ResidentMiB() {
     return resident * 4096.0 / (1024 * 1024);
 }
 
-std::shared_ptr<Texture> Picture(Vec2Int size, std::uint8_t seed) {
-    Image image(size.x, size.y);
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            std::uint8_t* pixel = image.Pixel(x, y);
-            pixel[0] = static_cast<std::uint8_t>(x + seed);
-            pixel[1] = static_cast<std::uint8_t>(y + seed);
-            pixel[2] = seed;
-            pixel[3] = 200;
+/// The most resident memory the process has had, in MiB.
+double PeakMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stod(line.substr(6)) / 1024;
         }
     }
-    return Texture::FromImage(std::move(image));
+    return 0;
 }
 
 /// An engine and a headless display of the design's size, for as long as a benchmark runs.
@@ -61,19 +61,15 @@ void BM_ThreeFullScreenLayers(benchmark::State& state) {
         return;
     }
     Renderer& renderer = stage.display->GetRenderer();
-    const std::shared_ptr<Texture> layers[] = {Picture(kWindow, 10), Picture(kWindow, 80), Picture(kWindow, 160)};
-    const Rect view{{-kDesignWidth / 2, -kDesignHeight / 2}, {kDesignWidth / 2, kDesignHeight / 2}};
-    DrawList list;
-    for (const auto& layer : layers) {
-        list.AddQuad({}, view, {{0, 0}, {1, 1}}, Color::White(), layer.get());
-    }
-    renderer.Draw(list, view);
+    const Bench::Floor floor(kWindow);
+    floor.Draw(renderer);
     for (auto _ : state) {
-        renderer.Draw(list, view);
+        floor.Draw(renderer);
         stage.display->Finish();
     }
     state.counters["drawCalls"] = renderer.LastFrame().drawCalls;
     state.counters["residentMiB"] = ResidentMiB();
+    state.counters["peakMiB"] = PeakMiB();
 }
 BENCHMARK(BM_ThreeFullScreenLayers)->Unit(benchmark::kMillisecond);
 
@@ -102,9 +98,9 @@ void BM_ThousandSpritesAndThirtyLabels(benchmark::State& state) {
     root->AddComponent<Canvas>();
     Node* sea = Node::Create("Sea", root);
     sea->SetAnchors({0, 0}, {1, 1});
-    sea->AddComponent<SpriteImage>()->sprite = Sprite::Whole(Picture(kWindow, 40));
+    sea->AddComponent<SpriteImage>()->sprite = Sprite::Whole(Bench::Picture(kWindow, 40));
 
-    const std::shared_ptr<Texture> atlas = Picture({512, 512}, 90);
+    const std::shared_ptr<Texture> atlas = Bench::Picture({512, 512}, 90);
     for (int index = 0; index < 1000; ++index) {
         auto sprite = std::make_shared<Sprite>();
         sprite->texture = atlas;

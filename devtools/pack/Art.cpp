@@ -49,7 +49,7 @@ std::string RootAttribute(const std::string& svg, const std::string& name) {
 }
 
 std::optional<Picture> Rasterise(const fs::path& path, const std::string& file, const std::string& name, Faults& faults,
-                                 bool forAtlas = true) {
+                                 bool forAtlas = true, std::optional<int> side = std::nullopt) {
     const std::string svg = ReadFile(path);
     if (const size_t at = svg.find("<feDropShadow"); at != std::string::npos) {
         // The rasteriser leaves out the whole element that uses it, which would go unseen until someone looks.
@@ -76,8 +76,9 @@ std::optional<Picture> Rasterise(const fs::path& path, const std::string& file, 
     const std::string given = RootAttribute(svg, "data-name");
     sprite.name = given.empty() ? name : given;
     sprite.size = {static_cast<float>(width), static_cast<float>(height)};
-    sprite.w = static_cast<int>(std::ceil(width * kArtDensity));
-    sprite.h = static_cast<int>(std::ceil(height * kArtDensity));
+    const double density = side ? *side / std::max(width, height) : kArtDensity;
+    sprite.w = static_cast<int>(std::ceil(width * density));
+    sprite.h = static_cast<int>(std::ceil(height * density));
     if (const std::vector<float> border = NumbersOf(RootAttribute(svg, "data-border")); border.size() == 1) {
         sprite.border.fill(border[0]);
     } else if (border.size() == 4) {
@@ -99,7 +100,7 @@ std::optional<Picture> Rasterise(const fs::path& path, const std::string& file, 
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sprite.w, sprite.h);
     cairo_t* cairo = cairo_create(surface);
-    const RsvgRectangle viewport{0, 0, width * kArtDensity, height * kArtDensity};
+    const RsvgRectangle viewport{0, 0, width * density, height * density};
     const bool drawn = rsvg_handle_render_document(handle, cairo, &viewport, &error);
     cairo_surface_flush(surface);
     if (!drawn) {
@@ -155,6 +156,14 @@ std::string EncodePng(const std::vector<std::uint8_t>& rgba, int width, int heig
 }
 
 } // namespace
+
+std::optional<std::string> DrawPng(const fs::path& path, int side, Faults& faults) {
+    const std::optional<Picture> picture = Rasterise(path, path.string(), path.string(), faults, false, side);
+    if (!picture) {
+        return std::nullopt;
+    }
+    return EncodePng(picture->rgba, picture->sprite.w, picture->sprite.h);
+}
 
 std::optional<std::string> DrawJpeg(const fs::path& path, const std::string& file, Faults& faults) {
     const std::optional<Picture> picture = Rasterise(path, file, file, faults, false);

@@ -36,6 +36,9 @@ constexpr float kArtDensity = 2;
 std::vector<Atlas> PackArt(const fs::path& content, const std::string& group, const std::vector<std::string>& files,
                            const fs::path& output, Faults& faults);
 
+/// Draws an SVG whole, its longer side `side` pixels, as a PNG with its transparency: the desktop's icons.
+std::optional<std::string> DrawPng(const fs::path& path, int side, Faults& faults);
+
 /// Draws an SVG whole, at kArtDensity, as a JPEG: the big pictures under pictures/ that no atlas holds.
 std::optional<std::string> DrawJpeg(const fs::path& path, const std::string& file, Faults& faults);
 

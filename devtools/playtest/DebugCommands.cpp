@@ -1,7 +1,9 @@
 #include "DebugCommands.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "Driver.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
@@ -41,15 +43,20 @@ void AddDebugCommands(Driver& driver) {
     });
     // An entry of the debug panel, as a tester would press or set it there: `option NAME` presses a button or reads
     // a value, `option NAME VALUE` sets a number or a switch.
-    driver.Add("option", [&driver](std::string_view arguments) {
+    // One set of options for as long as the game runs, as the panel keeps them: a value set by one command (the
+    // fish to buy) is there for the button that the next one presses.
+    auto kept = std::make_shared<std::pair<GameCtrl*, std::unique_ptr<DebugOptions>>>();
+    driver.Add("option", [&driver, kept](std::string_view arguments) {
         if (GameCtrl::Instance() == nullptr) {
             throw std::runtime_error("the game has not started");
+        }
+        if (kept->first != GameCtrl::Instance() || !kept->second) {
+            *kept = {GameCtrl::Instance(), std::make_unique<DebugOptions>(GameCtrl::Instance())};
         }
         const std::string line(arguments);
         const std::size_t space = line.find(' ');
         const std::string name = line.substr(0, space);
-        DebugOptions options(GameCtrl::Instance());
-        DebugOption* option = options.Find(name);
+        DebugOption* option = kept->second->Find(name);
         if (option == nullptr) {
             throw std::runtime_error("no debug option " + name);
         }

@@ -29,15 +29,6 @@ double MillisecondsSince(Clocked::time_point start) {
     return std::chrono::duration<double, std::milli>(Clocked::now() - start).count();
 }
 
-double Median(std::vector<double> values) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 /// The numbers of a command's arguments; throws when there are not `count` of them.
 std::vector<double> Numbers(std::string_view arguments, size_t count) {
     std::istringstream in{std::string(arguments)};
@@ -103,13 +94,23 @@ Driver::Answer Driver::Execute(std::string_view line) {
     }
 }
 
-void Driver::Frame() {
+void Driver::Frame(float seconds) {
     // A request that is out runs on real time, so a server on this machine can answer within the time-out.
     if (Http::InFlight() > 0) {
-        std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
+        std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
     }
-    Clock::Advance(kFrame);
-    engine.Step(kFrame);
+    const auto start = Clocked::now();
+    Clock::Advance(seconds);
+    engine.Step(seconds);
+    if (frameObserver) {
+        // A copy: the observer may end itself.
+        const auto observer = frameObserver;
+        observer(MillisecondsSince(start));
+    }
+}
+
+void Driver::OnFrame(std::function<void(double stepMs)> observer) {
+    frameObserver = std::move(observer);
 }
 
 void Driver::Wait(double seconds) {
@@ -283,26 +284,6 @@ void Driver::AddStandardCommands() {
             throw std::runtime_error(fmt::format("could not write {}", arguments));
         }
         return Answer{{"file", arguments}};
-    });
-    Add("frames", [this](std::string_view arguments) {
-        const int count = std::max(1, static_cast<int>(Numbers(arguments, 1)[0]));
-        Renderer& renderer = Display().GetRenderer();
-        std::vector<double> updates;
-        std::vector<double> frames;
-        int drawCalls = 0;
-        for (int frame = 0; frame < count; ++frame) {
-            const auto start = Clocked::now();
-            Frame();
-            updates.push_back(MillisecondsSince(start));
-            renderer.DrawFrame();
-            Display().Finish();
-            frames.push_back(MillisecondsSince(start));
-            drawCalls = std::max(drawCalls, renderer.LastFrame().drawCalls);
-        }
-        return Answer{{"updateMs", Median(updates)},
-                      {"frameMs", Median(frames)},
-                      {"worstMs", *std::max_element(frames.begin(), frames.end())},
-                      {"drawCalls", drawCalls}};
     });
     Add("quit", [this](std::string_view) {
         // As the window's close button: focus goes, the game pauses, then quits.

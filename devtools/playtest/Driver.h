@@ -39,21 +39,24 @@ public:
 
     static constexpr float kFrame = 1.0f / 60;
 
-    /// One frame of the game on the virtual clock.
-    void Frame();
+    /// One frame of the game on the virtual clock; `seconds` long when the caller keeps the real pace itself.
+    void Frame(float seconds = kFrame);
+    /// Called after each frame with the milliseconds its step took, for as long as it is set; empty stops it.
+    void OnFrame(std::function<void(double stepMs)> observer);
+    HeadlessDisplay& Display() const;
     void Wait(double seconds);
     void Tap(Vec2 pixel);
     void Drag(Vec2 from, Vec2 to);
 
 private:
     void AddStandardCommands();
-    HeadlessDisplay& Display() const;
     Vec2 TargetPixel(std::string_view pathEnd) const;
 
     Engine& engine;
     HeadlessDisplay* display;
     RandomStream chance;
     std::map<std::string, Command, std::less<>> commands;
+    std::function<void(double)> frameObserver;
     bool quitting = false;
 };
 

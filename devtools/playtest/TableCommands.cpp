@@ -190,9 +190,9 @@ void AddTableCommands(Driver& driver) {
         return Driver::Answer{{"piles", piles}, {"slots", slots}};
     });
     driver.Add("win", [&driver](std::string_view arguments) {
+        // "taps" plays by taps alone; "passed" stops as the last card goes home, where the win sequence begins.
         const bool byTap = arguments.find("taps") != std::string_view::npos;
-        // "win passed" stops as the last card lands, so that the win animation can be watched.
-        const bool toPass = arguments.find("passed") != std::string_view::npos;
+        const bool untilPassed = arguments.find("passed") != std::string_view::npos;
         int inputs = 0;
         int plans = 0;
         constexpr int kMostInputs = 1500;
@@ -208,8 +208,8 @@ void AddTableCommands(Driver& driver) {
             }
             BaseGameUI& level = Level();
             if (level.IsLevelPassed()) {
-                if (toPass) {
-                    break;
+                if (untilPassed) {
+                    return Driver::Answer{{"inputs", inputs}, {"plans", plans}};
                 }
                 driver.Frame();
                 continue;
@@ -263,12 +263,6 @@ void AddTableCommands(Driver& driver) {
             }
             ignored = 0;
             ++next;
-        }
-        if (toPass) {
-            if (!Level().IsLevelPassed()) {
-                throw std::runtime_error(fmt::format("the deal is not won after {} inputs", inputs));
-            }
-            return Driver::Answer{{"inputs", inputs}, {"plans", plans}};
         }
         // The result window opens at the end of the win sequence.
         for (float waited = 0; waited < 30 && !IsTopTakingInput(GameViewConfigEnum::RoundRewardDialog);

@@ -1,10 +1,16 @@
 #include "WindowCommands.h"
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <thread>
+
 #include <sstream>
 #include <stdexcept>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -14,6 +20,7 @@
 #include "assets/AAConst.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/assets/Assets.h"
+#include "engine/host/HeadlessDisplay.h"
 #include "engine/host/Input.h"
 #include "play/GameCtrl.h"
 #include "tools/logic/GuideCtrl.h"
@@ -87,6 +94,41 @@ std::map<std::string, Handle<Node>>& WidgetPreviews() {
 bool IsWidgetPreview(const std::string& name) {
     const std::vector<std::string> names = PreviewWidgets();
     return std::ranges::find(names, name) != names.end();
+}
+
+struct Awaited {
+    std::string name;
+    NamedWindow window;
+    double seconds;
+};
+
+/// "WINDOW [S]": the window waited for, and for how long at most (30 s unless given).
+Awaited WindowAndTimeOut(std::string_view arguments) {
+    std::istringstream in{std::string(arguments)};
+    std::string name;
+    double seconds = 30;
+    in >> name;
+    if (!(in >> seconds)) {
+        seconds = 30;
+    }
+    return {name, WindowNamed(name), seconds};
+}
+
+/// From the kernel's record of when this process began.
+double SecondsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the program's name, which is in parentheses and may hold spaces; the start is the 22nd.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int index = 3; index < 22 && fields >> field;) {
+        ++index;
+    }
+    double startTicks = 0;
+    fields >> startTicks;
+    double uptime = 0;
+    std::ifstream("/proc/uptime") >> uptime;
+    return uptime - startTicks / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
 } // namespace
@@ -168,14 +210,7 @@ void AddWindowCommands(Driver& driver) {
         return Driver::Answer{{"windows", names}};
     });
     driver.Add("until", [&driver](std::string_view arguments) {
-        std::istringstream in{std::string(arguments)};
-        std::string name;
-        double seconds = 30;
-        in >> name;
-        if (!(in >> seconds)) {
-            seconds = 30;
-        }
-        const NamedWindow named = WindowNamed(name);
+        const auto [name, named, seconds] = WindowAndTimeOut(arguments);
         double waited = 0;
         while (!named.Is(TopTakingInput())) {
             if (waited >= seconds) {
@@ -185,6 +220,35 @@ void AddWindowCommands(Driver& driver) {
             waited += Driver::kFrame;
         }
         return Driver::Answer{{"waited", waited}};
+    });
+    // As `until`, at the desktop loop's pace: each frame is drawn and as long as it really took, and the loop sleeps
+    // out the rest of 1/60 s. Answers the seconds since the process started, so from a cold start it is the time a
+    // player waits for the first input.
+    driver.Add("paced", [&driver](std::string_view arguments) {
+        const auto [name, awaited, seconds] = WindowAndTimeOut(arguments);
+        HeadlessDisplay& display = driver.Display();
+        using Clocked = std::chrono::steady_clock;
+        const auto began = Clocked::now();
+        auto last = began - std::chrono::duration_cast<Clocked::duration>(std::chrono::duration<float>(Driver::kFrame));
+        double worstMs = 0;
+        while (!awaited.Is(TopTakingInput())) {
+            if (std::chrono::duration<double>(Clocked::now() - began).count() >= seconds) {
+                throw std::runtime_error(fmt::format("{} is not on top and taking input after {} s", name, seconds));
+            }
+            const auto start = Clocked::now();
+            driver.Frame(std::chrono::duration<float>(start - last).count());
+            last = start;
+            display.GetRenderer().DrawFrame();
+            display.Finish();
+            const std::chrono::duration<double> spent = Clocked::now() - start;
+            worstMs = std::max(worstMs, spent.count() * 1000);
+            if (spent.count() < Driver::kFrame) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(Driver::kFrame) - spent);
+            }
+        }
+        return Driver::Answer{{"sinceStartS", SecondsSinceProcessStart()},
+                              {"waited", std::chrono::duration<double>(Clocked::now() - began).count()},
+                              {"worstMs", worstMs}};
     });
     driver.Add("preview", [&driver](std::string_view arguments) {
         std::istringstream in{std::string(arguments)};

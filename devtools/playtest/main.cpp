@@ -10,6 +10,7 @@
 
 #include "DebugCommands.h"
 #include "Driver.h"
+#include "MeasureCommands.h"
 #include "TableCommands.h"
 #include "WindowCommands.h"
 #include "app/DesktopServicesSetup.h"
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
     AddWindowCommands(driver);
     AddTableCommands(driver);
     AddDebugCommands(driver);
+    AddMeasureCommands(driver);
     StartupRoad::Begin();
     driver.Frame();
     return driver.Run(std::cin, std::cout);

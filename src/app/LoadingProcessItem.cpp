@@ -1,6 +1,7 @@
 #include "app/LoadingProcessItem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -65,7 +66,7 @@ void LoadingProcessItem::Show() {
         progressBar->fillAmount = cur;
     }
     if (percentLabel) {
-        percentLabel->SetText(fmt::format("{}%", static_cast<int>(cur * 100 + 0.5f)));
+        percentLabel->SetText(fmt::format("{}%", std::lround(cur * 100)));
     }
     if (barHeadPoint) {
         const bool visible = target > 0 && cur / target > 0.15f;

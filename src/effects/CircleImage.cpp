@@ -123,8 +123,8 @@ void CircleImage::Draw(DrawContext& context) {
 void CircleImage::RayCrossing(Vec2 p, const std::vector<Vec2>& vertices, int& crossNumber) {
     const size_t count = vertices.size();
     for (size_t i = 0; i < count; ++i) {
-        const Vec2 p1 = vertices[i];
-        const Vec2 p2 = vertices[(i + 1) % count];
+        const Vec2& p1 = vertices[i];
+        const Vec2& p2 = vertices[(i + 1) % count];
         const bool spans = (p1.y <= p.y && p.y < p2.y) || (p2.y <= p.y && p.y < p1.y);
         if (spans && p.x < p1.x + (p2.x - p1.x) * (p.y - p1.y) / (p2.y - p1.y)) {
             ++crossNumber;

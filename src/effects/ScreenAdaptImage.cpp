@@ -19,7 +19,7 @@ Vec2 ScreenPixels() {
 
 std::array<Vec2, 4> Corners(const Node& node) {
     const Rect rect = node.LocalRect();
-    const Affine transform = node.WorldTransform();
+    const Affine& transform = node.WorldTransform();
     return {transform.Point(rect.min), transform.Point({rect.min.x, rect.max.y}), transform.Point(rect.max),
             transform.Point({rect.max.x, rect.min.y})};
 }

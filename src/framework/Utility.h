@@ -30,9 +30,8 @@ struct VelmoraType {
     template <class B>
     std::unique_ptr<B> Create() const {
         std::unique_ptr<Reflected> made = create ? create() : nullptr;
-        if (B* typed = dynamic_cast<B*>(made.get())) {
-            made.release();
-            return std::unique_ptr<B>(typed);
+        if (dynamic_cast<B*>(made.get()) != nullptr) {
+            return std::unique_ptr<B>(dynamic_cast<B*>(made.release()));
         }
         return nullptr;
     }

@@ -32,7 +32,8 @@ struct TimeSpan {
 
     constexpr TimeSpan operator+(TimeSpan other) const { return {ticks + other.ticks}; }
     constexpr TimeSpan operator-(TimeSpan other) const { return {ticks - other.ticks}; }
-    constexpr auto operator<=>(const TimeSpan&) const = default;
+    // Its comparison category is compared with a literal 0, which the null pointer check mistakes.
+    constexpr auto operator<=>(const TimeSpan&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 inline DateTime operator+(DateTime time, TimeSpan span) {

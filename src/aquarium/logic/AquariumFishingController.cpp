@@ -251,7 +251,7 @@ std::string AquariumFishingController::GetFishSpeekKey() const {
 }
 
 std::string AquariumFishingController::GetFishEpicOrNewSpeekKey(int aquariumId) {
-    const std::string key = GetFishingAquariumDatas(aquariumId).curSpeekKey;
+    std::string key = GetFishingAquariumDatas(aquariumId).curSpeekKey;
     const CharacterConfig* current = character != nullptr ? character->CurrentCharacter() : nullptr;
     const bool epic = key == NEW_EPIC_KEY || key.starts_with("fishing_epic_fish_text");
     const bool fresh = key == NEW_FISH_KEY || key.starts_with("fishing_new_fish_text");

@@ -40,17 +40,7 @@ void AlbumDetailDialogUI::InitExternalData(const std::any& data) {
         return;
     }
     AASceneObjectPool::RecycleAllChildren(fishObj.Get());
-    const int expected = filling;
-    AASceneObjectPool::GetSceneObject(fish->FishSkeleton, {this, [this, expected](Node* object) {
-                                                               if (!object) {
-                                                                   return;
-                                                               }
-                                                               if (expected != filling || !fishObj) {
-                                                                   AASceneObjectPool::RecycleSceneObject(object);
-                                                                   return;
-                                                               }
-                                                               FishBehaviour::PlaceStill(object, fishObj.Get(), 1.0f);
-                                                           }});
+    FishBehaviour::PlaceStillWhenLoaded(*this, fish->FishSkeleton, fishObj, 1.0f, filling);
 }
 
 void AlbumDetailDialogUI::OnClickClose() {

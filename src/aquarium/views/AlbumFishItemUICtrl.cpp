@@ -49,17 +49,7 @@ void AlbumFishItemUICtrl::Init(const AlbumMainDialogData& entry) {
     if (!fish || !entry.isActive || !fishObj) {
         return;
     }
-    const int expected = filling;
-    AASceneObjectPool::GetSceneObject(fish->FishSkeleton, {this, [this, expected](Node* object) {
-                                                               if (!object) {
-                                                                   return;
-                                                               }
-                                                               if (expected != filling || !fishObj) {
-                                                                   AASceneObjectPool::RecycleSceneObject(object);
-                                                                   return;
-                                                               }
-                                                               FishBehaviour::PlaceStill(object, fishObj.Get(), 0.6f);
-                                                           }});
+    FishBehaviour::PlaceStillWhenLoaded(*this, fish->FishSkeleton, fishObj, 0.6f, filling);
 }
 
 void AlbumFishItemUICtrl::OnClicked() {

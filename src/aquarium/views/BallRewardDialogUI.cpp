@@ -73,18 +73,8 @@ void BallRewardDialogUI::FillViewData() {
         return;
     }
     AASceneObjectPool::RecycleAllChildren(fishObj.Get());
-    const int expected = filling;
-    AASceneObjectPool::GetSceneObject(fish->FishSkeleton, {this, [this, expected](Node* object) {
-                                                               if (!object) {
-                                                                   return;
-                                                               }
-                                                               if (expected != filling || !fishObj) {
-                                                                   AASceneObjectPool::RecycleSceneObject(object);
-                                                                   return;
-                                                               }
-                                                               // Mirrored, so that it faces the name.
-                                                               FishBehaviour::PlaceStill(object, fishObj.Get(), 0.85f);
-                                                           }});
+    // Mirrored, so that it faces the name.
+    FishBehaviour::PlaceStillWhenLoaded(*this, fish->FishSkeleton, fishObj, 0.85f, filling);
 }
 
 void BallRewardDialogUI::AfterOpen() {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "assets/pool/AASceneObjectPool.h"
 #include "engine/core/Random.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 
@@ -193,6 +194,22 @@ void FishBehaviour::ResetAllState() {
 }
 
 VELMORA_COMPONENT(FishBehaviour);
+
+void FishBehaviour::PlaceStillWhenLoaded(Component& owner, const std::string& skeleton, Handle<Node> holder,
+                                         float scale, const int& filling) {
+    const int expected = filling;
+    // Bound to the owner, so `filling` is read only while it lives.
+    AASceneObjectPool::GetSceneObject(skeleton, {&owner, [holder, scale, expected, &filling](Node* object) {
+                                                     if (!object) {
+                                                         return;
+                                                     }
+                                                     if (expected != filling || !holder) {
+                                                         AASceneObjectPool::RecycleSceneObject(object);
+                                                         return;
+                                                     }
+                                                     PlaceStill(object, holder.Get(), scale);
+                                                 }});
+}
 
 void FishBehaviour::PlaceStill(Node* object, Node* parent, float scale) {
     object->SetParent(parent);

@@ -58,6 +58,11 @@ public:
     /// Puts a pooled fish view at the centre of `parent`, facing left at `scale` (mirrored, as windows show a fish
     /// facing its name), and holds it still.
     static void PlaceStill(Node* object, Node* parent, float scale);
+    /// Takes a pooled view of the fish template `skeleton` and places it still in `holder` at `scale`, for `owner`,
+    /// whose counter `filling` goes up each time it fills its views again: a view that arrives once the count has
+    /// moved on, or once the holder is gone, goes back to the pool.
+    static void PlaceStillWhenLoaded(Component& owner, const std::string& skeleton, Handle<Node> holder, float scale,
+                                     const int& filling);
     /// The still "idle" pose from a normalised time; -1 a random one.
     void PlayAnim(float progress);
     void SetColor(Color colour, bool withAni);

@@ -12,8 +12,8 @@ namespace Velmora {
 namespace {
 
 /// The tab labels' colours: the chosen tab's dark blue on its light highlight, the others white.
-const Color kSelectColor(0, 0.13333334f, 0.38431373f, 1);
-const Color kNormalColor(1, 1, 1, 1);
+const Color kSelectColor{0, 0.13333334f, 0.38431373f, 1};
+const Color kNormalColor{1, 1, 1, 1};
 constexpr float kHelpSeconds = 3;
 
 void Broadcast(std::string_view name, std::any body = {}) {

@@ -13,6 +13,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
@@ -37,8 +38,31 @@ struct AtlasSprite {
 struct Atlas {
     std::map<std::string, AtlasSprite, std::less<>> sprites;
     std::shared_ptr<Texture> texture;
+    /// How many times the texture was halved from the file, for a window that shows fewer pixels than the art has.
+    int halvings = 0;
     bool isBroken = false;
 };
+
+/// Art is drawn at more pixels a layout unit than most windows show. Halving an atlas while it keeps at least one
+/// pixel for each of the window's costs nothing to the eye, and a quarter of the memory and of the upload.
+int HalvingsForWindow(const Atlas& atlas, const Image& image) {
+    float density = 1;
+    for (const auto& [name, cut] : atlas.sprites) {
+        if (cut.size && cut.size->x > 0) {
+            density = static_cast<float>(cut.w) / cut.size->x;
+            break;
+        }
+    }
+    const float needed = 1 / Screen::LayoutPerPixel();
+    int halvings = 0;
+    for (int width = image.width, height = image.height;
+         halvings < 2 && density / 2 >= needed && width % 2 == 0 && height % 2 == 0; ++halvings) {
+        density /= 2;
+        width /= 2;
+        height /= 2;
+    }
+    return halvings;
+}
 
 /// A load that was asked for in one frame and runs in the Deliver phase of a later one.
 struct Later {
@@ -169,6 +193,10 @@ std::shared_ptr<Texture> AtlasTexture(Atlas& atlas, const std::string& file) {
             image = Image::Decode(*bytes);
         }
         if (image) {
+            atlas.halvings = HalvingsForWindow(atlas, *image);
+            for (int halving = 0; halving < atlas.halvings; ++halving) {
+                *image = image->Halved();
+            }
             atlas.texture = Texture::FromImage(std::move(*image));
         } else {
             Log::Error(fmt::format("The atlas {} cannot be read", file));
@@ -355,6 +383,16 @@ int ReleaseUnusedAtlases(std::string_view filePrefix) {
     return released;
 }
 
+std::vector<std::string> LoadedAtlases() {
+    std::vector<std::string> files;
+    for (const auto& [file, atlas] : ThePack().atlases) {
+        if (atlas.texture) {
+            files.push_back(file);
+        }
+    }
+    return files;
+}
+
 SpriteRef Sprite(std::string_view key) {
     const AssetEntry* entry = FindOrReport(key, AssetKind::Sprite);
     if (!entry) {
@@ -378,7 +416,7 @@ SpriteRef Sprite(std::string_view key) {
     auto sprite = std::make_shared<Velmora::Sprite>();
     sprite->name = entry->name;
     sprite->texture = texture;
-    const Vec2 atlasSize = texture->Size();
+    const Vec2 atlasSize = texture->Size() * static_cast<float>(1 << atlas->second.halvings);
     sprite->uv = {Vec2(cut.x, cut.y) / atlasSize, Vec2(cut.x + cut.w, cut.y + cut.h) / atlasSize};
     sprite->size = cut.size.value_or(Vec2(cut.w, cut.h));
     sprite->border = cut.border;

@@ -92,6 +92,8 @@ bool IsCached(std::string_view key, AssetKind kind);
 /// Lets go of the atlases whose file starts with `filePrefix` ("atlases/aquarium_") that nothing shows any more, with
 /// their sprites; asked for again, they load afresh. Answers how many were let go.
 int ReleaseUnusedAtlases(std::string_view filePrefix);
+/// The files of the atlases whose pictures are loaded now, for measuring memory.
+std::vector<std::string> LoadedAtlases();
 
 } // namespace Assets
 

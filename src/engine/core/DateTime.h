@@ -68,7 +68,8 @@ public:
     /// "yyyy-MM-dd HH:mm:ss" form. The result is the time as written; `offsetMinutes` gets the offset when one is.
     static std::optional<DateTime> Parse(std::string_view text, int* offsetMinutes = nullptr);
 
-    auto operator<=>(const DateTime&) const = default;
+    // Its comparison category is compared with a literal 0, which the null pointer check mistakes.
+    auto operator<=>(const DateTime&) const = default; // NOLINT(modernize-use-nullptr)
 
 private:
     constexpr explicit DateTime(std::int64_t ticks) : ticks(ticks) {}

@@ -14,7 +14,8 @@ struct ObjectId {
 
     bool IsNone() const { return generation == 0; }
     bool Exists() const;
-    auto operator<=>(const ObjectId&) const = default;
+    // Its comparison category is compared with a literal 0, which the null pointer check mistakes.
+    auto operator<=>(const ObjectId&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// The base of whatever can be held weakly: nodes, components, controllers. An object can own callbacks, routines,

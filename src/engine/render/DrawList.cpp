@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
@@ -240,6 +242,64 @@ void DrawList::Clear() {
     stencilDepth = 0;
     scissor.reset();
     capturingShape = false;
+}
+
+void DrawList::Merge(std::vector<Batch>& merged, std::vector<std::uint32_t>& mergedIndices) const {
+    // How far back a batch looks for one to join; a window's worth of labels and sprites.
+    constexpr size_t kLookBack = 24;
+    struct Kept {
+        Batch batch;
+        Rect bounds;
+        bool movable = false;
+        std::vector<std::uint32_t> indices;
+    };
+    std::vector<Kept> kept;
+    kept.reserve(batches.size());
+    for (const Batch& batch : batches) {
+        Kept next{batch, {}, !batch.target && !batch.popsTarget && !batch.writesMask && !batch.popsMask, {}};
+        next.indices.assign(indices.begin() + batch.firstIndex, indices.begin() + batch.firstIndex + batch.indexCount);
+        if (next.indices.empty() && next.movable) {
+            continue;
+        }
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const std::uint32_t index : next.indices) {
+            low = glm::min(low, vertices[index].position);
+            high = glm::max(high, vertices[index].position);
+        }
+        next.bounds = {low, high};
+        Kept* home = nullptr;
+        if (next.movable) {
+            const size_t stop = kept.size() > kLookBack ? kept.size() - kLookBack : 0;
+            for (size_t index = kept.size(); index-- > stop;) {
+                Kept& earlier = kept[index];
+                if (!earlier.movable) {
+                    break;
+                }
+                if (earlier.batch.texture == batch.texture && earlier.batch.material == batch.material &&
+                    earlier.batch.maskDepth == batch.maskDepth && earlier.batch.scissor == batch.scissor) {
+                    home = &earlier;
+                    break;
+                }
+                if (earlier.bounds.Overlaps(next.bounds)) {
+                    break;
+                }
+            }
+        }
+        if (home) {
+            home->indices.insert(home->indices.end(), next.indices.begin(), next.indices.end());
+            home->bounds = {glm::min(home->bounds.min, next.bounds.min), glm::max(home->bounds.max, next.bounds.max)};
+        } else {
+            kept.push_back(std::move(next));
+        }
+    }
+    merged.clear();
+    mergedIndices.clear();
+    for (Kept& each : kept) {
+        each.batch.firstIndex = static_cast<std::uint32_t>(mergedIndices.size());
+        each.batch.indexCount = static_cast<std::uint32_t>(each.indices.size());
+        mergedIndices.insert(mergedIndices.end(), each.indices.begin(), each.indices.end());
+        merged.push_back(each.batch);
+    }
 }
 
 DrawList::Batch& DrawList::BatchFor(const Texture* texture, const Material* material) {

@@ -76,6 +76,12 @@ public:
     const std::vector<std::uint32_t>& Indices() const { return indices; }
     const std::vector<Batch>& Batches() const { return batches; }
 
+    /// The same picture in fewer calls: a batch moves back into an earlier one of the same texture, material and mask
+    /// when nothing drawn between them overlaps it, so a window of sprites and labels, which take turns between two
+    /// textures, draws in a few calls. Masks and targets stay where they are, and nothing moves across them.
+    /// Fills `merged` and `mergedIndices`, which index Vertices().
+    void Merge(std::vector<Batch>& merged, std::vector<std::uint32_t>& mergedIndices) const;
+
 private:
     struct Mask {
         /// The clip, once the shape turned out to be an upright rectangle.

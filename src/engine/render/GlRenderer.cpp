@@ -90,6 +90,9 @@ private:
     FrameStats stats;
     bool lastWasScene = false;
     DrawList list;
+    // The list's batches after merging, kept between frames for their room.
+    std::vector<DrawList::Batch> mergedBatches;
+    std::vector<std::uint32_t> mergedIndices;
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
@@ -291,16 +294,17 @@ void GlRenderer::Bind(const Surface& surface) {
 }
 
 void GlRenderer::Execute(const DrawList& drawList, const Surface& screen, FrameStats& frame) {
-    const auto& batches = drawList.Batches();
-    if (batches.empty()) {
+    if (drawList.Batches().empty()) {
         return;
     }
+    drawList.Merge(mergedBatches, mergedIndices);
+    const auto& batches = mergedBatches;
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawList.Vertices().size() * sizeof(Vertex)),
                  drawList.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawList.Indices().size() * sizeof(std::uint32_t)),
-                 drawList.Indices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedIndices.size() * sizeof(std::uint32_t)),
+                 mergedIndices.data(), GL_STREAM_DRAW);
     frame.vertices += static_cast<int>(drawList.Vertices().size());
 
     program = nullptr;

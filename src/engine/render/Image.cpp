@@ -10,6 +10,31 @@
 
 namespace Velmora {
 
+Image Image::Halved() const {
+    Image half(width / 2, height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* upper = Pixel(0, y * 2);
+        const std::uint8_t* lower = Pixel(0, y * 2 + 1);
+        std::uint8_t* to = half.Pixel(0, y);
+        for (int x = 0; x < half.width; ++x, upper += 8, lower += 8, to += 4) {
+            const std::uint8_t* four[] = {upper, upper + 4, lower, lower + 4};
+            unsigned alpha = 0;
+            unsigned colour[3] = {0, 0, 0};
+            for (const std::uint8_t* pixel : four) {
+                alpha += pixel[3];
+                for (int channel = 0; channel < 3; ++channel) {
+                    colour[channel] += pixel[channel] * pixel[3];
+                }
+            }
+            for (int channel = 0; channel < 3; ++channel) {
+                to[channel] = alpha ? static_cast<std::uint8_t>((colour[channel] + alpha / 2) / alpha) : 0;
+            }
+            to[3] = static_cast<std::uint8_t>((alpha + 2) / 4);
+        }
+    }
+    return half;
+}
+
 std::optional<Image> Image::Decode(std::string_view bytes) {
     if (bytes.empty()) {
         return std::nullopt;

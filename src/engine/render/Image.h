@@ -22,6 +22,10 @@ struct Image {
     std::uint8_t* Pixel(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
     const std::uint8_t* Pixel(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
 
+    /// Half as wide and half as high, each pixel the mean of four weighted by their alpha, so that clear pixels
+    /// lend no colour to an edge. An odd side loses its last row or column.
+    Image Halved() const;
+
     /// PNG or JPEG. Nothing when the bytes are not a picture.
     static std::optional<Image> Decode(std::string_view bytes);
     static std::optional<Image> Load(const std::filesystem::path& file);

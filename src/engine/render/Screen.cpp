@@ -59,7 +59,7 @@ float Dpi() {
 
 Rect SafeArea() {
     const Vec2 half = LayoutSize() / 2.0f;
-    const Rect whole{-half, half};
+    Rect whole{-half, half};
     const Rect& pixels = Current().safeAreaPixels;
     if (pixels.IsEmpty()) {
         return whole;

@@ -205,7 +205,7 @@ bool SkeletonGraphic::RaiseEvents(float from, float to, bool closed, int serial)
     for (const SkeletonEvent& event : current.animation->events) {
         if (event.time >= from && (event.time < to || (closed && event.time == to))) {
             // A copy, since a handler may replace the rig.
-            const SkeletonEvent raised = event;
+            const SkeletonEvent raised = event; // NOLINT(performance-unnecessary-copy-initialization)
             events(raised);
             if (!Exists() || current.serial != serial) {
                 return Exists();

@@ -29,7 +29,7 @@ void EventTrigger::Raise(const Signal<const PointerEvent&>& signal, const std::s
                          const PointerEvent& event) {
     const Handle<EventTrigger> self(this);
     // Copied, since a listener may destroy this component.
-    const std::string call = action;
+    const std::string call = action; // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& listener : signal.Listeners()) {
         RunGuarded([&] { listener(event); });
     }

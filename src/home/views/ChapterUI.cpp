@@ -135,7 +135,7 @@ Routine ChapterLevelItemUI::AdjustClueName(std::string info, float fontSize, flo
     co_await NextFrame();
     while (levelName && name.PreferredSize().x > targetLength && size - 1 >= 8) {
         reduced = true;
-        name.color = Color(shown.r, shown.g, shown.b, 0);
+        name.color = Color{shown.r, shown.g, shown.b, 0};
         size -= 1;
         name.fontSize = size;
         co_await NextFrame();

@@ -90,13 +90,17 @@ bool CircleScrollViewBase::IsOutRange(Vec2 pos) const {
 }
 
 Node* CircleScrollViewBase::GetPoolsObj() {
+    return TakeCell(poolsObj, m_CellSceneObject);
+}
+
+Node* CircleScrollViewBase::TakeCell(std::vector<Handle<Node>>& pool, const Handle<Node>& templ) {
     Node* cell = nullptr;
-    while (!poolsObj.empty() && !cell) {
-        cell = poolsObj.back().Get();
-        poolsObj.pop_back();
+    while (!pool.empty() && !cell) {
+        cell = pool.back().Get();
+        pool.pop_back();
     }
-    if (!cell && m_CellSceneObject) {
-        cell = Templates::Clone(*m_CellSceneObject, m_Content ? m_Content.Get() : &GetNode());
+    if (!cell && templ) {
+        cell = Templates::Clone(*templ, m_Content ? m_Content.Get() : &GetNode());
         if (cell) {
             cell->SetPivot({0, 1});
             cell->SetAnchors({0, 1}, {0, 1});
@@ -272,36 +276,19 @@ void CircleScrollViewBase::OnDestroy() {
     DisposePools();
 }
 
+const Handle<Node>& CircleScrollViewCustomStartEnd::TemplateOf(CellType type) const {
+    return type == CellType::StartCell ? m_StartCellTemplate
+           : type == CellType::EndCell ? m_EndCellTemplate
+                                       : m_CellSceneObject;
+}
+
 Vec2 CircleScrollViewCustomStartEnd::SizeOf(CellType type) const {
-    const Handle<Node>& templ = type == CellType::StartCell ? m_StartCellTemplate
-                                : type == CellType::EndCell ? m_EndCellTemplate
-                                                            : m_CellSceneObject;
+    const Handle<Node>& templ = TemplateOf(type);
     return templ ? templ->Size() : m_CellSize;
 }
 
 Node* CircleScrollViewCustomStartEnd::Take(CellType type) {
-    std::vector<Handle<Node>>& pool = pools[static_cast<size_t>(type)];
-    Node* cell = nullptr;
-    while (!pool.empty() && !cell) {
-        cell = pool.back().Get();
-        pool.pop_back();
-    }
-    const Handle<Node>& templ = type == CellType::StartCell ? m_StartCellTemplate
-                                : type == CellType::EndCell ? m_EndCellTemplate
-                                                            : m_CellSceneObject;
-    if (!cell && templ) {
-        cell = Templates::Clone(*templ, m_Content ? m_Content.Get() : &GetNode());
-        if (cell) {
-            cell->SetPivot({0, 1});
-            cell->SetAnchors({0, 1}, {0, 1});
-        }
-    }
-    if (cell) {
-        cell->SetParent(m_Content ? m_Content.Get() : &GetNode());
-        cell->SetScale(1);
-        cell->SetActive(true);
-    }
-    return cell;
+    return TakeCell(pools[static_cast<size_t>(type)], TemplateOf(type));
 }
 
 void CircleScrollViewCustomStartEnd::Give(CellType type, Node* cell) {

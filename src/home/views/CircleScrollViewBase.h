@@ -62,6 +62,8 @@ protected:
     virtual void OnDragListener(Vec2 value);
     Vec2 CellPosition(int index) const;
     Node* GetPoolsObj();
+    /// The last live cell of `pool`, or a new copy of `templ`, placed under the content and shown.
+    Node* TakeCell(std::vector<Handle<Node>>& pool, const Handle<Node>& templ);
     void SetPoolsObj(Node* cell);
     void Fill(Node* cell);
     float ScrollLength() const;
@@ -105,6 +107,7 @@ private:
     enum class CellType { StartCell = 0, CenterCell = 1, EndCell = 2 };
 
     Node* Take(CellType type);
+    const Handle<Node>& TemplateOf(CellType type) const;
     void Give(CellType type, Node* cell);
     Vec2 SizeOf(CellType type) const;
     float Along(Vec2 size) const { return m_Direction == CircleScrollView_Direction::Vertical ? size.y : size.x; }

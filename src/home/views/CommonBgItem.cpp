@@ -190,7 +190,7 @@ Routine CommonBgItem::ChangeTheme(std::string effectName, float changeTime, bool
     for (SpriteInStreamBind* image : ImagesUnder(bgEffect.Get())) {
         images.emplace_back(image);
         if (!isFirst) {
-            Tint(*image, Color(1, 1, 1, 0));
+            Tint(*image, Color{1, 1, 1, 0});
         }
     }
     co_await StartRoutine(LoadImages(images, needSave));
@@ -326,7 +326,7 @@ void CommonBgItem::SetImage(const std::string& imageName, float changeTime) {
         lastBgImg->color = Color::White();
     }
     bgImg->sprite = sprite;
-    bgImg->color = Color(1, 1, 1, 0);
+    bgImg->color = Color{1, 1, 1, 0};
     Tweens::Tint(*bgImg, Color::White(), changeTime).SetEase(bgBlendCurve);
 }
 

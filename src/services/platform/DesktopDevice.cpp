@@ -13,8 +13,6 @@
 #include "services/logic/UrlOpener.h"
 #include "services/platform/DesktopContext.h"
 
-extern char** environ;
-
 namespace Velmora {
 
 namespace {
@@ -26,7 +24,7 @@ public:
     explicit DesktopNativeBridge(std::shared_ptr<DesktopContext> context) : context(std::move(context)) {}
 
     Json CallStatic(const std::string& className, const std::string& method, const Json& arguments) override {
-        const Json result = Answer(className, method);
+        Json result = Answer(className, method);
         context->journal.Write("native", "call",
                                {{"class", className}, {"method", method}, {"args", arguments}, {"result", result}});
         return result;

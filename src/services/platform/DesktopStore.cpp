@@ -171,7 +171,7 @@ private:
 
     /// Writes a paid purchase to the record, unconfirmed, before anyone hears of it.
     StorePurchase Book(Json& record, const std::string& productId) {
-        const StorePurchase purchase{productId, fmt::format("DESKTOP.{}.{}", Clock::UnixMilliseconds(), NewUuid())};
+        StorePurchase purchase{productId, fmt::format("DESKTOP.{}.{}", Clock::UnixMilliseconds(), NewUuid())};
         record["pending"].push_back({{"product", productId}, {"order", purchase.transactionId}, {"confirmed", false}});
         const auto kind = products.find(productId);
         if (kind != products.end() && kind->second != StoreProductKind::Consumable) {

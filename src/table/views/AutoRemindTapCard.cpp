@@ -78,7 +78,7 @@ Routine AutoRemindTapCard::Remind() {
         StartAutoRemindCircle(true);
         co_return;
     }
-    const SolitaireStep step = steps.front();
+    const SolitaireStep& step = steps.front();
     const float cycle =
         SolitaireArtConfigMgr::GetValueByKey<float>(SolitaireArtConfigEnum::Common_AutoHintFadeInDuration) +
         SolitaireArtConfigMgr::GetValueByKey<float>(SolitaireArtConfigEnum::Common_AutoHintFadeOutDuration) +

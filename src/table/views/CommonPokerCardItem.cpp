@@ -29,7 +29,7 @@ void CommonPokerCardItem::Init(const CardDeckConfigEasy& deck, std::optional<Car
     const int number = static_cast<int>(id);
     cardDataInView = {PorkerCardIdHelper::GetPokerSuit(number), PorkerCardIdHelper::GetPokerNum(number)};
     isBoldFont = tempBoldFaced;
-    cardBonusData = std::move(bonusData);
+    cardBonusData = bonusData;
     cardBackSourceConfig = std::move(pCardBackConfig);
     FillCardFace(isVisible);
     FillCardBack(isVisible);

@@ -42,7 +42,7 @@ bool IsInDeal(SolitairePos pos) {
 void GameCardItem::SetCardData(SolitaireCardPtr cardData, bool isFontBold, const CardBackSourceConfig& backConfig,
                                const CardDeckConfig& faceConfig, std::optional<CardBonusData> bonusData) {
     cardFaceConfig = faceConfig;
-    SetCardData(std::move(cardData), isFontBold, backConfig, std::move(bonusData));
+    SetCardData(std::move(cardData), isFontBold, backConfig, bonusData);
 }
 
 void GameCardItem::SetCardData(SolitaireCardPtr cardData, bool isFontBold, const CardBackSourceConfig& backConfig,
@@ -53,7 +53,7 @@ void GameCardItem::SetCardData(SolitaireCardPtr cardData, bool isFontBold, const
     }
     isBoldFaced = isFontBold;
     cardBackConfig = backConfig;
-    cardBonusDataInView = std::move(bonusData);
+    cardBonusDataInView = bonusData;
     UpdateContent();
     SetBonusIconState(0);
     Subscribe();
@@ -145,7 +145,7 @@ void GameCardItem::SetShowStateImmediately(bool showState, ShowStateRefreshType 
         PlayPose(showState ? "Show" : "Hide");
     }
     if (cardBack && SolitaireArtConfigMgr::GetValueByKey<bool>(SolitaireArtConfigEnum::Design_DebugLookThrough)) {
-        cardBack->color = Color(1, 1, 1, 0.7f);
+        cardBack->color = Color{1, 1, 1, 0.7f};
     }
 }
 
@@ -329,7 +329,7 @@ void GameCardItem::SetBonusIconState(float delay) {
 void GameCardItem::SetBonusData(std::optional<CardBonusData> bonusData) {
     const bool newIcon =
         bonusData && (!cardBonusDataInView || bonusData->bonusItemId != cardBonusDataInView->bonusItemId);
-    cardBonusDataInView = std::move(bonusData);
+    cardBonusDataInView = bonusData;
     if (newIcon) {
         UpdateContent();
     }

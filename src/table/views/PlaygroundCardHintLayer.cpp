@@ -20,7 +20,7 @@ constexpr float kArrowFade = 0.2f;
 constexpr float kArrowRise = 20;
 
 Color White(float alpha) {
-    return Color(1, 1, 1, alpha);
+    return Color{1, 1, 1, alpha};
 }
 
 float Art(SolitaireArtConfigEnum key) {

@@ -29,7 +29,7 @@ void PlaygroundResItem::FadeAllSprite(bool isFadeIn, bool withAni) {
         if (withAni) {
             Tweens::Alpha(*image, isFadeIn ? 1.0f : 0.0f, 0.25f);
         } else {
-            image->color = Color(1, 1, 1, isFadeIn ? 1.0f : 0.0f);
+            image->color = Color{1, 1, 1, isFadeIn ? 1.0f : 0.0f};
         }
     }
 }

@@ -39,6 +39,54 @@ TEST(DrawListTest, NeighboursOfOneTextureAndMaterialShareABatch) {
     EXPECT_EQ(shapes.list.Batches().size(), 4u);
 }
 
+TEST(DrawListTest, MergingMovesABatchBackOnlyPastWhatItDoesNotTouch) {
+    // Quads of 10 x 10 from the atlas (A) and another texture (O), placed along x; what each case merges to.
+    struct Case {
+        const char* name;
+        std::vector<std::pair<char, float>> quads;
+        std::vector<std::pair<char, int>> batches;
+    };
+    const std::vector<Case> cases = {
+        {"apart, like labels between sprites", {{'A', 0}, {'O', 20}, {'A', 40}, {'O', 60}}, {{'A', 2}, {'O', 2}}},
+        {"over what it would pass", {{'A', 0}, {'O', 20}, {'A', 25}}, {{'A', 1}, {'O', 1}, {'A', 1}}},
+        {"past one apart, not past one over",
+         {{'A', 0}, {'O', 50}, {'O', 200}, {'A', 205}, {'A', 0}},
+         {{'A', 1}, {'O', 2}, {'A', 2}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Shapes shapes;
+        for (const auto& [texture, x] : each.quads) {
+            shapes.Quad(texture == 'A' ? shapes.atlas.get() : shapes.other.get(), {x, 0});
+        }
+        std::vector<DrawList::Batch> merged;
+        std::vector<std::uint32_t> indices;
+        shapes.list.Merge(merged, indices);
+        ASSERT_EQ(merged.size(), each.batches.size());
+        EXPECT_EQ(indices.size(), shapes.list.Indices().size());
+        for (size_t index = 0; index < merged.size(); ++index) {
+            const Texture* texture = each.batches[index].first == 'A' ? shapes.atlas.get() : shapes.other.get();
+            EXPECT_EQ(merged[index].texture, texture) << index;
+            EXPECT_EQ(merged[index].indexCount, 6u * each.batches[index].second) << index;
+        }
+    }
+}
+
+TEST(DrawListTest, NothingMergesAcrossAMask) {
+    Shapes shapes;
+    shapes.Quad(shapes.atlas.get(), {0, 0});
+    shapes.list.BeginMask();
+    shapes.RectShape({{500, 0}, {600, 50}}, 30);
+    shapes.list.EndMaskShape();
+    shapes.Quad(shapes.other.get(), {500, 0});
+    shapes.list.PopMask();
+    shapes.Quad(shapes.atlas.get(), {300, 0});
+    std::vector<DrawList::Batch> merged;
+    std::vector<std::uint32_t> indices;
+    shapes.list.Merge(merged, indices);
+    EXPECT_EQ(merged.size(), shapes.list.Batches().size());
+}
+
 TEST(DrawListTest, QuadsCarryPremultipliedColourAndTheTexturesRowsTopDown) {
     DrawList list;
     list.AddQuad({}, {{0, 0}, {2, 1}}, {{0.25f, 0.5f}, {0.75f, 1}}, Color{1, 0.5f, 0, 0.5f}, nullptr);

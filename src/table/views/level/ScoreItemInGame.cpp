@@ -266,7 +266,7 @@ void ScoreItemInGame::ScoreAlphaAnim(Node& go, Action<> finishCallback) {
     if (!image) {
         return;
     }
-    image->color = Color(1, 1, 1, 0);
+    image->color = Color{1, 1, 1, 0};
     Tweens::Tint(*image, Color::White(), SCORE_SCALE_TIME).OnComplete(finishCallback);
 }
 

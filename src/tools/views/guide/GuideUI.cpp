@@ -47,7 +47,7 @@ std::vector<int> GuideUI::ParseIds(const std::string& list) {
     while (start <= list.size()) {
         const std::size_t end = std::min(list.find(',', start), list.size());
         const std::string part = list.substr(start, end - start);
-        if (part.find_first_not_of(" ") != std::string::npos) {
+        if (part.find_first_not_of(' ') != std::string::npos) {
             try {
                 ids.push_back(std::stoi(part));
             } catch (const std::exception&) {

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Velmora {
+
+class Driver;
+
+/// The commands that time and weigh the game, for the benchmark:
+/// - `frames N [floor]` runs N frames, each drawn to completion, and answers the median `updateMs` and `frameMs`,
+///   `worstMs` and the most `drawCalls` of one frame; with `floor`, a frame of the floor follows each, and the answer
+///   adds the floor's median `floorMs` and the `ratio` of the two;
+/// - `timed COMMAND` runs another command with every one of its frames drawn, and answers the same figures beside
+///   the command's own answer (`answer`), so that the frames of a tap or of an opening window are counted too;
+/// - `floor N` draws the floor of every screen, three pictures the size of the window blended over each other, N
+///   times, and answers its median and worst `frameMs`;
+/// - `memory` answers the process's resident memory now and at its peak, in MiB, and the atlases loaded.
+void AddMeasureCommands(Driver& driver);
+
+} // namespace Velmora
