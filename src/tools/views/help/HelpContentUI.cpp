@@ -63,16 +63,16 @@ void HelpContentItem::PlayAnim(bool play, float delay) {
     }
     pendingAnim.Stop();
     pendingAnim = After(delay, {this, [this, play] {
-                            if (!animCtrl) {
-                                return;
-                            }
-                            if (play) {
-                                animCtrl->SetEnabled(true);
-                                animCtrl->Play(animCtrl->CurrentState(), 0);
-                            } else {
-                                ResetAnim();
-                            }
-                        }});
+                                    if (!animCtrl) {
+                                        return;
+                                    }
+                                    if (play) {
+                                        animCtrl->SetEnabled(true);
+                                        animCtrl->Play(animCtrl->CurrentState(), 0);
+                                    } else {
+                                        ResetAnim();
+                                    }
+                                }});
 }
 
 void HelpContentItem::PauseAnim(bool pause) {

@@ -59,27 +59,30 @@ void HelpContentUIOld::InitExternalData(const std::any& data) {
     const int thisBuild = ++build;
     const std::string cell = CellName(uiData.infoType);
     for (int i = 0; i < count && contentRectTransform; ++i) {
-        AASceneObjectPool::GetSceneObject(kPageFolder + cell + std::to_string(i), {this, [this, i, thisBuild](Node* made) {
-            if (thisBuild != build || !contentRectTransform || i >= ItemCount()) {
-                AASceneObjectPool::RecycleSceneObject(made);
-                return;
-            }
-            made->SetName(std::to_string(i));
-            made->SetParent(contentRectTransform.Get());
-            made->SetActive(true);
-            made->SetAnchoredPosition({itemSize * static_cast<float>(i), 0});
-            made->SetRotation(0);
-            made->SetScale(1);
-            for (BallUITriggerArea* trigger : made->GetComponentsInChildren<BallUITriggerArea>(Search::IncludeInactive)) {
-                trigger->RemoveFromNode();
-            }
-            auto* item = made->GetComponent<HelpContentItem>();
-            if (item) {
-                item->Init();
-                item->UpdateContent(i + 1);
-            }
-            allItem[static_cast<size_t>(i)] = item;
-        }});
+        AASceneObjectPool::GetSceneObject(
+            kPageFolder + cell + std::to_string(i),
+            {this, [this, i, thisBuild](Node* made) {
+                 if (thisBuild != build || !contentRectTransform || i >= ItemCount()) {
+                     AASceneObjectPool::RecycleSceneObject(made);
+                     return;
+                 }
+                 made->SetName(std::to_string(i));
+                 made->SetParent(contentRectTransform.Get());
+                 made->SetActive(true);
+                 made->SetAnchoredPosition({itemSize * static_cast<float>(i), 0});
+                 made->SetRotation(0);
+                 made->SetScale(1);
+                 for (BallUITriggerArea* trigger :
+                      made->GetComponentsInChildren<BallUITriggerArea>(Search::IncludeInactive)) {
+                     trigger->RemoveFromNode();
+                 }
+                 auto* item = made->GetComponent<HelpContentItem>();
+                 if (item) {
+                     item->Init();
+                     item->UpdateContent(i + 1);
+                 }
+                 allItem[static_cast<size_t>(i)] = item;
+             }});
     }
 }
 
