@@ -45,6 +45,7 @@
 #include "ui/data/DrawCardUIData.h"
 #include "ui/data/EconomyUIData.h"
 #include "ui/data/FreeCoinsUIData.h"
+#include "ui/data/GetUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/MiniGamePigUIData.h"
 #include "ui/data/MiniGamePuzzleUIData.h"
@@ -798,7 +799,13 @@ const std::vector<std::shared_ptr<TvUIBaseData>>& IdlessWindows() {
         draw->WithBlackMask = true;
         draw->HasFlyCoinBar = true;
         draw->canResponseToAndroidBack = true;
-        return std::vector<std::shared_ptr<TvUIBaseData>>{prompt, gift, draw};
+        // The older help pages: a stand-still window over the black mask, closed by the back key.
+        auto help = std::make_shared<TvUIBaseData>();
+        help->TemplateName = "HelpContentUIOld";
+        help->ViewType = ViewType::SecondStandStillView;
+        help->WithBlackMask = true;
+        help->canResponseToAndroidBack = true;
+        return std::vector<std::shared_ptr<TvUIBaseData>>{prompt, gift, draw, help};
     }();
     return windows;
 }
@@ -832,6 +839,10 @@ std::any PrepareIdlessSample(const TvUIBaseData& window) {
         record.strMessage = Text("Compensation_Message_Sample");
         record.ItemDic = {{ItemConst::GoldID, 500}};
         return record;
+    }
+    if (window.TemplateName == "HelpContentUIOld") {
+        // The how-to-play pages, opened on the second so that the strip shows its move.
+        return GetUIData::GetHelpContentUIData(HelpContentType::HowToPlay, 1, ShowHelpContentType::Normal);
     }
     if (window.TemplateName == "VersionUpgradeUI") {
         // The prompt reads the tip for itself: a first button that updates and a second that puts it off.

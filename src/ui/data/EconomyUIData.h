@@ -16,7 +16,13 @@ namespace Velmora {
 
 class Node;
 struct BackgroundData;
-struct FreeCoinRewardData;
+
+/// What a free-coins offer pays: an item and its count.
+struct FreeCoinRewardData {
+    int itemType = 0;
+    int count = 0;
+};
+
 struct OwnCardDeckData;
 
 /// The first free-coins offer: its reward and the watch button.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/config/TextConfigManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/host/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
@@ -38,6 +39,45 @@ void HelpContentItem::UpdateContent(int pageId) {
     }
     if (contentText) {
         contentText->SetText(TextConfigManager::Instance().GetText("HowToPlay_Tips_" + number));
+    }
+}
+
+void HelpContentItem::Init() {
+    if (animCtrl) {
+        ResetAnim();
+    }
+}
+
+void HelpContentItem::ResetAnim() {
+    if (!animCtrl) {
+        return;
+    }
+    animCtrl->Play(animCtrl->CurrentState(), 0);
+    animCtrl->Update(0);
+    animCtrl->SetEnabled(false);
+}
+
+void HelpContentItem::PlayAnim(bool play, float delay) {
+    if (!animCtrl) {
+        return;
+    }
+    pendingAnim.Stop();
+    pendingAnim = After(delay, {this, [this, play] {
+                                    if (!animCtrl) {
+                                        return;
+                                    }
+                                    if (play) {
+                                        animCtrl->SetEnabled(true);
+                                        animCtrl->Play(animCtrl->CurrentState(), 0);
+                                    } else {
+                                        ResetAnim();
+                                    }
+                                }});
+}
+
+void HelpContentItem::PauseAnim(bool pause) {
+    if (animCtrl) {
+        animCtrl->SetEnabled(!pause);
     }
 }
 

@@ -6,19 +6,32 @@
 
 namespace Velmora {
 
+class Animator;
 class Button;
 class Label;
 class SpriteImage;
 struct HelpContentUIData;
 
-/// One help page: a picture and a line of text, both found by the page's number.
+/// One help page: a picture and a line of text, both found by the page's number, and on some pages an animation
+/// that rests on its first frame until the page comes into view. Pages without one ignore the animation calls.
 class HelpContentItem : public Component {
 public:
     void UpdateContent(int pageId);
 
+    void Init();
+    /// Back to the first frame of the current clip, held there.
+    void ResetAnim();
+    /// After `delay` seconds: plays the clip from its start, or rests it on its first frame.
+    void PlayAnim(bool play, float delay);
+    void PauseAnim(bool pause);
+
     Handle<SpriteImage> contentImage;
     Handle<Label> contentText;
-    VELMORA_FIELDS(contentImage, contentText)
+    Handle<Animator> animCtrl;
+    VELMORA_FIELDS(contentImage, contentText, animCtrl)
+
+private:
+    RoutineHandle pendingAnim;
 };
 
 /// The help window: a row of illustrated pages that the player leafs through with the arrows or a swipe. In the
