@@ -249,8 +249,6 @@ TEST_P(DamagedFilesTest, IsLoggedAndSurvivedWithTheOtherModulesUntouched) {
                         {"country", "jp"},
                         {"clientConfig", {{"CommonConst_InitCoin", "300"}, {"Pass_StartLevel", "8"}}},
                         {"user", {{"PropertySave", R"({"Version":3,"coins":12})"}}}};
-    const std::string featureBody =
-        BlockCipher::Aes(BlockCipher::Direction::Encrypt, featureText, CommonConst::PRIVATE_LEVEL_DATA_KEY_ENCRYPT());
     // A damaged file or answer counts as none: the start to compare with has no such file, or no answer.
     if (IsSave()) {
         fs::remove(saves.Path() / GetParam());
