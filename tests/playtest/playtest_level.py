@@ -7,6 +7,7 @@ folder as the last argument, it leaves its screenshots there."""
 
 import base64
 import json
+import os
 import sys
 import tempfile
 from pathlib import Path
@@ -70,7 +71,9 @@ def main(program, mode="right", shots=None):
             faults.append(f"the table does not show 52 cards on 13 piles: {[len(p) for p in piles]}")
         # The table over the aquarium draws in at most 40 calls and updates within a millisecond.
         timing = by.get("frames 30", {})
-        if timing.get("drawCalls", 99) > 40 or timing.get("updateMs", 99) > 1:
+        # Under the sanitizers only the draw calls are held: their checks cost more than the budget of an update.
+        budget = 99 if os.environ.get("VELMORA_SANITIZED") else 1
+        if timing.get("drawCalls", 99) > 40 or timing.get("updateMs", 99) > budget:
             faults.append(f"the level costs {timing.get('drawCalls')} draw calls, {timing.get('updateMs')} ms of update")
         slots = by.get("table", {}).get("slots", [])
         # The stock lies at the side of the player's hand.
