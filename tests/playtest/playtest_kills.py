@@ -107,7 +107,7 @@ def main(program, kills=10, seed=1):
                         if len(run.answers) >= 5 and run.answers[4].get("ok"):
                             written = max(written, int(run.answers[4]["value"]))
                         if len(run.answers) == len(run.script):
-                            span = max(span, 1.2 * (time.monotonic() - started))
+                            span = min(max(span, 1.2 * (time.monotonic() - started)), 40.0)
                 if run.process.poll() is not None:
                     round_faults.append(f"the program ended by itself with {run.process.returncode}")
                 run.kill()
