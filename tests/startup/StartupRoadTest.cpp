@@ -135,10 +135,24 @@ TEST_F(StartupRoadTest, TheMessageDialogRunsItsActionsInOrderAndHonoursItsCloseB
     };
     GameViewController& views = GameViewController::Instance();
 
+    constexpr std::string_view kControls[] = {"Window/Panel/Content/Double/Left", "Window/Panel/Content/Double/Right",
+                                              "Window/CloseButton"};
     views.ShowView(Id::MessageUI, record(true));
     ASSERT_TRUE(RunUntil([] { return TakesInput(Id::MessageUI); }));
+    std::vector<Handle<Button>> controls;
+    for (const std::string_view path : kControls) {
+        controls.emplace_back(Window(Id::MessageUI)->GetNode().Find<Button>(path));
+        ASSERT_TRUE(controls.back()) << path;
+        EXPECT_TRUE(controls.back()->IsInteractable()) << path;
+    }
+    EXPECT_EQ(controls[0]->GetNode().Find<Label>("Label")->text, "Left");
+    EXPECT_EQ(controls[1]->GetNode().Find<Label>("Label")->text, "Right");
     Press(Id::MessageUI, "Window/Panel/Content/Double/Left");
     EXPECT_THAT(calls, ElementsAre("left", "close"));
+    // Once closing, no control of the dialog takes a tap.
+    for (const Handle<Button>& button : controls) {
+        EXPECT_FALSE(button->IsInteractable()) << button->GetNode().Path();
+    }
     ASSERT_TRUE(RunUntil([] { return Gone(Id::MessageUI); }));
 
     calls.clear();

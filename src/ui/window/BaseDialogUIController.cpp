@@ -1,7 +1,7 @@
 #include "ui/window/BaseDialogUIController.h"
 
 #include "engine/text/Label.h"
-#include "engine/ui/Button.h"
+#include "home/views/BaseButtonColtroller.h"
 
 namespace Velmora {
 
@@ -13,8 +13,8 @@ void BaseDialogUIController::InitInfo(const std::string& title) {
 
 void BaseDialogUIController::InitInfo(Action<> closeEvent) {
     if (closeButtonCtrl) {
-        closeButtonCtrl->SetListener(std::move(closeEvent));
-        SetButtonState(true);
+        closeButtonCtrl->Init(std::move(closeEvent));
+        closeButtonCtrl->SetButtonState(true);
     }
 }
 
@@ -25,7 +25,7 @@ void BaseDialogUIController::InitInfo(const std::string& title, Action<> closeEv
 
 void BaseDialogUIController::SetButtonState(bool buttonState) {
     if (closeButtonCtrl) {
-        closeButtonCtrl->interactable = buttonState;
+        closeButtonCtrl->SetButtonState(buttonState);
     }
 }
 

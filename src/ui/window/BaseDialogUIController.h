@@ -7,7 +7,7 @@
 
 namespace Velmora {
 
-class Button;
+class EventButtonController;
 class Label;
 
 /// How a dialog lays out its areas around a tip; kept for the dialogs that pass one, which changes nothing yet.
@@ -20,11 +20,12 @@ struct PopLayerInfo {
     float ContentAreaHeight = 0;
 };
 
-/// The title-and-close-button bar of the simple dialogs. Each call does nothing for a part the template lacks.
+/// The title-and-close-button bar of the simple dialogs; the close button is an EventButtonController of the
+/// template. Each call does nothing for a part the template lacks.
 class BaseDialogUIController : public Component {
 public:
     Handle<Label> titleLabel;
-    Handle<Button> closeButtonCtrl;
+    Handle<EventButtonController> closeButtonCtrl;
     Handle<Node> tipParent;
     Handle<Node> bgImage;
     Handle<Node> topAreaRectTransform;

@@ -1,7 +1,7 @@
 #include "ui/window/MessageDialogUIController.h"
 
 #include "engine/text/Label.h"
-#include "engine/ui/Button.h"
+#include "home/views/BaseButtonColtroller.h"
 #include "ui/window/BaseDialogUIController.h"
 
 namespace Velmora {
@@ -43,32 +43,27 @@ void MessageDialogUIController::InitExternalData(const std::any& data) {
     }
 }
 
-void MessageDialogUIController::BindButton(Button* button, const ButtonBaseInfo& info) {
+void MessageDialogUIController::BindButton(NormalButtonTextController* button, const ButtonBaseInfo& info) {
     if (!button) {
         return;
     }
     const Action<> click = info.ClickEvent;
-    button->SetListener({this, [this, click] {
-                             if (closing || GetCurrentButtonLockState()) {
-                                 return;
-                             }
-                             SoundConfigManager::PlayAudio("au_common_click");
-                             if (click) {
-                                 click();
-                             }
-                             CloseView();
-                         }});
-    button->interactable = true;
-    if (Label* label = button->GetNode().Find<Label>("Label")) {
-        label->SetText(info.LabelInfo);
-    }
+    button->Init({this, [this, click] {
+                      if (closing || GetCurrentButtonLockState()) {
+                          return;
+                      }
+                      if (click) {
+                          click();
+                      }
+                      CloseView();
+                  }});
+    button->RefreshText(info.LabelInfo);
 }
 
 void MessageDialogUIController::OnCloseButton() {
     if (closing || GetCurrentButtonLockState()) {
         return;
     }
-    SoundConfigManager::PlayAudio("au_common_click");
     if (uiData.CloseButtonAction) {
         uiData.CloseButtonAction();
     }
@@ -95,9 +90,9 @@ void MessageDialogUIController::DoAndroidBack() {
 }
 
 void MessageDialogUIController::SetButtonsState(bool on) {
-    for (Button* button : {buttonCtrlx1.Get(), buttonCtrlx2_0.Get(), buttonCtrlx2_1.Get()}) {
+    for (NormalButtonTextController* button : {buttonCtrlx1.Get(), buttonCtrlx2_0.Get(), buttonCtrlx2_1.Get()}) {
         if (button) {
-            button->interactable = on;
+            button->SetButtonState(on);
         }
     }
     if (topCtrl) {

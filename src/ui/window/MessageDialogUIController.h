@@ -6,23 +6,24 @@
 namespace Velmora {
 
 class BaseDialogUIController;
-class Button;
 class Label;
+class NormalButtonTextController;
 
 /// The game's confirmation and information dialog: a title bar with an optional close button, a message, a small
-/// tip line and one or two labelled buttons, all from a MessageDialogUIData. A button runs its click event and then
-/// closes the dialog; every close runs the record's close action once and switches the buttons off. Without a close
-/// button the back key does nothing.
+/// tip line and one or two labelled buttons, all from a MessageDialogUIData. The buttons are the kit's button
+/// controllers, so they share its click sound and its on/off switch. A button runs its click event and then closes the
+/// dialog; every close runs the record's close action once and switches the buttons off. Without a close button the
+/// back key does nothing.
 class MessageDialogUIController : public UIWindowBase {
 public:
     Handle<BaseDialogUIController> topCtrl;
     Handle<Label> contentLabel;
     Handle<Label> contentTipLabel;
     Handle<Node> singleButtonParent;
-    Handle<Button> buttonCtrlx1;
+    Handle<NormalButtonTextController> buttonCtrlx1;
     Handle<Node> doubleButtonParent;
-    Handle<Button> buttonCtrlx2_0;
-    Handle<Button> buttonCtrlx2_1;
+    Handle<NormalButtonTextController> buttonCtrlx2_0;
+    Handle<NormalButtonTextController> buttonCtrlx2_1;
     float textAreaSizeH = 82;
     float imageAreaSizeH = 0;
     VELMORA_FIELDS(topCtrl, contentLabel, contentTipLabel, singleButtonParent, buttonCtrlx1, doubleButtonParent,
@@ -35,7 +36,7 @@ public:
     const MessageDialogUIData& Data() const { return uiData; }
 
 private:
-    void BindButton(Button* button, const ButtonBaseInfo& info);
+    void BindButton(NormalButtonTextController* button, const ButtonBaseInfo& info);
     void OnCloseButton();
     void SetButtonsState(bool on);
 

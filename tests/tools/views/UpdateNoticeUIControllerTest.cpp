@@ -6,6 +6,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "home/views/BaseButtonColtroller.h"
 #include "support/engine/EngineTest.h"
 #include "ui/window/BaseDialogUIController.h"
 
