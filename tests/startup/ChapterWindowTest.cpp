@@ -1,11 +1,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/ui/PressAnimation.h"
 #include "engine/ui/ScrollView.h"
 #include "home/views/ChapterUI.h"
 #include "play/GameCtrl.h"
 #include "startup/MainSceneTest.h"
+#include "ui/anim/BaseButtonAnimPlayer.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/window/TvUIMgr.h"
 

@@ -25,6 +25,8 @@
 #include "services/views/RemoveAdsEntranceUI.h"
 #include "startup/MainSceneTest.h"
 #include "support/base/SaveFixture.h"
+#include "ui/anim/AnimMgr.h"
+#include "ui/anim/BaseButtonAnimPlayer.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/CommonSystemFlowUIData.h"
 #include "ui/data/MessageDialogUIData.h"
@@ -172,6 +174,43 @@ TEST_F(StartupRoadTest, TheMessageDialogRunsItsActionsInOrderAndHonoursItsCloseB
     Press(Id::MessageUI, "Window/Panel/Content/Double/Right");
     EXPECT_THAT(calls, ElementsAre("right", "close"));
     EXPECT_TRUE(RunUntil([] { return Gone(Id::MessageUI) && !Input::IsLocked(); }));
+}
+
+// The shipped buttons press by the table's StandardButton rows, so retuning a row retunes them with no change of
+// code; a dialog's close button also darkens to (75, 83, 99) while held.
+TEST_F(StartupRoadTest, TheShippedButtonsPressByTheTableAndACloseButtonDarkensWhileHeld) {
+    StartToMainScene();
+    const UIAnimRuntime* down = AnimMgr::Instance().GetConfigInfo(UIAnimConfigEnum::StandardButton_Down);
+    const UIAnimRuntime* up = AnimMgr::Instance().GetConfigInfo(UIAnimConfigEnum::StandardButton_Up);
+    ASSERT_TRUE(down && up);
+    ASSERT_NE(down->SizeTo, 1);
+    MessageDialogUIData record;
+    record.ButtonInfo = {{"No", {}}, {"Yes", {}}};
+    GameViewController::Instance().ShowView(Id::MessageUI, record);
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::MessageUI); }));
+    Node& dialog = Window(Id::MessageUI)->GetNode();
+
+    auto* button = dialog.Find<BaseButtonAnimPlayer>("Window/Panel/Content/Double/Right");
+    ASSERT_NE(button, nullptr);
+    button->OnPointerDown({});
+    RunSeconds(down->durction + 0.05f);
+    EXPECT_FLOAT_EQ(button->GetNode().Scale().x, down->SizeTo);
+    button->OnPointerUp({});
+    RunSeconds(up->durction + 0.05f);
+    EXPECT_FLOAT_EQ(button->GetNode().Scale().x, up->SizeTo);
+
+    auto* close = dialog.Find<CloseButtonAnimPlayer>("Window/CloseButton");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(close->brightnessImage);
+    const auto bytes = [](Color colour) {
+        return std::tuple(std::lround(colour.r * 255), std::lround(colour.g * 255), std::lround(colour.b * 255));
+    };
+    close->OnPointerDown({});
+    EXPECT_EQ(bytes(close->brightnessImage->color), std::tuple(75, 83, 99));
+    RunSeconds(down->durction + 0.05f);
+    EXPECT_FLOAT_EQ(close->GetNode().Scale().x, down->SizeTo);
+    close->OnPointerUp({});
+    EXPECT_EQ(bytes(close->brightnessImage->color), std::tuple(255, 255, 255));
 }
 
 // The help window takes a record only of three pictures and three captions; any other keeps what it shows.

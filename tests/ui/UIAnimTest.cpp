@@ -110,15 +110,20 @@ TEST_F(UIAnimTest, ACloseButtonIsGreyBlueWhileHeldAndABreathButtonBouncesOnClick
     // Up to 1.2 in 0.1 s, and back in 0.16 s.
     float peak = 0;
     float peakAt = 0;
+    float settledAt = 0;
     for (float time = kFrame; time < 0.4f; time += kFrame) {
         RunFrames();
         if (round->Scale().x > peak) {
             peak = round->Scale().x;
             peakAt = time;
         }
+        if (peak > 1 && settledAt == 0 && round->Scale().x < 1.001f) {
+            settledAt = time;
+        }
     }
     EXPECT_THAT(peak, FloatNear(1.2f, 0.001f));
     EXPECT_THAT(peakAt, FloatNear(0.1f, 2 * kFrame));
+    EXPECT_THAT(settledAt - peakAt, FloatNear(0.16f, 2 * kFrame));
     EXPECT_THAT(round->Scale().x, FloatNear(1, 0.001f));
     breath->SetLockState(true);
     Tap({0, 0});

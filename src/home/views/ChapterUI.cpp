@@ -11,10 +11,10 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/PressAnimation.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SpriteImage.h"
 #include "home/views/BaseButtonColtroller.h"
+#include "ui/anim/BaseButtonAnimPlayer.h"
 #include "ui/window/UIUtil.h"
 
 namespace Velmora {

@@ -17,7 +17,7 @@ class BackItem;
 class Button;
 class CanvasGroup;
 class Label;
-class PressAnimation;
+class BaseButtonAnimPlayer;
 class ScrollView;
 class SpriteImage;
 
@@ -108,7 +108,7 @@ public:
     Handle<Node> itemPointRectTransform, lockObj, medalObj;
     Handle<Button> clickBtn;
     Handle<CanvasGroup> itemPointCanvasGroup;
-    Handle<PressAnimation> animCtrl;
+    Handle<BaseButtonAnimPlayer> animCtrl;
     VELMORA_FIELDS(levelsBgOffset, levelItemTemplate, chpaterNameTxt, chapterLevelTxt, comeSoonText, bgImage,
                    bgImageForOpen, levelsBgImage, itemPointRectTransform, lockObj, medalObj, clickBtn,
                    itemPointCanvasGroup, animCtrl)

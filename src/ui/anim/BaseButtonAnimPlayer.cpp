@@ -21,6 +21,12 @@ void BaseButtonAnimPlayer::Init() {
     configInfoOut = AnimMgr::Instance().GetConfigInfo(animTypeOut);
 }
 
+void BaseButtonAnimPlayer::LookUpMissing() {
+    if (!configInfoIn || !configInfoOut) {
+        Init();
+    }
+}
+
 void BaseButtonAnimPlayer::PlayInAnim() {
     if (!configInfoIn) {
         return;

@@ -27,8 +27,14 @@ public:
     Handle<Node> scalePoint;
     VELMORA_FIELDS(animTypeIn, animTypeOut, brightnessImage, scalePoint)
 
-    void OnPointerDown(const PointerEvent&) override { PlayInAnim(); }
-    void OnPointerUp(const PointerEvent&) override { PlayOutAnim(); }
+    void OnPointerDown(const PointerEvent&) override {
+        LookUpMissing();
+        PlayInAnim();
+    }
+    void OnPointerUp(const PointerEvent&) override {
+        LookUpMissing();
+        PlayOutAnim();
+    }
 
     void Init();
     virtual void PlayInAnim();
@@ -40,6 +46,8 @@ public:
 protected:
     void OnStart() override { Init(); }
     void SetLightMaterial();
+    /// A button made before the tables were loaded (the start-up screens) finds its rows at its first press.
+    void LookUpMissing();
 
     const UIAnimRuntime* configInfoIn = nullptr;
     const UIAnimRuntime* configInfoOut = nullptr;
