@@ -9,7 +9,7 @@ namespace {
 
 using testing::IsEmpty;
 
-/// The content that the build packs beside the tests: every template stands up from it, with its art.
+/// The content that the build packs beside the tests: every shared piece stands up from it, with its art.
 class SharedLookTest : public EngineTest {
 protected:
     SharedLookTest() {
@@ -25,7 +25,7 @@ TEST_F(SharedLookTest, EveryTemplateBuildsWithItsSpritesAndFonts) {
     const std::vector<const AssetEntry*> templates = Assets::All(AssetKind::Template);
     ASSERT_FALSE(templates.empty());
     for (const AssetEntry* entry : templates) {
-        // Templates outside the shared pieces may carry the game's own components, which the engine does not know.
+        // The shared pieces stand up alone; the windows need the game's singletons around them.
         if (!entry->name.starts_with("shared/")) {
             continue;
         }
