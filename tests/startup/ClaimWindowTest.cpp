@@ -3,9 +3,12 @@
 
 #include <fmt/format.h>
 
+#include "assets/pool/AASceneObjectPool.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/views/ClaimUI.h"
 #include "engine/text/Label.h"
+#include "engine/ui/SpriteImage.h"
+#include "home/views/CommonrewardItemUI.h"
 #include "startup/MainSceneTest.h"
 #include "support/engine/LogCapture.h"
 #include "ui/controller/GameViewController.h"
@@ -100,6 +103,30 @@ TEST_F(ClaimWindowTest, ShowsAsManyCellsAsRewardsAndFliesNothingForStars) {
     ASSERT_TRUE(RunUntil([] { return Gone(Id::ClaimUI); }));
     EXPECT_THAT(flights, IsEmpty());
     EXPECT_FALSE(log.Contains("error in FlyThingsCallback"));
+}
+
+// A reused reward cell shows the picture of the reward it shows now, even when an earlier reward's picture arrives
+// after it.
+TEST_F(ClaimWindowTest, AReusedRewardCellKeepsThePictureOfItsLatestReward) {
+    StartToMainScene();
+    const CommonRewardItemData earlier(10002, 1);
+    const CommonRewardItemData latest(20004, 5);
+    ASSERT_NE(earlier.config.IconName, latest.config.IconName);
+    ASSERT_FALSE(AASceneObjectPool::CheckObjectPreloadByKey(earlier.config.IconName));
+    SpriteRef latestPicture;
+    AASceneObjectPool::GetObjectByKey<SpriteRef>(
+        latest.config.IconName, [&latestPicture](SpriteRef sprite, std::string) { latestPicture = sprite; });
+    ASSERT_TRUE(RunUntil([&latestPicture] { return latestPicture != nullptr; }));
+
+    Node* node = Node::Create("Cell");
+    auto* cell = node->AddComponent<CommonrewardItemUI>();
+    cell->icon = node->AddComponent<SpriteImage>();
+    cell->SetData(earlier, false, false);
+    cell->SetData(latest, false, false);
+    EXPECT_EQ(cell->icon->sprite, latestPicture);
+    ASSERT_TRUE(RunUntil([&earlier] { return AASceneObjectPool::CheckObjectPreloadByKey(earlier.config.IconName); }));
+    RunFrames(2);
+    EXPECT_EQ(cell->icon->sprite, latestPicture);
 }
 
 } // namespace

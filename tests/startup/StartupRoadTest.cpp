@@ -323,6 +323,7 @@ TEST_F(StartupRoadTest, TheVideoWaitTimesOutWithTheTipClosesWithoutItAndPlaysAVi
     EXPECT_THAT(results, ElementsAre(RvLoadingUIData::kNotReady));
     EXPECT_THAT(shown, ElementsAre(false));
     EXPECT_EQ(tips(), 1);
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("[Tip]: No video right now.")));
     EXPECT_GE(layer->loads, 8);
     EXPECT_TRUE(RunUntil([] { return Gone(Id::RvLoadingUI) && !Input::IsLocked(); }));
 

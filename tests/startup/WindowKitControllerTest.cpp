@@ -272,5 +272,24 @@ TEST_F(CrashReporterStartTest, AReporterThatDidNotComeUpIsOnlyLogged) {
     EXPECT_TRUE(InMainScene());
 }
 
+// Star and experience flights fly to the home screen's bars; with no home screen open they say so and finish at once,
+// so that whatever waits on them goes on.
+TEST_F(WindowKitControllerTest, StarAndExperienceFlightsWithoutAHomeScreenFinishAtOnce) {
+    StartToMainScene();
+    View().CloseView(Id::HomeUI);
+    ASSERT_TRUE(RunUntil([] { return Gone(Id::HomeUI); }));
+    int finished = 0;
+    View().FlyStars(
+        nullptr, nullptr, [&finished] { ++finished; }, 3);
+    View().FlyExps(
+        nullptr, nullptr, [&finished] { ++finished; }, 5);
+    EXPECT_EQ(finished, 2);
+    EXPECT_FALSE(Input::IsLocked());
+    EXPECT_THAT(log.errors, testing::IsSupersetOf({testing::HasSubstr("error in HomeUIOneByOne FlyStars"),
+                                                   testing::HasSubstr("error in HomeUIOneByOne FlyExps")}));
+    RunSeconds(1);
+    EXPECT_EQ(finished, 2);
+}
+
 } // namespace
 } // namespace Velmora

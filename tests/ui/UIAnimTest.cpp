@@ -2,11 +2,14 @@
 
 #include "data/config/ConfigManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiFixture.h"
 #include "support/engine/TestPack.h"
 #include "ui/anim/AnimMgr.h"
 #include "ui/anim/BaseButtonAnimPlayer.h"
+#include "ui/anim/UIItemAnimator.h"
 #include "ui/anim/UIItemBaseAnimation.h"
 #include "ui/window/UIWindowBase.h"
 
@@ -179,6 +182,57 @@ TEST_F(UIAnimTest, AWindowWithSeveralItemAnimationsOpensOnceWhenAllHaveEnded) {
     EXPECT_EQ(opened, 1);
     RunSeconds(0.5f);
     EXPECT_EQ(opened, 1);
+}
+
+// An element's clip calls back at its end even when it carries an event of its own (a sound), and a clip whose
+// state is missing calls back within the call, so that nothing waits on it for ever.
+TEST_F(UIAnimTest, AnElementClipCallsBackAtItsEndOrAtOnceWithoutItsState) {
+    Node* tip = Templates::Build(R"({"name": "Tip", "components": [
+        {"class": "Animator", "fields": {"controller": {
+            "clips": [{"name": "Tip_open", "curves": [{"field": "scale", "curve": [[0, 0], [0.3, 1]]}],
+                       "events": [{"time": 0.1, "function": "PlaySound", "argument": "0"}]},
+                      {"name": "Tip_close", "curves": [{"field": "scale", "curve": [[0, 1], [0.2, 0]]}]}],
+            "states": [{"name": "Open", "clip": "Tip_open"}]}}},
+        {"class": "SoundInAnimationItem"}, {"class": "UIItemAnimator"}]})",
+                                 canvas, "tests/tip");
+    ASSERT_NE(tip, nullptr);
+    auto* clips = tip->GetComponent<UIItemAnimator>();
+    RunFrames();
+    int opened = 0;
+    int closed = 0;
+    clips->PlayOpenAnim([&opened] { ++opened; });
+    RunSeconds(0.2f);
+    EXPECT_EQ(opened, 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(opened, 1);
+    clips->PlayCloseAnim([&closed] { ++closed; });
+    EXPECT_EQ(closed, 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(opened + closed, 2);
+}
+
+// A hide fades the particles' start colours away; they come back when the element is next enabled, so a recycled
+// window does not reopen with invisible effects.
+TEST_F(UIAnimTest, AHiddenElementGetsItsParticleColoursBackWhenEnabledAgain) {
+    Load("Size_Down,out,0,0,,1,0,Linear,,,,,0.2\n");
+    Node* element = Node::Create("Element", canvas);
+    auto* hide = element->AddComponent<UIItemHideAnimation>();
+    hide->animationType = UIAnimConfigEnum::Size_Down;
+    auto* bubbles = Node::Create("Bubbles", element)->AddComponent<ParticleSystem>();
+    const Color shipped = Color::FromBytes(120, 200, 255);
+    bubbles->startColor = RandomColor(shipped);
+    RunFrames();
+    int finished = 0;
+    hide->PlayAnimation([&finished] { ++finished; });
+    RunSeconds(0.4f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_LT(bubbles->startColor.max.a, 0.01f);
+    element->SetActive(false);
+    RunFrames();
+    element->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(bubbles->startColor.min, shipped);
+    EXPECT_EQ(bubbles->startColor.max, shipped);
 }
 
 } // namespace
