@@ -19,7 +19,10 @@
 #include "tools/views/debug/FpsTool.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/GetUIData.h"
+#include "ui/data/MessageDialogUIData.h"
 #include "ui/data/NavigationUIData.h"
+#include "ui/window/MaskUICtrl.h"
+#include "ui/window/TvUIMgr.h"
 
 namespace Velmora {
 namespace {
@@ -289,6 +292,32 @@ TEST_F(WindowKitControllerTest, StarAndExperienceFlightsWithoutAHomeScreenFinish
                                                    testing::HasSubstr("error in HomeUIOneByOne FlyExps")}));
     RunSeconds(1);
     EXPECT_EQ(finished, 2);
+}
+
+// The shipped windows sort as their layers say: the home screen, the navigation bar and a confirm dialog at 1, 23 and
+// 253, the fixed canvases above them, and the black mask 5 below the dialog, stopping taps until it has faded.
+TEST_F(WindowKitControllerTest, TheShippedWindowsSortByTheirLayersWithTheMaskUnderTheTopDialog) {
+    StartToMainScene();
+    ASSERT_TRUE(RunUntil([] { return Ready(Id::HomeUI); }, 10));
+    View().CloseView(Id::RateUsUI);
+    View().ShowNavigationUI();
+    View().ShowView(Id::MessageUI, MessageDialogUIData{});
+    ASSERT_TRUE(RunUntil([] { return Ready(Id::NavigationUI) && Ready(Id::MessageUI); }, 10));
+    TvUIMgr& manager = *TvUIMgr::Instance();
+    EXPECT_EQ(Window(Id::HomeUI)->GetBaseCanvas(), 1);
+    EXPECT_EQ(Window(Id::NavigationUI)->GetBaseCanvas(), 23);
+    EXPECT_EQ(Window(Id::MessageUI)->GetBaseCanvas(), 253);
+    EXPECT_EQ(manager.confirmCanvas->sortingOrder, 284);
+    EXPECT_EQ(manager.flyItemCanvas->sortingOrder, 285);
+    EXPECT_EQ(manager.guideCanvas->sortingOrder, 386);
+    EXPECT_EQ(manager.commonTipCanvas->sortingOrder, 396);
+    EXPECT_EQ(manager.maskUICtrl->baseCanvas->sortingOrder, 248);
+    EXPECT_TRUE(manager.maskUICtrl->IsBlocking());
+
+    View().CloseView(Id::MessageUI);
+    RunFrames(2);
+    EXPECT_TRUE(manager.maskUICtrl->IsBlocking()) << "the mask blocks while it fades";
+    ASSERT_TRUE(RunUntil([&manager] { return !manager.maskUICtrl->IsBlocking(); }, 3));
 }
 
 } // namespace
