@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/sound/AASoundMgr.h"
 #include "data/config/FeatureConfigMgr.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
@@ -318,6 +319,25 @@ TEST_F(WindowKitControllerTest, TheShippedWindowsSortByTheirLayersWithTheMaskUnd
     RunFrames(2);
     EXPECT_TRUE(manager.maskUICtrl->IsBlocking()) << "the mask blocks while it fades";
     ASSERT_TRUE(RunUntil([&manager] { return !manager.maskUICtrl->IsBlocking(); }, 3));
+}
+
+// The shop opens with its own sound, and a dialog's button clicks through the button family's common sound.
+TEST_F(WindowKitControllerTest, TheShopOpensWithItsSoundAndADialogButtonClicks) {
+    StartToMainScene();
+    const AASoundMgr& sounds = AASoundMgr::Instance();
+    EXPECT_EQ(sounds.GetAudioPlayLastTime("au_openShop"), 0);
+    View().ShowView(Id::ShopUI);
+    EXPECT_TRUE(RunUntil([&sounds] { return sounds.GetAudioPlayLastTime("au_openShop") > 0; }, 10));
+
+    MessageDialogUIData record;
+    record.ButtonInfo = {{"OK", {}}};
+    View().ShowView(Id::MessageUI, record);
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::MessageUI); }, 10));
+    RunSeconds(1);
+    const std::int64_t before = sounds.GetAudioPlayLastTime("au_common_click");
+    Press(Id::MessageUI, "Window/Panel/Content/Single/Button");
+    EXPECT_TRUE(RunUntil([&sounds, before] { return sounds.GetAudioPlayLastTime("au_common_click") > before; }, 2));
+    EXPECT_TRUE(RunUntil([] { return Gone(Id::MessageUI); }));
 }
 
 } // namespace
