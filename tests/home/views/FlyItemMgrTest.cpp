@@ -45,8 +45,8 @@ constexpr const char* kIcon = R"({"name": "OneStarItem", "rect": {"size": [40, 4
     "components": [{"class": "CanvasGroup"}, {"class": "OneItemBase", "fields": {"canvasGroup": "."}}]})";
 
 /// The fly manager over a small pack: a coin burst that lands, a diamond burst seen by two zones, stars with their
-/// icons, a card-back group whose icon is missing, a key group without its component, and a crown group that the
-/// table names but the pack lacks.
+/// icons, small coins whose start effect is missing, a card-back group whose icon is missing, a key group without its
+/// component, and a crown group that the table names but the pack lacks.
 class FlyItemMgrTest : public UiTest {
 protected:
     FlyItemMgrTest() {
@@ -63,6 +63,14 @@ protected:
         add("FlyStarItem", kIconGroup);
         add("OneStarItem", kIcon);
         add("FlyCardBackItem", kIconGroup);
+        // Small coins start with a burst effect that the pack lacks.
+        std::string coins = kIconGroup;
+        coins.replace(coins.find("FlyStarItem"), 11, "FlyCoinItem");
+        coins.replace(coins.find(R"("createItemPoint": "Items")"), 26,
+                      R"("createItemPoint": "Items", "startExplodeTemplatePath": "Effect_NotShipped")");
+        add("FlyCoinItem", coins);
+        std::string coin = kIcon;
+        add("OneCoinItem", coin.replace(coin.find("OneStarItem"), 11, "OneCoinItem"));
         add("FlyKeyItem", R"({"name": "FlyKeyItem"})");
         pack.Write("catalogue.json", R"({"entries": [)" + entries + R"(], "atlases": []})");
         EXPECT_TRUE(Assets::Mount(pack.Directory()));
@@ -142,6 +150,7 @@ TEST_F(FlyItemMgrTest, EveryFailureReportsEveryLandingAndFreesTheInput) {
         {"no template", [](FlyItemMgr& m, Node* s, Node* t, FinishFly f) { m.FlyCrown(s, t, "x", f, 1); }, 1},
         {"no address", [](FlyItemMgr& m, Node* s, Node* t, FinishFly f) { m.FlyMissionPoints(s, t, f, 4); }, 4},
         {"no icons", [](FlyItemMgr& m, Node* s, Node* t, FinishFly f) { m.FlyCardBackOrFace("x", s, t, f, 3); }, 3},
+        {"no effect", [](FlyItemMgr& m, Node* s, Node* t, FinishFly f) { m.FlySmallCoins(s, t, f, 0, 2, 0); }, 2},
     };
     for (const Case& each : cases) {
         landings.clear();
