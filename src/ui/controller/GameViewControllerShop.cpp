@@ -110,9 +110,6 @@ void GameViewController::RunPurchase(const ShopItemData& item, Action<bool> resu
             break;
         }
     });
-    if (gameCtrl) {
-        gameCtrl->LogController().PurchaseBegin(item);
-    }
 }
 
 void GameViewController::PurchaseShopItemSuccessNoShop(const ShopItemData& item) {
