@@ -243,11 +243,14 @@ void GameViewController::ShowRemoveAdsUI(bool withNoAdsTutor) {
     record->shopItemData = OfferedNoAdsItem(shop);
     record->withNoAdsTutor = withNoAdsTutor;
     if (record->shopItemData) {
-        record->OnPurchaseAction = {this, [this, item = *record->shopItemData](Action<bool> result) {
-                                        ShopItemData bought = item;
-                                        bought.position = "remove_ads";
-                                        StartPurchaseNoShop(bought, std::move(result));
-                                    }};
+        record->OnPurchaseAction = {
+            this, [this, item = *record->shopItemData](std::string key, PurchaseLocationType /*location*/,
+                                                       Action<bool, std::string> result) {
+                ShopItemData bought = item;
+                bought.position = "remove_ads";
+                StartPurchaseNoShop(bought,
+                                    {this, [result, key](bool success) { result ? result(success, key) : void(); }});
+            }};
     }
     ShowView(GameViewConfigEnum::RemoveAdsUI, record);
 }

@@ -12,7 +12,9 @@
 #include "ui/data/HelpContentUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/NavigationUIData.h"
+#include "ui/data/RvLoadingUIData.h"
 #include "ui/data/StartupUIData.h"
+#include "ui/data/SystemUIData.h"
 #include "ui/data/WaitDialogUIData.h"
 
 namespace Velmora {
@@ -52,6 +54,10 @@ public:
     MessageDialogUIData GetPurchaseFailedUIData() const;
     MessageDialogUIData GetDailyPuzzleLockedUIData() const;
     MessageDialogUIData GetRateUsMessageUIData(Action<> rateUsAction, Action<> closeAction) const;
+    /// What the no-video notice and the score explanation say, as the message dialog their windows show; the
+    /// notice's OK runs its `okCallback`.
+    static MessageDialogUIData GetRVFailMessage(const RvLoadFailUIData& record);
+    static MessageDialogUIData GetScoreDescMessage(const ScoreDescUIData& record);
 
     // ---- Other records ----
 
