@@ -298,6 +298,9 @@ void ShopCtrl::ReportRestore(const std::optional<ShopConfig>& row, SDKPurchaseRe
 
 void ShopCtrl::Purchase(const ShopItemData& item, PurchaseCallback callback) {
     ShowMask(true);
+    if (gameCtrl != nullptr) {
+        gameCtrl->LogController().PurchaseBegin(item);
+    }
     if (!CanTakeRequest()) {
         Debugger::LogDWarning(fmt::format("ShopCtrl: the store cannot take a purchase of {}", item.productId));
         ReportPurchase(item, SDKPurchaseResult::ePurchaseResult_Failure, {});
@@ -316,7 +319,6 @@ void ShopCtrl::Purchase(const ShopItemData& item, PurchaseCallback callback) {
     if (gameCtrl != nullptr) {
         // The focus the store's page takes away belongs to this purchase.
         gameCtrl->SetFocusType(FocusLoseType::Iap);
-        gameCtrl->LogController().PurchaseBegin(item);
     }
     sdk->SDKPay(request);
 }
