@@ -103,6 +103,13 @@ MessageDialogUIData GetUIData::GetDailyPuzzleLockedUIData() const {
     return OkDialog("Message_DailyPuzzleLocked_Title", "Message_DailyPuzzleLocked_Content", true);
 }
 
+NotEnoughCoinsUIData GetUIData::GetNotEnoughCoinUIData(RVAdsSourceType commonRvAdsSourceType) {
+    NotEnoughCoinsUIData record;
+    record.RewardNumber = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::RVAds_Reward);
+    record.CommonRvAdsSourceType = commonRvAdsSourceType;
+    return record;
+}
+
 MessageDialogUIData GetUIData::GetRVFailMessage(const RvLoadFailUIData& record) {
     std::vector<ButtonBaseInfo> buttons;
     buttons.push_back(GetButtonInfo(Text("Message_OK_Button"), record.okCallback));

@@ -12,6 +12,7 @@
 #include "ui/data/HelpContentUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/NavigationUIData.h"
+#include "ui/data/NotEnoughCoinsUIData.h"
 #include "ui/data/RvLoadingUIData.h"
 #include "ui/data/StartupUIData.h"
 #include "ui/data/SystemUIData.h"
@@ -63,6 +64,8 @@ public:
 
     /// The navigation bar's queries: drawing a card and the calendar tab. The tabs are the opener's.
     NavigationUIData GetNavigationUIData() const;
+    /// What a video pays in the not-enough-coins window, for that placement; the buttons are the opener's.
+    static NotEnoughCoinsUIData GetNotEnoughCoinUIData(RVAdsSourceType commonRvAdsSourceType);
     /// The plain wait, buttons locked, with that text.
     static WaitDialogUIData GetWaitUIForMask(std::string content);
     /// A help topic at a page: a page past the end shows the last one, and a topic without pages shows page 0.
