@@ -458,8 +458,10 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
             record->shopItemData = shop->GetNoAdsItem();
         }
         if (record->shopItemData) {
-            record->OnPurchaseAction = [item = *record->shopItemData](Action<bool> result) {
-                GameViewController::Instance().StartPurchaseNoShop(item, std::move(result));
+            record->OnPurchaseAction = [item = *record->shopItemData](std::string key, PurchaseLocationType,
+                                                                      Action<bool, std::string> result) {
+                GameViewController::Instance().StartPurchaseNoShop(
+                    item, [result, key](bool success) { result ? result(success, key) : void(); });
             };
         }
         return record;
@@ -480,20 +482,13 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
     // The second background of the table, won.
     case GameViewConfigEnum::BackgroundUnlockUI:
         return GameViewController::Instance().MakeBackgroundUnlockUIData(10002);
-    case GameViewConfigEnum::RvLoadFailUI:
-    case GameViewConfigEnum::ScoreDescUI:
+    case GameViewConfigEnum::RvLoadFailUI: return RvLoadFailUIData{};
+    case GameViewConfigEnum::ScoreDescUI: return ScoreDescUIData{};
     case GameViewConfigEnum::NotificationTutorialUI: {
-        const bool video = viewID == GameViewConfigEnum::RvLoadFailUI;
-        const bool score = viewID == GameViewConfigEnum::ScoreDescUI;
         MessageDialogUIData record;
-        record.TitleInfo = Text(video   ? "RV_failed_Title"
-                                : score ? "Message_ScoreDesc_Title"
-                                        : "Message_NotificationTutorial_Title");
-        record.ContentInfo = Text(video   ? "RV_failed_des"
-                                  : score ? "Message_ScoreDesc_Content"
-                                          : "Message_NotificationTutorial_Content");
-        record.ButtonInfo = {
-            {Text(score || video ? "Message_OK_Button" : "Message_NotificationTutorial_Button"), nullptr}};
+        record.TitleInfo = Text("Message_NotificationTutorial_Title");
+        record.ContentInfo = Text("Message_NotificationTutorial_Content");
+        record.ButtonInfo = {{Text("Message_NotificationTutorial_Button"), nullptr}};
         return record;
     }
     // Card cosmetics: the player's own collection, and the third deck's cards.

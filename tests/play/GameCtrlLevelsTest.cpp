@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <map>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -13,6 +15,7 @@
 #include "home/logic/PlayerInfoCtrl.h"
 #include "play/DailyChallengePlayCtrl.h"
 #include "play/MainLevelPlayCtrl.h"
+#include "support/engine/LogCapture.h"
 #include "support/logic/ShippedGameTest.h"
 #include "utils/scene/TimeUpdateMgr.h"
 
@@ -129,6 +132,24 @@ TEST_F(LevelResultTest, ADailyWinPaysCrownsMarksTheDayAndLeavesTheMainLevel) {
     EXPECT_EQ(game->MainMaxLevel(), 1);
     EXPECT_EQ(game->MainProgress()->MaxFinishLevelId, 0);
     EXPECT_EQ(game->PlayerProperty()->GetItemCount(ItemConst::GoldID, false), 0) << "no first-level top-up";
+}
+
+TEST_F(LevelResultTest, OnlyAMainWinReportsALevelUp) {
+    // Without an analytics service every event is logged as dropped, by its name.
+    LogCapture log;
+    const auto levelUps = [&log] {
+        return std::count_if(log.lines.begin(), log.lines.end(),
+                             [](const std::string& line) { return line.find("event LevelUp ") != line.npos; });
+    };
+    DailyChallengePlayCtrl* play = game->GetDailyChallengePlayCtrl();
+    DailyChallengeDayData day = *game->DailyChallenge()->GetDayData(2021, 1, 5);
+    day.enterLevel = DailyChallengeEnterLevel::LevelOne;
+    play->SetDailyLevelData(day);
+    play->StartLevel(1, {});
+    play->PassLevel({});
+    EXPECT_EQ(levelUps(), 0);
+    WinMain();
+    EXPECT_EQ(levelUps(), 1);
 }
 
 TEST_F(LevelResultTest, TheVideoMultiplierFollowsTheWeights) {

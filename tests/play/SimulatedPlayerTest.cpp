@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <set>
@@ -174,8 +175,15 @@ protected:
         }
         MiniGameRaceCtrl* race = game->MiniGameRace();
         race->TryFinishActivity();
+        // The track shows the end; its reward window pays the place and closes the race.
+        if (race->NeedShowAfterEnd()) {
+            race->PopMainUIEnd();
+        }
         if (race->CheckCanClaim(false)) {
-            race->ClaimCurReward();
+            for (const CommonRewardItemData& reward : race->GetRewardByRank(race->GetPlayerData().rank)) {
+                game->PlayerProperty()->AddItem(reward.ID, reward.Count, ItemGotSourceType::race, false);
+            }
+            race->FinishCurMiniGameCycle();
         }
         if (race->CheckWillEnterActivity()) {
             race->StartNewMiniGameCycle();
@@ -246,7 +254,43 @@ protected:
         }
     }
 
+    /// Each event's state as a text that changes whenever the event moves on: its cycle, state and progress.
+    std::map<std::string, std::string> EventStates() const {
+        const auto& race = game->MiniGameRace()->GetRecord();
+        const auto& puzzle = game->MiniGamePuzzle()->GetRecord();
+        const auto& bingo = game->MiniGameBingo()->GetRecord();
+        const auto& pig = game->MiniGamePig()->GetRecord();
+        const PassController* pass = game->Pass();
+        return {
+            {"race", fmt::format("{} {} {}", race.round, race.miniGameState, race.levelPass)},
+            {"puzzle",
+             fmt::format("{} {} {}", puzzle.finishedPuzzleCount, puzzle.miniGameState, puzzle.gotFragmentCount)},
+            {"bingo", fmt::format("{} {} {}", bingo.startCount, bingo.miniGameState, bingo.bingoBallIndex)},
+            {"piggy bank", fmt::format("{} {} {}", pig.startTime, pig.miniGameState, pig.coinCount)},
+            {"pass", fmt::format("{} {} {}", pass->CurSeason(), pass->CurLevel(), pass->CurExp())},
+        };
+    }
+
+    /// Counts, for each event, the days on end it has not moved, and keeps the longest such run.
+    void TrackEvents(int day) {
+        for (const auto& [name, state] : EventStates()) {
+            Stall& stall = stalls[name];
+            if (state != stall.state) {
+                stall.state = state;
+                stall.since = day;
+            }
+            stall.longest = std::max(stall.longest, day - stall.since);
+        }
+    }
+
+    struct Stall {
+        std::string state;
+        int since = 0;
+        int longest = 0;
+    };
+
     DateTime today = *DateTime::FromParts(2027, 3, 1, 9);
+    std::map<std::string, Stall> stalls;
     int wins = 0;
     int dailyWins = 0;
     int castsMade = 0;
@@ -269,6 +313,7 @@ TEST_F(SimulatedPlayerTest, SixtyDaysOfPlayLoseNothingAndFinishTheFirstAquariumI
             }
         }
         PlayDay(day);
+        TrackEvents(day);
         if (day == 1 || day == 7 || day % 15 == 0) {
             const Snapshot now = Take();
             pacing[day] = fmt::format("wins {}, player level {}, aquariums {}, fish {}, coins {}", wins + dailyWins,
@@ -279,6 +324,10 @@ TEST_F(SimulatedPlayerTest, SixtyDaysOfPlayLoseNothingAndFinishTheFirstAquariumI
         std::printf("day %d: %s\n", day, line.c_str());
     }
     std::printf("first aquarium complete on day %d, %d casts\n", firstAquariumDay, castsMade);
+    for (const auto& [name, stall] : stalls) {
+        std::printf("%s: at most %d days without a change\n", name.c_str(), stall.longest);
+        EXPECT_LE(stall.longest, 7) << name << " stalled";
+    }
     // What a run of the logic alone expects: no sound device, no outside services (analytics, store,
     // notifications, server), the views' templates and components absent from the preload, and the managers'
     // known complaints that they were asked for too early.

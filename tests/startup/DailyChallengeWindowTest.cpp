@@ -3,9 +3,13 @@
 
 #include "data/config/TextConfigManager.h"
 #include "economy/views/DailyChallengeUI.h"
+#include "economy/views/DailyEntrances.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/text/Label.h"
 #include "engine/ui/SpriteImage.h"
+#include "home/logic/PlayerInfoCtrl.h"
+#include "home/views/BaseProgressBarUIController.h"
 #include "play/GameCtrl.h"
 #include "startup/MainSceneTest.h"
 #include "ui/controller/GameViewController.h"
@@ -82,6 +86,18 @@ TEST_F(DailyChallengeWindowTest, FliesTheCrownOfTheLastWinFromItsDealToItsDayOnc
         calendar.OnLevelPass(day);
     }
     EXPECT_EQ(DailyChallengeCtrl::ToSaveData(*day), "2021_1_5_2_1_1_0_2");
+
+    // Once the calendar is open to the player, the home screen's entrance shows the day and the deals won.
+    for (int won = 0; won < 50 && !calendar.IsDailyChallengeUnlocked(); ++won) {
+        GameCtrl::Instance()->PlayerInfo()->OnLevelPass(KlondikeSolitaireSDK::SolitaireMode::Main, false);
+    }
+    Node* entrance = Assets::Instantiate("economy/DailyChallengeButton");
+    auto* button = entrance != nullptr ? entrance->GetComponent<DailyChallengeButton>() : nullptr;
+    ASSERT_NE(button, nullptr);
+    button->Refresh(&calendar);
+    ASSERT_TRUE(button->dateTxt && button->progressBar && button->progressBar->contentText);
+    EXPECT_EQ(button->dateTxt->text, "05");
+    EXPECT_EQ(button->progressBar->contentText->text, "2/3");
 
     std::vector<std::string> flights;
     DailyChallengeUIData record = GameViewController::Instance().MakeDailyChallengeUIData();

@@ -56,7 +56,14 @@ TEST_F(PassWindowsTest, ReachedLevelsClaimOnceAndLevelsAboveAreLocked) {
     EXPECT_FALSE(Usable(ButtonOf(6, "Free/Claim"))) << "level 6 is above level 4";
     EXPECT_FALSE(Usable(ButtonOf(5, "Claim"))) << "the fish of level 5 is not reached";
 
+    // A video that does not play to its end pays nothing and leaves the claim.
     const int coins = Coins();
+    ButtonOf(1, "Rv/Claim")->Click();
+    RunSeconds(12);
+    EXPECT_EQ(pass->GetRvStatus(1), 0);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_TRUE(Usable(ButtonOf(1, "Rv/Claim")));
+
     ButtonOf(1, "Free/Claim")->Click();
     RunSeconds(1);
     EXPECT_EQ(pass->GetFreeStatus(1), 1);

@@ -7,6 +7,7 @@
 #include "data/config/FeatureConfigMgr.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "engine/assets/Assets.h"
 #include "framework/EventManager.h"
 #include "home/logic/BetProgressCtrl.h"
 #include "home/logic/PlayerSettingCtrl.h"
@@ -23,6 +24,7 @@
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/NavigationUIData.h"
 #include "ui/window/MaskUICtrl.h"
+#include "ui/window/MessageDialogUIController.h"
 #include "ui/window/TvUIMgr.h"
 
 namespace Velmora {
@@ -94,6 +96,8 @@ TEST_F(WindowKitControllerTest, MessageDialogsComeFromTheirKeys) {
          {"Message_OK_Button"},
          -1},
         {"restored", Builder().GetRestoreCompleteUIData(), "Claim_Title_3", true, {"Message_OK_Button"}, -1},
+        {"no video", GetUIData::GetRVFailMessage({act}), "RV_failed_Title", true, {"Message_OK_Button"}, 0},
+        {"score", GetUIData::GetScoreDescMessage({}), "Message_ScoreDesc_Title", true, {"Message_OK_Button"}, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,6 +118,27 @@ TEST_F(WindowKitControllerTest, MessageDialogsComeFromTheirKeys) {
     // The builders' dialogs open as the message window and take input.
     View().ShowView(Id::MessageUI, Builder().GetQuitGameUIData(act));
     ASSERT_TRUE(RunUntil([] { return TakesInput(Id::MessageUI); }, 5));
+
+    // The no-video notice and the score explanation take their own records and say their own texts.
+    const auto dialog = [](std::string_view name, std::any record) {
+        Node* root = Assets::Instantiate(name);
+        auto* window = root != nullptr ? root->GetComponent<MessageDialogUIController>() : nullptr;
+        EXPECT_NE(window, nullptr) << name;
+        if (window != nullptr) {
+            window->InitExternalData(record);
+        }
+        return window;
+    };
+    const MessageDialogUIController* score = dialog("services/ScoreDescUI", ScoreDescUIData{});
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->Data().ContentInfo, texts.GetText("Message_ScoreDesc_Content"));
+    const MessageDialogUIController* noVideo = dialog("services/RvLoadFailUI", RvLoadFailUIData{act});
+    ASSERT_NE(noVideo, nullptr);
+    EXPECT_EQ(noVideo->Data().TitleInfo, texts.GetText("RV_failed_Title"));
+    ASSERT_EQ(noVideo->Data().ButtonInfo.size(), 1u);
+    const int before = acted;
+    noVideo->Data().ButtonInfo[0].ClickEvent();
+    EXPECT_EQ(acted, before + 1);
 }
 
 // The stick's price follows the key, times the stake in bet mode; the stock counts temporary sticks; the sale button

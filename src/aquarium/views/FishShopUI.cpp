@@ -310,10 +310,10 @@ void FishShopMainUI::InitExternalData(const std::any& record) {
     BuildCoinRows();
     BuildDiamondRows();
     if (coinTab) {
-        coinTab->SetIsOnWithoutNotify(uiData.showState == static_cast<int>(FishShopState::normalFish));
+        coinTab->SetIsOnWithoutNotify(uiData.showState == FishShopState::normalFish);
     }
     if (diamondTab) {
-        diamondTab->SetIsOnWithoutNotify(uiData.showState == static_cast<int>(FishShopState::diamondFish));
+        diamondTab->SetIsOnWithoutNotify(uiData.showState == FishShopState::diamondFish);
     }
     SetShown(helpBtn, false);
     if (coinBar) {
@@ -454,8 +454,8 @@ void FishShopMainUI::AfterOpen() {
             tab->interactable = true;
         }
     }
-    SwitchFishType(uiData.showState == static_cast<int>(FishShopState::diamondFish) ? FishShopState::diamondFish
-                                                                                    : FishShopState::normalFish);
+    SwitchFishType(uiData.showState == FishShopState::diamondFish ? FishShopState::diamondFish
+                                                                  : FishShopState::normalFish);
     UIUtil::Broadcast("aquarium_scene_state_changed", true);
 }
 

@@ -98,8 +98,6 @@ private:
     Callback<bool()> newAnimPlayed;
 };
 
-VELMORA_ENUM(FishShopState, eNone = 0, normalFish = 1, diamondFish = 2);
-
 /// The fish shop (71): the fish it stocks in rows of three on two tabs, coin fish and diamond fish, with the bag's
 /// fish that it does not stock on the coin tab. A tab fades in on its first showing per opening. The diamond tab
 /// shows a lock panel until diamond fish are on sale. A tap on a buyable or stored fish opens its buy window (73);

@@ -14,6 +14,7 @@
 namespace Velmora {
 
 class GameLogController;
+struct CardDeckConfigEasy;
 
 /// The saved record "PropertySave": balances by item id, permanent and not yet committed, the ever-owned marks, and
 /// the card cosmetics the player owns and uses.
@@ -123,6 +124,8 @@ public:
     bool UnuseCardDeck(const OwnCardDeckData& deck);
     int GetCurrentUseCardDeckId() const { return record.curChooseCardDeck; }
     std::optional<CardDeckConfig> GetCurrentDeckConfig() const;
+    /// The skin of the deck in use, whichever card asks; none for a deck the deck table does not know.
+    const CardDeckConfigEasy* GetCurUseDeckConfigEasyByPokerId(int pokerCardId) const;
     OwnCardDeckData GetOwnCardDeckDataById(int id) const;
     /// Owned decks in grant order, then the others by unlock order; saved decks without a row are left out.
     std::vector<OwnCardDeckData> GetAllOwnCardDeckDatas() const;

@@ -6,6 +6,7 @@
 #include "framework/VelmoraException.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "play/GameCtrl.h"
+#include "table/logic/CardDeckConfigMgr.h"
 #include "utils/Debugger.h"
 
 namespace Velmora {
@@ -136,6 +137,10 @@ bool PlayerPropertyCtrl::UnuseCardDeck(const OwnCardDeckData& deck) {
 
 std::optional<CardDeckConfig> PlayerPropertyCtrl::GetCurrentDeckConfig() const {
     return RowOf(allCardDeckConfigs, record.curChooseCardDeck);
+}
+
+const CardDeckConfigEasy* PlayerPropertyCtrl::GetCurUseDeckConfigEasyByPokerId(int /*pokerCardId*/) const {
+    return CardDeckConfigMgr::Instance().GetCardDeckConfigData(record.curChooseCardDeck);
 }
 
 OwnCardDeckData PlayerPropertyCtrl::GetOwnCardDeckDataById(int id) const {

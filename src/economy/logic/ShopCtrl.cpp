@@ -1,8 +1,11 @@
 #include "economy/logic/ShopCtrl.h"
 
+#include <nlohmann/json.hpp>
+
 #include "data/config/ConfigManager.h"
 #include "data/config/FeatureConfigMgr.h"
 #include "data/save/SaveModleName.h"
+#include "data/save/SaveRecord.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
@@ -13,6 +16,21 @@
 #include "utils/TimeUtil.h"
 
 namespace Velmora {
+
+ShopCtrl::PurchaseOutcome ShopCtrl::PurchaseOutcomeOf(SDKPurchaseResult result) {
+    switch (result) {
+    case SDKPurchaseResult::ePurchaseResult_Success:
+    case SDKPurchaseResult::ePurchaseResult_RestoreSuccess: return PurchaseOutcome::Delivered;
+    case SDKPurchaseResult::ePurchaseResult_Failure:
+    case SDKPurchaseResult::ePurchaseResult_InitFail:
+    case SDKPurchaseResult::ePurchaseResult_RestoreFailure:
+    case SDKPurchaseResult::ePurchaseResult_UnavailableProduct:
+    case SDKPurchaseResult::ePurchaseResult_UserCancelled:
+    case SDKPurchaseResult::ePurchaseResult_Error: return PurchaseOutcome::Failed;
+    default: return PurchaseOutcome::Silent;
+    }
+}
+
 void ShopCtrl::Init(GameCtrl* gameController) {
     if (gameController != nullptr && propertyStore == nullptr) {
         propertyStore = gameController->PlayerProperty();
@@ -32,9 +50,18 @@ std::string ShopCtrl::SaveContentKey() const {
     return std::string(SaveModleName::IAP);
 }
 
+bool ShopCtrl::LoadProfile(std::string_view recordContent) {
+    const bool usable = RecordSaveCtrl::LoadProfile(recordContent);
+    if (SaveRecord::IsBlank(recordContent)) {
+        SetIsNeedSave(true);
+    }
+    return usable;
+}
+
 void ShopCtrl::LoadConfig() {
     shopConfigs = ConfigManager::GetShopData();
     allShopItemData.clear();
+    groupOrder.clear();
     for (const ShopConfig& row : shopConfigs) {
         ShopItemData item;
         item.productId = row.SortId;
@@ -56,6 +83,9 @@ void ShopCtrl::LoadConfig() {
         item.itemType = row.IAPKey == NOADSKEY ? SHOPITEMTYPE::SHOPITEM_ONCE_AD
                         : item.IsOnce          ? SHOPITEMTYPE::SHOPITEM_ONCE_NORMAL
                                                : SHOPITEMTYPE::SHOPITEM_REPEAT_NORMAL;
+        if (!allShopItemData.contains(item.itemType)) {
+            groupOrder.push_back(item.itemType);
+        }
         allShopItemData[item.itemType].push_back(std::move(item));
     }
 }
@@ -89,8 +119,8 @@ void ShopCtrl::SetSDKLocalizedPrice() {
         return;
     }
     for (const auto& [storeId, price] : *prices) {
-        for (auto& [type, items] : allShopItemData) {
-            for (ShopItemData& item : items) {
+        for (const SHOPITEMTYPE type : groupOrder) {
+            for (ShopItemData& item : allShopItemData[type]) {
                 const std::string own = StoreIdOf(item);
                 if (!own.empty() && own == storeId) {
                     item.SDKLocalizedPrice = price;
@@ -145,8 +175,8 @@ std::optional<ShopItemData> ShopCtrl::GetNoAdsItem() const {
 }
 
 std::optional<ShopItemData> ShopCtrl::GetMiniGameIAPPigItem() const {
-    for (const auto& [type, items] : allShopItemData) {
-        for (const ShopItemData& item : items) {
+    for (const SHOPITEMTYPE type : groupOrder) {
+        for (const ShopItemData& item : allShopItemData.at(type)) {
             if (item.inShop == 0) {
                 return item;
             }
@@ -201,6 +231,10 @@ void ShopCtrl::PurchaseShopItemSuccess(const std::optional<ShopItemData>& item) 
     ++record.payTimes;
     if (record.firstPayDateTime <= 0) {
         record.firstPayDateTime = TimeUtil::GetUtcDtSec();
+        if (gameCtrl != nullptr) {
+            gameCtrl->LogController().SetOnceProperty(EGTASetOnceKey::first_paymant_time,
+                                                      TimeUtil::GetLocalDateTimeStringForGTA(record.firstPayDateTime));
+        }
     }
     SetIsNeedSave(true);
 }
@@ -243,17 +277,33 @@ void ShopCtrl::ReportPurchase(const ShopItemData& item, SDKPurchaseResult result
     if (gameCtrl == nullptr) {
         return;
     }
-    if (result == SDKPurchaseResult::ePurchaseResult_Success) {
-        gameCtrl->LogController().PurchaseFinished(item, transaction);
-    } else if (result != SDKPurchaseResult::ePurchaseResult_Purching) {
-        gameCtrl->LogController().PurchaseFailOrCancel(item);
+    switch (PurchaseOutcomeOf(result)) {
+    case PurchaseOutcome::Delivered: gameCtrl->LogController().PurchaseFinished(item, transaction); break;
+    case PurchaseOutcome::Failed: gameCtrl->LogController().PurchaseFailOrCancel(item); break;
+    case PurchaseOutcome::Silent: break;
+    }
+}
+
+void ShopCtrl::ReportRestore(const std::optional<ShopConfig>& row, SDKPurchaseResult result,
+                             const std::string& transaction) const {
+    if (gameCtrl == nullptr || !row) {
+        return;
+    }
+    switch (PurchaseOutcomeOf(result)) {
+    case PurchaseOutcome::Delivered: gameCtrl->LogController().RestoreFinished(*row, transaction); break;
+    case PurchaseOutcome::Failed: gameCtrl->LogController().RestoreFailOrCancel(*row); break;
+    case PurchaseOutcome::Silent: break;
     }
 }
 
 void ShopCtrl::Purchase(const ShopItemData& item, PurchaseCallback callback) {
     ShowMask(true);
+    if (gameCtrl != nullptr) {
+        gameCtrl->LogController().PurchaseBegin(item);
+    }
     if (!CanTakeRequest()) {
         Debugger::LogDWarning(fmt::format("ShopCtrl: the store cannot take a purchase of {}", item.productId));
+        ReportPurchase(item, SDKPurchaseResult::ePurchaseResult_Failure, {});
         OnResult(callback, item, SDKPurchaseResult::ePurchaseResult_Failure, false);
         return;
     }
@@ -267,34 +317,44 @@ void ShopCtrl::Purchase(const ShopItemData& item, PurchaseCallback callback) {
         OnResult(callback, item, result, false);
     };
     if (gameCtrl != nullptr) {
-        gameCtrl->LogController().PurchaseBegin(item);
+        // The focus the store's page takes away belongs to this purchase.
+        gameCtrl->SetFocusType(FocusLoseType::Iap);
     }
     sdk->SDKPay(request);
 }
 
 void ShopCtrl::Restore(const ShopItemData& item, PurchaseCallback callback) {
     ShowMask(true);
+    const std::optional<ShopConfig> row = GetShopConfigById(item.productId);
     if (!CanTakeRequest()) {
         Debugger::LogDWarning(fmt::format("ShopCtrl: the store cannot take a restore of {}", item.productId));
+        ReportRestore(row, SDKPurchaseResult::ePurchaseResult_RestoreFailure, {});
         OnResult(callback, item, SDKPurchaseResult::ePurchaseResult_RestoreFailure, true);
         return;
     }
     IapUserDefineData request;
     request.distChannel = channel.value_or(PlatformManager::GetSDKType());
     request.userData = item;
-    request.userPurchaseCallback = [this, item, callback](const std::any&, SDKPurchaseResult result,
-                                                          const std::string&) {
+    request.userPurchaseCallback = [this, item, row, callback](const std::any&, SDKPurchaseResult result,
+                                                               const std::string& transaction) {
+        ReportRestore(row, result, transaction);
         OnResult(callback, item, result, true);
     };
+    if (gameCtrl != nullptr) {
+        gameCtrl->SetFocusType(FocusLoseType::Iap);
+    }
     sdk->SDKRestore(request);
+    if (gameCtrl != nullptr && row) {
+        gameCtrl->LogController().RestoreBegin(*row);
+    }
 }
 
 void ShopCtrl::Replenishment(const std::string& productId, const std::string& transactionId) {
     Debugger::Log(LogTag::Iap, "ShopCtrl Replenishment productID:" + productId);
     std::optional<ShopItemData> found;
     bool alreadyBooked = false;
-    for (const auto& [type, items] : allShopItemData) {
-        for (const ShopItemData& item : items) {
+    for (const SHOPITEMTYPE type : groupOrder) {
+        for (const ShopItemData& item : allShopItemData[type]) {
             const std::string own = StoreIdOf(item);
             if (own.empty() || own != productId) {
                 continue;
@@ -313,13 +373,13 @@ void ShopCtrl::Replenishment(const std::string& productId, const std::string& tr
     }
     if (found) {
         PurchaseShopItemSuccess(found);
-        if (gameCtrl != nullptr) {
-            gameCtrl->LogController().PurchaseFinished(*found, transactionId);
-        }
         if (propertyStore != nullptr) {
             for (const CommonRewardItemData& reward : found->items) {
                 propertyStore->AddItem(reward.ID, reward.Count, ItemGotSourceType::iap, false);
             }
+        }
+        if (gameCtrl != nullptr) {
+            gameCtrl->LogController().PurchaseFinished(*found, transactionId);
         }
     } else {
         Debugger::Log(LogTag::Iap, alreadyBooked

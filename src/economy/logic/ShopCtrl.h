@@ -91,6 +91,7 @@ public:
     bool IsEnableNoAds() const;
     static bool IsShopItemNoAds(const std::optional<ShopItemData>& item);
 
+    /// Books one purchase; the first one also stamps the time of the first payment, once.
     void PurchaseShopItemSuccess(const std::optional<ShopItemData>& item);
     bool HasPurchaseNoAds() const { return record.HasPurchaseNoAds; }
     const std::map<int, int>& GetPurchasedDict() const { return record.purchasedItems; }
@@ -106,6 +107,15 @@ public:
     /// a once-only product already booked is not booked again.
     void Replenishment(const std::string& productId, const std::string& transactionId);
 
+    /// How the analytics hear of a store's answer: delivered (0, 4), failed (1, 2, 5-8), or not at all (3, still
+    /// under way, and 9 or any later value).
+    enum class PurchaseOutcome { Delivered, Failed, Silent };
+    static PurchaseOutcome PurchaseOutcomeOf(SDKPurchaseResult result);
+
+protected:
+    /// A new record is written at the next save.
+    bool LoadProfile(std::string_view recordContent) override;
+
 private:
     std::string StoreIdOf(const ShopItemData& item) const;
     bool CanTakeRequest() const;
@@ -114,9 +124,13 @@ private:
                   bool isRestore) const;
     /// The purchase's end for the analytics: delivered with the store's order id, or failed.
     void ReportPurchase(const ShopItemData& item, SDKPurchaseResult result, const std::string& transaction) const;
+    void ReportRestore(const std::optional<ShopConfig>& row, SDKPurchaseResult result,
+                       const std::string& transaction) const;
 
     std::vector<ShopConfig> shopConfigs;
     std::map<SHOPITEMTYPE, std::vector<ShopItemData>> allShopItemData;
+    /// The groups in the order the table first uses them.
+    std::vector<SHOPITEMTYPE> groupOrder;
     std::map<SHOPITEMTYPE, std::vector<ShopItemData>> allowPurchaseShopItemDatas;
     std::optional<DistChannel> channel;
     SDKManager* sdk = nullptr;

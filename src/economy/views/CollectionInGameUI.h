@@ -32,9 +32,9 @@ class WinAniPathCurve;
 /// The collection's lock states, as the cells' lock animators name them.
 VELMORA_ENUM(CollectionLockState, Lock = 1, Unlock = 2, Opening = 4);
 
-/// What the collection window works with: the cosmetics' getters and use operations, bound by the window
-/// controller to the property store, and the shop for the coin bar.
-struct CollectionInGameUIData {
+/// What both collection windows work with: the cosmetics' getters and use operations, bound by the window
+/// controller to the property store, the pending unlock marks, the shop for the coin bar, and the tips.
+struct CollectionSharedUIData {
     Action<int> ShowCardDeckDetailUIAction;
     /// The coin bar's balance.
     Callback<int()> GetCoinCount;
@@ -46,21 +46,11 @@ struct CollectionInGameUIData {
     Callback<bool(const OwnCardDeckData&)> UseCardDeck;
     Callback<bool(const OwnCardDeckData&)> UnuseCardDeck;
     Callback<bool(const CardBackData&)> UseCardBack;
-    Callback<bool(int)> IsCardAniUnLock;
-    Callback<std::vector<int>()> GetAllChooseAnis;
-    Action<int> UseCardAni;
-    Action<int> CancelCardAni;
-    /// The pending unlock animations and the choices the rows centre on.
+    /// The pending unlock animations, cleared as their Opening states play.
     Callback<int()> CurUnCompleteAniFace;
     Callback<int()> CurUnCompleteAniBack;
-    Callback<int()> GetCurrentUseCardDeckId;
-    Callback<int()> GetCurrentUseCardBackId;
-    /// Clear the pending marks as their Opening states play, and the new-animation marks on closing.
     Action<> UnlockFaceAni;
     Action<> UnlockBackAni;
-    Action<> ClearNewCardAni;
-    Callback<std::optional<CardBackSourceConfig>()> cardBackConfig;
-    Callback<std::optional<CardDeckConfig>()> cardFrontConfig;
     Callback<int()> GetCurBackgroundId;
     Callback<std::vector<BackgroundData>()> GetAllBackgroundDatas;
     Callback<BackgroundData(int)> GetBackgroundDataById;
@@ -71,6 +61,21 @@ struct CollectionInGameUIData {
     /// Type, text, position, duration, opened, closed.
     Action<CommonTipType, std::string, Vec2, float, Action<>, Action<>> ShowCommonTipByType;
     Action<> HideCommonTip;
+};
+
+/// The collection opened from a level: the win animations to choose from, and the cosmetics in use that the rows
+/// centre on.
+struct CollectionInGameUIData : CollectionSharedUIData {
+    Callback<bool(int)> IsCardAniUnLock;
+    Callback<std::vector<int>()> GetAllChooseAnis;
+    Action<int> UseCardAni;
+    Action<int> CancelCardAni;
+    Callback<int()> GetCurrentUseCardDeckId;
+    Callback<int()> GetCurrentUseCardBackId;
+    /// Clears the new-animation marks on closing.
+    Action<> ClearNewCardAni;
+    Callback<std::optional<CardBackSourceConfig>()> cardBackConfig;
+    Callback<std::optional<CardDeckConfig>()> cardFrontConfig;
 };
 
 /// Hides every cell of a collection row or grid, then shows `count` of them, making the missing ones from the

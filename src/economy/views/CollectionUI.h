@@ -11,7 +11,7 @@ class Node;
 
 /// What the three-tab collection works with: the getters and use operations of the collection window, and the
 /// shop, settings, backgrounds and the once-only help on top.
-struct CollectionUIData : CollectionInGameUIData {
+struct CollectionUIData : CollectionSharedUIData {
     Action<> ShowSettingUI;
     /// The background's row, for the change announced at the close.
     Callback<std::optional<BackgroundSourceConfig>(int)> GetBackgroundConfig;

@@ -23,6 +23,7 @@ class GameCtrl;
 class GameLogImplement;
 struct AdInfo;
 struct ShopItemData;
+struct ShopConfig;
 using KlondikeSolitaireSDK::SolitaireMode;
 
 /// User properties written once per install; the member name is the property's key.
@@ -169,6 +170,10 @@ public:
     virtual void PurchaseFinished(const ShopItemData& item, const std::string& payOrderId);
     virtual void PurchaseFailOrCancel(const ShopItemData& item);
     static std::string ProductIdForLog(const ShopItemData& item);
+    // Restores of a product report nowhere yet; the shop tells of them all the same.
+    virtual void RestoreBegin(const ShopConfig& /*row*/) {}
+    virtual void RestoreFinished(const ShopConfig& /*row*/, const std::string& /*transactionId*/) {}
+    virtual void RestoreFailOrCancel(const ShopConfig& /*row*/) {}
 
     // Ads. Positions: "inv_levelpass", "inv_wheel", "inv_levelpause" for interstitials, "rv_" + placement for videos.
     static std::string GetInterstitialAdsSourceNameForLog(InterstitialAdsSourceType placement);

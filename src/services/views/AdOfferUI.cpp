@@ -81,12 +81,13 @@ void RemoveAdsUI::OnBuyClicked() {
     }
     buying = true;
     UIUtil::PlayClickSound();
-    record->OnPurchaseAction({this, [this](bool success) {
-                                  buying = false;
-                                  if (success) {
-                                      CloseView();
-                                  }
-                              }});
+    const std::string key = record->shopItemData ? record->shopItemData->productKey : std::string();
+    record->OnPurchaseAction(key, PurchaseLocationType::RecommendPop, {this, [this](bool success, std::string) {
+                                                                           buying = false;
+                                                                           if (success) {
+                                                                               CloseView();
+                                                                           }
+                                                                       }});
 }
 
 VELMORA_COMPONENT(FreeCoinsUI);

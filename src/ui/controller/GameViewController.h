@@ -77,6 +77,7 @@ struct DailyChallengeDayData;
 struct LevelDealGameLogData;
 struct CardDeckDetailUIData;
 struct CollectionInGameUIData;
+struct CollectionSharedUIData;
 struct CollectionUIData;
 struct ConvertUIData;
 struct FishConfig;
@@ -509,6 +510,8 @@ public:
 
     /// The collection of decks, backs and win animations, from the home and level screens' collection buttons.
     void ShowCollectionInGameUI();
+    /// The getters, use operations and tips both collection windows share.
+    void FillCollectionSharedUIData(CollectionSharedUIData& record);
     CollectionInGameUIData MakeCollectionInGameUIData();
     /// The three-tab collection (31), which nothing in play opens: faces, backs and backgrounds.
     void ShowCollectionUI();

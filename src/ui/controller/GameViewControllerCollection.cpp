@@ -23,11 +23,10 @@ void GameViewController::ShowCollectionInGameUI() {
     ShowView(GameViewConfigEnum::CollectionInGameUI, record);
 }
 
-CollectionInGameUIData GameViewController::MakeCollectionInGameUIData() {
-    CollectionInGameUIData record;
+void GameViewController::FillCollectionSharedUIData(CollectionSharedUIData& record) {
     PlayerPropertyCtrl* store = gameCtrl ? gameCtrl->PlayerProperty() : nullptr;
     if (!store) {
-        return record;
+        return;
     }
     record.ShowCardDeckDetailUIAction = {this, &GameViewController::ShowCardDeckDetailUI};
     record.ShowShopUIAction = {this, [this] { ShowShopUI(); }};
@@ -39,19 +38,10 @@ CollectionInGameUIData GameViewController::MakeCollectionInGameUIData() {
     record.UseCardDeck = {this, [store](const OwnCardDeckData& deck) { return store->UseCardDeck(deck); }};
     record.UnuseCardDeck = {this, [store](const OwnCardDeckData& deck) { return store->UnuseCardDeck(deck); }};
     record.UseCardBack = {this, [store](const CardBackData& back) { return store->UseCardBack(back); }};
-    record.IsCardAniUnLock = {this, [store](int id) { return store->IsCardAniUnLock(id); }};
-    record.GetAllChooseAnis = {this, [store] { return store->GetAllChooseAnis(); }};
-    record.UseCardAni = {this, [store](int id) { store->UseCardAni(id); }};
-    record.CancelCardAni = {this, [store](int id) { store->CancelCardAni(id); }};
     record.CurUnCompleteAniFace = {this, [store] { return store->CurUnCompleteAniFace(); }};
     record.CurUnCompleteAniBack = {this, [store] { return store->CurUnCompleteAniBack(); }};
-    record.GetCurrentUseCardDeckId = {this, [store] { return store->GetCurrentUseCardDeckId(); }};
-    record.GetCurrentUseCardBackId = {this, [store] { return store->GetCurrentUseCardBackId(); }};
     record.UnlockFaceAni = {this, [store] { store->UnlockFaceAni(); }};
     record.UnlockBackAni = {this, [store] { store->UnlockBackAni(); }};
-    record.ClearNewCardAni = {this, [store] { store->ClearNewCardAni(); }};
-    record.cardBackConfig = {this, [store] { return store->GetCurUseBackSourceConfig(); }};
-    record.cardFrontConfig = {this, [store] { return store->GetCurrentDeckConfig(); }};
     record.GetCurBackgroundId = {this, [store] { return store->GetCurBackgroundId(); }};
     record.GetAllBackgroundDatas = {this, [store] { return store->GetAllBackgroundDatas(); }};
     record.GetBackgroundDataById = {this, [store](int id) { return store->GetBackgroundDataById(id); }};
@@ -67,6 +57,24 @@ CollectionInGameUIData GameViewController::MakeCollectionInGameUIData() {
             ShowCommonTipByType(type, text, at, seconds, std::move(opened), std::move(closed));
         }};
     record.HideCommonTip = {this, &GameViewController::HideCommonTip};
+}
+
+CollectionInGameUIData GameViewController::MakeCollectionInGameUIData() {
+    CollectionInGameUIData record;
+    FillCollectionSharedUIData(record);
+    PlayerPropertyCtrl* store = gameCtrl ? gameCtrl->PlayerProperty() : nullptr;
+    if (!store) {
+        return record;
+    }
+    record.IsCardAniUnLock = {this, [store](int id) { return store->IsCardAniUnLock(id); }};
+    record.GetAllChooseAnis = {this, [store] { return store->GetAllChooseAnis(); }};
+    record.UseCardAni = {this, [store](int id) { store->UseCardAni(id); }};
+    record.CancelCardAni = {this, [store](int id) { store->CancelCardAni(id); }};
+    record.GetCurrentUseCardDeckId = {this, [store] { return store->GetCurrentUseCardDeckId(); }};
+    record.GetCurrentUseCardBackId = {this, [store] { return store->GetCurrentUseCardBackId(); }};
+    record.ClearNewCardAni = {this, [store] { store->ClearNewCardAni(); }};
+    record.cardBackConfig = {this, [store] { return store->GetCurUseBackSourceConfig(); }};
+    record.cardFrontConfig = {this, [store] { return store->GetCurrentDeckConfig(); }};
     return record;
 }
 
@@ -78,7 +86,7 @@ void GameViewController::ShowCollectionUI() {
 
 CollectionUIData GameViewController::MakeCollectionUIData() {
     CollectionUIData record;
-    static_cast<CollectionInGameUIData&>(record) = MakeCollectionInGameUIData();
+    FillCollectionSharedUIData(record);
     PlayerPropertyCtrl* store = gameCtrl ? gameCtrl->PlayerProperty() : nullptr;
     if (!store) {
         return record;

@@ -296,7 +296,7 @@ std::optional<FishShopMainUIData> GameViewController::MakeFishShopMainUIData() {
     }
     FishShopMainUIData record;
     record.dataList = store->GetFishDatas();
-    record.showState = 1;
+    record.showState = FishShopState::normalFish;
     record.levelToUnlockDiamondFish = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::DiamondFish_EnableLevel) -
                                       gameCtrl->AllFinishedLevelCount();
     auto delegates = std::make_shared<FishShopItemDelegates>();

@@ -67,6 +67,8 @@ void GameViewController::FillBaseGameUIData(BaseGameUIData& record) {
             record.backgroundSourceConfig = *background;
         }
         record.GetNextWinAniPathId = {this, [store] { return store->GetWinAniIdForGame(); }};
+        record.GetCardDeckByCardIDAction = {
+            this, [store](int cardId) { return store->GetCurUseDeckConfigEasyByPokerId(cardId); }};
         record.GetItemCount = {this, [store](int itemId) { return store->GetItemCount(itemId, true); }};
         record.AddItem = {this, [store](int itemId, int count, ItemGotSourceType source, bool isAddTemp) {
                               store->AddItem(itemId, count, source, isAddTemp);
@@ -75,8 +77,6 @@ void GameViewController::FillBaseGameUIData(BaseGameUIData& record) {
     record.miniGamePuzzleCtrl = gameCtrl->MiniGamePuzzle();
     record.miniGameBingoCtrl = gameCtrl->MiniGameBingo();
     record.MultiTimesRvCtr = Ads() ? &Ads()->MultiTimesRv() : nullptr;
-    record.GetCardDeckByCardIDAction = {
-        this, [](int deckId) { return CardDeckConfigMgr::Instance().GetCardDeckConfigData(deckId); }};
     record.FlyCoin = {
         this, [this](Node* start, Node* end, int count, Action<> finish, float delay, int kind, int showMulTimes) {
             FlyCoins(start, end, count, std::move(finish), delay, static_cast<FlyItemType>(kind), showMulTimes);

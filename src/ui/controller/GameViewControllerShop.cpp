@@ -2,7 +2,6 @@
 // through the shop controller and come back here to be booked, granted and shown.
 #include <algorithm>
 
-#include "data/config/FeatureConfigMgr.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "economy/logic/ShopCtrl.h"
@@ -13,6 +12,7 @@
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BackgroundUnlockUIData.h"
 #include "ui/data/FreeCoinsUIData.h"
+#include "ui/data/GetUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/NotEnoughCoinsUIData.h"
 #include "ui/data/PromotionUIData.h"
@@ -110,9 +110,6 @@ void GameViewController::RunPurchase(const ShopItemData& item, Action<bool> resu
             break;
         }
     });
-    if (gameCtrl) {
-        gameCtrl->LogController().PurchaseBegin(item);
-    }
 }
 
 void GameViewController::PurchaseShopItemSuccessNoShop(const ShopItemData& item) {
@@ -180,14 +177,12 @@ void GameViewController::ShowNotEnoughCoinUI(int /*itemId*/) {
 }
 
 NotEnoughCoinsUIData GameViewController::MakeNotEnoughCoinUIData() {
-    NotEnoughCoinsUIData record;
+    NotEnoughCoinsUIData record = GetUIData::GetNotEnoughCoinUIData(RVAdsSourceType::none);
     // No video is offered from here: the window's video button then does nothing and the shop stays the way out.
     record.ClickShopCallback = {this, [this] {
                                     CloseView(GameViewConfigEnum::NotEnoughCoinsUI);
                                     ShowShopUIWithAction(nullptr);
                                 }};
-    record.RewardNumber = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::RVAds_Reward);
-    record.CommonRvAdsSourceType = RVAdsSourceType::none;
     return record;
 }
 
@@ -246,11 +241,14 @@ void GameViewController::ShowRemoveAdsUI(bool withNoAdsTutor) {
     record->shopItemData = OfferedNoAdsItem(shop);
     record->withNoAdsTutor = withNoAdsTutor;
     if (record->shopItemData) {
-        record->OnPurchaseAction = {this, [this, item = *record->shopItemData](Action<bool> result) {
-                                        ShopItemData bought = item;
-                                        bought.position = "remove_ads";
-                                        StartPurchaseNoShop(bought, std::move(result));
-                                    }};
+        record->OnPurchaseAction = {
+            this, [this, item = *record->shopItemData](std::string key, PurchaseLocationType /*location*/,
+                                                       Action<bool, std::string> result) {
+                ShopItemData bought = item;
+                bought.position = "remove_ads";
+                StartPurchaseNoShop(bought,
+                                    {this, [result, key](bool success) { result ? result(success, key) : void(); }});
+            }};
     }
     ShowView(GameViewConfigEnum::RemoveAdsUI, record);
 }

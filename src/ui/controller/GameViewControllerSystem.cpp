@@ -18,7 +18,9 @@
 #include "tools/views/update/UpdateNoticeUIData.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/MessageDialogUIData.h"
+#include "ui/data/RvLoadingUIData.h"
 #include "ui/data/StartupUIData.h"
+#include "ui/data/SystemUIData.h"
 #include "ui/window/UIUtil.h"
 
 namespace Velmora {
@@ -284,16 +286,12 @@ void GameViewController::ShowDailyPuzzleLocked() {
 }
 
 void GameViewController::ShowScoreDescUI() {
-    ShowOkMessage(GameViewConfigEnum::ScoreDescUI, "Message_ScoreDesc_Title",
-                  TextConfigManager::Instance().GetText("Message_ScoreDesc_Content"), true);
+    ShowView(GameViewConfigEnum::ScoreDescUI, ScoreDescUIData{});
 }
 
 void GameViewController::ShowRVFail(Action<> okAction) {
-    const TextConfigManager& texts = TextConfigManager::Instance();
-    MessageDialogUIData record;
-    record.TitleInfo = texts.GetText("RV_failed_Title");
-    record.ContentInfo = texts.GetText("RV_failed_des");
-    record.ButtonInfo.push_back({texts.GetText("Message_OK_Button"), std::move(okAction)});
+    RvLoadFailUIData record;
+    record.okCallback = std::move(okAction);
     ShowView(GameViewConfigEnum::RvLoadFailUI, std::move(record));
 }
 

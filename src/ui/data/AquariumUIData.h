@@ -5,6 +5,7 @@
 
 #include "data/app/OneOffEventCtrl.h"
 #include "engine/core/Callback.h"
+#include "engine/core/Enum.h"
 #include "tools/logic/GuideTypes.h"
 
 namespace Velmora {
@@ -88,10 +89,13 @@ struct FishShopItemDelegates {
     Callback<int(int)> getFishUnlockLv;
 };
 
-/// The fish shop (71); `showState` 1 is the coin fish.
+/// The fish shop's tabs.
+VELMORA_ENUM(FishShopState, eNone = 0, normalFish = 1, diamondFish = 2);
+
+/// The fish shop (71), opened on the tab `showState`.
 struct FishShopMainUIData {
     std::vector<std::shared_ptr<FishShopItemData>> dataList;
-    int showState = 1;
+    FishShopState showState = FishShopState::normalFish;
     int levelToUnlockDiamondFish = 0;
     std::shared_ptr<FishShopItemDelegates> delegates;
 };

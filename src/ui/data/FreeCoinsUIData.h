@@ -7,6 +7,7 @@
 #include "engine/core/Callback.h"
 #include "engine/scene/Node.h"
 #include "services/logic/AdTypes.h"
+#include "ui/data/PromotionUIData.h"
 
 namespace Velmora {
 
@@ -27,8 +28,8 @@ struct FreeCoinsUIData {
 struct RemoveAdsUIData {
     std::optional<ShopItemData> shopItemData;
     bool withNoAdsTutor = false;
-    /// Buys the product; the window closes when it hears true.
-    Action<Action<bool>> OnPurchaseAction;
+    /// Buys the product by its key from where the offer stands; the window closes when it hears true.
+    PromotionPurchase OnPurchaseAction;
 };
 
 } // namespace Velmora

@@ -103,6 +103,23 @@ MessageDialogUIData GetUIData::GetDailyPuzzleLockedUIData() const {
     return OkDialog("Message_DailyPuzzleLocked_Title", "Message_DailyPuzzleLocked_Content", true);
 }
 
+NotEnoughCoinsUIData GetUIData::GetNotEnoughCoinUIData(RVAdsSourceType commonRvAdsSourceType) {
+    NotEnoughCoinsUIData record;
+    record.RewardNumber = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::RVAds_Reward);
+    record.CommonRvAdsSourceType = commonRvAdsSourceType;
+    return record;
+}
+
+MessageDialogUIData GetUIData::GetRVFailMessage(const RvLoadFailUIData& record) {
+    std::vector<ButtonBaseInfo> buttons;
+    buttons.push_back(GetButtonInfo(Text("Message_OK_Button"), record.okCallback));
+    return GetMessageUIData(Text("RV_failed_Title"), Text("RV_failed_des"), true, std::move(buttons), nullptr);
+}
+
+MessageDialogUIData GetUIData::GetScoreDescMessage(const ScoreDescUIData& /*record*/) {
+    return OkDialog("Message_ScoreDesc_Title", "Message_ScoreDesc_Content", true);
+}
+
 MessageDialogUIData GetUIData::GetRateUsMessageUIData(Action<> rateUsAction, Action<> closeAction) const {
     std::vector<ButtonBaseInfo> buttons;
     buttons.push_back(GetButtonInfo(Text("Message_RateUs_Rate_Button"), std::move(rateUsAction)));

@@ -12,7 +12,10 @@
 #include "ui/data/HelpContentUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/NavigationUIData.h"
+#include "ui/data/NotEnoughCoinsUIData.h"
+#include "ui/data/RvLoadingUIData.h"
 #include "ui/data/StartupUIData.h"
+#include "ui/data/SystemUIData.h"
 #include "ui/data/WaitDialogUIData.h"
 
 namespace Velmora {
@@ -52,11 +55,17 @@ public:
     MessageDialogUIData GetPurchaseFailedUIData() const;
     MessageDialogUIData GetDailyPuzzleLockedUIData() const;
     MessageDialogUIData GetRateUsMessageUIData(Action<> rateUsAction, Action<> closeAction) const;
+    /// What the no-video notice and the score explanation say, as the message dialog their windows show; the
+    /// notice's OK runs its `okCallback`.
+    static MessageDialogUIData GetRVFailMessage(const RvLoadFailUIData& record);
+    static MessageDialogUIData GetScoreDescMessage(const ScoreDescUIData& record);
 
     // ---- Other records ----
 
     /// The navigation bar's queries: drawing a card and the calendar tab. The tabs are the opener's.
     NavigationUIData GetNavigationUIData() const;
+    /// What a video pays in the not-enough-coins window, for that placement; the buttons are the opener's.
+    static NotEnoughCoinsUIData GetNotEnoughCoinUIData(RVAdsSourceType commonRvAdsSourceType);
     /// The plain wait, buttons locked, with that text.
     static WaitDialogUIData GetWaitUIForMask(std::string content);
     /// A help topic at a page: a page past the end shows the last one, and a topic without pages shows page 0.

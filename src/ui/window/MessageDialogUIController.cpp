@@ -1,7 +1,9 @@
 #include "ui/window/MessageDialogUIController.h"
 
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "home/views/BaseButtonColtroller.h"
+#include "ui/data/GetUIData.h"
 #include "ui/window/BaseDialogUIController.h"
 
 namespace Velmora {
@@ -10,6 +12,10 @@ void MessageDialogUIController::InitExternalData(const std::any& data) {
     UIWindowBase::InitExternalData(data);
     if (const auto* record = std::any_cast<MessageDialogUIData>(&data)) {
         uiData = *record;
+    } else if (const auto* noVideo = std::any_cast<RvLoadFailUIData>(&data)) {
+        uiData = GetUIData::GetRVFailMessage(*noVideo);
+    } else if (const auto* score = std::any_cast<ScoreDescUIData>(&data)) {
+        uiData = GetUIData::GetScoreDescMessage(*score);
     }
     closing = false;
     if (topCtrl) {

@@ -10,10 +10,10 @@ class Label;
 class NormalButtonTextController;
 
 /// The game's confirmation and information dialog: a title bar with an optional close button, a message, a small
-/// tip line and one or two labelled buttons, all from a MessageDialogUIData. The buttons are the kit's button
-/// controllers, so they share its click sound and its on/off switch. A button runs its click event and then closes the
-/// dialog; every close runs the record's close action once and switches the buttons off. Without a close button the
-/// back key does nothing.
+/// tip line and one or two labelled buttons, all from a MessageDialogUIData, or from the no-video notice's or the
+/// score explanation's record, which say their own texts. The buttons are the kit's button controllers, so they share
+/// its click sound and its on/off switch. A button runs its click event and then closes the dialog; every close runs
+/// the record's close action once and switches the buttons off. Without a close button the back key does nothing.
 class MessageDialogUIController : public UIWindowBase {
 public:
     Handle<BaseDialogUIController> topCtrl;

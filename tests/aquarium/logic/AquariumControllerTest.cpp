@@ -10,6 +10,7 @@
 #include "data/save/SaveLoadMgr.h"
 #include "services/logic/GameLogController.h"
 #include "support/base/SaveFixture.h"
+#include "utils/ToolDateTime.h"
 
 namespace Velmora {
 namespace {
@@ -352,6 +353,10 @@ TEST_F(AquariumTest, TimeLimitedAquariumsFollowTheirPeriodAndTheLevel) {
     EXPECT_EQ(store->CheckSpecialTip(), 0);
     EXPECT_TRUE(store->ShouldDisplayCountDown(41106));
 
+    // The selection window counts down to the end from the local time.
+    now = *DateTime::FromParts(2030, 1, 12, 20, 30);
+    EXPECT_EQ(ToolDateTime::GetTimeCountDownStringWithDay(TimeSpan::Between(store->GetAquariumEndTime(41106), now)),
+              "2d 3h");
     now = *DateTime::FromParts(2030, 1, 14, 23, 59, 59);
     EXPECT_FALSE(store->IsOverdue(41106));
     now = *DateTime::FromParts(2030, 1, 15);

@@ -10,6 +10,7 @@
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/assets/Assets.h"
 #include "support/base/SaveFixture.h"
+#include "table/logic/CardDeckConfigMgr.h"
 
 namespace Velmora {
 namespace {
@@ -103,8 +104,15 @@ TEST_F(CosmeticsTest, DecksAndBacksNeedARowAndAGrantBecomesThePendingUnlock) {
 
     EXPECT_FALSE(store->UnuseCardDeck(store->GetOwnCardDeckDataById(12003)));
     EXPECT_TRUE(store->UseCardDeck(store->GetOwnCardDeckDataById(12003)));
+    // The table asks by card id; every card shows the skin of the deck in use, whose id no card bears.
+    for (const int cardId : {1, 52}) {
+        const CardDeckConfigEasy* skin = store->GetCurUseDeckConfigEasyByPokerId(cardId);
+        ASSERT_NE(skin, nullptr);
+        EXPECT_EQ(skin->config.Id, 12003);
+    }
     EXPECT_TRUE(store->UnuseCardDeck(store->GetOwnCardDeckDataById(12003)));
     EXPECT_EQ(store->GetCurrentUseCardDeckId(), 12001);
+    EXPECT_EQ(store->GetCurUseDeckConfigEasyByPokerId(7)->config.Id, 12001);
 }
 
 TEST_F(CosmeticsTest, SavedDecksWithoutARowAreLeftOutOfTheListAndThePendingMark) {

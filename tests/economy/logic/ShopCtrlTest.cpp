@@ -50,6 +50,7 @@ protected:
 };
 
 TEST_F(ShopTest, WhatIsOfferedFollowsThePurchaseRecord) {
+    EXPECT_TRUE(shop->IsNeedSave()) << "a new record is written at the next save";
     EXPECT_FALSE(shop->GetNoAdsItem().has_value());
     auto offered = shop->GetAllShopItemData();
     EXPECT_THAT(Ids(offered[SHOPITEMTYPE::SHOPITEM_ONCE_AD]), ElementsAre(1));
@@ -110,6 +111,17 @@ TEST_F(ShopTest, ARequestTheStoreCannotTakeFailsAtOnce) {
                                      SDKPurchaseResult::ePurchaseResult_RestoreFailure));
     EXPECT_THAT(masks, ElementsAre(true, false, true, false));
     EXPECT_TRUE(shop->GetPurchasedDict().empty());
+}
+
+TEST(ShopPurchaseOutcome, TheAnalyticsHearOfDeliveriesAndFailuresButNotOfAPurchaseUnderWay) {
+    using Outcome = ShopCtrl::PurchaseOutcome;
+    const std::pair<int, Outcome> cases[] = {{0, Outcome::Delivered}, {1, Outcome::Failed},    {2, Outcome::Failed},
+                                             {3, Outcome::Silent},    {4, Outcome::Delivered}, {5, Outcome::Failed},
+                                             {6, Outcome::Failed},    {7, Outcome::Failed},    {8, Outcome::Failed},
+                                             {9, Outcome::Silent},    {12, Outcome::Silent}};
+    for (const auto& [result, outcome] : cases) {
+        EXPECT_EQ(ShopCtrl::PurchaseOutcomeOf(static_cast<SDKPurchaseResult>(result)), outcome) << result;
+    }
 }
 
 } // namespace

@@ -381,6 +381,27 @@ TEST_F(PurchaseJourneyTest, ABoughtProductIsReportedWithItsPriceAndOrder) {
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "Purchase_Today_For_Count"), 0) << "the same local day";
 }
 
+TEST_F(PurchaseJourneyTest, OnlyTheFirstBookingSetsTheFirstPaymentTime) {
+    const auto stamps = [this](size_t from) {
+        int found = 0;
+        const std::vector<Json> lines = Journal();
+        for (size_t i = from; i < lines.size(); ++i) {
+            found += lines[i]["op"] == "user_set_once" && lines[i]["args"]["properties"].contains("first_paymant_time");
+        }
+        return found;
+    };
+    const size_t from = Journal().size();
+    shop.PurchaseShopItemSuccess(Coins());
+    RunSeconds(1);
+    EXPECT_EQ(stamps(from), 1);
+    const int first = shop.GetFirstPayTime();
+    const size_t second = Journal().size();
+    shop.PurchaseShopItemSuccess(Coins());
+    RunSeconds(1);
+    EXPECT_EQ(stamps(second), 0);
+    EXPECT_EQ(shop.GetFirstPayTime(), first);
+}
+
 TEST_F(PurchaseJourneyTest, ACancelledPurchaseTellsTheSocialPlatform) {
     const size_t from = Journal().size();
     EXPECT_THAT(Buy("cancel"), testing::Not(testing::Contains(SDKPurchaseResult::ePurchaseResult_Success)));
