@@ -597,11 +597,14 @@ void FishingMainDialogUI::OnChangeCharacterClicked() {
     }
     SoundConfigManager::PlayAudio("au_common_click");
     if (GuideCtrl::Instance().CurrentEventType() == GuideEventType::ChangeCharacter) {
-        // The picker's own step follows once it has opened.
+        // The picker's own step follows once it has opened. The screen is free meanwhile: a picker already shut,
+        // or a window already closing, would leave that step lifting what nobody can tap, over home.
         GameViewController::Instance().CloseGuide(GuideCtrl::Instance().FinishGuideStep());
-        DelayCall(0.6f, {this, [] {
-                             GameViewController::Instance().TryShowGuideUI(GameViewConfigEnum::FishingMainDialog, false,
-                                                                           GuideEventType::ClickCharacter);
+        DelayCall(0.6f, {this, [this] {
+                             if (isShowCharacter && !closing) {
+                                 GameViewController::Instance().TryShowGuideUI(GameViewConfigEnum::FishingMainDialog,
+                                                                               false, GuideEventType::ClickCharacter);
+                             }
                          }});
     }
     if (fishingBtn) {
