@@ -29,6 +29,9 @@ from playtest_ten_wins import EXPECTED  # noqa: E402
 TABLES = Path(__file__).resolve().parents[2] / "content" / "tables"
 ENTER_FISHING = 1001
 CHANGE_CHARACTER, CLICK_CHARACTER = 1010, 1011
+CHANGE_TANK = 3001
+SECOND_AQUARIUM = 41102
+TRIGGER = "_TvUIManager/Guide/GuideUI/Root/Trigger"
 # The control each step lifts, in the order the guide leads: home's fishing entry, the cast, the catch's continue
 # and the fishing window's close.
 STEPS = ["Fishing", "Cast", "Continue", "CloseButton"]
@@ -51,9 +54,16 @@ KILLS = [
 ]
 
 
-def enter_fishing_steps():
+def steps_of(event):
     with open(TABLES / "GuideConfig.csv", newline="") as table:
-        return {int(row["ID"]) for row in csv.DictReader(table) if int(row["EventType"]) == ENTER_FISHING}
+        return {int(row["ID"]) for row in csv.DictReader(table) if int(row["EventType"]) == event}
+
+
+def finished(folder, event):
+    """Whether the stored "Guide" record holds every step of the event as done."""
+    record = read_save(folder / "Guide") if (folder / "Guide").exists() else {}
+    states = {each["id"]: each["state"] for each in record.get("stepStates", [])}
+    return all(states.get(step) == 2 for step in steps_of(event))
 
 
 def lifted(game):
@@ -145,7 +155,7 @@ def first_visit(program, folder, out):
     if [path.split("/")[-1] for path in outside] != ["Fishing"]:
         game.faults.append(f"the first home visit lets these take taps: {outside}")
     # A tap beside the entry and the back key leave the step where it is.
-    game.ask("tap _TvUIManager/Guide/GuideUI/Root/Trigger")
+    game.ask(f"tap {TRIGGER}")
     game.ask("wait 0.5")
     game.ask("back")
     game.ask("wait 1")
@@ -231,11 +241,80 @@ def goes_on(program, folder, home, fishing, label):
     game.ask("tap Bottom/Play")
     game.ask("until MainGameUI 30")
     faults = game.faults + errors(game)
-    record = read_save(folder / "Guide")
-    states = {each["id"]: each["state"] for each in record.get("stepStates", [])}
-    if any(states.get(step) != 2 for step in enter_fishing_steps()):
-        faults.append(f"the guide's record after the restart: {record}")
+    if not finished(folder, ENTER_FISHING):
+        faults.append(f"the first guide is not stored as done: {read_save(folder / 'Guide')}")
     return [f"{label}: {fault}" for fault in faults]
+
+
+def tank_guide(game, stop_at=None):
+    """The change of aquarium, once the second is the player's: home lifts its tank entry, and the selection window
+    shows a bubble over the new aquarium's row that a tap anywhere ends. Answers the steps passed, "Tank" and
+    "Bubble", up to `stop_at`; the selection window is left open."""
+    passed = []
+    for _ in range(40):
+        if (lifted(game) or "").endswith("/Tank"):
+            break
+        game.ask("wait 0.5")
+    else:
+        return passed
+    passed.append("Tank")
+    if stop_at == "Tank":
+        return passed
+    game.ask("tap Activity/Right/Tank")
+    game.ask("until SelectAquariumDialog 10")
+    game.ask("wait 1")
+    if lifted(game) != "":
+        game.faults.append(f"the selection window shows no bubble step: {game.targets()}")
+        return passed
+    passed.append("Bubble")
+    if stop_at == "Bubble":
+        return passed
+    game.ask(f"tap {TRIGGER}")
+    game.ask("wait 0.5")
+    if lifted(game) is not None or not game.can_tap("SelectAquariumDialog/Window/CloseButton"):
+        game.faults.append(f"a tap on the bubble step left the selection window locked: {game.targets()}")
+    return passed
+
+
+def tank_kills(program, root, out):
+    """From the folder killed at the first step: the first guide is played, the second aquarium granted, and the game
+    started again, when home offers the change of aquarium; it is killed at each of its two steps."""
+    base = root / "tank"
+    shutil.copytree(root / "base", base, ignore=shutil.ignore_patterns("*.lock"))
+    game = Game(program, base)
+    game.ask("until HomeUI 60")
+    follow(game)
+    game.ask(f"grant {SECOND_AQUARIUM}")
+    faults = game.faults + errors(game)
+    for control in ("Tank", "Bubble"):
+        label = f"killed at the change of aquarium's {control}"
+        folder = root / f"tank_{control}"
+        shutil.copytree(base, folder, ignore=shutil.ignore_patterns("*.lock"))
+        game = Game(program, folder)
+        game.ask("until HomeUI 60")
+        passed = tank_guide(game, stop_at=control)
+        game.ask("wait 0.5")
+        game.ask(f"shot {out / f'guide_kill_{control}.png'}")
+        game.kill()
+        faults += [f"{label}: {fault}" for fault in game.faults]
+        if passed[-1:] != [control]:
+            faults.append(f"{label}: the guide passed {passed}")
+            continue
+        game = Game(program, folder)
+        game.ask("until HomeUI 60")
+        passed = tank_guide(game)
+        if passed != ["Tank", "Bubble"]:
+            game.faults.append(f"after the restart the change of aquarium showed {passed}")
+        game.ask("tap SelectAquariumDialog/Window/CloseButton")
+        game.ask("until HomeUI 20")
+        if follow(game):
+            game.faults.append("a guide came back on home after the selection window")
+        game.ask("tap Bottom/Play")
+        game.ask("until MainGameUI 30")
+        faults += [f"{label}, then restarted: {fault}" for fault in game.faults + errors(game)]
+        if not finished(folder, CHANGE_TANK):
+            faults.append(f"{label}, then restarted: the change is not stored as done: {read_save(folder / 'Guide')}")
+    return faults
 
 
 def kills(program, root, out):
@@ -247,7 +326,7 @@ def kills(program, root, out):
     game.kill()
     faults = [f"first visit: {fault}" for fault in game.faults]
     record = read_save(base / "Guide") if (base / "Guide").exists() else {}
-    stored = {each["id"] for each in record.get("stepStates", [])} & enter_fishing_steps()
+    stored = {each["id"] for each in record.get("stepStates", [])} & steps_of(ENTER_FISHING)
     if stored:
         faults.append(f"killed at the first step, the guide's record holds steps {sorted(stored)}")
     for index, (control, home, fishing) in enumerate(KILLS):
@@ -280,7 +359,7 @@ def main(program, shots=None):
         out = Path(shots) if shots else root
         out.mkdir(parents=True, exist_ok=True)
         (root / "first").mkdir()
-        faults = first_visit(program, root / "first", out) + kills(program, root, out)
+        faults = first_visit(program, root / "first", out) + kills(program, root, out) + tank_kills(program, root, out)
         if faults:
             print("\n".join(faults))
             return 1
