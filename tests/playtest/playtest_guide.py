@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Plays the first-time guide of fishing by taps, and kills the game at each of its steps.
+"""Plays the first-time guides of fishing and of the change of aquarium by taps, and kills the game at each of their
+steps.
 
 A new install wins its first deal and goes home, where the guide lifts the fishing entry alone: nothing else takes a
 tap, a tap beside it changes nothing and the back key does nothing. The guide then leads through the cast, the catch's
@@ -11,8 +12,10 @@ taps. On the next visits the choice of character guides the player, and a tap in
 A second install is killed (SIGKILL) while home shows the first step: the stored "Guide" record holds no step of that
 guide, and the guide replays from its start. From that folder, the game is killed once at each step of the guide, and
 after each restart the player can go on: whatever guide shows is followed to its end, home frees its play button, the
-fishing window opens and closes, and a deal starts; the first guide is then stored as done. With a folder as the second argument, it leaves its screenshots
-there."""
+fishing window opens and closes, and a deal starts; the first guide is then stored as done. Once the second aquarium
+is the player's, home offers the change of aquarium (its tank entry, then a bubble over the new aquarium's row in the
+selection window); a kill at either step brings it back whole after the restart. With a folder as the second
+argument, it leaves its screenshots there."""
 
 import csv
 import json
