@@ -14,6 +14,7 @@
 #include "aquarium/views/FishBehaviour.h"
 #include "aquarium/views/FishingGuide.h"
 #include "aquarium/views/FishingPlayerDialogUI.h"
+#include "aquarium/views/TankFullTip.h"
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
@@ -31,7 +32,6 @@
 #include "play/GameCtrl.h"
 #include "tools/logic/GuideCtrl.h"
 #include "ui/controller/GameViewController.h"
-#include "ui/window/TvUIMgr.h"
 #include "utils/GameUtils.h"
 #include "utils/ToolString.h"
 
@@ -730,13 +730,7 @@ void FishingMainDialogUI::CloseView() {
                        }
                    }
                    if (intoTank.size() != cur_fishs.size()) {
-                       // Once however many went to the bag, on a timer that outlives this window.
-                       if (TvUIMgr* manager = TvUIMgr::Instance()) {
-                           manager->After(1.0f, {manager, [] {
-                                                     GameViewController::Instance().ShowCommonTip(
-                                                         TextConfigManager::Instance().GetText("ball_tank_full_tip"));
-                                                 }});
-                       }
+                       ShowTankFullTipLater();
                    }
                    Broadcast("fish_buy_new", intoTank);
                    if (player) {
