@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Fishes the first aquarium to completion by taps, then opens its album: a player with one win and coins enough casts
-until every fish of the aquarium's script has been caught. Each kind swims in the aquarium no more than its limit of
+"""Fishes the first aquarium to completion by taps, then opens its album. A player with one win and no coins casts:
+the shop opens, nothing is paid, and once the shop is closed, by its button or the back key, the angler says that
+coins are needed. With coins enough the player casts until every fish of the aquarium's script has been caught. Each kind swims in the aquarium no more than its limit of
 two, the rest waits in the bag, and on closing the window the full-aquarium tip shows once, from 1.6 s after the tap
 for 5 s. The album then pays each box its collection has reached, once and in turn, stores the claims and reports
 each ("GetBoxReward" = "aquariumId == 41101  boxId == N"); opened again, it pays nothing. With a folder as the
@@ -16,15 +17,17 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
 from playtest_collection import read_save  # noqa: E402
-from playtest_game import Game, start_new_install, win_and_go_home  # noqa: E402
+from playtest_game import Game, english, start_new_install, win_and_go_home  # noqa: E402
 from playtest_ten_wins import EXPECTED  # noqa: E402
 
 TABLES = Path(__file__).resolve().parents[2] / "content" / "tables"
 AQUARIUM = 41101
 COINS = 20001
 # More casts than the aquarium has fish for it: the last ones can only go to the bag.
-CASTS = 40
+CASTS = 60
 TIP = "Your aquarium is full! The extra fish wait in your bag."
+# The two ways of closing the shop that a cast without coins opens.
+SHOP_CLOSINGS = ("tap ShopUI/Window/CloseBtn", "back")
 
 
 def table(name):
@@ -47,6 +50,40 @@ def cast(game):
     game.ask("until FishingMainDialog 10")
     game.ask("wait 1.5")
     return True
+
+
+def too_few(game, out):
+    """Casts without the coins for it: the shop opens and nothing is paid or caught; once the shop is closed, either
+    way, the angler says the character's line for it."""
+    character = next(row for row in table("CharacterConfig") if row["SkeletonName"] == "FishingPlayerDialog1")
+    line = english("characters", character["NoCoinsText"])
+    price = int(next(row for row in table("AquariumsConfig") if int(row["ID"]) == AQUARIUM)["UnlockCoin"])
+    # The win's coins have landed by now; all of them go.
+    game.ask("wait 3")
+    game.ask(f"option GoldToAdd {-game.coins()}")
+    game.ask("option AddCoinCustom")
+    game.ask("wait 1")
+    coins = game.coins()
+    if coins >= price:
+        game.faults.append(f"{coins} coins are left for a cast of {price}")
+    for closing in SHOP_CLOSINGS:
+        game.ask("tap Bottom/Fishing")
+        game.ask("until FishingMainDialog 10")
+        game.ask("wait 1.5")
+        game.ask("tap CastLook/Cast")
+        if not game.ask("until ShopUI 5").get("ok"):
+            continue
+        game.ask(closing)
+        game.ask("until FishingMainDialog 5")
+        game.ask("wait 0.5")
+        if line not in game.texts():
+            game.faults.append(f"after {closing!r} on the shop the angler says {game.texts()}, not {line!r}")
+        game.ask(f"shot {out / 'fishing_no_coins.png'}")
+        game.ask("tap Top/CloseButton")
+        game.ask("until HomeUI 10")
+        game.ask("wait 1")
+        if game.coins() != coins:
+            game.faults.append(f"a cast without the coins for it changed the coins from {coins} to {game.coins()}")
 
 
 def box_reports(journal):
@@ -72,6 +109,7 @@ def main(program, shots=None):
         game = Game(program, folder)
         start_new_install(game)
         win_and_go_home(game, 1)
+        too_few(game, out)
         game.ask(f"grant {COINS} 100000")
         game.ask("tap Bottom/Fishing")
         game.ask("until FishingMainDialog 10")

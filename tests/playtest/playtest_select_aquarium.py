@@ -12,19 +12,10 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
 from playtest_collection import read_save  # noqa: E402
-from playtest_game import Game, start_new_install, win_and_go_home  # noqa: E402
+from playtest_game import Game, english, start_new_install, win_and_go_home  # noqa: E402
 from playtest_ten_wins import EXPECTED  # noqa: E402
 
 SECOND_AQUARIUM = 41102
-TEXTS = Path(__file__).resolve().parents[2] / "content" / "texts" / "aquarium.yaml"
-
-
-def english(key):
-    """The English text of a key of the aquarium texts."""
-    lines = TEXTS.read_text().splitlines()
-    start = lines.index(f"{key}:")
-    line = next(line for line in lines[start + 1:] if line.strip().startswith("en:"))
-    return json.loads(line.split("en:", 1)[1].strip())
 
 
 def open_list(game):
@@ -71,7 +62,7 @@ def main(program, shots=None):
         game.ask("drag 375 1100 375 200")
         game.ask("wait 1.5")
         game.ask(f"shot {out / 'select_aquarium_end.png'}")
-        soon = english("SelectAquarium.ComingSoon")
+        soon = english("aquarium", "SelectAquarium.ComingSoon")
         if game.texts().count(soon) != 2:
             game.faults.append(f"the list's end shows {game.texts()}, not two coming-soon rows")
         game.ask("drag 375 300 375 1200")
