@@ -716,29 +716,28 @@ void FishingMainDialogUI::CloseView() {
         player->PlayMoveOut();
     }
     isShowCharacter = isCheckTouchOut = false;
-    DelayCall(kCloseSeconds,
-              {this, [this] {
-                   // The angler rows off over the sea; then the aquarium comes back as the window fades.
-                   if (CommonBgRoot* root = CommonBgRoot::Instance()) {
-                       root->RecycleFishingScene();
-                   }
-                   scene = nullptr;
-                   std::vector<int> intoTank;
-                   for (int id : cur_fishs) {
-                       if (id > 0) {
-                           intoTank.push_back(id);
-                       }
-                   }
-                   if (intoTank.size() != cur_fishs.size()) {
-                       ShowTankFullTipLater();
-                   }
-                   Broadcast("fish_buy_new", intoTank);
-                   if (player) {
-                       AASceneObjectPool::RecycleSceneObject(&player->GetNode());
-                       player = nullptr;
-                   }
-                   UIWindowBase::CloseView();
-               }});
+    DelayCall(kCloseSeconds, {this, [this] {
+                                  // The angler rows off over the sea; then the aquarium comes back as the window fades.
+                                  if (CommonBgRoot* root = CommonBgRoot::Instance()) {
+                                      root->RecycleFishingScene();
+                                  }
+                                  scene = nullptr;
+                                  std::vector<int> intoTank;
+                                  for (int id : cur_fishs) {
+                                      if (id > 0) {
+                                          intoTank.push_back(id);
+                                      }
+                                  }
+                                  if (intoTank.size() != cur_fishs.size()) {
+                                      ShowTankFullTipLater();
+                                  }
+                                  Broadcast("fish_buy_new", intoTank);
+                                  if (player) {
+                                      AASceneObjectPool::RecycleSceneObject(&player->GetNode());
+                                      player = nullptr;
+                                  }
+                                  UIWindowBase::CloseView();
+                              }});
 }
 
 void FishingMainDialogUI::LoadUnderwaterEffect() {
