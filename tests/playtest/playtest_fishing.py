@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Fishes the first aquarium to completion by taps, then opens its album. A player with one win and no coins casts:
 the shop opens, nothing is paid, and once the shop is closed, by its button or the back key, the angler says that
-coins are needed. With coins enough the player casts until every fish of the aquarium's script has been caught. Each kind swims in the aquarium no more than its limit of
-two, the rest waits in the bag, and on closing the window the full-aquarium tip shows once, from 1.6 s after the tap
-for 5 s. The album then pays each box its collection has reached, once and in turn, stores the claims and reports
-each ("GetBoxReward" = "aquariumId == 41101  boxId == N"); opened again, it pays nothing. With a folder as the
-second argument, it leaves its screenshots there."""
+coins are needed. With coins enough the player casts until every fish of the aquarium's script has been caught. Each
+kind swims in the aquarium no more than its limit of two, the rest waits in the bag, and on closing the window the
+full-aquarium tip shows once, from 1.6 s after the tap for 5 s. The album then pays each box its collection has
+reached, once and in turn, stores the claims and reports each ("GetBoxReward" = "aquariumId == 41101  boxId == N");
+opened again, it pays nothing. With a folder as the second argument, it leaves its screenshots there."""
 
 import csv
 import json
@@ -25,7 +25,7 @@ AQUARIUM = 41101
 COINS = 20001
 # More casts than the aquarium has fish for it: the last ones can only go to the bag.
 CASTS = 60
-TIP = "Your aquarium is full! The extra fish wait in your bag."
+TIP = english("fishing", "ball_tank_full_tip")
 # The two ways of closing the shop that a cast without coins opens.
 SHOP_CLOSINGS = ("tap ShopUI/Window/CloseBtn", "back")
 
@@ -84,6 +84,11 @@ def too_few(game, out):
         game.ask("wait 1")
         if game.coins() != coins:
             game.faults.append(f"a cast without the coins for it changed the coins from {coins} to {game.coins()}")
+    # Everything is written on the way to the background: no fish was caught.
+    game.ask("away 1")
+    tank = next(a for a in read_save(game.folder / "Aquarium")["ownedSceneFishesList"] if a["aquariumID"] == AQUARIUM)
+    if tank["fishes"]:
+        game.faults.append(f"casts without the coins for them caught {tank['fishes']}")
 
 
 def box_reports(journal):
@@ -128,7 +133,8 @@ def main(program, shots=None):
             if len(seen) == 4:
                 game.ask(f"shot {out / 'fishing_tank_full_tip.png'}")
         shown = [index for index, count in enumerate(seen) if count]
-        if max(seen) != 1 or not shown or (shown[0], len(shown)) != (3, 10) or shown != list(range(3, 13)):
+        # Half-seconds 3 to 12: from 2 s to 6.5 s after the tap, not at 1.5 s nor at 7 s.
+        if max(seen) != 1 or shown != list(range(3, 13)):
             game.faults.append(f"the full-aquarium tip showed at these half-seconds after the tap: {shown}")
 
         # The album pays the boxes its collection reached, one window after another.

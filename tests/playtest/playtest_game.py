@@ -77,7 +77,8 @@ def english(feature, key):
     lines = (TEXTS / f"{feature}.yaml").read_text().splitlines()
     start = lines.index(f"{key}:")
     line = next(line for line in lines[start + 1:] if line.strip().startswith("en:"))
-    return json.loads(line.split("en:", 1)[1].strip())
+    value = line.split("en:", 1)[1].strip()
+    return json.loads(value) if value.startswith('"') else value
 
 
 def start_new_install(game):
