@@ -42,24 +42,39 @@ FUNNEL = ["GuideStep_1", "GuideStep_2", "GuideStep_3", "GuideStep_4"]
 NEWBIE = [1700, 1800, 1810, 1900, 2000, 2010, 2100]
 FIRST_AQUARIUM = 41101
 CHARACTER = ["Character", "Picker"]
-# Where a kill falls (the step shown, by its control), and the guide shown after the restart on home and on the next
-# fishing visit. Until the cast the whole first guide is still to come. Once the catch is made, the steps left belong
-# to the windows that were open and do not come back, and the choice of character, which follows only a finished
-# close of the first visit, never shows. A topic done but not yet written (the choice of character between its two
-# steps) comes back whole.
+REWARD_FISH, CLOSE_FISHING = 1003, 2001
+# Where a kill falls (the step shown, by its control, and its guide), and the guide shown after the restart on home
+# and on the next fishing visit. Each kill follows a trip to the background, which writes what is done, but no step of
+# the guide shown. Until the cast the whole first guide is still to come. Once the catch is made, the steps left
+# belong to the windows that were open and do not come back, and the choice of character, which follows only a
+# finished close of the first visit, never shows; nor does the picker's step once the button's is done.
 KILLS = [
-    ("Fishing", STEPS, CHARACTER),
-    ("Cast", STEPS, CHARACTER),
-    ("Continue", [], []),
-    ("CloseButton", [], []),
-    ("Character", [], CHARACTER),
-    ("Picker", [], CHARACTER),
+    ("Fishing", ENTER_FISHING, STEPS, CHARACTER),
+    ("Cast", ENTER_FISHING, STEPS, CHARACTER),
+    ("Continue", REWARD_FISH, [], []),
+    ("CloseButton", CLOSE_FISHING, [], []),
+    ("Character", CHANGE_CHARACTER, [], CHARACTER),
+    ("Picker", CLICK_CHARACTER, [], []),
 ]
 
 
 def steps_of(event):
     with open(TABLES / "GuideConfig.csv", newline="") as table:
         return {int(row["ID"]) for row in csv.DictReader(table) if int(row["EventType"]) == event}
+
+
+def stored_steps(folder, event):
+    """The steps of the event that the stored "Guide" record holds, in any state."""
+    record = read_save(folder / "Guide") if (folder / "Guide").exists() else {}
+    return sorted({each["id"] for each in record.get("stepStates", [])} & steps_of(event))
+
+
+def kill_after_a_write(game, label):
+    """Goes to the background, which writes every save, and kills the game (SIGKILL) once it is back."""
+    game.ask("away 1")
+    game.ask("wait 0.5")
+    game.kill()
+    return [f"{label}: {fault}" for fault in game.faults]
 
 
 def finished(folder, event):
@@ -298,11 +313,12 @@ def tank_kills(program, root, out):
         passed = tank_guide(game, stop_at=control)
         game.ask("wait 0.5")
         game.ask(f"shot {out / f'guide_kill_{control}.png'}")
-        game.kill()
-        faults += [f"{label}: {fault}" for fault in game.faults]
+        faults += kill_after_a_write(game, label)
         if passed[-1:] != [control]:
             faults.append(f"{label}: the guide passed {passed}")
             continue
+        if stored_steps(folder, CHANGE_TANK):
+            faults.append(f"{label}: the guide's record holds steps {stored_steps(folder, CHANGE_TANK)}")
         game = Game(program, folder)
         game.ask("until HomeUI 60")
         passed = tank_guide(game)
@@ -326,13 +342,10 @@ def kills(program, root, out):
     base.mkdir()
     game = Game(program, base)
     win_first_deal(game)
-    game.kill()
-    faults = [f"first visit: {fault}" for fault in game.faults]
-    record = read_save(base / "Guide") if (base / "Guide").exists() else {}
-    stored = {each["id"] for each in record.get("stepStates", [])} & steps_of(ENTER_FISHING)
-    if stored:
-        faults.append(f"killed at the first step, the guide's record holds steps {sorted(stored)}")
-    for index, (control, home, fishing) in enumerate(KILLS):
+    faults = kill_after_a_write(game, "first visit")
+    if stored_steps(base, ENTER_FISHING):
+        faults.append(f"killed at the first step, the guide's record holds steps {stored_steps(base, ENTER_FISHING)}")
+    for index, (control, event, home, fishing) in enumerate(KILLS):
         folder = root / f"kill_{index}"
         shutil.copytree(base, folder, ignore=shutil.ignore_patterns("*.lock"))
         game = Game(program, folder)
@@ -347,11 +360,12 @@ def kills(program, root, out):
             guided += follow_fishing(game, stop_at=control)
         game.ask("wait 0.5")
         game.ask(f"shot {out / f'guide_kill_{control}.png'}")
-        game.kill()
+        faults += kill_after_a_write(game, f"killed at {control}")
         if guided[-1:] != [control]:
             faults.append(f"killed at {control}: the guide led to {guided} instead")
             continue
-        faults += [f"killed at {control}: {fault}" for fault in game.faults]
+        if stored_steps(folder, event):
+            faults.append(f"killed at {control}: the guide's record holds steps {stored_steps(folder, event)}")
         faults += goes_on(program, folder, home, fishing, f"restarted after a kill at {control}")
     return faults
 
