@@ -9,13 +9,14 @@ the guide's funnel and newbie steps once each and in order, the back key works a
 taps. On the next visits the choice of character guides the player, and a tap in the moment between its two steps
 (closing the window, or taking the angler already on the boat) leaves no guide over the screen.
 
-A second install is killed (SIGKILL) while home shows the first step: the stored "Guide" record holds no step of that
-guide, and the guide replays from its start. From that folder, the game is killed once at each step of the guide, and
-after each restart the player can go on: whatever guide shows is followed to its end, home frees its play button, the
-fishing window opens and closes, and a deal starts; the first guide is then stored as done. Once the second aquarium
-is the player's, home offers the change of aquarium (its tank entry, then a bubble over the new aquarium's row in the
-selection window); a kill at either step brings it back whole after the restart. With a folder as the second
-argument, it leaves its screenshots there."""
+A second install is killed (SIGKILL) while home shows the first step, just back from the background (which writes
+every save): the stored "Guide" record holds no step of that guide, and the guide replays from its start. From that
+folder, the game is killed in the same way once at each step of the guides of the fishing window, the record never
+holding a step of the guide shown, and after each restart the player can go on: whatever guide shows is followed to
+its end, home frees its play button, the fishing window opens and closes, and a deal starts; the first guide is then
+stored as done. Once the second aquarium is the player's, home offers the change of aquarium (its tank entry, then a
+bubble over the new aquarium's row in the selection window); a kill at either step brings it back whole after the
+restart. With a folder as the second argument, it leaves its screenshots there."""
 
 import csv
 import json
