@@ -4,6 +4,9 @@ import json
 import re
 import subprocess
 import tempfile
+from pathlib import Path
+
+TEXTS = Path(__file__).resolve().parents[2] / "content" / "texts"
 
 
 class Game:
@@ -67,6 +70,15 @@ class Game:
             self.faults.append("the game did not end after quit")
         self.log.seek(0)
         return [line for line in self.log.read().splitlines() if line.startswith("error")]
+
+
+def english(feature, key):
+    """The English text of a key of the texts of `feature` (content/texts/FEATURE.yaml)."""
+    lines = (TEXTS / f"{feature}.yaml").read_text().splitlines()
+    start = lines.index(f"{key}:")
+    line = next(line for line in lines[start + 1:] if line.strip().startswith("en:"))
+    value = line.split("en:", 1)[1].strip()
+    return json.loads(value) if value.startswith('"') else value
 
 
 def start_new_install(game):

@@ -14,6 +14,7 @@
 #include "aquarium/views/FishBehaviour.h"
 #include "aquarium/views/FishingGuide.h"
 #include "aquarium/views/FishingPlayerDialogUI.h"
+#include "aquarium/views/TankFullTip.h"
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
@@ -31,7 +32,6 @@
 #include "play/GameCtrl.h"
 #include "tools/logic/GuideCtrl.h"
 #include "ui/controller/GameViewController.h"
-#include "ui/window/TvUIMgr.h"
 #include "utils/GameUtils.h"
 #include "utils/ToolString.h"
 
@@ -597,11 +597,14 @@ void FishingMainDialogUI::OnChangeCharacterClicked() {
     }
     SoundConfigManager::PlayAudio("au_common_click");
     if (GuideCtrl::Instance().CurrentEventType() == GuideEventType::ChangeCharacter) {
-        // The picker's own step follows once it has opened.
+        // The picker's own step follows once it has opened. The screen is free meanwhile: a picker already shut,
+        // or a window already closing, would leave that step lifting what nobody can tap, over home.
         GameViewController::Instance().CloseGuide(GuideCtrl::Instance().FinishGuideStep());
-        DelayCall(0.6f, {this, [] {
-                             GameViewController::Instance().TryShowGuideUI(GameViewConfigEnum::FishingMainDialog, false,
-                                                                           GuideEventType::ClickCharacter);
+        DelayCall(0.6f, {this, [this] {
+                             if (isShowCharacter && !closing) {
+                                 GameViewController::Instance().TryShowGuideUI(GameViewConfigEnum::FishingMainDialog,
+                                                                               false, GuideEventType::ClickCharacter);
+                             }
                          }});
     }
     if (fishingBtn) {
@@ -713,35 +716,28 @@ void FishingMainDialogUI::CloseView() {
         player->PlayMoveOut();
     }
     isShowCharacter = isCheckTouchOut = false;
-    DelayCall(kCloseSeconds,
-              {this, [this] {
-                   // The angler rows off over the sea; then the aquarium comes back as the window fades.
-                   if (CommonBgRoot* root = CommonBgRoot::Instance()) {
-                       root->RecycleFishingScene();
-                   }
-                   scene = nullptr;
-                   std::vector<int> intoTank;
-                   for (int id : cur_fishs) {
-                       if (id > 0) {
-                           intoTank.push_back(id);
-                       }
-                   }
-                   if (intoTank.size() != cur_fishs.size()) {
-                       // Once however many went to the bag, on a timer that outlives this window.
-                       if (TvUIMgr* manager = TvUIMgr::Instance()) {
-                           manager->After(1.0f, {manager, [] {
-                                                     GameViewController::Instance().ShowCommonTip(
-                                                         TextConfigManager::Instance().GetText("ball_tank_full_tip"));
-                                                 }});
-                       }
-                   }
-                   Broadcast("fish_buy_new", intoTank);
-                   if (player) {
-                       AASceneObjectPool::RecycleSceneObject(&player->GetNode());
-                       player = nullptr;
-                   }
-                   UIWindowBase::CloseView();
-               }});
+    DelayCall(kCloseSeconds, {this, [this] {
+                                  // The angler rows off over the sea; then the aquarium comes back as the window fades.
+                                  if (CommonBgRoot* root = CommonBgRoot::Instance()) {
+                                      root->RecycleFishingScene();
+                                  }
+                                  scene = nullptr;
+                                  std::vector<int> intoTank;
+                                  for (int id : cur_fishs) {
+                                      if (id > 0) {
+                                          intoTank.push_back(id);
+                                      }
+                                  }
+                                  if (intoTank.size() != cur_fishs.size()) {
+                                      ShowTankFullTipLater();
+                                  }
+                                  Broadcast("fish_buy_new", intoTank);
+                                  if (player) {
+                                      AASceneObjectPool::RecycleSceneObject(&player->GetNode());
+                                      player = nullptr;
+                                  }
+                                  UIWindowBase::CloseView();
+                              }});
 }
 
 void FishingMainDialogUI::LoadUnderwaterEffect() {

@@ -204,9 +204,14 @@ void ShopUI::BeforeOpen() {
 }
 
 void ShopUI::DoAndroidBack() {
-    if (!purchasing) {
-        UIDialogBase::DoAndroidBack();
+    // The back key closes the shop as its close button does, so the caller hears of it either way.
+    if (purchasing || GetCurrentButtonLockState() || !TvUiMgrData() || !TvUiMgrData()->canResponseToAndroidBack) {
+        return;
     }
+    if (record && record->OnCloseAction) {
+        record->OnCloseAction(true);
+    }
+    CloseView();
 }
 
 void ShopUI::OnCloseClicked() {

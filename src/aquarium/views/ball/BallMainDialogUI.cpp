@@ -7,6 +7,7 @@
 #include "aquarium/logic/AquariumController.h"
 #include "aquarium/views/BallRewardDialogUI.h"
 #include "aquarium/views/FishingGuide.h"
+#include "aquarium/views/TankFullTip.h"
 #include "aquarium/views/ball/BallFaqUI.h"
 #include "aquarium/views/ball/BallItemUI.h"
 #include "data/config/SoundConfigManager.h"
@@ -27,7 +28,6 @@
 #include "services/logic/GameLogController.h"
 #include "tools/logic/GuideCtrl.h"
 #include "ui/controller/GameViewController.h"
-#include "ui/window/TvUIMgr.h"
 #include "utils/GameUtils.h"
 
 namespace Velmora {
@@ -499,13 +499,7 @@ void BallMainDialogUI::AfterClose() {
         GameMain::Event()->Broadcast("fish_buy_new", intoTank);
     }
     if (intoTank.size() != fishIdList.size()) {
-        // Once however many went to the bag, on a timer that outlives this window.
-        if (TvUIMgr* manager = TvUIMgr::Instance()) {
-            manager->After(1.0f, {manager, [] {
-                                      GameViewController::Instance().ShowCommonTip(
-                                          TextConfigManager::Instance().GetText("ball_tank_full_tip"));
-                                  }});
-        }
+        ShowTankFullTipLater();
     }
     fishIdList.clear();
     isStartAddForce = false;
