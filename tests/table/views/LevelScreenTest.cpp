@@ -239,5 +239,38 @@ TEST_F(LevelScreenTest, TheBarOrdersItsButtonsForTheHandAndKeepsUndoOffWhileTheB
     EXPECT_TRUE(looksOn());
 }
 
+// The reminder's pulse over the hint button stays 4 s; a key or a touch ends it sooner.
+TEST_F(LevelScreenTest, TheHintPulseStaysFourSecondsUnlessAKeyOrATouchEndsIt) {
+    ASSERT_NE(level, nullptr);
+    GameUIBottomBar* bar = level->BottomBarItem();
+    ASSERT_TRUE(bar && bar->tutorialClickItem);
+    const auto pulsing = [bar] { return bar->tutorialClickItem->IsActiveSelf(); };
+    const auto feed = [](InputEvent::Kind kind) {
+        InputEvent event;
+        event.kind = kind;
+        event.key = Key::Other;
+        event.position = {375, 700};
+        Input::Feed(event);
+    };
+    GameMain::Event()->Broadcast("ui_gameplay_use_hint_auto_tip_show");
+    EXPECT_TRUE(pulsing());
+    RunSeconds(3.9f);
+    EXPECT_TRUE(pulsing());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(pulsing());
+
+    for (const auto& [down, up] : {std::pair{InputEvent::Kind::KeyDown, InputEvent::Kind::KeyUp},
+                                   std::pair{InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp}}) {
+        GameMain::Event()->Broadcast("ui_gameplay_use_hint_auto_tip_show");
+        RunSeconds(1);
+        ASSERT_TRUE(pulsing());
+        feed(down);
+        RunFrames();
+        EXPECT_FALSE(pulsing()) << (down == InputEvent::Kind::KeyDown ? "a key" : "a touch");
+        feed(up);
+        RunFrames();
+    }
+}
+
 } // namespace
 } // namespace Velmora
