@@ -206,6 +206,9 @@ TEST_F(LevelScreenTest, TheBarOrdersItsButtonsForTheHandAndKeepsUndoOffWhileTheB
 
     LongPressButtonInGame& undo = *bar->undoBtn;
     ASSERT_TRUE(undo.iconImage && undo.iconGrayImage && undo.bgImage && undo.bgGrayImage);
+    EXPECT_FALSE(log.Contains("error in LongPressButtonInGame"));
+    Node::Create("Bare")->AddComponent<LongPressButtonInGame>()->Init({});
+    EXPECT_TRUE(log.Contains("error in LongPressButtonInGame")) << "a button without its pictures says so";
     const auto looksOn = [&undo] {
         return undo.iconImage->GetNode().IsActiveSelf() && undo.bgImage->GetNode().IsActiveSelf() &&
                !undo.iconGrayImage->GetNode().IsActiveSelf() && !undo.bgGrayImage->GetNode().IsActiveSelf();
