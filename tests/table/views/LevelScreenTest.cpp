@@ -9,6 +9,7 @@
 #include "play/MainLevelPlayCtrl.h"
 #include "support/engine/LogCapture.h"
 #include "support/logic/ShippedGameTest.h"
+#include "table/views/PlaygroundLayer.h"
 #include "table/views/level/ButtonInGame.h"
 #include "table/views/level/GameUIBottomBar.h"
 #include "table/views/level/GameUIMultiTimesRvLayer.h"
@@ -234,6 +235,14 @@ TEST_F(LevelScreenTest, TheBarOrdersItsButtonsForTheHandAndKeepsUndoOffWhileTheB
             EXPECT_FLOAT_EQ(button->iconImage->color.a, each.barOn ? 1 : 0.5f);
         }
     }
+    // The template's buttons reach the bar's actions.
+    int pauses = 0;
+    record->OnClickPlayMenu = [&pauses](BaseGameUIData*, bool) { ++pauses; };
+    bar->playMenuBtn->clickButton->Click();
+    EXPECT_EQ(pauses, 1);
+    bar->hintBtn->clickButton->Click();
+    EXPECT_TRUE(level->Playground()->IsNormalHinting());
+
     bar->SetAllButtonEnable(false);
     bar->UpdateUndoBtnAvailable(true);
     EXPECT_FALSE(bar->IsUndoEnabled()) << "the bar's switch holds while undo becomes possible";
