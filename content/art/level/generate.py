@@ -17,10 +17,16 @@ def svg(width, height, body, defs=""):
             f'viewBox="0 0 {width} {height}">\n<defs>{defs}</defs>\n{body}\n</svg>\n')
 
 
-def white_icon(shape):
+def white_icon(shape, face="#fff", shadow_colour=SHADOW):
     """A button icon: the shape in white over a copy of it two units lower in the shadow colour."""
-    shadow = shape.replace("#fff", SHADOW)
-    return svg(48, 48, f'<g transform="translate(0 2)" opacity=".35">{shadow}</g>\n{shape}')
+    shadow = shape.replace("#fff", shadow_colour)
+    return svg(48, 48, f'<g transform="translate(0 2)" opacity=".35">{shadow}</g>\n{shape.replace("#fff", face)}')
+
+
+# Icons of buttons that can be switched off, in the pale grey they wear on the grey face.
+GREY_ICONS = ("icon_undo",)
+GREY_FACE = "#e4e9ec"
+GREY_SHADOW = "#4f5d66"
 
 
 ICONS = {
@@ -344,6 +350,8 @@ def main():
     level = os.path.join(out, "art", "level")
     for name, shape in ICONS.items():
         write(level, name, white_icon(shape))
+    for name in GREY_ICONS:
+        write(level, f"{name}_gray", white_icon(ICONS[name], GREY_FACE, GREY_SHADOW))
     write(level, "icon_coin", coin())
     write(level, "ui_item_icon_star_big", star(96))
     write(level, "icon_star", star())

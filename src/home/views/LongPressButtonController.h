@@ -12,9 +12,10 @@ public:
     float triggerInterval = 0.5f;
     VELMORA_FIELDS_AFTER(Button, triggerInterval)
 
-    void Init(Action<> pClickAction) { clickAction = std::move(pClickAction); }
+    virtual void Init(Action<> pClickAction) { clickAction = std::move(pClickAction); }
     void SetTriggerInterval(float pTriggerInterval) { triggerInterval = pTriggerInterval; }
-    void SetButtonState(bool isEnable);
+    /// Off, it takes no taps and forgets a press under way.
+    virtual void SetButtonState(bool isEnable);
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

@@ -2,12 +2,16 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Clock.h"
 #include "engine/host/Input.h"
 #include "engine/scene/Node.h"
 #include "framework/Components.h"
 #include "play/MainLevelPlayCtrl.h"
 #include "support/engine/LogCapture.h"
 #include "support/logic/ShippedGameTest.h"
+#include "table/views/PlaygroundLayer.h"
+#include "table/views/level/ButtonInGame.h"
+#include "table/views/level/GameUIBottomBar.h"
 #include "table/views/level/GameUIMultiTimesRvLayer.h"
 #include "table/views/level/MainGameUI.h"
 #include "ui/data/BaseCompleteData.h"
@@ -44,6 +48,11 @@ protected:
             level->GetNode().Destroy();
             RunFrames(1);
         }
+    }
+
+    /// Cards drawn from the stock onto the waste.
+    int WasteCount() const {
+        return static_cast<int>(level->PlayCtrl()->GetDeskData().GetCardList(SolitairePos::Open).size());
     }
 
     std::shared_ptr<MainGameUIData> record;
@@ -140,6 +149,139 @@ TEST_F(LevelScreenTest, TheVideoOfferSwimsInOverTheTableAndSettlesUnderIt) {
     offer->EnterNewState(MultiTimesRvInLevelState::Init, true);
     offer->EnterNewState(MultiTimesRvInLevelState::BeforeRv, true);
     EXPECT_EQ(offer->animator->CurrentState(), "Loop") << "it swims in once a level";
+}
+
+// The undo button undoes once for a short press, on its release, and every 0.3 s while held (on the device's clock,
+// which moves here with the frames); nothing more when it is let go after repeating.
+TEST_F(LevelScreenTest, HoldingUndoUndoesEveryThreeTenthsOfASecondAndATapUndoesOnce) {
+    ASSERT_NE(level, nullptr);
+    GameUIBottomBar* bar = level->BottomBarItem();
+    ASSERT_TRUE(bar && bar->undoBtn);
+    EXPECT_FALSE(bar->IsUndoEnabled()) << "nothing to undo on a fresh deal";
+    for (int deal = 0; deal < 6; ++deal) {
+        level->MoveCardsByTap(SolitairePos::Close, level->PlayCtrl()->GetDrawCount(),
+                              KlondikeSolitaireSDK::SolitaireMoveType::DealCard);
+        RunSeconds(0.5f);
+    }
+    ASSERT_EQ(WasteCount(), 6);
+    ASSERT_TRUE(bar->IsUndoEnabled());
+
+    Clock::SetVirtual(Clock::UtcNow());
+    const auto run = [this](float seconds) {
+        for (int frame = 0; frame < std::lround(seconds / kFrame); ++frame) {
+            Clock::Advance(kFrame);
+            RunFrames();
+        }
+    };
+    LongPressButtonInGame& undo = *bar->undoBtn;
+    undo.OnPointerDown({});
+    run(1);
+    EXPECT_EQ(WasteCount(), 3) << "held 1 s: undone after 0.3, 0.6 and 0.9 s";
+    undo.OnPointerUp({});
+    RunFrames();
+    EXPECT_EQ(WasteCount(), 3) << "not again on release";
+
+    undo.OnPointerDown({});
+    run(0.2f);
+    undo.OnPointerUp({});
+    RunFrames();
+    EXPECT_EQ(WasteCount(), 2) << "a tap undoes once";
+    Clock::UseSystem();
+}
+
+// The bar's buttons for the hand and its switch: undo is on only when there is something to undo and the whole bar is
+// on, and it wears its grey art while off; the menu and hint dim their icons.
+TEST_F(LevelScreenTest, TheBarOrdersItsButtonsForTheHandAndKeepsUndoOffWhileTheBarIsOff) {
+    ASSERT_NE(level, nullptr);
+    GameUIBottomBar* bar = level->BottomBarItem();
+    ASSERT_TRUE(bar && bar->playMenuBtn && bar->hintBtn && bar->undoBtn);
+    const auto order = [bar] {
+        return std::vector<int>{bar->playMenuBtn->GetNode().SiblingIndex(), bar->hintBtn->GetNode().SiblingIndex(),
+                                bar->undoBtn->GetNode().SiblingIndex()};
+    };
+    GameMain::Event()->Broadcast("ui_gameplay_refresh_handdirection", false);
+    EXPECT_EQ(order(), (std::vector<int>{2, 1, 0}));
+    EXPECT_FALSE(record->isRightHanded);
+    GameMain::Event()->Broadcast("ui_gameplay_refresh_handdirection", true);
+    EXPECT_EQ(order(), (std::vector<int>{0, 1, 2}));
+
+    LongPressButtonInGame& undo = *bar->undoBtn;
+    ASSERT_TRUE(undo.iconImage && undo.iconGrayImage && undo.bgImage && undo.bgGrayImage);
+    EXPECT_FALSE(log.Contains("error in LongPressButtonInGame"));
+    Node::Create("Bare")->AddComponent<LongPressButtonInGame>()->Init({});
+    EXPECT_TRUE(log.Contains("error in LongPressButtonInGame")) << "a button without its pictures says so";
+    const auto looksOn = [&undo] {
+        return undo.iconImage->GetNode().IsActiveSelf() && undo.bgImage->GetNode().IsActiveSelf() &&
+               !undo.iconGrayImage->GetNode().IsActiveSelf() && !undo.bgGrayImage->GetNode().IsActiveSelf();
+    };
+    const auto looksOff = [&undo] {
+        return !undo.iconImage->GetNode().IsActiveSelf() && !undo.bgImage->GetNode().IsActiveSelf() &&
+               undo.iconGrayImage->GetNode().IsActiveSelf() && undo.bgGrayImage->GetNode().IsActiveSelf();
+    };
+    struct Case {
+        bool undoable;
+        bool barOn;
+    };
+    for (const Case each : {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
+        SCOPED_TRACE(testing::Message() << "undoable " << each.undoable << ", bar on " << each.barOn);
+        bar->UpdateUndoBtnAvailable(each.undoable);
+        bar->SetAllButtonEnable(each.barOn);
+        const bool on = each.undoable && each.barOn;
+        EXPECT_EQ(bar->IsUndoEnabled(), on);
+        EXPECT_EQ(undo.interactable, on);
+        EXPECT_TRUE(on ? looksOn() : looksOff());
+        for (ButtonInGame* button : {bar->playMenuBtn.Get(), bar->hintBtn.Get()}) {
+            EXPECT_EQ(button->clickButton->interactable, each.barOn);
+            EXPECT_FLOAT_EQ(button->iconImage->color.a, each.barOn ? 1 : 0.5f);
+        }
+    }
+    // The template's buttons reach the bar's actions.
+    int pauses = 0;
+    record->OnClickPlayMenu = [&pauses](BaseGameUIData*, bool) { ++pauses; };
+    bar->playMenuBtn->clickButton->Click();
+    EXPECT_EQ(pauses, 1);
+    bar->hintBtn->clickButton->Click();
+    EXPECT_TRUE(level->Playground()->IsNormalHinting());
+
+    bar->SetAllButtonEnable(false);
+    bar->UpdateUndoBtnAvailable(true);
+    EXPECT_FALSE(bar->IsUndoEnabled()) << "the bar's switch holds while undo becomes possible";
+    bar->SetAllButtonEnable(true);
+    EXPECT_TRUE(bar->IsUndoEnabled());
+    EXPECT_TRUE(looksOn());
+}
+
+// The reminder's pulse over the hint button stays 4 s; a key or a touch ends it sooner.
+TEST_F(LevelScreenTest, TheHintPulseStaysFourSecondsUnlessAKeyOrATouchEndsIt) {
+    ASSERT_NE(level, nullptr);
+    GameUIBottomBar* bar = level->BottomBarItem();
+    ASSERT_TRUE(bar && bar->tutorialClickItem);
+    const auto pulsing = [bar] { return bar->tutorialClickItem->IsActiveSelf(); };
+    const auto feed = [](InputEvent::Kind kind) {
+        InputEvent event;
+        event.kind = kind;
+        event.key = Key::Other;
+        event.position = {375, 700};
+        Input::Feed(event);
+    };
+    GameMain::Event()->Broadcast("ui_gameplay_use_hint_auto_tip_show");
+    EXPECT_TRUE(pulsing());
+    RunSeconds(3.9f);
+    EXPECT_TRUE(pulsing());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(pulsing());
+
+    for (const auto& [down, up] : {std::pair{InputEvent::Kind::KeyDown, InputEvent::Kind::KeyUp},
+                                   std::pair{InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp}}) {
+        GameMain::Event()->Broadcast("ui_gameplay_use_hint_auto_tip_show");
+        RunSeconds(1);
+        ASSERT_TRUE(pulsing());
+        feed(down);
+        RunFrames();
+        EXPECT_FALSE(pulsing()) << (down == InputEvent::Kind::KeyDown ? "a key" : "a touch");
+        feed(up);
+        RunFrames();
+    }
 }
 
 } // namespace

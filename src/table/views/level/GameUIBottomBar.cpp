@@ -2,35 +2,14 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/LongPress.h"
-#include "engine/ui/SpriteImage.h"
 #include "framework/Components.h"
 #include "table/views/level/BaseGameUI.h"
+#include "table/views/level/ButtonInGame.h"
 #include "table/views/level/RemindUseItem.h"
 #include "ui/data/BaseGameUIData.h"
 
 namespace Velmora {
-
-namespace {
-
-/// A disabled button's icon, as its shared colour.
-constexpr Color kHalfTransparent{1, 1, 1, 0.5f};
-
-void Tint(const Handle<SpriteImage>& icon, bool enabled) {
-    if (icon) {
-        icon->color = enabled ? Color{1, 1, 1, 1} : kHalfTransparent;
-    }
-}
-
-void ShowChild(const Button& button, std::string_view path, bool shown) {
-    if (Node* node = button.GetNode().Find(path)) {
-        node->SetActive(shown);
-    }
-}
-
-} // namespace
 
 void GameUIBottomBar::OnCreate() {
     if (EventComponent* events = GameMain::Event()) {
@@ -38,89 +17,69 @@ void GameUIBottomBar::OnCreate() {
     }
 }
 
-void GameUIBottomBar::Init(BaseGameUI* newGameUI) {
-    gameUI = newGameUI;
-    if (remindUseItem && newGameUI) {
-        remindUseItem->Init(newGameUI, newGameUI->PlayCtrl(), newGameUI->Playground());
-    }
+void GameUIBottomBar::Init(BaseGameUI* tempGameUI) {
+    baseGameUI = tempGameUI;
     if (bottomBarTipCG) {
         bottomBarTipCG->alpha = 0;
     }
     isShowAutoComplete = false;
+    if (remindUseItem && tempGameUI) {
+        remindUseItem->Init(tempGameUI, tempGameUI->PlayCtrl(), tempGameUI->Playground());
+    }
+    if (playMenuBtn) {
+        playMenuBtn->Init({this, &GameUIBottomBar::OnClickMenu});
+    }
     ShowTutorialClickEffect(false);
 }
 
-void GameUIBottomBar::InitEvent(Action<> hint, Action<> undo) {
-    onClickHint = std::move(hint);
-    onClickUndo = std::move(undo);
+void GameUIBottomBar::InitEvent(Action<> onClickHintAction, Action<> onClickUndoAction) {
+    // The hint plays its own sound.
+    if (hintBtn) {
+        hintBtn->Init(std::move(onClickHintAction), false);
+    }
     if (undoBtn) {
-        LongPress* repeat = undoBtn->GetNode().GetOrAddComponent<LongPress>();
-        repeat->delay = 0.3f;
-        repeat->interval = 0.3f;
-        repeat->onRepeat.Clear();
-        repeat->onRepeat.Add(this, [this] { onClickUndo(); });
+        undoBtn->Init(std::move(onClickUndoAction));
+        undoBtn->SetTriggerInterval(kUndoRepeatSeconds);
     }
 }
 
 void GameUIBottomBar::OnClickMenu() {
-    if (BaseGameUIData* record = gameUI ? gameUI->BaseUIData() : nullptr) {
+    if (BaseGameUIData* record = baseGameUI ? baseGameUI->BaseUIData() : nullptr) {
         record->OnClickPlayMenu(record, false);
     }
 }
 
-void GameUIBottomBar::OnClickUndo() {
-    // A press that repeated has undone already.
-    if (undoBtn) {
-        if (const LongPress* repeat = undoBtn->GetNode().GetComponent<LongPress>(); repeat && repeat->HasRepeated()) {
-            return;
-        }
-    }
-    onClickUndo();
-}
-
 void GameUIBottomBar::UpdateHandDirection(bool isRightHanded) {
-    const Handle<Button> order[] = {isRightHanded ? playMenuBtn : undoBtn, hintBtn,
-                                    isRightHanded ? undoBtn : playMenuBtn};
+    Node* menu = playMenuBtn ? &playMenuBtn->GetNode() : nullptr;
+    Node* undo = undoBtn ? &undoBtn->GetNode() : nullptr;
+    Node* const order[] = {isRightHanded ? menu : undo, hintBtn ? &hintBtn->GetNode() : nullptr,
+                           isRightHanded ? undo : menu};
     for (int index = 0; index < 3; ++index) {
         if (order[index]) {
-            order[index]->GetNode().SetSiblingIndex(index);
+            order[index]->SetSiblingIndex(index);
         }
     }
 }
 
 void GameUIBottomBar::SetAllButtonEnable(bool isEnable) {
     isWholeBarEnabled = isEnable;
-    for (const Handle<Button>& button : {playMenuBtn, hintBtn}) {
+    for (const Handle<ButtonInGame>& button : {playMenuBtn, hintBtn}) {
         if (button) {
-            button->interactable = isEnable;
+            button->SetButtonState(isEnable);
         }
     }
-    Tint(menuIcon, isEnable);
-    Tint(hintIcon, isEnable);
     UpdateUndoBtnAvailable(isUndoBtnEnabled);
 }
 
 void GameUIBottomBar::UpdateUndoBtnAvailable(bool isAvailable) {
     isUndoBtnEnabled = isAvailable;
-    SetUndoLook(IsUndoEnabled());
+    if (undoBtn) {
+        undoBtn->SetButtonState(IsUndoEnabled());
+    }
 }
 
 bool GameUIBottomBar::IsUndoEnabled() const {
     return isUndoBtnEnabled && isWholeBarEnabled;
-}
-
-void GameUIBottomBar::SetUndoLook(bool enabled) {
-    if (!undoBtn) {
-        return;
-    }
-    undoBtn->interactable = enabled;
-    if (LongPress* repeat = undoBtn->GetNode().GetComponent<LongPress>()) {
-        repeat->SetEnabled(enabled);
-    }
-    ShowChild(*undoBtn, "AnimLayer/Icon", enabled);
-    ShowChild(*undoBtn, "AnimLayer/Bg", enabled);
-    ShowChild(*undoBtn, "AnimLayer/IconGray", !enabled);
-    ShowChild(*undoBtn, "AnimLayer/BgGray", !enabled);
 }
 
 void GameUIBottomBar::ShowBottomBar(bool isShow, bool /*withAni*/, bool /*withTip*/) {
@@ -163,7 +122,7 @@ void GameUIBottomBar::HandleEvent(EventData& e) {
     if (e.Name() == "ui_gameplay_refresh_handdirection") {
         if (const bool* right = std::any_cast<bool>(&e.Body())) {
             UpdateHandDirection(*right);
-            if (BaseGameUIData* record = gameUI ? gameUI->BaseUIData() : nullptr) {
+            if (BaseGameUIData* record = baseGameUI ? baseGameUI->BaseUIData() : nullptr) {
                 record->isRightHanded = *right;
             }
         }

@@ -7,11 +7,10 @@ namespace Velmora {
 
 class Animator;
 class BaseGameUI;
-class Button;
+class ButtonInGame;
 class CanvasGroup;
-class LongPress;
+class LongPressButtonInGame;
 class RemindUseItem;
-class SpriteImage;
 
 /// The bar at the bottom of the level screen: menu (the pause window), hint, and undo, which repeats while held. The
 /// buttons are ordered for the player's hand; a disabled button dims its icon (undo swaps to grey pictures). It also
@@ -20,6 +19,8 @@ class GameUIBottomBar : public Component, public IEventObserver {
 public:
     /// Seconds the reminder's click effect stays over the hint button.
     static constexpr float kRemindShowSeconds = 4;
+    /// Seconds between two undos while the undo button is held.
+    static constexpr float kUndoRepeatSeconds = 0.3f;
 
     void Init(BaseGameUI* gameUI);
     void InitEvent(Action<> onClickHint, Action<> onClickUndo);
@@ -36,39 +37,33 @@ public:
     void SetShowAutoComplete(bool show) { isShowAutoComplete = show; }
     bool IsUndoEnabled() const;
     RemindUseItem* Reminder() const { return remindUseItem; }
+    Node* GetHelpArrowTargetTransform() const { return HelpArrowTargetTransform; }
 
     std::vector<std::string> ListEventInterests() override;
     void HandleEvent(EventData& e) override;
 
-    Handle<Button> playMenuBtn;
-    Handle<Button> hintBtn;
-    Handle<Button> undoBtn;
-    Handle<SpriteImage> menuIcon;
-    Handle<SpriteImage> hintIcon;
+    Handle<ButtonInGame> playMenuBtn;
+    Handle<ButtonInGame> hintBtn;
+    Handle<LongPressButtonInGame> undoBtn;
     Handle<CanvasGroup> bottomBarTipCG;
+    Handle<Node> HelpArrowTargetTransform;
+    Handle<RemindUseItem> remindUseItem;
     Handle<Node> tutorialClickItem;
     Handle<Animator> animator;
-    Handle<RemindUseItem> remindUseItem;
-    VELMORA_FIELDS(playMenuBtn, hintBtn, undoBtn, menuIcon, hintIcon, bottomBarTipCG, tutorialClickItem, animator,
-                   remindUseItem)
+    VELMORA_FIELDS(playMenuBtn, hintBtn, undoBtn, bottomBarTipCG, HelpArrowTargetTransform, remindUseItem,
+                   tutorialClickItem, animator)
 
 protected:
     void OnCreate() override;
 
 private:
     void OnClickMenu();
-    void OnClickHint() { onClickHint(); }
-    void OnClickUndo();
-    void SetUndoLook(bool enabled);
 
-    Handle<BaseGameUI> gameUI;
-    Action<> onClickHint;
-    Action<> onClickUndo;
+    Handle<BaseGameUI> baseGameUI;
     bool isWholeBarEnabled = true;
     bool isUndoBtnEnabled = false;
     bool isShowAutoComplete = false;
     bool isBarShowInView = false;
-    VELMORA_ACTIONS(OnClickMenu, OnClickHint, OnClickUndo)
 };
 
 } // namespace Velmora

@@ -5,6 +5,7 @@
 #include "framework/Components.h"
 #include "play/BasePlayCtrl.h"
 #include "play/GameCtrl.h"
+#include "table/views/PlaygroundCardHintLayer.h"
 #include "table/views/PlaygroundLayer.h"
 #include "table/views/PlaygroundTapDragEventHandler.h"
 #include "table/views/level/BaseGameUI.h"
@@ -60,7 +61,7 @@ void RemindUseItem::OnUpdate() {
     if (!registered) {
         return;
     }
-    if (Input::PointerWentDownThisFrame() || Input::IsPointerHeld()) {
+    if (Input::PointerWentDownThisFrame() || Input::IsPointerHeld() || Input::AnyKeyWentDown()) {
         Broadcast("ui_gameplay_use_hint_auto_tip_hide");
         StartAutoRemindCircle(true);
     }
@@ -75,6 +76,9 @@ void RemindUseItem::TriggerByInterval(const void* /*key*/) {
     }
     if (const PlaygroundTapDragEventHandler* handler = playground->TapDragEventHandler();
         handler && handler->IsDrag()) {
+        return;
+    }
+    if (const PlaygroundCardHintLayer* hints = playground->cardHintLayer; hints && hints->IsDoingNormalResetingHint()) {
         return;
     }
     if (!playCtrl->GetHintStepsWithHint().empty()) {
