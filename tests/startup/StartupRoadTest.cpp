@@ -19,6 +19,7 @@
 #include "home/logic/PlayerSettingCtrl.h"
 #include "play/GameCtrl.h"
 #include "services/logic/AdsUserDefineData.h"
+#include "services/logic/GDPRCtrl.h"
 #include "services/logic/OutsideServices.h"
 #include "services/logic/PlatformManager.h"
 #include "services/logic/UrlOpener.h"
@@ -62,6 +63,7 @@ TEST_F(StartupRoadTest, GoesFromTheSplashThroughTheTermsAndTheBarToTheMainSceneA
     EXPECT_FALSE(InMainScene());
     ASSERT_TRUE(RunUntil(InMainScene, 30));
     EXPECT_TRUE(GameCtrl::Instance()->IsInitData());
+    EXPECT_EQ(GameCtrl::Instance()->GetGDPRPrivacyState(), GDPRPrivacyState::Accept) << "the consent is kept";
     EXPECT_EQ(Scenes::ActiveName(), StartupRoad::kMainScene);
     EXPECT_FALSE(Input::IsLocked());
     // A new player goes straight into level 1.

@@ -11,6 +11,7 @@
 #include "home/views/CommonTipMgr.h"
 #include "play/GameCtrl.h"
 #include "play/PreloadCtrl.h"
+#include "services/logic/GDPRCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "services/logic/OutsideServices.h"
 #include "services/logic/PlatformManager.h"
@@ -38,7 +39,11 @@ namespace {
 // closes, so a later start finds it given.
 constexpr NewbieStep kConsentStep = NewbieStep::guide_close_gdpr;
 
+// The stored consent; saves from before it was kept count the notice's closing step as consent too.
 bool ConsentGiven(const GameCtrl& game) {
+    if (game.GetGDPRPrivacyState() != GDPRPrivacyState::NotSet) {
+        return true;
+    }
     const OneOffEventCtrl* oneOff = game.OneOffEvents();
     return oneOff && oneOff->CheckNewbieStepTrigger(EnumName(kConsentStep));
 }
@@ -65,6 +70,7 @@ void GameViewController::ShowTermsNoticeUI(Action<> next) {
     record.PrivateUrl = gameCtrl->GetPrivateUrl();
     record.FinishCallback = {this, [this, next] {
                                  if (gameCtrl) {
+                                     gameCtrl->SetGDPRPrivacyState(GDPRPrivacyState::Accept);
                                      gameCtrl->LogController().LogNewbieStep(kConsentStep);
                                  }
                                  next();
