@@ -162,6 +162,21 @@ TEST_F(StartupRoadTest, TheMessageDialogRunsItsActionsInOrderAndHonoursItsCloseB
     EXPECT_TRUE(RunUntil([] { return Gone(Id::MessageUI) && !Input::IsLocked(); }));
 }
 
+// Leaving a level asks first: the left button quits, the right one only closes, and there is no close button.
+TEST_F(StartupRoadTest, TheLevelQuitQuestionQuitsOnlyFromItsQuitButton) {
+    StartToMainScene();
+    GameViewController& views = GameViewController::Instance();
+    int quits = 0;
+    for (const std::string button : {"Right", "Left"}) {
+        views.ShowLevelQuitConfirmUI(false, [&quits] { ++quits; });
+        ASSERT_TRUE(RunUntil([] { return TakesInput(Id::MessageUI); }));
+        EXPECT_FALSE(Window(Id::MessageUI)->GetNode().Find("Window/CloseButton")->IsActiveInHierarchy());
+        Press(Id::MessageUI, "Window/Panel/Content/Double/" + button);
+        ASSERT_TRUE(RunUntil([] { return Gone(Id::MessageUI); }));
+    }
+    EXPECT_EQ(quits, 1);
+}
+
 // The help window takes a record only of three pictures and three captions; any other keeps what it shows.
 TEST_F(StartupRoadTest, TheHelpWindowTakesOnlyThreePagesAndLocksItsCloseButtonWhileOpening) {
     StartToMainScene();

@@ -258,6 +258,10 @@ public:
                                        Action<> action);
     void ShowMessageUIWithTwoOptions(std::string title, std::string content, bool withClose, std::string label1,
                                      Action<> action1, std::string label2, Action<> action2);
+    /// Asks before leaving a level: Quit runs the action, Resume only closes the dialog.
+    void ShowLevelQuitConfirmUI(bool fromStuck, Action<> okAction);
+    /// Asks before collecting the table by itself: OK runs the action, then either button closes the window.
+    void ShowAutoCompleteConfirmUI(Action<> autoCompleteAction);
     /// Asks before quitting; Quit tells analytics the app pauses, then ends the run.
     void ShowQuitGame();
     /// The rate prompt once per install, when enough levels are won; true when it opened.

@@ -18,6 +18,7 @@
 #include "services/logic/UrlOpener.h"
 #include "tools/views/update/UpdateNoticeUIData.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/data/AutoCompleteConfirmUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/StartupUIData.h"
 #include "ui/window/UIUtil.h"
@@ -99,6 +100,26 @@ void GameViewController::ShowMessageUIWithTwoOptions(std::string title, std::str
     record.ButtonInfo.push_back({std::move(label1), std::move(action1)});
     record.ButtonInfo.push_back({std::move(label2), std::move(action2)});
     ShowView(GameViewConfigEnum::MessageUI, std::move(record));
+}
+
+void GameViewController::ShowLevelQuitConfirmUI(bool /*fromStuck*/, Action<> okAction) {
+    const TextConfigManager& texts = TextConfigManager::Instance();
+    ShowMessageUIWithTwoOptions(texts.GetText("TorvenGlist_Page_QuitGame_confirm_title"),
+                                texts.GetText("TorvenGlist_Page_QuitGame_confirm_desc"), false,
+                                texts.GetText("TorvenGlist_Page_QuitGame_confirm_btn_quit"), std::move(okAction),
+                                texts.GetText("TorvenGlist_Page_QuitGame_confirm_btn_resume"), nullptr);
+}
+
+void GameViewController::ShowAutoCompleteConfirmUI(Action<> autoCompleteAction) {
+    AutoCompleteConfirmUIData record;
+    record.okEventAction = {this, [this, autoCompleteAction] {
+                                if (autoCompleteAction) {
+                                    autoCompleteAction();
+                                }
+                                CloseView(GameViewConfigEnum::AutoCompleteConfirmUI);
+                            }};
+    record.cancelEventAction = {this, [this] { CloseView(GameViewConfigEnum::AutoCompleteConfirmUI); }};
+    ShowView(GameViewConfigEnum::AutoCompleteConfirmUI, record);
 }
 
 void GameViewController::ShowQuitGame() {
