@@ -37,6 +37,8 @@ struct MiniGamePigUIData;
 class AdsCtrl;
 class AdsWindowHooks;
 class DailyMissionCtrl;
+class FishBehaviour;
+struct AquariumUIData;
 struct DailyMissionUIData;
 class IBannerHost;
 class GameCtrl;
@@ -603,7 +605,11 @@ public:
     void AfterCloseConfirmSellFish(int coins, int diamonds);
     void ShowConfirmMoveFish(std::vector<const FishConfig*> fish, const AquariumsConfig* aquarium);
     void OnMoveFishToBag(std::vector<const FishConfig*> fish, const AquariumsConfig* aquarium);
-    void OnFishDropInScene(int fishId);
+    /// The live aquarium's record of one aquarium, bound to the aquarium store and to this controller.
+    std::shared_ptr<AquariumUIData> GetAquariumUIData(int aquariumId);
+    /// A fish that dropped into the live aquarium flies a bubble to the aquarium tab while home is open.
+    void OnFishDropInScene(FishBehaviour* fish);
+    void OnDecoretionAppear(int decorationId);
     void ShowFishShopUI();
     /// The fish shop's record over the store's offers; nothing without the aquarium store.
     std::optional<FishShopMainUIData> MakeFishShopMainUIData();
