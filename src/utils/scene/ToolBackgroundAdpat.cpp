@@ -20,18 +20,18 @@ bool UnderCanvas(const Node& node) {
 
 } // namespace
 
+void BackgroundFitter::OnUpdate() {
+    timer += Time::Delta();
+    if (timer > intervalTime) {
+        Apply();
+    }
+}
+
 void ToolBackgroundAdpat::OnStart() {
     if (UnderCanvas(GetNode())) {
         Debugger::LogDFormat("ToolBackgroundAdpat referenceResolution: {0}x{1}", kDesign.x, kDesign.y);
     }
     Apply();
-}
-
-void ToolBackgroundAdpat::OnUpdate() {
-    timer += Time::Delta();
-    if (timer > intervalTime) {
-        Apply();
-    }
 }
 
 void ToolBackgroundAdpat::Apply() {
@@ -50,13 +50,6 @@ void ToolBackgroundAdpatExpand::OnStart() {
         referenceHeight = imageHeight;
     }
     Apply();
-}
-
-void ToolBackgroundAdpatExpand::OnUpdate() {
-    timer += Time::Delta();
-    if (timer > intervalTime) {
-        Apply();
-    }
 }
 
 void ToolBackgroundAdpatExpand::Apply() {

@@ -6,29 +6,37 @@
 
 namespace Velmora {
 
-/// Sizes a background so that no edge shows on a screen thinner than the design: as high as the design and a
-/// little more, taller with the screen, its width following the picture's. It fits again each frame once the first
-/// second has passed, so a resized window is followed.
-class ToolBackgroundAdpat : public Component {
+/// A background that fits itself to the screen when it starts, and again each frame once the first second has
+/// passed, so that a resized window is followed.
+class BackgroundFitter : public Component {
 public:
-    float imageWidth = 1024;
-    float imageBaseWidth = 1024;
-    VELMORA_FIELDS(imageWidth, imageBaseWidth)
-
     static constexpr float intervalTime = 1.0f;
-    void Apply();
+    virtual void Apply() = 0;
 
 protected:
-    void OnStart() override;
     void OnUpdate() override;
 
 private:
     float timer = 0;
 };
 
+/// Sizes a background so that no edge shows on a screen thinner than the design: as high as the design and a
+/// little more, taller with the screen, its width following the picture's.
+class ToolBackgroundAdpat : public BackgroundFitter {
+public:
+    float imageWidth = 1024;
+    float imageBaseWidth = 1024;
+    VELMORA_FIELDS(imageWidth, imageBaseWidth)
+
+    void Apply() override;
+
+protected:
+    void OnStart() override;
+};
+
 /// Sizes a background to cover the screen in both directions while keeping the picture's shape. Without a canvas
 /// above it the picture's own size is the reference.
-class ToolBackgroundAdpatExpand : public Component {
+class ToolBackgroundAdpatExpand : public BackgroundFitter {
 public:
     float imageWidth = 1024;
     float imageHeight = 1024;
@@ -36,15 +44,10 @@ public:
     float referenceHeight = 1334;
     VELMORA_FIELDS(imageWidth, imageHeight, referenceWidth, referenceHeight)
 
-    static constexpr float intervalTime = 1.0f;
-    void Apply();
+    void Apply() override;
 
 protected:
     void OnStart() override;
-    void OnUpdate() override;
-
-private:
-    float timer = 0;
 };
 
 /// A sliced picture drawn at another scale than the one its corners were cut for: `ResetImageSize` moves the node's
