@@ -17,6 +17,7 @@
 #include "home/logic/StarBoxCtrl.h"
 #include "play/GameCtrl.h"
 #include "play/ScoreSysCtrl.h"
+#include "services/logic/AdsCtrl.h"
 #include "solitaire/SolitaireController.h"
 #include "utils/Debugger.h"
 #include "utils/ToolMath.h"
@@ -363,6 +364,64 @@ bool BasePlayCtrl::IsInReplayLevel() const {
 void BasePlayCtrl::ResetComboCtrl() {
     if (comboCtrl != nullptr) {
         comboCtrl->ResetCombo(GameMode(), false);
+    }
+}
+
+int BasePlayCtrl::GetItemCount(int itemId) const {
+    PlayerPropertyCtrl* store = gameCtrl != nullptr ? gameCtrl->PlayerProperty() : nullptr;
+    return store != nullptr ? store->GetItemCount(itemId, true) : 0;
+}
+
+int BasePlayCtrl::GetItemCost(int itemId) const {
+    PlayerPropertyCtrl* store = gameCtrl != nullptr ? gameCtrl->PlayerProperty() : nullptr;
+    return store != nullptr ? store->GetItemCost(itemId) : 0;
+}
+
+int BasePlayCtrl::GetItemUnlockLevel(int itemId) const {
+    PlayerPropertyCtrl* store = gameCtrl != nullptr ? gameCtrl->PlayerProperty() : nullptr;
+    return store != nullptr ? store->GetItemEnableLevel(itemId) : 0;
+}
+
+bool BasePlayCtrl::GetItemUnlockState(int itemId) const {
+    PlayerPropertyCtrl* store = gameCtrl != nullptr ? gameCtrl->PlayerProperty() : nullptr;
+    return store != nullptr && store->GetItemUnlockState(itemId);
+}
+
+bool BasePlayCtrl::HasNoAds() const {
+    return gameCtrl != nullptr && gameCtrl->HasNoAds();
+}
+
+bool BasePlayCtrl::IsRVAdsReady() const {
+    AdsCtrl* ads = gameCtrl != nullptr ? gameCtrl->Ads() : nullptr;
+    return ads != nullptr && ads->IsRewardVideoAvailable();
+}
+
+int BasePlayCtrl::GetMaxLevelInMainLevel() const {
+    return gameCtrl != nullptr ? gameCtrl->MainMaxLevel() : 1;
+}
+
+bool BasePlayCtrl::CanShowEvent(OneOffEventType eventType) {
+    if (gameCtrl == nullptr || gameCtrl->OneOffCheckTriggered(eventType)) {
+        return false;
+    }
+    gameCtrl->OneOffTriggerEvent(eventType, true);
+    return true;
+}
+
+bool BasePlayCtrl::CanShowEvent(OneOffEventType precondition, OneOffEventType eventType) {
+    if (gameCtrl == nullptr || !gameCtrl->OneOffCheckTriggered(precondition)) {
+        return false;
+    }
+    return CanShowEvent(eventType);
+}
+
+int BasePlayCtrl::GetItemCountForGTA(GameLogPropDataEnum itemType) const {
+    switch (itemType) {
+    case GameLogPropDataEnum::Hint: return levelDealLogDataInBase.hintCount;
+    case GameLogPropDataEnum::Shuffle: return levelDealLogDataInBase.shuffleCount;
+    case GameLogPropDataEnum::MagicStick: return levelDealLogDataInBase.magicStickCount;
+    case GameLogPropDataEnum::Undo: return levelDealLogDataInBase.undoCount;
+    default: return 0;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/app/OneOffEventCtrl.h"
 #include "economy/logic/ItemHelper.h"
 #include "engine/core/Enum.h"
 #include "play/LevelSummaryBaseData.h"
@@ -126,6 +127,28 @@ public:
     bool IsInReplayLevel() const;
     void ResetComboCtrl();
 
+    // What the level screen and the analytics ask of the logic around the deal.
+    int GetLevelScoreWithoutTimeLoss() const { return gameDataSnapshot ? gameDataSnapshot->scoreWithoutTimeLoss : 0; }
+    int GetItemCount(int itemId) const;
+    int GetItemCost(int itemId) const;
+    int GetItemUnlockLevel(int itemId) const;
+    bool GetItemUnlockState(int itemId) const;
+    bool HasNoAds() const;
+    bool IsRVAdsReady() const;
+    int GetMaxLevelInMainLevel() const;
+    bool IsMaxLevel() const { return true; }
+    bool IsScoreEnable() const { return true; }
+    /// The table follows the background by itself; nothing in the deal changes with it.
+    void OnUIThemeChanged() {}
+    /// True, and the flag set, only the first time.
+    bool CanShowEvent(OneOffEventType eventType);
+    /// True, and `eventType` set, only once `precondition` is set and `eventType` is not yet.
+    bool CanShowEvent(OneOffEventType precondition, OneOffEventType eventType);
+    void RefreshGTADailyPuzzleId() { lastGTADailyChallengeId = currentLevelID; }
+    int GetGtaLastDailyPuzzleId() const { return lastGTADailyChallengeId; }
+    /// The deal's count of hints, shuffles, magic sticks or undos; 0 for any other item.
+    int GetItemCountForGTA(GameLogPropDataEnum itemType) const;
+
     // What the level screen asks besides (BasePlayCtrlLevelSeams.cpp).
     /// The next card quick play moves to a foundation, leaving out the cards being dragged; invalid when none.
     SolitaireStep GetQuickPlayForCollectStep(const std::vector<int>& excludeCardIds);
@@ -157,6 +180,7 @@ protected:
     ComboCtrl* comboCtrl = nullptr;
     std::map<int, CardBonusData> bonusCardDataDict;
     std::vector<int> scoreSegments;
+    int lastGTADailyChallengeId = -1;
 };
 
 } // namespace Velmora

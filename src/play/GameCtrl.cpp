@@ -54,6 +54,7 @@
 #include "play/ScoreSysCtrl.h"
 #include "services/logic/AdsCtrl.h"
 #include "services/logic/CustomerService.h"
+#include "services/logic/GDPRCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "services/logic/NotificationCtrl.h"
 #include "tools/logic/BackDoorCtrl.h"
@@ -208,6 +209,7 @@ void GameCtrl::CreateFirstWaveControllers() {
     // earlier ones while they start (the store reads the profile's level, the progress reads the store).
     Create(playerInfoCtrl, "PlayerProfileCtrl init");
     Create(playerPropertyCtrl, "propertyCtrl init");
+    Create(gdprCtrl, "gdprCtrl init");
     SoundConfigManager::Instance().Init();
     TextConfigManager::Instance().Init();
     Debugger::LogDWarning("InitBaseMgr init");

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/app/OneOffEventCtrl.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/Routine.h"
 #include "play/IGameView.h"
 #include "play/LevelSummaryBaseData.h"
+#include "services/logic/AdTypes.h"
 #include "solitaire/SolitaireGameData.h"
 
 namespace Velmora {
@@ -61,6 +63,13 @@ class StarBoxCtrl;
 class StarRankCtrl;
 class TurnTableCtrl;
 class UserSystemSettingsCtrl;
+class GDPRCtrl;
+class DateTime;
+enum class CacheSendType : int;
+enum class GDPRPrivacyState : int;
+struct CacheSendItemInfo;
+struct MainChapterData;
+struct MainChapterDataForUI;
 struct VersionUpgradeTipInfo;
 struct PreloadStep;
 struct BaseCompleteData;
@@ -149,6 +158,7 @@ public:
     PreloadCtrl* Preload() const { return preloadCtrl.get(); }
     BackDoorCtrl* BackDoor() const { return backDoorCtrl.get(); }
     StarRankCtrl* StarRank() const { return starRankCtrl.get(); }
+    GDPRCtrl* GDPR() const { return gdprCtrl.get(); }
     const PlayerInfoSaveData& GetAllPlayInfo() const;
     /// Made on first request, as the loading screen does at its end.
     UserSystemSettingsCtrl* GetUserSystemSettingsCtrl();
@@ -258,6 +268,101 @@ public:
     std::vector<int> GetAllOwnedFishes(int aquariumId) const;
     bool IsDecoCanShow(int aquariumId, int decorationId) const;
 
+    // More of the facade (GameCtrlForwards.cpp): each passes its arguments to one controller and returns its answer,
+    // with a safe answer while that controller does not exist.
+    const std::vector<MainChapterData>& GetMainChapterDatas() const;
+    /// The chapters for the level map, their levels unnamed.
+    std::vector<MainChapterDataForUI> GetMainChapterDataForUI() const;
+    /// Levels have no themes, names or notification words of their own.
+    std::string GetThemeNameInMainLevel(int /*levelID*/) const { return {}; }
+    std::string GetMainLevelNextKeywordForNotification() const { return {}; }
+    std::string GetMainLevelNextSubwordForNotification() const { return {}; }
+    void UpdateUIThemeInGame();
+    void PlayLevelUIBg() {}
+    // The main deal's counters; 0 before the first main deal.
+    int MainUseShuffleCount() const;
+    int MainUseHintCount() const;
+    float MainLevelDuration() const;
+    int MainScoreNumber() const { return 0; }
+    int MainBonusCount() const { return 0; }
+    int MainComboCount() const { return 0; }
+
+    bool OneOffCheckNewbieStepTriggered(std::string_view step) const;
+    void OneOffTriggerNewbieStep(std::string_view step, bool isTriggered);
+    bool OneOffCheckGTASet(std::string_view key) const;
+    void OneOffTriggerGTAUserSEtEvent(std::string_view key, bool isTriggered);
+
+    // Advertising.
+    void ShowBannerAds();
+    void HideBannerAds();
+    bool IsBannerAdsEnable() const;
+    float GetBannerHeight() const;
+    bool IsInterstitialAdUnlock(InterstitialAdsSourceType sourceType) const;
+    bool IsInterstitialAdAvailable() const;
+    bool IsLogicCanPlayInterstitialAd(InterstitialAdsSourceType sourceType) const;
+    bool IsCanPlayInterstitialAd(InterstitialAdsSourceType sourceType) const;
+    bool CheckLevelPassAdsBlocked(int levelId) const;
+    void ShowInterstitialAds(InterstitialAdsSourceType sourceType, Action<InterstitialStatus> finishCallback,
+                             Action<bool> displayCallback = {});
+    void RequestInterAd();
+    bool IsRewardVideoAvailable() const;
+    void ShowRewardVideoAd(RVAdsSourceType sourceType, Action<RewardVideoStatus> finishCallback,
+                           Action<bool> displayCallback = {});
+    void RequestRVAd();
+    DateTime GetFirstInterAdTime() const;
+    int GetInterAdRequestCount() const;
+    int GetInterAdSuccessCount() const;
+    DateTime GetFirstRVAdTime() const;
+    int GetRVAdRequestCount() const;
+    int GetRVAdSuccessCount() const;
+    int GetRVAdFailCount() const;
+    bool IsSummaryUIRVUnlock() const;
+    bool IsHomeRVUnlock() const;
+    bool IsDailyRewardRVUnlock() const;
+    bool IsMagicRVUnlock() const;
+    bool IsCanPlayMainCompleteRewardAd() const;
+    bool IsCanPlayHomeRewardAd() const;
+    bool IsCanPlayDailyRewardRewardAd() const;
+    bool IsCanPlayMagicRewardAd() const;
+    int GetRewardVideoCoin() const;
+
+    // Notifications.
+    bool GetSystemNotificationStatus() const { return NotificationState(); }
+    bool GetSystemNoticationState() const;
+    /// Sets the switch, then tells the callback it took; always true.
+    bool SettingSetNotification(bool state, Action<bool> resultCallback);
+    /// Turns the switch off when the device no longer allows notifications.
+    void RefreshSystemNotificationState();
+    bool NotificationNoticeSetNotification(Action<bool> /*resultCallback*/) { return true; }
+    bool IsRegisterApplicationNotification() const;
+    void MarkShowSystemNotification();
+
+    // Privacy, support and the rest.
+    int GetGdprStartVersion() const { return 0; }
+    GDPRPrivacyState GetGDPRPrivacyState() const;
+    void SetGDPRPrivacyState(GDPRPrivacyState state);
+    /// Opens a mail to support, its subject naming the build, the player and the device.
+    void ContactUs(Action<> callback);
+    bool HasNewCustomerServiceMessage() const { return false; }
+    int UnreadCustomerServiceMessageCount() const { return 0; }
+    void RegiegnRecoverService(Action<bool> /*resultCallback*/) {}
+    void AddCache(CacheSendType type, const CacheSendItemInfo& data);
+    void CleanCache(CacheSendType type);
+    bool GetNetWorkState() const;
+    int ChannelType() const { return 1; }
+    bool CheckNeedProcessPromotionIap() const { return false; }
+    void StopAutoShowUpdataDialog() {}
+
+    // The profile's statistics.
+    int GetGamePlayedTimes(bool draw1) const;
+    int GetGameWinTimes(bool draw1) const;
+    int GetGameFailTimes(bool draw1) const;
+    int GetHighScore(bool draw1) const;
+    int GetBestTime(bool draw1) const;
+    int GetFewestSteps(bool draw1) const;
+    int GetLongestWinSteakByDrawMode(bool draw1) const;
+    int GetLongestWinSteak() const;
+
     // IItemReceiver
     void AddExperience(int count, bool isTemp) override;
     void GetNewFishToAquariumOrBag(int fishId, ItemGotSourceType source) override;
@@ -300,6 +405,7 @@ private:
     std::unique_ptr<AppServiceController> appService;
     std::unique_ptr<PlayerInfoCtrl> playerInfoCtrl;
     std::unique_ptr<PlayerPropertyCtrl> playerPropertyCtrl;
+    std::unique_ptr<GDPRCtrl> gdprCtrl;
     std::unique_ptr<InitDataCtrl> constCtrl;
     std::unique_ptr<OneOffEventCtrl> oneOffEventCtrl;
     std::unique_ptr<MainProgressCtrl> mainProgressCtrl;

@@ -123,5 +123,36 @@ TEST(LevelSaveData, ALevelIsTooHardOnceTwoOfItsDealsGotStuck) {
     EXPECT_EQ(counters.Clone().undoCount, 3);
 }
 
+// A one-off event shows once; one with a precondition shows only after it, and waiting does not use it up.
+TEST_F(PlayTest, AnEventShowsOnceAndOnlyAfterItsPrecondition) {
+    EXPECT_FALSE(play.CanShowEvent(OneOffEventType::FirstUndo, OneOffEventType::TutorNoAdsTip)) << "before the undo";
+    EXPECT_TRUE(play.CanShowEvent(OneOffEventType::FirstUndo));
+    EXPECT_FALSE(play.CanShowEvent(OneOffEventType::FirstUndo));
+    EXPECT_TRUE(play.CanShowEvent(OneOffEventType::FirstUndo, OneOffEventType::TutorNoAdsTip));
+    EXPECT_FALSE(play.CanShowEvent(OneOffEventType::FirstUndo, OneOffEventType::TutorNoAdsTip));
+    EXPECT_TRUE(game.OneOffCheckTriggered(OneOffEventType::TutorNoAdsTip)) << "kept by the once-only flags";
+}
+
+// The analytics read the deal's counters of each booster, and nothing for another item.
+TEST_F(PlayTest, TheAnalyticsReadEachBoostersCountOfTheDeal) {
+    play.AddUpItemForGameLog(GameLogPropDataEnum::Hint, 3);
+    play.AddUpItemForGameLog(GameLogPropDataEnum::Shuffle, 2);
+    play.AddUpItemForGameLog(GameLogPropDataEnum::MagicStick, 1);
+    play.AddUpItemForGameLog(GameLogPropDataEnum::Undo, 4);
+    play.AddUpItemForGameLog(GameLogPropDataEnum::GameStuck, 5);
+    for (const auto& [item, count] :
+         std::vector<std::pair<GameLogPropDataEnum, int>>{{GameLogPropDataEnum::Hint, 3},
+                                                          {GameLogPropDataEnum::Shuffle, 2},
+                                                          {GameLogPropDataEnum::MagicStick, 1},
+                                                          {GameLogPropDataEnum::Undo, 4},
+                                                          {GameLogPropDataEnum::GameStuck, 0}}) {
+        EXPECT_EQ(play.GetItemCountForGTA(item), count) << EnumName(item);
+    }
+    EXPECT_EQ(play.GetGtaLastDailyPuzzleId(), -1);
+    play.SetCurrentLevelID(7);
+    play.RefreshGTADailyPuzzleId();
+    EXPECT_EQ(play.GetGtaLastDailyPuzzleId(), 7);
+}
+
 } // namespace
 } // namespace Velmora

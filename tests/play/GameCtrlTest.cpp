@@ -28,10 +28,10 @@ TEST_F(SaveTest, TheFirstWaveMakesItsControllersOnceInTheirFixedOrder) {
     }
     // The analytics facade starts last, with the partner rules' counters.
     EXPECT_THAT(keys,
-                ElementsAre("AppService", "PlayerProfileSave", "PropertySave", "InitDataModleSave", "OneOffSave",
-                            "LevelProgressMainSave", "LevelProgressDailyChallenge", "LevelProgressBet", "ABTestSave",
-                            "IAPSave", "PlayerSettingSave", "DailyMission", "CollectMission", "Aquarium", "Ball",
-                            "Fishing", "Pass", "Character", "FeautreConfigFromNet", "GameLogThirdSDKSave"));
+                ElementsAre("AppService", "PlayerProfileSave", "PropertySave", "GDPR", "InitDataModleSave",
+                            "OneOffSave", "LevelProgressMainSave", "LevelProgressDailyChallenge", "LevelProgressBet",
+                            "ABTestSave", "IAPSave", "PlayerSettingSave", "DailyMission", "CollectMission", "Aquarium",
+                            "Ball", "Fishing", "Pass", "Character", "FeautreConfigFromNet", "GameLogThirdSDKSave"));
 
     PlayerPropertyCtrl* store = game.PlayerProperty();
     game.InitNecessaryData();

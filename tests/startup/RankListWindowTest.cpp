@@ -2,12 +2,14 @@
 #include <utility>
 #include <vector>
 
+#include "economy/logic/DailyMissionCtrl.h"
 #include "engine/core/Clock.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ImGuiLayer.h"
 #include "events/logic/StarRankCtrl.h"
 #include "events/views/StarRankUI.h"
 #include "framework/BuildSettings.h"
+#include "home/logic/PlayerInfoCtrl.h"
 #include "play/GameCtrl.h"
 #include "startup/MainSceneTest.h"
 #include "ui/controller/GameViewController.h"
@@ -131,6 +133,48 @@ TEST_F(RankListWindowTest, TheListOpensByItselfOnceARoundWhenThePlayerHasStars) 
     List()->CloseView();
     ASSERT_TRUE(RunUntil([] { return Gone(Id::RankListUI); }, 5));
     EXPECT_FALSE(view.TryActivelyShowRankList()) << "once a round";
+}
+
+// The home button: a player without stars in a running round gets the start window, once a day; one with stars
+// gets the list.
+TEST_F(RankListWindowTest, TheTournamentButtonOffersTheStartWindowOnceThenTheList) {
+    StartToMainScene();
+    StarRankCtrl* rank = GameCtrl::Instance()->StarRank();
+    ASSERT_NE(rank, nullptr);
+    for (int win = 0; win < 20; ++win) {
+        GameCtrl::Instance()->PlayerInfo()->OnLevelPass(KlondikeSolitaireSDK::SolitaireMode::Main, false);
+    }
+    ASSERT_TRUE(rank->IsActivityUnlocked());
+    rank->ActivityStart();
+    GameViewController& view = GameViewController::Instance();
+    view.TryShowRanklistUI();
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::StarRankStartUI); }, 5));
+    EXPECT_TRUE(rank->StarRankStartTipPoped()) << "the showing is noted";
+    Window(Id::StarRankStartUI)->CloseView();
+    ASSERT_TRUE(RunUntil([] { return Gone(Id::StarRankStartUI); }, 5));
+    EXPECT_FALSE(view.CheckShowRankListStartUI()) << "shown today already";
+
+    rank->SetStarNumBD(3);
+    view.TryShowRanklistUI();
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::RankListUI); }, 5));
+    EXPECT_TRUE(Gone(Id::StarRankStartUI));
+}
+
+// A mission's "go" leads to where it is done: the calendar for the daily deal, a main level for the others.
+TEST_F(RankListWindowTest, AMissionsGoLeadsToWhereItIsDone) {
+    StartToMainScene();
+    GameViewController& view = GameViewController::Instance();
+    view.DailyMissionOnGoClick(DailyMissionConst::MISSION_ID_INIT);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Gone(Id::DailyChallengeUI));
+    EXPECT_TRUE(Gone(Id::MainGameUI));
+    view.DailyMissionOnGoClick(DailyMissionConst::MISSION_ID_DAILY_CHALLENGE);
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::DailyChallengeUI); }, 5));
+    Window(Id::DailyChallengeUI)->CloseView();
+    ASSERT_TRUE(RunUntil([] { return Gone(Id::DailyChallengeUI); }, 5));
+    view.DailyMissionOnGoClick(DailyMissionConst::MISSION_ID_MAIN_LEVEL);
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::MainGameUI); }, 10));
+    EXPECT_EQ(GameCtrl::Instance()->CurGameMode(), KlondikeSolitaireSDK::SolitaireMode::Main);
 }
 
 // In debug builds the list carries the panel of the active opponents, the longest planned first.

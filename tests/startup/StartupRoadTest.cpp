@@ -19,6 +19,7 @@
 #include "home/logic/PlayerSettingCtrl.h"
 #include "play/GameCtrl.h"
 #include "services/logic/AdsUserDefineData.h"
+#include "services/logic/GDPRCtrl.h"
 #include "services/logic/OutsideServices.h"
 #include "services/logic/PlatformManager.h"
 #include "services/logic/UrlOpener.h"
@@ -64,6 +65,7 @@ TEST_F(StartupRoadTest, GoesFromTheSplashThroughTheTermsAndTheBarToTheMainSceneA
     EXPECT_FALSE(InMainScene());
     ASSERT_TRUE(RunUntil(InMainScene, 30));
     EXPECT_TRUE(GameCtrl::Instance()->IsInitData());
+    EXPECT_EQ(GameCtrl::Instance()->GetGDPRPrivacyState(), GDPRPrivacyState::Accept) << "the consent is kept";
     EXPECT_EQ(Scenes::ActiveName(), StartupRoad::kMainScene);
     EXPECT_FALSE(Input::IsLocked());
     // A new player goes straight into level 1.
@@ -211,6 +213,21 @@ TEST_F(StartupRoadTest, TheShippedButtonsPressByTheTableAndACloseButtonDarkensWh
     EXPECT_FLOAT_EQ(close->GetNode().Scale().x, down->SizeTo);
     close->OnPointerUp({});
     EXPECT_EQ(bytes(close->brightnessImage->color), std::tuple(255, 255, 255));
+}
+
+// Leaving a level asks first: the left button quits, the right one only closes, and there is no close button.
+TEST_F(StartupRoadTest, TheLevelQuitQuestionQuitsOnlyFromItsQuitButton) {
+    StartToMainScene();
+    GameViewController& views = GameViewController::Instance();
+    int quits = 0;
+    for (const std::string button : {"Right", "Left"}) {
+        views.ShowLevelQuitConfirmUI(false, [&quits] { ++quits; });
+        ASSERT_TRUE(RunUntil([] { return TakesInput(Id::MessageUI); }));
+        EXPECT_FALSE(Window(Id::MessageUI)->GetNode().Find("Window/CloseButton")->IsActiveInHierarchy());
+        Press(Id::MessageUI, "Window/Panel/Content/Double/" + button);
+        ASSERT_TRUE(RunUntil([] { return Gone(Id::MessageUI); }));
+    }
+    EXPECT_EQ(quits, 1);
 }
 
 // The help window takes a record only of three pictures and three captions; any other keeps what it shows.

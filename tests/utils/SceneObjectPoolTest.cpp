@@ -1,5 +1,7 @@
 #include "utils/scene/SceneObjectPool.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
 #include "support/engine/EngineTest.h"
@@ -73,6 +75,19 @@ TEST_F(SceneObjectPoolTest, KeepsAtMostTheCapAndClearsWhatIsUnused) {
     SceneObjectPool::PreloadSceneObjAsync("Dot2", 3);
     SceneObjectPool::UpdateResourceLoad();
     EXPECT_EQ(SceneObjectPool::ParkedCount("Dot2"), 0u);
+}
+
+// A preload looks each template up: a missing one is logged and not remembered, so it may still arrive with a later
+// pack; a found one is remembered, and the pool then makes its instances.
+TEST_F(SceneObjectPoolTest, APreloadRemembersTheTemplatesFoundAndLogsTheMissingOnes) {
+    SceneObjectPool::PreloadSceneObjects({"Dot", "Missing", ""});
+    EXPECT_EQ(log.errors.size(), 1u) << testing::PrintToString(log.errors);
+    EXPECT_TRUE(log.Contains("error in SceneObjectPool LoadTemplate"));
+    EXPECT_TRUE(SceneObjectPool::GetTemplate("Dot", false));
+    EXPECT_FALSE(SceneObjectPool::GetTemplate("Missing", true));
+    SceneObjectPool::LoadTemplate("Missing");
+    EXPECT_EQ(log.errors.size(), 2u) << "a failure is not cached";
+    EXPECT_NE(SceneObjectPool::GetObj("Dot"), nullptr);
 }
 
 } // namespace

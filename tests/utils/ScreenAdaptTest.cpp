@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "support/engine/EngineTest.h"
 #include "utils/scene/SafeAdapt.h"
+#include "utils/scene/ToolBackgroundAdpat.h"
 
 namespace Velmora {
 namespace {
@@ -81,6 +82,80 @@ TEST_F(SafeAdaptTest, APanelInACanvasKeepsItsTopClearOfTheNotch) {
     EXPECT_NEAR(SafeAdapt::GetSafeAreaHeightFromBottom(), 100 * value, 1e-3);
     EXPECT_TRUE(log.Contains("ScreenInfo Screen<1080,2340>, SafeArea<0,100,1080,2240> Screen.dpi:400"))
         << testing::PrintToString(log.lines);
+}
+
+// A notch of 500 pixels and a bottom strip of 100 on a 1080 x 2340 phone: a panel scaled into the safe area keeps the
+// design's shape, shrinks to the safe height and sits between the strips; a bottom banner lifts it by half its
+// height. A background inside an adapted panel reaches back up to the screen's edge.
+TEST_F(SafeAdaptTest, APanelScalesIntoTheSafeAreaAndABackgroundReachesBackOutOfIt) {
+    Screen::SetWindow({1080, 2340}, 400, Rect{{0, 500}, {1080, 2240}});
+    Node* canvas = Node::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    Node* panel = Node::Create("Panel", canvas);
+    panel->SetAnchors({0, 0}, {1, 1});
+    panel->SetOffsets({0, 0}, {0, 0});
+    Node* back = Node::Create("Back", panel);
+    back->SetAnchors({0, 0}, {1, 1});
+    back->SetOffsets({0, 0}, {0, 0});
+    Node* scaled = Node::Create("Scaled", canvas);
+    scaled->SetSize({750, 1334});
+    panel->AddComponent<SafeAdapt>();
+    back->AddComponent<SafeReverseAdapt>();
+    auto* fit = scaled->AddComponent<SafeAdaptForScale>();
+    EXPECT_EQ(SafeAdaptForScale::Instance(), fit);
+    RunFrames(2);
+
+    const float value = 750.0f / 1080;
+    EXPECT_NEAR(panel->OffsetMax().y, -500 * value, 1e-2);
+    EXPECT_NEAR(back->OffsetMax().y, 500 * value, 1e-2);
+    const float scale = 1740 * value / 1334;
+    EXPECT_NEAR(fit->ScaleValue(), scale, 1e-4);
+    EXPECT_NEAR(scaled->Scale().x, scale, 1e-4);
+    EXPECT_NEAR(scaled->Size().y, 1334, 1e-2);
+    EXPECT_NEAR(scaled->Size().x, 750 / scale, 1e-2);
+    EXPECT_NEAR(scaled->AnchoredPosition().y, (100 - 500) * value / 2, 1e-2);
+
+    fit->RefreshUI(false, 50);
+    EXPECT_NEAR(fit->BottomUnSafeArea(), 100 * value + 50, 1e-2);
+    EXPECT_NEAR(scaled->AnchoredPosition().y, ((100 - 500) * value + 50) / 2, 1e-2);
+}
+
+// The background components size their node from the screen, a sliced picture moves its scale into its size, and a
+// canvas draws the set number of orders above its parent canvas.
+TEST_F(SafeAdaptTest, BackgroundsSlicedPicturesAndCanvasOrdersFollowTheirSettings) {
+    Screen::SetWindow({1080, 2340}, 400, Rect{{0, 0}, {1080, 2340}});
+    Node* canvas = Node::Create("Canvas");
+    auto* parentCanvas = canvas->AddComponent<Canvas>();
+    parentCanvas->sortingOrder = 20;
+    Node* fill = Node::Create("Fill", canvas);
+    fill->AddComponent<ToolBackgroundAdpat>()->imageWidth = 2048;
+    Node* expand = Node::Create("Expand", canvas);
+    expand->AddComponent<ToolBackgroundAdpatExpand>();
+    Node* inner = Node::Create("Inner", canvas);
+    inner->AddComponent<Canvas>();
+    auto* order = inner->AddComponent<CanvasLayerSet>();
+    order->parentCanvas = parentCanvas;
+    order->AddLayer = 3;
+    RunFrames(2);
+
+    EXPECT_EQ(fill->Size(), BackgroundAdapt::Fill(kDesign, {1080, 2340}, 2048, 1024));
+    EXPECT_GT(fill->Size().x, fill->Size().y) << "twice as wide as a square picture";
+    EXPECT_EQ(expand->Size(), BackgroundAdapt::Expand(kDesign, {1080, 2340}, {1024, 1024}));
+    EXPECT_TRUE(inner->GetComponent<Canvas>()->overrideSorting);
+    EXPECT_EQ(inner->GetComponent<Canvas>()->sortingOrder, 23);
+
+    Node* sliced = Node::Create("Sliced", canvas);
+    sliced->SetSize({100, 40});
+    sliced->SetScale(2);
+    auto* slices = sliced->AddComponent<SlicedImageSizeSet>();
+    slices->ResetImageSize();
+    EXPECT_EQ(sliced->Size(), Vec2(200, 80));
+    EXPECT_EQ(sliced->Scale(), Vec2(0.5f));
+    sliced->SetAnchors({0, 0}, {1, 1});
+    sliced->SetOffsets({5, 7}, {-5, -9});
+    slices->SetImageStretch();
+    EXPECT_EQ(sliced->OffsetMin(), Vec2(5, 0));
+    EXPECT_EQ(sliced->OffsetMax(), Vec2(-5, 0));
 }
 
 } // namespace

@@ -111,7 +111,9 @@ void CommonBgRoot::SetDataSource(std::function<std::shared_ptr<AquariumUIData>(i
 
 std::shared_ptr<AquariumUIData> CommonBgRoot::MakeData(int aquariumId) const {
     if (const auto& source = State().dataSource) {
-        return source(aquariumId);
+        if (std::shared_ptr<AquariumUIData> data = source(aquariumId)) {
+            return data;
+        }
     }
     if (GameCtrl* game = GameCtrl::Instance(); game && game->Aquarium()) {
         return AquariumUIData::FromController(*game->Aquarium(), aquariumId);

@@ -68,6 +68,10 @@ void FontMaterialManager::Init() {
                           (specialFontMaterial_Origin ? specialFontMaterial_Origin->name : std::string("null")));
 }
 
+LocalizationType FontMaterialManager::GetCurLocalizationType() {
+    return TextConfigManager::Instance().CurrentLanguage();
+}
+
 std::string FontMaterialManager::GetFontAssetByLocalizationType(int localizationType) const {
     const auto found = textAssetDict.find(localizationType);
     if (found != textAssetDict.end()) {
@@ -141,7 +145,7 @@ void TextMeshBind::UpdateFontAndMaterial() {
         textMaterialOriginal = text->material;
         originalKnown = true;
     }
-    const int language = static_cast<int>(TextConfigManager::Instance().CurrentLanguage());
+    const int language = static_cast<int>(FontMaterialManager::GetCurLocalizationType());
     const FontMaterialManager* fonts = FontMaterialManager::Instance();
     const std::string special = fonts ? fonts->GetFontAssetByLocalizationType(language) : std::string();
     if (special.empty()) {

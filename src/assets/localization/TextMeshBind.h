@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "assets/localization/TextLocalizaionMgr.h"
 #include "engine/assets/AssetCodecs.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
@@ -26,6 +27,8 @@ public:
 
     void Init();
     /// The font for a language, or "" for a label's own.
+    /// The player's language, as the text tables read it.
+    static LocalizationType GetCurLocalizationType();
     std::string GetFontAssetByLocalizationType(int localizationType) const;
     MaterialRef GetFontMaterialByLocalizationType(int localizationType, bool isOriginalMaterial) const;
 

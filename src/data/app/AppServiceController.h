@@ -71,6 +71,17 @@ public:
     int TotalPurePlaySec() const { return static_cast<int>(recordData.totalPurePlaySec); }
     bool IsUserReturn() const;
     bool IsAppPause() const { return isAppPause; }
+    int PureSessionPlaySeconds() const { return static_cast<int>(sessionPurePlaySeconds); }
+    /// There is no store id on the desktop.
+    int AppId() const { return 0; }
+    /// Kept with the record, but a change alone does not make it save.
+    int LastUpdateDialogShowTime() const { return recordData.lastUpdateDialogShowTime; }
+    void SetLastUpdateDialogShowTime(int utcSeconds) { recordData.lastUpdateDialogShowTime = utcSeconds; }
+    const std::string& AttributionInfo() const { return recordData.attributionInfo; }
+    bool AlreadySendAttributionLogInfo() const { return recordData.alreadySendAttributionLogInfo != 0; }
+    /// The game's window counts as seen whenever it runs.
+    bool IsViewVisible() const { return true; }
+    void SetCheckViewVisible(bool /*check*/) {}
 
     /// The user id of the record as it was restored, not as the server set it since.
     const std::string& UserID() const { return userID; }

@@ -9,6 +9,7 @@
 
 #include "data/config/ConfigRecords.h"
 #include "data/config/FeatureConfigEnum.h"
+#include "utils/ToolApplication.h"
 
 namespace Velmora {
 
@@ -39,6 +40,10 @@ public:
     /// From a JSON object of key to value (texts, numbers or flags). A text that is not an object throws JsonError
     /// and changes nothing; a member that is an object or an array stops the walk, logged.
     static void RewriteValueByNetTinyConfig(std::string_view strContentNet);
+    /// Installs from version 196 on see the shuffle offered for a video.
+    static bool IsNewUserForFeature_ShuffleByRvAds() { return ToolApplication::IsNewerVersionByInstall(196); }
+    /// Installs before version 197 may still switch the clue teaching.
+    static bool IsAllowClueSwitchTeach() { return !ToolApplication::IsNewerVersionByInstall(197); }
 
     /// Lets the save, session and server code read values and hand in the login overrides, which are applied and
     /// then followed by `afterServerConfig` (the A/B tests are worked out again). Filling the store connects it.

@@ -10,6 +10,7 @@
 #include "home/logic/PlayerInfoCtrl.h"
 #include "play/GameCtrl.h"
 #include "utils/Debugger.h"
+#include "utils/TextFormat.h"
 #include "utils/ToolString.h"
 
 namespace Velmora {
@@ -117,6 +118,29 @@ bool StarRankCtrl::AllDone() const {
 
 bool StarRankCtrl::IsOnGoodTimeToStartNew(DateTime time) const {
     return StarRankGoodStartHour(time, activityStartEarliest, activityStartLatest);
+}
+
+namespace {
+
+// The day's start-tip mark: the round and today's date, so that it no longer matches on the next day or round.
+std::string StartTipMark(int roundId, DateTime day) {
+    return FormatText("{0}-{1}{2}{3}", roundId, day.Year(), day.Month(), day.Day());
+}
+
+} // namespace
+
+bool StarRankCtrl::StarRankStartTipPoped() const {
+    return record.selfStarNum > 0 || record.startTipPopStateDes == StartTipMark(record.roundID, Clock::LocalNow());
+}
+
+void StarRankCtrl::SetStartHintPopState(bool poped) {
+    record.startTipPopStateDes = poped ? StartTipMark(record.roundID, Clock::LocalNow()) : std::string();
+    SetIsNeedSave(true);
+}
+
+bool StarRankCtrl::IsWhiteDayTime() const {
+    const int hour = Clock::LocalNow().Hour();
+    return allowSettlementTimeSection.first <= hour && hour < allowSettlementTimeSection.second;
 }
 
 bool StarRankCtrl::CanStartNewActivity() const {

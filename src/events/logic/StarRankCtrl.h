@@ -96,6 +96,13 @@ public:
     void CleanEntryPointOldState();
     /// The rank list showed in this round, which the automatic opening asks.
     void OnThisRoundFirstPopedRankList();
+    /// The start window has been offered in this round today, or the player already holds stars.
+    bool StarRankStartTipPoped() const;
+    /// Notes (or, with false, forgets) that the start window showed today in this round.
+    void SetStartHintPopState(bool poped);
+    /// The local hours in which the standings settle: the first, and the one after the last.
+    std::pair<int, int> GetWhiteDayTimeSection() const { return allowSettlementTimeSection; }
+    bool IsWhiteDayTime() const;
     bool IsRanklistEverPopedThisRound() const { return record.thisRoundPopedRankList; }
 
     /// Starts a round now whatever the gate says; the debug panel's and tests' way in.

@@ -100,6 +100,11 @@ void GameViewController::FinishEnterScene(TvSceneType sceneType) {
     switch (sceneType) {
     case TvSceneType::LOADING:
         CloseNavigationUIImmediately();
+        // The live aquarium asks the window controller of the moment for its record.
+        CommonBgRoot::SetDataSource([](int aquariumId) {
+            return GameViewController::HasInstance() ? GameViewController::Instance().GetAquariumUIData(aquariumId)
+                                                     : nullptr;
+        });
         CommonBgRoot::Init();
         ShowLaunchLoading();
         break;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct MiniGamePigUIData;
 
 class AdsCtrl;
 class AdsWindowHooks;
+class DailyMissionCtrl;
+class FishBehaviour;
+struct AquariumUIData;
+struct DailyMissionUIData;
 class IBannerHost;
 class GameCtrl;
 class Node;
@@ -148,6 +153,12 @@ public:
     void FillHomeUIDataQueries(HomeUIData& record);
     /// The home queue's driver: runs the first step that acts; false (and the queue's end) when none does.
     bool HomeUIOneByOne();
+    void OneByOnecheck() { HomeUIOneByOne(); }
+    // The queue skips nothing, defers no guide, and has no diamond-fish or update-notice step.
+    bool CheckOneByOneThatCanSkip() const { return true; }
+    bool CheckGuideLater(GameViewConfigEnum /*viewID*/) const { return false; }
+    bool TryProcessDiamondFishInHome() const { return false; }
+    bool TryShowUpdateNotice(bool /*onlyCheckTrigger*/) const { return false; }
     /// Commits the pending experience, then the level window: the level-up form with Collect, or the viewing form.
     void ShowPlayerLevelRewardUI(bool isAutoOpenOnReward);
     void ShowHomeUIOpening(bool isFromLaunch, std::shared_ptr<LevelRewardFromGame> reward);
@@ -250,6 +261,10 @@ public:
                                        Action<> action);
     void ShowMessageUIWithTwoOptions(std::string title, std::string content, bool withClose, std::string label1,
                                      Action<> action1, std::string label2, Action<> action2);
+    /// Asks before leaving a level: Quit runs the action, Resume only closes the dialog.
+    void ShowLevelQuitConfirmUI(bool fromStuck, Action<> okAction);
+    /// Asks before collecting the table by itself: OK runs the action, then either button closes the window.
+    void ShowAutoCompleteConfirmUI(Action<> autoCompleteAction);
     /// Asks before quitting; Quit tells analytics the app pauses, then ends the run.
     void ShowQuitGame();
     /// The rate prompt once per install, when enough levels are won; true when it opened.
@@ -364,6 +379,30 @@ public:
     void FlyExps(Node* start, Node* target, Action<> finish, int amount);
     void FlyMissionPoints(Node* start, Node* target, int amount, Action<> finish);
     void FlyDailyMissionPoint(Node* start, Node* end, int amount, Action<> finish);
+
+    // The daily missions (GameViewControllerDailyMission.cpp).
+    /// The mission window's record, bound to the mission controller.
+    std::shared_ptr<DailyMissionUIData> GetDailyMissionData();
+    void ShowDailyMisisonUI(std::shared_ptr<DailyMissionUIData> record);
+    /// The mission window closes onto the home screen.
+    void CloseDailyMission();
+    void DailyMissionOnDayOver();
+    void DailyMissionOnAfterOpen();
+    /// The calendar for the daily-challenge mission, a main level for the level and star missions.
+    void DailyMissionOnGoClick(int missionId);
+    void DailyMissionOnCliamProgressReward(int boxIndex);
+    void DailMissionOnClaimMission(int missionId);
+    std::string DailyMissionGetMissionDes(int missionId);
+    /// Id, progress and target of each of the day's missions.
+    std::vector<std::tuple<int, int, int>> GetDailyMissions();
+    /// Points needed and coins paid by each progress box.
+    std::vector<std::pair<int, int>> GetDailyMissionProgressTarget();
+    int GetDailyMissionReward(int missionId);
+    bool DailyMissionAnyNoFinished();
+    /// A finished mission waits to be claimed, or a box can be opened.
+    bool DailyMisisonAnyFinishNoClaim();
+    bool IsDailyMissionClaimed(int missionId);
+    std::vector<int> GetClaimableMissions();
     void FlyCardBackOrFace(int itemId, Node* start, FlyItemType kind, Action<> finish);
     /// A won background's small picture, from `start` to the collection button.
     void FlyBackground(int backgroundId, Node* start, int count, Action<> finish, float startScale);
@@ -458,6 +497,21 @@ public:
     /// the list has not shown in it yet. Answers whether it opened.
     bool TryActivelyShowRankList();
     void ShowRankListStartUI();
+    /// The start window's showing: settles or starts the round and notes today's showing.
+    void OnShowStarRankStartUI();
+    /// Opens the start window with a connection, off the card table: once a day in a running round, or when a new
+    /// round may start. Answers whether it opened.
+    bool CheckShowRankListStartUI();
+    void CheckSelfShowRankListStart() { CheckShowRankListStartUI(); }
+    void CheckSelfShowRankListEnd() { CheckShowRankListEndUI(); }
+    /// The home screen's tournament button: a tip when offline, locked, finished without stars or outside the start
+    /// hours; else the start window for a player without stars, or the rank list.
+    void TryShowRanklistUI();
+    void OnShowRankList();
+    /// The player's rank rose above the one the home button last showed.
+    bool CheckPlayRankUpAnim() const;
+    bool GetRankIsWhiteDayTime() const;
+    std::pair<int, int> GetRankWhiteTimeSection() const;
     void ShowRankListHTP();
     // The piggy bank.
     /// The piggy window's record: the bank's committed and cached coins, opened by a tap (`isAuto`, `isMax` false).
@@ -554,7 +608,11 @@ public:
     void AfterCloseConfirmSellFish(int coins, int diamonds);
     void ShowConfirmMoveFish(std::vector<const FishConfig*> fish, const AquariumsConfig* aquarium);
     void OnMoveFishToBag(std::vector<const FishConfig*> fish, const AquariumsConfig* aquarium);
-    void OnFishDropInScene(int fishId);
+    /// The live aquarium's record of one aquarium, bound to the aquarium store and to this controller.
+    std::shared_ptr<AquariumUIData> GetAquariumUIData(int aquariumId);
+    /// A fish that dropped into the live aquarium flies a bubble to the aquarium tab while home is open.
+    void OnFishDropInScene(FishBehaviour* fish);
+    void OnDecoretionAppear(int decorationId);
     void ShowFishShopUI();
     /// The fish shop's record over the store's offers; nothing without the aquarium store.
     std::optional<FishShopMainUIData> MakeFishShopMainUIData();
@@ -654,6 +712,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    DailyMissionCtrl* Missions() const;
     void OnKeyboardDown(int key);
     void LoadPendingFishScene();
 

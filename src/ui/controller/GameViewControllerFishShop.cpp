@@ -4,8 +4,11 @@
 #include <fmt/format.h>
 
 #include "aquarium/logic/AquariumController.h"
+#include "aquarium/views/AquariumUIData.h"
 #include "aquarium/views/CommonBgRoot.h"
+#include "aquarium/views/FishBehaviour.h"
 #include "data/app/OneOffEventCtrl.h"
+#include "data/config/CommonConst.h"
 #include "data/config/FeatureConfigMgr.h"
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
@@ -270,10 +273,39 @@ void GameViewController::OnMoveFishToBag(FishList fish, const AquariumsConfig* a
                                                           }});
 }
 
-void GameViewController::OnFishDropInScene(int fishId) {
+std::shared_ptr<AquariumUIData> GameViewController::GetAquariumUIData(int aquariumId) {
+    AquariumController* store = gameCtrl ? gameCtrl->Aquarium() : nullptr;
+    if (!store) {
+        return nullptr;
+    }
+    std::shared_ptr<AquariumUIData> record = AquariumUIData::FromController(*store, aquariumId);
+    record->onDropOver = [](FishBehaviour* fish) {
+        if (GameViewController::HasInstance()) {
+            GameViewController::Instance().OnFishDropInScene(fish);
+        }
+    };
+    record->onDecoretionsAppeared = [](int decorationId) {
+        if (GameViewController::HasInstance()) {
+            GameViewController::Instance().OnDecoretionAppear(decorationId);
+        }
+    };
+    return record;
+}
+
+void GameViewController::OnDecoretionAppear(int /*decorationId*/) {
+    if (AquariumController* store = gameCtrl ? gameCtrl->Aquarium() : nullptr) {
+        store->CleanCachedDecos();
+    }
+    UIUtil::Broadcast(std::string(MessageEventName::FISH_AFTER_DECO_APPEAR));
+}
+
+void GameViewController::OnFishDropInScene(FishBehaviour* fish) {
+    if (!fish) {
+        return;
+    }
     TvUIMgr* ui = TvUIMgr::Instance();
     if (ui && ui->GetTargetUICtrl(GameViewConfigEnum::HomeUI)) {
-        FlyFish(nullptr, 0, fishId, nullptr, FlyItemType::Fly_FishSimple, 1);
+        FlyFish(&fish->GetNode(), 0, fish->fishId, nullptr, FlyItemType::Fly_FishSimple, 1);
     }
     if (AquariumController* store = gameCtrl ? gameCtrl->Aquarium() : nullptr) {
         store->CleanFishCache();

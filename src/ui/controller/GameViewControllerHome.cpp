@@ -123,8 +123,11 @@ void GameViewController::FillHomeUIDataQueries(HomeUIData& record) {
     record.onClickRole = {this, &GameViewController::ShowPersonalCenterUI};
     record.ShowMiniGamePuzzleEnableUI = {this, &GameViewController::ShowMiniGamePuzzleEnableUI};
     record.ShowMiniGamePuzzleUI = {this, &GameViewController::ShowMiniGamePuzzleUI};
-    record.ShowRanklistUI = {this, &GameViewController::ShowRankListCommon};
-    record.checkRankEnd = {this, [this] { CheckShowRankListEndUI(); }};
+    record.ShowRanklistUI = {this, &GameViewController::TryShowRanklistUI};
+    record.checkRankStart = {this, &GameViewController::CheckSelfShowRankListStart};
+    record.checkRankEnd = {this, &GameViewController::CheckSelfShowRankListEnd};
+    record.onClickDailyMission = {this, &GameViewController::ShowDailyMisisonUI};
+    record.dailyMissionData = GetDailyMissionData();
     if (!gameCtrl) {
         return;
     }

@@ -1,7 +1,10 @@
 #include "data/app/AppServiceHelper.h"
+#include "data/config/FeatureConfigMgr.h"
+#include "data/config/TextConfigManager.h"
 #include "data/save/SaveLoadMgr.h"
 #include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "engine/core/Clock.h"
 #include "events/logic/StarRankCtrl.h"
 #include "home/views/FlyItemType.h"
 #include "play/GameCtrl.h"
@@ -62,7 +65,7 @@ void GameViewController::ShowRankListCommon() {
     rank->CheckRankListActivity();
     RankListUIData record;
     record.GetRankListUIData = {this, [rank] { return rank->GetUserRankData(); }};
-    record.onShow = {this, [rank] { rank->OnThisRoundFirstPopedRankList(); }};
+    record.onShow = {this, &GameViewController::OnShowRankList};
     record.onOver = {this, &GameViewController::ShowRankListEndRewardUI};
     record.endTimePoint = rank->Record().activityEndTimePoint;
     record.starNum = rank->GetSelfStarNum();
@@ -90,12 +93,83 @@ void GameViewController::ShowRankListStartUI() {
     RankListStartUIData record;
     record.playLevelId = gameCtrl ? gameCtrl->MainMaxLevel() : 0;
     record.onPlay = {this, [this](GameStartType type, bool replay) { StartMainGame(type, replay); }};
-    record.onShow = {this, [this] {
-                         if (StarRankCtrl* rank = gameCtrl ? gameCtrl->StarRank() : nullptr) {
-                             rank->CheckRankListActivity();
-                         }
-                     }};
+    record.onShow = {this, &GameViewController::OnShowStarRankStartUI};
     ShowView(GameViewConfigEnum::StarRankStartUI, record);
+}
+
+void GameViewController::OnShowStarRankStartUI() {
+    if (StarRankCtrl* rank = gameCtrl ? gameCtrl->StarRank() : nullptr) {
+        rank->CheckRankListActivity();
+        rank->SetStartHintPopState(true);
+    }
+}
+
+bool GameViewController::CheckShowRankListStartUI() {
+    StarRankCtrl* rank = gameCtrl ? gameCtrl->StarRank() : nullptr;
+    if (!rank || !AppServiceHelper::CheckInternetConnect() ||
+        gameCtrl->CurGameMode() != KlondikeSolitaireSDK::SolitaireMode::None) {
+        return false;
+    }
+    // A running round offers its start window once a day; otherwise only a round that may start now does.
+    const bool running = rank->IsActivityStarted() && !rank->CurrentActivityEnd();
+    const bool show = running ? !rank->StarRankStartTipPoped() : rank->CanStartNewActivity();
+    if (show) {
+        ShowRankListStartUI();
+    }
+    return show;
+}
+
+void GameViewController::TryShowRanklistUI() {
+    StarRankCtrl* rank = gameCtrl ? gameCtrl->StarRank() : nullptr;
+    if (!rank) {
+        return;
+    }
+    const TextConfigManager& texts = TextConfigManager::Instance();
+    if (!AppServiceHelper::CheckInternetConnect()) {
+        ShowCommonTip(texts.GetText("StarTournament_NoInternet_Tips"));
+        return;
+    }
+    if (!rank->IsActivityUnlocked()) {
+        const int level = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::StarRank_EnableLevel);
+        ShowCommonTip(texts.GetText("StarTournament_Unlock_Condition", {std::to_string(level)}));
+        return;
+    }
+    if (!rank->IsOnGoodTimeToStartNew(Clock::LocalNow()) && !rank->IsActivityStarted()) {
+        ShowCommonTip(texts.GetText("StarTournament_Bad_Time_Start"));
+        return;
+    }
+    if (rank->CurrentActivityEnd() && rank->GetSelfStarNum() <= 0) {
+        ShowCommonTip(texts.GetText("StarTournament_End_Tips_2"));
+    } else if (rank->GetSelfStarNum() <= 0) {
+        ShowRankListStartUI();
+    } else {
+        ShowRankListCommon();
+    }
+}
+
+void GameViewController::OnShowRankList() {
+    if (StarRankCtrl* rank = gameCtrl ? gameCtrl->StarRank() : nullptr) {
+        rank->OnThisRoundFirstPopedRankList();
+    }
+}
+
+bool GameViewController::CheckPlayRankUpAnim() const {
+    StarRankCtrl* rank = gameCtrl ? gameCtrl->StarRank() : nullptr;
+    if (!rank) {
+        return false;
+    }
+    const int now = rank->GetSelfRank();
+    return now > 0 && now < rank->GetOldRanks().first;
+}
+
+bool GameViewController::GetRankIsWhiteDayTime() const {
+    StarRankCtrl* rank = gameCtrl ? gameCtrl->StarRank() : nullptr;
+    return rank && rank->IsWhiteDayTime();
+}
+
+std::pair<int, int> GameViewController::GetRankWhiteTimeSection() const {
+    StarRankCtrl* rank = gameCtrl ? gameCtrl->StarRank() : nullptr;
+    return rank ? rank->GetWhiteDayTimeSection() : std::pair(0, 0);
 }
 
 void GameViewController::ShowRankListHTP() {

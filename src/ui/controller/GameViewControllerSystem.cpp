@@ -11,12 +11,14 @@
 #include "home/views/CommonTipMgr.h"
 #include "play/GameCtrl.h"
 #include "play/PreloadCtrl.h"
+#include "services/logic/GDPRCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "services/logic/OutsideServices.h"
 #include "services/logic/PlatformManager.h"
 #include "services/logic/UrlOpener.h"
 #include "tools/views/update/UpdateNoticeUIData.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/data/AutoCompleteConfirmUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/RvLoadingUIData.h"
 #include "ui/data/StartupUIData.h"
@@ -40,7 +42,11 @@ namespace {
 // closes, so a later start finds it given.
 constexpr NewbieStep kConsentStep = NewbieStep::guide_close_gdpr;
 
+// The stored consent; saves from before it was kept count the notice's closing step as consent too.
 bool ConsentGiven(const GameCtrl& game) {
+    if (game.GetGDPRPrivacyState() != GDPRPrivacyState::NotSet) {
+        return true;
+    }
     const OneOffEventCtrl* oneOff = game.OneOffEvents();
     return oneOff && oneOff->CheckNewbieStepTrigger(EnumName(kConsentStep));
 }
@@ -67,6 +73,7 @@ void GameViewController::ShowTermsNoticeUI(Action<> next) {
     record.PrivateUrl = gameCtrl->GetPrivateUrl();
     record.FinishCallback = {this, [this, next] {
                                  if (gameCtrl) {
+                                     gameCtrl->SetGDPRPrivacyState(GDPRPrivacyState::Accept);
                                      gameCtrl->LogController().LogNewbieStep(kConsentStep);
                                  }
                                  next();
@@ -95,6 +102,26 @@ void GameViewController::ShowMessageUIWithTwoOptions(std::string title, std::str
     record.ButtonInfo.push_back({std::move(label1), std::move(action1)});
     record.ButtonInfo.push_back({std::move(label2), std::move(action2)});
     ShowView(GameViewConfigEnum::MessageUI, std::move(record));
+}
+
+void GameViewController::ShowLevelQuitConfirmUI(bool /*fromStuck*/, Action<> okAction) {
+    const TextConfigManager& texts = TextConfigManager::Instance();
+    ShowMessageUIWithTwoOptions(texts.GetText("TorvenGlist_Page_QuitGame_confirm_title"),
+                                texts.GetText("TorvenGlist_Page_QuitGame_confirm_desc"), false,
+                                texts.GetText("TorvenGlist_Page_QuitGame_confirm_btn_quit"), std::move(okAction),
+                                texts.GetText("TorvenGlist_Page_QuitGame_confirm_btn_resume"), nullptr);
+}
+
+void GameViewController::ShowAutoCompleteConfirmUI(Action<> autoCompleteAction) {
+    AutoCompleteConfirmUIData record;
+    record.okEventAction = {this, [this, autoCompleteAction] {
+                                if (autoCompleteAction) {
+                                    autoCompleteAction();
+                                }
+                                CloseView(GameViewConfigEnum::AutoCompleteConfirmUI);
+                            }};
+    record.cancelEventAction = {this, [this] { CloseView(GameViewConfigEnum::AutoCompleteConfirmUI); }};
+    ShowView(GameViewConfigEnum::AutoCompleteConfirmUI, record);
 }
 
 void GameViewController::ShowQuitGame() {

@@ -27,6 +27,12 @@ void AssetsPool::SetMaxGameBgAtlasCountInPool(bool /*splash*/) {
     maxGameBgAtlasCountInPool = 3;
 }
 
+void AssetsPool::PreloadSprites(const std::vector<std::string>& preloadRes) {
+    for (const std::string& path : preloadRes) {
+        GetSprite(path, true);
+    }
+}
+
 SpriteRef AssetsPool::GetSprite(std::string_view path, bool addIntoPool) {
     if (const auto found = spriteDic.find(path); found != spriteDic.end()) {
         return found->second;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Callback.h"
 #include "engine/render/Material.h"
@@ -27,6 +28,8 @@ public:
     int MaxGameBgAtlasCountInPool() const { return maxGameBgAtlasCountInPool; }
 
     SpriteRef GetSprite(std::string_view path, bool addIntoPool);
+    /// Each path's sprite into the cache, in order.
+    void PreloadSprites(const std::vector<std::string>& preloadRes);
     std::shared_ptr<AudioClip> GetAudioClipFromSoundPool(std::string_view path, bool addIntoPool);
     MaterialRef GetMaterial(std::string_view path, bool addIntoPool);
 

@@ -1,5 +1,7 @@
 #include "utils/scene/SafeAdapt.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/PerRun.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "utils/Debugger.h"
 #include "utils/ScreenAdapt.h"
+#include "utils/scene/ToolTransform.h"
 
 namespace Velmora {
 namespace {
@@ -21,21 +24,25 @@ Adaptation& Shared() {
     return PerRun<Adaptation>();
 }
 
-Vec2 ScreenPixels() {
+const Vec2 kDesign(ScreenInfo::DESIGN_SCREEN_WIDTH, ScreenInfo::DESIGN_SCREEN_HEIGHT);
+
+Handle<SafeAdaptForScale>& LastScaledPanel() {
+    return PerRun<Handle<SafeAdaptForScale>>();
+}
+
+} // namespace
+
+Vec2 SafeAdapt::ScreenPixels() {
     return Screen::Viewport().Size();
 }
 
-// The safe area in whole pixels of the drawn area, origin at its lower left, as the platform reports it.
-Rect SafeAreaPixels() {
+// In whole pixels of the drawn area, as the platform reports it.
+Rect SafeAdapt::SafeAreaPixels() {
     const Rect layout = Screen::SafeArea();
     const Vec2 half = Screen::LayoutSize() / 2.0f;
     const float perPixel = Screen::LayoutPerPixel();
     return {glm::round((layout.min + half) / perPixel), glm::round((layout.max + half) / perPixel)};
 }
-
-const Vec2 kDesign(ScreenInfo::DESIGN_SCREEN_WIDTH, ScreenInfo::DESIGN_SCREEN_HEIGHT);
-
-} // namespace
 
 void SafeAdapt::OnStart() {
     const Vec2 screen = ScreenPixels();
@@ -110,6 +117,68 @@ float SafeAdapt::DeviceCanvasWidth(Vec2 screen) {
     return IsScreenMoreThickThanDesign(design, screen) ? screen.x / screen.y * 750 / 0.5622189f : 750;
 }
 
+void SafeReverseAdapt::OnStart() {
+    const Vec2 screen = SafeAdapt::ScreenPixels();
+    if (adapted || !GetNode().GetComponentInParents<Canvas>() || screen.x <= 0 || screen.y <= 0) {
+        return;
+    }
+    adapted = true;
+    Node& node = GetNode();
+    const float top = SafeAdapt::TopUnsafeHeight(screen, SafeAdapt::SafeAreaPixels(), SafeAdapt::ScreenAdaptValue());
+    node.SetOffsets(node.OffsetMin(), {node.OffsetMax().x, top});
+}
+
+SafeAdaptForScale* SafeAdaptForScale::Instance() {
+    return LastScaledPanel().Get();
+}
+
+void SafeAdaptForScale::OnCreate() {
+    LastScaledPanel() = this;
+}
+
+void SafeAdaptForScale::OnStart() {
+    topBanner = false;
+    bannerUnSafeArea = 0;
+    Refresh();
+    Apply();
+}
+
+void SafeAdaptForScale::RefreshUI(bool top, float bannerHeight) {
+    topBanner = top;
+    bannerUnSafeArea = bannerHeight;
+    Refresh();
+    Apply();
+}
+
+void SafeAdaptForScale::Refresh() {
+    const Vec2 screen = SafeAdapt::ScreenPixels();
+    if (screen.x <= 0 || screen.y <= 0) {
+        return;
+    }
+    const Vec2 canvas = Screen::LayoutSize();
+    const Rect safe = SafeAdapt::SafeAreaPixels();
+    const float perPixel = canvas.y / screen.y;
+    topUnSafeArea = (screen.y - safe.max.y) * perPixel;
+    bottomUnSafeArea = safe.min.y * perPixel;
+    (topBanner ? topUnSafeArea : bottomUnSafeArea) += bannerUnSafeArea;
+    unSafeArea = topUnSafeArea + bottomUnSafeArea;
+    safeAreaSize = {(safe.max.x - safe.min.x) * canvas.x / screen.x, (safe.max.y - safe.min.y) * perPixel};
+    scaleValue = std::min(safeAreaSize.x / targetUISize.x, safeAreaSize.y / targetUISize.y);
+}
+
+void SafeAdaptForScale::Apply() {
+    if (scaleValue <= 0) {
+        return;
+    }
+    Node& node = GetNode();
+    const Vec2 size = safeAreaSize / scaleValue;
+    ToolTransform::SetRectTransformSize(&node, size.x, size.y);
+    node.SetScale(scaleValue);
+    node.SetAnchoredPosition({0, (bottomUnSafeArea - topUnSafeArea) * 0.5f});
+}
+
 VELMORA_COMPONENT(SafeAdapt);
+VELMORA_COMPONENT(SafeReverseAdapt);
+VELMORA_COMPONENT(SafeAdaptForScale);
 
 } // namespace Velmora

@@ -31,11 +31,60 @@ public:
     static float DeviceCanvasHeight(Vec2 screen);
     static float DeviceCanvasWidth(Vec2 screen);
 
+    /// The drawn area's size in pixels, and the platform's safe area in those pixels, origin at the lower left.
+    static Vec2 ScreenPixels();
+    static Rect SafeAreaPixels();
+
 protected:
     void OnStart() override;
 
 private:
     bool adapted = false;
+};
+
+/// The opposite of SafeAdapt, for a background inside an adapted panel that must still reach the screen's top edge:
+/// its top offset goes up by the top unsafe height, in the units that the last SafeAdapt to start has set.
+class SafeReverseAdapt : public Component {
+protected:
+    void OnStart() override;
+
+private:
+    bool adapted = false;
+};
+
+/// Scales a whole panel into the safe area: the panel keeps the shape of `targetUISize`, as large as the safe area
+/// allows, and sits centred between the unsafe strips. A banner adds its height to the strip it covers.
+class SafeAdaptForScale : public Component {
+public:
+    Vec2 targetUISize{750, 1334};
+    VELMORA_FIELDS(targetUISize)
+
+    /// The last one made, or null.
+    static SafeAdaptForScale* Instance();
+    /// A banner of that height now sits at the top (or the bottom): measure again and refit.
+    void RefreshUI(bool top, float bannerHeight);
+
+    float TopUnSafeArea() const { return topUnSafeArea; }
+    float BottomUnSafeArea() const { return bottomUnSafeArea; }
+    float UnSafeArea() const { return unSafeArea; }
+    Vec2 SafeAreaSize() const { return safeAreaSize; }
+    float ScaleValue() const { return scaleValue; }
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    void Refresh();
+    void Apply();
+
+    float topUnSafeArea = 0;
+    float bottomUnSafeArea = 0;
+    float unSafeArea = 0;
+    float bannerUnSafeArea = 0;
+    bool topBanner = false;
+    Vec2 safeAreaSize{0, 0};
+    float scaleValue = 1;
 };
 
 } // namespace Velmora

@@ -129,6 +129,36 @@ void SceneObjectPool::Recycle(Node* sceneObject, bool isDetory) {
     }
 }
 
+void SceneObjectPool::LoadTemplate(std::string_view path) {
+    State& state = Data();
+    if (path.empty() || state.templateDictionary.contains(path)) {
+        return;
+    }
+    if (Assets::Find(path, AssetKind::Template)) {
+        state.templateDictionary.emplace(std::string(path), true);
+    } else {
+        Debugger::LogDError("error in SceneObjectPool LoadTemplate");
+    }
+}
+
+void SceneObjectPool::PreloadSceneObjects(const std::vector<std::string>& preloadRes) {
+    for (const std::string& path : preloadRes) {
+        LoadTemplate(path);
+    }
+}
+
+bool SceneObjectPool::GetTemplate(std::string_view templatePath, bool addToPool) {
+    State& state = Data();
+    if (const auto known = state.templateDictionary.find(templatePath); known != state.templateDictionary.end()) {
+        return known->second;
+    }
+    const bool found = !templatePath.empty() && Assets::Find(templatePath, AssetKind::Template) != nullptr;
+    if (found && addToPool) {
+        state.templateDictionary.emplace(std::string(templatePath), true);
+    }
+    return found;
+}
+
 void SceneObjectPool::PreloadSceneObjAsync(std::string_view path, int count) {
     State& state = Data();
     if (state.templateDictionary.contains(path) || state.asyncLoadingTemplate.contains(path)) {
@@ -221,6 +251,18 @@ void SceneObjectHelper::ActiveObj(Node* sceneObject) {
 void SceneObjectHelper::DisActiveObj(Node* sceneObject) {
     if (sceneObject && sceneObject->IsActiveSelf()) {
         sceneObject->SetActive(false);
+    }
+}
+
+void SceneObjectHelper::DestroyObj(Node* sceneObject) {
+    if (sceneObject) {
+        sceneObject->Destroy();
+    }
+}
+
+void SceneObjectHelper::DestroyObjImmediate(Node* sceneObject) {
+    if (sceneObject) {
+        sceneObject->DestroyImmediately();
     }
 }
 

@@ -21,6 +21,11 @@ public:
     /// A template by its name in the pack; none for an empty or missing one, which is remembered.
     static Node* GetObj(std::string_view path);
     static void Recycle(Node* sceneObject, bool isDetory = false);
+    /// Looks a template up in the pack ahead of its first use; a missing one is logged and not remembered.
+    static void LoadTemplate(std::string_view path);
+    static void PreloadSceneObjects(const std::vector<std::string>& preloadRes);
+    /// Whether the pack has the template; with `addToPool` a template found is remembered as found.
+    static bool GetTemplate(std::string_view templatePath, bool addToPool);
     /// Makes `count` instances of a template once it is loaded and parks them; the poll does the work.
     static void PreloadSceneObjAsync(std::string_view path, int count);
     /// Once a frame.
@@ -59,6 +64,9 @@ Node* CreatSceneObjectFromPool(std::string_view templatePath, Node* parent);
 void ResetSceneObjectPos(Node* sceneObject, Node* parent);
 void ActiveObj(Node* sceneObject);
 void DisActiveObj(Node* sceneObject);
+/// At the end of the frame, or at once.
+void DestroyObj(Node* sceneObject);
+void DestroyObjImmediate(Node* sceneObject);
 void DestroyAllChildren(Node* parentNode);
 /// Last child first.
 void RecycleAllChildren(Node* parentNode);

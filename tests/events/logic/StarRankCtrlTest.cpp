@@ -81,5 +81,40 @@ TEST_F(StarRankTest, ARoundRanksThePlayerAmongOpponentsAndPaysOnlyAfterItEnds) {
     EXPECT_EQ(rank->CurrentRoundID(), round + 1) << "claimed, in the start hours and past the cool-down";
 }
 
+// The start window's mark holds for its round and day only, and a player holding stars counts as having seen it.
+TEST_F(StarRankTest, TheStartTipMarkLastsForTheRoundAndTheDay) {
+    rank->ActivityStart();
+    EXPECT_FALSE(rank->StarRankStartTipPoped());
+    rank->SetStartHintPopState(true);
+    EXPECT_TRUE(rank->StarRankStartTipPoped());
+    EXPECT_EQ(rank->Record().startTipPopStateDes, std::to_string(rank->CurrentRoundID()) + "-202746");
+
+    // The mark is saved with the round.
+    now = Clock::UtcNow();
+    RestartGame();
+    Start();
+    EXPECT_TRUE(rank->StarRankStartTipPoped());
+
+    Clock::Advance(86400);
+    EXPECT_FALSE(rank->StarRankStartTipPoped()) << "a new day";
+    rank->SetStarNumBD(1);
+    EXPECT_TRUE(rank->StarRankStartTipPoped()) << "stars in hand";
+}
+
+// Settlement runs in the local hours [first, last): the ends of the shipped window, and the hours just outside.
+TEST_F(StarRankTest, SettlementHoursIncludeTheFirstAndExcludeTheLast) {
+    const auto [first, last] = rank->GetWhiteDayTimeSection();
+    ASSERT_LT(first, last);
+    const DateTime midnight = *DateTime::FromParts(2027, 4, 7, 0);
+    for (const auto& [hour, inside] :
+         std::vector<std::pair<int, bool>>{{first - 1, false}, {first, true}, {last - 1, true}, {last, false}}) {
+        if (hour < 0 || hour > 23) {
+            continue;
+        }
+        Clock::SetVirtual(midnight.AddSeconds(hour * 3600));
+        EXPECT_EQ(rank->IsWhiteDayTime(), inside) << "hour " << hour;
+    }
+}
+
 } // namespace
 } // namespace Velmora
