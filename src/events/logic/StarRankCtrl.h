@@ -97,6 +97,20 @@ public:
     /// The rank list showed in this round, which the automatic opening asks.
     void OnThisRoundFirstPopedRankList();
     bool IsRanklistEverPopedThisRound() const { return record.thisRoundPopedRankList; }
+    DateTime GetEndTimePoint() const { return record.activityEndTimePoint; }
+    int GetOldRankForRankList() const { return record.oldRankForRankList; }
+    int GetOldStar() const { return record.oldStar; }
+    /// Rows of the ranking with a score above 0.
+    int GetRankListValidNum() const;
+    /// Whether the local hour lies in the daytime section of the opponents' choosing rules.
+    bool IsWhiteDayTime() const;
+    std::pair<int, int> GetWhiteDayTimeSection() const { return allowSettlementTimeSection; }
+    /// True once the player has a star in the round, or once the start window was shown today in this round.
+    bool StarRankStartTipPoped() const;
+    /// Notes that the start window was shown today in this round; written with the next save.
+    void SetStartHintPopState(int state);
+    /// Seconds from now until a check could find a new round to start.
+    int GetNextOpenCheckEarliestSeconds() const;
 
     /// Starts a round now whatever the gate says; the debug panel's and tests' way in.
     void ActivityStart();
@@ -119,6 +133,8 @@ private:
     void UpdateMyRankInfo();
     void UpdateStaticRankDataList();
     AIData* FindAI(int id);
+    /// "{round}-{year}{month}{day}" of today, without leading zeros.
+    std::string StartTipKey() const;
 
     int enableLevel = 0;
     bool isDisabledTemporarily = false;
