@@ -333,19 +333,15 @@ void HomeUI::OnUpdate() {
 
 void HomeUI::ShowAquariumSpecialTip(bool show, bool /*withAni*/, int aquariumId) {
     AquariumController* aquarium = GameCtrl::Instance() ? GameCtrl::Instance()->Aquarium() : nullptr;
-    if (!aquariumSpecialTip || !aquarium || aquariumId == 0 || aquarium->IsOverdue(aquariumId) ||
-        aquarium->HasPopSpecialToday()) {
-        return;
-    }
-    const AquariumsConfig* row = aquarium->GetAquariumConfig(aquariumId);
-    if (!row || row->FishTankImg.empty()) {
+    const std::string icon = aquarium ? aquarium->SpecialTipIcon(aquariumId) : std::string();
+    if (!aquariumSpecialTip || icon.empty()) {
         return;
     }
     if (!show) {
         HideAquariumSpecialTip();
         return;
     }
-    aquariumSpecialTip->Show(row->FishTankImg, 0);
+    aquariumSpecialTip->Show(icon, 0);
     DelayCall(0.2f,
               {this, [] {
                    if (AquariumController* store = GameCtrl::Instance() ? GameCtrl::Instance()->Aquarium() : nullptr) {
