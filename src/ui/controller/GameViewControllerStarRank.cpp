@@ -64,14 +64,14 @@ void GameViewController::ShowRankListCommon() {
     record.GetRankListUIData = {this, [rank] { return rank->GetUserRankData(); }};
     record.onShow = {this, [rank] { rank->OnThisRoundFirstPopedRankList(); }};
     record.onOver = {this, &GameViewController::ShowRankListEndRewardUI};
-    record.endTimePoint = rank->Record().activityEndTimePoint;
+    record.endTimePoint = rank->GetEndTimePoint();
     record.starNum = rank->GetSelfStarNum();
     record.onClick = {this, &GameViewController::ShowEditPlayerInfoUI};
     record.clickHelp = {this, &GameViewController::ShowRankListHTP};
     record.getUserName = {this, [this] { return gameCtrl->GetUserNickName(); }};
     record.getUserHeadID = {this, [this] { return gameCtrl->GetUserHeadID(); }};
     record.getMyOldRankDataForRankList = {
-        this, [rank] { return std::pair(rank->Record().oldRankForRankList, rank->Record().oldStar); }};
+        this, [rank] { return std::pair(rank->GetOldRankForRankList(), rank->GetOldStar()); }};
     record.onChangeAnimComplete = {this, [rank] { rank->BackupRankInfo(); }};
     ShowView(GameViewConfigEnum::RankListUI, record);
 }
@@ -93,6 +93,8 @@ void GameViewController::ShowRankListStartUI() {
     record.onShow = {this, [this] {
                          if (StarRankCtrl* rank = gameCtrl ? gameCtrl->StarRank() : nullptr) {
                              rank->CheckRankListActivity();
+                             // Offered once a day in a round while the player has no star.
+                             rank->SetStartHintPopState(1);
                          }
                      }};
     ShowView(GameViewConfigEnum::StarRankStartUI, record);
