@@ -1,4 +1,7 @@
 #include "aquarium/logic/AquariumController.h"
+#include "aquarium/views/AquariumUI.h"
+#include "aquarium/views/CommonBgRoot.h"
+#include "aquarium/views/DecoretionBehaviour.h"
 #include "engine/core/Clock.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "home/views/HomeUI.h"
@@ -49,6 +52,33 @@ TEST_F(HomeSpecialAquariumTest, TheQueueOwnsADueAquariumAndShowsItsBubbleOnceADa
     EXPECT_FALSE(home->aquariumSpecialTip->CheckIsShow());
     EXPECT_FALSE(home->TryProcessSpecilAquarium());
     EXPECT_FALSE(home->aquariumSpecialTip->CheckIsShow());
+}
+
+// A player whose levels 5 and 7 paid decorations that the aquarium never got: the end of loading gives them, and
+// they are in the water when home opens.
+TEST_F(HomeSpecialAquariumTest, DecorationsWonBeforeHomeOpensAreInTheWater) {
+    StoreText("PlayerProfileSave", R"({"Version":12,"PlayerCurLevel":7,"mainLevelDraw1":{"winTimes":1}})");
+    StartupRoad::Begin();
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::TermsNotice); }, 10));
+    Press(Id::TermsNotice, "Window/Panel/Content/Confirm");
+    ASSERT_TRUE(RunUntil(InMainScene, 30));
+    ASSERT_TRUE(RunUntil([] { return Window(Id::HomeUI) != nullptr; }, 10));
+    RunSeconds(1);
+    const AquariumUI* view = CommonBgRoot::Instance() ? CommonBgRoot::Instance()->Aquarium() : nullptr;
+    ASSERT_NE(view, nullptr);
+    const AquariumController& aquarium = *GameCtrl::Instance()->Aquarium();
+    int shown = 0;
+    for (const int level : {5, 7}) {
+        const int deco = GameCtrl::Instance()->PlayerInfo()->GetPlayerLevelConfig(level).RewardType;
+        ASSERT_TRUE(aquarium.IsCachedDeco(aquarium.CurrentAquariumID(), deco)) << level;
+        for (const Handle<DecoretionBehaviour>& each : view->decoretions) {
+            if (each && each->decoID == deco) {
+                EXPECT_TRUE(each->GetNode().IsActiveSelf()) << deco;
+                ++shown;
+            }
+        }
+    }
+    EXPECT_EQ(shown, 2) << "the first aquarium's view holds both decorations";
 }
 
 } // namespace

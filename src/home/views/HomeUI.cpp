@@ -49,6 +49,7 @@ void HomeUI::InitExternalData(const std::any& data) {
     ResetState();
     BindButtons();
     Refresh();
+    Broadcast(std::string(MessageEventName::UI_NEW_ENTER_VIEW_HOME));
 }
 
 void HomeUI::ResetState() {
@@ -124,6 +125,13 @@ void HomeUI::AfterOpen() {
     periodicRefresh.Stop();
     periodicRefresh = StartRoutine(PeriodicRefresh());
     Broadcast("aquarium_scene_state_changed", false);
+    // Decorations won while home was away come into the aquarium now.
+    Broadcast(std::string(MessageEventName::FISH_DECO_APPEAR), false);
+    static bool themeBubblePlayed = false;
+    if (!themeBubblePlayed) {
+        themeBubblePlayed = true;
+        SoundConfigManager::PlayAudio("au_ChangeTheme_bubble");
+    }
 }
 
 void HomeUI::BeforeClose() {
