@@ -63,7 +63,7 @@ TEST_F(HomeSpecialAquariumTest, DecorationsWonBeforeHomeOpensAreInTheWater) {
     Press(Id::TermsNotice, "Window/Panel/Content/Confirm");
     ASSERT_TRUE(RunUntil(InMainScene, 30));
     ASSERT_TRUE(RunUntil([] { return Window(Id::HomeUI) != nullptr; }, 10));
-    RunSeconds(1);
+    RunSeconds(5);
     const AquariumUI* view = CommonBgRoot::Instance() ? CommonBgRoot::Instance()->Aquarium() : nullptr;
     ASSERT_NE(view, nullptr);
     const AquariumController& aquarium = *GameCtrl::Instance()->Aquarium();
@@ -73,7 +73,8 @@ TEST_F(HomeSpecialAquariumTest, DecorationsWonBeforeHomeOpensAreInTheWater) {
         ASSERT_TRUE(aquarium.IsCachedDeco(aquarium.CurrentAquariumID(), deco)) << level;
         for (const Handle<DecoretionBehaviour>& each : view->decoretions) {
             if (each && each->decoID == deco) {
-                EXPECT_TRUE(each->GetNode().IsActiveSelf()) << deco;
+                EXPECT_TRUE(each->GetNode().IsActiveInHierarchy()) << deco;
+                EXPECT_FLOAT_EQ(each->GetNode().Scale().x, 1) << deco;
                 ++shown;
             }
         }
