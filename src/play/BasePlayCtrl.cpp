@@ -18,6 +18,7 @@
 #include "play/GameCtrl.h"
 #include "play/ScoreSysCtrl.h"
 #include "services/logic/AdsCtrl.h"
+#include "services/logic/GameLogController.h"
 #include "solitaire/SolitaireController.h"
 #include "utils/Debugger.h"
 #include "utils/ToolMath.h"
@@ -64,8 +65,15 @@ LoadLevelResult BasePlayCtrl::StartLevel(int levelID, const LevelStartData& uiDa
     }
     levelDealLogDataInBase.Clean();
     stuckDeskData.Clean();
-    Log::Info(fmt::format("level start: mode {}, level {}, {}", EnumName(GameMode()), levelID,
-                          GameMode() == SolitaireMode::Main && maxEntered >= levelID ? "common_start" : "first_start"));
+    if (gameCtrl != nullptr) {
+        const SolitaireMode mode = GameMode();
+        if (mode == SolitaireMode::Main) {
+            gameCtrl->LogController().LevelStartForLog(mode, maxEntered >= levelID ? LevelBeginType::common_start
+                                                                                   : LevelBeginType::first_start);
+        } else if (mode == SolitaireMode::DailyChallenge || mode == SolitaireMode::Bet) {
+            gameCtrl->LogController().LevelStartForLog(mode, LevelBeginType::first_start);
+        }
+    }
     return result;
 }
 
@@ -122,12 +130,18 @@ bool BasePlayCtrl::ExecuteMoveCardsByStep(SolitaireStep& step, KlondikeSolitaire
             lastCollectSuit = pile.front()->suit;
         }
     }
+    if (gameCtrl != nullptr) {
+        gameCtrl->LogController().FirstLevelLogMoveCards(GetMoveStepCount());
+    }
     return moved;
 }
 
 std::optional<SolitaireStep> BasePlayCtrl::Undo() {
     std::optional<SolitaireStep> step = sdkPlayCtrl->Undo();
     UpdateSnapshotData();
+    if (gameCtrl != nullptr) {
+        gameCtrl->LogController().FirstLevelLogMoveCards(GetMoveStepCount());
+    }
     return step;
 }
 
@@ -286,10 +300,18 @@ bool BasePlayCtrl::UseShuffle(bool) {
     return true;
 }
 
-bool BasePlayCtrl::UseMagicStick(ItemUsedSourceType) {
-    if (gameCtrl != nullptr && gameCtrl->PlayerInfo() != nullptr) {
+bool BasePlayCtrl::UseMagicStick(ItemUsedSourceType itemUsedSourceType) {
+    if (gameCtrl == nullptr) {
+        return true;
+    }
+    // The caller has paid already; the cost is only reported.
+    const int cost = itemUsedSourceType == ItemUsedSourceType::coin
+                         ? FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::MagicStick_Cost)
+                         : 0;
+    if (gameCtrl->PlayerInfo() != nullptr) {
         gameCtrl->PlayerInfo()->OnUseBoostItem(ItemHelper::MagicStick, 1);
     }
+    gameCtrl->LogController().ItemUse(ItemHelper::MagicStick, 1, 0, itemUsedSourceType, cost);
     return true;
 }
 

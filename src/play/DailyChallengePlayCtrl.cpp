@@ -4,6 +4,7 @@
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "play/GameCtrl.h"
+#include "services/logic/GameLogController.h"
 #include "utils/Debugger.h"
 
 namespace Velmora {
@@ -61,8 +62,11 @@ std::shared_ptr<DailyChallengeCompleteUIData> DailyChallengePlayCtrl::PassLevel(
     summary.moves = GetMoveStepCount();
     summary.timeInSecond = static_cast<int>(GetLevelDuration());
     summary.score = GetLevelScoreTotal(summary.timeInSecond, summary.moves);
+    std::shared_ptr<DailyChallengeCompleteUIData> result =
+        gameCtrl->DailyChallengePassLevel(*solitaireParam, uiData, summary, dailyLevelData);
+    gameCtrl->LogController().LevelEndForLog(SolitaireMode::DailyChallenge, LevelEndType::success);
     save.SetIsNeedSave(true);
-    return gameCtrl->DailyChallengePassLevel(*solitaireParam, uiData, summary, dailyLevelData);
+    return result;
 }
 
 } // namespace Velmora

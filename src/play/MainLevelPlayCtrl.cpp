@@ -228,6 +228,7 @@ std::shared_ptr<MainCompleteUIData> MainLevelPlayCtrl::PassLevel(const LevelStar
     summary.score = GetLevelScoreTotal(summary.timeInSecond, summary.moves);
     std::shared_ptr<MainCompleteUIData> result = gameCtrl->MainLevelPassLevel(*solitaireParam, uiData, summary);
     save.Record().topLevelData.CleanOnPassLevel();
+    gameCtrl->LogController().LevelEndForLog(GameMode(), LevelEndType::success);
     save.SetIsNeedSave(true);
     return result;
 }

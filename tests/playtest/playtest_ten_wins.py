@@ -123,7 +123,10 @@ def banner_faults(journal):
     wins, shown = 0, []
     for line in journal.read_text().splitlines():
         entry = json.loads(line)
-        if entry["service"] == "analytics" and entry["args"].get("event") == "LevelUp":
+        # A won main deal sends "LevelUp" with its experience; the level-up window sends others.
+        args = entry["args"]
+        if entry["service"] == "analytics" and args.get("event") == "LevelUp" and "LevelPassExp" in args.get(
+                "properties", {}):
             wins += 1
         elif entry["service"] == "ads" and entry["op"] == "show_banner":
             shown.append(wins)

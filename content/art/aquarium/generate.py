@@ -18,6 +18,7 @@ player places. The style: soft gradients, no outlines, light from above (a gloss
 thing), and haze that takes the far things into the colour of the water.
 """
 
+import csv
 import itertools
 import os
 import random
@@ -39,6 +40,16 @@ from scenery import (  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(os.path.dirname(HERE))
+
+
+def decoration_ids():
+    """The decoration table's ids by picture: a decoration of a theme that the table lists shows only once the player
+    owns it; the others are scenery and always there."""
+    ids = {}
+    with open(os.path.join(CONTENT, "tables", "DecoConfig.csv"), newline="") as table:
+        for row in csv.DictReader(table):
+            ids.setdefault(row["Thumbnail"], int(row["ID"]))
+    return ids
 
 # ---------------------------------------------------------------------------------------------------------- themes
 # For each: the water's gradient (top to bottom) and its haze, the far skyline, the colours of the floor, its
@@ -307,12 +318,15 @@ def build(key, theme, art, templates):
         sprite = save("grass%d" % (i + 1), seagrass(theme["plant"], rnd))
         near_children.append(swaying("Grass%d" % (i + 1), sprite, bottom(x, y, 120, 150), rnd))
     decorations = []
+    owned_ids = decoration_ids()
     for (name, draw, *place), (x, y) in zip(theme["decorations"], DECORATION_PLACES):
         x, y = place[0] if place else (x, y)
         svg = draw(theme, rnd)
         sprite = save("deco_" + name.lower(), svg)
-        decorations.append(Node(name, bottom(x, y, svg.w, svg.h),
-                                [image(sprite), ("DecoretionBehaviour", {"skeletonAnim": ".", "animator": "."})],
+        behaviour = {"skeletonAnim": ".", "animator": "."}
+        if sprite in owned_ids:
+            behaviour["decoID"] = owned_ids[sprite]
+        decorations.append(Node(name, bottom(x, y, svg.w, svg.h), [image(sprite), ("DecoretionBehaviour", behaviour)],
                                 style="decoration"))
     # Those further back are drawn first.
     decorations.sort(key=lambda node: -node.rect["position"][1])

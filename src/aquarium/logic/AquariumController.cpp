@@ -384,6 +384,14 @@ int AquariumController::CheckSpecialTip() const {
     return 0;
 }
 
+std::string AquariumController::SpecialTipIcon(int id) const {
+    if (id == 0 || IsOverdue(id) || HasPopSpecialToday()) {
+        return {};
+    }
+    const AquariumsConfig* row = GetAquariumConfig(id);
+    return row ? row->FishTankImg : std::string();
+}
+
 void AquariumController::TodaySpecialPoped() {
     archive.aquariumSpecialTipShowed = true;
     SetIsNeedSave(true);

@@ -156,6 +156,9 @@ public:
     int CheckSpecialTip() const;
     void TodaySpecialPoped();
     bool HasPopSpecialToday() const { return archive.aquariumSpecialTipShowed; }
+    /// The tank picture of the special-aquarium bubble for `id`, or empty when no bubble is due: an id of 0, an
+    /// aquarium whose period is over or without a picture, or a bubble shown already today.
+    std::string SpecialTipIcon(int id) const;
 
     int GetHistoryMaxFishCount() const { return archive.historyMaxFishNum; }
     int GetLeftFishCountToUnlockAquariumList() const;

@@ -27,6 +27,17 @@ void DecoretionBehaviour::SetDeleggate(const std::function<bool(int)>& test) {
     }
 }
 
+void DecoretionBehaviour::Show() {
+    if (appearLock) {
+        return;
+    }
+    GetNode().SetActive(true);
+    GetNode().SetScale(1);
+    if (animator) {
+        animator->SetEnabled(false);
+    }
+}
+
 void DecoretionBehaviour::Appear() {
     appearLock.emplace();
     After(0.5f, {this, [this] {

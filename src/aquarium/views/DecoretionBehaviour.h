@@ -27,7 +27,8 @@ public:
     VELMORA_FIELDS(skeletonAnim, animator, decoID, moveAnimation)
 
     void Appear();
-    void Show() { GetNode().SetActive(true); }
+    /// Shows the decoration at rest, at its full size.
+    void Show();
     void Hide() { GetNode().SetActive(false); }
     void FadeIn(float seconds);
     void FadeOut(float seconds);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "data/config/ConfigManager.h"
 #include "data/config/FeatureConfigMgr.h"
 #include "engine/core/Clock.h"
@@ -9,6 +11,7 @@
 #include "home/logic/NameLibrary.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "play/GameCtrl.h"
+#include "services/logic/GameLogController.h"
 #include "utils/Debugger.h"
 #include "utils/TextFormat.h"
 #include "utils/ToolString.h"
@@ -120,29 +123,6 @@ bool StarRankCtrl::IsOnGoodTimeToStartNew(DateTime time) const {
     return StarRankGoodStartHour(time, activityStartEarliest, activityStartLatest);
 }
 
-namespace {
-
-// The day's start-tip mark: the round and today's date, so that it no longer matches on the next day or round.
-std::string StartTipMark(int roundId, DateTime day) {
-    return FormatText("{0}-{1}{2}{3}", roundId, day.Year(), day.Month(), day.Day());
-}
-
-} // namespace
-
-bool StarRankCtrl::StarRankStartTipPoped() const {
-    return record.selfStarNum > 0 || record.startTipPopStateDes == StartTipMark(record.roundID, Clock::LocalNow());
-}
-
-void StarRankCtrl::SetStartHintPopState(bool poped) {
-    record.startTipPopStateDes = poped ? StartTipMark(record.roundID, Clock::LocalNow()) : std::string();
-    SetIsNeedSave(true);
-}
-
-bool StarRankCtrl::IsWhiteDayTime() const {
-    const int hour = Clock::LocalNow().Hour();
-    return allowSettlementTimeSection.first <= hour && hour < allowSettlementTimeSection.second;
-}
-
 bool StarRankCtrl::CanStartNewActivity() const {
     const DateTime now = Clock::LocalNow();
     return IsActivityUnlocked() && !isDisabledTemporarily && (record.roundID <= 0 || AllDone()) &&
@@ -159,8 +139,55 @@ void StarRankCtrl::CheckRankListActivity() {
         return;
     }
     if (CanStartNewActivity() && TuningRunsARound()) {
+        GameLogController* log = gameCtrl != nullptr ? &gameCtrl->LogController() : nullptr;
+        if (log != nullptr && record.roundID > 0 && CurrentActivityEnd() && record.selfStarNum <= 0) {
+            log->LogStarRankEnd(CurrentRoundID(), GetSelfRank(), GetSelfStarNum(), GetRankTop1StarNum());
+        }
         ActivityStart();
+        if (log != nullptr) {
+            log->LogStarRankStart(CurrentRoundID());
+        }
     }
+}
+
+int StarRankCtrl::GetRankListValidNum() const {
+    return static_cast<int>(std::count_if(staticRankList.begin(), staticRankList.end(),
+                                          [](const UserRankData& row) { return row.score > 0; }));
+}
+
+bool StarRankCtrl::IsWhiteDayTime() const {
+    const int hour = Clock::LocalNow().Hour();
+    return allowSettlementTimeSection.first <= hour && hour < allowSettlementTimeSection.second;
+}
+
+std::string StarRankCtrl::StartTipKey() const {
+    const DateTime today = Clock::LocalNow();
+    return fmt::format("{}-{}{}{}", record.roundID, today.Year(), today.Month(), today.Day());
+}
+
+bool StarRankCtrl::StarRankStartTipPoped() const {
+    return record.selfStarNum > 0 || record.startTipPopStateDes == StartTipKey();
+}
+
+void StarRankCtrl::SetStartHintPopState(int /*state*/) {
+    record.startTipPopStateDes = StartTipKey();
+    SetIsNeedSave(true);
+}
+
+int StarRankCtrl::GetNextOpenCheckEarliestSeconds() const {
+    const DateTime now = Clock::LocalNow();
+    int seconds = 1;
+    if (GetStarRankState() == StarRankState::eEndNormal) {
+        seconds += static_cast<int>(GetNextOpenTime().SecondsSince(now));
+    }
+    const DateTime at = now.AddSeconds(seconds);
+    if (at.SecondsSince(now) > 0 && IsOnGoodTimeToStartNew(at)) {
+        return seconds;
+    }
+    const DateTime midnight = at.Date();
+    const DateTime opens = at.Hour() < activityStartEarliest ? midnight.AddSeconds(activityStartEarliest * 3600)
+                                                             : midnight.AddSeconds((24 + activityStartEarliest) * 3600);
+    return seconds + static_cast<int>(opens.SecondsSince(at)) + 1;
 }
 
 StarRankState StarRankCtrl::GetStarRankState() const {
@@ -246,9 +273,7 @@ void StarRankCtrl::GenerateAIs() {
 }
 
 const std::vector<std::vector<int>>& StarRankCtrl::ChooseRankSections() const {
-    const int hour = Clock::LocalNow().Hour();
-    const bool day = allowSettlementTimeSection.first <= hour && hour < allowSettlementTimeSection.second;
-    return day ? ruleDay : ruleNight;
+    return IsWhiteDayTime() ? ruleDay : ruleNight;
 }
 
 AIData* StarRankCtrl::FindAI(int id) {

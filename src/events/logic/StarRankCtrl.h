@@ -96,14 +96,22 @@ public:
     void CleanEntryPointOldState();
     /// The rank list showed in this round, which the automatic opening asks.
     void OnThisRoundFirstPopedRankList();
-    /// The start window has been offered in this round today, or the player already holds stars.
-    bool StarRankStartTipPoped() const;
-    /// Notes (or, with false, forgets) that the start window showed today in this round.
-    void SetStartHintPopState(bool poped);
+    bool IsRanklistEverPopedThisRound() const { return record.thisRoundPopedRankList; }
+    DateTime GetEndTimePoint() const { return record.activityEndTimePoint; }
+    int GetOldRankForRankList() const { return record.oldRankForRankList; }
+    int GetOldStar() const { return record.oldStar; }
+    /// Rows of the ranking with a score above 0.
+    int GetRankListValidNum() const;
+    /// Whether the local hour lies in the settlement hours [first, last), which also pick the opponents' rules.
+    bool IsWhiteDayTime() const;
     /// The local hours in which the standings settle: the first, and the one after the last.
     std::pair<int, int> GetWhiteDayTimeSection() const { return allowSettlementTimeSection; }
-    bool IsWhiteDayTime() const;
-    bool IsRanklistEverPopedThisRound() const { return record.thisRoundPopedRankList; }
+    /// True once the player has a star in the round, or once the start window was shown today in this round.
+    bool StarRankStartTipPoped() const;
+    /// Notes that the start window was shown today in this round; written with the next save.
+    void SetStartHintPopState(int state);
+    /// Seconds from now until a check could find a new round to start.
+    int GetNextOpenCheckEarliestSeconds() const;
 
     /// Starts a round now whatever the gate says; the debug panel's and tests' way in.
     void ActivityStart();
@@ -126,6 +134,8 @@ private:
     void UpdateMyRankInfo();
     void UpdateStaticRankDataList();
     AIData* FindAI(int id);
+    /// "{round}-{year}{month}{day}" of today, without leading zeros.
+    std::string StartTipKey() const;
 
     int enableLevel = 0;
     bool isDisabledTemporarily = false;

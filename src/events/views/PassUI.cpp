@@ -1,6 +1,7 @@
 #include "events/views/PassUI.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "aquarium/logic/AquariumController.h"
 #include "data/config/SoundConfigManager.h"
@@ -21,6 +22,7 @@
 #include "framework/VelmoraEntry.h"
 #include "play/GameCtrl.h"
 #include "services/logic/AdTypes.h"
+#include "services/logic/GameLogController.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BallRewardDialogUIData.h"
 #include "ui/window/TvUIMgr.h"
@@ -547,6 +549,9 @@ void PassMainDialogUI::OnCloseClicked2() {
 
 void PassMainDialogUI::OnFaqClicked() {
     Play(SoundConfigEnum::au_common_click);
+    if (GameCtrl* game = GameCtrl::Instance()) {
+        game->LogController().Sink().LogEvent(GameLogEvents::Pass, Json{{"ClickPassFaq", "1"}});
+    }
     TvUIMgr::Instance()->ShowView(GameViewConfigEnum::PassFaqDialog);
 }
 

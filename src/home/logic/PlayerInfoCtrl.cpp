@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "aquarium/logic/AquariumController.h"
 #include "data/app/AppServiceController.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/FeatureConfigMgr.h"
@@ -271,21 +272,24 @@ bool PlayerInfoCtrl::ProcessExpForLevelUp(bool isOnlyCheckLevelUp) {
     return due;
 }
 
-void PlayerInfoCtrl::ClaimLevelReward(int level) {
-    PlayerLevelConfig row = GetPlayerLevelConfig(level);
-    int item = row.RewardType;
-    int count = row.RewardValue;
+std::pair<int, int> PlayerInfoCtrl::LevelRewardOf(const PlayerLevelConfig& row) const {
     if (!row.ExtraReward.empty()) {
         const std::vector<int> extra = ToolString::SplitStringToIntList(row.ExtraReward, "-");
-        if (extra.size() >= 2 && ItemHelper::GetItemClass(extra[0]) == 41 && canGrantExtraAquarium &&
-            canGrantExtraAquarium(extra[0])) {
-            item = extra[0];
-            count = extra[1];
-            if (level >= 1 && level <= static_cast<int>(levelRows.size())) {
-                levelRows[level - 1].RewardType = item;
-                levelRows[level - 1].RewardValue = count;
-            }
+        const AquariumController* aquarium = gameCtrl != nullptr ? gameCtrl->Aquarium() : nullptr;
+        if (extra.size() >= 2 && ItemHelper::GetItemClass(extra[0]) == 41 && aquarium != nullptr &&
+            !aquarium->IsAquariumUnlocked(extra[0]) && aquarium->IsOverdue(extra[0])) {
+            return {extra[0], extra[1]};
         }
+    }
+    return {row.RewardType, row.RewardValue};
+}
+
+void PlayerInfoCtrl::ClaimLevelReward(int level) {
+    const auto [item, count] = LevelRewardOf(GetPlayerLevelConfig(level));
+    if (level >= 1 && level <= static_cast<int>(levelRows.size())) {
+        // The level keeps the reward it paid.
+        levelRows[level - 1].RewardType = item;
+        levelRows[level - 1].RewardValue = count;
     }
     if (item > 0 && gameCtrl != nullptr && gameCtrl->PlayerProperty() != nullptr) {
         gameCtrl->PlayerProperty()->AddItem(item, count, ItemGotSourceType::player_levelup, true);
@@ -294,6 +298,23 @@ void PlayerInfoCtrl::ClaimLevelReward(int level) {
 
 void PlayerInfoCtrl::OnLoadingBarFinished() {
     ProcessExpForLevelUp(false);
+    // Repair: every level reached owns its aquarium and its decoration, whatever an older run left out.
+    AquariumController* aquarium = gameCtrl != nullptr ? gameCtrl->Aquarium() : nullptr;
+    if (aquarium == nullptr) {
+        return;
+    }
+    for (int level = 1; level <= record.PlayerCurLevel; ++level) {
+        const int item = LevelRewardOf(GetPlayerLevelConfig(level)).first;
+        const int itemClass = ItemHelper::GetItemClass(item);
+        if (itemClass == 41 && !aquarium->IsAquariumUnlocked(item)) {
+            aquarium->UnlockAquarium(item, ItemGotSourceType::player_levelup);
+        } else if (itemClass == 42) {
+            const DecoConfig* deco = aquarium->GetDecoConfig(item);
+            if (deco != nullptr && !aquarium->IsCachedDeco(deco->AQuariumID, item)) {
+                aquarium->GetNewDecoration(item, ItemGotSourceType::player_levelup);
+            }
+        }
+    }
 }
 
 int PlayerInfoCtrl::GetPlayerExp(bool withCache) const {

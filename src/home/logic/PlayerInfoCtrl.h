@@ -75,9 +75,6 @@ public:
     void Init(GameCtrl* gameController) override;
     std::string SaveContentKey() const override;
 
-    /// Whether an aquarium from a level's extra reward can still be granted: not owned and its period over. The
-    /// aquarium side answers; without one, nothing replaces a level's reward.
-    void SetExtraAquariumRule(std::function<bool(int aquariumId)> rule) { canGrantExtraAquarium = std::move(rule); }
     /// The level table, in any order; `Init` takes the packed one.
     void SetLevelTable(std::vector<PlayerLevelConfig> rows);
     /// The debug back door's rapid level-up: each won deal then brings the next level.
@@ -157,13 +154,15 @@ private:
     void FillDefaultNameAndIcon();
     void LoadLevelTable();
     void ClaimLevelReward(int level);
+    /// The reward of level `level` as item and count: the row's, or its extra aquarium when that aquarium is not
+    /// owned and its period is over.
+    std::pair<int, int> LevelRewardOf(const PlayerLevelConfig& row) const;
     LevelPassDataForGta* Counters(SolitaireMode mode, bool isDraw3);
     const LevelSummaryBaseData& Best(bool draw1) const {
         return draw1 ? record.bestSummaryDraw1 : record.bestSummaryDraw3;
     }
 
     std::vector<PlayerLevelConfig> levelRows;
-    std::function<bool(int)> canGrantExtraAquarium;
     bool rapidLevelUp = false;
 };
 

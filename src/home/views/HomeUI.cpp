@@ -1,11 +1,14 @@
 #include "home/views/HomeUI.h"
 
+#include "aquarium/logic/AquariumController.h"
 #include "aquarium/views/FishingGuide.h"
 
+#include "data/config/CommonConst.h"
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/DailyBonusCtrl.h"
 #include "economy/views/DailyEntrances.h"
+#include "engine/host/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -19,6 +22,7 @@
 #include "home/views/FlyStarBar.h"
 #include "home/views/HomeEntrances.h"
 #include "home/views/HomeEventEntrances.h"
+#include "home/views/NavigationUI.h"
 #include "play/GameCtrl.h"
 #include "tools/logic/GuideCtrl.h"
 #include "ui/controller/GameViewController.h"
@@ -39,9 +43,13 @@ void HomeUI::InitExternalData(const std::any& data) {
     if (const auto* record = std::any_cast<std::shared_ptr<HomeUIData>>(&data); record && *record) {
         homeUIData = *record;
     }
+    if (aquariumSpecialTip) {
+        aquariumSpecialTip->GetNode().SetActive(false);
+    }
     ResetState();
     BindButtons();
     Refresh();
+    Broadcast(std::string(MessageEventName::UI_NEW_ENTER_VIEW_HOME));
 }
 
 void HomeUI::ResetState() {
@@ -117,6 +125,13 @@ void HomeUI::AfterOpen() {
     periodicRefresh.Stop();
     periodicRefresh = StartRoutine(PeriodicRefresh());
     Broadcast("aquarium_scene_state_changed", false);
+    // Decorations won while home was away come into the aquarium now.
+    Broadcast(std::string(MessageEventName::FISH_DECO_APPEAR), false);
+    static bool themeBubblePlayed = false;
+    if (!themeBubblePlayed) {
+        themeBubblePlayed = true;
+        SoundConfigManager::PlayAudio("au_ChangeTheme_bubble");
+    }
 }
 
 void HomeUI::BeforeClose() {
@@ -299,7 +314,8 @@ Routine HomeUI::PeriodicRefresh() {
 }
 
 std::vector<std::string> HomeUI::ListEventInterests() {
-    return {"FishSceneSwitchReady", "FishSceneSwitchOver", "ui_home_flush_collection_red_poing"};
+    return {"FishSceneSwitchReady", "FishSceneSwitchOver", "ui_home_flush_collection_red_poing",
+            std::string(MessageEventName::AQUARIUM_SPECIAL_UNLOCK)};
 }
 
 void HomeUI::HandleEvent(EventData& e) {
@@ -309,6 +325,42 @@ void HomeUI::HandleEvent(EventData& e) {
         blockOneByOneOnReveal = false;
     } else if (e.Name() == "ui_home_flush_collection_red_poing") {
         RefreshCollectionRedPoint();
+    } else if (e.Name() == MessageEventName::AQUARIUM_SPECIAL_UNLOCK) {
+        if (const AquariumController* aquarium = GameCtrl::Instance() ? GameCtrl::Instance()->Aquarium() : nullptr) {
+            ShowAquariumSpecialTip(true, true, aquarium->CheckSpecialTip());
+        }
+    }
+}
+
+void HomeUI::OnUpdate() {
+    UIWindowBase::OnUpdate();
+    if (Input::PointerWentDownThisFrame()) {
+        HideAquariumSpecialTip();
+    }
+}
+
+void HomeUI::ShowAquariumSpecialTip(bool show, bool /*withAni*/, int aquariumId) {
+    AquariumController* aquarium = GameCtrl::Instance() ? GameCtrl::Instance()->Aquarium() : nullptr;
+    const std::string icon = aquarium ? aquarium->SpecialTipIcon(aquariumId) : std::string();
+    if (!aquariumSpecialTip || icon.empty()) {
+        return;
+    }
+    if (!show) {
+        HideAquariumSpecialTip();
+        return;
+    }
+    aquariumSpecialTip->Show(icon, 0);
+    DelayCall(0.2f,
+              {this, [] {
+                   if (AquariumController* store = GameCtrl::Instance() ? GameCtrl::Instance()->Aquarium() : nullptr) {
+                       store->TodaySpecialPoped();
+                   }
+               }});
+}
+
+void HomeUI::HideAquariumSpecialTip() {
+    if (aquariumSpecialTip && aquariumSpecialTip->CheckIsShow()) {
+        aquariumSpecialTip->Hide(0);
     }
 }
 

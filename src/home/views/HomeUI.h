@@ -14,6 +14,7 @@ class Button;
 class DailyBonusEntranceUI;
 class DailyChallengeButton;
 class MiniGamePigBtn;
+class NavigationBubbleView;
 class DailyWheelEntranceUI;
 class PassHomeUIBtnUI;
 class Label;
@@ -59,6 +60,13 @@ public:
     /// The piggy bank's step: opens its window on the 1st, 5th, 9th... addition, else drops the coins in on the
     /// entrance and goes on 1.5 s later.
     bool TryProcessMiniGamePig();
+    /// The special-aquarium step: owns the time-limited aquariums that are due and tells the bubbles; acts when one
+    /// was owned.
+    bool TryProcessSpecilAquarium();
+    /// The bubble over the aquariums entrance with the tank of `aquariumId`; at most once a day, and never for an
+    /// aquarium whose period is over.
+    void ShowAquariumSpecialTip(bool show, bool withAni, int aquariumId);
+    void HideAquariumSpecialTip();
     MiniGamePigBtn* PigEntrance() const { return pigEntrance.Get(); }
     /// A new opening's queue state, as `InitExternalData` leaves it.
     void ResetForTest() { ResetState(); }
@@ -112,10 +120,14 @@ public:
     Handle<MiniGamePigBtn> pigEntrance;
     Handle<DailyWheelEntranceUI> wheelEntrance;
     Handle<PassHomeUIBtnUI> passButton;
+    /// The bubble that shows a newly owned time-limited aquarium beside the aquariums entrance.
+    Handle<NavigationBubbleView> aquariumSpecialTip;
     VELMORA_FIELDS(flyCoinBar, flyExpBar, flyStarBar, flyItemStartPoint, playButton, playerLevelBtn, settingBtn,
                    tankButton, albumButton, fishingButton, dailyChallengeBtn, freeCoinBtn, freeCoinPoint, newDealTip,
                    dailyBonusEntranceUI, playerLevelRewardBtn, starBoxInHome, activityLayer, collectionButton,
-                   collectionRedPoint, pigEntrance, wheelEntrance, passButton)
+                   collectionRedPoint, pigEntrance, wheelEntrance, passButton, aquariumSpecialTip)
+
+    void OnUpdate() override;
 
 private:
     void ResetState();

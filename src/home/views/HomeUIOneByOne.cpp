@@ -1,4 +1,6 @@
 // The home screen's pop-up queue: the reward flights and the queue's start, continuation and end.
+#include "aquarium/logic/AquariumController.h"
+#include "data/config/CommonConst.h"
 #include "data/config/SolitaireArtConfigMgr.h"
 #include "economy/views/DailyEntrances.h"
 #include "engine/scene/Node.h"
@@ -13,6 +15,7 @@
 #include "home/views/StarBoxWidget.h"
 #include "play/GameCtrl.h"
 #include "ui/data/HomeUIData.h"
+#include "ui/window/UIUtil.h"
 
 namespace Velmora {
 
@@ -92,6 +95,16 @@ bool HomeUI::TryProcessMiniGamePuzzle() {
 bool HomeUI::TryProcessMiniGameBingo() {
     HomeEventEntrances* events = EventEntrances();
     return events && events->TryProcessMiniGameBingo();
+}
+
+bool HomeUI::TryProcessSpecilAquarium() {
+    AquariumController* aquarium = GameCtrl::Instance() ? GameCtrl::Instance()->Aquarium() : nullptr;
+    const bool unlocked = aquarium && aquarium->UnlockSpecil();
+    UIUtil::Broadcast(std::string(MessageEventName::AQUARIUM_SPECIAL_UNLOCK));
+    if (unlocked) {
+        ContinueWithOneByOne();
+    }
+    return unlocked;
 }
 
 bool HomeUI::TryShowDailyBonusInOneByOne() {

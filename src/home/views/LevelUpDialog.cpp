@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "data/config/ConfigManager.h"
@@ -19,6 +20,7 @@
 #include "home/logic/PlayerInfoCtrl.h"
 #include "home/views/HomeUI.h"
 #include "play/GameCtrl.h"
+#include "services/logic/GameLogController.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/window/TvUIMgr.h"
 #include "ui/window/UIUtil.h"
@@ -220,11 +222,23 @@ void LevelUpDialog::FillViewData() {
         transTab->Play(third ? "Level3_Normal" : "Level5_Normal", 0);
         transTab->Update(0);
     }
+    Json parameters = Json::object();
     if (isLevelUp) {
         if (openAnimator) {
             openAnimator->Play("Open_02", 0);
         }
         SoundConfigManager::PlayAudio("au_levelup_popup");
+        const PlayerLevelConfig row = info->GetPlayerLevelConfig(level);
+        parameters["LevelUpPopup"] = "1";
+        parameters["CurrentLevel"] = level;
+        parameters["RewardType"] = row.RewardType;
+        parameters["RewardValue"] = row.RewardValue;
+    } else {
+        parameters["ClickLevel"] = "1";
+        parameters["CurrentLevel"] = level;
+    }
+    if (GameCtrl* game = GameCtrl::Instance()) {
+        game->LogController().Sink().LogEvent(GameLogEvents::LevelUp, parameters);
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "aquarium/logic/AquariumController.h"
 #include "data/app/OneOffEventCtrl.h"
+#include "data/config/CommonConst.h"
 #include "data/config/ConfigRecords.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/DailyChallengeDayData.h"
@@ -18,6 +20,7 @@
 #include "home/views/BaseButtonColtroller.h"
 #include "home/views/BaseProgressBarUIController.h"
 #include "home/views/CommonTipMgr.h"
+#include "play/GameCtrl.h"
 #include "tools/logic/GuideCtrl.h"
 #include "ui/data/GameViewConfigEnum.h"
 #include "ui/data/NavigationUIData.h"
@@ -481,6 +484,24 @@ void NavigationUI::ShowAquariumSpecialTip(const std::string& iconName) {
     aquariumSpecialTip->Show(iconName, 0.2f);
 }
 
+void NavigationUI::ShowDueAquariumSpecialTip() {
+    AquariumController* aquarium = GameCtrl::Instance() ? GameCtrl::Instance()->Aquarium() : nullptr;
+    if (!aquarium || !aquariumSpecialTip || currentBtnType == NavigationBtnType::Aquarium) {
+        return;
+    }
+    const std::string icon = aquarium->SpecialTipIcon(aquarium->CheckSpecialTip());
+    if (icon.empty()) {
+        return;
+    }
+    ShowAquariumSpecialTip(icon);
+    DelayCall(0.2f,
+              {this, [] {
+                   if (AquariumController* store = GameCtrl::Instance() ? GameCtrl::Instance()->Aquarium() : nullptr) {
+                       store->TodaySpecialPoped();
+                   }
+               }});
+}
+
 void NavigationUI::HideAquariumSpecialTip() {
     if (aquariumSpecialTip && aquariumSpecialTip->CheckIsShow()) {
         aquariumSpecialTip->Hide(0);
@@ -538,7 +559,8 @@ std::vector<std::string> NavigationUI::ListEventInterests() {
             "ui_new_enter_view_home",
             "fish_unlock",
             "aqua_unlock",
-            "deco_unlock"};
+            "deco_unlock",
+            std::string(MessageEventName::AQUARIUM_SPECIAL_UNLOCK)};
 }
 
 void NavigationUI::HandleEvent(EventData& e) {
@@ -590,6 +612,8 @@ void NavigationUI::HandleEvent(EventData& e) {
         ShowCommonBubbleTip(true, true, NavigationBtnType::FishShop, bodyInt());
     } else if (name == "aqua_unlock") {
         ShowCommonBubbleTip(true, true, NavigationBtnType::Aquarium, bodyInt());
+    } else if (name == MessageEventName::AQUARIUM_SPECIAL_UNLOCK) {
+        ShowDueAquariumSpecialTip();
     } else if (name == "deco_unlock") {
         ShowCommonBubbleTip(true, true, e.Type() == "HOME" ? NavigationBtnType::Home : NavigationBtnType::Aquarium,
                             bodyInt());

@@ -101,6 +101,8 @@ public:
     void SetOceanTourProgress(float fraction);
     void ShowCommonBubbleTip(bool show, bool animated, NavigationBtnType tab, int id);
     void ShowAquariumSpecialTip(const std::string& iconName);
+    /// The bubble for the time-limited aquarium that is due, as home shows it, unless the aquarium tab is current.
+    void ShowDueAquariumSpecialTip();
     void HideAquariumSpecialTip();
     void RefreshStartMainLevelTip(bool forceHide);
     void UpdateContent();

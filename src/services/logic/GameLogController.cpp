@@ -406,6 +406,25 @@ void GameLogController::LevelEndForLog(SolitaireMode mode, LevelEndType endType)
     }
 }
 
+void GameLogController::ItemUse(int itemId, int useNumber, int /*ownNumber*/, ItemUsedSourceType useType,
+                                int /*costCoin*/) {
+    if (gameCtrl == nullptr || gameCtrl->CurGameMode() == SolitaireMode::None) {
+        Debugger::LogDError("Item can only be used in game");
+        return;
+    }
+    try {
+        const char* source = useType == ItemUsedSourceType::coin ? "from_coin"
+                             : useType == ItemUsedSourceType::ad ? "from_rv"
+                                                                 : "from_inventory";
+        sink.Logbooster_use(LevelFieldsOf(gameCtrl->CurGameMode()), std::to_string(itemId), source, useNumber, 0);
+        if (thirdLogSDKController) {
+            thirdLogSDKController->OnUseItem(itemId, useNumber);
+        }
+    } catch (const std::exception& error) {
+        Debugger::LogDError(error.what());
+    }
+}
+
 void GameLogController::LevelEndOnShowSummary(SolitaireMode /*mode*/, LevelEndType /*endType*/) {
     switch (gameCtrl != nullptr ? gameCtrl->AllFinishedLevelCount() : 0) {
     case 1: LogNewbieStep(NewbieStep::guide_pass_level1); break;

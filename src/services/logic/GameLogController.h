@@ -145,6 +145,9 @@ public:
     void LevelEndOnShowSummary(SolitaireMode mode, LevelEndType endType);
     /// After each move and undo: the move milestones of the very first deal.
     void FirstLevelLogMoveCards(int moveCount);
+    /// A booster was used in the deal in play: `booster_use`, then the partners. Outside a deal it is an error and
+    /// nothing is sent. `ownNumber` and `costCoin` are not reported.
+    void ItemUse(int itemId, int useNumber, int ownNumber, ItemUsedSourceType useType, int costCoin);
 
     /// A currency (coins, diamonds, bet tickets) was granted; `balance` is permanent plus temporary afterwards.
     virtual void CurrencyAdd(int itemId, int count, int balance, ItemGotSourceType source);

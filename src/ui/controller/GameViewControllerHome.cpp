@@ -1,4 +1,7 @@
 // The home screen's opener, its record and the driver of its after-level queue.
+#include <nlohmann/json.hpp>
+
+#include "aquarium/logic/AquariumController.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "events/logic/StarRankCtrl.h"
@@ -81,7 +84,15 @@ std::shared_ptr<HomeUIData> GameViewController::MakeHomeUIData(bool isFromLaunch
                                               ui->UnlockNavigationViewsButton();
                                           }
                                       }};
-    record->OnBallClicked = {this, &GameViewController::ShowFishingMainDialog};
+    record->OnBallClicked = {this, [this] {
+                                 if (gameCtrl != nullptr && gameCtrl->Aquarium() != nullptr) {
+                                     Json parameters = Json::object();
+                                     parameters["ClickBallEntrance"] = "1";
+                                     parameters["AquariumId"] = gameCtrl->Aquarium()->CurrentAquariumID();
+                                     gameCtrl->LogController().Sink().LogEvent(GameLogEvents::Ball, parameters);
+                                 }
+                                 ShowFishingMainDialog();
+                             }};
     record->OnDailyChallengeClicked = {this, &GameViewController::ShowDailyChallengeUI};
     record->onClickDailyReward = {this, &GameViewController::ShowDailyRewardUI};
     record->TryAutoShowDailyBonus = {this, &GameViewController::TryAutoShowDailyRewardUI};
@@ -227,6 +238,9 @@ bool GameViewController::HomeUIOneByOne() {
     }
     // The timed events, in their order.
     if (home->TryProcessMiniGamePig()) {
+        return true;
+    }
+    if (home->TryProcessSpecilAquarium()) {
         return true;
     }
     if (gameCtrl) {

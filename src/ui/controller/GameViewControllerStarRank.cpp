@@ -67,14 +67,14 @@ void GameViewController::ShowRankListCommon() {
     record.GetRankListUIData = {this, [rank] { return rank->GetUserRankData(); }};
     record.onShow = {this, &GameViewController::OnShowRankList};
     record.onOver = {this, &GameViewController::ShowRankListEndRewardUI};
-    record.endTimePoint = rank->Record().activityEndTimePoint;
+    record.endTimePoint = rank->GetEndTimePoint();
     record.starNum = rank->GetSelfStarNum();
     record.onClick = {this, &GameViewController::ShowEditPlayerInfoUI};
     record.clickHelp = {this, &GameViewController::ShowRankListHTP};
     record.getUserName = {this, [this] { return gameCtrl->GetUserNickName(); }};
     record.getUserHeadID = {this, [this] { return gameCtrl->GetUserHeadID(); }};
     record.getMyOldRankDataForRankList = {
-        this, [rank] { return std::pair(rank->Record().oldRankForRankList, rank->Record().oldStar); }};
+        this, [rank] { return std::pair(rank->GetOldRankForRankList(), rank->GetOldStar()); }};
     record.onChangeAnimComplete = {this, [rank] { rank->BackupRankInfo(); }};
     ShowView(GameViewConfigEnum::RankListUI, record);
 }
@@ -100,7 +100,7 @@ void GameViewController::ShowRankListStartUI() {
 void GameViewController::OnShowStarRankStartUI() {
     if (StarRankCtrl* rank = gameCtrl ? gameCtrl->StarRank() : nullptr) {
         rank->CheckRankListActivity();
-        rank->SetStartHintPopState(true);
+        rank->SetStartHintPopState(1);
     }
 }
 

@@ -300,11 +300,13 @@ TEST_F(AquariumViewTest, OnlyTheDecorationsOfTheAquariumsListShow) {
     for (const auto& decoration : Shown()->decoretions) {
         decorations.push_back(decoration.Get());
     }
-    ASSERT_GE(decorations.size(), 2u);
-    // The shipped scenes' decorations are scenery (id 0) and always show; give two of them item ids.
-    decorations[0]->decoID = 42001;
-    decorations[1]->decoID = 42002;
-    std::set<int> listed{42002};
+    ASSERT_GE(decorations.size(), 3u);
+    // The shipped scene's decorations carry the ids of the decoration table; one made scenery (id 0) always shows.
+    const int first = decorations[0]->decoID;
+    ASSERT_NE(first, 0);
+    ASSERT_NE(decorations[1]->decoID, 0);
+    decorations[2]->decoID = 0;
+    std::set<int> listed{decorations[1]->decoID};
     Shown()->InitExternalData(
         [&] {
             auto data = std::make_shared<AquariumUIData>();
@@ -319,14 +321,14 @@ TEST_F(AquariumViewTest, OnlyTheDecorationsOfTheAquariumsListShow) {
     EXPECT_TRUE(decorations[2]->GetNode().IsActiveSelf());
 
     // A decoration got since appears, growing from nothing, and the others of the list show at rest.
-    listed.insert(42001);
-    GameMain::Event()->Broadcast("fish_deco_appear", 42001);
+    listed.insert(first);
+    GameMain::Event()->Broadcast("fish_deco_appear", first);
     RunSeconds(0.55f);
     EXPECT_TRUE(decorations[0]->GetNode().IsActiveSelf());
     EXPECT_LT(decorations[0]->GetNode().Scale().x, 1);
     RunSeconds(1);
     EXPECT_FLOAT_EQ(decorations[0]->GetNode().Scale().x, 1);
-    EXPECT_EQ(root->GetDecoBehaviour(42001), decorations[0]);
+    EXPECT_EQ(root->GetDecoBehaviour(first), decorations[0]);
     EXPECT_EQ(root->GetDecoBehaviour(42999), nullptr);
 }
 

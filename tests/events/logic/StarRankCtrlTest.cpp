@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "data/config/FeatureConfigMgr.h"
 #include "engine/core/Clock.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "support/logic/ShippedGameTest.h"
@@ -85,7 +86,7 @@ TEST_F(StarRankTest, ARoundRanksThePlayerAmongOpponentsAndPaysOnlyAfterItEnds) {
 TEST_F(StarRankTest, TheStartTipMarkLastsForTheRoundAndTheDay) {
     rank->ActivityStart();
     EXPECT_FALSE(rank->StarRankStartTipPoped());
-    rank->SetStartHintPopState(true);
+    rank->SetStartHintPopState(1);
     EXPECT_TRUE(rank->StarRankStartTipPoped());
     EXPECT_EQ(rank->Record().startTipPopStateDes, std::to_string(rank->CurrentRoundID()) + "-202746");
 
@@ -114,6 +115,35 @@ TEST_F(StarRankTest, SettlementHoursIncludeTheFirstAndExcludeTheLast) {
         Clock::SetVirtual(midnight.AddSeconds(hour * 3600));
         EXPECT_EQ(rank->IsWhiteDayTime(), inside) << "hour " << hour;
     }
+}
+
+TEST_F(StarRankTest, TheStartWindowIsOfferedOncePerRoundAndDayUntilTheFirstStar) {
+    rank->ActivityStart();
+    EXPECT_FALSE(rank->StarRankStartTipPoped());
+    rank->SetStartHintPopState(1);
+    EXPECT_TRUE(rank->StarRankStartTipPoped());
+    // The key names the round and the day, so a new local day offers it again.
+    Clock::Advance(86400);
+    EXPECT_FALSE(rank->StarRankStartTipPoped());
+    rank->ActivityStart();
+    rank->AddSelfStarNum(1);
+    EXPECT_TRUE(rank->StarRankStartTipPoped()) << "a player with a star is not offered the start";
+}
+
+TEST_F(StarRankTest, TheNextStartCheckWaitsForTheStartHours) {
+    const std::vector<int> hours = FeatureConfigMgr::GetValueListByKey<int>(FeatureConfigEnum::StarRank_TimeRange);
+    ASSERT_EQ(hours.size(), 2u);
+    const int earliest = hours[0];
+    const int latest = hours[1];
+    ASSERT_TRUE(earliest >= 1 && earliest + 1 < latest && latest < 24);
+    // Inside the start hours the next look is a second away.
+    Clock::SetVirtual(*DateTime::FromParts(2027, 4, 6, earliest + 1));
+    EXPECT_EQ(rank->GetNextOpenCheckEarliestSeconds(), 1);
+    // Before them it waits for the start of today's hours; after them for tomorrow's.
+    Clock::SetVirtual(*DateTime::FromParts(2027, 4, 6, earliest - 1, 30));
+    EXPECT_EQ(rank->GetNextOpenCheckEarliestSeconds(), 1 + (30 * 60 - 1) + 1);
+    Clock::SetVirtual(*DateTime::FromParts(2027, 4, 6, latest));
+    EXPECT_EQ(rank->GetNextOpenCheckEarliestSeconds(), 1 + ((24 - latest + earliest) * 3600 - 1) + 1);
 }
 
 } // namespace

@@ -4,9 +4,12 @@
 
 #include <gmock/gmock.h>
 
+#include "aquarium/logic/AquariumController.h"
 #include "data/config/FeatureConfigMgr.h"
 #include "data/save/SaveLoadMgr.h"
+#include "play/GameCtrl.h"
 #include "support/base/SaveFixture.h"
+#include "support/logic/ShippedGameTest.h"
 #include "utils/Base64.h"
 
 namespace Velmora {
@@ -129,6 +132,28 @@ TEST_F(ProfileTest, StreaksScoresAndBestsFollowTheDeals) {
     profile->UpdateBestLevelSummary(false, {3001, 300, 130, 5});
     EXPECT_EQ(profile->GetHighScoreRank(true).back().TimeStmap, 5);
     EXPECT_EQ(profile->GetHighScoreRank(true).front().Score, 5007);
+}
+
+/// A profile that reached levels whose rewards its aquariums never got, as an older or interrupted run can leave it.
+class ProfileRepairTest : public ShippedGameTest {};
+
+TEST_F(ProfileRepairTest, TheEndOfLoadingGivesEveryLevelReachedItsDecoration) {
+    StoreText("PlayerProfileSave", R"({"PlayerCurLevel":7,"PlayerExp":0})");
+    StartGame();
+    const AquariumController& aquarium = *game->Aquarium();
+    const int home = aquarium.CurrentAquariumID();
+    // Levels 5 and 7 of the shipped table give two decorations of the first aquarium.
+    for (const int level : {5, 7}) {
+        const int deco = game->PlayerInfo()->GetPlayerLevelConfig(level).RewardType;
+        ASSERT_NE(aquarium.GetDecoConfig(deco), nullptr) << level;
+        ASSERT_EQ(aquarium.GetDecoConfig(deco)->AQuariumID, home) << level;
+        EXPECT_FALSE(aquarium.IsCachedDeco(home, deco));
+    }
+    game->PlayerInfo()->OnLoadingBarFinished();
+    for (const int level : {5, 7}) {
+        EXPECT_TRUE(aquarium.IsCachedDeco(home, game->PlayerInfo()->GetPlayerLevelConfig(level).RewardType)) << level;
+    }
+    EXPECT_EQ(game->PlayerInfo()->GetPlayerLevel(), 7) << "the repair raises no level";
 }
 
 } // namespace

@@ -236,8 +236,9 @@ TEST_F(AnalyticsTest, OnlyAPauseFromTheGameItselfEndsTheSession) {
 TEST_F(AnalyticsTest, LevelEventsDescribeTheDealInPlay) {
     MainLevelPlayCtrl* play = game->GetMainLevelPlayCtrl();
     play->SetCurrentLevelID(game->MainMaxLevel());
-    play->StartLevel(play->CurrentLevelID(), {false, false});
     heard.clear();
+    // The deal reports its own start; the entry step of the first deal goes with it, once.
+    play->StartLevel(play->CurrentLevelID(), {false, false});
     GameLogController& log = game->LogController();
     log.LevelStartForLog(SolitaireMode::Main, LevelBeginType::first_start);
     log.LevelStartForLog(SolitaireMode::Main, LevelBeginType::common_start);
@@ -246,7 +247,8 @@ TEST_F(AnalyticsTest, LevelEventsDescribeTheDealInPlay) {
     log.LevelEndForLog(SolitaireMode::Main, LevelEndType::stuck_back_home);
     // A mode without a play controller sends nothing.
     log.LevelEndForLog(SolitaireMode::Bet, LevelEndType::back_home);
-    EXPECT_THAT(Calls(), ElementsAre("level_start", "guide 500", "level_start", "guide 900", "level_end"));
+    EXPECT_THAT(Calls(),
+                ElementsAre("level_start", "guide 500", "level_start", "level_start", "guide 900", "level_end"));
 
     const Json& start = Find("level_start")->properties;
     EXPECT_EQ(start["level_id"], play->CurrentLevelID());
@@ -261,6 +263,45 @@ TEST_F(AnalyticsTest, LevelEventsDescribeTheDealInPlay) {
     EXPECT_EQ(end["deal_score"], play->GetLevelScore());
     EXPECT_EQ(end["deal_steps"], 0);
     EXPECT_TRUE(end.contains("aquarium_id"));
+}
+
+TEST_F(AnalyticsTest, TheDealReportsItsOwnStartAndTheBoosterUsedInIt) {
+    MainLevelPlayCtrl* play = game->GetMainLevelPlayCtrl();
+    const int level = game->MainMaxLevel();
+    play->SetCurrentLevelID(level);
+    heard.clear();
+    play->StartLevel(level, {false, false});
+    play->StartLevel(level, {false, false});
+    std::vector<std::string> starts;
+    for (const Heard& each : heard) {
+        if (each.op == "track" && each.name == "level_start") {
+            starts.push_back(each.properties["start_type"]);
+        }
+    }
+    // The first entry of a level is its first start; entering it again is a common one.
+    EXPECT_THAT(starts, ElementsAre("first_start", "common_start"));
+
+    GameLogController& log = game->LogController();
+    game->SetCurGameMode(SolitaireMode::None);
+    heard.clear();
+    log.ItemUse(ItemHelper::MagicStick, 1, 0, ItemUsedSourceType::coin, 100);
+    EXPECT_EQ(Find("booster_use"), nullptr);
+
+    game->SetCurGameMode(SolitaireMode::Main);
+    const std::pair<ItemUsedSourceType, const char*> sources[] = {{ItemUsedSourceType::coin, "from_coin"},
+                                                                  {ItemUsedSourceType::ad, "from_rv"},
+                                                                  {ItemUsedSourceType::inventory, "from_inventory"},
+                                                                  {ItemUsedSourceType::free, "from_inventory"}};
+    for (const auto& [source, name] : sources) {
+        heard.clear();
+        play->UseMagicStick(source);
+        const Heard* used = Find("booster_use");
+        ASSERT_NE(used, nullptr) << name;
+        EXPECT_EQ(used->properties["use_type"], name);
+        EXPECT_EQ(used->properties["booster_id"], std::to_string(ItemHelper::MagicStick));
+        EXPECT_EQ(used->properties["use_count"], 1);
+        EXPECT_EQ(used->properties["level_id"], level);
+    }
 }
 
 TEST_F(AnalyticsTest, OnlyTheRankListReportsItsEntryAndLoadingIsToldOnce) {

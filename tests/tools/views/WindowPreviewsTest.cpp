@@ -11,6 +11,7 @@
 #include "home/views/CommonrewardItemUI.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/LogCapture.h"
+#include "tools/views/help/HelpContentUIOld.h"
 #include "tools/views/update/UpdateNoticeUIController.h"
 
 namespace Velmora {
@@ -62,6 +63,22 @@ TEST_F(WindowPreviewsTest, TheUpdateNoticePreviewFillsOneOrTwoButtonsThatLogThei
     notice->buttonCtrlx2_1->Click();
     EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("button_0")));
     EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("button_1")));
+}
+
+// The older help pages are reached only through their preview: its fields decide the title and how many pages.
+TEST_F(WindowPreviewsTest, TheOlderHelpPreviewBuildsAsManyPagesAsItsCount) {
+    ASSERT_TRUE(Assets::Mount(Assets::DefaultPack()));
+    Node* made = Assets::Instantiate("tools/HelpContentUIOld", canvas);
+    ASSERT_NE(made, nullptr);
+    auto* help = made->GetComponent<HelpContentUIOld>();
+    ASSERT_NE(help, nullptr);
+    auto* preview = made->AddComponent<HelpContentUITest>();
+    for (const int count : {3, 6}) {
+        preview->ContentCount = count;
+        preview->Fill();
+        RunFrames(2);
+        EXPECT_EQ(help->ItemCount(), count);
+    }
 }
 
 // Unchanged date fields leave the entrance alone; a change of the minute alone sets it up again with the new end.

@@ -4,18 +4,24 @@
 #include <vector>
 
 #include "economy/views/BasePromote.h"
+#include "economy/views/NotEnoughCoinsUIController.h"
 #include "engine/core/DateTime.h"
 #include "home/views/CommonrewardItemUI.h"
 #include "home/views/HomeUI.h"
 #include "home/views/PageButtonController.h"
 #include "home/views/SettingUI.h"
 #include "services/views/AdOfferUI.h"
+#include "services/views/NotificationPromptUI.h"
 #include "services/views/TermsNoticeUIController.h"
 #include "services/views/WaitDialogUI.h"
+#include "tools/views/help/HelpContentUIOld.h"
 #include "tools/views/update/UpdateNoticeUIController.h"
 #include "tools/views/update/UpdateNoticeUIData.h"
+#include "ui/data/HelpContentUIData.h"
 #include "ui/data/HomeUIData.h"
 #include "ui/data/MessageDialogUIData.h"
+#include "ui/data/NotEnoughCoinsUIData.h"
+#include "ui/data/PromptUIData.h"
 #include "ui/data/SettingUIData.h"
 #include "ui/data/StartupUIData.h"
 #include "ui/data/WaitDialogUIData.h"
@@ -70,6 +76,37 @@ void TermsNoticeUITest::Fill() {
         TermsNoticeUIData record;
         record.FinishCallback = [] { Debugger::LogD("On Click Sure"); };
         notice->InitExternalData(record);
+    }
+}
+
+void NotEnoughCoinsUITest::Fill() {
+    if (NotEnoughCoinsUIController* window = TargetOf(*this, ctrl)) {
+        NotEnoughCoinsUIData record;
+        record.WatchVideoCallback = [] { Debugger::LogD("Watch video success"); };
+        record.CommonRvAdsSourceType = RVAdsSourceType::rv_ingame;
+        window->InitExternalData(record);
+    }
+}
+
+void NotificationNoticeUITest::Fill() {
+    if (NotificationNoticeUIController* window = TargetOf(*this, ctrl)) {
+        window->InitExternalData(NotificationNoticeUIData{});
+    }
+}
+
+void NotificationTutorialUITest::Fill() {
+    if (NotificationTutorialUIController* window = TargetOf(*this, ctrl)) {
+        window->InitExternalData(NotificationTutorialUIData{});
+    }
+}
+
+void HelpContentUITest::Fill() {
+    if (HelpContentUIOld* window = TargetOf(*this, ctrl)) {
+        HelpContentUIData record;
+        record.Title = Title;
+        record.ContentCount = ContentCount;
+        record.infoType = static_cast<HelpContentType>(infoType);
+        window->InitExternalData(record);
     }
 }
 
@@ -167,6 +204,10 @@ VELMORA_COMPONENT(UpdateNoticeUITest);
 VELMORA_COMPONENT(MessageDialogUITest);
 VELMORA_COMPONENT(TermsNoticeUITest);
 VELMORA_COMPONENT(MainMenuUITest);
+VELMORA_COMPONENT(NotEnoughCoinsUITest);
+VELMORA_COMPONENT(NotificationNoticeUITest);
+VELMORA_COMPONENT(NotificationTutorialUITest);
+VELMORA_COMPONENT(HelpContentUITest);
 VELMORA_COMPONENT(HomeUIUnitTest);
 VELMORA_COMPONENT(WaitDialogUIUnitTesting);
 VELMORA_COMPONENT(FreeCoinsUITest);

@@ -10,8 +10,12 @@ namespace Velmora {
 
 class BasePromote;
 class FreeCoinsUI;
+class HelpContentUIOld;
 class HomeUI;
 class MessageDialogUIController;
+class NotEnoughCoinsUIController;
+class NotificationNoticeUIController;
+class NotificationTutorialUIController;
 class PageButtonController;
 class ScoreItemInHome;
 class SettingUI;
@@ -56,6 +60,50 @@ class TermsNoticeUITest : public Component {
 public:
     Handle<TermsNoticeUIController> ctrl;
     VELMORA_FIELDS(ctrl)
+
+    void Fill();
+    VELMORA_ACTIONS(Fill)
+};
+
+/// The not-enough-coins window; its video writes "Watch video success" to the log.
+class NotEnoughCoinsUITest : public Component {
+public:
+    Handle<NotEnoughCoinsUIController> ctrl;
+    VELMORA_FIELDS(ctrl)
+
+    void Fill();
+    VELMORA_ACTIONS(Fill)
+};
+
+/// The notification request, with an empty record.
+class NotificationNoticeUITest : public Component {
+public:
+    Handle<NotificationNoticeUIController> ctrl;
+    VELMORA_FIELDS(ctrl)
+
+    void Fill();
+    VELMORA_ACTIONS(Fill)
+};
+
+/// The walk-through to the system's notification settings, with an empty record.
+class NotificationTutorialUITest : public Component {
+public:
+    Handle<NotificationTutorialUIController> ctrl;
+    VELMORA_FIELDS(ctrl)
+
+    void Fill();
+    VELMORA_ACTIONS(Fill)
+};
+
+/// The older help pages with the title, page count and content type of its fields.
+class HelpContentUITest : public Component {
+public:
+    Handle<HelpContentUIOld> ctrl;
+    std::string Title;
+    int ContentCount = 6;
+    /// A `HelpContentType` value: 1 how to play, 2 the daily challenge.
+    int infoType = 1;
+    VELMORA_FIELDS(ctrl, Title, ContentCount, infoType)
 
     void Fill();
     VELMORA_ACTIONS(Fill)
