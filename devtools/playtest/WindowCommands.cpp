@@ -58,7 +58,7 @@ NamedWindow WindowNamed(const std::string& name) {
 /// The template a preview opens a window from: the one its id names, or else one in a feature's folder with the id's
 /// name, as the windows have that do not open by their id.
 std::string PreviewTemplate(GameViewConfigEnum id) {
-    const std::string name(EnumName(id));
+    std::string name(EnumName(id));
     if (!AAConst::GetUIAddress(name).empty()) {
         return name;
     }

@@ -67,6 +67,23 @@ MaterialRef Pass(const MaterialRef& material, std::string_view property, Vec4 va
     return pass;
 }
 
+/// The picture scaled down by 2^`downSample` and blurred by `iteration` vertical and horizontal pass pairs of
+/// `radius`; with no pairs, only the downscale, in one pass that steps nowhere.
+std::shared_ptr<Texture> RecordBlur(PostChain& chain, DrawList& list, const std::shared_ptr<Texture>& image,
+                                    const MaterialRef& material, int downSample, int iteration, float radius) {
+    BlurShaders::Add();
+    const Vec2Int size{std::max(image->Width() >> downSample, 1), std::max(image->Height() >> downSample, 1)};
+    const int pairs = std::clamp(iteration, 0, PostChain::kMostPasses / 2);
+    for (int i = 0; i < pairs; ++i) {
+        chain.Add(Pass(material, "_offsets", {0, radius, 0, 0}));
+        chain.Add(Pass(material, "_offsets", {radius, 0, 0, 0}));
+    }
+    if (pairs == 0) {
+        chain.Add(Pass(material, "_offsets", Vec4(0)));
+    }
+    return chain.Record(list, image, size);
+}
+
 } // namespace
 
 void BlurShaders::Add() {
@@ -125,18 +142,7 @@ std::shared_ptr<Texture> GaussianBlur::Blur(DrawList& list, const std::shared_pt
     if (!_Material || !image) {
         return image;
     }
-    BlurShaders::Add();
-    const Vec2Int size{std::max(image->Width() >> downSample, 1), std::max(image->Height() >> downSample, 1)};
-    const int pairs = std::clamp(iteration, 0, PostChain::kMostPasses / 2);
-    for (int i = 0; i < pairs; ++i) {
-        chain.Add(Pass(_Material, "_offsets", {0, BlurRadius, 0, 0}));
-        chain.Add(Pass(_Material, "_offsets", {BlurRadius, 0, 0, 0}));
-    }
-    if (pairs == 0) {
-        // Only the downscale: one pass that steps nowhere.
-        chain.Add(Pass(_Material, "_offsets", Vec4(0)));
-    }
-    return chain.Record(list, image, size);
+    return RecordBlur(chain, list, image, _Material, downSample, iteration, BlurRadius);
 }
 
 void GaussianBlur::Draw(DrawContext& context) {
@@ -208,17 +214,7 @@ std::shared_ptr<Texture> TestBlurRender::Blur(DrawList& list, const std::shared_
     if (renderLock || !_Material || !image) {
         return nullptr;
     }
-    BlurShaders::Add();
-    const Vec2Int size{std::max(image->Width() >> downSample, 1), std::max(image->Height() >> downSample, 1)};
-    const int pairs = std::clamp(iteration, 0, PostChain::kMostPasses / 2);
-    for (int i = 0; i < pairs; ++i) {
-        chain.Add(Pass(_Material, "_offsets", {0, BlurRadius, 0, 0}));
-        chain.Add(Pass(_Material, "_offsets", {BlurRadius, 0, 0, 0}));
-    }
-    if (pairs == 0) {
-        chain.Add(Pass(_Material, "_offsets", Vec4(0)));
-    }
-    return chain.Record(list, image, size);
+    return RecordBlur(chain, list, image, _Material, downSample, iteration, BlurRadius);
 }
 
 void TestBlurRender::Draw(DrawContext& context) {

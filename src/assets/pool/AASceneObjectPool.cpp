@@ -215,8 +215,9 @@ void AASceneObjectPool::PreloadSomething(std::shared_ptr<PreloadStep> step) {
         requests.push_back({item.address, {item.count, item.objectType}});
     }
     for (size_t index = 0; index < requests.size(); ++index) {
-        const auto& [address, what] = requests[index];
-        const auto [count, objectType] = what;
+        // Named copies rather than a structured binding: lambdas below capture the address.
+        const std::string& address = requests[index].first;
+        const auto [count, objectType] = requests[index].second;
         if (address.empty()) {
             Debugger::LogDError("error in PreloadSomthing. item.key is not exist. " + address);
             // Counted as ready, so that its batch can finish.

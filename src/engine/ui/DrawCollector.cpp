@@ -34,7 +34,7 @@ public:
 
 private:
     std::unordered_map<const Node*, std::vector<Mask*>> chains;
-    const std::vector<Mask*> none;
+    const std::vector<Mask*> none{};
 };
 
 } // namespace

@@ -10,7 +10,7 @@ namespace {
 /// Runs a copy, since the action may rebind or reset the handler's actions.
 void Run(const Action<>& action) {
     if (action) {
-        const Action<> call = action;
+        const Action<> call = action; // NOLINT(performance-unnecessary-copy-initialization): see above
         call();
     }
 }

@@ -61,6 +61,10 @@ bool PlatformUtilAndroid::IsInitialized() {
     return State().androidInitialized;
 }
 
+Json PlatformUtilAndroid::Call(const std::string& className, const std::string& method) {
+    return Call(className, method, {});
+}
+
 Json PlatformUtilAndroid::Call(const std::string& className, const std::string& method, std::vector<Json> arguments) {
     Init();
     NativeBridge* native = Services().native.get();

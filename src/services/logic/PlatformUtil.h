@@ -70,7 +70,8 @@ public:
     static bool NetworkOpenState();
 
 private:
-    static Json Call(const std::string& className, const std::string& method, std::vector<Json> arguments = {});
+    static Json Call(const std::string& className, const std::string& method);
+    static Json Call(const std::string& className, const std::string& method, std::vector<Json> arguments);
 };
 
 /// The variant for a machine without the native classes: constant answers, nothing native touched, nothing shown.
