@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "Driver.h"
+#include "data/config/FeatureConfigMgr.h"
+#include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "play/GameCtrl.h"
 #include "tools/logic/BackDoorCtrl.h"
@@ -95,6 +97,32 @@ void AddDebugCommands(Driver& driver) {
         }
         driver.Frame();
         return Driver::Answer{{"item", item}, {"count", store->GetItemCount(item, true)}};
+    });
+    // "coins [N]": the balance, after setting it to exactly N when given, as the debug panel's custom coins would.
+    driver.Add("coins", [&driver](std::string_view arguments) {
+        PlayerPropertyCtrl* store = GameCtrl::Instance() ? GameCtrl::Instance()->PlayerProperty() : nullptr;
+        if (store == nullptr) {
+            throw std::runtime_error("the game has not started");
+        }
+        if (!arguments.empty()) {
+            const int wanted = std::stoi(std::string(arguments));
+            store->AddItem(ItemHelper::Coin, wanted - store->GetItemCount(ItemHelper::Coin, true),
+                           ItemGotSourceType::backdoor, false);
+            driver.Frame();
+        }
+        return Driver::Answer{{"coins", store->GetItemCount(ItemHelper::Coin, true)}};
+    });
+    // "feature KEY VALUE": overrides a feature value for the rest of the run, as the server's override does.
+    driver.Add("feature", [&driver](std::string_view arguments) {
+        const std::string line(arguments);
+        const std::size_t space = line.find(' ');
+        if (space == std::string::npos || !FeatureConfigMgr::Contains(line.substr(0, space))) {
+            throw std::runtime_error("feature KEY VALUE, with a key of the feature table");
+        }
+        const std::string key = line.substr(0, space);
+        FeatureConfigMgr::RewriteValueByNetTinyConfig(Driver::Answer{{key, line.substr(space + 1)}}.dump());
+        driver.Frame();
+        return Driver::Answer{{"value", *FeatureConfigMgr::RawValue(key)}};
     });
     driver.Add("enter-code", [&driver](std::string_view arguments) {
         DebugPanel* panel = DebugPanel::Show(GameCtrl::Instance());

@@ -335,6 +335,44 @@ void AddTableCommands(Driver& driver) {
         }
         return Driver::Answer{{"inputs", inputs}, {"plans", planner.plans}};
     });
+    // "stuck": plays the open deal into the stuck window: moves of the line until more than five are made, draws until
+    // one card is left in the stock, and the last draw with the engine's rapid-stuck switch on for this deal only (the
+    // debug panel's "RapidStuck" keeps it for every deal and reports at any draw). The window opens as at a real dead
+    // end, by the draw that empties the stock.
+    driver.Add("stuck", [&driver](std::string_view) {
+        LinePlanner planner;
+        constexpr int kMostInputs = 200;
+        int inputs = 0;
+        for (float waited = 0; waited < 120; waited += Driver::kFrame) {
+            if (IsTopTakingInput(GameViewConfigEnum::CardGameStuckDialog)) {
+                return Driver::Answer{{"inputs", inputs}, {"moves", Level().PlayCtrl()->GetMoveStepCount()}};
+            }
+            BaseGameUI& level = Level();
+            if (level.IsLevelPassed() || inputs >= kMostInputs) {
+                break;
+            }
+            if (!IsTopTakingInput(GameViewConfigEnum::MainGameUI) ||
+                OpenWindow<UIWindowBase>(GameViewConfigEnum::CardGameStuckDialog)) {
+                driver.Frame();
+                continue;
+            }
+            BasePlayCtrl& play = *level.PlayCtrl();
+            if (play.GetMoveStepCount() <= 5) {
+                Perform(driver, StepInput(level, planner.Next(play), planner.byTap));
+            } else {
+                const std::size_t stock = play.GetDeskData().GetCardList(SolitairePos::Close).size();
+                if (stock == 1) {
+                    play.SetDebugRapidStuck(true);
+                } else if (stock == 0 && play.GetLeftFlipTimes() <= 0) {
+                    throw std::runtime_error("the stock is spent and cannot be turned again");
+                }
+                driver.Tap(SlotPixel(*level.Playground(), SolitairePos::Close, false));
+            }
+            ++inputs;
+            waited += Settle(driver, 5);
+        }
+        throw std::runtime_error(fmt::format("no stuck window after {} inputs", inputs));
+    });
     // "next [taps]": the input that `win` would make now, without making it, for a player outside the program to copy
     // ({"tap": [x, y]} or {"drag": [x1, y1, x2, y2]}), after settling for "settled" seconds; "done" once the last
     // card has gone home. One line is kept from call to call.
