@@ -272,6 +272,7 @@ void AddTableCommands(Driver& driver) {
         PlaygroundLayer& table = *level.Playground();
         Driver::Answer piles = Driver::Answer::array();
         Driver::Answer slots = Driver::Answer::array();
+        Driver::Answer rules = Driver::Answer::array();
         for (const SolitairePos pos : kPiles) {
             Driver::Answer pile = Driver::Answer::array();
             for (const GameCardItem* card : table.GetCardItemsByPos(pos)) {
@@ -284,8 +285,13 @@ void AddTableCommands(Driver& driver) {
             }
             piles.push_back(pile);
             slots.push_back(Point(SlotPixel(table, pos, false)));
+            Driver::Answer held = Driver::Answer::array();
+            for (const auto& card : level.PlayCtrl()->GetDeskData().GetCardList(pos)) {
+                held.push_back({{"id", card->GetId()}, {"up", card->visible}});
+            }
+            rules.push_back(held);
         }
-        return Driver::Answer{{"piles", piles}, {"slots", slots}};
+        return Driver::Answer{{"piles", piles}, {"slots", slots}, {"rules", rules}};
     });
     driver.Add("win", [&driver](std::string_view arguments) {
         // "taps" plays by taps alone; "passed" stops as the last card goes home, where the win sequence begins.
