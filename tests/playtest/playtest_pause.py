@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""The pause window's choices on level 2: home, replay and a new deal all show, and each acts 0.4 s after its tap,
+ending the deal as back_home, replay or new_deal. After a give-up in the stuck window (with fewer than three wins it
+gives up at once) the pause has no home; its replay and new deal end the deal as stuck_replay and stuck_new_deal, and
+its close goes home as stuck_back_home."""
+
+import json
+import sys
+import tempfile
+from pathlib import Path
+
+from playtest_game import Game, start_new_install, win_and_go_home
+
+
+def level_ends(folder):
+    path = Path(folder) / "services.jsonl"
+    ends = []
+    for line in path.read_text().splitlines() if path.exists() else []:
+        args = json.loads(line).get("args", {})
+        if args.get("event") == "level_end":
+            ends.append(args.get("properties", args).get("quit_type"))
+    return ends
+
+
+def choose(game, folder, button, quit_type, leads_to):
+    """Taps a pause choice; the deal must end only after 0.4 s, as `quit_type`, and `leads_to` take input."""
+    before = level_ends(folder)
+    game.ask(f"tap {button}")
+    game.ask("wait 0.3")
+    early = level_ends(folder)
+    game.ask("wait 0.3")
+    late = level_ends(folder)
+    if early != before:
+        game.faults.append(f"{button} ended the deal within 0.3 s: {early[len(before):]}")
+    if late[len(before):] != [quit_type]:
+        game.faults.append(f"{button} ended the deal as {late[len(before):]}, not [{quit_type}]")
+    if not game.ask(f"until {leads_to} 30", must=False).get("ok"):
+        game.faults.append(f"{button} did not lead to {leads_to}: {game.ask('windows').get('windows')}")
+    game.ask("wait 2")
+
+
+def pause_buttons(game):
+    return {path.split("/")[-1] for path in game.targets() if "/GamePauseUI/" in path}
+
+
+def main(program):
+    with tempfile.TemporaryDirectory() as folder:
+        game = Game(program, Path(folder))
+        start_new_install(game)
+        win_and_go_home(game, 1, lambda game, top: game.ask("back", must=False).get("ok"))
+        game.ask("tap Play")
+        game.ask("until MainGameUI 30")
+        game.ask("wait 2")
+
+        for button, quit_type, leads_to in (("Replay", "replay", "MainGameUI"), ("NewDeal", "new_deal", "MainGameUI"),
+                                            ("Home", "back_home", "HomeUI")):
+            game.ask("tap Menu")
+            game.ask("until GamePauseUI 5")
+            shown = pause_buttons(game)
+            if not {"Home", "Replay", "NewDeal"} <= shown:
+                game.faults.append(f"the level 2 pause offers {sorted(shown)}")
+            choose(game, folder, button, quit_type, leads_to)
+        game.ask("tap Play")
+        game.ask("until MainGameUI 30")
+        game.ask("wait 2")
+
+        for button, quit_type, leads_to in (("Replay", "stuck_replay", "MainGameUI"),
+                                            ("NewDeal", "stuck_new_deal", "MainGameUI"),
+                                            ("CloseButton", "stuck_back_home", "HomeUI")):
+            game.ask("stuck")
+            game.ask("tap GiveUp")
+            game.ask("until GamePauseUI 5")
+            shown = pause_buttons(game)
+            if "Home" in shown or not {"Replay", "NewDeal", "CloseButton"} <= shown:
+                game.faults.append(f"the pause after a give-up offers {sorted(shown)}")
+            choose(game, folder, button, quit_type, leads_to)
+        errors = game.end()
+        if game.faults:
+            print("\n".join(game.faults + errors[-20:]))
+            print(level_ends(folder))
+            return 1
+        return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
