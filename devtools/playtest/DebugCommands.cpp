@@ -7,6 +7,7 @@
 
 #include "Driver.h"
 #include "data/config/FeatureConfigMgr.h"
+#include "data/config/SolitaireArtConfigMgr.h"
 #include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "play/GameCtrl.h"
@@ -112,17 +113,26 @@ void AddDebugCommands(Driver& driver) {
         }
         return Driver::Answer{{"coins", store->GetItemCount(ItemHelper::Coin, true)}};
     });
-    // "feature KEY VALUE": overrides a feature value for the rest of the run, as the server's override does.
+    // "feature KEY VALUE": overrides a value of the feature table for the rest of the run, as the server's override
+    // does, or of the art table (the forced deal seed `Design_DebugForceSeed`, say), as a designer's edit would.
     driver.Add("feature", [&driver](std::string_view arguments) {
         const std::string line(arguments);
         const std::size_t space = line.find(' ');
-        if (space == std::string::npos || !FeatureConfigMgr::Contains(line.substr(0, space))) {
-            throw std::runtime_error("feature KEY VALUE, with a key of the feature table");
-        }
         const std::string key = line.substr(0, space);
-        FeatureConfigMgr::RewriteValueByNetTinyConfig(Driver::Answer{{key, line.substr(space + 1)}}.dump());
+        if (space == std::string::npos) {
+            throw std::runtime_error("feature KEY VALUE");
+        }
+        const std::string value = line.substr(space + 1);
+        if (FeatureConfigMgr::Contains(key)) {
+            FeatureConfigMgr::RewriteValueByNetTinyConfig(Driver::Answer{{key, value}}.dump());
+            driver.Frame();
+            return Driver::Answer{{"value", *FeatureConfigMgr::RawValue(key)}};
+        }
+        if (!SolitaireArtConfigMgr::OverrideValue(key, value)) {
+            throw std::runtime_error("no key " + key + " in the feature or art table");
+        }
         driver.Frame();
-        return Driver::Answer{{"value", *FeatureConfigMgr::RawValue(key)}};
+        return Driver::Answer{{"value", value}};
     });
     driver.Add("enter-code", [&driver](std::string_view arguments) {
         DebugPanel* panel = DebugPanel::Show(GameCtrl::Instance());
