@@ -129,6 +129,13 @@ def wait_until_alike(window, program_png, points, seconds):
         time.sleep(0.25)
 
 
+def send(window, move):
+    if "tap" in move:
+        window.click(*move["tap"])
+    else:
+        window.drag(*move["drag"])
+
+
 def target(program, path_end):
     for each in program("targets")["targets"]:
         if each["path"].endswith(path_end):
@@ -189,6 +196,9 @@ def main():
         window.shot(shots / "window-deal.png")
 
         mode = "next taps" if options.taps else "next"
+        before = Path(work.name) / "before.png"
+        last = None
+        resent = 0
         while True:
             # Quick play may carry on a moment after the cards have stopped: the table must keep still for a second,
             # and the last score pop-up fade.
@@ -205,16 +215,24 @@ def main():
             press = [tuple(move.get("tap") or move["drag"][:2])]
             program(f"shot {seen}")
             wrong = wait_until_alike(window, seen, tops + press, 15)
+            # A press that reached the window while a card there was still turning, as a hand can: when the window
+            # still shows the table before the input, it is pressed again there alone.
+            while wrong and last and resent < 5 and not wait_until_alike(window, before, last[1], 1):
+                resent += 1
+                time.sleep(0.5)
+                send(window, last[0])
+                wrong = wait_until_alike(window, seen, tops + press, 15)
             if wrong:
                 window.shot(shots / "window-apart.png")
                 shutil.copy(seen, shots / "program-apart.png")
                 raise RuntimeError(f"after {inputs} inputs the window differs from the program at {wrong}")
+            shutil.copy(seen, before)
+            last = (move, tops + press)
             time.sleep(0.2)
+            send(window, move)
             if "tap" in move:
-                window.click(*move["tap"])
                 program("tap {} {}".format(*move["tap"]))
             else:
-                window.drag(*move["drag"])
                 program("drag {} {} {} {}".format(*move["drag"]))
             inputs += 1
             if inputs in (1, 20, 60):
@@ -234,7 +252,7 @@ def main():
         window.shot(shots / "window-result.png")
         if not buttons or wrong:
             raise RuntimeError(f"the window shows no result window like the program's: {wrong or 'no controls'}")
-        print(f"won in {inputs} inputs; the result window is up")
+        print(f"won in {inputs} inputs ({resent} pressed again in the window); the result window is up")
         return 0
     except (RuntimeError, subprocess.SubprocessError, OSError) as fault:
         print(f"{fault}\nthe game said:\n{log_path.read_text()[-3000:] if log_path.exists() else ''}")
