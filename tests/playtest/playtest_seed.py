@@ -2,13 +2,14 @@
 """Known deals on the level screen, dealt by the art table's forced seed on level 2. Seed 1: its column tops and
 first draw; tapping A♠ pops up "+10" (in picture digits, all in the pack), scores 10 in one move and turns K♠ up; undo takes the score back to 0, counts a
 second move and turns K♠ down again; a tap on J♣, which has nowhere to go, changes neither number. Seed 100: its
-column tops and first draw."""
+column tops and first draw. Seed 1 drawing three: the first draw fans Q♣ 4♣ 2♣, 2♣ on top."""
 
 import sys
 import tempfile
 from pathlib import Path
 
 from playtest_game import Game, start_new_install, win_and_go_home
+from playtest_level import save_text
 
 SUITS = "♥♦♣♠"
 RANKS = ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"]
@@ -53,17 +54,24 @@ def first_draw(game):
     return name(waste[-1]["id"]) if waste else None
 
 
+def to_level_two(program, folder, settings=None):
+    if settings:
+        (Path(folder) / "PlayerSettingSave").write_text(save_text({"Version": 12, "LocalizationType": 0, **settings}))
+    game = Game(program, Path(folder))
+    start_new_install(game)
+    win_and_go_home(game, 1, lambda game, top: game.ask("back", must=False).get("ok"))
+    game.ask("tap Play")
+    game.ask("until MainGameUI 30")
+    game.ask("wait 2")
+    return game
+
+
 def main(program, shots=None):
-    with tempfile.TemporaryDirectory() as folder:
+    with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as draw_three:
         out = Path(shots or folder)
         out.mkdir(parents=True, exist_ok=True)
-        game = Game(program, Path(folder))
+        game = to_level_two(program, folder)
         faults = game.faults
-        start_new_install(game)
-        win_and_go_home(game, 1, lambda game, top: game.ask("back", must=False).get("ok"))
-        game.ask("tap Play")
-        game.ask("until MainGameUI 30")
-        game.ask("wait 2")
 
         deal(game, 1)
         if tops(game) != ["J♣", "J♥", "A♠", "8♣", "4♠", "5♦", "2♥"]:
@@ -96,6 +104,18 @@ def main(program, shots=None):
         if (drawn := first_draw(game)) != "10♥":
             faults.append(f"seed 100 draws {drawn} first")
         errors = game.end()
+
+        game = to_level_two(program, draw_three, {"IsDraw3": True})
+        deal(game, 1)
+        stock = game.ask("table")["slots"][0]
+        game.ask(f"tap {stock['x']} {stock['y']}")
+        game.ask("wait 1.5")
+        fanned = [name(card["id"]) for card in game.ask("table")["rules"][1]]
+        game.ask(f"shot {out / 'draw-three.png'}")
+        if fanned != ["Q♣", "4♣", "2♣"]:
+            faults.append(f"seed 1 drawing three fans {fanned}")
+        faults += game.faults
+        errors += game.end()
         # The pop-ups are pictures, one per character: none may be missing from the pack.
         faults += [line for line in errors if "has no Sprite" in line]
         if faults:
