@@ -1,15 +1,20 @@
 #!/usr/bin/env python3
-"""The result window's video multiplier with a win worth 40 coins and a multiplier of 3 (both set as the server would
+"""A new install's first win with 50 coins and a starting amount of 500: the coins are topped up by 450 before the
+level's reward of 100, and "LevelUp" is sent for the first level passed drawing one.
+
+The result window's video multiplier with a win worth 40 coins and a multiplier of 3 (both set as the server would
 override them): a video watched to the end makes the win worth 120 and goes on home; a video skipped leaves the
 result window open at 40, still offering the video. With a folder as the argument, it leaves its screenshots there."""
 
+import json
 import sys
 import tempfile
 from pathlib import Path
 
-from playtest_game import Game, go_home, start_new_install, win_and_go_home
+from playtest_game import Game, go_home, start_new_install
 
 GOLD, TIMES = 40, 3
+FIRST_LEVEL_GOLD = 100  # CommonLevel_RewardGold_FirstLevel of the feature table
 
 
 def coins(game):
@@ -38,8 +43,21 @@ def main(program, shots=None):
         out.mkdir(parents=True, exist_ok=True)
         game = Game(program, Path(folder))
         start_new_install(game)
+        game.ask("until MainGameUI 30")
+        game.ask("coins 50")
+        game.ask("feature CommonConst_InitCoin 500")
+        game.ask("win")
+        game.ask("until RoundRewardDialog 30")
+        if coins(game) != 50 + 450 + FIRST_LEVEL_GOLD:
+            game.faults.append(f"the first win with 50 coins and a starting amount of 500 leaves {coins(game)}")
+        game.ask("tap Continue")
+        go_home(game, 1, dismiss)
+        sent = [json.loads(line)["args"] for line in (Path(folder) / "services.jsonl").read_text().splitlines()
+                if '"LevelUp"' in line]
+        wanted = {"LevelPassExp": "1", "Source": "LevelPass", "Draw": "Draw1"}
+        if len(sent) != 1 or any(sent[0]["properties"].get(key) != value for key, value in wanted.items()):
+            game.faults.append(f"the first win sent these LevelUp events: {sent}")
         # The video is offered from the second win on.
-        win_and_go_home(game, 1, dismiss)
         game.ask("tap Play")
         game.ask("until MainGameUI 30")
         before = to_result(game)
