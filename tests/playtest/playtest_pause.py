@@ -2,7 +2,8 @@
 """The pause window's choices on level 2: home, replay and a new deal all show, and each acts 0.4 s after its tap,
 ending the deal as back_home, replay or new_deal. After a give-up in the stuck window (with fewer than three wins it
 gives up at once) the pause has no home; its replay and new deal end the deal as stuck_replay and stuck_new_deal, and
-its close goes home as stuck_back_home."""
+its close goes home as stuck_back_home. With three wins the first give-up only warns of what the deal would win, and the
+second opens that pause."""
 
 import json
 import sys
@@ -10,6 +11,8 @@ import tempfile
 from pathlib import Path
 
 from playtest_game import Game, start_new_install, win_and_go_home
+
+WARNING = "Give up now and you lose what this deal would win."  # Deal_Stuck_Content_LoseCollect
 
 
 def level_ends(folder):
@@ -47,6 +50,8 @@ def main(program):
     with tempfile.TemporaryDirectory() as folder:
         game = Game(program, Path(folder))
         start_new_install(game)
+        # A device group outside the test group that drops replay from the pause.
+        game.ask("option UserGroup 1")
         win_and_go_home(game, 1, lambda game, top: game.ask("back", must=False).get("ok"))
         game.ask("tap Play")
         game.ask("until MainGameUI 30")
@@ -74,6 +79,24 @@ def main(program):
             if "Home" in shown or not {"Replay", "NewDeal", "CloseButton"} <= shown:
                 game.faults.append(f"the pause after a give-up offers {sorted(shown)}")
             choose(game, folder, button, quit_type, leads_to)
+
+        # Three wins: the first give-up warns, the second opens the pause without home.
+        for index in (2, 3):
+            game.ask("tap Play")
+            win_and_go_home(game, index, lambda game, top: game.ask("back", must=False).get("ok"))
+        game.ask("tap Play")
+        game.ask("until MainGameUI 30")
+        game.ask("wait 2")
+        game.ask("stuck")
+        game.ask("tap GiveUp")
+        game.ask("wait 1")
+        if game.top() != "CardGameStuckDialog" or WARNING not in game.texts():
+            game.faults.append(f"with three wins the first give-up does not warn: {game.top()}, {game.texts()}")
+        game.ask("tap GiveUp")
+        game.ask("until GamePauseUI 5")
+        if "Home" in pause_buttons(game):
+            game.faults.append("the pause after the warned give-up offers home")
+        choose(game, folder, "CloseButton", "stuck_back_home", "HomeUI")
         errors = game.end()
         if game.faults:
             print("\n".join(game.faults + errors[-20:]))
