@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""The pause window's choices on level 2: home, replay and a new deal all show, and each acts 0.4 s after its tap,
+"""Level 1 shows no settings or collection button and its stuck window gives the stick away; level 2 shows both.
+
+The pause window's choices on level 2: home, replay and a new deal all show, and each acts 0.4 s after its tap,
 ending the deal as back_home, replay or new_deal. After a give-up in the stuck window (with fewer than three wins it
 gives up at once) the pause has no home; its replay and new deal end the deal as stuck_replay and stuck_new_deal, and
 its close goes home as stuck_back_home. With three wins the first give-up only warns of what the deal would win, and the
@@ -42,6 +44,10 @@ def choose(game, folder, button, quit_type, leads_to):
     game.ask("wait 2")
 
 
+def level_buttons(game):
+    return {path.split("/")[-1] for path in game.targets() if "/MainGameUI/" in path}
+
+
 def pause_buttons(game):
     return {path.split("/")[-1] for path in game.targets() if "/GamePauseUI/" in path}
 
@@ -52,10 +58,26 @@ def main(program):
         start_new_install(game)
         # A device group outside the test group that drops replay from the pause.
         game.ask("option UserGroup 1")
+
+        # Level 1 has no settings or collection button, and its stuck window gives the stick away.
+        game.ask("until MainGameUI 30")
+        game.ask("wait 2")
+        if {"Settings", "Collection"} & level_buttons(game):
+            game.faults.append(f"level 1 offers {sorted(level_buttons(game))}")
+        game.ask("stuck")
+        if "Free" not in game.texts() or "200" in game.texts():
+            game.faults.append(f"level 1's stuck window does not give the stick away: {game.texts()}")
+        before = game.ask("coins").get("coins")
+        game.ask("tap Content/Use")
+        game.ask("until MainGameUI 10")
+        if game.ask("coins").get("coins") != before:
+            game.faults.append("level 1's stick cost coins")
         win_and_go_home(game, 1, lambda game, top: game.ask("back", must=False).get("ok"))
         game.ask("tap Play")
         game.ask("until MainGameUI 30")
         game.ask("wait 2")
+        if not {"Settings", "Collection"} <= level_buttons(game):
+            game.faults.append(f"level 2 offers {sorted(level_buttons(game))}")
 
         for button, quit_type, leads_to in (("Replay", "replay", "MainGameUI"), ("NewDeal", "new_deal", "MainGameUI"),
                                             ("Home", "back_home", "HomeUI")):
