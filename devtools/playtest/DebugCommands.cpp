@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "Driver.h"
+#include "data/config/FeatureConfigMgr.h"
+#include "data/config/SolitaireArtConfigMgr.h"
+#include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "play/GameCtrl.h"
 #include "tools/logic/BackDoorCtrl.h"
@@ -95,6 +98,41 @@ void AddDebugCommands(Driver& driver) {
         }
         driver.Frame();
         return Driver::Answer{{"item", item}, {"count", store->GetItemCount(item, true)}};
+    });
+    // "coins [N]": the balance, after setting it to exactly N when given, as the debug panel's custom coins would.
+    driver.Add("coins", [&driver](std::string_view arguments) {
+        PlayerPropertyCtrl* store = GameCtrl::Instance() ? GameCtrl::Instance()->PlayerProperty() : nullptr;
+        if (store == nullptr) {
+            throw std::runtime_error("the game has not started");
+        }
+        if (!arguments.empty()) {
+            const int wanted = std::stoi(std::string(arguments));
+            store->AddItem(ItemHelper::Coin, wanted - store->GetItemCount(ItemHelper::Coin, true),
+                           ItemGotSourceType::backdoor, false);
+            driver.Frame();
+        }
+        return Driver::Answer{{"coins", store->GetItemCount(ItemHelper::Coin, true)}};
+    });
+    // "feature KEY VALUE": overrides a value of the feature table for the rest of the run, as the server's override
+    // does, or of the art table (the forced deal seed `Design_DebugForceSeed`, say), as a designer's edit would.
+    driver.Add("feature", [&driver](std::string_view arguments) {
+        const std::string line(arguments);
+        const std::size_t space = line.find(' ');
+        const std::string key = line.substr(0, space);
+        if (space == std::string::npos) {
+            throw std::runtime_error("feature KEY VALUE");
+        }
+        const std::string value = line.substr(space + 1);
+        if (FeatureConfigMgr::Contains(key)) {
+            FeatureConfigMgr::RewriteValueByNetTinyConfig(Driver::Answer{{key, value}}.dump());
+            driver.Frame();
+            return Driver::Answer{{"value", *FeatureConfigMgr::RawValue(key)}};
+        }
+        if (!SolitaireArtConfigMgr::OverrideValue(key, value)) {
+            throw std::runtime_error("no key " + key + " in the feature or art table");
+        }
+        driver.Frame();
+        return Driver::Answer{{"value", value}};
     });
     driver.Add("enter-code", [&driver](std::string_view arguments) {
         DebugPanel* panel = DebugPanel::Show(GameCtrl::Instance());

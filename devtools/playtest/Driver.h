@@ -47,10 +47,11 @@ public:
     void Wait(double seconds);
     void Tap(Vec2 pixel);
     void Drag(Vec2 from, Vec2 to);
+    /// The pixel a tap on the control whose path ends in `pathEnd` would touch; throws when no tap reaches one.
+    Vec2 TargetPixel(std::string_view pathEnd) const;
 
 private:
     void AddStandardCommands();
-    Vec2 TargetPixel(std::string_view pathEnd) const;
 
     Engine& engine;
     HeadlessDisplay* display;

@@ -1,5 +1,6 @@
 #include "TableCommands.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -97,11 +98,13 @@ Driver::Answer Point(Vec2 pixel) {
 }
 
 /// Until no card moves, nothing holds the input and the deal is in play again, or it is won; at most `seconds`.
-void Settle(Driver& driver, float seconds) {
-    for (float waited = 0; waited < seconds; waited += Driver::kFrame) {
+/// Gives the seconds it waited.
+float Settle(Driver& driver, float seconds) {
+    float waited = 0;
+    for (; waited < seconds; waited += Driver::kFrame) {
         BaseGameUI* level = OpenWindow<BaseGameUI>(GameViewConfigEnum::MainGameUI);
         if (!level || level->IsLevelPassed()) {
-            return;
+            return waited;
         }
         bool moving = false;
         if (PlaygroundLayer* table = level->Playground()) {
@@ -110,19 +113,42 @@ void Settle(Driver& driver, float seconds) {
             }
         }
         if (!moving && !Input::IsLocked() && level->GameLifeState() == GameLevelLifeState::InGame) {
-            return;
+            return waited;
         }
         driver.Frame();
     }
+    return waited;
 }
 
-/// Plays one step: a tap on the stock for a draw or a recycle, else a tap on the run's deepest card or a drag of the
-/// run onto its target.
-void PlayStep(Driver& driver, BaseGameUI& level, const SolitaireStep& step, bool byTap) {
+/// One input of the player: a tap at `from`, or a drag from `from` to `to`.
+struct PlayerInput {
+    bool drag = false;
+    Vec2 from;
+    Vec2 to;
+};
+
+void Perform(Driver& driver, const PlayerInput& input) {
+    if (input.drag) {
+        driver.Drag(input.from, input.to);
+    } else {
+        driver.Tap(input.from);
+    }
+}
+
+Driver::Answer Describe(const PlayerInput& input) {
+    if (!input.drag) {
+        return {{"tap", {std::lround(input.from.x), std::lround(input.from.y)}}};
+    }
+    return {{"drag",
+             {std::lround(input.from.x), std::lround(input.from.y), std::lround(input.to.x), std::lround(input.to.y)}}};
+}
+
+/// The input that plays one step: a tap on the stock for a draw or a recycle, else a tap on the run's deepest card
+/// or a drag of the run onto its target.
+PlayerInput StepInput(BaseGameUI& level, const SolitaireStep& step, bool byTap) {
     PlaygroundLayer& table = *level.Playground();
     if (step.start == SolitairePos::Close || step.end == SolitairePos::Close) {
-        driver.Tap(SlotPixel(table, SolitairePos::Close, false));
-        return;
+        return {.from = SlotPixel(table, SolitairePos::Close, false)};
     }
     const auto cards = table.GetCardItemsByPos(step.start);
     const int first = static_cast<int>(cards.size()) - step.count;
@@ -131,11 +157,10 @@ void PlayStep(Driver& driver, BaseGameUI& level, const SolitaireStep& step, bool
     }
     const Vec2 from = TouchPixel(*cards[first]);
     if (byTap) {
-        driver.Tap(from);
-        return;
+        return {.from = from};
     }
     const Vec2 cardCentre = PixelOf(cards[first]->GetNode(), cards[first]->GetNode().LocalRect().Center());
-    driver.Drag(from, SlotPixel(table, step.end, true) + (from - cardCentre));
+    return {.drag = true, .from = from, .to = SlotPixel(table, step.end, true) + (from - cardCentre)};
 }
 
 /// Whether the rules engine takes the step on the table as it is now.
@@ -166,6 +191,79 @@ DealLine SolveOpenDeal(BasePlayCtrl& play, bool byTap) {
     return std::move(*line);
 }
 
+/// A winning line of the open deal and the step it has reached. It plans again when the game has moved on its own
+/// (quick play, the stick), when the next step no longer fits, or on a new deal.
+struct LinePlanner {
+    static constexpr int kMostPlans = 100;
+
+    bool byTap = false;
+    DealLine line;
+    std::string start;
+    std::size_t next = 0;
+    int plans = 0;
+
+    const SolitaireStep& Next(BasePlayCtrl& play) {
+        const std::string now = TableKey(play.GetDeskData());
+        // Steps already played, by the last input or by an earlier one that took effect late.
+        while (next < line.steps.size() && line.tables[next] == now) {
+            ++next;
+        }
+        const bool offLine = (next == 0 ? start : line.tables[next - 1]) != now;
+        if (next >= line.steps.size() || offLine || !IsPlayable(play, line.steps[next], byTap)) {
+            if (++plans > kMostPlans) {
+                throw std::runtime_error(fmt::format("the deal left {} lines of play", kMostPlans));
+            }
+            line = SolveOpenDeal(play, byTap);
+            start = now;
+            next = 0;
+            if (line.steps.empty() || !IsPlayable(play, line.steps[0], byTap)) {
+                throw std::runtime_error("the rules refuse the first move of the line");
+            }
+        }
+        return line.steps[next];
+    }
+};
+
+enum class DealState { Input, Passed, Result };
+
+struct NextMove {
+    DealState state = DealState::Input;
+    PlayerInput input;
+    /// Whether the input plays a step of the line, rather than closing the stuck window or collecting.
+    bool onLine = false;
+};
+
+/// Runs the game until the player can do something in the deal, and says what: the next step of the line, the stuck
+/// window's close (the stuck test guesses; the line goes on, and closing is free) or the collect button. Stops early
+/// once the last card has gone home when `stopWhenPassed`, and when the result window opens.
+NextMove WaitForNextMove(Driver& driver, LinePlanner& planner, bool stopWhenPassed) {
+    constexpr float kMostWait = 30;
+    for (float waited = 0; waited < kMostWait; waited += Driver::kFrame) {
+        if (OpenWindow<UIWindowBase>(GameViewConfigEnum::RoundRewardDialog)) {
+            return {.state = DealState::Result};
+        }
+        BaseGameUI& level = Level();
+        if (level.IsLevelPassed() && stopWhenPassed) {
+            return {.state = DealState::Passed};
+        }
+        if (!level.IsLevelPassed()) {
+            if (OpenWindow<CardGameStuckDialog>(GameViewConfigEnum::CardGameStuckDialog)) {
+                if (IsTopTakingInput(GameViewConfigEnum::CardGameStuckDialog)) {
+                    return {.input = {.from = driver.TargetPixel("CloseButton")}};
+                }
+            } else if (IsTopTakingInput(GameViewConfigEnum::MainGameUI)) {
+                if (level.btnAutoCollect && level.btnAutoCollect->GetNode().IsActiveInHierarchy()) {
+                    const Node& button = level.btnAutoCollect->GetNode();
+                    return {.input = {.from = PixelOf(button, button.LocalRect().Center())}};
+                }
+                return {.input = StepInput(level, planner.Next(*level.PlayCtrl()), planner.byTap), .onLine = true};
+            }
+        }
+        driver.Frame();
+    }
+    throw std::runtime_error(fmt::format("the deal took no input for {} s", kMostWait));
+}
+
 } // namespace
 
 void AddTableCommands(Driver& driver) {
@@ -174,6 +272,7 @@ void AddTableCommands(Driver& driver) {
         PlaygroundLayer& table = *level.Playground();
         Driver::Answer piles = Driver::Answer::array();
         Driver::Answer slots = Driver::Answer::array();
+        Driver::Answer rules = Driver::Answer::array();
         for (const SolitairePos pos : kPiles) {
             Driver::Answer pile = Driver::Answer::array();
             for (const GameCardItem* card : table.GetCardItemsByPos(pos)) {
@@ -186,73 +285,42 @@ void AddTableCommands(Driver& driver) {
             }
             piles.push_back(pile);
             slots.push_back(Point(SlotPixel(table, pos, false)));
+            Driver::Answer held = Driver::Answer::array();
+            for (const auto& card : level.PlayCtrl()->GetDeskData().GetCardList(pos)) {
+                held.push_back({{"id", card->GetId()}, {"up", card->visible}});
+            }
+            rules.push_back(held);
         }
-        return Driver::Answer{{"piles", piles}, {"slots", slots}};
+        return Driver::Answer{{"piles", piles}, {"slots", slots}, {"rules", rules}};
     });
     driver.Add("win", [&driver](std::string_view arguments) {
         // "taps" plays by taps alone; "passed" stops as the last card goes home, where the win sequence begins.
-        const bool byTap = arguments.find("taps") != std::string_view::npos;
+        LinePlanner planner{.byTap = arguments.find("taps") != std::string_view::npos};
         const bool untilPassed = arguments.find("passed") != std::string_view::npos;
         int inputs = 0;
-        int plans = 0;
         constexpr int kMostInputs = 1500;
-        constexpr int kMostPlans = 100;
         int ignored = 0;
         constexpr int kMostIgnored = 20;
-        DealLine line;
-        std::size_t next = 0;
         Settle(driver, 10);
         while (inputs < kMostInputs) {
-            if (OpenWindow<UIWindowBase>(GameViewConfigEnum::RoundRewardDialog)) {
+            const NextMove move = WaitForNextMove(driver, planner, untilPassed);
+            if (move.state == DealState::Passed) {
+                return Driver::Answer{{"inputs", inputs}, {"plans", planner.plans}};
+            }
+            if (move.state == DealState::Result) {
                 break;
             }
-            BaseGameUI& level = Level();
-            if (level.IsLevelPassed()) {
-                if (untilPassed) {
-                    return Driver::Answer{{"inputs", inputs}, {"plans", plans}};
-                }
-                driver.Frame();
-                continue;
-            }
-            if (OpenWindow<CardGameStuckDialog>(GameViewConfigEnum::CardGameStuckDialog)) {
-                // The stuck test guesses; the line goes on, and closing the window is free.
-                if (IsTopTakingInput(GameViewConfigEnum::CardGameStuckDialog)) {
-                    driver.Execute("tap CloseButton");
-                    ++inputs;
-                }
+            BasePlayCtrl* play = Level().PlayCtrl();
+            const std::string before = TableKey(play->GetDeskData());
+            Perform(driver, move.input);
+            ++inputs;
+            if (!move.onLine) {
                 driver.Wait(0.5);
-                Settle(driver, 5);
-                continue;
-            }
-            if (!IsTopTakingInput(GameViewConfigEnum::MainGameUI)) {
-                driver.Frame();
-                continue;
-            }
-            if (level.btnAutoCollect && level.btnAutoCollect->GetNode().IsActiveInHierarchy()) {
-                driver.Tap(
-                    PixelOf(level.btnAutoCollect->GetNode(), level.btnAutoCollect->GetNode().LocalRect().Center()));
-                ++inputs;
                 Settle(driver, 30);
                 continue;
             }
-            BasePlayCtrl& play = *level.PlayCtrl();
-            // Plan again when the game moved on its own (quick play, the stick) or the line does not fit.
-            const bool offLine = next > 0 && line.tables[next - 1] != TableKey(play.GetDeskData());
-            if (next >= line.steps.size() || offLine || !IsPlayable(play, line.steps[next], byTap)) {
-                if (++plans > kMostPlans) {
-                    throw std::runtime_error(fmt::format("the deal left {} lines of play", kMostPlans));
-                }
-                line = SolveOpenDeal(play, byTap);
-                next = 0;
-                if (line.steps.empty() || !IsPlayable(play, line.steps[0], byTap)) {
-                    throw std::runtime_error("the rules refuse the first move of the line");
-                }
-            }
-            // A card still turning from the deal takes no touch: the same step is tried again.
-            const std::string before = TableKey(play.GetDeskData());
-            PlayStep(driver, level, line.steps[next], byTap);
-            ++inputs;
             Settle(driver, 5);
+            // A card still turning from the deal takes no touch: the same step is tried again.
             BaseGameUI* after = OpenWindow<BaseGameUI>(GameViewConfigEnum::MainGameUI);
             if (after && after->PlayCtrl() && TableKey(after->PlayCtrl()->GetDeskData()) == before) {
                 if (++ignored > kMostIgnored) {
@@ -262,7 +330,6 @@ void AddTableCommands(Driver& driver) {
                 continue;
             }
             ignored = 0;
-            ++next;
         }
         // The result window opens at the end of the win sequence.
         for (float waited = 0; waited < 30 && !IsTopTakingInput(GameViewConfigEnum::RoundRewardDialog);
@@ -272,7 +339,60 @@ void AddTableCommands(Driver& driver) {
         if (!IsTopTakingInput(GameViewConfigEnum::RoundRewardDialog)) {
             throw std::runtime_error(fmt::format("the deal is not won after {} inputs", inputs));
         }
-        return Driver::Answer{{"inputs", inputs}, {"plans", plans}};
+        return Driver::Answer{{"inputs", inputs}, {"plans", planner.plans}};
+    });
+    // "stuck": plays the open deal into the stuck window: moves of the line until more than five are made, draws until
+    // one card is left in the stock, and the last draw with the engine's rapid-stuck switch on for this deal only (the
+    // debug panel's "RapidStuck" keeps it for every deal and reports at any draw). The window opens as at a real dead
+    // end, by the draw that empties the stock.
+    driver.Add("stuck", [&driver](std::string_view) {
+        LinePlanner planner;
+        constexpr int kMostInputs = 200;
+        int inputs = 0;
+        for (float waited = 0; waited < 120; waited += Driver::kFrame) {
+            if (IsTopTakingInput(GameViewConfigEnum::CardGameStuckDialog)) {
+                return Driver::Answer{{"inputs", inputs}, {"moves", Level().PlayCtrl()->GetMoveStepCount()}};
+            }
+            BaseGameUI& level = Level();
+            if (level.IsLevelPassed() || inputs >= kMostInputs) {
+                break;
+            }
+            if (!IsTopTakingInput(GameViewConfigEnum::MainGameUI) ||
+                OpenWindow<UIWindowBase>(GameViewConfigEnum::CardGameStuckDialog)) {
+                driver.Frame();
+                continue;
+            }
+            BasePlayCtrl& play = *level.PlayCtrl();
+            if (play.GetMoveStepCount() <= 5) {
+                Perform(driver, StepInput(level, planner.Next(play), planner.byTap));
+            } else {
+                const std::size_t stock = play.GetDeskData().GetCardList(SolitairePos::Close).size();
+                if (stock == 1) {
+                    play.SetDebugRapidStuck(true);
+                } else if (stock == 0 && play.GetLeftFlipTimes() <= 0) {
+                    throw std::runtime_error("the stock is spent and cannot be turned again");
+                }
+                driver.Tap(SlotPixel(*level.Playground(), SolitairePos::Close, false));
+            }
+            ++inputs;
+            waited += Settle(driver, 5);
+        }
+        throw std::runtime_error(fmt::format("no stuck window after {} inputs", inputs));
+    });
+    // "next [taps]": the input that `win` would make now, without making it, for a player outside the program to copy
+    // ({"tap": [x, y]} or {"drag": [x1, y1, x2, y2]}), after settling for "settled" seconds; "done" once the last
+    // card has gone home. One line is kept from call to call.
+    auto kept = std::make_shared<LinePlanner>();
+    driver.Add("next", [&driver, kept](std::string_view arguments) {
+        kept->byTap = arguments.find("taps") != std::string_view::npos;
+        const float settled = Settle(driver, 10);
+        const NextMove move = WaitForNextMove(driver, *kept, true);
+        if (move.state != DealState::Input) {
+            return Driver::Answer{{"done", move.state == DealState::Passed ? "passed" : "result"}};
+        }
+        Driver::Answer answer = Describe(move.input);
+        answer["settled"] = settled;
+        return answer;
     });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "data/config/FeatureConfigMgr.h"
@@ -230,12 +231,15 @@ int GameCtrl::GetLevelEndRewardTimesByRvAds() const {
     if (!mainProgressCtrl) {
         return 1;
     }
-    const std::vector<int>& times = mainProgressCtrl->LevelEndRewardTimesByRvAdsArray();
-    const std::vector<int>& weights = mainProgressCtrl->LevelEndRewardWeightByRvAdsArray();
-    const std::size_t count = std::min(times.size(), weights.size());
-    if (count == 0) {
+    const std::vector<int> times = MainProgressCtrl::LevelEndRewardTimesByRvAdsArray();
+    const std::vector<int> weights = MainProgressCtrl::LevelEndRewardWeightByRvAdsArray();
+    if (times.empty() || times.size() != weights.size()) {
+        // Lists that the server overrode out of step: the win is not multiplied.
+        Debugger::LogDError(fmt::format("the video multipliers ({}) and their weights ({}) do not pair up",
+                                        times.size(), weights.size()));
         return 1;
     }
+    const std::size_t count = times.size();
     long long sum = 0;
     for (std::size_t i = 0; i < count; ++i) {
         sum += std::max(weights[i], 0);

@@ -153,8 +153,8 @@ TEST_F(LevelResultTest, OnlyAMainWinReportsALevelUp) {
 }
 
 TEST_F(LevelResultTest, TheVideoMultiplierFollowsTheWeights) {
-    const std::vector<int>& times = game->MainProgress()->LevelEndRewardTimesByRvAdsArray();
-    const std::vector<int>& weights = game->MainProgress()->LevelEndRewardWeightByRvAdsArray();
+    const std::vector<int> times = MainProgressCtrl::LevelEndRewardTimesByRvAdsArray();
+    const std::vector<int> weights = MainProgressCtrl::LevelEndRewardWeightByRvAdsArray();
     ASSERT_EQ(times.size(), weights.size());
     ASSERT_FALSE(times.empty());
     int weightSum = 0;
@@ -171,6 +171,28 @@ TEST_F(LevelResultTest, TheVideoMultiplierFollowsTheWeights) {
         EXPECT_NEAR(drawn[times[i]] / double(kDraws), weights[i] / double(weightSum), 0.02) << times[i];
     }
     EXPECT_EQ(drawn.size(), times.size());
+}
+
+TEST_F(LevelResultTest, AServerOverrideOfTheMultipliersCountsFromTheNextWinAndBadListsMultiplyByOne) {
+    const std::string shippedTimes = *FeatureConfigMgr::RawValue("MainLevel_RewardGoldTimesArrayByRV");
+    const std::string shippedWeights = *FeatureConfigMgr::RawValue("MainLevel_RewardGoldWeightArrayByRV");
+    const struct {
+        const char* times;
+        const char* weights;
+        int multiplier;
+    } cases[] = {{"3", "1", 3}, {"4,7", "0,5", 7}, {"2,3", "1", 1}, {"", "", 1}};
+    for (const auto& each : cases) {
+        FeatureConfigMgr::RewriteValueByNetTinyConfig(nlohmann::json{
+            {"MainLevel_RewardGoldTimesArrayByRV", each.times},
+            {"MainLevel_RewardGoldWeightArrayByRV",
+             each.weights}}.dump());
+        EXPECT_EQ(game->GetLevelEndRewardTimesByRvAds(), each.multiplier) << each.times << " / " << each.weights;
+        EXPECT_EQ(WinMain()->rewardTimesByRv, each.multiplier) << each.times << " / " << each.weights;
+    }
+    FeatureConfigMgr::RewriteValueByNetTinyConfig(nlohmann::json{
+        {"MainLevel_RewardGoldTimesArrayByRV", shippedTimes},
+        {"MainLevel_RewardGoldWeightArrayByRV",
+         shippedWeights}}.dump());
 }
 
 } // namespace

@@ -102,7 +102,6 @@ def win_and_go_home(game, index, on_window=None):
     """Wins the open deal, goes home and answers the windows the queue opens until home takes input: the level-up
     and seven-day bonus by their buttons, any other by `on_window(game, name)`, which answers whether it handled it.
     Answers the windows that opened, in order."""
-    seen = []
     game.ask("until MainGameUI 30")
     for _ in range(6):
         if game.ask("win", must=False).get("ok"):
@@ -117,6 +116,13 @@ def win_and_go_home(game, index, on_window=None):
     game.ask("until RoundRewardDialog 30")
     game.ask("wait 1")
     game.ask("tap Continue")
+    return go_home(game, index, on_window)
+
+
+def go_home(game, index, on_window=None):
+    """After the result window has been left: the windows the queue opens until home takes input, handled as
+    `win_and_go_home` says, in order."""
+    seen = []
     for _ in range(40):
         game.ask("wait 0.5")
         top = game.top()

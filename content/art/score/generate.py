@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the picture digits of amounts that fly and pop: generate.py FOLDER_OF_THIS_SCRIPT OUTPUT_FOLDER.
 
-Writes OUTPUT_FOLDER/art/score/score_<c>.svg for each of 0-9, "+", "x" and ",": a chunky Quicksand Bold glyph in a
+Writes OUTPUT_FOLDER/art/score/score_<c>.svg for each of 0-9, "+", "-", "x" and ",": a chunky Quicksand Bold glyph in a
 warm gold gradient, lit from above, with a deep blue rim and a soft shadow below, so it reads over water and panels
 alike. Labels show them with <sprite name="score/score_1"> and so on.
 """
@@ -9,9 +9,9 @@ alike. Labels show them with <sprite name="score/score_1"> and so on.
 import os
 import sys
 
-CHARACTERS = "0123456789+x,"
+CHARACTERS = "0123456789+-x,"
 HEIGHT = 56
-WIDTHS = {",": 20, "+": 38, "x": 34, "1": 30}
+WIDTHS = {",": 20, "+": 38, "-": 30, "x": 34, "1": 30}
 
 TEMPLATE = """<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">
   <!-- The picture digit "{c}". -->

@@ -69,4 +69,14 @@ template int SolitaireArtConfigMgr::GetValueByKey<int>(SolitaireArtConfigEnum);
 template float SolitaireArtConfigMgr::GetValueByKey<float>(SolitaireArtConfigEnum);
 template std::string SolitaireArtConfigMgr::GetValueByKey<std::string>(SolitaireArtConfigEnum);
 
+bool SolitaireArtConfigMgr::OverrideValue(std::string_view key, std::string value) {
+    auto& dict = Dict();
+    const auto found = dict.find(key);
+    if (found == dict.end()) {
+        return false;
+    }
+    found->second.Value = std::move(value);
+    return true;
+}
+
 } // namespace Velmora

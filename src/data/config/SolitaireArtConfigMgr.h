@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "data/config/ConfigRecords.h"
 #include "engine/core/Enum.h"
@@ -30,6 +31,8 @@ public:
     /// T is bool, int, float or std::string. A bool is an integer above 0.
     template <class T>
     static T GetValueByKey(SolitaireArtConfigEnum key);
+    /// Replaces one value for the rest of the run, as an edit of the table would; false for a key it lacks.
+    static bool OverrideValue(std::string_view key, std::string value);
 
 private:
     static std::map<std::string, SolitaireArtConfig, std::less<>>& Dict();

@@ -107,11 +107,15 @@ void MainProgressCtrl::InitConfig() {
         }
         found->MainLevelDatas.push_back(std::move(data));
     }
-    levelEndRewardTimesByRvAdsArray =
-        FeatureConfigMgr::GetValueListByKey<int>(FeatureConfigEnum::MainLevel_RewardGoldTimesArrayByRV);
-    levelEndRewardWeightByRvAdsArray =
-        FeatureConfigMgr::GetValueListByKey<int>(FeatureConfigEnum::MainLevel_RewardGoldWeightArrayByRV);
     configMaxLevel = kAllLevelsCeiling;
+}
+
+std::vector<int> MainProgressCtrl::LevelEndRewardTimesByRvAdsArray() {
+    return FeatureConfigMgr::GetValueListByKey<int>(FeatureConfigEnum::MainLevel_RewardGoldTimesArrayByRV);
+}
+
+std::vector<int> MainProgressCtrl::LevelEndRewardWeightByRvAdsArray() {
+    return FeatureConfigMgr::GetValueListByKey<int>(FeatureConfigEnum::MainLevel_RewardGoldWeightArrayByRV);
 }
 
 void MainProgressCtrl::InitLevelRewardConfig() {

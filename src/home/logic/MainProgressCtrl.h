@@ -89,8 +89,9 @@ public:
     int NextRewardPoint() const;
     int PreRewardPoint() const;
 
-    const std::vector<int>& LevelEndRewardTimesByRvAdsArray() const { return levelEndRewardTimesByRvAdsArray; }
-    const std::vector<int>& LevelEndRewardWeightByRvAdsArray() const { return levelEndRewardWeightByRvAdsArray; }
+    /// The video multipliers of a main win and their weights, read at each win so that a later override counts.
+    static std::vector<int> LevelEndRewardTimesByRvAdsArray();
+    static std::vector<int> LevelEndRewardWeightByRvAdsArray();
     const std::map<int, int>& TempRewardDic() const { return tempRewardDic; }
 
     int ChapterStageLevelNumber = 10;
@@ -117,8 +118,6 @@ private:
     int configMaxLevel = kAllLevelsCeiling;
     std::vector<MainChapterData> mainChapterDatas;
     std::map<int, std::string> levelRewardDict;
-    std::vector<int> levelEndRewardTimesByRvAdsArray;
-    std::vector<int> levelEndRewardWeightByRvAdsArray;
     std::map<int, int> tempRewardDic;
 };
 
