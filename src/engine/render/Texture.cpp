@@ -61,6 +61,14 @@ std::shared_ptr<Texture> Texture::FromImage(Image image, TextureOptions options)
     }
     auto texture = std::shared_ptr<Texture>(new Texture(image.width, image.height, options));
     texture->dirty = {{0, 0}, texture->Size()};
+    // An atlas gives itself away at its first clear pixel, mostly in the first row.
+    texture->opaque = true;
+    for (size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) {
+        if (image.pixels[alpha] != 255) {
+            texture->opaque = false;
+            break;
+        }
+    }
     texture->pending = std::move(image);
     texture->hasPending = true;
     return texture;
@@ -91,6 +99,8 @@ void Texture::Update(int x, int y, const Image& block) {
     if (pending.width != width || pending.height != height) {
         pending = Image(width, height);
     }
+    // Not worth a scan: the pieces written into a texture are glyphs and the like.
+    opaque = false;
     for (int row = top; row < bottom; ++row) {
         std::copy_n(block.Pixel(left - x, row - y), (right - left) * 4, pending.Pixel(left, row));
     }

@@ -35,6 +35,8 @@ public:
     int Height() const { return height; }
     Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
     const TextureOptions& Options() const { return options; }
+    /// Every pixel of it has full alpha, as a photograph's do: drawn over the whole screen, it hides what lies below.
+    bool IsOpaque() const { return opaque; }
 
     /// Replaces a block of pixels, given as RGBA rows from the top. Goes to the GPU with the next draw.
     void Update(int x, int y, const Image& block);
@@ -54,6 +56,7 @@ private:
     Image pending;
     bool hasPending = false;
     Rect dirty;
+    bool opaque = false;
     std::uint32_t gpuName = 0;
     /// The context the name belongs to, so that a name from a context that is gone is never used.
     std::uint32_t gpuContext = 0;
