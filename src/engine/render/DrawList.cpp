@@ -249,22 +249,26 @@ void DrawList::Clear() {
 
 namespace {
 
-/// Whether some two triangles of the batch make one upright rectangle that holds `view`.
+/// Whether some two triangles of the batch make one upright rectangle that holds `view`, cut from an opaque part of
+/// the batch's texture.
 bool QuadCovers(const DrawList& list, const DrawList::Batch& batch, const Rect& view) {
     const std::vector<Vertex>& vertices = list.Vertices();
     const std::vector<std::uint32_t>& indices = list.Indices();
     constexpr float kSlack = 0.01f;
     for (std::uint32_t start = batch.firstIndex; start + 6 <= batch.firstIndex + batch.indexCount; start += 6) {
         Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        Vec2 lowUv = low, highUv = high;
         bool opaque = true;
         for (std::uint32_t corner = start; corner < start + 6; ++corner) {
             const Vertex& vertex = vertices[indices[corner]];
             low = glm::min(low, vertex.position);
             high = glm::max(high, vertex.position);
+            lowUv = glm::min(lowUv, vertex.uv);
+            highUv = glm::max(highUv, vertex.uv);
             opaque = opaque && vertex.color.a >= 1;
         }
-        if (!opaque || low.x > view.min.x + kSlack || low.y > view.min.y + kSlack || high.x < view.max.x - kSlack ||
-            high.y < view.max.y - kSlack) {
+        if (!opaque || !batch.texture->IsOpaque({lowUv, highUv}) || low.x > view.min.x + kSlack ||
+            low.y > view.min.y + kSlack || high.x < view.max.x - kSlack || high.y < view.max.y - kSlack) {
             continue;
         }
         // Two triangles with their corners on the box's corners, of the box's area together, fill it.
@@ -304,7 +308,7 @@ std::optional<size_t> DrawList::FirstSeen(const Rect& view) const {
             batch.scissor && !(batch.scissor->min.x <= view.min.x && batch.scissor->min.y <= view.min.y &&
                                batch.scissor->max.x >= view.max.x && batch.scissor->max.y >= view.max.y);
         if (depth == 0 && !batch.writesMask && batch.maskDepth == 0 && !batch.material && !clipped && batch.texture &&
-            batch.texture->IsOpaque() && QuadCovers(*this, batch, view)) {
+            QuadCovers(*this, batch, view)) {
             seen = index;
         }
     }

@@ -234,6 +234,12 @@ void GlRenderer::DrawScene(float deltaTime, FrameStats& frame) {
         collecting += MillisecondsSince(collectStarted);
         views[index] = Cameras::View(*cameras[index]);
     }
+    // A target that an opaque picture fills is opaque in turn, and may hide the screen when it is shown over it.
+    for (size_t index = 0; index < cameras.size(); ++index) {
+        if (cameras[index]->target) {
+            cameras[index]->target->SetOpaque(lists[index].FirstSeen(views[index]).has_value());
+        }
+    }
     std::vector<const Texture*> used;
     bool screenHidden = false;
     for (size_t index = cameras.size(); index-- > 0;) {

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/GlContext.h"
@@ -87,6 +89,14 @@ const std::shared_ptr<Texture>& Texture::White() {
     return white;
 }
 
+bool Texture::IsOpaque(const Rect& uv) const {
+    constexpr float kSlack = 1e-5f;
+    return opaque || std::ranges::any_of(opaqueParts, [&uv](const Rect& part) {
+               return part.min.x <= uv.min.x + kSlack && part.min.y <= uv.min.y + kSlack &&
+                      part.max.x >= uv.max.x - kSlack && part.max.y >= uv.max.y - kSlack;
+           });
+}
+
 void Texture::Update(int x, int y, const Image& block) {
     // Clipped to the texture, so that a stray glyph cannot write past it.
     const int left = std::max(x, 0);
@@ -101,6 +111,7 @@ void Texture::Update(int x, int y, const Image& block) {
     }
     // Not worth a scan: the pieces written into a texture are glyphs and the like.
     opaque = false;
+    opaqueParts.clear();
     for (int row = top; row < bottom; ++row) {
         std::copy_n(block.Pixel(left - x, row - y), (right - left) * 4, pending.Pixel(left, row));
     }

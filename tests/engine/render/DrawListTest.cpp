@@ -316,6 +316,20 @@ TEST(DrawListTest, OnlyAnOpaquePictureOverTheWholeViewHidesWhatCameBefore) {
     }
 }
 
+TEST(DrawListTest, AnAtlasHidesWhatCameBeforeOnlyWithASpriteFromItsOpaquePart) {
+    const Rect view{{-50, -100}, {50, 100}};
+    const auto atlas = Filled(0);
+    atlas->MarkOpaque({{0, 0}, {0.5f, 1}});
+    for (const auto& [uv, hides] :
+         {std::pair(Rect{{0, 0}, {0.5f, 1}}, true), std::pair(Rect{{0.1f, 0.2f}, {0.4f, 0.9f}}, true),
+          std::pair(Rect{{0, 0}, {0.6f, 1}}, false)}) {
+        Shapes shapes;
+        shapes.Quad(shapes.atlas.get());
+        shapes.list.AddQuad(Affine::From({0, 0}, 0, Vec2(1)), view, uv, Color::White(), atlas.get());
+        EXPECT_EQ(shapes.list.FirstSeen(view).has_value(), hides) << uv.max.x;
+    }
+}
+
 TEST(DrawListTest, UnderAnOpaquePictureOnlyTheTargetsThatAreStillReadAreDrawn) {
     Shapes shapes;
     const Rect view{{-50, -100}, {50, 100}};
