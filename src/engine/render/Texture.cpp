@@ -29,6 +29,29 @@ std::vector<std::uint8_t> Premultiplied(const Image& image, int x, int y, int wi
     return out;
 }
 
+/// The next smaller level of a mipmap chain: each pixel the mean of up to four premultiplied ones, as the GPU would
+/// make it, but without the wait for its drawing that asking the software renderer for mipmaps costs.
+std::vector<std::uint8_t> HalvedLevel(const std::vector<std::uint8_t>& pixels, int width, int height) {
+    const int halfWidth = std::max(width / 2, 1);
+    const int halfHeight = std::max(height / 2, 1);
+    std::vector<std::uint8_t> half(static_cast<size_t>(halfWidth) * halfHeight * 4);
+    std::uint8_t* to = half.data();
+    for (int y = 0; y < halfHeight; ++y) {
+        const int top = std::min(y * 2, height - 1), bottom = std::min(y * 2 + 1, height - 1);
+        for (int x = 0; x < halfWidth; ++x, to += 4) {
+            const int left = std::min(x * 2, width - 1), right = std::min(x * 2 + 1, width - 1);
+            for (int channel = 0; channel < 4; ++channel) {
+                const auto at = [&](int column, int row) {
+                    return unsigned{pixels[(static_cast<size_t>(row) * width + column) * 4 + channel]};
+                };
+                to[channel] = static_cast<std::uint8_t>(
+                    (at(left, top) + at(right, top) + at(left, bottom) + at(right, bottom) + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 } // namespace
 
 namespace GlContext {
@@ -155,6 +178,18 @@ std::uint32_t Texture::Upload() {
                                                            : std::vector<std::uint8_t>(size_t(width) * height * 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         uploaded = cameWhole;
+        if (cameWhole && options.mipmaps) {
+            std::vector<std::uint8_t> level;
+            const std::vector<std::uint8_t>* above = &pixels;
+            for (int index = 1, levelWidth = width, levelHeight = height; levelWidth > 1 || levelHeight > 1; ++index) {
+                level = HalvedLevel(*above, levelWidth, levelHeight);
+                above = &level;
+                levelWidth = std::max(levelWidth / 2, 1);
+                levelHeight = std::max(levelHeight / 2, 1);
+                glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, levelWidth, levelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                             level.data());
+            }
+        }
     } else {
         glBindTexture(GL_TEXTURE_2D, gpuName);
     }
@@ -166,7 +201,7 @@ std::uint32_t Texture::Upload() {
         const std::vector<std::uint8_t> pixels = Premultiplied(pending, x, y, blockWidth, blockHeight);
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, blockWidth, blockHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
-    if (options.mipmaps) {
+    if (options.mipmaps && !uploaded) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
     hasPending = false;
