@@ -6,8 +6,8 @@ mid-deal, the win sequence and fishing; the worst frame as a window opens and as
 to the first input; memory at its peak and from the 20th win to the last; and, when a display server can be started,
 the processor the real game takes in front and minimised.
 
-Arguments: the build folder, then optionally --wins N (200) and --json FILE for the figures. The exit code is 1 when
-a figure misses its bound."""
+Arguments: the build folder, then optionally --wins N (200), --json FILE for the figures and --display :N for the
+desktop figures' display server. The exit code is 1 when a figure misses its bound."""
 
 import argparse
 import json
