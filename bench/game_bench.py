@@ -6,8 +6,8 @@ mid-deal, the win sequence and fishing; the worst frame as a window opens and as
 to the first input; memory at its peak and from the 20th win to the last; and, when a display server can be started,
 the processor the real game takes in front and minimised.
 
-Arguments: the build folder, then optionally --wins N (200) and --json FILE for the figures. The exit code is 1 when
-a figure misses its bound."""
+Arguments: the build folder, then optionally --wins N (200), --json FILE for the figures and --display :N for the
+desktop figures' display server. The exit code is 1 when a figure misses its bound."""
 
 import argparse
 import json
@@ -174,12 +174,11 @@ def measure_screens(game, figures, met, out):
     reach_home(game, met, out, 103)
 
 
-def measure_desktop(build, figures):
+def measure_desktop(build, figures, display):
     """The real game in a window: the processor it takes in front, at home, and minimised."""
     if not shutil.which("Xvfb") or not shutil.which("xdotool"):
         print("no Xvfb or xdotool: the desktop figures are skipped")
         return
-    display = ":97"
     server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1440x24", "-nolisten", "tcp"],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
@@ -231,6 +230,7 @@ def main():
     parser.add_argument("--json", type=Path)
     parser.add_argument("--shots", type=Path)
     parser.add_argument("--seed", default=SEED, help="the game's seed; another one deals other shuffles")
+    parser.add_argument("--display", default=":97", help="the display number for the desktop figures' Xvfb")
     arguments = parser.parse_args()
     build = arguments.build.resolve()
     program = str(build / "velmora-playtest")
@@ -294,7 +294,7 @@ def main():
         finally:
             faults += game.faults + game.end()
 
-    measure_desktop(build, figures)
+    measure_desktop(build, figures, arguments.display)
     figures.print()
     if arguments.json:
         arguments.json.write_text(json.dumps(figures.values, indent=1))

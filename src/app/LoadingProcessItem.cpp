@@ -43,7 +43,8 @@ float LoadingProcessItem::GetSize(float maxSize, float process) const {
 }
 
 void LoadingProcessItem::OnUpdate() {
-    Advance(Time::Delta());
+    // The bar's fill is a wait the player sees: a long frame counts in full, not cut to the engine's longest step.
+    Advance(Time::RealDelta() * Time::Scale());
 }
 
 void LoadingProcessItem::Advance(float deltaSeconds) {

@@ -9,8 +9,9 @@ class Label;
 class SpriteImage;
 
 /// The loading bar of the launch screen. Reports set a target, and the shown fill follows it at 0.4 a second of
-/// scaled time (so a full bar takes at least 2.5 s however fast the loading is), dropping back at once to a lower
-/// target. A marker may ride on the fill's end. The finish callback runs once, in the frame the fill reaches 1.
+/// scaled time, a long frame counted in full as the wall clock counts it (so a full bar takes 2.5 s however fast the
+/// loading is and however long its frames), dropping back at once to a lower target. A marker may ride on the fill's
+/// end. The finish callback runs once, in the frame the fill reaches 1.
 class LoadingProcessItem : public Component {
 public:
     static constexpr float PROCESS_MIN_SIZE = 5.0f;

@@ -12,6 +12,7 @@
 #include "engine/host/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "framework/Components.h"
@@ -119,6 +120,21 @@ TEST_F(StartupRoadTest, TheBarFollowsItsTargetAtItsOwnPaceAndFinishesOnce) {
     bar->Advance(1);
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(bar->IsFinish());
+}
+
+// A frame longer than the engine's longest step still counts in full: the bar's 2.5 s are those of the wall clock.
+TEST_F(StartupRoadTest, LongFramesFillTheBarByTheWallClock) {
+    Node* node = Node::Create("Bar");
+    auto* bar = node->AddComponent<LoadingProcessItem>();
+    int finished = 0;
+    bar->Init([&finished] { ++finished; });
+    bar->SetTarget(1, 1);
+    engine->Step(1);
+    engine->Step(1);
+    EXPECT_GT(bar->Current(), 0.07f + 2 * Time::kLongestDelta * LoadingProcessItem::SPEED);
+    EXPECT_EQ(finished, 0);
+    engine->Step(1);
+    EXPECT_EQ(finished, 1);
 }
 
 // A button runs its event, then the close action; the close button its own action first; without a close button

@@ -64,6 +64,37 @@ int HalvingsForWindow(const Atlas& atlas, const Image& image) {
     return halvings;
 }
 
+/// The parts, in texture coordinates, of the atlas's large sprites that have no clear pixel: backdrops, which hide
+/// what is drawn before them when they fill the screen. Small sprites are not worth the look.
+std::vector<Rect> OpaqueSprites(const Atlas& atlas, const Image& image) {
+    constexpr int kSmallest = 256 * 256;
+    const int scale = 1 << atlas.halvings;
+    const Vec2 fileSize(image.width * scale, image.height * scale);
+    std::vector<Rect> parts;
+    for (const auto& [name, cut] : atlas.sprites) {
+        if (cut.w * cut.h < kSmallest) {
+            continue;
+        }
+        const int left = std::max(cut.x / scale, 0), top = std::max(cut.y / scale, 0);
+        const int right = std::min((cut.x + cut.w + scale - 1) / scale, image.width);
+        const int bottom = std::min((cut.y + cut.h + scale - 1) / scale, image.height);
+        bool opaque = right > left && bottom > top;
+        for (int row = top; opaque && row < bottom; ++row) {
+            const std::uint8_t* pixel = image.Pixel(left, row);
+            for (int column = left; column < right; ++column, pixel += 4) {
+                if (pixel[3] != 255) {
+                    opaque = false;
+                    break;
+                }
+            }
+        }
+        if (opaque) {
+            parts.push_back({Vec2(cut.x, cut.y) / fileSize, Vec2(cut.x + cut.w, cut.y + cut.h) / fileSize});
+        }
+    }
+    return parts;
+}
+
 /// A load that was asked for in one frame and runs in the Deliver phase of a later one.
 struct Later {
     std::int64_t frame = 0;
@@ -197,7 +228,11 @@ std::shared_ptr<Texture> AtlasTexture(Atlas& atlas, const std::string& file) {
             for (int halving = 0; halving < atlas.halvings; ++halving) {
                 *image = image->Halved();
             }
+            const std::vector<Rect> opaque = OpaqueSprites(atlas, *image);
             atlas.texture = Texture::FromImage(std::move(*image));
+            for (const Rect& part : opaque) {
+                atlas.texture->MarkOpaque(part);
+            }
         } else {
             Log::Error(fmt::format("The atlas {} cannot be read", file));
             atlas.isBroken = true;

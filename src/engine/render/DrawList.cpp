@@ -1,6 +1,9 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <variant>
 
 #include <fmt/format.h>
 
@@ -244,7 +247,93 @@ void DrawList::Clear() {
     capturingShape = false;
 }
 
-void DrawList::Merge(std::vector<Batch>& merged, std::vector<std::uint32_t>& mergedIndices) const {
+namespace {
+
+/// Whether some two triangles of the batch make one upright rectangle that holds `view`, cut from an opaque part of
+/// the batch's texture.
+bool QuadCovers(const DrawList& list, const DrawList::Batch& batch, const Rect& view) {
+    const std::vector<Vertex>& vertices = list.Vertices();
+    const std::vector<std::uint32_t>& indices = list.Indices();
+    constexpr float kSlack = 0.01f;
+    for (std::uint32_t start = batch.firstIndex; start + 6 <= batch.firstIndex + batch.indexCount; start += 6) {
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        Vec2 lowUv = low, highUv = high;
+        bool opaque = true;
+        for (std::uint32_t corner = start; corner < start + 6; ++corner) {
+            const Vertex& vertex = vertices[indices[corner]];
+            low = glm::min(low, vertex.position);
+            high = glm::max(high, vertex.position);
+            lowUv = glm::min(lowUv, vertex.uv);
+            highUv = glm::max(highUv, vertex.uv);
+            opaque = opaque && vertex.color.a >= 1;
+        }
+        if (!opaque || !batch.texture->IsOpaque({lowUv, highUv}) || low.x > view.min.x + kSlack ||
+            low.y > view.min.y + kSlack || high.x < view.max.x - kSlack || high.y < view.max.y - kSlack) {
+            continue;
+        }
+        // Two triangles with their corners on the box's corners, of the box's area together, fill it.
+        bool onCorners = true;
+        float area = 0;
+        for (std::uint32_t triangle = start; triangle < start + 6; triangle += 3) {
+            const Vec2 a = vertices[indices[triangle]].position;
+            const Vec2 b = vertices[indices[triangle + 1]].position;
+            const Vec2 c = vertices[indices[triangle + 2]].position;
+            for (const Vec2& point : {a, b, c}) {
+                onCorners =
+                    onCorners && (point.x == low.x || point.x == high.x) && (point.y == low.y || point.y == high.y);
+            }
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+        const float box = (high.x - low.x) * (high.y - low.y);
+        if (onCorners && std::abs(area - box) <= box * 1e-4f) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<size_t> DrawList::FirstSeen(const Rect& view) const {
+    std::optional<size_t> seen;
+    int depth = 0;
+    for (size_t index = 0; index < batches.size(); ++index) {
+        const Batch& batch = batches[index];
+        depth += batch.target ? 1 : 0;
+        if (batch.popsTarget) {
+            --depth;
+            continue;
+        }
+        const bool clipped =
+            batch.scissor && !(batch.scissor->min.x <= view.min.x && batch.scissor->min.y <= view.min.y &&
+                               batch.scissor->max.x >= view.max.x && batch.scissor->max.y >= view.max.y);
+        if (depth == 0 && !batch.writesMask && batch.maskDepth == 0 && !batch.material && !clipped && batch.texture &&
+            QuadCovers(*this, batch, view)) {
+            seen = index;
+        }
+    }
+    return seen;
+}
+
+void DrawList::AddTexturesUsed(size_t first, size_t end, std::vector<const Texture*>& used) const {
+    for (size_t index = first; index < std::min(end, batches.size()); ++index) {
+        const Batch& batch = batches[index];
+        for (const Texture* texture : {batch.texture, batch.target}) {
+            if (texture) {
+                used.push_back(texture);
+            }
+        }
+        if (batch.material) {
+            for (const auto& [name, value] : batch.material->Properties()) {
+                if (const auto* picture = std::get_if<std::shared_ptr<Texture>>(&value); picture && *picture) {
+                    used.push_back(picture->get());
+                }
+            }
+        }
+    }
+}
+
+void DrawList::Merge(std::vector<Batch>& merged, std::vector<std::uint32_t>& mergedIndices, size_t firstSeen) const {
     // How far back a batch looks for one to join; a window's worth of labels and sprites.
     constexpr size_t kLookBack = 24;
     struct Kept {
@@ -253,9 +342,41 @@ void DrawList::Merge(std::vector<Batch>& merged, std::vector<std::uint32_t>& mer
         bool movable = false;
         std::vector<std::uint32_t> indices;
     };
+    // Under the picture that hides them, the list's own batches go, and so do the targets drawn there for nothing:
+    // walking back, a target is kept when what is kept after it reads it.
+    std::vector<bool> hidden(batches.size(), false);
+    if (firstSeen > 0) {
+        std::vector<const Texture*> used;
+        AddTexturesUsed(firstSeen, batches.size(), used);
+        int depth = 0;
+        size_t sectionEnd = 0;
+        for (size_t index = firstSeen; index-- > 0;) {
+            const Batch& batch = batches[index];
+            if (batch.popsTarget && depth++ == 0) {
+                sectionEnd = index;
+            }
+            if (depth == 0) {
+                hidden[index] = true;
+                continue;
+            }
+            if (batch.target && --depth == 0) {
+                const bool read = std::ranges::find(used, batch.target) != used.end();
+                for (size_t each = index; each <= sectionEnd; ++each) {
+                    hidden[each] = !read;
+                }
+                if (read) {
+                    AddTexturesUsed(index, sectionEnd + 1, used);
+                }
+            }
+        }
+    }
     std::vector<Kept> kept;
     kept.reserve(batches.size());
-    for (const Batch& batch : batches) {
+    for (size_t position = 0; position < batches.size(); ++position) {
+        const Batch& batch = batches[position];
+        if (hidden[position]) {
+            continue;
+        }
         Kept next{batch, {}, !batch.target && !batch.popsTarget && !batch.writesMask && !batch.popsMask, {}};
         next.indices.assign(indices.begin() + batch.firstIndex, indices.begin() + batch.firstIndex + batch.indexCount);
         if (next.indices.empty() && next.movable) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -80,7 +81,17 @@ public:
     /// when nothing drawn between them overlaps it, so a window of sprites and labels, which take turns between two
     /// textures, draws in a few calls. Masks and targets stay where they are, and nothing moves across them.
     /// Fills `merged` and `mergedIndices`, which index Vertices().
-    void Merge(std::vector<Batch>& merged, std::vector<std::uint32_t>& mergedIndices) const;
+    ///
+    /// Batches before `firstSeen` (see FirstSeen) are left out when they draw on the list's own surface, and so are
+    /// the targets before it that nothing from `firstSeen` on reads.
+    void Merge(std::vector<Batch>& merged, std::vector<std::uint32_t>& mergedIndices, size_t firstSeen = 0) const;
+
+    /// The last batch that paints every pixel of `view` on the list's own surface with an opaque picture (a texture
+    /// with no clear pixel, under no material, mask or clip, at full alpha), when there is one: nothing drawn on that
+    /// surface before it shows.
+    std::optional<size_t> FirstSeen(const Rect& view) const;
+    /// Adds the textures that the batches from `first` to before `end` read, their materials' included, and draw into.
+    void AddTexturesUsed(size_t first, size_t end, std::vector<const Texture*>& used) const;
 
 private:
     struct Mask {

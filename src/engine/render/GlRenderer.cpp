@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
@@ -71,7 +72,7 @@ private:
     void DrawScene(float deltaTime, FrameStats& frame);
     Vec2Int SurfaceSize() const;
     PixelBox ViewportBox() const;
-    void Execute(const DrawList& list, const Surface& screen, FrameStats& frame);
+    void Execute(const DrawList& list, const Surface& screen, FrameStats& frame, size_t firstSeen = 0);
     void Bind(const Surface& surface);
     Surface TargetSurface(const Texture& target, const Rect& view);
     void Attach(Texture& texture);
@@ -89,7 +90,8 @@ private:
 
     FrameStats stats;
     bool lastWasScene = false;
-    DrawList list;
+    // One for each camera, kept between frames for their room.
+    std::vector<DrawList> lists;
     // The list's batches after merging, kept between frames for their room.
     std::vector<DrawList::Batch> mergedBatches;
     std::vector<std::uint32_t> mergedIndices;
@@ -215,17 +217,55 @@ void GlRenderer::DrawScene(float deltaTime, FrameStats& frame) {
     glStencilMask(0xFF);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
+    // Every camera's list first, so that an opaque picture over the whole screen spares what it hides: the
+    // cameras before it that draw on the screen, and those drawing into targets that nothing still drawn reads.
     double collecting = 0;
-    for (Camera* camera : Cameras::InDrawingOrder()) {
+    const std::vector<Camera*> cameras = Cameras::InDrawingOrder();
+    if (lists.size() < cameras.size()) {
+        lists.resize(cameras.size());
+    }
+    std::vector<Rect> views(cameras.size());
+    std::vector<size_t> firstSeen(cameras.size(), 0);
+    std::vector<bool> drawn(cameras.size(), true);
+    for (size_t index = 0; index < cameras.size(); ++index) {
         const auto collectStarted = std::chrono::steady_clock::now();
-        list.Clear();
-        DrawCollector::Collect(list, *camera, deltaTime);
+        lists[index].Clear();
+        DrawCollector::Collect(lists[index], *cameras[index], deltaTime);
         collecting += MillisecondsSince(collectStarted);
+        views[index] = Cameras::View(*cameras[index]);
+    }
+    // A target that an opaque picture fills is opaque in turn, and may hide the screen when it is shown over it.
+    for (size_t index = 0; index < cameras.size(); ++index) {
+        if (cameras[index]->target) {
+            cameras[index]->target->SetOpaque(lists[index].FirstSeen(views[index]).has_value());
+        }
+    }
+    std::vector<const Texture*> used;
+    bool screenHidden = false;
+    for (size_t index = cameras.size(); index-- > 0;) {
+        const Camera& camera = *cameras[index];
+        if (screenHidden && (!camera.target || std::ranges::find(used, camera.target.get()) == used.end())) {
+            drawn[index] = false;
+            continue;
+        }
+        if (!camera.target && !screenHidden) {
+            if (const std::optional<size_t> seen = lists[index].FirstSeen(views[index])) {
+                firstSeen[index] = *seen;
+                screenHidden = true;
+            }
+        }
+        lists[index].AddTexturesUsed(firstSeen[index], lists[index].Batches().size(), used);
+    }
+    for (size_t index = 0; index < cameras.size(); ++index) {
+        if (!drawn[index]) {
+            continue;
+        }
+        const Camera* camera = cameras[index];
         std::optional<Color> clear;
         if (camera->clear == CameraClear::Color) {
             clear = camera->clearColor;
         }
-        const Rect view = Cameras::View(*camera);
+        const Rect& view = views[index];
         Surface surface =
             camera->target ? TargetSurface(*camera->target, view) : Surface{0, nullptr, ViewportBox(), view};
         Bind(surface);
@@ -237,7 +277,7 @@ void GlRenderer::DrawScene(float deltaTime, FrameStats& frame) {
             glClearColor(colour.r, colour.g, colour.b, surface.texture ? colour.a : 1);
         }
         glClear(GL_STENCIL_BUFFER_BIT | (clear ? GL_COLOR_BUFFER_BIT : 0));
-        Execute(list, surface, frame);
+        Execute(lists[index], surface, frame, firstSeen[index]);
         if (surface.texture) {
             FinishTarget(*surface.texture);
         }
@@ -293,11 +333,11 @@ void GlRenderer::Bind(const Surface& surface) {
     glViewport(surface.viewport.x, surface.viewport.y, surface.viewport.width, surface.viewport.height);
 }
 
-void GlRenderer::Execute(const DrawList& drawList, const Surface& screen, FrameStats& frame) {
+void GlRenderer::Execute(const DrawList& drawList, const Surface& screen, FrameStats& frame, size_t firstSeen) {
     if (drawList.Batches().empty()) {
         return;
     }
-    drawList.Merge(mergedBatches, mergedIndices);
+    drawList.Merge(mergedBatches, mergedIndices, firstSeen);
     const auto& batches = mergedBatches;
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);

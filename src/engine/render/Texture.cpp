@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/GlContext.h"
@@ -25,6 +27,29 @@ std::vector<std::uint8_t> Premultiplied(const Image& image, int x, int y, int wi
         }
     }
     return out;
+}
+
+/// The next smaller level of a mipmap chain: each pixel the mean of up to four premultiplied ones, as the GPU would
+/// make it, but without the wait for its drawing that asking the software renderer for mipmaps costs.
+std::vector<std::uint8_t> HalvedLevel(const std::vector<std::uint8_t>& pixels, int width, int height) {
+    const int halfWidth = std::max(width / 2, 1);
+    const int halfHeight = std::max(height / 2, 1);
+    std::vector<std::uint8_t> half(static_cast<size_t>(halfWidth) * halfHeight * 4);
+    std::uint8_t* to = half.data();
+    for (int y = 0; y < halfHeight; ++y) {
+        const int top = std::min(y * 2, height - 1), bottom = std::min(y * 2 + 1, height - 1);
+        for (int x = 0; x < halfWidth; ++x, to += 4) {
+            const int left = std::min(x * 2, width - 1), right = std::min(x * 2 + 1, width - 1);
+            for (int channel = 0; channel < 4; ++channel) {
+                const auto at = [&](int column, int row) {
+                    return unsigned{pixels[(static_cast<size_t>(row) * width + column) * 4 + channel]};
+                };
+                to[channel] = static_cast<std::uint8_t>(
+                    (at(left, top) + at(right, top) + at(left, bottom) + at(right, bottom) + 2) / 4);
+            }
+        }
+    }
+    return half;
 }
 
 } // namespace
@@ -61,6 +86,14 @@ std::shared_ptr<Texture> Texture::FromImage(Image image, TextureOptions options)
     }
     auto texture = std::shared_ptr<Texture>(new Texture(image.width, image.height, options));
     texture->dirty = {{0, 0}, texture->Size()};
+    // An atlas gives itself away at its first clear pixel, mostly in the first row.
+    texture->opaque = true;
+    for (size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) {
+        if (image.pixels[alpha] != 255) {
+            texture->opaque = false;
+            break;
+        }
+    }
     texture->pending = std::move(image);
     texture->hasPending = true;
     return texture;
@@ -79,6 +112,14 @@ const std::shared_ptr<Texture>& Texture::White() {
     return white;
 }
 
+bool Texture::IsOpaque(const Rect& uv) const {
+    constexpr float kSlack = 1e-5f;
+    return opaque || std::ranges::any_of(opaqueParts, [&uv](const Rect& part) {
+               return part.min.x <= uv.min.x + kSlack && part.min.y <= uv.min.y + kSlack &&
+                      part.max.x >= uv.max.x - kSlack && part.max.y >= uv.max.y - kSlack;
+           });
+}
+
 void Texture::Update(int x, int y, const Image& block) {
     // Clipped to the texture, so that a stray glyph cannot write past it.
     const int left = std::max(x, 0);
@@ -91,6 +132,9 @@ void Texture::Update(int x, int y, const Image& block) {
     if (pending.width != width || pending.height != height) {
         pending = Image(width, height);
     }
+    // Not worth a scan: the pieces written into a texture are glyphs and the like.
+    opaque = false;
+    opaqueParts.clear();
     for (int row = top; row < bottom; ++row) {
         std::copy_n(block.Pixel(left - x, row - y), (right - left) * 4, pending.Pixel(left, row));
     }
@@ -134,6 +178,18 @@ std::uint32_t Texture::Upload() {
                                                            : std::vector<std::uint8_t>(size_t(width) * height * 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         uploaded = cameWhole;
+        if (cameWhole && options.mipmaps) {
+            std::vector<std::uint8_t> level;
+            const std::vector<std::uint8_t>* above = &pixels;
+            for (int index = 1, levelWidth = width, levelHeight = height; levelWidth > 1 || levelHeight > 1; ++index) {
+                level = HalvedLevel(*above, levelWidth, levelHeight);
+                above = &level;
+                levelWidth = std::max(levelWidth / 2, 1);
+                levelHeight = std::max(levelHeight / 2, 1);
+                glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, levelWidth, levelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                             level.data());
+            }
+        }
     } else {
         glBindTexture(GL_TEXTURE_2D, gpuName);
     }
@@ -145,7 +201,7 @@ std::uint32_t Texture::Upload() {
         const std::vector<std::uint8_t> pixels = Premultiplied(pending, x, y, blockWidth, blockHeight);
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, blockWidth, blockHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
-    if (options.mipmaps) {
+    if (options.mipmaps && !uploaded) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
     hasPending = false;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Image.h"
@@ -35,6 +36,14 @@ public:
     int Height() const { return height; }
     Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
     const TextureOptions& Options() const { return options; }
+    /// Every pixel of it has full alpha, as a photograph's do: drawn over the whole screen, it hides what lies below.
+    bool IsOpaque() const { return opaque; }
+    /// Whether every pixel of the part `uv` (texture coordinates, rows from the top) has full alpha.
+    bool IsOpaque(const Rect& uv) const;
+    /// Notes a part of it, in texture coordinates, that has no clear pixel: a backdrop in an atlas.
+    void MarkOpaque(const Rect& uv) { opaqueParts.push_back(uv); }
+    /// For a target: whether what was last drawn into it covered all of it.
+    void SetOpaque(bool covered) { opaque = covered; }
 
     /// Replaces a block of pixels, given as RGBA rows from the top. Goes to the GPU with the next draw.
     void Update(int x, int y, const Image& block);
@@ -54,6 +63,8 @@ private:
     Image pending;
     bool hasPending = false;
     Rect dirty;
+    bool opaque = false;
+    std::vector<Rect> opaqueParts;
     std::uint32_t gpuName = 0;
     /// The context the name belongs to, so that a name from a context that is gone is never used.
     std::uint32_t gpuContext = 0;

@@ -10,6 +10,7 @@ struct State {
     float scale = 1;
     float delta = 0;
     float unscaledDelta = 0;
+    float realDelta = 0;
     float smoothDelta = 0;
     double now = 0;
     double realSinceStart = 0;
@@ -24,6 +25,10 @@ float Delta() {
 
 float UnscaledDelta() {
     return PerRun<State>().unscaledDelta;
+}
+
+float RealDelta() {
+    return PerRun<State>().realDelta;
 }
 
 float SmoothDelta() {
@@ -53,6 +58,7 @@ void SetScale(float scale) {
 void Advance(float realSeconds) {
     State& state = PerRun<State>();
     state.unscaledDelta = std::min(realSeconds, kLongestDelta);
+    state.realDelta = std::max(realSeconds, 0.0f);
     state.delta = state.unscaledDelta * state.scale;
     state.smoothDelta = state.frameCount == 0 ? state.delta : Lerp(state.smoothDelta, state.delta, 0.2f);
     state.now += state.delta;

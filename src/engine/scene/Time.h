@@ -14,6 +14,8 @@ inline constexpr float kLongestDelta = 1.0f / 3;
 
 float Delta();
 float UnscaledDelta();
+/// The frame's unscaled time counted in full, for waits that go by the wall clock.
+float RealDelta();
 /// The scaled frame time averaged over the last few frames.
 float SmoothDelta();
 /// Scaled time since the start.

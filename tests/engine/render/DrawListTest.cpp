@@ -259,5 +259,109 @@ TEST(DrawListTest, APostChainDrawsEachPassIntoItsOwnTargetFromTheLastOne) {
     EXPECT_EQ(chain.Record(list, source), output);
 }
 
+std::shared_ptr<Texture> Filled(std::uint8_t alpha) {
+    Image image(4, 4);
+    std::fill(image.pixels.begin(), image.pixels.end(), alpha);
+    return Texture::FromImage(std::move(image));
+}
+
+TEST(DrawListTest, OnlyAnOpaquePictureOverTheWholeViewHidesWhatCameBefore) {
+    const Rect view{{-50, -100}, {50, 100}};
+    const Rect whole{{-50, -100}, {50, 100}};
+    const auto opaque = Filled(255);
+    const auto seeThrough = Filled(254);
+    const Material plain("UI/Default");
+    struct Case {
+        const char* name;
+        const Texture* texture;
+        Rect rect;
+        float degrees;
+        float alpha;
+        const Material* material;
+        bool masked;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"an opaque picture over the view", opaque.get(), whole, 0, 1, nullptr, false, true},
+        {"larger than the view", opaque.get(), {{-60, -110}, {60, 110}}, 0, 1, nullptr, false, true},
+        {"one clear pixel in it", seeThrough.get(), whole, 0, 1, nullptr, false, false},
+        {"faded", opaque.get(), whole, 0, 0.99f, nullptr, false, false},
+        {"under a material", opaque.get(), whole, 0, 1, &plain, false, false},
+        {"a row short", opaque.get(), {{-50, -99}, {50, 100}}, 0, 1, nullptr, false, false},
+        // Its box holds the view, its corners do not.
+        {"turned", opaque.get(), {{-120, -120}, {120, 120}}, 45, 1, nullptr, false, false},
+        {"masked", opaque.get(), whole, 0, 1, nullptr, true, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Shapes shapes;
+        shapes.Quad(shapes.atlas.get());
+        if (each.masked) {
+            shapes.list.BeginMask();
+            shapes.RectShape({{-40, -40}, {0, 0}}, 30);
+            shapes.list.EndMaskShape();
+        }
+        shapes.list.AddQuad(Affine::From({0, 0}, each.degrees, Vec2(1)), each.rect, kUnit, {1, 1, 1, each.alpha},
+                            each.texture, each.material);
+        if (each.masked) {
+            shapes.list.PopMask();
+        }
+        shapes.Quad(shapes.other.get());
+        const std::optional<size_t> seen = shapes.list.FirstSeen(view);
+        if (each.hides) {
+            EXPECT_EQ(seen, 1u);
+        } else {
+            EXPECT_FALSE(seen);
+        }
+    }
+}
+
+TEST(DrawListTest, AnAtlasHidesWhatCameBeforeOnlyWithASpriteFromItsOpaquePart) {
+    const Rect view{{-50, -100}, {50, 100}};
+    const auto atlas = Filled(0);
+    atlas->MarkOpaque({{0, 0}, {0.5f, 1}});
+    for (const auto& [uv, hides] :
+         {std::pair(Rect{{0, 0}, {0.5f, 1}}, true), std::pair(Rect{{0.1f, 0.2f}, {0.4f, 0.9f}}, true),
+          std::pair(Rect{{0, 0}, {0.6f, 1}}, false)}) {
+        Shapes shapes;
+        shapes.Quad(shapes.atlas.get());
+        shapes.list.AddQuad(Affine::From({0, 0}, 0, Vec2(1)), view, uv, Color::White(), atlas.get());
+        EXPECT_EQ(shapes.list.FirstSeen(view).has_value(), hides) << uv.max.x;
+    }
+}
+
+TEST(DrawListTest, UnderAnOpaquePictureOnlyTheTargetsThatAreStillReadAreDrawn) {
+    Shapes shapes;
+    const Rect view{{-50, -100}, {50, 100}};
+    const auto background = Filled(255);
+    const auto read = Texture::Blank(8, 8);
+    const auto unread = Texture::Blank(8, 8);
+    shapes.Quad(shapes.atlas.get());
+    shapes.list.PushTarget(unread);
+    shapes.Quad(shapes.other.get());
+    shapes.list.PopTarget();
+    shapes.list.PushTarget(read);
+    shapes.Quad(shapes.other.get());
+    shapes.list.PopTarget();
+    shapes.Quad(unread.get(), {20, 20});
+    shapes.list.AddQuad(Affine::From({0, 0}, 0, Vec2(1)), view, kUnit, Color::White(), background.get());
+    shapes.Quad(read.get());
+
+    const std::optional<size_t> seen = shapes.list.FirstSeen(view);
+    ASSERT_TRUE(seen);
+    std::vector<DrawList::Batch> merged;
+    std::vector<std::uint32_t> indices;
+    shapes.list.Merge(merged, indices, *seen);
+    std::vector<const Texture*> drawn;
+    for (const DrawList::Batch& batch : merged) {
+        drawn.push_back(batch.target ? batch.target : batch.texture);
+    }
+    EXPECT_THAT(drawn, testing::ElementsAre(read.get(), nullptr, background.get(), read.get()));
+
+    // Drawn from the start, nothing is left out.
+    shapes.list.Merge(merged, indices);
+    EXPECT_EQ(merged.size(), shapes.list.Batches().size());
+}
+
 } // namespace
 } // namespace Velmora

@@ -86,6 +86,32 @@ TEST_F(RendererTest, TexturesShowTheirFirstRowAtTheTopAndBlendTheirAlpha) {
     EXPECT_THAT(At(shot, {60, 60}), LooksLike((Rgba{0, 128, 0, 255})));
 }
 
+// The levels are made on the processor: drawn small, a picture shows the mean of its pixels, on sizes that do not
+// halve evenly too; a missing level would leave the texture incomplete, and black.
+TEST_F(RendererTest, AMipmappedPictureDrawnSmallShowsTheMeanOfItsPixels) {
+    for (const Vec2Int& size : {Vec2Int(8, 8), Vec2Int(12, 6), Vec2Int(5, 3)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Image image(size.x, size.y);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                const std::uint8_t red[4] = {255, 0, 0, 255}, blue[4] = {0, 0, 255, 255};
+                std::copy_n((x + y) % 2 ? red : blue, 4, image.Pixel(x, y));
+            }
+        }
+        const auto stripes = Texture::FromImage(std::move(image));
+        Box({{0, 0}, {1, 1}}, Color::White(), stripes.get());
+        Box({{10, 10}, {10 + 5.0f * size.x, 10 + 5.0f * size.y}}, Color::White(), stripes.get());
+        const Image shot = DrawAndShoot();
+        const Rgba mean = At(shot, {0, 0});
+        EXPECT_NEAR(mean.r, 128, 40);
+        EXPECT_NEAR(mean.b, 128, 40);
+        EXPECT_EQ(mean.g, 0);
+        // Drawn large, the picture is its own: the pixels at the centres of its first two, top left.
+        EXPECT_THAT(At(shot, {12, 10 + 5.0f * size.y - 3}), LooksLike(kBlue));
+        EXPECT_THAT(At(shot, {17, 10 + 5.0f * size.y - 3}), LooksLike(kRed));
+    }
+}
+
 TEST_F(RendererTest, BuiltInShadersTintAddAndGreyOut) {
     Material tinted("UI/Default");
     tinted.SetColor("_TintColor", Color{0, 1, 1, 1});
