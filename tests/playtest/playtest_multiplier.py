@@ -52,8 +52,10 @@ def main(program, shots=None):
             game.faults.append(f"the first win with 50 coins and a starting amount of 500 leaves {coins(game)}")
         game.ask("tap Continue")
         go_home(game, 1, dismiss)
-        sent = [json.loads(line)["args"] for line in (Path(folder) / "services.jsonl").read_text().splitlines()
-                if '"LevelUp"' in line]
+        # The won deal's own report; the level-up window sends "LevelUp" events of its own.
+        sent = [args for args in (json.loads(line)["args"] for line in
+                                  (Path(folder) / "services.jsonl").read_text().splitlines() if '"LevelUp"' in line)
+                if "LevelPassExp" in args.get("properties", {})]
         wanted = {"LevelPassExp": "1", "Source": "LevelPass", "Draw": "Draw1"}
         if len(sent) != 1 or any(sent[0]["properties"].get(key) != value for key, value in wanted.items()):
             game.faults.append(f"the first win sent these LevelUp events: {sent}")
