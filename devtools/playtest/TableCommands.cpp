@@ -12,17 +12,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "play/BasePlayCtrl.h"
+#include "solitaire/SolitaireHelper.h"
 #include "table/views/GameCardItem.h"
 #include "table/views/PlaygroundCardPosLayer.h"
 #include "table/views/PlaygroundLayer.h"
 #include "table/views/dialogs/CardGameStuckDialog.h"
 #include "table/views/level/BaseGameUI.h"
+#include "ui/data/BaseGameUIData.h"
 #include "ui/window/TvUIMgr.h"
 
 namespace Velmora {
 
 namespace {
 
+using KlondikeSolitaireSDK::SolitaireHelper;
 using KlondikeSolitaireSDK::SolitaireMoveType;
 
 constexpr SolitairePos kPiles[] = {
@@ -153,11 +156,36 @@ bool IsPlayable(BasePlayCtrl& play, const SolitaireStep& step, bool byTap) {
     return play.CanMoveByDrag(step.start, step.end, step.count);
 }
 
+bool IsQuickPlayOn(const BaseGameUI& level) {
+    return level.BaseUIData() && level.BaseUIData()->isQuickPlayForCollect;
+}
+
+/// After a move to a foundation, quick play sends the cards nothing needs after it, one every few tenths of a second;
+/// until the table stays as it is over such a pause.
+void SettleQuickPlay(Driver& driver) {
+    constexpr float kPause = 0.5F;
+    for (int round = 0; round < 60; ++round) {
+        BaseGameUI* level = OpenWindow<BaseGameUI>(GameViewConfigEnum::MainGameUI);
+        if (!level || level->IsLevelPassed() || !level->PlayCtrl()) {
+            return;
+        }
+        const std::string before = TableKey(level->PlayCtrl()->GetDeskData());
+        driver.Wait(kPause);
+        Settle(driver, 5);
+        level = OpenWindow<BaseGameUI>(GameViewConfigEnum::MainGameUI);
+        if (!level || !level->PlayCtrl() || TableKey(level->PlayCtrl()->GetDeskData()) == before) {
+            return;
+        }
+    }
+}
+
 /// A line that wins the open deal from the table as it is now.
-DealLine SolveOpenDeal(BasePlayCtrl& play, bool byTap) {
+DealLine SolveOpenDeal(const BaseGameUI& level, BasePlayCtrl& play, bool byTap) {
     const SolitaireParam* param = play.GetSolitaireParam();
-    const DealRules rules{
-        .drawCount = param && param->isDraw3 ? 3 : 1, .leftRecycles = play.GetLeftFlipTimes(), .tapsOnly = byTap};
+    const DealRules rules{.drawCount = param && param->isDraw3 ? 3 : 1,
+                          .leftRecycles = play.GetLeftFlipTimes(),
+                          .tapsOnly = byTap,
+                          .quickPlay = IsQuickPlayOn(level)};
     std::optional<DealLine> line = SolveDeal(play.GetDeskData(), rules);
     if (!line) {
         throw std::runtime_error(
@@ -242,7 +270,7 @@ void AddTableCommands(Driver& driver) {
                 if (++plans > kMostPlans) {
                     throw std::runtime_error(fmt::format("the deal left {} lines of play", kMostPlans));
                 }
-                line = SolveOpenDeal(play, byTap);
+                line = SolveOpenDeal(level, play, byTap);
                 next = 0;
                 if (line.steps.empty() || !IsPlayable(play, line.steps[0], byTap)) {
                     throw std::runtime_error("the rules refuse the first move of the line");
@@ -250,9 +278,14 @@ void AddTableCommands(Driver& driver) {
             }
             // A card still turning from the deal takes no touch: the same step is tried again.
             const std::string before = TableKey(play.GetDeskData());
-            PlayStep(driver, level, line.steps[next], byTap);
+            const SolitaireStep& step = line.steps[next];
+            const bool quickPlayFollows = IsQuickPlayOn(level) && SolitaireHelper::IsInFinal(step.end);
+            PlayStep(driver, level, step, byTap);
             ++inputs;
             Settle(driver, 5);
+            if (quickPlayFollows) {
+                SettleQuickPlay(driver);
+            }
             BaseGameUI* after = OpenWindow<BaseGameUI>(GameViewConfigEnum::MainGameUI);
             if (after && after->PlayCtrl() && TableKey(after->PlayCtrl()->GetDeskData()) == before) {
                 if (++ignored > kMostIgnored) {
