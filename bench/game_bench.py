@@ -174,12 +174,11 @@ def measure_screens(game, figures, met, out):
     reach_home(game, met, out, 103)
 
 
-def measure_desktop(build, figures):
+def measure_desktop(build, figures, display):
     """The real game in a window: the processor it takes in front, at home, and minimised."""
     if not shutil.which("Xvfb") or not shutil.which("xdotool"):
         print("no Xvfb or xdotool: the desktop figures are skipped")
         return
-    display = ":97"
     server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1440x24", "-nolisten", "tcp"],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
@@ -230,6 +229,7 @@ def main():
     parser.add_argument("--wins", type=int, default=200)
     parser.add_argument("--json", type=Path)
     parser.add_argument("--shots", type=Path)
+    parser.add_argument("--display", default=":97", help="the number of the display server it starts")
     parser.add_argument("--seed", default=SEED, help="the game's seed; another one deals other shuffles")
     arguments = parser.parse_args()
     build = arguments.build.resolve()
@@ -294,7 +294,7 @@ def main():
         finally:
             faults += game.faults + game.end()
 
-    measure_desktop(build, figures)
+    measure_desktop(build, figures, arguments.display)
     figures.print()
     if arguments.json:
         arguments.json.write_text(json.dumps(figures.values, indent=1))
