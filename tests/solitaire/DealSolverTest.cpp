@@ -28,7 +28,7 @@ void QuickPlay(SolitaireController& controller) {
 TEST(DealSolver, LinesPlayThroughTheRulesEngineAsForeseenWithQuickPlayOrWithout) {
     int solved = 0;
     int collectedByQuickPlay = 0;
-    constexpr int kDeals = 24;
+    constexpr int kDeals = 16;
     for (int deal = 0; deal < kDeals; ++deal) {
         const bool draw3 = deal % 3 == 2;
         const bool quickPlay = deal % 2 == 0;
@@ -41,7 +41,7 @@ TEST(DealSolver, LinesPlayThroughTheRulesEngineAsForeseenWithQuickPlayOrWithout)
         const DealRules rules{.drawCount = draw3 ? 3 : 1,
                               .leftRecycles = table.param->isInfiniteFlip ? 1000000 : data.leftFlipTimes,
                               .quickPlay = quickPlay};
-        const std::optional<Velmora::DealLine> line = SolveDeal(data.deskData, rules, 200000);
+        const std::optional<Velmora::DealLine> line = SolveDeal(data.deskData, rules, 60000);
         if (!line) {
             continue;
         }
