@@ -157,6 +157,8 @@ def play_seed(program, seed, inputs, out):
         if figures["faults"]:
             (out / f"seed-{seed}.log").write_text(text[-200000:])
             (out / f"seed-{seed}.commands").write_text("\n".join(commands) + "\n")
+    # A long run shows how far it has come, and what a run cut short had found.
+    print(f"seed {seed}: {figures['inputs']} inputs, {len(figures['faults'])} faults", file=sys.stderr, flush=True)
     return figures
 
 

@@ -119,12 +119,20 @@ struct Move {
     int taps = 0;
 };
 
-/// What undoing a move needs beyond the move: whether it turned a card, and how many cards each tap moved (negative
-/// for a recycle).
+/// A card that the game's quick play sent to a foundation after a move, and whether that turned the card under it.
+struct Collected {
+    int start = 0;
+    int end = 0;
+    bool turned = false;
+};
+
+/// What undoing a move needs beyond the move: whether it turned a card, how many cards each tap moved (negative for a
+/// recycle), and what quick play collected after it.
 struct Done {
     Move move;
     bool turned = false;
     std::vector<int> taps;
+    std::vector<Collected> collected;
 };
 
 class Search {
@@ -416,14 +424,63 @@ private:
         Pile& to = table[move.end];
         to.insert(to.end(), from.end() - move.count, from.end());
         from.erase(from.end() - move.count, from.end());
-        if (IsDesk(move.start) && !from.empty() && !IsUp(from.back())) {
-            from.back() |= kUp;
-            step.turned = true;
+        step.turned = TurnTop(move.start);
+        if (rules.quickPlay && IsFinal(move.end)) {
+            QuickPlay(step.collected);
         }
         return step;
     }
 
+    /// Turns the column's top card face up when it lies face down; whether it did.
+    bool TurnTop(int pile) {
+        Pile& cards = table[pile];
+        if (!IsDesk(pile) || cards.empty() || IsUp(cards.back())) {
+            return false;
+        }
+        cards.back() |= kUp;
+        return true;
+    }
+
+    /// Whether the game's quick play takes this card to a foundation.
+    bool QuickPlayTakes(std::uint8_t card) const {
+        const int rank = RankOf(card);
+        if (rank < 2) {
+            return true;
+        }
+        const int other = IsRed(card) ? 2 : 0;
+        // A foundation's height is its top rank plus one; the game wants both tops at least two ranks below.
+        return FinalHeight(other) >= rank - 1 && FinalHeight(other + 1) >= rank - 1;
+    }
+
+    void QuickPlay(std::vector<Collected>& collected) {
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (int start = kWaste; start < kPiles; ++start) {
+                if ((start != kWaste && !IsDesk(start)) || table[start].empty() || !IsUp(table[start].back())) {
+                    continue;
+                }
+                const std::uint8_t card = table[start].back();
+                const int end = FinalFor(card);
+                if (end < 0 || !QuickPlayTakes(card)) {
+                    continue;
+                }
+                table[end].push_back(card);
+                table[start].pop_back();
+                collected.push_back({start, end, TurnTop(start)});
+                moved = true;
+            }
+        }
+    }
+
     void Undo(const Done& step) {
+        for (auto it = step.collected.rbegin(); it != step.collected.rend(); ++it) {
+            Pile& from = table[it->start];
+            if (it->turned) {
+                from.back() &= static_cast<std::uint8_t>(~kUp);
+            }
+            from.push_back(table[it->end].back());
+            table[it->end].pop_back();
+        }
         const Move& move = step.move;
         Pile& from = table[move.start];
         Pile& to = table[move.end];

@@ -17,6 +17,10 @@ struct DealRules {
     /// Only the moves a tap makes: the tapped card and those above it go to the first pile that takes them, the
     /// foundations before the columns, each group from the left.
     bool tapsOnly = false;
+    /// The table's quick play: after a move to a foundation the game itself sends there, one at a time, each top of
+    /// the waste and the columns that no card can need any more (an ace or a two, or a card whose two foundations of
+    /// the other colour have reached two below it), until none is left.
+    bool quickPlay = false;
 };
 
 /// Finds a line of play that brings all 52 cards of a table to the foundations, by a depth-first search over compact

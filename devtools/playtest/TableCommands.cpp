@@ -13,17 +13,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "play/BasePlayCtrl.h"
+#include "solitaire/SolitaireHelper.h"
 #include "table/views/GameCardItem.h"
 #include "table/views/PlaygroundCardPosLayer.h"
 #include "table/views/PlaygroundLayer.h"
 #include "table/views/dialogs/CardGameStuckDialog.h"
 #include "table/views/level/BaseGameUI.h"
+#include "ui/data/BaseGameUIData.h"
 #include "ui/window/TvUIMgr.h"
 
 namespace Velmora {
 
 namespace {
 
+using KlondikeSolitaireSDK::SolitaireHelper;
 using KlondikeSolitaireSDK::SolitaireMoveType;
 
 constexpr SolitairePos kPiles[] = {
@@ -178,11 +181,36 @@ bool IsPlayable(BasePlayCtrl& play, const SolitaireStep& step, bool byTap) {
     return play.CanMoveByDrag(step.start, step.end, step.count);
 }
 
+bool IsQuickPlayOn(const BaseGameUI& level) {
+    return level.BaseUIData() && level.BaseUIData()->isQuickPlayForCollect;
+}
+
+/// After a move to a foundation, quick play sends the cards nothing needs after it, one every few tenths of a second;
+/// until the table stays as it is over such a pause.
+void SettleQuickPlay(Driver& driver) {
+    constexpr float kPause = 0.5F;
+    for (int round = 0; round < 60; ++round) {
+        BaseGameUI* level = OpenWindow<BaseGameUI>(GameViewConfigEnum::MainGameUI);
+        if (!level || level->IsLevelPassed() || !level->PlayCtrl()) {
+            return;
+        }
+        const std::string before = TableKey(level->PlayCtrl()->GetDeskData());
+        driver.Wait(kPause);
+        Settle(driver, 5);
+        level = OpenWindow<BaseGameUI>(GameViewConfigEnum::MainGameUI);
+        if (!level || !level->PlayCtrl() || TableKey(level->PlayCtrl()->GetDeskData()) == before) {
+            return;
+        }
+    }
+}
+
 /// A line that wins the open deal from the table as it is now.
-DealLine SolveOpenDeal(BasePlayCtrl& play, bool byTap) {
+DealLine SolveOpenDeal(BasePlayCtrl& play, bool byTap, bool quickPlay) {
     const SolitaireParam* param = play.GetSolitaireParam();
-    const DealRules rules{
-        .drawCount = param && param->isDraw3 ? 3 : 1, .leftRecycles = play.GetLeftFlipTimes(), .tapsOnly = byTap};
+    const DealRules rules{.drawCount = param && param->isDraw3 ? 3 : 1,
+                          .leftRecycles = play.GetLeftFlipTimes(),
+                          .tapsOnly = byTap,
+                          .quickPlay = quickPlay};
     std::optional<DealLine> line = SolveDeal(play.GetDeskData(), rules);
     if (!line) {
         throw std::runtime_error(
@@ -197,6 +225,8 @@ struct LinePlanner {
     static constexpr int kMostPlans = 100;
 
     bool byTap = false;
+    /// The game sends finished cards home by itself after a move to a foundation; the line must expect it.
+    bool quickPlay = false;
     DealLine line;
     std::string start;
     std::size_t next = 0;
@@ -213,7 +243,7 @@ struct LinePlanner {
             if (++plans > kMostPlans) {
                 throw std::runtime_error(fmt::format("the deal left {} lines of play", kMostPlans));
             }
-            line = SolveOpenDeal(play, byTap);
+            line = SolveOpenDeal(play, byTap, quickPlay);
             start = now;
             next = 0;
             if (line.steps.empty() || !IsPlayable(play, line.steps[0], byTap)) {
@@ -231,6 +261,8 @@ struct NextMove {
     PlayerInput input;
     /// Whether the input plays a step of the line, rather than closing the stuck window or collecting.
     bool onLine = false;
+    /// Whether quick play goes on after the step: it ends on a foundation while quick play is on.
+    bool quickPlayFollows = false;
 };
 
 /// Runs the game until the player can do something in the deal, and says what: the next step of the line, the stuck
@@ -256,7 +288,11 @@ NextMove WaitForNextMove(Driver& driver, LinePlanner& planner, bool stopWhenPass
                     const Node& button = level.btnAutoCollect->GetNode();
                     return {.input = {.from = PixelOf(button, button.LocalRect().Center())}};
                 }
-                return {.input = StepInput(level, planner.Next(*level.PlayCtrl()), planner.byTap), .onLine = true};
+                planner.quickPlay = IsQuickPlayOn(level);
+                const SolitaireStep& step = planner.Next(*level.PlayCtrl());
+                return {.input = StepInput(level, step, planner.byTap),
+                        .onLine = true,
+                        .quickPlayFollows = planner.quickPlay && SolitaireHelper::IsInFinal(step.end)};
             }
         }
         driver.Frame();
@@ -320,6 +356,9 @@ void AddTableCommands(Driver& driver) {
                 continue;
             }
             Settle(driver, 5);
+            if (move.quickPlayFollows) {
+                SettleQuickPlay(driver);
+            }
             // A card still turning from the deal takes no touch: the same step is tried again.
             BaseGameUI* after = OpenWindow<BaseGameUI>(GameViewConfigEnum::MainGameUI);
             if (after && after->PlayCtrl() && TableKey(after->PlayCtrl()->GetDeskData()) == before) {

@@ -14,6 +14,7 @@
 #include "data/config/FeatureConfigEnum.h"
 #include "data/config/FeatureConfigMgr.h"
 #include "data/config/FeatureConfigOtaMgr.h"
+#include "data/network/GameLogicServerController.h"
 #include "data/save/SaveLoadMgr.h"
 #include "data/save/SaveModleName.h"
 #include "engine/core/Clock.h"
@@ -37,7 +38,10 @@ namespace fs = std::filesystem;
 VELMORA_ENUM(Damage, Truncated, Garbled, Null, WrongType, ExtremeNumbers);
 
 constexpr std::string_view kLoginAnswer = "login answer";
+constexpr std::string_view kSyncAnswer = "upload answer";
 constexpr std::string_view kFeatureFile = "feature file";
+constexpr std::string_view kLoginPath = "/api/login_all";
+constexpr std::string_view kSyncPath = "/api/user/save";
 
 /// Every number, and every text that reads as one, becomes one of the numbers that break arithmetic.
 void MakeExtreme(Json& value, int& count) {
@@ -145,7 +149,9 @@ protected:
         Clock::UseSystem();
     }
 
-    bool IsSave() const { return GetParam() != kLoginAnswer && GetParam() != kFeatureFile; }
+    bool IsSave() const {
+        return GetParam() != kLoginAnswer && GetParam() != kSyncAnswer && GetParam() != kFeatureFile;
+    }
     /// The game's files in the data directory that are plain JSON rather than a save module.
     bool IsPlain() const { return GetParam().find('.') != std::string::npos && IsSave(); }
 
@@ -168,6 +174,12 @@ protected:
             40);
         if (server) {
             RunUntilReal([] { return Http::InFlight() == 0; }, 10);
+            // A login answer that comes after the start's wait on a busy machine is followed by no upload: the
+            // upload that the next save would make is made now.
+            if (GetParam() == kSyncAnswer && server->Requests(std::string(kSyncPath)).empty()) {
+                GameLogicServerController::SaveToServer();
+                RunUntilReal([] { return Http::InFlight() == 0; }, 10);
+            }
         }
         // Long enough for a window or two to open over what was read.
         RunSeconds(5);
@@ -213,11 +225,12 @@ protected:
         for (const char* key : {"serverUrl", "betaServerUrl", "testServerUrl", "remoteConfigUrl"}) {
             Settings::Set(key, server->Url());
         }
-        server->Serve("/api/login_all", {.body = login});
+        server->Serve(std::string(kLoginPath), {.body = login});
         server->Serve(featurePath, {.body = featureFile});
     }
 
-    std::string LoginBody(const std::string& answer) const {
+    /// An answer of the game's server as it comes over the wire: the text encrypted in an envelope.
+    static std::string AnswerBody(const std::string& answer) {
         return Json::object({{"content", Encrypter(Settings::Text("transportKey")).DESEncrypt(answer)}}).dump();
     }
 
@@ -249,12 +262,17 @@ TEST_P(DamagedFilesTest, IsLoggedAndSurvivedWithTheOtherModulesUntouched) {
                         {"country", "jp"},
                         {"clientConfig", {{"CommonConst_InitCoin", "300"}, {"Pass_StartLevel", "8"}}},
                         {"user", {{"PropertySave", R"({"Version":3,"coins":12})"}}}};
+    // The answer to the upload that follows a login; the game reads no more of it than that it came.
+    const Json sync = {{"saved", true}, {"serverTime", 1772359200}, {"size", 5210}};
     // A damaged file or answer counts as none: the start to compare with has no such file, or no answer.
     if (IsSave()) {
         fs::remove(saves.Path() / GetParam());
+    } else if (GetParam() == kSyncAnswer) {
+        Serve(AnswerBody(login.dump()), "");
+        server->Serve(std::string(kSyncPath), {.status = 500});
     } else {
         Serve("", "");
-        server->Serve("/api/login_all", {.status = 500});
+        server->Serve(std::string(kLoginPath), {.status = 500});
     }
     log.Clear();
     ASSERT_TRUE(Start());
@@ -276,7 +294,11 @@ TEST_P(DamagedFilesTest, IsLoggedAndSurvivedWithTheOtherModulesUntouched) {
             SaveLoadMgr::WriteFile(key, DamagedText(text, damage));
             Files::Replace(saves.Path() / key, DamagedBytes(*Files::Read(saves.Path() / key), damage));
         } else if (GetParam() == kLoginAnswer) {
-            Serve(DamagedBytes(LoginBody(DamagedText(login.dump(), damage)), damage), "");
+            Serve(DamagedBytes(AnswerBody(DamagedText(login.dump(), damage)), damage), "");
+        } else if (GetParam() == kSyncAnswer) {
+            Serve(AnswerBody(login.dump()), "");
+            server->Serve(std::string(kSyncPath),
+                          {.body = DamagedBytes(AnswerBody(DamagedText(sync.dump(), damage)), damage)});
         } else {
             const std::string text = DamagedText(featureText, damage);
             Serve("", DamagedBytes(BlockCipher::Aes(BlockCipher::Direction::Encrypt, text,
@@ -287,12 +309,16 @@ TEST_P(DamagedFilesTest, IsLoggedAndSurvivedWithTheOtherModulesUntouched) {
         ASSERT_TRUE(Start()) << "the game did not come up";
         EXPECT_TRUE(InMainScene());
         if (server) {
-            EXPECT_FALSE(server->Requests(GetParam() == kLoginAnswer ? "/api/login_all" : featurePath).empty())
-                << "the damaged answer was never asked for";
+            const std::string path = GetParam() == kLoginAnswer  ? std::string(kLoginPath)
+                                     : GetParam() == kSyncAnswer ? std::string(kSyncPath)
+                                                                 : featurePath;
+            EXPECT_FALSE(server->Requests(path).empty()) << "the damaged answer was never asked for";
         }
         // What the start read must be logged when it could not be used: a module that registered, an answer that
         // came. A plain file that its reader set aside says so; the others are read when their service is used.
         const bool isExtreme = damage == Damage::ExtremeNumbers;
+        // An upload's answer that is an object without an error confirms the upload, whatever its members hold.
+        const bool isUnread = GetParam() == kSyncAnswer && damage == Damage::WrongType;
         const auto modules = SaveLoadMgr::Instance().Modules();
         const bool wasRead = !IsSave() || std::ranges::any_of(modules, [this](const ISaveDelegate* module) {
             return module->SaveContentKey() == GetParam();
@@ -300,7 +326,7 @@ TEST_P(DamagedFilesTest, IsLoggedAndSurvivedWithTheOtherModulesUntouched) {
         const bool setAside = fs::exists(saves.Path() / (GetParam() + ".unreadable"));
         const std::set<std::string> complaints = Complaints();
         const bool logged = std::ranges::any_of(complaints, [&](const auto& line) { return !usual.contains(line); });
-        EXPECT_TRUE(logged || isExtreme || (IsPlain() ? !setAside : !wasRead))
+        EXPECT_TRUE(logged || isExtreme || isUnread || (IsPlain() ? !setAside : !wasRead))
             << "nothing was logged that a start without it does not log";
         Stop();
         server.reset();
@@ -326,6 +352,7 @@ std::vector<std::string> Targets() {
         targets.emplace_back(file);
     }
     targets.emplace_back(kLoginAnswer);
+    targets.emplace_back(kSyncAnswer);
     targets.emplace_back(kFeatureFile);
     return targets;
 }
