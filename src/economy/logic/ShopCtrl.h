@@ -10,6 +10,7 @@
 #include "data/config/ConfigRecords.h"
 #include "data/save/BaseSaveCtrl.h"
 #include "economy/logic/ItemHelper.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Fields.h"
 #include "services/logic/SDKBase.h"
 
@@ -96,7 +97,8 @@ public:
     bool HasPurchaseNoAds() const { return record.HasPurchaseNoAds; }
     const std::map<int, int>& GetPurchasedDict() const { return record.purchasedItems; }
     int GetPayTimes() const { return record.payTimes; }
-    int GetFirstPayTime() const { return record.firstPayDateTime; }
+    /// When the first payment was booked (UTC); the epoch when there has been none.
+    DateTime GetFirstPayTime() const { return DateTime::FromUnixSeconds(record.firstPayDateTime); }
     /// Each product bought counts its price once, however often it was bought.
     float GetTotalPayedMoney();
 

@@ -74,8 +74,8 @@ TEST_F(ShopTest, WhatIsOfferedFollowsThePurchaseRecord) {
     EXPECT_EQ(shop->GetPayTimes(), 4);
     EXPECT_EQ(shop->GetPurchasedDict().at(5), 2);
     EXPECT_FLOAT_EQ(shop->GetTotalPayedMoney(), 299 + 99 + 199);
-    const int firstPay = shop->GetFirstPayTime();
-    EXPECT_GT(firstPay, 0);
+    const DateTime firstPay = shop->GetFirstPayTime();
+    EXPECT_GT(firstPay, DateTime::FromUnixSeconds(0));
     EXPECT_EQ(shop->GetShopConfigById(999)->SortId, 12);
 
     shop->SetChannel(DistChannel::Apple);

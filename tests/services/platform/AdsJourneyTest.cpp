@@ -394,7 +394,7 @@ TEST_F(PurchaseJourneyTest, OnlyTheFirstBookingSetsTheFirstPaymentTime) {
     shop.PurchaseShopItemSuccess(Coins());
     RunSeconds(1);
     EXPECT_EQ(stamps(from), 1);
-    const int first = shop.GetFirstPayTime();
+    const DateTime first = shop.GetFirstPayTime();
     const size_t second = Journal().size();
     shop.PurchaseShopItemSuccess(Coins());
     RunSeconds(1);

@@ -21,7 +21,8 @@ using KlondikeSolitaireSDK::SolitaireMoveType;
 void BaseGameUI::InitButtonState() {
     ShowItemButtons(false, false, true);
     if (bottomBarItem) {
-        bottomBarItem->InitEvent({this, &BaseGameUI::OnClickHintItem}, {this, &BaseGameUI::OnClickUndo});
+        bottomBarItem->InitEvent({this, &BaseGameUI::OnClickHintItem}, {this, &BaseGameUI::OnClickUndo},
+                                 {this, &BaseGameUI::OnClickAutoCollect});
         bottomBarItem->UpdateHandDirection(!baseUIData || baseUIData->isRightHanded);
     }
     if (multiRvLayer) {

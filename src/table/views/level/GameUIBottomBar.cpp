@@ -32,7 +32,8 @@ void GameUIBottomBar::Init(BaseGameUI* tempGameUI) {
     ShowTutorialClickEffect(false);
 }
 
-void GameUIBottomBar::InitEvent(Action<> onClickHintAction, Action<> onClickUndoAction) {
+void GameUIBottomBar::InitEvent(Action<> onClickHintAction, Action<> onClickUndoAction,
+                                Action<> /*onClickAutoComplete*/) {
     // The hint plays its own sound.
     if (hintBtn) {
         hintBtn->Init(std::move(onClickHintAction), false);

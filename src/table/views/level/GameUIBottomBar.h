@@ -23,7 +23,8 @@ public:
     static constexpr float kUndoRepeatSeconds = 0.3f;
 
     void Init(BaseGameUI* gameUI);
-    void InitEvent(Action<> onClickHint, Action<> onClickUndo);
+    /// Binds hint and undo; the bar has no auto-complete button, so that action is taken and ignored.
+    void InitEvent(Action<> onClickHint, Action<> onClickUndo, Action<> onClickAutoComplete);
     void UpdateHandDirection(bool isRightHanded);
     void SetAllButtonEnable(bool isEnable);
     void UpdateUndoBtnAvailable(bool isAvailable);
