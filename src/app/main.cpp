@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/DesktopServicesSetup.h"
+#include "app/StartingFiles.h"
 #include "app/StartupRoad.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Files.h"
@@ -41,6 +42,14 @@ int main(int argc, char** argv) {
     if (!Host::ParseOptions({argv + 1, argv + argc}, options, rest, error)) {
         Log::Error(error);
         return 2;
+    }
+    // Without these the game could only open an empty window; say what is missing before any window opens.
+    if (const std::vector<std::string> missing = StartingFiles::Missing(Files::ProgramDirectory()); !missing.empty()) {
+        for (const std::string& line : missing) {
+            Log::Error(line);
+        }
+        Log::Error(fmt::format("{} cannot start without its files.", options.title));
+        return 1;
     }
     const std::string dataDirectory = TakeValue(rest, "--data-dir", error);
     const std::string settings = TakeValue(rest, "--settings", error);

@@ -158,6 +158,14 @@ def main(program, shots=None):
         game = Game(program, folder)
         game.ask("until HomeUI 30")
         game.ask(f"shot {out / 'home_restart.png'}")
+        # The coin bar's plus stands out past the bar's end; a tap on its middle (on a 750 x 1334 window) opens the
+        # shop as the bar does.
+        game.ask("tap 552 61")
+        if not game.ask("until ShopUI 10", must=False).get("ok"):
+            faults.append(f"a tap on the coin bar's plus left {game.top()} on top, not the shop")
+        game.ask("back")
+        game.ask("until HomeUI 10")
+        game.ask("wait 1")
         for command in ("tap Settings", "until SettingUI 10", f"shot {out / 'settings.png'}", "tap Sound/Switch",
                         "tap Language", "until LocalizationSelectUI 10", "tap de", "wait 1.5"):
             game.ask(command)

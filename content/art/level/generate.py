@@ -321,9 +321,9 @@ HELP_PAGES = [
     # 1: build the columns down in alternating colours.
     column(120, 60, [("9", "spade", False), ("8", "heart"), ]) + card(300, 150, "7", "club", glow=True)
     + arrow(336, 150, 156, 140),
-    # 2: aces go up to the foundations, then the suit in order.
-    slot(60, 40) + card(160, 40, "A", "heart") + card(260, 40, "2", "heart", glow=True) + slot(360, 40)
-    + column(260, 190, [("5", "club", False), ("2", "heart")], 0) + arrow(296, 190, 296, 80),
+    # 2: aces go up to the foundations, then the suit in order: the two of hearts goes onto its ace.
+    slot(60, 40) + card(160, 40, "A", "heart") + slot(260, 40) + slot(360, 40)
+    + card(160, 190, "2", "heart", glow=True) + arrow(196, 190, 196, 80),
     # 3: only a king fills an empty column.
     slot(120, 110, "K") + card(320, 110, "K", "diamond", glow=True) + arrow(356, 110, 156, 130),
     # 4: tap the stock to turn cards; an empty stock turns the waste back over.

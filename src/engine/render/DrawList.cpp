@@ -61,6 +61,10 @@ void DrawList::AddQuad(const Affine& transform, const Rect& rect, const Rect& uv
 
 void DrawList::AddSliced(const Affine& transform, const Rect& rect, const Sprite& sprite, Color color,
                          const Material* material) {
+    // A bar's fill at nothing has its insets left, which make it inside out: a strip drawn the wrong way round.
+    if (rect.IsEmpty()) {
+        return;
+    }
     if (!sprite.HasBorder() || sprite.size.x <= 0 || sprite.size.y <= 0) {
         AddQuad(transform, rect, sprite.uv, color, sprite.texture.get(), material);
         return;

@@ -122,6 +122,13 @@ TEST(DrawListTest, SlicedEdgesKeepTheirSizeAndShrinkTogetherWhenThereIsNoRoom) {
     list.AddSliced({}, {{0, 0}, {10, 100}}, *sprite, Color::White());
     EXPECT_EQ(list.Vertices()[1].position.x, 5);
     EXPECT_EQ(list.Vertices()[2].position.x, 5);
+
+    // An empty bar's fill: its insets leave it narrower than nothing, or flat; neither may draw.
+    for (const Rect& insideOut : {Rect{{5, 5}, {-5, 33}}, Rect{{0, 0}, {0, 100}}, Rect{{0, 10}, {50, 0}}}) {
+        list.Clear();
+        list.AddSliced({}, insideOut, *sprite, Color::White());
+        EXPECT_TRUE(list.Vertices().empty()) << insideOut.min.x << " " << insideOut.max.x;
+    }
 }
 
 TEST(DrawListTest, AnUprightRectangleMaskIsAScissorAndCostsNoBatch) {
