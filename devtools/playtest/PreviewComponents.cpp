@@ -60,6 +60,7 @@ bool FillWithPreviewComponent(UIWindowBase& window) {
         return true;
     case GameViewConfigEnum::TermsNotice: PreviewOn<TermsNoticeUITest>(window).Fill(); return true;
     case GameViewConfigEnum::SettingUI: PreviewOn<MainMenuUITest>(window).Fill(); return true;
+    case GameViewConfigEnum::HelpMenuUI: PreviewOn<HelpUITest>(window).Fill(); return true;
     case GameViewConfigEnum::HomeUI: PreviewOn<HomeUIUnitTest>(window).Fill(); return true;
     case GameViewConfigEnum::WaitDialogUI: {
         auto& preview = PreviewOn<WaitDialogUIUnitTesting>(window);
@@ -73,7 +74,7 @@ bool FillWithPreviewComponent(UIWindowBase& window) {
 }
 
 void RemovePreviewComponent(UIWindowBase& window) {
-    RemoveEach<UpdateNoticeUITest, MessageDialogUITest, TermsNoticeUITest, MainMenuUITest, HomeUIUnitTest,
+    RemoveEach<UpdateNoticeUITest, MessageDialogUITest, TermsNoticeUITest, MainMenuUITest, HelpUITest, HomeUIUnitTest,
                WaitDialogUIUnitTesting, FreeCoinsUITest>(window.GetNode());
 }
 

@@ -15,6 +15,7 @@
 #include "services/views/TermsNoticeUIController.h"
 #include "services/views/WaitDialogUI.h"
 #include "tools/views/help/HelpContentUIOld.h"
+#include "tools/views/help/HelpUI.h"
 #include "tools/views/update/UpdateNoticeUIController.h"
 #include "tools/views/update/UpdateNoticeUIData.h"
 #include "ui/data/HelpContentUIData.h"
@@ -107,6 +108,12 @@ void HelpContentUITest::Fill() {
         record.ContentCount = ContentCount;
         record.infoType = static_cast<HelpContentType>(infoType);
         window->InitExternalData(record);
+    }
+}
+
+void HelpUITest::Fill() {
+    if (HelpUI* window = TargetOf(*this, ctrl)) {
+        window->InitExternalData(HelpUIData{});
     }
 }
 
@@ -208,6 +215,7 @@ VELMORA_COMPONENT(NotEnoughCoinsUITest);
 VELMORA_COMPONENT(NotificationNoticeUITest);
 VELMORA_COMPONENT(NotificationTutorialUITest);
 VELMORA_COMPONENT(HelpContentUITest);
+VELMORA_COMPONENT(HelpUITest);
 VELMORA_COMPONENT(HomeUIUnitTest);
 VELMORA_COMPONENT(WaitDialogUIUnitTesting);
 VELMORA_COMPONENT(FreeCoinsUITest);

@@ -11,6 +11,7 @@ namespace Velmora {
 class BasePromote;
 class FreeCoinsUI;
 class HelpContentUIOld;
+class HelpUI;
 class HomeUI;
 class MessageDialogUIController;
 class NotEnoughCoinsUIController;
@@ -110,6 +111,16 @@ public:
 };
 
 /// The settings window with an empty record: every row shows, and no button reaches the game.
+/// The help menu with an empty record: its buttons open nothing.
+class HelpUITest : public Component {
+public:
+    Handle<HelpUI> ctrl;
+    VELMORA_FIELDS(ctrl)
+
+    void Fill();
+    VELMORA_ACTIONS(Fill)
+};
+
 class MainMenuUITest : public Component {
 public:
     Handle<SettingUI> ctrl;
