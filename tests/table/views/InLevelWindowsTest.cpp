@@ -139,6 +139,24 @@ TEST_F(InLevelWindowsTest, StuckGiveUpWithFewWinsGivesUpAtOnce) {
     EXPECT_EQ(gaveUp, 1);
 }
 
+TEST(CardGameStuckDialogTest, TheLossPictureShowsTheFirstPrizeAtStake) {
+    using State = CardGameStuckDialog::LossState;
+    const struct {
+        State state;
+        std::string_view icon;
+    } cases[] = {
+        {{.bingoRuns = true, .puzzleRuns = true, .puzzleFragmentCollected = true, .passOpen = true},
+         "ui_item_icon_bingo_ball"},
+        {{.puzzleRuns = true, .puzzleFragmentCollected = true, .passOpen = true}, "MiniGamePuzzle"},
+        {{.puzzleRuns = true, .passOpen = true}, "ui_item_icon_pass"},
+        {{.puzzleFragmentCollected = true}, "ui_item_icon_star_big"},
+        {{}, "ui_item_icon_star_big"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(CardGameStuckDialog::LossIconName(each.state), each.icon);
+    }
+}
+
 TEST_F(InLevelWindowsTest, ResultRecordTitleNeedsABetterScore) {
     BaseCompleteData record;
     record.bestLevelSummary.score = 500;
