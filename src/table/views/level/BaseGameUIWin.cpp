@@ -9,6 +9,7 @@
 #include "play/BasePlayCtrl.h"
 #include "play/DailyChallengePlayCtrl.h"
 #include "play/GameCtrl.h"
+#include "play/IGameView.h"
 #include "play/MainLevelPlayCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "table/views/PlaygroundLayer.h"
@@ -102,13 +103,17 @@ Routine BaseGameUI::StartWinAnimation() {
     } else {
         Debugger::LogDWarning("StartWinAnimation skip by setting");
     }
+    co_await StartDealRoutine(StartShowDiamondRewardAni(std::move(levelCompleteData)));
+}
+
+Routine BaseGameUI::StartShowDiamondRewardAni(std::shared_ptr<BaseCompleteData> levelCompleteData) {
     if (gameLevelLifeState == GameLevelLifeState::ExitFromGame) {
         co_return;
     }
     // The items go, an interstitial may show, and the result follows.
     ShowGameUIItemsOnPassLevel(false, true, false);
     if (baseUIData) {
-        baseUIData->PlayInterstitialAd(2, nullptr, nullptr);
+        baseUIData->PlayInterstitialAd(ILevelAds::MainLevelComplete, nullptr, nullptr);
     }
     if (tapToSkipItem) {
         tapToSkipItem->ShowTipItem(false, false);
