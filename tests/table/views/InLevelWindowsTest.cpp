@@ -6,12 +6,14 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "support/engine/EngineTest.h"
+#include "table/views/dialogs/AutoCompleteConfirmUI.h"
 #include "table/views/dialogs/CardGameStuckDialog.h"
 #include "table/views/dialogs/GamePauseUI.h"
 #include "table/views/dialogs/RoundRewardDialog.h"
 #include "table/views/level/GameUIBonusRewardItem.h"
 #include "table/views/level/RemindUseItem.h"
 #include "table/views/level/SubmarineLayer.h"
+#include "ui/data/AutoCompleteConfirmUIData.h"
 #include "ui/data/BaseCompleteData.h"
 #include "ui/data/GamePauseUIData.h"
 #include "ui/data/GameStuckUIData.h"
@@ -137,6 +139,28 @@ TEST_F(InLevelWindowsTest, StuckGiveUpWithFewWinsGivesUpAtOnce) {
     EXPECT_TRUE(stuck->magicImg->IsActiveSelf());
     stuck->giveUpButton->Click();
     EXPECT_EQ(gaveUp, 1);
+}
+
+TEST_F(InLevelWindowsTest, AutoCompleteQuestionAnswersOneClickPerOpening) {
+    AutoCompleteConfirmUI* question = Make<AutoCompleteConfirmUI>("level/AutoCompleteConfirmUI");
+    ASSERT_NE(question, nullptr);
+    auto record = std::make_shared<AutoCompleteConfirmUIData>();
+    int ok = 0, cancel = 0;
+    record->okEventAction = [&ok] { ++ok; };
+    record->cancelEventAction = [&cancel] { ++cancel; };
+    question->InitExternalData(record);
+    question->okBtn->Click();
+    question->cancelBtn->Click();
+    question->okBtn->Click();
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(cancel, 0);
+    question->InitExternalData(record);
+    question->cancelBtn->Click();
+    question->okBtn->Click();
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(cancel, 1);
+    question->closeBtn->Click();
+    EXPECT_TRUE(question->ClosedByCloseBtn());
 }
 
 TEST(CardGameStuckDialogTest, TheLossPictureShowsTheFirstPrizeAtStake) {
