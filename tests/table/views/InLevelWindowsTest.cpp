@@ -9,6 +9,7 @@
 #include "table/views/dialogs/AutoCompleteConfirmUI.h"
 #include "table/views/dialogs/CardGameStuckDialog.h"
 #include "table/views/dialogs/GamePauseUI.h"
+#include "table/views/dialogs/GameStuckOnlyRvUI.h"
 #include "table/views/dialogs/RoundRewardDialog.h"
 #include "table/views/level/GameUIBonusRewardItem.h"
 #include "table/views/level/RemindUseItem.h"
@@ -161,6 +162,71 @@ TEST_F(InLevelWindowsTest, AutoCompleteQuestionAnswersOneClickPerOpening) {
     EXPECT_EQ(cancel, 1);
     question->closeBtn->Click();
     EXPECT_TRUE(question->ClosedByCloseBtn());
+}
+
+TEST_F(InLevelWindowsTest, StickOfferShowsOneWayToPayAndSizesItsPanelByRow) {
+    const struct {
+        bool inventory, video;
+        SolitaireMode mode;
+        bool newDeal, replay;
+        bool shownInventory, shownVideo, shownGold;
+        float rowsBeyondTwo;
+    } cases[] = {
+        {true, true, SolitaireMode::Main, false, false, true, false, false, -1},
+        {false, true, SolitaireMode::Main, true, false, false, true, false, 0},
+        {false, false, SolitaireMode::Main, true, true, false, false, true, 1},
+        {false, true, SolitaireMode::Bet, false, false, false, true, true, 0},
+        {false, false, SolitaireMode::Bet, false, true, false, false, true, 0},
+    };
+    for (const auto& each : cases) {
+        GameStuckOnlyRvUI* offer = Make<GameStuckOnlyRvUI>("level/GameStuckOnlyRvUI");
+        ASSERT_NE(offer, nullptr);
+        auto record = std::make_shared<GameStuckUIData>();
+        record->isByInventory = each.inventory;
+        record->isRVReady = each.video;
+        record->gameMode = each.mode;
+        record->isShowNewDeal = each.newDeal;
+        record->isShowReplay = each.replay;
+        record->isOnlyRvOption = true;
+        record->goldCost = 90;
+        record->GetItemCount = [&each](int itemId, bool) { return each.inventory && itemId == 21003 ? 3 : 0; };
+        offer->InitExternalData(record);
+        SCOPED_TRACE(testing::Message() << "inventory " << each.inventory << " video " << each.video << " mode "
+                                        << static_cast<int>(each.mode));
+        EXPECT_EQ(Shown(offer->useItemBtnInventory), each.shownInventory);
+        EXPECT_EQ(Shown(offer->useItemBtnByRv), each.shownVideo);
+        EXPECT_EQ(Shown(offer->useItemBtnByGold), each.shownGold);
+        EXPECT_EQ(Shown(offer->newDealBtn), each.newDeal);
+        EXPECT_EQ(Shown(offer->replayBtn), each.replay);
+        EXPECT_EQ(offer->goldCostText->text, "90");
+        EXPECT_EQ(offer->totalCountLayer->IsActiveSelf(), each.inventory);
+        EXPECT_FLOAT_EQ(offer->panel->SizeDelta().y,
+                        offer->WindowHeightOriginal() + GameStuckOnlyRvUI::kRowHeight * each.rowsBeyondTwo);
+        offer->GetNode().DestroyImmediately();
+    }
+}
+
+TEST_F(InLevelWindowsTest, StickOfferPausesItsButtonsForAVideoAndKeepsThemOffForCoins) {
+    GameStuckOnlyRvUI* offer = Make<GameStuckOnlyRvUI>("level/GameStuckOnlyRvUI");
+    ASSERT_NE(offer, nullptr);
+    auto record = std::make_shared<GameStuckUIData>();
+    record->isRVReady = true;
+    record->isShowNewDeal = true;
+    int video = 0, coins = 0;
+    record->useItemByRvAction = [&video] { ++video; };
+    record->useItemByGold = [&coins] { ++coins; };
+    offer->InitExternalData(record);
+    offer->useItemBtnByRv->Click();
+    EXPECT_EQ(video, 1);
+    EXPECT_FALSE(offer->newDealBtn->interactable);
+    RunSeconds(0.6f);
+    EXPECT_TRUE(offer->newDealBtn->interactable);
+    offer->useItemBtnByGold->GetNode().SetActive(true);
+    offer->useItemBtnByGold->Click();
+    EXPECT_EQ(coins, 1);
+    RunSeconds(1);
+    EXPECT_FALSE(offer->newDealBtn->interactable);
+    offer->GetNode().DestroyImmediately();
 }
 
 TEST(CardGameStuckDialogTest, TheLossPictureShowsTheFirstPrizeAtStake) {
