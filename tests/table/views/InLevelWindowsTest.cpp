@@ -308,6 +308,24 @@ TEST(SubmarineSettingsTest, RemoteValuesThatCannotCrossLeaveTheSubmarineOut) {
     EXPECT_FALSE(SubmarineSettings::Read("30,60", -2, 3, 100));
 }
 
+TEST_F(InLevelWindowsTest, ARisingRewardShowsTheDecksItemAndItsCountAndEndsAfterItsRise) {
+    EXPECT_EQ(GameUIBonusRewardUpwardMoveItem::IconName(24003, 12003), "ui_card_deck3_bonus_24003");
+    EXPECT_EQ(GameUIBonusRewardUpwardMoveItem::IconName(ItemConst::MiniGameBingoBall, 12003),
+              "ui_card_deck1_bonus_bingo");
+    auto* rising = Make<GameUIBonusRewardUpwardMoveItem>("level/BonusRewardUpwardMoveItem");
+    ASSERT_NE(rising, nullptr);
+    rising->SetItemData(24003, 12003, 2);
+    EXPECT_EQ(rising->countText->text, "+2");
+    int ended = 0;
+    rising->PlayUpwardMoveAni(Vec2(40, 50), [&ended] { ++ended; });
+    EXPECT_EQ(rising->GetNode().WorldPosition(), Vec2(40, 50));
+    RunSeconds(rising->moveTime * 0.8f);
+    EXPECT_EQ(ended, 0);
+    RunSeconds(rising->moveTime * 0.4f);
+    EXPECT_EQ(ended, 1);
+    rising->GetNode().DestroyImmediately();
+}
+
 TEST(GameUIBonusRewardItemTest, TheFragmentTotalIsTheDealsFragmentCards) {
     std::map<int, CardBonusData> cards;
     cards[3] = {ItemConst::MiniGamePuzzleFragment, 1, false};

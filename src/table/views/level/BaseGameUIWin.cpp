@@ -12,6 +12,7 @@
 #include "play/IGameView.h"
 #include "play/MainLevelPlayCtrl.h"
 #include "services/logic/GameLogController.h"
+#include "table/logic/CardDeckConfigMgr.h"
 #include "table/views/PlaygroundLayer.h"
 #include "table/views/PlaygroundWinAniLayer.h"
 #include "table/views/level/BaseGameUI.h"
@@ -169,9 +170,13 @@ void BaseGameUI::FlyBonusRewardToTarget(Node* icon, const CommonRewardItemData& 
 }
 
 void BaseGameUI::FlyBonusRewardUpward(Node* icon, const CommonRewardItemData& reward) {
-    if (bonusRewardItem && icon) {
-        bonusRewardItem->FlyBonusRewardUpwards(icon->WorldPosition(), reward.ID, reward.Count);
+    if (!bonusRewardItem || !icon) {
+        return;
     }
+    // The deck of the first card is the deck in use.
+    const CardDeckConfigEasy* deck =
+        baseUIData && baseUIData->GetCardDeckByCardIDAction ? baseUIData->GetCardDeckByCardIDAction(1) : nullptr;
+    bonusRewardItem->FlyBonusRewardUpwards(icon->WorldPosition(), reward.ID, reward.Count, deck ? deck->config.Id : 1);
 }
 
 void BaseGameUI::AddPuzzleFragmentInLevel() {
