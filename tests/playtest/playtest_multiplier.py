@@ -54,8 +54,10 @@ def main(program, shots=None):
         go_home(game, 1, dismiss)
         sent = [json.loads(line)["args"] for line in (Path(folder) / "services.jsonl").read_text().splitlines()
                 if '"LevelUp"' in line]
+        # The player-level window sends "LevelUp" too, marked "LevelUpPopup", when the win raises the player's level.
+        passed = [each for each in sent if "LevelUpPopup" not in each["properties"]]
         wanted = {"LevelPassExp": "1", "Source": "LevelPass", "Draw": "Draw1"}
-        if len(sent) != 1 or any(sent[0]["properties"].get(key) != value for key, value in wanted.items()):
+        if len(passed) != 1 or any(passed[0]["properties"].get(key) != value for key, value in wanted.items()):
             game.faults.append(f"the first win sent these LevelUp events: {sent}")
         # The video is offered from the second win on.
         game.ask("tap Play")
