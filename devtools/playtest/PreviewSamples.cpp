@@ -7,6 +7,7 @@
 #include "data/config/FeatureConfigMgr.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/DailyBonusCtrl.h"
+#include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "economy/views/CardDeckDetailUI.h"
 #include "economy/views/ClaimUIData.h"
@@ -45,6 +46,7 @@
 #include "ui/data/DrawCardUIData.h"
 #include "ui/data/EconomyUIData.h"
 #include "ui/data/FreeCoinsUIData.h"
+#include "ui/data/GameStuckUIData.h"
 #include "ui/data/GetUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/MiniGamePigUIData.h"
@@ -121,6 +123,17 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         record.TitleInfo = Text("Message_RateUs_Title");
         record.ContentInfo = Text("Message_RateUs_Content");
         record.ButtonInfo = {{Text("Message_RateUs_Rate_Button"), nullptr}};
+        return record;
+    }
+    case GameViewConfigEnum::GameStuckOnlyRvUI: {
+        // Owned sticks, a new deal and a replay: three rows, one beyond the two the panel is drawn for.
+        auto record = std::make_shared<GameStuckUIData>();
+        record->isByInventory = true;
+        record->isOnlyRvOption = true;
+        record->isShowNewDeal = true;
+        record->isShowReplay = true;
+        record->goldCost = 90;
+        record->GetItemCount = [](int itemId, bool) { return itemId == ItemConst::MagicStick ? 3 : 0; };
         return record;
     }
     case GameViewConfigEnum::RvLoadingUI: {

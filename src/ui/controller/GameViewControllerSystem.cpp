@@ -113,14 +113,14 @@ void GameViewController::ShowLevelQuitConfirmUI(bool /*fromStuck*/, Action<> okA
 }
 
 void GameViewController::ShowAutoCompleteConfirmUI(Action<> autoCompleteAction) {
-    AutoCompleteConfirmUIData record;
-    record.okEventAction = {this, [this, autoCompleteAction] {
-                                if (autoCompleteAction) {
-                                    autoCompleteAction();
-                                }
-                                CloseView(GameViewConfigEnum::AutoCompleteConfirmUI);
-                            }};
-    record.cancelEventAction = {this, [this] { CloseView(GameViewConfigEnum::AutoCompleteConfirmUI); }};
+    auto record = std::make_shared<AutoCompleteConfirmUIData>();
+    record->okEventAction = {this, [this, autoCompleteAction] {
+                                 if (autoCompleteAction) {
+                                     autoCompleteAction();
+                                 }
+                                 CloseView(GameViewConfigEnum::AutoCompleteConfirmUI);
+                             }};
+    record->cancelEventAction = {this, [this] { CloseView(GameViewConfigEnum::AutoCompleteConfirmUI); }};
     ShowView(GameViewConfigEnum::AutoCompleteConfirmUI, record);
 }
 

@@ -6,12 +6,15 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "support/engine/EngineTest.h"
+#include "table/views/dialogs/AutoCompleteConfirmUI.h"
 #include "table/views/dialogs/CardGameStuckDialog.h"
 #include "table/views/dialogs/GamePauseUI.h"
+#include "table/views/dialogs/GameStuckOnlyRvUI.h"
 #include "table/views/dialogs/RoundRewardDialog.h"
 #include "table/views/level/GameUIBonusRewardItem.h"
 #include "table/views/level/RemindUseItem.h"
 #include "table/views/level/SubmarineLayer.h"
+#include "ui/data/AutoCompleteConfirmUIData.h"
 #include "ui/data/BaseCompleteData.h"
 #include "ui/data/GamePauseUIData.h"
 #include "ui/data/GameStuckUIData.h"
@@ -139,6 +142,111 @@ TEST_F(InLevelWindowsTest, StuckGiveUpWithFewWinsGivesUpAtOnce) {
     EXPECT_EQ(gaveUp, 1);
 }
 
+TEST_F(InLevelWindowsTest, AutoCompleteQuestionAnswersOneClickPerOpening) {
+    AutoCompleteConfirmUI* question = Make<AutoCompleteConfirmUI>("level/AutoCompleteConfirmUI");
+    ASSERT_NE(question, nullptr);
+    auto record = std::make_shared<AutoCompleteConfirmUIData>();
+    int ok = 0, cancel = 0;
+    record->okEventAction = [&ok] { ++ok; };
+    record->cancelEventAction = [&cancel] { ++cancel; };
+    question->InitExternalData(record);
+    question->okBtn->Click();
+    question->cancelBtn->Click();
+    question->okBtn->Click();
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(cancel, 0);
+    question->InitExternalData(record);
+    question->cancelBtn->Click();
+    question->okBtn->Click();
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(cancel, 1);
+    question->closeBtn->Click();
+    EXPECT_TRUE(question->ClosedByCloseBtn());
+}
+
+TEST_F(InLevelWindowsTest, StickOfferShowsOneWayToPayAndSizesItsPanelByRow) {
+    const struct {
+        bool inventory, video;
+        SolitaireMode mode;
+        bool newDeal, replay;
+        bool shownInventory, shownVideo, shownGold;
+        float rowsBeyondTwo;
+    } cases[] = {
+        {true, true, SolitaireMode::Main, false, false, true, false, false, -1},
+        {false, true, SolitaireMode::Main, true, false, false, true, false, 0},
+        {false, false, SolitaireMode::Main, true, true, false, false, true, 1},
+        {false, true, SolitaireMode::Bet, false, false, false, true, true, 0},
+        {false, false, SolitaireMode::Bet, false, true, false, false, true, 0},
+    };
+    for (const auto& each : cases) {
+        GameStuckOnlyRvUI* offer = Make<GameStuckOnlyRvUI>("level/GameStuckOnlyRvUI");
+        ASSERT_NE(offer, nullptr);
+        auto record = std::make_shared<GameStuckUIData>();
+        record->isByInventory = each.inventory;
+        record->isRVReady = each.video;
+        record->gameMode = each.mode;
+        record->isShowNewDeal = each.newDeal;
+        record->isShowReplay = each.replay;
+        record->isOnlyRvOption = true;
+        record->goldCost = 90;
+        record->GetItemCount = [&each](int itemId, bool) { return each.inventory && itemId == 21003 ? 3 : 0; };
+        offer->InitExternalData(record);
+        SCOPED_TRACE(testing::Message() << "inventory " << each.inventory << " video " << each.video << " mode "
+                                        << static_cast<int>(each.mode));
+        EXPECT_EQ(Shown(offer->useItemBtnInventory), each.shownInventory);
+        EXPECT_EQ(Shown(offer->useItemBtnByRv), each.shownVideo);
+        EXPECT_EQ(Shown(offer->useItemBtnByGold), each.shownGold);
+        EXPECT_EQ(Shown(offer->newDealBtn), each.newDeal);
+        EXPECT_EQ(Shown(offer->replayBtn), each.replay);
+        EXPECT_EQ(offer->goldCostText->text, "90");
+        EXPECT_EQ(offer->totalCountLayer->IsActiveSelf(), each.inventory);
+        EXPECT_FLOAT_EQ(offer->panel->SizeDelta().y,
+                        offer->WindowHeightOriginal() + GameStuckOnlyRvUI::kRowHeight * each.rowsBeyondTwo);
+        offer->GetNode().DestroyImmediately();
+    }
+}
+
+TEST_F(InLevelWindowsTest, StickOfferPausesItsButtonsForAVideoAndKeepsThemOffForCoins) {
+    GameStuckOnlyRvUI* offer = Make<GameStuckOnlyRvUI>("level/GameStuckOnlyRvUI");
+    ASSERT_NE(offer, nullptr);
+    auto record = std::make_shared<GameStuckUIData>();
+    record->isRVReady = true;
+    record->isShowNewDeal = true;
+    int video = 0, coins = 0;
+    record->useItemByRvAction = [&video] { ++video; };
+    record->useItemByGold = [&coins] { ++coins; };
+    offer->InitExternalData(record);
+    offer->useItemBtnByRv->Click();
+    EXPECT_EQ(video, 1);
+    EXPECT_FALSE(offer->newDealBtn->interactable);
+    RunSeconds(0.6f);
+    EXPECT_TRUE(offer->newDealBtn->interactable);
+    offer->useItemBtnByGold->GetNode().SetActive(true);
+    offer->useItemBtnByGold->Click();
+    EXPECT_EQ(coins, 1);
+    RunSeconds(1);
+    EXPECT_FALSE(offer->newDealBtn->interactable);
+    offer->GetNode().DestroyImmediately();
+}
+
+TEST(CardGameStuckDialogTest, TheLossPictureShowsTheFirstPrizeAtStake) {
+    using State = CardGameStuckDialog::LossState;
+    const struct {
+        State state;
+        std::string_view icon;
+    } cases[] = {
+        {{.bingoRuns = true, .puzzleRuns = true, .puzzleFragmentCollected = true, .passOpen = true},
+         "ui_item_icon_bingo_ball"},
+        {{.puzzleRuns = true, .puzzleFragmentCollected = true, .passOpen = true}, "MiniGamePuzzle"},
+        {{.puzzleRuns = true, .passOpen = true}, "ui_item_icon_pass"},
+        {{.puzzleFragmentCollected = true}, "ui_item_icon_star_big"},
+        {{}, "ui_item_icon_star_big"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(CardGameStuckDialog::LossIconName(each.state), each.icon);
+    }
+}
+
 TEST_F(InLevelWindowsTest, ResultRecordTitleNeedsABetterScore) {
     BaseCompleteData record;
     record.bestLevelSummary.score = 500;
@@ -198,6 +306,24 @@ TEST(SubmarineSettingsTest, RemoteValuesThatCannotCrossLeaveTheSubmarineOut) {
     }
     EXPECT_FALSE(SubmarineSettings::Read("30,60", 0, 3, 100));
     EXPECT_FALSE(SubmarineSettings::Read("30,60", -2, 3, 100));
+}
+
+TEST_F(InLevelWindowsTest, ARisingRewardShowsTheDecksItemAndItsCountAndEndsAfterItsRise) {
+    EXPECT_EQ(GameUIBonusRewardUpwardMoveItem::IconName(24003, 12003), "ui_card_deck3_bonus_24003");
+    EXPECT_EQ(GameUIBonusRewardUpwardMoveItem::IconName(ItemConst::MiniGameBingoBall, 12003),
+              "ui_card_deck1_bonus_bingo");
+    auto* rising = Make<GameUIBonusRewardUpwardMoveItem>("level/BonusRewardUpwardMoveItem");
+    ASSERT_NE(rising, nullptr);
+    rising->SetItemData(24003, 12003, 2);
+    EXPECT_EQ(rising->countText->text, "+2");
+    int ended = 0;
+    rising->PlayUpwardMoveAni(Vec2(40, 50), [&ended] { ++ended; });
+    EXPECT_EQ(rising->GetNode().WorldPosition(), Vec2(40, 50));
+    RunSeconds(rising->moveTime * 0.8f);
+    EXPECT_EQ(ended, 0);
+    RunSeconds(rising->moveTime * 0.4f);
+    EXPECT_EQ(ended, 1);
+    rising->GetNode().DestroyImmediately();
 }
 
 TEST(GameUIBonusRewardItemTest, TheFragmentTotalIsTheDealsFragmentCards) {

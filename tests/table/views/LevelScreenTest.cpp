@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/app/OneOffEventCtrl.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
@@ -108,7 +109,9 @@ TEST_F(LevelScreenTest, TheClockWaitsForTheFirstOperationAndAgainAfterACover) {
     ASSERT_NE(level, nullptr);
     RunSeconds(3);
     EXPECT_FLOAT_EQ(level->PlayCtrl()->GetLevelDuration(), 0);
+    EXPECT_FALSE(game->OneOffEvents()->CheckNewbieStepTrigger("guide_start"));
     level->OnClickHintItem();
+    EXPECT_TRUE(game->OneOffEvents()->CheckNewbieStepTrigger("guide_start"));
     RunSeconds(2);
     const float played = level->PlayCtrl()->GetLevelDuration();
     EXPECT_GT(played, 1.5f);

@@ -6,6 +6,9 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/SpriteImage.h"
+#include "events/logic/MiniGameBingoCtrl.h"
+#include "events/logic/MiniGamePuzzleCtrl.h"
+#include "events/logic/PassController.h"
 #include "play/GameCtrl.h"
 #include "table/views/dialogs/WindowRecord.h"
 #include "ui/data/GameStuckUIData.h"
@@ -58,12 +61,27 @@ void CardGameStuckDialog::SetStage(int newStage) {
 }
 
 const char* CardGameStuckDialog::LossIconName() {
-    // The events that could claim the loss are not running in this game, so stars are what a give-up costs.
     GameCtrl* game = GameCtrl::Instance();
-    if (game && game->HasPuzzleFrag) {
+    if (!game) {
+        return "ui_item_icon_star_big";
+    }
+    const MiniGameBingoCtrl* bingo = game->MiniGameBingo();
+    const MiniGamePuzzleCtrl* puzzle = game->MiniGamePuzzle();
+    const PassController* pass = game->Pass();
+    return LossIconName({.bingoRuns = bingo && bingo->CheckInActivity(),
+                         .puzzleRuns = puzzle && puzzle->CheckInActivity(false),
+                         .puzzleFragmentCollected = game->HasPuzzleFrag,
+                         .passOpen = pass && !pass->IsLocked() && !pass->ReachMaxLevel()});
+}
+
+const char* CardGameStuckDialog::LossIconName(const LossState& state) {
+    if (state.bingoRuns) {
+        return "ui_item_icon_bingo_ball";
+    }
+    if (state.puzzleRuns && state.puzzleFragmentCollected) {
         return "MiniGamePuzzle";
     }
-    return "ui_item_icon_star_big";
+    return state.passOpen ? "ui_item_icon_pass" : "ui_item_icon_star_big";
 }
 
 void CardGameStuckDialog::UpdateAllButtonsState() {

@@ -33,11 +33,22 @@ public:
     Handle<Label> contentText;
     VELMORA_FIELDS(rvButton, giveUpButton, freeGo, rvGo, goldGo, goldNum, magicImg, iconImg, contentText)
 
+    /// What giving up could cost the player, as far as the loss picture cares.
+    struct LossState {
+        bool bingoRuns = false;
+        bool puzzleRuns = false;
+        bool puzzleFragmentCollected = false;
+        /// The season pass is open to the player and not yet at its top level.
+        bool passOpen = false;
+    };
+    /// The picture of what giving up would lose: the running event's prize, else the pass, else stars.
+    static const char* LossIconName(const LossState& state);
+
 private:
     void OnRvBtnClick();
     void OnGiveUpBtnClick();
     void OnCloseClick();
-    /// The picture of what giving up would lose: the running event's prize, else stars or the pass.
+    /// The loss picture for the game's present state.
     static const char* LossIconName();
 
     std::shared_ptr<GameStuckUIData> uiData;

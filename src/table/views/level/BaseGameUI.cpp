@@ -169,6 +169,7 @@ Routine BaseGameUI::StartLevelAnimation(LoadLevelResult loadLevelResult) {
     if (baseUIData->isTutorialLevel) {
         baseUIData->OnClickShowHelpContent(HelpContentType::HowToPlay, 0, ShowHelpContentType::InToutorialLevel);
     }
+    GameViewController::Instance().PreloadByType(PreloadType::InGame);
     SetAllBarButtonsEnable(true);
     playground->SetAllCardsTriggerAreaEnable(true, true);
 }

@@ -178,6 +178,8 @@ private:
     Routine StartWinAnimation();
     /// The mini-games' and ads' hooks of a won deal: once a deal, also when the deal is left during the sequence.
     void RunLevelPassHooks();
+    /// Clears the table for the result without waiting, then hands over to it.
+    Routine StartShowDiamondRewardAni(std::shared_ptr<BaseCompleteData> levelCompleteData);
     Routine StartShowLevelComplete(std::shared_ptr<BaseCompleteData> levelCompleteData);
     std::shared_ptr<BaseCompleteData> PassLevel();
 

@@ -1,7 +1,10 @@
 #include "data/config/SoundConfigManager.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "home/views/CommonTipMgr.h"
 #include "play/BasePlayCtrl.h"
+#include "play/GameCtrl.h"
+#include "services/logic/GameLogController.h"
 #include "table/views/GameCardItem.h"
 #include "table/views/PlaygroundLayer.h"
 #include "table/views/PlaygroundTapDragEventHandler.h"
@@ -173,7 +176,13 @@ void BaseGameUI::OnStartOperateCards(SolitaireMoveType moveType) {
     case SolitaireMoveType::UseHint: isQuickPlayInterrupted = true; break;
     default: break;
     }
+    if (GameCtrl* game = GameCtrl::Instance()) {
+        game->LogController().LogNewbieStep(NewbieStep::guide_start);
+    }
     CheckUndoAvailable();
+    if (CommonTipMgr* tips = CommonTipMgr::Instance()) {
+        tips->HideTip(CommonTipHideType::InterruptByOperation);
+    }
 }
 
 bool BaseGameUI::CheckGameFinish() {

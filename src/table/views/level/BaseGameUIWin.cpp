@@ -9,8 +9,10 @@
 #include "play/BasePlayCtrl.h"
 #include "play/DailyChallengePlayCtrl.h"
 #include "play/GameCtrl.h"
+#include "play/IGameView.h"
 #include "play/MainLevelPlayCtrl.h"
 #include "services/logic/GameLogController.h"
+#include "table/logic/CardDeckConfigMgr.h"
 #include "table/views/PlaygroundLayer.h"
 #include "table/views/PlaygroundWinAniLayer.h"
 #include "table/views/level/BaseGameUI.h"
@@ -102,13 +104,17 @@ Routine BaseGameUI::StartWinAnimation() {
     } else {
         Debugger::LogDWarning("StartWinAnimation skip by setting");
     }
+    co_await StartDealRoutine(StartShowDiamondRewardAni(std::move(levelCompleteData)));
+}
+
+Routine BaseGameUI::StartShowDiamondRewardAni(std::shared_ptr<BaseCompleteData> levelCompleteData) {
     if (gameLevelLifeState == GameLevelLifeState::ExitFromGame) {
         co_return;
     }
     // The items go, an interstitial may show, and the result follows.
     ShowGameUIItemsOnPassLevel(false, true, false);
     if (baseUIData) {
-        baseUIData->PlayInterstitialAd(2, nullptr, nullptr);
+        baseUIData->PlayInterstitialAd(ILevelAds::MainLevelComplete, nullptr, nullptr);
     }
     if (tapToSkipItem) {
         tapToSkipItem->ShowTipItem(false, false);
@@ -164,9 +170,13 @@ void BaseGameUI::FlyBonusRewardToTarget(Node* icon, const CommonRewardItemData& 
 }
 
 void BaseGameUI::FlyBonusRewardUpward(Node* icon, const CommonRewardItemData& reward) {
-    if (bonusRewardItem && icon) {
-        bonusRewardItem->FlyBonusRewardUpwards(icon->WorldPosition(), reward.ID, reward.Count);
+    if (!bonusRewardItem || !icon) {
+        return;
     }
+    // The deck of the first card is the deck in use.
+    const CardDeckConfigEasy* deck =
+        baseUIData && baseUIData->GetCardDeckByCardIDAction ? baseUIData->GetCardDeckByCardIDAction(1) : nullptr;
+    bonusRewardItem->FlyBonusRewardUpwards(icon->WorldPosition(), reward.ID, reward.Count, deck ? deck->config.Id : 1);
 }
 
 void BaseGameUI::AddPuzzleFragmentInLevel() {

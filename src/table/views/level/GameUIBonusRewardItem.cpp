@@ -2,11 +2,14 @@
 
 #include "data/config/SoundConfigManager.h"
 #include "economy/logic/ItemHelper.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Label.h"
+#include "engine/ui/SpriteImage.h"
+#include "ui/window/UIUtil.h"
 #include "utils/TextFormat.h"
 
 namespace Velmora {
@@ -76,22 +79,44 @@ void GameUIBonusRewardItem::OnFragmentArrived(Node* flying) {
     }
 }
 
-void GameUIBonusRewardItem::FlyBonusRewardUpwards(Vec2 startWorldPos, int itemId, int count) {
+void GameUIBonusRewardItem::FlyBonusRewardUpwards(Vec2 startWorldPos, int itemId, int count, int cardDeckId) {
     Assets::InstantiateLater("level/BonusRewardUpwardMoveItem", flyItemLayer ? flyItemLayer.Get() : &GetNode(),
-                             {this, [startWorldPos, itemId, count](Node* rising) {
-                                  if (!rising) {
+                             {this, [startWorldPos, itemId, count, cardDeckId](Node* rising) {
+                                  auto* item =
+                                      rising ? rising->GetComponent<GameUIBonusRewardUpwardMoveItem>() : nullptr;
+                                  if (!item) {
                                       return;
                                   }
-                                  rising->SetWorldPosition(startWorldPos);
-                                  if (auto* label = rising->Find<Label>("Count")) {
-                                      label->SetText("+" + std::to_string(count));
-                                  }
-                                  if (Node* ball = rising->Find("Ball")) {
-                                      ball->SetActive(itemId == ItemConst::MiniGameBingoBall);
-                                  }
-                                  Tweens::MoveY(*rising, rising->LocalPosition().y + 120, 1.0f);
-                                  Routines::After(*rising, 1.0f, {rising, [rising] { rising->Destroy(); }});
+                                  item->SetItemData(itemId, cardDeckId, count);
+                                  item->PlayUpwardMoveAni(startWorldPos, {rising, [rising] { rising->Destroy(); }});
                               }});
+}
+
+std::string GameUIBonusRewardUpwardMoveItem::IconName(int collectItemID, int cardDeckId) {
+    if (collectItemID == ItemConst::MiniGameBingoBall) {
+        return "ui_card_deck1_bonus_bingo";
+    }
+    return FormatText("ui_card_deck{0}_bonus_{1}", cardDeckId % 100, collectItemID);
+}
+
+void GameUIBonusRewardUpwardMoveItem::SetItemData(int collectItemID, int cardDeckId, int count) {
+    if (countText) {
+        countText->SetText(FormatText("+{0}", count));
+    }
+    const std::string name = IconName(collectItemID, cardDeckId);
+    if (name != strIconNameInView && icon) {
+        UIUtil::SetSpriteByKey(icon.Get(), name, {this, [this, name] { strIconNameInView = name; }});
+    }
+}
+
+void GameUIBonusRewardUpwardMoveItem::PlayUpwardMoveAni(Vec2 baseWorldPos, Action<> callBack) {
+    GetNode().SetWorldPosition(baseWorldPos);
+    if (animator) {
+        animator->Play("Appear");
+    }
+    if (callBack) {
+        After(moveTime, std::move(callBack));
+    }
 }
 
 void GameUIBonusRewardItem::OnUpdate() {
@@ -106,5 +131,6 @@ void GameUIBonusRewardItem::OnUpdate() {
 }
 
 VELMORA_COMPONENT(GameUIBonusRewardItem);
+VELMORA_COMPONENT(GameUIBonusRewardUpwardMoveItem);
 
 } // namespace Velmora
