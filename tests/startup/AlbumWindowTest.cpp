@@ -1,3 +1,6 @@
+#include <cmath>
+#include <set>
+
 #include "aquarium/logic/AquariumController.h"
 #include "aquarium/views/AlbumDetailDialogUI.h"
 #include "aquarium/views/AlbumFishItemUICtrl.h"
@@ -145,6 +148,14 @@ TEST_F(AlbumMainDialogTest, TheTabsShowTheAquariumsEntriesAndTheFishOfNoAquarium
     EXPECT_TRUE(first->Find("New")->IsActiveSelf());
     EXPECT_TRUE(window->cellParent->Child(1)->Find("Unknown")->IsActiveSelf());
     EXPECT_EQ(window->countTxt->text, header);
+    // The cards handed back by the pool are laid out anew, each in its own place.
+    RunFrames(2);
+    std::set<std::pair<int, int>> places;
+    for (int i = 0; i < unique; ++i) {
+        const Vec2 at = window->cellParent->Child(i)->LocalPosition();
+        places.insert({static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))});
+    }
+    EXPECT_EQ(static_cast<int>(places.size()), unique);
 
     window->exclusiveTab->SetIsOn(true);
     ASSERT_TRUE(RunUntil([&] { return window->cellParent->ChildCount() == own; }));

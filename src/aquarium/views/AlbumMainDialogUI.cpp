@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "play/GameCtrl.h"
@@ -131,6 +132,8 @@ void AlbumMainDialogUI::FillCards(const std::vector<AlbumMainDialogData>& list) 
         return;
     }
     AASceneObjectPool::RecycleAllChildren(cellParent.Get());
+    // A tab starts at its first row.
+    cellParent->SetAnchoredPosition({0, 0});
     requested = static_cast<int>(list.size());
     if (requested == 0) {
         CellsReady();
@@ -165,6 +168,12 @@ void AlbumMainDialogUI::CellsReady() {
     const std::vector<AlbumMainDialogData>& list = shownList ? *shownList : exclusiveList;
     for (int i = 0; i < static_cast<int>(cells.size()) && i < static_cast<int>(list.size()); ++i) {
         cells[i]->Init(list[i], {this, &AlbumMainDialogUI::DetailClosed});
+    }
+    // Cards the pool hands back sit where the grid last put them for the other tab: the grid places them anew.
+    if (cellParent) {
+        if (auto* grid = cellParent->GetComponent<GridLayout>()) {
+            grid->ApplyLayout(true);
+        }
     }
     cellsReady = true;
     FreeInput();
