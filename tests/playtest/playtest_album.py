@@ -20,6 +20,7 @@ OWN_FISH = 40101
 UNIQUE_FISH = 40109
 BAG = english("aquarium", "Album.Detail.Bag")
 HERE = english("aquarium", "Album.Detail.Aquarium")
+NOTICE = english("aquarium", "Album_Unlock_Fishing")
 
 
 def reports(journal):
@@ -99,6 +100,8 @@ def main(program, shots=None):
         game.ask(f"shot {out / 'album_locked_tip.png'}")
         if game.top() != "AlbumMainDialog":
             game.faults.append(f"a card not yet caught opened {game.top()}")
+        if NOTICE not in game.texts():
+            game.faults.append(f"a card not yet caught showed {game.texts()}, not its notice")
 
         game.ask("tap AlbumMainDialog/Window/Panel/Content/Tabs/Unique")
         game.ask("wait 1")
