@@ -18,6 +18,7 @@ from playtest_ten_wins import EXPECTED  # noqa: E402
 
 OWN_FISH = 40101
 UNIQUE_FISH = 40109
+DECORATION = 42111
 BAG = english("aquarium", "Album.Detail.Bag")
 HERE = english("aquarium", "Album.Detail.Aquarium")
 NOTICE = english("aquarium", "Album_Unlock_Fishing")
@@ -46,17 +47,21 @@ def cards(game):
     return sorted((round(t["y"]), round(t["x"])) for t in found)
 
 
-def open_detail(game, tried):
-    """Taps the album's cards in turn until one opens the fish detail; answers whether one did."""
+def open_detail(game, tried, window="AlbumDetailDialog"):
+    """Taps the album's cards in turn until one opens `window`; answers whether one did."""
     for y, x in cards(game):
         if (y, x) in tried:
             continue
         tried.append((y, x))
         game.ask(f"tap {x} {y}")
         game.ask("wait 0.6")
-        if game.top() == "AlbumDetailDialog":
+        if game.top() == window:
             game.ask("wait 0.6")
             return True
+        if game.top() != "AlbumMainDialog":
+            game.ask("back")
+            game.ask("until AlbumMainDialog 5")
+            game.ask("wait 0.6")
     return False
 
 
@@ -70,6 +75,7 @@ def main(program, shots=None):
         win_and_go_home(game, 1)
         game.ask(f"grant {OWN_FISH}")
         game.ask(f"grant {UNIQUE_FISH}")
+        game.ask(f"grant {DECORATION}")
         game.ask("wait 1")
         game.ask("tap Bottom/Album")
         game.ask("until AlbumMainDialog 10")
@@ -93,8 +99,16 @@ def main(program, shots=None):
         game.ask("until AlbumMainDialog 5")
         game.ask("wait 0.6")
 
+        # The placed decoration's card opens its picture.
+        if not open_detail(game, list(tried), "AlbumDecoDetailDialog"):
+            game.faults.append("no card of the own tab opened the decoration's detail")
+        game.ask(f"shot {out / 'album_deco_detail.png'}")
+        game.ask("back")
+        game.ask("until AlbumMainDialog 5")
+        game.ask("wait 0.6")
+
         # A card not yet caught answers with its notice and opens nothing.
-        locked = [place for place in cards(game) if place not in tried][0]
+        locked = cards(game)[-1]
         game.ask(f"tap {locked[1]} {locked[0]}")
         game.ask("wait 0.6")
         game.ask(f"shot {out / 'album_locked_tip.png'}")
@@ -126,6 +140,7 @@ def main(program, shots=None):
             ("ClickStorage", f"fishId : {OWN_FISH}"),
             ("ClickAquarium", f"fishId : {OWN_FISH}"),
             ("ClickUniqueFish", f"fishId : {UNIQUE_FISH}"),
+            ("ClickDeco", f"decoId : {DECORATION}"),
         ):
             if (name, value) not in got:
                 faults.append(f"no report {name} = {value!r} among {got}")
