@@ -489,9 +489,17 @@ WEIGHTS = {1: 60, 2: 30, 3: 10}
 RARITY = {1: "common", 2: "rare", 3: "epic"}
 
 
+def unlock_notice(aquarium):
+    """The album's notice on a fish not caught yet: fished in its own aquarium, or a visitor of any."""
+    return "Album_Unlock_Fishing" if aquarium else "Album_Unlock_Unique"
+
+
 def write_fish(fish):
     table = read_csv(TABLES / "FishConfig.csv")
     header, kept = table[0], [row for row in table[1:] if int(row[0]) in range(40101, 40119)]
+    notice, home = header.index("UnlockNotice"), header.index("UnlockAquarium")
+    for row in kept:
+        row[notice] = unlock_notice(int(row[home]))
     order = len(kept)
     rows = []
     for fish_id, plan, palette, colour, aquarium, _, _ in fish:
@@ -501,7 +509,8 @@ def write_fish(fish):
         rows.append([fish_id, order, 0, 1, 2 if plan in ("jellyfish", "ray", "turtle") else 1, 0,
                      "fish_icon_%d" % fish_id, "fish_skeleton_move_%d" % fish_id, 8, 14, 50, 2, 0,
                      "Fish_Name_%d" % fish_id, "Fish_Desc_%d" % fish_id, cost, "", sell, 0, 2, 100,
-                     1 if aquarium else 0, colour, aquarium, WEIGHTS[colour], "", frame, 1, "", "(0.5|0.9)"])
+                     1 if aquarium else 0, colour, aquarium, WEIGHTS[colour], "", frame, 1, unlock_notice(aquarium),
+                     "(0.5|0.9)"])
     write_csv(TABLES / "FishConfig.csv", [header] + kept + rows)
 
     art = read_csv(ROOT / "art/fish/fish.csv")
@@ -533,7 +542,7 @@ def write_decorations():
             if view == "Present":
                 image = "aquarium_%s/deco_gift" % theme
             rows.append([did, did, "Deco_Name_%d" % did, image, "", aquarium, 1, 1, 100,
-                         "AlbumFishItemUI_PlantBg", image, "", "Deco_Desc_%d" % did, 100])
+                         "AlbumFishItemUI_PlantBg", image, "Album_Unlock_Deco", "Deco_Desc_%d" % did, 100])
             name, line = DECO_WORDS[view]
             texts += text_block("Deco_Name_%d" % did, name) + text_block("Deco_Desc_%d" % did, line)
     write_csv(TABLES / "DecoConfig.csv", rows)

@@ -346,5 +346,36 @@ TEST(DrawCardUITest, ScrollsTheRowAboveTheDrawnCardsRowToTheTop) {
     }
 }
 
+// Pictures by id: a fish's and a card back's load by their rows' asset names; an id without a row answers none.
+TEST_F(FishShopWindowsTest, FishAndCardBackPicturesLoadByTheirRowsNames) {
+    StartToMainScene();
+    GameViewController& views = GameViewController::Instance();
+    struct Got {
+        bool called = false;
+        SpriteRef sprite;
+    };
+    struct Case {
+        bool fish;
+        int id;
+        bool found;
+    };
+    for (const Case& c :
+         {Case{true, 40101, true}, Case{true, 1, false}, Case{false, 11002, true}, Case{false, 5, false}}) {
+        SCOPED_TRACE(std::to_string(c.id));
+        auto got = std::make_shared<Got>();
+        Action<SpriteRef, std::string> done = {[got](SpriteRef sprite, std::string) {
+            got->called = true;
+            got->sprite = std::move(sprite);
+        }};
+        if (c.fish) {
+            views.GetFishSpriteByID(c.id, done);
+        } else {
+            views.GetCardBackSpriteByID(c.id, done);
+        }
+        ASSERT_TRUE(RunUntil([got] { return got->called; }, 5));
+        EXPECT_EQ(got->sprite != nullptr, c.found);
+    }
+}
+
 } // namespace
 } // namespace Velmora

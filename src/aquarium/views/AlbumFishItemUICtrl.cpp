@@ -1,5 +1,8 @@
 #include "aquarium/views/AlbumFishItemUICtrl.h"
 
+#include <fmt/format.h>
+
+#include "aquarium/views/AquariumViewLog.h"
 #include "aquarium/views/FishBehaviour.h"
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/SoundConfigManager.h"
@@ -7,13 +10,17 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/SpriteImage.h"
+#include "home/views/GlobalRewardsTip.h"
+#include "play/GameCtrl.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/window/UIUtil.h"
 
 namespace Velmora {
 
-void AlbumFishItemUICtrl::Init(const AlbumMainDialogData& entry) {
+void AlbumFishItemUICtrl::Init(const AlbumMainDialogData& shown, Action<bool> onDetailClosed) {
     Clear();
+    entry = shown;
+    detailClosed = std::move(onDetailClosed);
     const FishConfig* fish = entry.isFish ? entry.fishConfig : nullptr;
     // The frames follow the colour type: unique, common, rare, epic.
     const int colour = fish ? fish->ColorType : 1;
@@ -32,13 +39,16 @@ void AlbumFishItemUICtrl::Init(const AlbumMainDialogData& entry) {
         }
     }
     if (clickBtn) {
-        clickBtn->SetListener({this, &AlbumFishItemUICtrl::OnClicked});
+        clickBtn->SetListener({this, &AlbumFishItemUICtrl::Click});
     }
     if (unknownObj) {
         unknownObj->SetActive(!entry.isActive);
     }
     if (newObj) {
         newObj->SetActive(entry.isActive && entry.IsNew);
+    }
+    if (bagObj) {
+        bagObj->SetActive(entry.isShowBox);
     }
     if (nameTxt) {
         const TextConfigManager& texts = TextConfigManager::Instance();
@@ -52,13 +62,37 @@ void AlbumFishItemUICtrl::Init(const AlbumMainDialogData& entry) {
     FishBehaviour::PlaceStillWhenLoaded(*this, fish->FishSkeleton, fishObj, 0.6f, filling);
 }
 
-void AlbumFishItemUICtrl::OnClicked() {
+void AlbumFishItemUICtrl::Click() {
+    SoundConfigManager::PlayAudio("au_common_click");
     if (fishId > 0) {
-        SoundConfigManager::PlayAudio("au_common_click");
-        GameViewController::Instance().ShowAlbumDetailDialog(fishId);
+        LogAquariumViewEvent("AlbumMainDialog",
+                             entry.fishConfig->UnlockAquarium != 0 ? "ClickExclusiveFish" : "ClickUniqueFish",
+                             fmt::format("fishId : {}", fishId));
+        entry.CloseAlbumDetailAction = {this, &AlbumFishItemUICtrl::RefreshFishBagIcon};
+        GameViewController::Instance().ShowAlbumDetailDialog(entry);
     } else if (decoId > 0) {
-        SoundConfigManager::PlayAudio("au_common_click");
+        LogAquariumViewEvent("AlbumMainDialog", "ClickDeco", fmt::format("decoId : {}", entry.decoConfig->RewardID));
         GameViewController::Instance().ShowAlbumDecoDetailDialog(decoId);
+    } else {
+        LogAquariumViewEvent("AlbumMainDialog", "ClickLockedFishOrDeco", "");
+        const std::string& notice = entry.isFish ? (entry.fishConfig ? entry.fishConfig->UnlockNotice : std::string())
+                                    : entry.decoConfig ? entry.decoConfig->UnlockNotice
+                                                       : std::string();
+        if (GlobalRewardsTip* tip = GlobalRewardsTip::Instance(); tip && !notice.empty()) {
+            tip->ShowTextContent(GetNode().WorldPosition(), TextConfigManager::Instance().GetText(notice), {}, 0, 2);
+        }
+    }
+}
+
+void AlbumFishItemUICtrl::RefreshFishBagIcon(bool changed) {
+    if (detailClosed) {
+        detailClosed(changed);
+    }
+    GameCtrl* game = GameCtrl::Instance();
+    const AquariumController* store = game ? game->Aquarium() : nullptr;
+    entry.isShowBox = store && fishId > 0 && store->GetFishBagCount(fishId) > 0;
+    if (bagObj) {
+        bagObj->SetActive(entry.isShowBox);
     }
 }
 

@@ -12,9 +12,10 @@ class Label;
 class SpriteImage;
 
 /// One card of the album page: a frame by the fish's colour type, the fish idling in its window once caught (a
-/// question mark before), its name and a "new" mark for a catch not yet seen; a tap on a caught fish opens its
-/// detail. The album window fills its pooled
-/// cards with `Init`; a card holds no state beyond the entry it shows.
+/// question mark before), its name, a "new" mark for a catch not yet seen and a bag mark while copies wait in the bag.
+/// A tap on a caught fish opens its detail, on a placed decoration its picture, on anything else its unlock notice as
+/// a floating tip. The album window fills its pooled cards with `Init`; a card holds no state beyond the entry it
+/// shows.
 class AlbumFishItemUICtrl : public Component {
 public:
     std::vector<Handle<Node>> frameObjs;
@@ -25,14 +26,20 @@ public:
     Handle<Button> clickBtn;
     /// A collected decoration's picture, in the fish's place.
     Handle<SpriteImage> decoImg;
-    VELMORA_FIELDS(frameObjs, fishObj, unknownObj, newObj, nameTxt, clickBtn, decoImg)
+    /// Shown while copies of the fish wait in the bag.
+    Handle<Node> bagObj;
+    VELMORA_FIELDS(frameObjs, fishObj, unknownObj, newObj, nameTxt, clickBtn, decoImg, bagObj)
 
-    void Init(const AlbumMainDialogData& entry);
+    /// `detailClosed` hears from the fish detail whether the fish's counts changed there.
+    void Init(const AlbumMainDialogData& entry, Action<bool> detailClosed = nullptr);
     void Clear();
+    void Click();
+    /// The fish detail closed: the album hears whether the counts changed, and the bag mark follows the bag.
+    void RefreshFishBagIcon(bool changed);
 
 private:
-    void OnClicked();
-
+    AlbumMainDialogData entry;
+    Action<bool> detailClosed;
     int fishId = 0;
     int decoId = 0;
     /// Counts fillings, so a fish view that arrives for an older one goes back to the pool.

@@ -11,9 +11,12 @@
 #include "engine/core/Log.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "play/GameCtrl.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/window/UIUtil.h"
 
 namespace Velmora {
 
@@ -34,6 +37,20 @@ void AlbumMainDialogUI::InitExternalData(const std::any& data) {
         if (questionBtn) {
             questionBtn->SetListener({this, &AlbumMainDialogUI::OnClickQuestion});
         }
+        if (exclusiveTab) {
+            exclusiveTab->Subscribe({this, [this](bool on) {
+                                         if (on) {
+                                             ChangeExclusive(true);
+                                         }
+                                     }});
+        }
+        if (uniqueTab) {
+            uniqueTab->Subscribe({this, [this](bool on) {
+                                      if (on) {
+                                          ChangeUnique(true);
+                                      }
+                                  }});
+        }
     }
     FillPage();
 }
@@ -45,13 +62,14 @@ void AlbumMainDialogUI::FillPage() {
     }
     const int aquariumId = store->CurrentAquariumID();
     int collected = 0;
-    entries = store->GetAlbumExclusiveList(aquariumId, collected);
+    exclusiveList = store->GetAlbumExclusiveList(aquariumId, collected);
+    uniqueList = store->GetAlbumUniqueList();
+    shownList = nullptr;
+    isChangeNum = false;
     cellsReady = false;
     boxesPaid = false;
-    FillBoxes(aquariumId, collected, static_cast<int>(entries.size()));
-    // Seen now: the store forgets the marks, the cards keep them until the next opening.
-    store->RemoveAlbumNew(entries);
-    const int total = static_cast<int>(entries.size());
+    const int total = static_cast<int>(exclusiveList.size());
+    FillBoxes(aquariumId, collected, total);
     if (const AquariumsConfig* row = store->GetAquariumConfig(aquariumId); row && titleTxt) {
         titleTxt->SetText(TextConfigManager::Instance().GetText(row->AquariumsName));
     }
@@ -61,24 +79,74 @@ void AlbumMainDialogUI::FillPage() {
     if (progress) {
         progress->SetValue(Progress(collected, total), false);
     }
-    if (!cellParent) {
-        CellsReady();
+    // The own tab opens without its click.
+    isPalyAudio = false;
+    if (exclusiveTab) {
+        exclusiveTab->SetIsOnWithoutNotify(true);
+    }
+    if (uniqueTab) {
+        uniqueTab->SetIsOnWithoutNotify(false);
+    }
+    ChangeUnique(false);
+    ChangeExclusive(true);
+    isPalyAudio = true;
+}
+
+void AlbumMainDialogUI::ChangeExclusive(bool on) {
+    if (!on || shownList == &exclusiveList) {
         return;
     }
+    if (isPalyAudio) {
+        SoundConfigManager::PlayAudio("au_common_click");
+    }
+    if (exclusiveTab) {
+        exclusiveTab->GetNode().SetAsLastSibling();
+    }
+    FillCards(exclusiveList);
+}
+
+void AlbumMainDialogUI::ChangeUnique(bool on) {
+    if (!on || shownList == &uniqueList) {
+        return;
+    }
+    SoundConfigManager::PlayAudio("au_common_click");
+    if (uniqueTab) {
+        uniqueTab->GetNode().SetAsLastSibling();
+    }
+    FillCards(uniqueList);
+}
+
+void AlbumMainDialogUI::FillCards(const std::vector<AlbumMainDialogData>& list) {
+    shownList = &list;
+    // Seen now: the store forgets the marks, the cards keep them until the next opening.
+    if (AquariumController* store = Store()) {
+        store->RemoveAlbumNew(list);
+    }
+    const int filling = ++cardFilling;
     for (AlbumFishItemUICtrl* cell : cells) {
         cell->Clear();
     }
     cells.clear();
-    AASceneObjectPool::RecycleAllChildren(cellParent.Get());
-    requested = total;
-    if (total == 0) {
+    if (!cellParent) {
         CellsReady();
         return;
     }
-    for (int i = 0; i < total; ++i) {
+    AASceneObjectPool::RecycleAllChildren(cellParent.Get());
+    // A tab starts at its first row.
+    cellParent->SetAnchoredPosition({0, 0});
+    requested = static_cast<int>(list.size());
+    if (requested == 0) {
+        CellsReady();
+        return;
+    }
+    for (int i = 0; i < requested; ++i) {
         AASceneObjectPool::GetSceneObjectByKey("AlbumFishItemUICtrl",
-                                               {this, [this](Node* made) {
-                                                    if (!made || !cellParent) {
+                                               {this, [this, filling](Node* made) {
+                                                    if (!made) {
+                                                        return;
+                                                    }
+                                                    if (!cellParent || filling != cardFilling) {
+                                                        AASceneObjectPool::RecycleSceneObject(made);
                                                         return;
                                                     }
                                                     made->SetParent(cellParent.Get());
@@ -97,11 +165,24 @@ void AlbumMainDialogUI::FillPage() {
 }
 
 void AlbumMainDialogUI::CellsReady() {
-    for (int i = 0; i < static_cast<int>(cells.size()) && i < static_cast<int>(entries.size()); ++i) {
-        cells[i]->Init(entries[i]);
+    const std::vector<AlbumMainDialogData>& list = shownList ? *shownList : exclusiveList;
+    for (int i = 0; i < static_cast<int>(cells.size()) && i < static_cast<int>(list.size()); ++i) {
+        cells[i]->Init(list[i], {this, &AlbumMainDialogUI::DetailClosed});
+    }
+    // Cards the pool hands back sit where the grid last put them for the other tab: the grid places them anew.
+    if (cellParent) {
+        if (auto* grid = cellParent->GetComponent<GridLayout>()) {
+            grid->ApplyLayout(true);
+        }
     }
     cellsReady = true;
     FreeInput();
+}
+
+void AlbumMainDialogUI::DetailClosed(bool changed) {
+    if (changed) {
+        isChangeNum = true;
+    }
 }
 
 void AlbumMainDialogUI::BeforeOpen() {
@@ -184,12 +265,26 @@ void AlbumMainDialogUI::OnClickQuestion() {
     GameViewController::Instance().ShowAlbumFaqUI();
 }
 
+void AlbumMainDialogUI::BeforeClose() {
+    UIWindowBase::BeforeClose();
+    // The live aquarium takes up the moves of the detail windows only now.
+    if (isChangeNum) {
+        isChangeNum = false;
+        if (AquariumController* store = Store()) {
+            UIUtil::Broadcast("aquarium_restart", store->CurrentAquariumID());
+        }
+    }
+}
+
 void AlbumMainDialogUI::OnRecycle() {
+    ++cardFilling;
     for (AlbumFishItemUICtrl* cell : cells) {
         cell->Clear();
     }
     cells.clear();
-    entries.clear();
+    exclusiveList.clear();
+    uniqueList.clear();
+    shownList = nullptr;
     if (cellParent) {
         AASceneObjectPool::RecycleAllChildren(cellParent.Get());
     }

@@ -11,10 +11,13 @@ class AlbumFishItemUICtrl;
 class AlbumRewardBoxItemUI;
 class Label;
 class Slider;
+class Toggle;
 
-/// The album page of the current aquarium: its name, a card for each of its fish (caught, new, not yet), the count
-/// "caught/all" and the bar that fills with it. Opening it clears the aquarium's new marks in the store, while the
-/// cards keep showing them until the next opening. Home's Album button opens it; the window is destroyed on close.
+/// The album of the current aquarium: its name, the count "caught/all" of its own fish and decorations and the bar
+/// that fills with it, and two tabs of cards: the aquarium's own entries, and the unique fish that belong to no
+/// aquarium. Showing a tab clears its entries' new marks in the store, while the cards keep showing them until the
+/// next opening. When a fish was moved between bag and aquarium in a detail window, closing the album restarts the
+/// live aquarium. Home's Album button opens it; the window is destroyed on close.
 class AlbumMainDialogUI : public UIWindowBase {
 public:
     Handle<Node> cellParent;
@@ -23,18 +26,28 @@ public:
     Handle<Slider> progress;
     Handle<Button> closeBtn;
     Handle<Button> questionBtn;
+    Handle<Toggle> exclusiveTab;
+    Handle<Toggle> uniqueTab;
     /// Shown by the template while the cards are made and the boxes pay; hidden once both are done.
     Handle<Node> inputMask;
     /// The window's box views along the bar, one for each box an aquarium can have.
     std::vector<Handle<AlbumRewardBoxItemUI>> boxObjs;
-    VELMORA_FIELDS(cellParent, titleTxt, countTxt, progress, closeBtn, questionBtn, inputMask, boxObjs)
+    VELMORA_FIELDS(cellParent, titleTxt, countTxt, progress, closeBtn, questionBtn, exclusiveTab, uniqueTab, inputMask,
+                   boxObjs)
 
     /// Seconds after the opening before the first claimable box plays.
     static constexpr float kBoxCheckDelay = 0.533f;
 
     void InitExternalData(const std::any& data) override;
     void BeforeOpen() override;
+    void BeforeClose() override;
     void OnRecycle() override;
+
+    /// The tabs: the aquarium's own entries, and the fish of no aquarium. Turning one on shows its cards and clears
+    /// its new marks in the store; the unique tab always clicks, the own tab only once the window is open.
+    void ChangeExclusive(bool on);
+    void ChangeUnique(bool on);
+    bool ShowsExclusive() const { return shownList == &exclusiveList; }
 
     /// Asks the boxes in order; the first claimable one starts its claim. With none, the input mask goes.
     void CheckBoxReward();
@@ -46,6 +59,8 @@ public:
 
 private:
     void FillPage();
+    void FillCards(const std::vector<AlbumMainDialogData>& list);
+    void DetailClosed(bool changed);
     void FillBoxes(int aquariumId, int collected, int total);
     void TipShown(AlbumRewardBoxItemUI* box);
     void FreeInput();
@@ -53,8 +68,15 @@ private:
     void OnClickClose();
     void OnClickQuestion();
 
-    std::vector<AlbumMainDialogData> entries;
+    std::vector<AlbumMainDialogData> exclusiveList;
+    std::vector<AlbumMainDialogData> uniqueList;
+    const std::vector<AlbumMainDialogData>* shownList = nullptr;
     std::vector<AlbumFishItemUICtrl*> cells;
+    /// Counts card fillings, so cards that arrive for a tab no longer shown go back to the pool.
+    int cardFilling = 0;
+    /// A fish was moved between bag and aquarium in a detail window of this opening.
+    bool isChangeNum = false;
+    bool isPalyAudio = false;
     std::vector<AlbumRewardBoxItemUI*> boxes;
     int requested = 0;
     bool bound = false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "aquarium/logic/AquariumController.h"
 #include "aquarium/logic/AquariumFishingController.h"
 #include "aquarium/logic/CharacterCtrl.h"
@@ -30,6 +32,7 @@
 #include "engine/ui/SpriteImage.h"
 #include "framework/Components.h"
 #include "play/GameCtrl.h"
+#include "services/logic/GameLogController.h"
 #include "tools/logic/GuideCtrl.h"
 #include "ui/controller/GameViewController.h"
 #include "utils/GameUtils.h"
@@ -626,7 +629,9 @@ void FishingMainDialogUI::OnChangeCharacterClicked() {
                              }
                          }});
     }
-    LogAquariumViewEvent("character", "index", "0");
+    if (Game()) {
+        Game()->LogController().Sink().Logcharacter(0);
+    }
 }
 
 void FishingMainDialogUI::CloseCharacterUI() {
@@ -667,7 +672,9 @@ Routine FishingMainDialogUI::ChangeCharacter(CharacterConfig row) {
     }
     SoundConfigManager::PlayAudio("au_fishing_enter");
     characters->SetCurChar(row.CharacterID);
-    LogAquariumViewEvent("character", "index", std::to_string(row.CharacterID));
+    if (Game()) {
+        Game()->LogController().Sink().Logcharacter(row.CharacterID);
+    }
     for (const Handle<CharacterItemUI>& item : CharacterList) {
         if (item) {
             item->RefreshUI();

@@ -39,6 +39,7 @@ class AdsWindowHooks;
 class DailyMissionCtrl;
 class FishBehaviour;
 struct AquariumUIData;
+struct AlbumMainDialogData;
 struct DailyMissionUIData;
 class IBannerHost;
 class GameCtrl;
@@ -555,7 +556,8 @@ public:
     /// The fishing window of the current aquarium; the home screen's fishing entrance calls it.
     void ShowFishingMainDialog();
     void ShowAlbumMainDialog();
-    void ShowAlbumDetailDialog(int fishId);
+    /// The detail of a caught fish of the album: the card's entry, whose close action hears of a change.
+    void ShowAlbumDetailDialog(const AlbumMainDialogData& entry);
     void ShowAlbumFaqUI();
     /// The window of one fish won; a record whose fish has no row opens nothing and runs its close callback.
     void ShowBallRewardDialog(const BallRewardDialogUIData& record);
@@ -631,6 +633,13 @@ public:
     /// The album's reward window (102) for one box.
     void ShowAlbumRewardDialog(const AquariumsRewardConfig* box, Action<> closeAction);
     void ShowAlbumDecoDetailDialog(int decoId);
+    /// Ask for the fish shop's (71) and its buy window's (73) guide; no guide starts on either.
+    void CheckShowFishShopGuide();
+    void CheckShowFishShopBuyGuide();
+    /// Load a fish's or a card back's picture by its asset name (cached, on a later frame unless cached); the
+    /// callback gets none for an id without a row or a picture.
+    void GetFishSpriteByID(int fishId, Action<SpriteRef, std::string> callback);
+    void GetCardBackSpriteByID(int cardBackId, Action<SpriteRef, std::string> callback);
 
     // ---- Window wrappers: the only way the openers reach the window manager ----
 

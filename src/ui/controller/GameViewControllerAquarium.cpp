@@ -14,8 +14,8 @@ void GameViewController::ShowAlbumMainDialog() {
     ShowView(GameViewConfigEnum::AlbumMainDialog);
 }
 
-void GameViewController::ShowAlbumDetailDialog(int fishId) {
-    ShowView(GameViewConfigEnum::AlbumDetailDialog, fishId);
+void GameViewController::ShowAlbumDetailDialog(const AlbumMainDialogData& entry) {
+    ShowView(GameViewConfigEnum::AlbumDetailDialog, entry);
 }
 
 void GameViewController::ShowAlbumFaqUI() {

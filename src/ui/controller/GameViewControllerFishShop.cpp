@@ -343,7 +343,7 @@ std::optional<FishShopMainUIData> GameViewController::MakeFishShopMainUIData() {
     delegates->onClickCoinBar = {this, [this] { ShowShopUI(); }};
     delegates->needTipSecondFishBuy = {this, [this] { return CheckSecondunlockFishTipped(); }};
     delegates->afterTipSecondFishBuy = {this, &GameViewController::AfterSecondUnlockFishTipped};
-    delegates->afterShowCheckGuide = {this, [this] { TryShowGuideUI(GameViewConfigEnum::FishShopUI, false); }};
+    delegates->afterShowCheckGuide = {this, &GameViewController::CheckShowFishShopGuide};
     delegates->getCurrentGuideEventType = {this, [] { return GuideCtrl::Instance().GetEventTypeInFishShop(); }};
     delegates->onShowGuideBlockLayer = {this, &GameViewController::ShowGuideBlockLayer};
     delegates->onDiamondFishHelpBtn = {this, &GameViewController::ShowDiamondFishDesUI};
@@ -379,7 +379,7 @@ void GameViewController::ClickFish(std::shared_ptr<FishShopItemData> fish) {
                          [this](std::shared_ptr<FishShopItemData> item) { return item && OnBuyFishClick(*item); }};
     record.onCancelClick = {this, &GameViewController::OnCancelBuyFishClick};
     record.onClickCoinBar = {this, [this] { ShowShopUI(); }};
-    record.afterShoeCheckGuide = {this, [this] { TryShowGuideUI(GameViewConfigEnum::FishShopBuyUI, false); }};
+    record.afterShoeCheckGuide = {this, &GameViewController::CheckShowFishShopBuyGuide};
     record.getCurrentGuide = {this, [] { return GuideCtrl::Instance().GetEventTypeInFishShopBuyUI(); }};
     record.getIsNew = {this, [store](int id) { return store->IsFishNeedShowNewTag(id); }};
     if (fish->storedNum <= 0 && fish->config) {
@@ -505,6 +505,38 @@ void GameViewController::ShowAlbumRewardDialog(const AquariumsRewardConfig* box,
 
 void GameViewController::ShowAlbumDecoDetailDialog(int decoId) {
     ShowView(GameViewConfigEnum::AlbumDecoDetailDialog, decoId);
+}
+
+void GameViewController::CheckShowFishShopGuide() {
+    TryShowGuideUI(GameViewConfigEnum::FishShopUI, false);
+}
+
+void GameViewController::CheckShowFishShopBuyGuide() {
+    TryShowGuideUI(GameViewConfigEnum::FishShopBuyUI, false);
+}
+
+namespace {
+
+void LoadSpriteByName(const std::string& name, Action<SpriteRef, std::string> callback) {
+    if (name.empty()) {
+        if (callback) {
+            callback(nullptr, name);
+        }
+        return;
+    }
+    AASceneObjectPool::GetObjectByKey<SpriteRef>(name, std::move(callback), true, false);
+}
+
+} // namespace
+
+void GameViewController::GetFishSpriteByID(int fishId, Action<SpriteRef, std::string> callback) {
+    const PlayerPropertyCtrl* property = gameCtrl ? gameCtrl->PlayerProperty() : nullptr;
+    LoadSpriteByName(property ? property->GetFishResByID(fishId) : std::string(), std::move(callback));
+}
+
+void GameViewController::GetCardBackSpriteByID(int cardBackId, Action<SpriteRef, std::string> callback) {
+    const PlayerPropertyCtrl* property = gameCtrl ? gameCtrl->PlayerProperty() : nullptr;
+    LoadSpriteByName(property ? property->GetCardBackResByID(cardBackId) : std::string(), std::move(callback));
 }
 
 } // namespace Velmora
