@@ -171,8 +171,13 @@ def main(program, shots=None):
         record = read_save(folder / "Aquarium")
         tank = next((a for a in record["ownedSceneFishesList"] if a["aquariumID"] == AQUARIUM), {})
         kinds = Counter(tank.get("fishes", []))
-        if set(kinds) != fishable or any(count != int(fish[id]["MaxNum"]) for id, count in kinds.items()):
-            faults.append(f"the aquarium holds {dict(kinds)}, not each of {sorted(fishable)} to its limit")
+        bag = {int(id): count for id, count in record.get("fishBag", {}).items()}
+        # Which kinds come again after the first catches is left to chance: each kind fills the tank up to its limit
+        # and only its copies beyond go to the bag.
+        if set(kinds) != fishable or any(count != min(int(fish[id]["MaxNum"]), count + bag.get(id, 0))
+                                         for id, count in kinds.items()):
+            faults.append(f"the aquarium holds {dict(kinds)} and the bag {bag}: not each of {sorted(fishable)} "
+                          "up to its limit with only the copies beyond it in the bag")
         if sum(record.get("fishBag", {}).values()) != CASTS - sum(kinds.values()):
             faults.append(f"the bag holds {record.get('fishBag')}")
         script = read_save(folder / "Fishing")["fishingAquariumDataList"][str(AQUARIUM)]
