@@ -7,6 +7,7 @@
 #include "services/views/NotificationPromptUI.h"
 #include "services/views/OptoutUIController.h"
 #include "services/views/RateUsUI.h"
+#include "services/views/TermsUICtrl.h"
 
 namespace Velmora {
 namespace {
@@ -79,6 +80,37 @@ TEST_F(PromptWindowsTest, TheStarFormReportsHowItClosedOnce) {
     window->InitExternalData(record);
     window->OnRateUsClicked();
     EXPECT_EQ(reports, (std::vector<RateUsCloseType>{RateUsCloseType::close, RateUsCloseType::rate}));
+}
+
+// The overlay's button answers once per showing, however often it is tapped, and closing leaves nothing that could
+// catch a tap.
+TEST_F(PromptWindowsTest, TheTermsOverlayAnswersOncePerShowingAndFadesAway) {
+    Node* node = Node::Create("Terms", canvas);
+    auto* terms = node->AddComponent<TermsUICtrl>();
+    terms->ui = Node::Create("Overlay", node);
+    terms->canvasGroup = terms->ui->AddComponent<CanvasGroup>();
+    terms->titleLabel = Node::Create("Title", terms->ui)->AddComponent<Label>();
+    RunFrames();
+    int accepted = 0;
+    terms->ShowTerms("Terms", "Read them", "OK", [&accepted] { ++accepted; });
+    EXPECT_EQ(terms->titleLabel->text, "Terms");
+    EXPECT_FLOAT_EQ(terms->canvasGroup->alpha, 0);
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(terms->canvasGroup->alpha, 1);
+    terms->OnClickSure();
+    terms->OnClickSure();
+    EXPECT_EQ(accepted, 1);
+
+    terms->CloseTerms();
+    RunSeconds(0.1f);
+    EXPECT_GT(terms->canvasGroup->alpha, 0) << "it fades rather than vanishing";
+    RunSeconds(0.2f);
+    EXPECT_FALSE(terms->ui->IsActiveSelf());
+
+    terms->ShowTerms("Terms", "Again", "OK", [&accepted] { accepted += 10; });
+    EXPECT_TRUE(terms->ui->IsActiveSelf());
+    terms->OnClickSure();
+    EXPECT_EQ(accepted, 11);
 }
 
 } // namespace
