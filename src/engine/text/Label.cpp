@@ -264,4 +264,14 @@ void Label::Validate(std::vector<std::string>& faults) {
 
 VELMORA_COMPONENT(Label);
 
+std::string Label::LinkAt(Vec2 worldPoint) const {
+    const Vec2 local = GetNode().ToLocal(worldPoint);
+    for (const PlacedLink& link : Current().links) {
+        if (link.rect.Contains(local)) {
+            return link.id;
+        }
+    }
+    return {};
+}
+
 } // namespace Velmora

@@ -53,6 +53,8 @@ public:
     /// The size the text is set at, which Shrink may have made smaller than `fontSize`.
     float ShownFontSize() const { return Current().size; }
     const TextLayout& Layout() const { return Current(); }
+    /// The id of the `<link=id>` run under a point of the world; empty when none is there.
+    std::string LinkAt(Vec2 worldPoint) const;
 
     /// The width of the text on one line, and its height when wrapped in the node's present width.
     Vec2 PreferredSize() const override;

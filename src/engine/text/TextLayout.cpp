@@ -23,12 +23,15 @@ struct Char {
     int color = -1;
     /// Into Markup::sprites; -1 for a character.
     int sprite = -1;
+    /// Into Markup::links; -1 outside a link.
+    int link = -1;
 };
 
 struct Markup {
     std::vector<std::vector<Char>> paragraphs{1};
     std::vector<Color> colors;
     std::vector<SpriteRef> sprites;
+    std::vector<std::string> links;
     std::string shown;
     bool missingSprite = false;
 };
@@ -53,7 +56,7 @@ std::string_view TagValue(std::string_view tag, std::string_view key) {
 
 /// Reads a tag at the start of `text` into the markup; false when it is none we know, so it stays as text.
 bool ReadTag(std::string_view text, size_t& length, Markup& markup, std::vector<int>& colorStack,
-             const SpriteResolver& resolve) {
+             std::vector<int>& linkStack, const SpriteResolver& resolve) {
     const size_t close = text.find('>');
     if (close == std::string_view::npos) {
         return false;
@@ -64,6 +67,21 @@ bool ReadTag(std::string_view text, size_t& length, Markup& markup, std::vector<
         if (!colorStack.empty()) {
             colorStack.pop_back();
         }
+        return true;
+    }
+    if (tag == "/link") {
+        if (!linkStack.empty()) {
+            linkStack.pop_back();
+        }
+        return true;
+    }
+    if (tag.starts_with("link")) {
+        const std::string_view id = TagValue(tag, "link");
+        if (id.empty()) {
+            return false;
+        }
+        markup.links.emplace_back(id);
+        linkStack.push_back(static_cast<int>(markup.links.size()) - 1);
         return true;
     }
     if (tag.starts_with("color")) {
@@ -89,8 +107,9 @@ bool ReadTag(std::string_view text, size_t& length, Markup& markup, std::vector<
             markup.missingSprite = true;
         }
         markup.sprites.push_back(std::move(sprite));
-        markup.paragraphs.back().push_back(
-            {U'\uFFFC', colorStack.empty() ? -1 : colorStack.back(), static_cast<int>(markup.sprites.size()) - 1});
+        markup.paragraphs.back().push_back({U'\uFFFC', colorStack.empty() ? -1 : colorStack.back(),
+                                            static_cast<int>(markup.sprites.size()) - 1,
+                                            linkStack.empty() ? -1 : linkStack.back()});
         return true;
     }
     return false;
@@ -99,10 +118,11 @@ bool ReadTag(std::string_view text, size_t& length, Markup& markup, std::vector<
 Markup ReadMarkup(std::string_view text, bool tags, const SpriteResolver& resolve) {
     Markup markup;
     std::vector<int> colorStack;
+    std::vector<int> linkStack;
     size_t at = 0;
     while (at < text.size()) {
         size_t length = 0;
-        if (tags && text[at] == '<' && ReadTag(text.substr(at), length, markup, colorStack, resolve)) {
+        if (tags && text[at] == '<' && ReadTag(text.substr(at), length, markup, colorStack, linkStack, resolve)) {
             at += length;
             continue;
         }
@@ -119,7 +139,8 @@ Markup ReadMarkup(std::string_view text, bool tags, const SpriteResolver& resolv
         if (code != U'\u00AD') {
             markup.shown.append(text.substr(start, at - start));
         }
-        markup.paragraphs.back().push_back({code == U'\t' ? U' ' : code, colorStack.empty() ? -1 : colorStack.back()});
+        markup.paragraphs.back().push_back({code == U'\t' ? U' ' : code, colorStack.empty() ? -1 : colorStack.back(),
+                                            -1, linkStack.empty() ? -1 : linkStack.back()});
     }
     return markup;
 }
@@ -194,6 +215,7 @@ struct Cluster {
     int endGlyph = 0;
     int sprite = -1;
     int color = -1;
+    int link = -1;
     /// In ems.
     float advance = 0;
     bool space = false;
@@ -239,6 +261,7 @@ public:
                     cluster.firstGlyph = cluster.endGlyph = static_cast<int>(shaped.glyphs.size());
                     cluster.sprite = chars[index].sprite;
                     cluster.color = chars[index].color;
+                    cluster.link = chars[index].link;
                     cluster.advance = sprite && sprite->size.y > 0 ? sprite->size.x / sprite->size.y : 0;
                     shaped.clusters.push_back(cluster);
                 }
@@ -312,6 +335,7 @@ private:
                 cluster.firstChar = first;
                 cluster.firstGlyph = static_cast<int>(shaped.glyphs.size());
                 cluster.color = chars[first].color;
+                cluster.link = chars[first].link;
                 cluster.space = IsSpace(chars[first].code);
                 cluster.hidden = IsInvisible(chars[first].code);
                 shaped.clusters.push_back(cluster);
@@ -492,6 +516,11 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect&
             const Cluster& cluster = paragraph.clusters[at];
             const std::optional<Color> color =
                 cluster.color >= 0 ? std::optional(markup.colors[cluster.color]) : std::nullopt;
+            if (cluster.link >= 0) {
+                layout.links.push_back({markup.links[cluster.link],
+                                        {{pen, baseline + metrics.descender * size},
+                                         {pen + cluster.advance * size, baseline + metrics.ascender * size}}});
+            }
             if (cluster.sprite >= 0) {
                 if (const SpriteRef& sprite = markup.sprites[cluster.sprite]) {
                     layout.sprites.push_back({sprite,

@@ -52,10 +52,17 @@ struct PlacedSprite {
     std::optional<Color> color;
 };
 
+/// Where a piece of a `<link=id>` run lies: one area per character, in the frame of the box.
+struct PlacedLink {
+    std::string id;
+    Rect rect;
+};
+
 /// Text set in a box: what to draw, and how it fits.
 struct TextLayout {
     std::vector<PlacedGlyph> glyphs;
     std::vector<PlacedSprite> sprites;
+    std::vector<PlacedLink> links;
     /// The size it was set at, less than the style's when it shrank.
     float size = 0;
     int lineCount = 0;
@@ -77,7 +84,8 @@ using SpriteResolver = std::function<SpriteRef(std::string_view name)>;
 /// Sets text in a box, of which only a positive width or height constrains it.
 ///
 /// The text is UTF-8 with light markup: `<sprite name="x">` puts a sprite inline, one em high, and
-/// `<color=#rrggbb>...</color>` colours a run. Any other tag stays as it is written. CR LF, LF and CR each break a
+/// `<color=#rrggbb>...</color>` colours a run, and `<link=id>...</link>` marks one that a tap can find (see
+/// TextLayout::links). Any other tag stays as it is written. CR LF, LF and CR each break a
 /// line. Wrapped lines break at spaces and hyphens, and between the characters of Chinese and Japanese, keeping closing
 /// marks off the start of a line; a word too long for a line breaks where it must, except while Shrink can still
 /// make it fit.

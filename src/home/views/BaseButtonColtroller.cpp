@@ -134,7 +134,7 @@ void GameItemButtonController::InitWithReturnActoin(
 void GameItemButtonController::SetUseItemCD(int useItemType, float cdTime, std::function<bool(int)> checkUseItem) {
     itemType = useItemType;
     totalCD = cdTime;
-    checkUseItemAction = std::move(checkUseItem);
+    checkCanUseItemAction = std::move(checkUseItem);
 }
 
 void GameItemButtonController::ClickBooster() {
@@ -157,7 +157,7 @@ void GameItemButtonController::AddUseCD(float addDuration) {
 
 void GameItemButtonController::OnUpdate() {
     useItemCD -= Time::Delta();
-    SetButtonState(useItemCD <= 0 && checkUseItemAction && checkUseItemAction(itemType));
+    SetButtonState(useItemCD <= 0 && checkCanUseItemAction && checkCanUseItemAction(itemType));
     useItemCD = std::max(useItemCD, 0.0f);
 }
 

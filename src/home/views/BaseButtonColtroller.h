@@ -133,7 +133,7 @@ public:
                          shadowForThemeImage, totalCD)
 
     void InitWithReturnActoin(std::function<std::optional<UseItemResult>()> targetClickButtonCallback);
-    void SetUseItemCD(int useItemType, float cdTime, std::function<bool(int)> checkUseItemAction);
+    void SetUseItemCD(int useItemType, float cdTime, std::function<bool(int)> checkCanUseItemAction);
     void RefreshItemShowInfo(int ownNumber, int itemPrice);
     void RefreshItemShowInfoOnGuide(int ownNumber, int itemPrice);
     void UseItemForCD() { AddUseCD(totalCD); }
@@ -150,7 +150,7 @@ private:
     float useItemCD = 0;
     int itemType = 0;
     std::function<std::optional<UseItemResult>()> targetActionForUseItem;
-    std::function<bool(int)> checkUseItemAction;
+    std::function<bool(int)> checkCanUseItemAction;
 };
 
 /// The labelled window button; binding it switches it on.

@@ -11,6 +11,13 @@
 
 namespace Velmora {
 
+void CircleScrollViewBase::Init(FillCell callBack, FillCell onClickCallBack, ButtonClick onButtonClickCallBack) {
+    if (onButtonClickCallBack) {
+        m_FuncOnButtonClickCallBack = std::move(onButtonClickCallBack);
+    }
+    Init(std::move(callBack), std::move(onClickCallBack));
+}
+
 void CircleScrollViewBase::Init(FillCell callBack, FillCell onClickCallBack) {
     DisposeAll();
     m_FuncCallBackFunc = std::move(callBack);
@@ -27,30 +34,49 @@ void CircleScrollViewBase::SetUp() {
     m_Content = m_ScrollRect ? m_ScrollRect->content.Get() : nullptr;
     if (m_Content) {
         m_Content->SetPivot({0, 1});
-        if (m_Direction == CircleScrollView_Direction::Vertical) {
-            m_Content->SetAnchors({0, 1}, {1, 1});
-        } else {
-            m_Content->SetAnchors({0, 0}, {0, 1});
-        }
+        CheckAnchor(*m_Content);
     }
     if (m_CellSceneObject) {
         m_CellSize = m_CellSceneObject->Size();
         m_CellSceneObject->SetActive(false);
-        SetPoolsObj(GetPoolsObj());
+        if (Node* first = GetPoolsObj()) {
+            first->SetPivot({0, 1});
+            CheckAnchor(*first);
+            first->SetAnchoredPosition(Vec2(0));
+            m_CellSize = first->Size();
+            SetPoolsObj(first);
+        }
     }
     if (m_ScrollRect) {
         m_ScrollRect->horizontal = m_Direction == CircleScrollView_Direction::Horizontal;
         m_ScrollRect->vertical = m_Direction == CircleScrollView_Direction::Vertical;
         m_ScrollRect->onValueChanged.Clear();
-        m_ScrollRect->onValueChanged.Add(this, [this](Vec2 value) {
-            UpdateCheck();
-            OnDragListener(value);
-        });
+        m_ScrollRect->onValueChanged.Add(this, [this](Vec2 value) { ScrollRectListener(value); });
+        if (m_PointingFirstArrow || m_PointingEndArrow) {
+            m_ScrollRect->onValueChanged.Add(this, [this](Vec2 value) { OnDragListener(value); });
+        }
     }
     if (m_PointingFirstArrow || m_PointingEndArrow) {
         OnDragListener(Vec2(0));
     }
     m_isScrollViewInited = true;
+}
+
+void CircleScrollViewBase::ScrollRectListener(Vec2) {
+    UpdateCheck();
+}
+
+void CircleScrollViewBase::CheckAnchor(Node& rect) const {
+    const auto near = [](Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < 1e-5f && std::abs(a.y - b.y) < 1e-5f; };
+    const auto is = [&](Vec2 min, Vec2 max) { return near(rect.AnchorMin(), min) && near(rect.AnchorMax(), max); };
+    const bool topLeft = is({0, 1}, {0, 1});
+    if (m_Direction == CircleScrollView_Direction::Vertical) {
+        if (!topLeft && !is({0, 1}, {1, 1})) {
+            rect.SetAnchors({0, 1}, {1, 1});
+        }
+    } else if (!topLeft && !is({0, 0}, {0, 1})) {
+        rect.SetAnchors({0, 0}, {0, 1});
+    }
 }
 
 float CircleScrollViewBase::ScrollLength() const {
@@ -506,6 +532,7 @@ void CircleScrollViewPage::OnUpdate() {
 }
 
 void CircleScrollViewPage::SetToPageIndex(int index) {
+    m_WasDragging = false;
     const int last = static_cast<int>(m_ListPageValue.size()) - 1;
     m_NowIndex = std::clamp(index - 1, 0, std::max(last, 0));
     m_TargetPos = m_ListPageValue[static_cast<size_t>(m_NowIndex)];

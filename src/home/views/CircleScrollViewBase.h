@@ -34,14 +34,21 @@ public:
                    m_IsShowArrow, m_PointingFirstArrow, m_PointingEndArrow)
 
     using FillCell = Action<Node*, int>;
+    using ButtonClick = Action<int, bool, Node*>;
 
     virtual void Init(FillCell callBack) { Init(std::move(callBack), nullptr); }
+    /// The click callbacks are kept for the owner's cells; the view itself never calls them.
+    virtual void Init(FillCell callBack, FillCell onClickCallBack, ButtonClick onButtonClickCallBack);
     virtual void Init(FillCell callBack, FillCell onClickCallBack);
+    /// Top-left or top-stretch anchors for a vertical list, top-left or left-stretch for a horizontal one; anchors
+    /// already of an allowed kind stay.
+    void CheckAnchor(Node& rect) const;
     virtual void ShowList(int num);
     virtual void UpdateList();
     virtual void UpdateCell(int index);
     void SetCanScroll(bool canScroll);
     void ScrollTo(Vec2 point);
+    virtual void OnClickCell(Node*) {}
     void DisposeAll();
     void DisposePools();
 
@@ -59,6 +66,7 @@ protected:
     void OnDestroy() override;
     virtual bool IsOutRange(Vec2 pos) const;
     virtual void UpdateCheck();
+    void ScrollRectListener(Vec2 value);
     virtual void OnDragListener(Vec2 value);
     Vec2 CellPosition(int index) const;
     Node* GetPoolsObj();
@@ -75,6 +83,7 @@ protected:
     std::vector<CellInfo> m_CellInfos;
     FillCell m_FuncCallBackFunc;
     FillCell m_FuncOnClickCallBack;
+    ButtonClick m_FuncOnButtonClickCallBack;
     bool m_isScrollViewInited = false;
     bool m_IsInited = false;
     int m_MaxCount = -1;
@@ -124,7 +133,7 @@ public:
     bool m_IsBigRange = false;
     bool m_IsOpenNavIcon = false;
     float m_IconSize = 20;
-    float m_IconSpacing = 24;
+    float m_IconSpacing = 5;
     Handle<Node> m_ObjNavigation;
     SpriteRef m_SelectIcon;
     SpriteRef m_NormalIcon;

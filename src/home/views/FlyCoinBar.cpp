@@ -67,6 +67,17 @@ void FlyBalanceBar::InitInWindow(UIWindowBase* window, Action<> btnClickAction) 
     Init(std::move(btnClickAction), nullptr);
 }
 
+void FlyBalanceBar::SetCanvasOrder() {
+    FlyItemBarBase::SetCanvasOrder();
+    if (!flashEffect || !flashSpriteMask || !baseCanvas) {
+        return;
+    }
+    // The mask clips its subtree whatever the order; the flash only has to draw just above the bar.
+    Canvas* flash = flashEffect->GetNode().GetOrAddComponent<Canvas>();
+    flash->overrideSorting = true;
+    flash->sortingOrder = baseCanvas->sortingOrder + 1;
+}
+
 void FlyBalanceBar::RefreshCount(bool withTemp) {
     if (gameCtrl && gameCtrl->PlayerProperty()) {
         SetCount(gameCtrl->PlayerProperty()->GetItemCount(kind.itemId, withTemp));

@@ -8,6 +8,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Mask.h"
 #include "framework/EventManager.h"
 #include "home/views/FlyItemBarBase.h"
 
@@ -44,13 +45,17 @@ public:
     Handle<Animator> iconScale;
     std::vector<Handle<Node>> boomEfxList;
     Handle<ParticleSystem> flashEffect;
+    /// Clips the flash to the bar.
+    Handle<Mask> flashSpriteMask;
     std::vector<Handle<Node>> scalePoints;
     Handle<CanvasGroup> glowLightCanvasGroup;
     VELMORA_FIELDS_AFTER(FlyItemBarBase, contentCG, itemIconPoint, itemCountText, clickBtn, graphicRaycaster, iconScale,
-                         boomEfxList, flashEffect, scalePoints, glowLightCanvasGroup)
+                         boomEfxList, flashEffect, flashSpriteMask, scalePoints, glowLightCanvasGroup)
 
     FlyItemBarType GetFlyItemBarType() const override { return FlyItemBarType::FlyCoin; }
     Node* TargetIconPoint() const override { return itemIconPoint ? itemIconPoint.Get() : &GetNode(); }
+    /// Above its window, and a masked flash one above the bar.
+    void SetCanvasOrder() override;
 
     /// Binds the button, shows the balance and starts hearing the bus.
     void Init(Action<> btnClickAction, Action<> refreshItemBar);

@@ -27,6 +27,8 @@ struct FlyItemMgr::IconFlight {
     std::string sprite;
     /// Above 0: the group sorts at this order and its target one higher.
     int specialOrder = 0;
+    /// A fish's target always sorts one above its group.
+    bool fish = false;
 };
 
 struct FlyItemMgr::ParticleFlight {
@@ -322,7 +324,7 @@ void FlyItemMgr::FlyFish(Node* startPoint, Node* endPoint, int fishId, FinishFly
     }
     StartIconFlight({"FlyFishItem", startPoint->WorldPosition(), endPoint, report, 1,
                      known ? FlyItemType::Fly_Fish : itemType, known ? 0.5f : 0.0f, showAddNum, 0, picture,
-                     specialOrder});
+                     specialOrder, true});
 }
 
 void FlyItemMgr::FlyDecoretion(Vec2 startWorldPosition, Node* endPoint, std::string_view decoName,
@@ -354,6 +356,25 @@ void FlyItemMgr::FlyCollectMissionItems(Node* startPoint, Node* endPoint, Finish
                      flyItemType, delayFlyTime, realItemCount, 0, std::string(iconName)});
 }
 
+void FlyItemMgr::FlyDiamonds(Vec2 startWorldPosition, Node* endPoint, FinishFly finishFly, int flyDiamondCount,
+                             float delayFlyTime, FlyItemType flyItemType, int showAddNum) {
+    StartIconFlight({"FxFlyShell", startWorldPosition, endPoint,
+                     FlightReport::Make(std::move(finishFly), flyDiamondCount), flyDiamondCount, flyItemType,
+                     delayFlyTime, showAddNum});
+}
+
+void FlyItemMgr::FlyExp(Vec2 startWorldPosition, Node* endPoint, FinishFly finishFly, int flyStarCount,
+                        float delayFlyTime) {
+    StartIconFlight({"FlyExpItem", startWorldPosition, endPoint, FlightReport::Make(std::move(finishFly), flyStarCount),
+                     flyStarCount, FlyItemType::Fly_Exp, delayFlyTime});
+}
+
+void FlyItemMgr::FlyBottleInternal(std::string_view bottleName, Vec2 startWorldPosition, Node* endPoint,
+                                   FinishFly finishFly, int flag) {
+    StartIconFlight({"FlyBottleItem", startWorldPosition, endPoint, FlightReport::Make(std::move(finishFly), 1), 1,
+                     FlyItemType::FlyMiniMergeJar, 0.5f, 0, flag, std::string(bottleName)});
+}
+
 void FlyItemMgr::StartIconFlight(IconFlight flight) {
     TakeGroup<FlyItemBase>(flight.group, flight.report, flight.end, flight.count, [this, flight](FlyItemBase& group) {
         if (Handle<FlyItemBase>* slot = IconSlot(flight.kind)) {
@@ -361,8 +382,7 @@ void FlyItemMgr::StartIconFlight(IconFlight flight) {
         }
         group.GetNode().SetLocalPosition(Vec2(0));
         const int order = flight.specialOrder > 0 ? flight.specialOrder : startCanvasOrder;
-        group.SetCanvas(order, flight.specialOrder > 0 || flight.kind == FlyItemType::Fly_Fish ? order + 1
-                                                                                               : targetCanvasOrder);
+        group.SetCanvas(order, flight.fish ? order + 1 : targetCanvasOrder);
         const Handle<FlyItemBase> held = &group;
         if (!flight.sprite.empty()) {
             AASceneObjectPool::GetObjectByKey<SpriteRef>(flight.sprite,

@@ -70,6 +70,14 @@ public:
     void FlyCollectMissionItems(Node* startPoint, Node* endPoint, FinishFly finishFly, float delayFlyTime,
                                 int flyInViewCount, int realItemCount, FlyItemType flyItemType,
                                 std::string_view iconName);
+    /// Diamonds flown as separate icons of `flyItemType` from the diamond group; nothing flies diamonds this way.
+    void FlyDiamonds(Vec2 startWorldPosition, Node* endPoint, FinishFly finishFly, int flyDiamondCount,
+                     float delayFlyTime, FlyItemType flyItemType, int showAddNum);
+    /// Experience flown as separate icons; nothing flies experience this way.
+    void FlyExp(Vec2 startWorldPosition, Node* endPoint, FinishFly finishFly, int flyStarCount, float delayFlyTime);
+    /// One bottle, the big one for `flag` 1; nothing flies bottles.
+    void FlyBottleInternal(std::string_view bottleName, Vec2 startWorldPosition, Node* endPoint, FinishFly finishFly,
+                           int flag);
     /// A reward icon with its "+" count shown in place for 2 s; `finishFly` runs after it, or at once when the
     /// pop-up cannot be made.
     void FlyAddItem(Vec2 startWorldPosition, const CommonRewardItemData& rewardData, Action<> finishFly,

@@ -24,6 +24,10 @@ void OptoutUIController::InitExternalData(const std::any& data) {
     if (Node* area = contentScrollView ? &contentScrollView->GetNode() : nullptr) {
         area->SetSizeDelta({area->SizeDelta().x, contentAreaSizeH});
     }
+    if (clickCtrl) {
+        clickCtrl->PressAction = {this, [this](const std::string& linkId) { RefreshContentToPressColor(linkId); }};
+        clickCtrl->UpAction = {this, [this] { RefreshContentToNormal(); }};
+    }
 }
 
 void OptoutUIController::BeforeOpen() {

@@ -5,6 +5,7 @@
 
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "services/views/PrivateClick.h"
 #include "ui/data/PromptUIData.h"
 #include "ui/window/UIWindowBase.h"
 
@@ -16,13 +17,14 @@ class OptoutUIController : public UIDialogBase {
 public:
     static constexpr float contentAreaSizeH = 715.53f;
     /// The colour a pressed link takes.
-    static constexpr std::string_view PRESS_COLOR = "#FF7500";
+    static constexpr std::string_view PRESS_COLOR = PrivateClick::PRESS_COLOR;
 
     Handle<Label> titleLabel;
     Handle<Node> contentParent;
     Handle<ScrollView> contentScrollView;
     Handle<Label> contentTextLabel;
-    VELMORA_FIELDS(titleLabel, contentParent, contentScrollView, contentTextLabel)
+    Handle<PrivateClick> clickCtrl;
+    VELMORA_FIELDS(titleLabel, contentParent, contentScrollView, contentTextLabel, clickCtrl)
 
     void InitExternalData(const std::any& data) override;
     void BeforeOpen() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/Label.h"
 #include "ui/data/StartupUIData.h"
 #include "ui/window/UIWindowBase.h"
 
@@ -12,9 +13,14 @@ class Button;
 /// There is no way to refuse here, and the back key does nothing.
 class TermsNoticeUIController : public UIWindowBase {
 public:
+    /// The template sets their texts.
+    Handle<Label> titleLabel;
+    Handle<Label> contentLabel;
+    Handle<Label> serviceButtonLabel;
+    Handle<Label> okButtonLabel;
     Handle<Button> serviceBtn;
     Handle<Button> okBtn;
-    VELMORA_FIELDS(serviceBtn, okBtn)
+    VELMORA_FIELDS(titleLabel, contentLabel, serviceButtonLabel, okButtonLabel, serviceBtn, okBtn)
 
     void InitExternalData(const std::any& data) override;
     void AfterOpen() override;

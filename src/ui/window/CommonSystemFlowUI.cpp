@@ -19,12 +19,12 @@ void CommonSystemFlowUI::InitExternalData(const std::any& data) {
     if (uiData.strImageAddresses.size() != MAX_ITEM_COUNT || uiData.strDesKeys.size() != MAX_ITEM_COUNT) {
         return;
     }
-    const std::array<SpriteImage*, MAX_ITEM_COUNT> images{image0.Get(), image1.Get(), image2.Get()};
-    const std::array<Label*, MAX_ITEM_COUNT> texts{text0.Get(), text1.Get(), text2.Get()};
-    for (int index = 0; index < MAX_ITEM_COUNT; ++index) {
-        UIUtil::SetSpriteByAddress(images[index], uiData.strImageAddresses[index]);
-        if (texts[index]) {
-            texts[index]->SetText(TextConfigManager::Instance().GetText(uiData.strDesKeys[index]));
+    for (size_t index = 0; index < MAX_ITEM_COUNT; ++index) {
+        if (index < imageItems.size()) {
+            UIUtil::SetSpriteByAddress(imageItems[index].Get(), uiData.strImageAddresses[index]);
+        }
+        if (Label* text = index < textItems.size() ? textItems[index].Get() : nullptr) {
+            text->SetText(TextConfigManager::Instance().GetText(uiData.strDesKeys[index]));
         }
     }
 }

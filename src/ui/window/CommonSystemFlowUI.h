@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "ui/data/CommonSystemFlowUIData.h"
 #include "ui/window/UIWindowBase.h"
@@ -19,9 +19,10 @@ public:
     static constexpr int MAX_ITEM_COUNT = 3;
 
     Handle<Button> closeBtn;
-    Handle<SpriteImage> image0, image1, image2;
-    Handle<Label> text0, text1, text2;
-    VELMORA_FIELDS(closeBtn, image0, image1, image2, text0, text1, text2)
+    /// Three of each, one a page.
+    std::vector<Handle<SpriteImage>> imageItems;
+    std::vector<Handle<Label>> textItems;
+    VELMORA_FIELDS(closeBtn, imageItems, textItems)
 
     void InitExternalData(const std::any& data) override;
     void BeforeOpen() override { LockAllButton(); }

@@ -207,5 +207,20 @@ TEST_F(LabelTest, KeepsDrawingWhenTheFullAtlasStartsAfresh) {
     EXPECT_NE(uv(after), uv(before)) << "the glyphs were drawn again, elsewhere";
 }
 
+// A tap finds the link run it lands on, whichever line the run wrapped to, and nothing outside the runs.
+TEST_F(LabelTest, FindsTheLinkUnderAPoint) {
+    Label* label = MakeLabel("<link=terms>Terms</link> and <link=privacy>Privacy policy</link>", {600, 60});
+    label->wrap = false;
+    const TextLayout& layout = label->Layout();
+    EXPECT_EQ(label->ShownText(), "Terms and Privacy policy");
+    ASSERT_EQ(layout.links.size(), std::string("TermsPrivacy policy").size());
+    const Node& node = label->GetNode();
+    EXPECT_EQ(label->LinkAt(node.ToWorld(layout.links.front().rect.Center())), "terms");
+    EXPECT_EQ(label->LinkAt(node.ToWorld(layout.links.back().rect.Center())), "privacy");
+    const float afterTerms = layout.links[4].rect.max.x + 4;
+    EXPECT_EQ(label->LinkAt(node.ToWorld({afterTerms, layout.links[4].rect.Center().y})), "") << "in \" and \"";
+    EXPECT_EQ(label->LinkAt(node.ToWorld(node.LocalRect().max + Vec2(10))), "");
+}
+
 } // namespace
 } // namespace Velmora

@@ -78,5 +78,33 @@ TEST_F(CircleScrollViewTest, AListWithItsOwnFirstAndLastCellsPlacesThemAtItsEnds
     EXPECT_EQ(list->CellAt(2)->Size(), Vec2(300, 50));
 }
 
+TEST_F(CircleScrollViewTest, TheContentKeepsAnAllowedAnchorAndTakesTheStretchOtherwise) {
+    struct Case {
+        CircleScrollView_Direction direction;
+        Vec2 min, max, wantMin, wantMax;
+    };
+    const Case cases[] = {
+        {CircleScrollView_Direction::Vertical, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {1, 1}},
+        {CircleScrollView_Direction::Vertical, {0, 1}, {0, 1}, {0, 1}, {0, 1}},
+        {CircleScrollView_Direction::Vertical, {0, 0}, {0, 1}, {0, 1}, {1, 1}},
+        {CircleScrollView_Direction::Horizontal, {0, 0}, {0, 1}, {0, 0}, {0, 1}},
+        {CircleScrollView_Direction::Horizontal, {0, 1}, {1, 1}, {0, 0}, {0, 1}},
+        {CircleScrollView_Direction::Horizontal, {0, 1}, {0, 1}, {0, 1}, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        Node* node = Node::Create("List", canvas);
+        node->SetSizeDelta({300, 400});
+        Node* content = Node::Create("Content", node);
+        content->SetAnchors(c.min, c.max);
+        node->AddComponent<ScrollView>()->content = content;
+        auto* view = node->AddComponent<CircleScrollViewBase>();
+        view->m_Direction = c.direction;
+        view->Init(nullptr);
+        EXPECT_EQ(content->AnchorMin(), c.wantMin) << c.min.x << "," << c.min.y;
+        EXPECT_EQ(content->AnchorMax(), c.wantMax) << c.max.x << "," << c.max.y;
+        EXPECT_EQ(content->Pivot(), Vec2(0, 1));
+    }
+}
+
 } // namespace
 } // namespace Velmora

@@ -151,6 +151,11 @@ TEST_F(FlyItemMgrTest, EveryFailureReportsEveryLandingAndFreesTheInput) {
         {"no address", [](FlyItemMgr& m, Node* s, Node* t, FinishFly f) { m.FlyMissionPoints(s, t, f, 4); }, 4},
         {"no icons", [](FlyItemMgr& m, Node* s, Node* t, FinishFly f) { m.FlyCardBackOrFace("x", s, t, f, 3); }, 3},
         {"no effect", [](FlyItemMgr& m, Node* s, Node* t, FinishFly f) { m.FlySmallCoins(s, t, f, 0, 2, 0); }, 2},
+        {"icons of a burst",
+         [](FlyItemMgr& m, Node* s, Node* t, FinishFly f) {
+             m.FlyDiamonds(s->WorldPosition(), t, f, 3, 0, FlyItemType::Fly_Diamond, 3);
+         },
+         3},
     };
     for (const Case& each : cases) {
         landings.clear();

@@ -1,11 +1,13 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "support/engine/EngineTest.h"
 #include "tools/views/guide/GuideItemMgr.h"
+#include "tools/views/guide/GuidePanelPositionItem.h"
 #include "tools/views/guide/GuideReorderItem.h"
 #include "tools/views/guide/GuideUI.h"
 
@@ -99,6 +101,58 @@ TEST_F(GuideUITest, LiftsTheStepsControlAndAStepShownDuringACloseKeepsItLifted) 
     EXPECT_FALSE(guide->IsBlocking());
     EXPECT_FALSE(marker->IsLifted());
     EXPECT_FALSE(marker->showCanvas->overrideSorting);
+}
+
+using GuideMarkerTest = EngineTest;
+
+TEST_F(GuideMarkerTest, ALiftRaisesTheControlsEffectsWithItAndPutsThemBack) {
+    Node* canvas = Node::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    Node* control = Node::Create("Control", canvas);
+    Node* glow = Node::Create("Glow", control);
+    auto* glowCanvas = glow->AddComponent<Canvas>();
+    glowCanvas->overrideSorting = true;
+    glowCanvas->sortingOrder = 3;
+    // As a template builds it: the fields are set before the marker first wakes.
+    control->SetActive(false);
+    auto* marker = control->AddComponent<GuideReorderItem>();
+    marker->itemID = 9201;
+    marker->subParticles = {glow->AddComponent<ParticleSystem>()};
+    control->SetActive(true);
+    RunFrames(1);
+
+    marker->PutSelfInNewParent(nullptr, true, 100, 2);
+    EXPECT_EQ(glowCanvas->sortingOrder, 105) << "the lift's order plus the effect's own";
+    EXPECT_EQ(marker->showCanvas->sortingOrder, 103);
+    marker->PutSelfBackToOriginal();
+    EXPECT_EQ(glowCanvas->sortingOrder, 3);
+}
+
+TEST_F(GuideMarkerTest, PanelSpotsRegisterOnceAndLeaveWhenDestroyed) {
+    GuideItemMgr& items = GuideItemMgr::Instance();
+    Node* spot = Node::Create("Spot");
+    spot->SetWorldPosition({40, 70});
+    auto* panel = spot->AddComponent<GuidePanelPositionItem>();
+    panel->itemID = 9301;
+    panel->anchorPos = GuidePanelAnchorPos::Bottom;
+    RunFrames(1);
+    items.RegisterPanelPositionItem(panel);
+
+    ASSERT_EQ(items.GetPanelPositionItem(9301), panel);
+    EXPECT_EQ(items.GetPanelPositionItem(9301)->GetAnchorPosType(), GuidePanelAnchorPos::Bottom);
+    EXPECT_EQ(items.GetPanelPosition(9301), Vec2(40, 70));
+    items.UnregisterPanelPositionItem(panel);
+    EXPECT_EQ(items.GetPanelPositionItem(9301), nullptr)
+        << "a second registration was refused, so one removal clears it";
+
+    Node* other = Node::Create("Other");
+    other->AddComponent<GuidePanelPositionItem>()->itemID = 9302;
+    RunFrames(1);
+    ASSERT_NE(items.GetPanelPositionItem(9302), nullptr);
+    other->Destroy();
+    RunFrames(1);
+    EXPECT_EQ(items.GetPanelPositionItem(9302), nullptr);
+    EXPECT_EQ(items.GetPanelPosition(9302), Vec2(0));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "tools/views/guide/GuidePanelPositionItem.h"
 #include "tools/views/guide/GuideReorderItem.h"
 #include "utils/Debugger.h"
 
@@ -43,6 +44,38 @@ GuideReorderItem* GuideItemMgr::GetReOrderItem(int itemId) const {
         Debugger::LogDError(fmt::format("error in GetReOrderItem. itemID:{}", itemId));
     }
     return item;
+}
+
+void GuideItemMgr::RegisterPanelPositionItem(IGuidePanelPosition* item) {
+    if (std::ranges::find(panelPositionItems, item) != panelPositionItems.end()) {
+        Debugger::LogDError("positionItem can be registered for only once");
+        return;
+    }
+    panelPositionItems.push_back(item);
+}
+
+void GuideItemMgr::UnregisterPanelPositionItem(IGuidePanelPosition* item) {
+    std::erase(panelPositionItems, item);
+}
+
+IGuidePanelPosition* GuideItemMgr::GetPanelPositionItem(int itemId) const {
+    const auto found = std::ranges::find_if(
+        panelPositionItems, [itemId](const IGuidePanelPosition* item) { return item->GetItemID() == itemId; });
+    if (found == panelPositionItems.end()) {
+        Debugger::LogDError(fmt::format("error in GetPanelPositionItem. 1 itemID:{}", itemId));
+        return nullptr;
+    }
+    return *found;
+}
+
+Vec2 GuideItemMgr::GetPanelPosition(int itemId) const {
+    const auto found = std::ranges::find_if(
+        panelPositionItems, [itemId](const IGuidePanelPosition* item) { return item->GetItemID() == itemId; });
+    if (found == panelPositionItems.end()) {
+        Debugger::LogDError(fmt::format("error in GetPanelPositionItem. 2 itemID:{}", itemId));
+        return Vec2(0);
+    }
+    return (*found)->GetPanelPostion();
 }
 
 } // namespace Velmora

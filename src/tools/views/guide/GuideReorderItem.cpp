@@ -1,11 +1,13 @@
 #include "tools/views/guide/GuideReorderItem.h"
 
-#include "engine/scene/Node.h"
-#include "engine/ui/Canvas.h"
-#include "tools/views/guide/GuideItemMgr.h"
 #include <algorithm>
 #include <cctype>
 #include <string>
+
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "tools/views/guide/GuideItemMgr.h"
 
 namespace Velmora {
 
@@ -45,7 +47,22 @@ void GuideReorderItem::Capture() {
         subOrders.push_back(canvas ? canvas->sortingOrder : 0);
         subInputs.push_back(canvas ? canvas->receivesInput : true);
     }
+    particleOrders.clear();
+    for (const Handle<ParticleSystem>& particles : subParticles) {
+        const Canvas* canvas = particles ? particles->GetNode().GetComponent<Canvas>() : nullptr;
+        particleOrders.push_back(canvas ? canvas->sortingOrder : 0);
+    }
 }
+
+namespace {
+
+void SetParticleOrder(const Handle<ParticleSystem>& particles, int order) {
+    if (Canvas* canvas = particles ? particles->GetNode().GetComponent<Canvas>() : nullptr) {
+        canvas->sortingOrder = order;
+    }
+}
+
+} // namespace
 
 Node* GuideReorderItem::GetItemTransform() {
     return targetPos ? targetPos.Get() : &GetNode();
@@ -76,6 +93,9 @@ void GuideReorderItem::PutSelfInNewParent(Node* newParent, bool clickEnabled, in
             canvas->receivesInput = clickEnabled;
         }
     }
+    for (std::size_t i = 0; i < subParticles.size(); ++i) {
+        SetParticleOrder(subParticles[i], base + (i < particleOrders.size() ? particleOrders[i] : 0));
+    }
     lifted = true;
 }
 
@@ -98,6 +118,9 @@ void GuideReorderItem::PutSelfBackToOriginal() {
             canvas->sortingOrder = i < subOrders.size() ? subOrders[i] : 0;
             canvas->receivesInput = i < subInputs.size() ? subInputs[i] : true;
         }
+    }
+    for (std::size_t i = 0; i < subParticles.size(); ++i) {
+        SetParticleOrder(subParticles[i], i < particleOrders.size() ? particleOrders[i] : 0);
     }
     // A card carries the marker only while a step shows it.
     std::string name = GetNode().Name();
