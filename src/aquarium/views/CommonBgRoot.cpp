@@ -292,53 +292,46 @@ Camera* CommonBgRoot::LoadFishingScene(Action<IFishingScene&, Camera&> init, Act
         Debugger::LogError(kTag, "the pack has no fishing scene");
         return camera.Get();
     }
-    AASceneObjectPool::GetSceneObject(
-        address, {this, [this, load, init](Node* object) {
-                      if (!object) {
-                          return;
-                      }
-                      IFishingScene* scene = nullptr;
-                      for (int index = 0; index < object->ComponentCount() && !scene; ++index) {
-                          if ((scene = dynamic_cast<IFishingScene*>(object->ComponentAt(index)))) {
-                              fishingScene = object->ComponentAt(index);
-                          }
-                      }
-                      if (load != fishingLoad || !scene || !camera) {
-                          // Called off while it was on its way.
-                          AASceneObjectPool::RecycleSceneObject(object);
-                          return;
-                      }
-                      const Vec2 top = FishingTop();
-                      if (CanvasGroup* group = object->GetOrAddComponent<CanvasGroup>()) {
-                          group->alpha = 0;
-                      }
-                      if (sceneContainer) {
-                          object->SetParent(sceneContainer.Get());
-                      }
-                      if (init) {
-                          init(*scene, *camera);
-                      }
-                      object->SetAnchoredPosition({0, 0});
-                      object->SetScale(1);
-                      object->SetSizeDelta({0, 0});
-                      Handle<Node> made(object);
-                      scene->StartSpawn({this, [this, load, made, top] {
-                                             if (load != fishingLoad || !made) {
-                                                 if (made) {
-                                                     AASceneObjectPool::RecycleSceneObject(made.Get());
-                                                 }
-                                                 return;
-                                             }
-                                             fishingUI = made;
-                                             if (isShowFishingScene) {
-                                                 ShowFishingScene(top);
-                                                 isShowFishingScene = false;
-                                                 if (fishingOnEnd) {
-                                                     fishingOnEnd();
-                                                 }
-                                             }
-                                         }});
-                  }});
+    AASceneObjectPool::GetSceneObject(address,
+                                      {this, [this, load, init](Node* object) {
+                                           if (!object) {
+                                               return;
+                                           }
+                                           IFishingScene* scene = nullptr;
+                                           for (int index = 0; index < object->ComponentCount() && !scene; ++index) {
+                                               if ((scene = dynamic_cast<IFishingScene*>(object->ComponentAt(index)))) {
+                                                   fishingScene = object->ComponentAt(index);
+                                               }
+                                           }
+                                           if (load != fishingLoad || !scene || !camera) {
+                                               // Called off while it was on its way.
+                                               AASceneObjectPool::RecycleSceneObject(object);
+                                               return;
+                                           }
+                                           const Vec2 top = FishingTop();
+                                           if (CanvasGroup* group = object->GetOrAddComponent<CanvasGroup>()) {
+                                               group->alpha = 0;
+                                           }
+                                           if (sceneContainer) {
+                                               object->SetParent(sceneContainer.Get());
+                                           }
+                                           if (init) {
+                                               init(*scene, *camera);
+                                           }
+                                           object->SetAnchoredPosition({0, 0});
+                                           object->SetScale(1);
+                                           object->SetSizeDelta({0, 0});
+                                           // The scene shows as soon as it is in place, so that the window never opens
+                                           // over the aquarium or an empty camera; its fish swim in over the next
+                                           // frames.
+                                           fishingUI = Handle<Node>(object);
+                                           const bool waited = isShowFishingScene;
+                                           ShowFishingScene(top);
+                                           if (waited && fishingOnEnd) {
+                                               fishingOnEnd();
+                                           }
+                                           scene->StartSpawn(nullptr);
+                                       }});
     return camera.Get();
 }
 

@@ -14,6 +14,7 @@
 #include "services/logic/PlatformManager.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/ShopUIData.h"
+#include "ui/window/TvUIMgr.h"
 #include "ui/window/UIUtil.h"
 #include "utils/Debugger.h"
 #include "utils/GameUtils.h"
@@ -190,6 +191,7 @@ void ShopUI::InitExternalData(const std::any& data) {
 }
 
 void ShopUI::BeforeOpen() {
+    PlaceCoinBar();
     RefreshList();
     for (const Handle<Node>& row : rowNodes) {
         if (!row) {
@@ -200,6 +202,25 @@ void ShopUI::BeforeOpen() {
         } else if (auto* packs = row->GetComponent<ShopItem_Coin_Packs>()) {
             packs->Play("Open");
         }
+    }
+}
+
+void ShopUI::PlaceCoinBar() {
+    if (!coinBar) {
+        return;
+    }
+    Node& bar = coinBar->GetNode();
+    if (!coinBarHome) {
+        coinBarHome = bar.AnchoredPosition();
+    }
+    bar.SetAnchoredPosition(*coinBarHome);
+    // Both bars are made from the same template, so that their pivots meet. The bar hangs from the window's root,
+    // which the opening leaves in place, not from the panel that springs open.
+    TvUIMgr* manager = TvUIMgr::Instance();
+    const UIWindowBase* under = manager ? manager->GetTopShowView(this) : nullptr;
+    const FlyCoinBar* shown = under ? under->GetNode().GetComponentInChildren<FlyCoinBar>() : nullptr;
+    if (shown && shown != coinBar.Get()) {
+        bar.SetWorldPosition(shown->GetNode().WorldPosition());
     }
 }
 

@@ -109,6 +109,7 @@ void SettingUI::BindEvent() {
     if (toggleBtnDrawOption) {
         toggleBtnDrawOption->InitWithEvent({this, [this, record] {
                                                 UIUtil::PlayClickSound();
+                                                PlaceTips();
                                                 if (record->OnClickDrawOptioin) {
                                                     record->OnClickDrawOptioin();
                                                 }
@@ -218,7 +219,14 @@ void SettingUI::Delayed(const Handle<Button>& button, Action<> SettingUIData::*a
                   }});
 }
 
+void SettingUI::PlaceTips() {
+    if (uiData && tipPoint) {
+        uiData->tipPosition = tipPoint->WorldPosition();
+    }
+}
+
 void SettingUI::Tip(const char* key) {
+    PlaceTips();
     if (uiData && uiData->ShowTip) {
         uiData->ShowTip(TextConfigManager::Instance().GetText(key));
     }

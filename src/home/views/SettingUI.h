@@ -45,17 +45,20 @@ public:
     void ClickHead();
     void ClickClose();
     void UpdateAllButtonState();
+    /// Points the record's tips at the room under the rows, where the window stands now.
+    void PlaceTips();
 
     Handle<SettingToggleButtonItem> toggleBtnSound, toggleBtnDrawOption, toggleBtnHandDirection, toggleBtnShowTimer,
         toggleBtnAutoHint, toggleBtnQuickPlayForCollect;
     Handle<Button> btnClose, btnQuitGame, btnShowHelp, btnLocalization, btnPrivacy, btnStatistics, btnHighScore,
         btnContactUs, btnCmp, btnBackDoor, touchAreaBtn;
-    Handle<Node> quitRow, drawRow, cmpRow;
+    /// tipPoint: the middle of the room kept under the rows for the tips.
+    Handle<Node> quitRow, drawRow, cmpRow, tipPoint;
     Handle<Label> versionText, otaText;
     VELMORA_FIELDS(toggleBtnSound, toggleBtnDrawOption, toggleBtnHandDirection, toggleBtnShowTimer, toggleBtnAutoHint,
                    toggleBtnQuickPlayForCollect, btnClose, btnQuitGame, btnShowHelp, btnLocalization, btnPrivacy,
                    btnStatistics, btnHighScore, btnContactUs, btnCmp, btnBackDoor, touchAreaBtn, quitRow, drawRow,
-                   cmpRow, versionText, otaText)
+                   cmpRow, tipPoint, versionText, otaText)
 
 private:
     void BindEvent();

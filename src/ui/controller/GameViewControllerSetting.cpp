@@ -113,8 +113,16 @@ void GameViewController::ShowSettingUI() {
     record->OnClickBackdoor = {this, [this] { DebugPanel::OnHiddenButtonTap(gameCtrl); }};
     record->OnClickQuit = {this, &GameViewController::ShowQuitGame};
     record->onClickHeadIcon = {this, &GameViewController::ShowEditPlayerInfoUI};
-    record->ShowTip = {this, [](std::string text) {
-                           if (CommonTipMgr* tips = CommonTipMgr::Instance()) {
+    // The record holds this call, so the call reads the record through a plain pointer.
+    record->ShowTip = {this, [place = record.get()](std::string text) {
+                           CommonTipMgr* tips = CommonTipMgr::Instance();
+                           if (!tips) {
+                               return;
+                           }
+                           if (place->tipPosition) {
+                               tips->ShowTip(CommonTipType::Normal, text, *place->tipPosition,
+                                             CommonTipUI::DELAY_CLOSE_TIME, nullptr, nullptr);
+                           } else {
                                tips->ShowTip(CommonTipType::Normal, text);
                            }
                        }};

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "assets/localization/TextLocalizaionMgr.h"
 #include "data/config/FeatureConfigOtaMgr.h"
 #include "engine/core/Callback.h"
+#include "engine/core/Math.h"
 #include "solitaire/SolitaireTypes.h"
 
 namespace Velmora {
@@ -72,8 +74,10 @@ struct SettingUIData {
     Action<> CloseAction;
     Callback<std::string()> getUserName;
     Callback<int()> getUserHeadIconID;
-    /// Shows a floating tip with a text already looked up.
+    /// Shows a floating tip with a text already looked up, at `tipPosition` when the window has set one.
     Action<std::string> ShowTip;
+    /// Where the open window keeps room for its tips, in world space, clear of its rows.
+    std::optional<Vec2> tipPosition;
 };
 
 } // namespace Velmora

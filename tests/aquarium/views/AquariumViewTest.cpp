@@ -332,7 +332,7 @@ TEST_F(AquariumViewTest, OnlyTheDecorationsOfTheAquariumsListShow) {
     EXPECT_EQ(root->GetDecoBehaviour(42999), nullptr);
 }
 
-TEST_F(AquariumViewTest, TheFishingSceneShowsWhenReadyAndOneCalledOffGoesToThePool) {
+TEST_F(AquariumViewTest, TheFishingSceneShowsOnArrivalAndGoesBackToThePool) {
     owned[41101] = {};
     root->LoadFishScene(Row(41101, "aquarium/lagoon"));
     ASSERT_TRUE(RunUntil([this] { return root->IsAquariumReady(); }));
@@ -353,28 +353,30 @@ TEST_F(AquariumViewTest, TheFishingSceneShowsWhenReadyAndOneCalledOffGoesToThePo
     load();
     EXPECT_EQ(inits, 1);
     EXPECT_EQ(scene->spawns, 1);
-    // Asked to show before its fish are there, it shows the moment they are.
-    EXPECT_FALSE(root->ShowFishingScene(root->FishingTop()));
+    // The scene shows the moment it is in place, before its fish have swum in, hiding the aquarium under it.
+    EXPECT_TRUE(root->ShowFishingScene(root->FishingTop()));
     EXPECT_EQ(Shown()->Group().alpha, 0);
-    scene->whenReady();
-    EXPECT_TRUE(ended);
     EXPECT_EQ(root->SceneCamera()->depth, 10);
     EXPECT_EQ(root->SceneCamera()->GetNode().AnchoredPosition(), root->FishingTop());
     EXPECT_EQ(root->FishingTop(), Vec2(0, 1334));
+    EXPECT_FALSE(ended);
     root->RecycleFishingScene();
     EXPECT_EQ(scene->recycles, 1);
     EXPECT_FALSE(scene->GetNode().IsActiveSelf());
     EXPECT_EQ(root->SceneCamera()->depth, -10);
     EXPECT_EQ(Shown()->Group().alpha, 1);
 
-    // The window closes before its scene is ready: the late scene goes back to the pool and is never shown.
-    ended = false;
-    load();
-    EXPECT_EQ(scene->spawns, 2);
+    // Asked to show before the scene is there, it shows as it arrives and says so.
     EXPECT_FALSE(root->ShowFishingScene(root->FishingTop()));
+    EXPECT_EQ(root->SceneCamera()->depth, -10);
+    load();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(root->SceneCamera()->depth, 10);
+    EXPECT_EQ(Shown()->Group().alpha, 0);
+
+    // Closed again, the scene goes back to the pool and the aquarium shows.
     root->RecycleFishingScene();
-    scene->whenReady();
-    EXPECT_FALSE(ended);
+    EXPECT_EQ(scene->recycles, 2);
     EXPECT_FALSE(scene->GetNode().IsActiveSelf());
     EXPECT_EQ(root->SceneCamera()->depth, -10);
     EXPECT_EQ(Shown()->Group().alpha, 1);
