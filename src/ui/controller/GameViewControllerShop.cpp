@@ -259,9 +259,7 @@ void GameViewController::TryShowRVForFreeCoin(Action<> close) {
 }
 
 void GameViewController::ShowFreeCoinsUI(int coins, RVAdsSourceType source, Action<> close) {
-    auto record = std::make_shared<FreeCoinsUIData>();
-    record->CoinCount = coins;
-    record->sourceType = source;
+    auto record = std::make_shared<FreeCoinsUIData>(GetUIData::GetFreeCoinsUIData(coins, source));
     record->closeViewAction = std::move(close);
     record->clickWatchAd = {this, &GameViewController::ClickWatchAd};
     record->FlyCoinAction = {

@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "home/logic/BetProgressCtrl.h"
 #include "play/GameCtrl.h"
+#include "services/logic/GameLogController.h"
+#include "services/logic/PlatformManager.h"
 
 namespace Velmora {
 
@@ -192,6 +194,66 @@ TermsNoticeUIData GetUIData::GetTermsNoticeUI() const {
         record.PrivateUrl = gameCtrl->GetPrivateUrl();
     }
     return record;
+}
+
+WaitDialogUIData GetUIData::GetWaitUIForPlayRV(Action<HiRewardVideoStatus> actionCallBack, RVAdsSourceType viewType) {
+    WaitDialogUIData record;
+    record.WaitUIType = WaitUIType::PlayRV;
+    record.RvCallBack = std::move(actionCallBack);
+    record.ViewType = viewType;
+    record.IsHasCloseBtn = true;
+    return record;
+}
+
+RateUsUIData GetUIData::GetRateUsUIData() const {
+    RateUsUIData record;
+    switch (PlatformManager::GetSDKType()) {
+    case DistChannel::Google:
+        record.RateUsUrl = FeatureConfigMgr::GetValueByKey<std::string>(FeatureConfigEnum::RateUs_GoogleUrl);
+        break;
+    case DistChannel::Apple:
+        record.RateUsUrl = FeatureConfigMgr::GetValueByKey<std::string>(FeatureConfigEnum::RateUs_AppleUrl);
+        break;
+    default: break;
+    }
+    record.CanRateUsStarNumber = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::RateUs_CanJumpStars);
+    // One report for every rating window: how it closed and with how many stars.
+    static const Action<RateUsCloseType, int> reportClose = [](RateUsCloseType type, int stars) {
+        if (GameCtrl* logic = GameCtrl::Instance()) {
+            logic->LogController().RateUs(type, stars);
+        }
+    };
+    record.CloseAction = reportClose;
+    return record;
+}
+
+FreeCoinsUIData GetUIData::GetFreeCoinsUIData(int rewardNumber, RVAdsSourceType adsType) {
+    FreeCoinsUIData record;
+    record.CoinCount = rewardNumber;
+    record.sourceType = adsType;
+    return record;
+}
+
+OptoutUIData GetUIData::GetOptoutUIData() const {
+    return {Text("Optout_iOS_Content")};
+}
+
+PromotionTimeLimitPackUIData GetUIData::GetPromotionTimeLimitPackUIData(IAPType iapType) {
+    PromotionTimeLimitPackUIData record;
+    record.packType = iapType == IAPType::DoublePackage ? IAPType::DoublePackage : IAPType::Starter;
+    return record;
+}
+
+VersionUpgradeTipInfo GetUIData::GetTestVersionUpgradeTipInfo() {
+    VersionUpgradeTipInfo info;
+    info.Title = "Update Message";
+    for (int line = 0; line < 8; ++line) {
+        info.Content += "A new version of the game is ready, with new tanks, new fish and smoother play. ";
+    }
+    info.Button1Title = "Sure";
+    info.UpdateButton1App = true;
+    info.UpdateButton2App = true;
+    return info;
 }
 
 ChapterUIData GetUIData::GetSelectLevelUIData() const {
