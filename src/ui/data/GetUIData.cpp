@@ -7,6 +7,7 @@
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/core/Log.h"
 #include "home/logic/BetProgressCtrl.h"
+#include "home/logic/PlayerInfoCtrl.h"
 #include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "services/logic/PlatformManager.h"
@@ -241,6 +242,69 @@ OptoutUIData GetUIData::GetOptoutUIData() const {
 PromotionTimeLimitPackUIData GetUIData::GetPromotionTimeLimitPackUIData(IAPType iapType) {
     PromotionTimeLimitPackUIData record;
     record.packType = iapType == IAPType::DoublePackage ? IAPType::DoublePackage : IAPType::Starter;
+    return record;
+}
+
+DrawCardUIData GetUIData::GetDrawCardUIData() const {
+    DrawCardUIData record;
+    PlayerPropertyCtrl* store = gameCtrl ? gameCtrl->PlayerProperty() : nullptr;
+    if (!store) {
+        return record;
+    }
+    GameCtrl* owner = gameCtrl;
+    record.GetCurrentDrawCardData = {owner, [store] { return store->GetCurrentDrawCardData(); }};
+    record.GetCurrentDrawCardCost = {owner, [store] { return store->GetCurrentDrawCardCost(); }};
+    record.GetCurrentDrawCardId = {owner, [store] { return static_cast<PokerCardId>(store->GetCurrentDrawCardId()); }};
+    record.GetOwnCoinCount = {owner, [store] { return store->GetItemCount(ItemHelper::Coin, true); }};
+    const auto draw = [store](int deck, PokerCardId card, int cost) {
+        return store->DrawCard(deck, static_cast<int>(card), cost);
+    };
+    record.DrawCard = {owner, draw};
+    record.DrawCardByGuide = {owner, draw};
+    record.CanDrawCard = {owner, [store] { return store->CanDrawCard(); }};
+    return record;
+}
+
+ShopUIData GetUIData::GetShopUIData() const {
+    ShopUIData record;
+    GameCtrl* game = gameCtrl;
+    if (!game) {
+        return record;
+    }
+    record.RefreshPurchasedData = {game, [game] {
+                                       ShopCtrl* shop = game->Shop();
+                                       return shop ? shop->GetPurchasedDict() : std::map<int, int>{};
+                                   }};
+    record.getAllShopItems = {game, [game] {
+                                  ShopCtrl* shop = game->Shop();
+                                  return shop ? shop->GetAllShopItemData()
+                                              : std::map<SHOPITEMTYPE, std::vector<ShopItemData>>{};
+                              }};
+    PlayerPropertyCtrl* property = game->PlayerProperty();
+    record.coinNum = property ? property->GetItemCount(ItemHelper::Coin, true) : 0;
+    return record;
+}
+
+PersonalUIData GetUIData::GetPersonalUIData() const {
+    PersonalUIData record;
+    GameCtrl* logic = gameCtrl;
+    if (!logic) {
+        return record;
+    }
+    PlayerInfoCtrl* info = logic->PlayerInfo();
+    const auto perDraw = [logic, info](int (PlayerInfoCtrl::*get)(bool) const) -> Callback<int(bool)> {
+        return {logic, [info, get](bool draw1) { return info ? (info->*get)(draw1) : 0; }};
+    };
+    record.getGamePlayedTimes = perDraw(&PlayerInfoCtrl::GetGamePlayedTimes);
+    record.getGameFailTimes = perDraw(&PlayerInfoCtrl::GetGameFailTimes);
+    record.getGameWinTimes = perDraw(&PlayerInfoCtrl::GetGameWinTimes);
+    record.getHighScore = perDraw(&PlayerInfoCtrl::GetHighScore);
+    record.getBestTime = perDraw(&PlayerInfoCtrl::GetBestTime);
+    record.getFewestSteps = perDraw(&PlayerInfoCtrl::GetFewestSteps);
+    record.getLongestWinSteak = {logic, [info] { return info ? info->GetLongestWinSteak() : 0; }};
+    record.getUserLevel = {logic, [info] { return info ? info->GetPlayerLevel() : 1; }};
+    record.getNickName = {logic, [logic] { return logic->GetUserNickName(); }};
+    record.getHeadID = {logic, [logic] { return logic->GetUserHeadID(); }};
     return record;
 }
 

@@ -9,15 +9,18 @@
 #include "solitaire/SolitaireTypes.h"
 #include "ui/data/BetUIData.h"
 #include "ui/data/ChapterUIData.h"
+#include "ui/data/DrawCardUIData.h"
 #include "ui/data/FreeCoinsUIData.h"
 #include "ui/data/GameStuckUIData.h"
 #include "ui/data/HelpContentUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/NavigationUIData.h"
 #include "ui/data/NotEnoughCoinsUIData.h"
+#include "ui/data/ProfileUIData.h"
 #include "ui/data/PromotionUIData.h"
 #include "ui/data/PromptUIData.h"
 #include "ui/data/RvLoadingUIData.h"
+#include "ui/data/ShopUIData.h"
 #include "ui/data/StartupUIData.h"
 #include "ui/data/SystemUIData.h"
 #include "ui/data/WaitDialogUIData.h"
@@ -94,6 +97,12 @@ public:
     OptoutUIData GetOptoutUIData() const;
     /// The double pack stays itself; any other offer is the starter pack.
     static PromotionTimeLimitPackUIData GetPromotionTimeLimitPackUIData(IAPType iapType);
+    /// Drawing a card from the property store, and the coins it costs from; a guided draw is a draw.
+    DrawCardUIData GetDrawCardUIData() const;
+    /// The shop's products, what was bought of them, and the coins at build time; buying is the opener's.
+    ShopUIData GetShopUIData() const;
+    /// The player's figures, per draw mode where they differ, and the profile's name and portrait.
+    PersonalUIData GetPersonalUIData() const;
     /// A fixed sample notice, for trying the update prompt by hand.
     static VersionUpgradeTipInfo GetTestVersionUpgradeTipInfo();
     ChapterUIData GetSelectLevelUIData() const;
