@@ -1,6 +1,7 @@
 #include "ui/data/GetUIData.h"
 
 #include "data/config/FeatureConfigMgr.h"
+#include "data/config/FeatureConfigOtaMgr.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/DailyChallengeCtrl.h"
 #include "economy/logic/ItemHelper.h"
@@ -305,6 +306,22 @@ PersonalUIData GetUIData::GetPersonalUIData() const {
     record.getUserLevel = {logic, [info] { return info ? info->GetPlayerLevel() : 1; }};
     record.getNickName = {logic, [logic] { return logic->GetUserNickName(); }};
     record.getHeadID = {logic, [logic] { return logic->GetUserHeadID(); }};
+    return record;
+}
+
+SettingUIData GetUIData::GetSettingUIData(bool /*currentShowHome*/) const {
+    SettingUIData record;
+    const SolitaireMode mode = gameCtrl ? gameCtrl->CurGameMode() : SolitaireMode::None;
+    record.gameMode = mode;
+    record.isTutorialLevel = mode == SolitaireMode::Main && gameCtrl && gameCtrl->MainMaxLevel() == 1;
+    // The desktop quits like a phone that has a back key.
+    record.ShowQuitGame = mode == SolitaireMode::None;
+    record.NotificationsState =
+        gameCtrl && gameCtrl->NotificationState() ? SettingToggleState::Open : SettingToggleState::Close;
+    record.VersionInfo = FeatureConfigMgr::GetValueByKey<std::string>(
+        PlatformManager::GetSDKType() == DistChannel::Apple ? FeatureConfigEnum::AppConfig_VersionApple
+                                                            : FeatureConfigEnum::AppConfig_VersionGoogle);
+    record.otaState = FeatureConfigOtaMgr::Instance().GetCurrentOtaStateData();
     return record;
 }
 

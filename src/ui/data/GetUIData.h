@@ -20,6 +20,7 @@
 #include "ui/data/PromotionUIData.h"
 #include "ui/data/PromptUIData.h"
 #include "ui/data/RvLoadingUIData.h"
+#include "ui/data/SettingUIData.h"
 #include "ui/data/ShopUIData.h"
 #include "ui/data/StartupUIData.h"
 #include "ui/data/SystemUIData.h"
@@ -103,6 +104,9 @@ public:
     ShopUIData GetShopUIData() const;
     /// The player's figures, per draw mode where they differ, and the profile's name and portrait.
     PersonalUIData GetPersonalUIData() const;
+    /// What the settings show of the logic: the mode and its tutorial, the quit row (home only), the notification
+    /// switch, the version and the remote file's state. The switches and buttons are the opener's.
+    SettingUIData GetSettingUIData(bool currentShowHome) const;
     /// A fixed sample notice, for trying the update prompt by hand.
     static VersionUpgradeTipInfo GetTestVersionUpgradeTipInfo();
     ChapterUIData GetSelectLevelUIData() const;
