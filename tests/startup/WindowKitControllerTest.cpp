@@ -148,7 +148,8 @@ TEST_F(WindowKitControllerTest, TheOpenersShowTheBuildersRecords) {
     StartToMainScene();
     const TextConfigManager& texts = TextConfigManager::Instance();
     ASSERT_NE(texts.GetText("RV_loading"), "RV_loading");
-    for (void (GameViewController::*open)() : {&GameViewController::ShowCommonMask, &GameViewController::ShowRestoreMask}) {
+    for (void (GameViewController::*open)() :
+         {&GameViewController::ShowCommonMask, &GameViewController::ShowRestoreMask}) {
         (View().*open)();
         ASSERT_TRUE(RunUntil([] { return dynamic_cast<WaitDialogUI*>(Window(Id::WaitDialogUI)) != nullptr; }, 5));
         const auto* wait = dynamic_cast<WaitDialogUI*>(Window(Id::WaitDialogUI));
@@ -166,6 +167,33 @@ TEST_F(WindowKitControllerTest, TheOpenersShowTheBuildersRecords) {
     EXPECT_EQ(question->Data().ButtonInfo[0].LabelInfo, texts.GetText("Message_OK_Button"));
     EXPECT_TRUE(static_cast<bool>(question->Data().ButtonInfo[0].ClickEvent));
     EXPECT_FALSE(static_cast<bool>(question->Data().ButtonInfo[1].ClickEvent));
+}
+
+// A built record keeps the values it was built with, while its bound queries ask the logic anew: the shop's coins stay
+// as they were, the draw's coins follow the balance, temporary coins included.
+TEST_F(WindowKitControllerTest, BuiltRecordsKeepTheirValuesAndAskTheLogicAnew) {
+    StartToMainScene();
+    PlayerPropertyCtrl& store = *GameCtrl::Instance()->PlayerProperty();
+    const int coins = store.GetItemCount(ItemHelper::Coin, true);
+    const ShopUIData shop = Builder().GetShopUIData();
+    const DrawCardUIData draw = Builder().GetDrawCardUIData();
+    store.AddItem(ItemHelper::Coin, 25, ItemGotSourceType::backdoor, true);
+    EXPECT_EQ(shop.coinNum, coins);
+    ASSERT_TRUE(static_cast<bool>(draw.GetOwnCoinCount));
+    EXPECT_EQ(draw.GetOwnCoinCount(), coins + 25);
+    ASSERT_TRUE(static_cast<bool>(shop.RefreshPurchasedData));
+
+    const SettingUIData settings = Builder().GetSettingUIData(true);
+    EXPECT_EQ(settings.gameMode, SolitaireMode::None);
+    EXPECT_TRUE(settings.ShowQuitGame);
+    EXPECT_EQ(Builder().GetOptoutUIData().ContentText, TextConfigManager::Instance().GetText("Optout_iOS_Content"));
+    const std::pair<IAPType, IAPType> packs[] = {{IAPType::DoublePackage, IAPType::DoublePackage},
+                                                 {IAPType::Starter, IAPType::Starter},
+                                                 {IAPType::Noads, IAPType::Starter},
+                                                 {IAPType::None, IAPType::Starter}};
+    for (const auto& [asked, shown] : packs) {
+        EXPECT_EQ(GetUIData::GetPromotionTimeLimitPackUIData(asked).packType, shown) << EnumName(asked);
+    }
 }
 
 // The stick's price follows the key, times the stake in bet mode; the stock counts temporary sticks; the sale button
