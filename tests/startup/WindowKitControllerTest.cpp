@@ -156,7 +156,7 @@ TEST_F(WindowKitControllerTest, TheOpenersShowTheBuildersRecords) {
         ASSERT_TRUE(wait->contentLabel);
         EXPECT_EQ(wait->contentLabel->text, texts.GetText("RV_loading"));
         View().CloseWaitUI();
-        ASSERT_TRUE(RunUntil([] { return Window(Id::WaitDialogUI) == nullptr; }, 5));
+        ASSERT_TRUE(RunUntil([] { return Gone(Id::WaitDialogUI); }, 5));
     }
 
     View().ShowRestoreConfirm();

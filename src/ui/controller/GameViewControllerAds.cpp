@@ -193,7 +193,6 @@ void GameViewController::ShowRestoreMask() {
              GetUIData::GetWaitUIForMask(TextConfigManager::Instance().GetText("RV_loading")));
 }
 
-// The key stands as its own text here, as the common mask has always shown it.
 void GameViewController::ShowCommonMask() {
     ShowView(GameViewConfigEnum::WaitDialogUI,
              GetUIData::GetWaitUIForMask(TextConfigManager::Instance().GetText("RV_loading")));
