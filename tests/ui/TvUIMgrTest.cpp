@@ -525,7 +525,8 @@ TEST_F(UIWindowBaseAnimationTest, FinishesOnceAtTheEndOrAtOnceWithNothingToPlay)
 }
 
 // Every clip of a kind ends with its kind's event, once: a clip with some other event gets it too, a clip shared by
-// two windows gets it only once, and a clip of no kind gets none. The event's handler is what calls back.
+// two windows gets it only once, and a clip of no kind gets none. The event's handler calls back, well before the
+// clip's own end.
 TEST_F(UIWindowBaseAnimationTest, EachClipEndsWithItsKindsEventOnceAndTheEventCallsBack) {
     auto controller = std::make_shared<AnimatorController>();
     const auto addClip = [&](const char* name, float length, std::vector<AnimationEvent> events) {
@@ -565,6 +566,7 @@ TEST_F(UIWindowBaseAnimationTest, EachClipEndsWithItsKindsEventOnceAndTheEventCa
 
     EXPECT_EQ(opened, 0);
     EXPECT_TRUE(shop->GetNode().SendAction("CallOnOpenAnimationEnd"));
+    RunFrames(2);
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(shop->IsPending(WindowClip::Open));
     EXPECT_EQ(UIWindowBaseAnimation::EndHandlerName(WindowClip::Invisible), "CallOnInvisibleAnimationEnd");

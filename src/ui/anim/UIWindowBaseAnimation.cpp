@@ -60,6 +60,15 @@ void UIWindowBaseAnimation::AddAnimationFrameEvent() const {
     }
 }
 
+void UIWindowBaseAnimation::EndOf(WindowClip kind) {
+    const size_t index = static_cast<size_t>(kind);
+    const std::uint64_t mine = pending.Current(index);
+    if (mine == 0) {
+        return;
+    }
+    AfterFrames(1, {this, [this, index, mine] { pending.Finish(index, mine); }});
+}
+
 bool UIWindowBaseAnimation::HasClip(WindowClip kind) const {
     AddAnimationFrameEvent();
     return found[static_cast<int>(kind)] && animator && animator->controller && animator->HasState(EnumName(kind));

@@ -70,7 +70,9 @@ public:
     static std::optional<WindowClip> KindOfClip(std::string_view clipName);
 
 private:
-    void EndOf(WindowClip kind) { pending.FinishAny(static_cast<size_t>(kind)); }
+    /// Finishes the wait the clip was played for, on the next frame: the callback then runs outside the animator's
+    /// update, where it may play the next state; a wait that was finished or replaced meanwhile is left alone.
+    void EndOf(WindowClip kind);
 
     mutable Handle<Animator> animator;
     mutable std::array<bool, 6> found{};
