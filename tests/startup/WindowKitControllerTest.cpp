@@ -16,6 +16,7 @@
 #include "play/GameCtrl.h"
 #include "services/logic/CrashReporter.h"
 #include "services/logic/OutsideServices.h"
+#include "services/views/WaitDialogUI.h"
 #include "startup/MainSceneTest.h"
 #include "support/engine/LogCapture.h"
 #include "tools/views/debug/FpsTool.h"
@@ -139,6 +140,60 @@ TEST_F(WindowKitControllerTest, MessageDialogsComeFromTheirKeys) {
     const int before = acted;
     noVideo->Data().ButtonInfo[0].ClickEvent();
     EXPECT_EQ(acted, before + 1);
+}
+
+// The openers show what the builders made: the plain wait says its text in the player's language rather than the
+// key, and the restore question's first button restores.
+TEST_F(WindowKitControllerTest, TheOpenersShowTheBuildersRecords) {
+    StartToMainScene();
+    const TextConfigManager& texts = TextConfigManager::Instance();
+    ASSERT_NE(texts.GetText("RV_loading"), "RV_loading");
+    for (void (GameViewController::*open)() :
+         {&GameViewController::ShowCommonMask, &GameViewController::ShowRestoreMask}) {
+        (View().*open)();
+        ASSERT_TRUE(RunUntil([] { return dynamic_cast<WaitDialogUI*>(Window(Id::WaitDialogUI)) != nullptr; }, 5));
+        const auto* wait = dynamic_cast<WaitDialogUI*>(Window(Id::WaitDialogUI));
+        ASSERT_TRUE(wait->contentLabel);
+        EXPECT_EQ(wait->contentLabel->text, texts.GetText("RV_loading"));
+        View().CloseWaitUI();
+        ASSERT_TRUE(RunUntil([] { return Gone(Id::WaitDialogUI); }, 5));
+    }
+
+    View().ShowRestoreConfirm();
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::MessageUI); }, 5));
+    const auto* question = dynamic_cast<MessageDialogUIController*>(Window(Id::MessageUI));
+    ASSERT_NE(question, nullptr);
+    ASSERT_EQ(question->Data().ButtonInfo.size(), 2u);
+    EXPECT_EQ(question->Data().ButtonInfo[0].LabelInfo, texts.GetText("Message_OK_Button"));
+    EXPECT_TRUE(static_cast<bool>(question->Data().ButtonInfo[0].ClickEvent));
+    EXPECT_FALSE(static_cast<bool>(question->Data().ButtonInfo[1].ClickEvent));
+}
+
+// A built record keeps the values it was built with, while its bound queries ask the logic anew: the shop's coins stay
+// as they were, the draw's coins follow the balance, temporary coins included.
+TEST_F(WindowKitControllerTest, BuiltRecordsKeepTheirValuesAndAskTheLogicAnew) {
+    StartToMainScene();
+    PlayerPropertyCtrl& store = *GameCtrl::Instance()->PlayerProperty();
+    const int coins = store.GetItemCount(ItemHelper::Coin, true);
+    const ShopUIData shop = Builder().GetShopUIData();
+    const DrawCardUIData draw = Builder().GetDrawCardUIData();
+    store.AddItem(ItemHelper::Coin, 25, ItemGotSourceType::backdoor, true);
+    EXPECT_EQ(shop.coinNum, coins);
+    ASSERT_TRUE(static_cast<bool>(draw.GetOwnCoinCount));
+    EXPECT_EQ(draw.GetOwnCoinCount(), coins + 25);
+    ASSERT_TRUE(static_cast<bool>(shop.RefreshPurchasedData));
+
+    const SettingUIData settings = Builder().GetSettingUIData(true);
+    EXPECT_EQ(settings.gameMode, SolitaireMode::None);
+    EXPECT_TRUE(settings.ShowQuitGame);
+    EXPECT_EQ(Builder().GetOptoutUIData().ContentText, TextConfigManager::Instance().GetText("Optout_iOS_Content"));
+    const std::pair<IAPType, IAPType> packs[] = {{IAPType::DoublePackage, IAPType::DoublePackage},
+                                                 {IAPType::Starter, IAPType::Starter},
+                                                 {IAPType::Noads, IAPType::Starter},
+                                                 {IAPType::None, IAPType::Starter}};
+    for (const auto& [asked, shown] : packs) {
+        EXPECT_EQ(GetUIData::GetPromotionTimeLimitPackUIData(asked).packType, shown) << EnumName(asked);
+    }
 }
 
 // The stick's price follows the key, times the stake in bet mode; the stock counts temporary sticks; the sale button

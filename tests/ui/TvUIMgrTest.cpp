@@ -524,6 +524,54 @@ TEST_F(UIWindowBaseAnimationTest, FinishesOnceAtTheEndOrAtOnceWithNothingToPlay)
     EXPECT_EQ(UIWindowBaseAnimation::KindOfClip("FadeInvisible"), WindowClip::Invisible);
 }
 
+// Every clip of a kind ends with its kind's event, once: a clip with some other event gets it too, a clip shared by
+// two windows gets it only once, and a clip of no kind gets none. The event's handler calls back, well before the
+// clip's own end.
+TEST_F(UIWindowBaseAnimationTest, EachClipEndsWithItsKindsEventOnceAndTheEventCallsBack) {
+    auto controller = std::make_shared<AnimatorController>();
+    const auto addClip = [&](const char* name, float length, std::vector<AnimationEvent> events) {
+        auto clip = std::make_shared<AnimationClip>();
+        clip->name = name;
+        clip->length = length;
+        clip->events = std::move(events);
+        controller->clips.push_back(clip);
+        return clip;
+    };
+    const auto open = addClip("Shop_Open", 0.4f, {{0.1f, "PlaySound", "3"}});
+    const auto close = addClip("Shop_Close", 0.2f, {{0.2f, "CallOnCloseAnimationEnd", ""}});
+    const auto idle = addClip("Idle", 1, {});
+    controller->states.push_back({.name = "Open", .clip = "Shop_Open"});
+    controller->states.push_back({.name = "Close", .clip = "Shop_Close"});
+    const auto window = [&](const char* name) {
+        Node* node = Node::Create(name);
+        node->AddComponent<Animator>()->controller = controller;
+        return node->AddComponent<UIWindowBaseAnimation>();
+    };
+    UIWindowBaseAnimation* shop = window("Shop");
+    UIWindowBaseAnimation* again = window("ShopAgain");
+
+    int opened = 0;
+    shop->PlayOpenAnimation([&] { ++opened; });
+    again->PlayCloseAnimation(nullptr);
+    const auto handlers = [](const AnimationClip& clip) {
+        std::vector<std::string> named;
+        for (const AnimationEvent& event : clip.events) {
+            named.push_back(fmt::format("{}@{}", event.function, event.time));
+        }
+        return named;
+    };
+    EXPECT_THAT(handlers(*open), ElementsAre("PlaySound@0.1", "CallOnOpenAnimationEnd@0.4"));
+    EXPECT_THAT(handlers(*close), ElementsAre("CallOnCloseAnimationEnd@0.2"));
+    EXPECT_TRUE(idle->events.empty());
+
+    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(shop->GetNode().SendAction("CallOnOpenAnimationEnd"));
+    RunFrames(2);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(shop->IsPending(WindowClip::Open));
+    EXPECT_EQ(UIWindowBaseAnimation::EndHandlerName(WindowClip::Invisible), "CallOnInvisibleAnimationEnd");
+}
+
 } // namespace
 TEST_F(TvUIMgrTest, AWindowsFlyBarsAreTheLatestWhileItIsOpenAndSortAboveIt) {
     UIWindowBase* home = Open(Id::HomeUI);

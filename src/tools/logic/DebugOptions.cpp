@@ -484,6 +484,14 @@ void DebugOptions::AddSystem() {
             onShowFps(showFps);
         }
     };
+    DebugOption& hotArea = Add(misc, 90002, "ShowHotArea", "显示点击区域", DebugOptionKind::Switch);
+    hotArea.get = [this] { return showHotArea ? 1.0 : 0.0; };
+    hotArea.set = [this](double v) {
+        showHotArea = v != 0;
+        if (onShowHotArea) {
+            onShowHotArea(showHotArea);
+        }
+    };
     DebugOption& waves = Add(misc, 90002, "ShowWaterWave", "是否计算并显示水波纹", DebugOptionKind::Switch);
     waves.get = [this] { return showWaterWave ? 1.0 : 0.0; };
     waves.set = [this](double v) {

@@ -46,6 +46,8 @@ public:
 
     /// Told when the frame-rate switch changes; the view adds or removes its overlay.
     std::function<void(bool)> onShowFps;
+    /// Told when the switch of the tappable-area markers changes; windows opened after it follow it.
+    std::function<void(bool)> onShowHotArea;
     /// Told when the resolution button runs, with the width and height to apply.
     std::function<void(int, int)> onSetResolution;
     /// The water ripples on or off, the ad service's own inspector, and the home screen's look at its guides after
@@ -65,6 +67,7 @@ public:
     std::string race;
     bool showWaterWave = true;
     bool showFps = false;
+    bool showHotArea = false;
     bool showTweenLog = false;
     int qualityLevel = 0;
     int screenWidth = 750;

@@ -39,6 +39,8 @@ public:
             finish();
         }
     }
+    /// The number of the kind's wait now, 0 for none.
+    std::uint64_t Current(size_t kind) const { return pending[kind].serial; }
     bool IsPending(size_t kind) const { return pending[kind].serial != 0; }
 
 private:

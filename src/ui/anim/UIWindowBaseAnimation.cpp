@@ -1,6 +1,10 @@
 #include "ui/anim/UIWindowBaseAnimation.h"
 
+#include <algorithm>
+
+#include "engine/anim/AnimatorController.h"
 #include "engine/scene/Node.h"
+#include "ui/data/UIConst.h"
 
 namespace Velmora {
 
@@ -18,17 +22,55 @@ std::optional<WindowClip> UIWindowBaseAnimation::KindOfClip(std::string_view cli
     return found ? std::optional(kinds[*found]) : std::nullopt;
 }
 
-void UIWindowBaseAnimation::FindClips() const {
+std::string_view UIWindowBaseAnimation::EndHandlerName(WindowClip kind) {
+    using Names = CommonAnimalName;
+    switch (kind) {
+    case WindowClip::Open: return Names::OpenEndEventName;
+    case WindowClip::Close: return Names::CloseEndEventName;
+    case WindowClip::Cover: return Names::OnCoverEndEventName;
+    case WindowClip::Reveal: return Names::OnRevealEndEventName;
+    case WindowClip::Invisible: return Names::OnInvisibleEndEventName;
+    case WindowClip::Visible: return Names::OnVisibleEndEventName;
+    }
+    return {};
+}
+
+void UIWindowBaseAnimation::AddEventInClipEnd(AnimationClip& clip, std::string_view funcName) {
+    const bool there = std::ranges::any_of(
+        clip.events, [funcName](const AnimationEvent& event) { return event.function == funcName; });
+    if (!there) {
+        clip.AddEvent({clip.Length(), std::string(funcName), {}});
+    }
+}
+
+void UIWindowBaseAnimation::AddAnimationFrameEvent() const {
     if (searched) {
         return;
     }
     searched = true;
     animator = GetNode().GetComponent<Animator>();
-    MarkClipKinds(animator, kWindowWords, found);
+    if (!animator || !animator->controller) {
+        return;
+    }
+    for (const auto& clip : animator->controller->clips) {
+        if (const std::optional<WindowClip> kind = clip ? KindOfClip(clip->name) : std::nullopt) {
+            AddEventInClipEnd(*clip, EndHandlerName(*kind));
+            found[static_cast<size_t>(*kind)] = true;
+        }
+    }
+}
+
+void UIWindowBaseAnimation::EndOf(WindowClip kind) {
+    const size_t index = static_cast<size_t>(kind);
+    const std::uint64_t mine = pending.Current(index);
+    if (mine == 0) {
+        return;
+    }
+    AfterFrames(1, {this, [this, index, mine] { pending.Finish(index, mine); }});
 }
 
 bool UIWindowBaseAnimation::HasClip(WindowClip kind) const {
-    FindClips();
+    AddAnimationFrameEvent();
     return found[static_cast<int>(kind)] && animator && animator->controller && animator->HasState(EnumName(kind));
 }
 

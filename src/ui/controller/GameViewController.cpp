@@ -295,4 +295,9 @@ void GameViewController::OnDestroy() {
 
 VELMORA_COMPONENT(GameViewController);
 
+const GetUIData& GameViewController::Records() const {
+    static const GetUIData withoutLogic;
+    return getUIData ? *getUIData : withoutLogic;
+}
+
 } // namespace Velmora

@@ -92,6 +92,8 @@ struct LuckyWheelConfig;
 struct RVLuckyWheelClaimUIData;
 // Window kit
 class GetUIData;
+struct BaseScoreData;
+struct RecoverServiceUIData;
 class CommonItemMiddleUI;
 struct BetMapUIData;
 struct NavigationUIData;
@@ -296,6 +298,7 @@ public:
     void RefreshSettingUI();
     // Messages with one OK button; the network error shows only while the network is down, and says so.
     void ShowDailyChallengeMonthTip();
+    void ShowDailyChallengeQuestionTip();
     bool ShowNetError(Action<> close = nullptr);
     void ShowSupportError();
     void ShowSupportClaimed(const std::string& claimTime);
@@ -315,9 +318,19 @@ public:
     void LaterUpdateNotice();
     void TryUpdate();
 
-    /// A message dialog of `viewID` with a title by key, the message as given and one OK button.
-    void ShowOkMessage(GameViewConfigEnum viewID, std::string_view titleKey, std::string content, bool withClose,
-                       Action<> close = nullptr);
+    /// A score label's record: a tap explains the score.
+    BaseScoreData GetBaseScoreData();
+    void ShowOptoutUI();
+    /// The help menu; a topic's row opens its first page.
+    void ShowHelpMenuUI();
+    /// A tip with an arrow pointing at `parent`, for that many seconds.
+    void ShowCommonArrowTip(const std::string& text, CommonTipArrowPositionType positionType, Node* parent, int layer,
+                            float duration, Action<> opened, Action<> closed);
+    /// The recovery service reports nothing that the game shows.
+    void ShowRecoverInfo(const RecoverServiceUIData& /*record*/) {}
+    /// Ads carry no address of their own here, so there is nothing to open.
+    void OpenAdUrl() {}
+    void StopAutoShowUpdataDialog() {}
 
     // ---- Ad waits, banner, guide and masks (GameViewControllerAds.cpp) ----
 
@@ -537,6 +550,7 @@ public:
     /// The question after the draw mode changed in a main level: a new deal in the new mode now, or later.
     void ShowDrawConfirmUI(bool isTargetDraw3);
     void ShowHelpContentUI(HelpContentType type, int pageIndex, ShowHelpContentType showType);
+    void ShowHelpContentUI(HelpContentType type, ShowHelpContentType showType) { ShowHelpContentUI(type, 0, showType); }
     /// Binds the result window's record: the way home, the video and the trial multiplier.
     void BindLevelCompleteActions(BaseCompleteData& data, KlondikeSolitaireSDK::SolitaireMode mode);
     void ShowLevelCompleteUI(std::shared_ptr<BaseCompleteData> record);
@@ -672,6 +686,8 @@ public:
 
     /// The builder of the standard window records, made with the logic root; null before `InitController`.
     GetUIData* GetUIDataBuilder() const { return getUIData.get(); }
+    /// The record builder; before the controller is set up, one without a logic root.
+    const GetUIData& Records() const;
     /// The home tab from outside the home screen: the tab switch, then the home screen.
     void ClickShowHomeUI();
     /// Only the home tab acts: the aquarium's decorations come back into view.

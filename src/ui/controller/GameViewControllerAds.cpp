@@ -7,6 +7,7 @@
 #include "services/logic/PlatformManager.h"
 #include "tools/logic/GuideCtrl.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/data/GetUIData.h"
 #include "ui/data/RvLoadingUIData.h"
 #include "ui/data/TvUIBaseData.h"
 #include "ui/data/WaitDialogUIData.h"
@@ -18,7 +19,7 @@ namespace Velmora {
 namespace {
 
 RvLoadingUIData AdWait(WaitType type, float limit, Action<bool> display) {
-    RvLoadingUIData record;
+    RvLoadingUIData record = GetUIData::GetRvLoadingUIData();
     record.WaitType = type;
     record.MAX_WAIT_TIME = limit;
     record.WAIT_CHECK_TIME = 1;
@@ -26,14 +27,6 @@ RvLoadingUIData AdWait(WaitType type, float limit, Action<bool> display) {
     record.HasContent = false;
     record.Content = TextConfigManager::Instance().GetText("RV_loading");
     record.ReadyState = std::move(display);
-    return record;
-}
-
-WaitDialogUIData WaitMask(std::string content) {
-    WaitDialogUIData record;
-    record.WaitUIType = WaitUIType::Wait;
-    record.IsHasCloseBtn = false;
-    record.Content = std::move(content);
     return record;
 }
 
@@ -182,7 +175,7 @@ void GameViewController::ShowRVFail() {
 }
 
 void GameViewController::ShowPurchaseMask() {
-    RvLoadingUIData record;
+    RvLoadingUIData record = GetUIData::GetRvLoadingUIData();
     record.WaitType = WaitType::WAIT_Purchase;
     record.MAX_WAIT_TIME = PlatformManager::GetSDKType() == DistChannel::Apple ? RvLoadingUIData::kNoLimit : 5;
     record.HasCloseBtn = false;
@@ -196,12 +189,13 @@ void GameViewController::ClosePurchaseMask() {
 }
 
 void GameViewController::ShowRestoreMask() {
-    ShowView(GameViewConfigEnum::WaitDialogUI, WaitMask(TextConfigManager::Instance().GetText("RV_loading")));
+    ShowView(GameViewConfigEnum::WaitDialogUI,
+             GetUIData::GetWaitUIForMask(TextConfigManager::Instance().GetText("RV_loading")));
 }
 
-// The key stands as its own text here, as the common mask has always shown it.
 void GameViewController::ShowCommonMask() {
-    ShowView(GameViewConfigEnum::WaitDialogUI, WaitMask("RV_loading"));
+    ShowView(GameViewConfigEnum::WaitDialogUI,
+             GetUIData::GetWaitUIForMask(TextConfigManager::Instance().GetText("RV_loading")));
 }
 
 void GameViewController::CloseWaitUI() {

@@ -8,6 +8,7 @@
 #include "play/GameCtrl.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/DrawCardUIData.h"
+#include "ui/data/GetUIData.h"
 #include "ui/window/TvUIMgr.h"
 
 namespace Velmora {
@@ -130,22 +131,7 @@ CardDeckDetailUIData GameViewController::MakeCardDeckDetailUIData(int cardDeckId
 }
 
 DrawCardUIData GameViewController::MakeDrawCardUIData() {
-    DrawCardUIData record;
-    PlayerPropertyCtrl* store = gameCtrl ? gameCtrl->PlayerProperty() : nullptr;
-    if (!store) {
-        return record;
-    }
-    record.GetCurrentDrawCardData = {this, [store] { return store->GetCurrentDrawCardData(); }};
-    record.GetCurrentDrawCardCost = {this, [store] { return store->GetCurrentDrawCardCost(); }};
-    record.GetCurrentDrawCardId = {this, [store] { return static_cast<PokerCardId>(store->GetCurrentDrawCardId()); }};
-    record.GetOwnCoinCount = {this, [store] { return store->GetItemCount(20001, true); }};
-    const auto draw = [store](int deck, PokerCardId card, int cost) {
-        return store->DrawCard(deck, static_cast<int>(card), cost);
-    };
-    record.DrawCard = {this, draw};
-    record.DrawCardByGuide = {this, draw};
-    record.CanDrawCard = {this, [store] { return store->CanDrawCard(); }};
-    return record;
+    return Records().GetDrawCardUIData();
 }
 
 bool GameViewController::CheckRedPointInCollectionBtn() const {

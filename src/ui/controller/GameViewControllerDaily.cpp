@@ -143,13 +143,7 @@ DailyChallengeUIData GameViewController::MakeDailyChallengeUIData() {
     record.flyCrownAnim = {this, [this](Node* start, Node* end, std::string sprite, Action<> finish) {
                                FlyCrown(start, end, sprite, std::move(finish));
                            }};
-    record.ShowDailyChallengeQuestionTip = {this, [this] {
-                                                const TextConfigManager& texts = TextConfigManager::Instance();
-                                                ShowMessageUIWithSingleOption(
-                                                    texts.GetText("Message_DailyChallengeQuestionTip_Title"),
-                                                    texts.GetText("Message_DailyChallengeQuestionTip_Content"), true,
-                                                    texts.GetText("Message_OK_Button"), nullptr);
-                                            }};
+    record.ShowDailyChallengeQuestionTip = {this, &GameViewController::ShowDailyChallengeQuestionTip};
     record.IsTodayFirstEnter = [calendar] { return calendar->IsTodayFirstEnter(); };
     record.EnterDailyChallenge = [calendar] { calendar->EnterDailyChallenge(); };
     return record;

@@ -102,7 +102,9 @@ void GameViewController::FillBaseGameUIData(BaseGameUIData& record) {
                                  }};
     record.AndroidBackAction = {this, &GameViewController::ShowGamePauseUI};
     record.OnClickPlayMenu = {this, &GameViewController::ShowGamePauseUI};
-    record.OnClickShowHelpContent = {this, &GameViewController::ShowHelpContentUI};
+    record.OnClickShowHelpContent = {this, [this](HelpContentType type, int page, ShowHelpContentType showType) {
+                                         ShowHelpContentUI(type, page, showType);
+                                     }};
     record.ShowGameStuck = {
         this, [this](BaseGameUIData* level, const LevelDealGameLogData& log, Action<ItemUsedSourceType> useItem) {
             ShowNewGameStuckUI(level, log, std::move(useItem), false);
@@ -280,7 +282,7 @@ void GameViewController::ShowDrawConfirmUI(bool isTargetDraw3) {
 
 void GameViewController::ShowHelpContentUI(HelpContentType type, int pageIndex, ShowHelpContentType showType) {
     ShowView(GameViewConfigEnum::HelpContentUI,
-             std::make_shared<HelpContentUIData>(HelpContentUIData::Make(type, pageIndex, showType)));
+             std::make_shared<HelpContentUIData>(GetUIData::GetHelpContentUIData(type, pageIndex, showType)));
 }
 
 } // namespace Velmora

@@ -2,6 +2,7 @@
 #include "home/logic/PlayerInfoCtrl.h"
 #include "play/GameCtrl.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/data/GetUIData.h"
 #include "ui/data/ProfileUIData.h"
 #include "utils/scene/TimeUpdateMgr.h"
 
@@ -21,22 +22,7 @@ void GameViewController::ShowHighScoreRankUI() {
 }
 
 void GameViewController::ShowPersonalCenterUI() {
-    auto record = std::make_shared<PersonalUIData>();
-    PlayerInfoCtrl* info = gameCtrl ? gameCtrl->PlayerInfo() : nullptr;
-    GameCtrl* logic = gameCtrl;
-    const auto perDraw = [this, info](int (PlayerInfoCtrl::*get)(bool) const) -> Callback<int(bool)> {
-        return {this, [info, get](bool draw1) { return info ? (info->*get)(draw1) : 0; }};
-    };
-    record->getGamePlayedTimes = perDraw(&PlayerInfoCtrl::GetGamePlayedTimes);
-    record->getGameFailTimes = perDraw(&PlayerInfoCtrl::GetGameFailTimes);
-    record->getGameWinTimes = perDraw(&PlayerInfoCtrl::GetGameWinTimes);
-    record->getHighScore = perDraw(&PlayerInfoCtrl::GetHighScore);
-    record->getBestTime = perDraw(&PlayerInfoCtrl::GetBestTime);
-    record->getFewestSteps = perDraw(&PlayerInfoCtrl::GetFewestSteps);
-    record->getLongestWinSteak = {this, [info] { return info ? info->GetLongestWinSteak() : 0; }};
-    record->getUserLevel = {this, [info] { return info ? info->GetPlayerLevel() : 1; }};
-    record->getNickName = {this, [logic] { return logic ? logic->GetUserNickName() : std::string(); }};
-    record->getHeadID = {this, [logic] { return logic ? logic->GetUserHeadID() : 0; }};
+    auto record = std::make_shared<PersonalUIData>(Records().GetPersonalUIData());
     record->onClickHeadIcon = {this, &GameViewController::ShowEditPlayerInfoUI};
     ShowView(GameViewConfigEnum::PersonalCenterUI, std::move(record));
 }

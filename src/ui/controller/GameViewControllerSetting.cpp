@@ -9,6 +9,7 @@
 #include "services/logic/PlatformManager.h"
 #include "tools/views/debug/DebugPanel.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/data/GetUIData.h"
 #include "ui/data/SettingUIData.h"
 
 namespace Velmora {
@@ -16,20 +17,11 @@ namespace Velmora {
 using KlondikeSolitaireSDK::SolitaireMode;
 
 void GameViewController::ShowSettingUI() {
-    auto record = std::make_shared<SettingUIData>();
-    PlayerSettingCtrl* settings = gameCtrl ? gameCtrl->PlayerSetting() : nullptr;
     const SolitaireMode mode = gameCtrl ? gameCtrl->CurGameMode() : SolitaireMode::None;
-    record->gameMode = mode;
-    record->isTutorialLevel = mode == SolitaireMode::Main && gameCtrl && gameCtrl->MainMaxLevel() == 1;
-    // The desktop quits like a phone that has a back key.
-    record->ShowQuitGame = mode == SolitaireMode::None;
-    record->VersionInfo = FeatureConfigMgr::GetValueByKey<std::string>(
-        PlatformManager::GetSDKType() == DistChannel::Apple ? FeatureConfigEnum::AppConfig_VersionApple
-                                                            : FeatureConfigEnum::AppConfig_VersionGoogle);
+    auto record = std::make_shared<SettingUIData>(Records().GetSettingUIData(mode == SolitaireMode::None));
+    PlayerSettingCtrl* settings = gameCtrl ? gameCtrl->PlayerSetting() : nullptr;
     record->ShowCmp = MediationIsGDPR();
     record->ShowPrivacy = gameCtrl && IsWebAddress(gameCtrl->GetPrivateUrl());
-    record->otaState = FeatureConfigOtaMgr::Instance().GetCurrentOtaStateData();
-    record->NotificationsState = NotificationState() ? SettingToggleState::Open : SettingToggleState::Close;
     record->RefreshUI = {this, &GameViewController::RefreshSettingUI};
     const auto flag = [this, settings](bool (PlayerSettingCtrl::*get)() const) -> Callback<bool()> {
         return {this, [settings, get] { return settings && (settings->*get)(); }};

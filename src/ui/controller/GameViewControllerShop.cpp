@@ -49,22 +49,11 @@ void GameViewController::ShowShopUIWithAction(Action<bool> close) {
 }
 
 ShopUIData GameViewController::GetShopUIData() {
-    ShopUIData record;
+    ShopUIData record = Records().GetShopUIData();
     record.clickPurchaseAction = {
         this, [this](const ShopItemData& item, Action<bool> result, Action<const ShopItemData&> close) {
             StartPurchase(item, std::move(result), std::move(close));
         }};
-    record.RefreshPurchasedData = {this, [this] {
-                                       ShopCtrl* shop = gameCtrl ? gameCtrl->Shop() : nullptr;
-                                       return shop ? shop->GetPurchasedDict() : std::map<int, int>{};
-                                   }};
-    record.getAllShopItems = {this, [this] {
-                                  ShopCtrl* shop = gameCtrl ? gameCtrl->Shop() : nullptr;
-                                  return shop ? shop->GetAllShopItemData()
-                                              : std::map<SHOPITEMTYPE, std::vector<ShopItemData>>{};
-                              }};
-    PlayerPropertyCtrl* property = gameCtrl ? gameCtrl->PlayerProperty() : nullptr;
-    record.coinNum = property ? property->GetItemCount(ItemHelper::Coin, true) : 0;
     return record;
 }
 
@@ -259,9 +248,7 @@ void GameViewController::TryShowRVForFreeCoin(Action<> close) {
 }
 
 void GameViewController::ShowFreeCoinsUI(int coins, RVAdsSourceType source, Action<> close) {
-    auto record = std::make_shared<FreeCoinsUIData>();
-    record->CoinCount = coins;
-    record->sourceType = source;
+    auto record = std::make_shared<FreeCoinsUIData>(GetUIData::GetFreeCoinsUIData(coins, source));
     record->closeViewAction = std::move(close);
     record->clickWatchAd = {this, &GameViewController::ClickWatchAd};
     record->FlyCoinAction = {

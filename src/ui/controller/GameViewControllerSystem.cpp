@@ -9,6 +9,7 @@
 #include "engine/scene/Engine.h"
 #include "home/logic/UserSystemSettingsCtrl.h"
 #include "home/views/CommonTipMgr.h"
+#include "home/views/CommonrewardItemUI.h"
 #include "play/GameCtrl.h"
 #include "play/PreloadCtrl.h"
 #include "services/logic/GDPRCtrl.h"
@@ -19,7 +20,9 @@
 #include "tools/views/update/UpdateNoticeUIData.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/AutoCompleteConfirmUIData.h"
+#include "ui/data/GetUIData.h"
 #include "ui/data/MessageDialogUIData.h"
+#include "ui/data/PromptUIData.h"
 #include "ui/data/RvLoadingUIData.h"
 #include "ui/data/StartupUIData.h"
 #include "ui/data/SystemUIData.h"
@@ -69,8 +72,7 @@ void GameViewController::ShowTermsNoticeUI(Action<> next) {
         next();
         return;
     }
-    TermsNoticeUIData record;
-    record.PrivateUrl = gameCtrl->GetPrivateUrl();
+    TermsNoticeUIData record = Records().GetTermsNoticeUI();
     record.FinishCallback = {this, [this, next] {
                                  if (gameCtrl) {
                                      gameCtrl->SetGDPRPrivacyState(GDPRPrivacyState::Accept);
@@ -125,17 +127,14 @@ void GameViewController::ShowAutoCompleteConfirmUI(Action<> autoCompleteAction) 
 }
 
 void GameViewController::ShowQuitGame() {
-    const TextConfigManager& texts = TextConfigManager::Instance();
-    ShowMessageUIWithTwoOptions(texts.GetText("Message_QuitGame_Title"), texts.GetText("Message_QuitGame_Content"),
-                                true, texts.GetText("Message_Cancel_Button"), nullptr,
-                                texts.GetText("Message_QuitGame_Quit_Button"),
-                                {this, [this] {
-                                     Log::Info("quit game...");
-                                     if (gameCtrl) {
-                                         gameCtrl->LogController().OnAppPause(true);
-                                     }
-                                     Engine::Get().RequestQuit();
-                                 }});
+    ShowView(GameViewConfigEnum::MessageUI,
+             Records().GetQuitGameUIData({this, [this] {
+                                              Log::Info("quit game...");
+                                              if (gameCtrl) {
+                                                  gameCtrl->LogController().OnAppPause(true);
+                                              }
+                                              Engine::Get().RequestQuit();
+                                          }}));
 }
 
 bool GameViewController::IsCanShowRate() const {
@@ -184,14 +183,8 @@ void GameViewController::ShowRateUs() {
 }
 
 void GameViewController::ShowRateUsByMessageUI(Action<> rateAction, Action<> closeAction) {
-    const TextConfigManager& texts = TextConfigManager::Instance();
-    MessageDialogUIData record;
-    record.TitleInfo = texts.GetText("Message_RateUs_Title");
-    record.ContentInfo = texts.GetText("Message_RateUs_Content");
-    record.OwnCloseButton = true;
-    record.ButtonInfo.push_back({texts.GetText("Message_RateUs_Rate_Button"), std::move(rateAction)});
-    record.CloseAction = std::move(closeAction);
-    ShowView(GameViewConfigEnum::RateUsUI, std::move(record));
+    ShowView(GameViewConfigEnum::RateUsUI,
+             Records().GetRateUsMessageUIData(std::move(rateAction), std::move(closeAction)));
 }
 
 void GameViewController::PreloadByType(PreloadType type) {
@@ -212,8 +205,16 @@ std::string GameViewController::ArrayToUrlValuePair(const std::vector<std::pair<
 }
 
 void GameViewController::ShowNotificationNoticeUI() {
+    NotificationNoticeUIData record = GetUIData::GetNotificationNoticeUIData();
+    const bool allowed = PlatformManager::CheckNotificationState();
+    record.CurrentNeedAutoClose = [allowed] { return allowed; };
+    record.ClickSureCallBack = {this, [this] {
+                                    if (gameCtrl) {
+                                        gameCtrl->SetNotificationState(true);
+                                    }
+                                }};
     // The prompt has no template in this game, so only the mark of its showing stays.
-    ShowView(GameViewConfigEnum::NotificationNoticeUI);
+    ShowView(GameViewConfigEnum::NotificationNoticeUI, std::move(record));
     if (gameCtrl) {
         gameCtrl->MardShowNotication();
     }
@@ -246,98 +247,103 @@ void GameViewController::HideCommonTip() {
     }
 }
 
-// ---- Information and error messages: a title, a message, OK ----
-
-void GameViewController::ShowOkMessage(GameViewConfigEnum viewID, std::string_view titleKey, std::string content,
-                                       bool withClose, Action<> close) {
-    const TextConfigManager& texts = TextConfigManager::Instance();
-    MessageDialogUIData record;
-    record.TitleInfo = texts.GetText(titleKey);
-    record.ContentInfo = std::move(content);
-    record.OwnCloseButton = withClose;
-    record.ButtonInfo.push_back({texts.GetText("Message_OK_Button"), nullptr});
-    record.CloseAction = std::move(close);
-    ShowView(viewID, std::move(record));
-}
+// ---- Information and error messages ----
 
 void GameViewController::ShowDailyChallengeMonthTip() {
-    ShowOkMessage(GameViewConfigEnum::MessageUI, "Message_DailyChallengeMonthTip_Title",
-                  TextConfigManager::Instance().GetText("Message_DailyChallengeMonthTip_Content"), true);
+    ShowView(GameViewConfigEnum::MessageUI, Records().GetDailyChallengeMonthTipUIData());
+}
+
+void GameViewController::ShowDailyChallengeQuestionTip() {
+    ShowView(GameViewConfigEnum::MessageUI, Records().GetDailyChallengeQuestionTipUIData());
 }
 
 bool GameViewController::ShowNetError(Action<> close) {
     if (PlatformManager::IsInternetReachability()) {
         return false;
     }
-    ShowOkMessage(GameViewConfigEnum::MessageUI, "Message_NoInternet_Title",
-                  TextConfigManager::Instance().GetText("Message_NoInternet_Content"), true, std::move(close));
+    MessageDialogUIData record = Records().GetNetErrorUIData();
+    record.CloseAction = std::move(close);
+    ShowView(GameViewConfigEnum::MessageUI, std::move(record));
     return true;
 }
 
 void GameViewController::ShowSupportError() {
-    ShowOkMessage(GameViewConfigEnum::MessageUI, "Message_Support_Title",
-                  TextConfigManager::Instance().GetText("Message_SupportError_Content"), false);
+    ShowView(GameViewConfigEnum::MessageUI, Records().GetSupportErrorUIData());
 }
 
 void GameViewController::ShowSupportClaimed(const std::string& claimTime) {
-    ShowOkMessage(GameViewConfigEnum::MessageUI, "Message_Support_Title",
-                  TextConfigManager::Instance().GetText("Message_SupportClaimed_Content", {claimTime}), false);
+    ShowView(GameViewConfigEnum::MessageUI, Records().GetSupportClaimedUIData(claimTime));
 }
 
 void GameViewController::ShowRestoreConfirm() {
-    const TextConfigManager& texts = TextConfigManager::Instance();
-    ShowMessageUIWithTwoOptions(texts.GetText("Message_RestoreConfirm_Title"),
-                                texts.GetText("Message_RestoreConfirm_Content"), true,
-                                texts.GetText("Message_Cancel_Button"), nullptr, texts.GetText("Message_OK_Button"),
-                                {this, &GameViewController::OnClickRestoreInShop});
+    ShowView(GameViewConfigEnum::MessageUI,
+             Records().GetRestoreConfirmUIData({this, &GameViewController::OnClickRestoreInShop}));
 }
 
 void GameViewController::ShowRestoreComplete() {
-    ShowOkMessage(GameViewConfigEnum::MessageUI, "Claim_Title_3",
-                  TextConfigManager::Instance().GetText("Claim_Title_3"), true);
+    ShowView(GameViewConfigEnum::MessageUI, Records().GetRestoreCompleteUIData());
 }
 
 void GameViewController::ShowRestoreFailed() {
-    ShowOkMessage(GameViewConfigEnum::MessageUI, "Message_RestoreFailed_Title",
-                  TextConfigManager::Instance().GetText("Message_RestoreFailed_Content"), true);
+    ShowView(GameViewConfigEnum::MessageUI, Records().GetRestoreFailedUIData());
 }
 
 void GameViewController::ShowPurchaseFailed() {
-    ShowOkMessage(GameViewConfigEnum::MessageUI, "Message_PurchaseFailed_Title",
-                  TextConfigManager::Instance().GetText("Message_PurchaseFailed_Content"), true);
+    ShowView(GameViewConfigEnum::MessageUI, Records().GetPurchaseFailedUIData());
 }
 
 void GameViewController::ShowDailyPuzzleLocked() {
-    ShowOkMessage(GameViewConfigEnum::MessageUI, "Message_DailyPuzzleLocked_Title",
-                  TextConfigManager::Instance().GetText("Message_DailyPuzzleLocked_Content"), true);
+    ShowView(GameViewConfigEnum::MessageUI, Records().GetDailyPuzzleLockedUIData());
 }
 
 void GameViewController::ShowScoreDescUI() {
-    ShowView(GameViewConfigEnum::ScoreDescUI, ScoreDescUIData{});
+    ShowView(GameViewConfigEnum::ScoreDescUI, GetUIData::GetScoreDescUIData());
+}
+
+BaseScoreData GameViewController::GetBaseScoreData() {
+    BaseScoreData record;
+    record.ClickAction = {this, &GameViewController::ShowScoreDescUI};
+    return record;
 }
 
 void GameViewController::ShowRVFail(Action<> okAction) {
-    RvLoadFailUIData record;
+    RvLoadFailUIData record = GetUIData::GetRVFailUIData();
     record.okCallback = std::move(okAction);
     ShowView(GameViewConfigEnum::RvLoadFailUI, std::move(record));
+}
+
+void GameViewController::ShowOptoutUI() {
+    ShowView(GameViewConfigEnum::OptoutUI, Records().GetOptoutUIData());
+}
+
+void GameViewController::ShowHelpMenuUI() {
+    HelpUIData record = GetUIData::GetHelpMenuUIData();
+    record.OnClickShowHelpContent = {
+        this, [this](HelpContentType type, ShowHelpContentType showType) { ShowHelpContentUI(type, showType); }};
+    ShowView(GameViewConfigEnum::HelpMenuUI, std::move(record));
+}
+
+void GameViewController::ShowCommonArrowTip(const std::string& text, CommonTipArrowPositionType positionType,
+                                            Node* parent, int layer, float duration, Action<> opened, Action<> closed) {
+    if (CommonTipMgr* tips = CommonTipMgr::Instance()) {
+        tips->ShowArrowTip(text, positionType, parent, layer, duration, std::move(opened), std::move(closed));
+    }
 }
 
 // ---- Notifications ----
 
 void GameViewController::ShowNotificationTutorialUI() {
-    const TextConfigManager& texts = TextConfigManager::Instance();
-    MessageDialogUIData record;
-    record.TitleInfo = texts.GetText("Message_NotificationTutorial_Title");
-    record.ContentInfo = texts.GetText("Message_NotificationTutorial_Content");
-    record.ButtonInfo.push_back(
-        {texts.GetText("Message_NotificationTutorial_Button"), [] { PlatformManager::TryToNotificationSettings(); }});
+    NotificationTutorialUIData record = GetUIData::GetNotificationTutorialUIData();
+    record.ClickSureCallBack = [] { PlatformManager::TryToNotificationSettings(); };
+    record.CurrentNeedAutoClose = [] { return PlatformManager::CheckNotificationState(); };
     // However it closes, the game's switch follows what the system now allows.
-    record.CloseAction = {this, [this] {
-                              if (gameCtrl) {
-                                  gameCtrl->SetNotificationState(PlatformManager::CheckNotificationState());
-                              }
-                              RefreshSettingUI();
-                          }};
+    record.CloseCallback = {this, [this] {
+                                if (gameCtrl) {
+                                    gameCtrl->SetNotificationState(PlatformManager::CheckNotificationState());
+                                }
+                                RefreshSettingUI();
+                                return true;
+                            }};
     ShowView(GameViewConfigEnum::NotificationTutorialUI, std::move(record));
 }
 

@@ -1,13 +1,17 @@
 #include "ui/data/GetUIData.h"
 
 #include "data/config/FeatureConfigMgr.h"
+#include "data/config/FeatureConfigOtaMgr.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/DailyChallengeCtrl.h"
 #include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/core/Log.h"
 #include "home/logic/BetProgressCtrl.h"
+#include "home/logic/PlayerInfoCtrl.h"
 #include "play/GameCtrl.h"
+#include "services/logic/GameLogController.h"
+#include "services/logic/PlatformManager.h"
 
 namespace Velmora {
 
@@ -192,6 +196,145 @@ TermsNoticeUIData GetUIData::GetTermsNoticeUI() const {
         record.PrivateUrl = gameCtrl->GetPrivateUrl();
     }
     return record;
+}
+
+WaitDialogUIData GetUIData::GetWaitUIForPlayRV(Action<HiRewardVideoStatus> actionCallBack, RVAdsSourceType viewType) {
+    WaitDialogUIData record;
+    record.WaitUIType = WaitUIType::PlayRV;
+    record.RvCallBack = std::move(actionCallBack);
+    record.ViewType = viewType;
+    record.IsHasCloseBtn = true;
+    return record;
+}
+
+RateUsUIData GetUIData::GetRateUsUIData() const {
+    RateUsUIData record;
+    switch (PlatformManager::GetSDKType()) {
+    case DistChannel::Google:
+        record.RateUsUrl = FeatureConfigMgr::GetValueByKey<std::string>(FeatureConfigEnum::RateUs_GoogleUrl);
+        break;
+    case DistChannel::Apple:
+        record.RateUsUrl = FeatureConfigMgr::GetValueByKey<std::string>(FeatureConfigEnum::RateUs_AppleUrl);
+        break;
+    default: break;
+    }
+    record.CanRateUsStarNumber = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::RateUs_CanJumpStars);
+    // One report for every rating window: how it closed and with how many stars.
+    static const Action<RateUsCloseType, int> reportClose = [](RateUsCloseType type, int stars) {
+        if (GameCtrl* logic = GameCtrl::Instance()) {
+            logic->LogController().RateUs(type, stars);
+        }
+    };
+    record.CloseAction = reportClose;
+    return record;
+}
+
+FreeCoinsUIData GetUIData::GetFreeCoinsUIData(int rewardNumber, RVAdsSourceType adsType) {
+    FreeCoinsUIData record;
+    record.CoinCount = rewardNumber;
+    record.sourceType = adsType;
+    return record;
+}
+
+OptoutUIData GetUIData::GetOptoutUIData() const {
+    return {Text("Optout_iOS_Content")};
+}
+
+PromotionTimeLimitPackUIData GetUIData::GetPromotionTimeLimitPackUIData(IAPType iapType) {
+    PromotionTimeLimitPackUIData record;
+    record.packType = iapType == IAPType::DoublePackage ? IAPType::DoublePackage : IAPType::Starter;
+    return record;
+}
+
+DrawCardUIData GetUIData::GetDrawCardUIData() const {
+    DrawCardUIData record;
+    PlayerPropertyCtrl* store = gameCtrl ? gameCtrl->PlayerProperty() : nullptr;
+    if (!store) {
+        return record;
+    }
+    GameCtrl* owner = gameCtrl;
+    record.GetCurrentDrawCardData = {owner, [store] { return store->GetCurrentDrawCardData(); }};
+    record.GetCurrentDrawCardCost = {owner, [store] { return store->GetCurrentDrawCardCost(); }};
+    record.GetCurrentDrawCardId = {owner, [store] { return static_cast<PokerCardId>(store->GetCurrentDrawCardId()); }};
+    record.GetOwnCoinCount = {owner, [store] { return store->GetItemCount(ItemHelper::Coin, true); }};
+    const auto draw = [store](int deck, PokerCardId card, int cost) {
+        return store->DrawCard(deck, static_cast<int>(card), cost);
+    };
+    record.DrawCard = {owner, draw};
+    record.DrawCardByGuide = {owner, draw};
+    record.CanDrawCard = {owner, [store] { return store->CanDrawCard(); }};
+    return record;
+}
+
+ShopUIData GetUIData::GetShopUIData() const {
+    ShopUIData record;
+    GameCtrl* game = gameCtrl;
+    if (!game) {
+        return record;
+    }
+    record.RefreshPurchasedData = {game, [game] {
+                                       ShopCtrl* shop = game->Shop();
+                                       return shop ? shop->GetPurchasedDict() : std::map<int, int>{};
+                                   }};
+    record.getAllShopItems = {game, [game] {
+                                  ShopCtrl* shop = game->Shop();
+                                  return shop ? shop->GetAllShopItemData()
+                                              : std::map<SHOPITEMTYPE, std::vector<ShopItemData>>{};
+                              }};
+    PlayerPropertyCtrl* property = game->PlayerProperty();
+    record.coinNum = property ? property->GetItemCount(ItemHelper::Coin, true) : 0;
+    return record;
+}
+
+PersonalUIData GetUIData::GetPersonalUIData() const {
+    PersonalUIData record;
+    GameCtrl* logic = gameCtrl;
+    if (!logic) {
+        return record;
+    }
+    PlayerInfoCtrl* info = logic->PlayerInfo();
+    const auto perDraw = [logic, info](int (PlayerInfoCtrl::*get)(bool) const) -> Callback<int(bool)> {
+        return {logic, [info, get](bool draw1) { return info ? (info->*get)(draw1) : 0; }};
+    };
+    record.getGamePlayedTimes = perDraw(&PlayerInfoCtrl::GetGamePlayedTimes);
+    record.getGameFailTimes = perDraw(&PlayerInfoCtrl::GetGameFailTimes);
+    record.getGameWinTimes = perDraw(&PlayerInfoCtrl::GetGameWinTimes);
+    record.getHighScore = perDraw(&PlayerInfoCtrl::GetHighScore);
+    record.getBestTime = perDraw(&PlayerInfoCtrl::GetBestTime);
+    record.getFewestSteps = perDraw(&PlayerInfoCtrl::GetFewestSteps);
+    record.getLongestWinSteak = {logic, [info] { return info ? info->GetLongestWinSteak() : 0; }};
+    record.getUserLevel = {logic, [info] { return info ? info->GetPlayerLevel() : 1; }};
+    record.getNickName = {logic, [logic] { return logic->GetUserNickName(); }};
+    record.getHeadID = {logic, [logic] { return logic->GetUserHeadID(); }};
+    return record;
+}
+
+SettingUIData GetUIData::GetSettingUIData(bool /*currentShowHome*/) const {
+    SettingUIData record;
+    const SolitaireMode mode = gameCtrl ? gameCtrl->CurGameMode() : SolitaireMode::None;
+    record.gameMode = mode;
+    record.isTutorialLevel = mode == SolitaireMode::Main && gameCtrl && gameCtrl->MainMaxLevel() == 1;
+    // The desktop quits like a phone that has a back key.
+    record.ShowQuitGame = mode == SolitaireMode::None;
+    record.NotificationsState =
+        gameCtrl && gameCtrl->NotificationState() ? SettingToggleState::Open : SettingToggleState::Close;
+    record.VersionInfo = FeatureConfigMgr::GetValueByKey<std::string>(
+        PlatformManager::GetSDKType() == DistChannel::Apple ? FeatureConfigEnum::AppConfig_VersionApple
+                                                            : FeatureConfigEnum::AppConfig_VersionGoogle);
+    record.otaState = FeatureConfigOtaMgr::Instance().GetCurrentOtaStateData();
+    return record;
+}
+
+VersionUpgradeTipInfo GetUIData::GetTestVersionUpgradeTipInfo() {
+    VersionUpgradeTipInfo info;
+    info.Title = "Update Message";
+    for (int line = 0; line < 8; ++line) {
+        info.Content += "A new version of the game is ready, with new tanks, new fish and smoother play. ";
+    }
+    info.Button1Title = "Sure";
+    info.UpdateButton1App = true;
+    info.UpdateButton2App = true;
+    return info;
 }
 
 ChapterUIData GetUIData::GetSelectLevelUIData() const {

@@ -5,15 +5,23 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "home/logic/UserSystemSettingsCtrl.h"
 #include "solitaire/SolitaireTypes.h"
 #include "ui/data/BetUIData.h"
 #include "ui/data/ChapterUIData.h"
+#include "ui/data/DrawCardUIData.h"
+#include "ui/data/FreeCoinsUIData.h"
 #include "ui/data/GameStuckUIData.h"
 #include "ui/data/HelpContentUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/NavigationUIData.h"
 #include "ui/data/NotEnoughCoinsUIData.h"
+#include "ui/data/ProfileUIData.h"
+#include "ui/data/PromotionUIData.h"
+#include "ui/data/PromptUIData.h"
 #include "ui/data/RvLoadingUIData.h"
+#include "ui/data/SettingUIData.h"
+#include "ui/data/ShopUIData.h"
 #include "ui/data/StartupUIData.h"
 #include "ui/data/SystemUIData.h"
 #include "ui/data/WaitDialogUIData.h"
@@ -75,6 +83,32 @@ public:
     /// reach it. The video's readiness and the actions are the opener's.
     GameStuckUIData GetGameStuckUIData(KlondikeSolitaireSDK::SolitaireMode gameMode, bool isOnlyRvOption) const;
     TermsNoticeUIData GetTermsNoticeUI() const;
+    static ScoreDescUIData GetScoreDescUIData() { return {}; }
+    /// The wait that plays a video for that placement; `actionCallBack` hears how it went.
+    static WaitDialogUIData GetWaitUIForPlayRV(Action<HiRewardVideoStatus> actionCallBack, RVAdsSourceType viewType);
+    /// The star rating: the store address of the channel, how many stars lead there, and a close that reports.
+    RateUsUIData GetRateUsUIData() const;
+    static RvLoadFailUIData GetRVFailUIData() { return {}; }
+    /// A wait of the defaults: 5 s at most, a check each second, a close button and a line of text.
+    static RvLoadingUIData GetRvLoadingUIData() { return {}; }
+    static NotificationNoticeUIData GetNotificationNoticeUIData() { return {}; }
+    static NotificationTutorialUIData GetNotificationTutorialUIData() { return {}; }
+    static HelpUIData GetHelpMenuUIData() { return {}; }
+    static FreeCoinsUIData GetFreeCoinsUIData(int rewardNumber, RVAdsSourceType adsType);
+    OptoutUIData GetOptoutUIData() const;
+    /// The double pack stays itself; any other offer is the starter pack.
+    static PromotionTimeLimitPackUIData GetPromotionTimeLimitPackUIData(IAPType iapType);
+    /// Drawing a card from the property store, and the coins it costs from; a guided draw is a draw.
+    DrawCardUIData GetDrawCardUIData() const;
+    /// The shop's products, what was bought of them, and the coins at build time; buying is the opener's.
+    ShopUIData GetShopUIData() const;
+    /// The player's figures, per draw mode where they differ, and the profile's name and portrait.
+    PersonalUIData GetPersonalUIData() const;
+    /// What the settings show of the logic: the mode and its tutorial, the quit row (home only), the notification
+    /// switch, the version and the remote file's state. The switches and buttons are the opener's.
+    SettingUIData GetSettingUIData(bool currentShowHome) const;
+    /// A fixed sample notice, for trying the update prompt by hand.
+    static VersionUpgradeTipInfo GetTestVersionUpgradeTipInfo();
     ChapterUIData GetSelectLevelUIData() const;
     BetMapUIData GetBetMapUIData() const;
     /// The sale button shows once enough deals are won, unless the no-ads item was bought.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Enum.h"
+#include "services/logic/GameLogController.h"
 
 namespace Velmora {
 
@@ -26,8 +27,6 @@ struct NotificationTutorialUIData {
 struct OptoutUIData {
     std::string ContentText;
 };
-
-VELMORA_ENUM(RateUsCloseType, rate = 0, close = 1);
 
 /// The star-rating window's record: the store address of the channel, and who hears how it closed.
 struct RateUsUIData {

@@ -242,6 +242,7 @@ void TvUIMgr::SetUp(UIWindowBase& window, const std::shared_ptr<TvUIBaseData>& r
     window.RefreshCanvasOrder();
     window.SetViewLifeState(ViewLifeState::ReadyIn);
     window.SetSceneobjectActive(false);
+    SetSceneObjectAboutHotArea(&window.GetNode(), false);
 }
 
 bool TvUIMgr::ClosesOnOpen(ViewType opening, ViewType top) const {

@@ -32,6 +32,7 @@ class UIWindowBase;
 /// window is still loading cancels that open.
 class TvUIMgr : public Component {
 public:
+    Handle<Node> commonItemPoint;
     Handle<Node> windowRootPoint;
     Handle<Node> commonMiddlePoint;
     Handle<Node> firstPopupViewRootPoint;
@@ -46,13 +47,26 @@ public:
     Handle<Canvas> commonTipCanvas;
     Handle<Node> guideRootPoint;
     Handle<Canvas> guideCanvas;
+    /// The template's outermost root.
+    Handle<Node> globalRootPoint;
     Handle<MaskUICtrl> maskUICtrl;
-    VELMORA_FIELDS(windowRootPoint, commonMiddlePoint, firstPopupViewRootPoint, navigationRootPoint,
+    /// Where collected items gather.
+    Handle<Node> collectTrf;
+    VELMORA_FIELDS(commonItemPoint, windowRootPoint, commonMiddlePoint, firstPopupViewRootPoint, navigationRootPoint,
                    secondStandStillRootPoint, secondPopupRootPoint, confirmRootPoint, confirmCanvas, flyItemLayer,
-                   flyItemCanvas, commonTipRootPoint, commonTipCanvas, guideRootPoint, guideCanvas, maskUICtrl)
+                   flyItemCanvas, commonTipRootPoint, commonTipCanvas, guideRootPoint, guideCanvas, globalRootPoint,
+                   maskUICtrl, collectTrf)
 
     /// Null until the template has arrived.
     static TvUIMgr* Instance();
+
+    // The named roots of the template.
+    Node* CommonItemPoint() const { return commonItemPoint; }
+    Node* CommonMiddlePoint() const { return commonMiddlePoint; }
+    Node* NavigationRootPoint() const { return navigationRootPoint; }
+    Node* CollectionPoint() const { return collectTrf; }
+    Node* FlyItemLayer() const { return flyItemLayer; }
+    Node* CommonTipRootPoint() const { return commonTipRootPoint; }
     /// Asks the pool for the template once; `ready` runs when the manager is set up (at once if it is).
     static void Init(Action<> ready = nullptr);
 
@@ -92,10 +106,28 @@ public:
     void RefreshAllCanvas();
     int GetMostCanvas() const;
     void RefreshMaskLayer();
+    // The layers are ordered as a whole by RefreshAllCanvas; these leave them as they are.
+    void RefreshWindowCanvas(int /*order*/) {}
+    void RefreshfirstPopupCanvas(int /*order*/) {}
+    void RefreshNavegationCanvas(int /*order*/) {}
+    void RefreshMostCanvas(int /*order*/) {}
     void RefreshCleanThemeState();
     /// Each window but the navigation bar deals with the banner as its row says.
     void RefreshBannerState();
     void AndroidBackEvent();
+
+    // The debug view of what takes taps (TvUIMgrHotArea.cpp), shown while the debug panel's switch is on.
+    static inline bool showHotArea = false;
+    /// Two frames on, marks every tappable graphic under each button of the object.
+    void SetSceneObjectAboutHotArea(Node* object, bool common);
+    /// Marks the node when it takes taps, after marking its children.
+    void TouchAreaAddImage(Node* rect);
+    /// Whether the node carries a graphic that takes taps.
+    static bool TestHotAreaForTarget(const Node* rect);
+    /// Lays the marker over the node, once.
+    static void AddHotAreaShow(Node* rect);
+    static void AddHotAreaShow(const std::vector<Node*>& rects);
+    void RefreshCommonItemHotArea() {}
 
     // The guide window: one, outside the stacks, loaded on the first request and kept.
     void ShowGuide(std::any data);

@@ -19,6 +19,7 @@
 #include "tools/logic/DebugOptions.h"
 #include "tools/views/debug/FpsTool.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/window/TvUIMgr.h"
 
 namespace Velmora {
 
@@ -76,6 +77,7 @@ void DebugPanel::Init(GameCtrl* controller) {
             GameViewController::Instance().BD_ShowFPs(on);
         }
     };
+    options->onShowHotArea = [](bool on) { TvUIMgr::showHotArea = on; };
     options->onShowWaterWave = [](bool on) {
         if (Effect::WaveManager* waves = Effect::WaveManager::Instance()) {
             waves->SetState(on);
