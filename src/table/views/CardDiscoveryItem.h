@@ -4,7 +4,7 @@
 
 namespace Velmora {
 
-/// Marks a card of the discovery row; it carries no behaviour of its own.
+/// A marker on a card's object; it carries no behaviour of its own.
 class CardDiscoveryItem : public Component {};
 
 } // namespace Velmora

@@ -180,7 +180,7 @@ public:
     /// Puts the views that have a recorded cell back on it, in a random order, and gives them half a second. Nothing
     /// records cells yet, so no view moves.
     Routine ShuffleWithMoveDirectly();
-    /// `midX` is the mean local x of the cards (0 for none); which side goes first is drawn evenly.
+    /// `midX` is the mean local x of the cards (0 for none); the left goes first on a draw above 50 of 0 to 99.
     CardFinishFlyData GetCardFinishExplodeData(const CardList& finishing) const;
 
     /// Asset names of what the table makes.
