@@ -97,8 +97,9 @@ public:
     /// Under the tip layer, the arrow at the top middle: a position set on the tip beforehand does not hold.
     void ShowTip(const std::string& info, float durationTime, Action<> openFinishAction,
                  Action<> closeFinishAction) override;
-    void ShowArrowTip(const std::string& info, CommonTipArrowPositionType positionType, Node* parent, int layer,
-                      float durationTime, Action<> openFinishAction, Action<> closeFinishAction);
+    /// The arrow's point on `parent`'s origin, sorted at `layer`.
+    void ShowTip(const std::string& info, CommonTipArrowPositionType positionType, Node* parent, int layer,
+                 float durationTime, Action<> openFinishAction, Action<> closeFinishAction);
 
 private:
     Routine Arrange(std::string info, CommonTipArrowPositionType positionType, Handle<Node> parent, int layer,
