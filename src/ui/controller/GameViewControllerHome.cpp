@@ -2,15 +2,10 @@
 #include <nlohmann/json.hpp>
 
 #include "aquarium/logic/AquariumController.h"
-#include "data/config/TextConfigManager.h"
-#include "economy/logic/PlayerPropertyCtrl.h"
-#include "events/logic/StarRankCtrl.h"
-#include "home/logic/BetProgressCtrl.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "home/views/FlyExpBar.h"
 #include "home/views/HomeUI.h"
 #include "play/GameCtrl.h"
-#include "play/PreloadCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BaseCompleteData.h"
