@@ -1,9 +1,9 @@
 // The timed events' openers: the piggy window's record, the claim window of a broken bank, the daily wheel and the
 // season pass.
-#include "economy/views/ClaimUIData.h"
 #include "events/logic/MiniGamePigCtrl.h"
 #include "play/GameCtrl.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/data/ClaimUIData.h"
 #include "ui/data/MiniGamePigUIData.h"
 
 namespace Velmora {
