@@ -4,7 +4,7 @@ namespace Velmora {
 
 class GameCtrl;
 
-/// The app's parameters beside the session record (`AppServiceController`). It holds nothing and starts with nothing
+/// The app's parameters beside the app record (`AppServiceController`). It holds nothing and starts with nothing
 /// to do; the logic root makes it under the loading bar and keeps it for the run like every other controller.
 class AppParamsCtrl {
 public:
