@@ -12,6 +12,8 @@
 namespace Velmora {
 
 class Button;
+class GameCardItem;
+class GameItemButtonController;
 class GameUIBonusRewardItem;
 class GameUIBottomBar;
 class GameUITapToSkipItem;
@@ -101,6 +103,8 @@ public:
     /// Answers whether a move was made.
     bool TryMoveByDrag(SolitairePos startPos, SolitairePos endPos, int cardCount);
     void UpdateTopInfo();
+    /// In bet mode, the top bar's bet rewards read again.
+    void UpdateTopBetInfo();
     void OnBeforeExecuteMoveStep(KlondikeSolitaireSDK::SolitaireMoveType moveType,
                                  const std::optional<SolitaireStep>& step);
     void OnStartOperateCards(KlondikeSolitaireSDK::SolitaireMoveType moveType);
@@ -125,9 +129,21 @@ public:
     void OnLevelPass();
     void ShowGameUIItemsOnPassLevel(bool isShow, bool withAni, bool onlyBottomFirst);
 
+    // Hooks kept for guides and tools. On this table a restart or a title has nothing to do, and a card's key check
+    // has nothing to wait for.
+    void RestartLevel() {}
+    void ShowTitle() {}
+    /// Busy means the deal is finished.
+    bool IsBusyNow() const;
+    /// The answer tip stays hidden on the first level while it is the player's highest, until an answer is found.
+    bool CheckHideAnswerTip(int foundAnswerCount) const;
+    Routine StartCheckKeyManual(const KlondikeSolitaireSDK::SolitaireCardData& cardData);
+    /// Lets a guide step lift the card above its mask, by the card's own canvas, as the item `orderItemId`.
+    void AddReorderComponentToGameCard(GameCardItem* cardItem, int orderItemId);
+
     Handle<Node> gameLayer;
-    Handle<Button> btnShuffle;
-    Handle<Button> btnMagicBar;
+    Handle<GameItemButtonController> btnShuffle;
+    Handle<GameItemButtonController> btnMagicBar;
     Handle<Button> btnAutoCollect;
     Handle<GameUITopInfo> topInfoItem;
     Handle<GameUIBottomBar> bottomBarItem;
@@ -151,6 +167,8 @@ private:
     void OnPlaygroundReady();
     Routine StartLevelAnimation(LoadLevelResult loadLevelResult);
     void InitOnStartLevelAni(LoadLevelResult loadLevelResult);
+    /// A main level that is the player's highest.
+    bool IsHighestMainLevel() const;
     void OnUpdatePerSecond();
     void SetAllBarButtonsEnable(bool isEnable);
     /// The use-item reminder's wait, started again with its count reset, or stopped.
