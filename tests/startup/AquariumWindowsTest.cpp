@@ -1,9 +1,12 @@
 #include <string>
 
 #include "aquarium/logic/AquariumController.h"
+#include "aquarium/views/AlbumDetailDialogUI.h"
 #include "aquarium/views/AlbumRewardBoxItemUI.h"
 #include "aquarium/views/SelectAquariumDialogUI.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/Time.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "play/GameCtrl.h"
@@ -106,6 +109,51 @@ TEST_F(AquariumWindowsTest, TheAlbumPaysEachReachedBoxOnceInTurnAndStoresTheClai
     RunSeconds(2);
     EXPECT_TRUE(Gone(Id::AlbumRewardDialog));
     EXPECT_EQ(property.GetItemCount(20001, false), coins + 150);
+}
+
+// Each move plays its clip, "Back" into the bag or "Enter" into the aquarium, unless one of them is playing; the close
+// plays for 0.333 s before the card hears whether the aquarium's copies changed.
+TEST_F(AquariumWindowsTest, TheFishDetailShowsEachMoveAndTellsTheCardOnlyOnceItsCloseHasPlayed) {
+    StartGuided(true);
+    Store().GetNewFish(40101, ItemGotSourceType::none, 41101);
+    std::vector<bool> heard;
+    AlbumMainDialogData entry;
+    entry.isFish = entry.isActive = true;
+    entry.fishConfig = Store().GetFishConfig(40101);
+    entry.CloseAlbumDetailAction = {[&heard](bool changed) { heard.push_back(changed); }};
+    GameViewController::Instance().ShowAlbumDetailDialog(entry);
+    ASSERT_TRUE(RunUntil([] { return Ready(Id::AlbumDetailDialog); }, 5));
+    auto* detail = dynamic_cast<AlbumDetailDialogUI*>(Window(Id::AlbumDetailDialog));
+    ASSERT_NE(detail, nullptr);
+    auto* animator = detail->GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    Node* token = detail->GetNode().Find("Window/Panel/Content/Counts/Token");
+    ASSERT_NE(token, nullptr);
+    EXPECT_FALSE(token->IsActiveSelf());
+
+    Press(Id::AlbumDetailDialog, "Window/Panel/Content/ToBag");
+    EXPECT_TRUE(animator->IsInState("Back"));
+    RunSeconds(0.15f);
+    EXPECT_TRUE(token->IsActiveSelf());
+    // Put back while the first move still shows: the counts follow, the clip plays on.
+    Press(Id::AlbumDetailDialog, "Window/Panel/Content/ToAquarium");
+    EXPECT_EQ(Store().GetFishAquariumCount(40101, 41101), 1);
+    EXPECT_TRUE(animator->IsInState("Back"));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(token->IsActiveSelf());
+    Press(Id::AlbumDetailDialog, "Window/Panel/Content/ToBag");
+    RunSeconds(0.6f);
+    Press(Id::AlbumDetailDialog, "Window/Panel/Content/ToAquarium");
+    EXPECT_TRUE(animator->IsInState("Enter"));
+    RunSeconds(0.6f);
+
+    Press(Id::AlbumDetailDialog, "Window/CloseButton");
+    const double pressed = Time::Now();
+    EXPECT_TRUE(animator->IsInState("Close"));
+    ASSERT_TRUE(RunUntil([&heard] { return !heard.empty(); }, 2));
+    EXPECT_NEAR(Time::Now() - pressed, 0.333, 0.05);
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    EXPECT_TRUE(Gone(Id::AlbumDetailDialog));
 }
 
 // The first home visit: the guide lifts the fishing entry alone above its veil; the back key does nothing. The
