@@ -1,4 +1,4 @@
-#include "aquarium/views/AlbumFishItemUICtrl.h"
+#include "aquarium/views/AlbumFishItemUI.h"
 
 #include <fmt/format.h>
 
@@ -17,10 +17,16 @@
 
 namespace Velmora {
 
-void AlbumFishItemUICtrl::Init(const AlbumMainDialogData& shown, Action<bool> onDetailClosed) {
+void AlbumFishItemUI::Init(Action<bool> onDetailClosed) {
+    detailClosed = std::move(onDetailClosed);
+    if (clickBtn) {
+        clickBtn->SetListener({this, &AlbumFishItemUI::Click});
+    }
+}
+
+void AlbumFishItemUI::UpdateDate(const AlbumMainDialogData& shown) {
     Clear();
     entry = shown;
-    detailClosed = std::move(onDetailClosed);
     const FishConfig* fish = entry.isFish ? entry.fishConfig : nullptr;
     // The frames follow the colour type: unique, common, rare, epic.
     const int colour = fish ? fish->ColorType : 1;
@@ -37,9 +43,6 @@ void AlbumFishItemUICtrl::Init(const AlbumMainDialogData& shown, Action<bool> on
         if (decoId > 0) {
             UIUtil::SetSpriteByKey(decoImg.Get(), deco->Thumbnail);
         }
-    }
-    if (clickBtn) {
-        clickBtn->SetListener({this, &AlbumFishItemUICtrl::Click});
     }
     if (unknownObj) {
         unknownObj->SetActive(!entry.isActive);
@@ -62,13 +65,13 @@ void AlbumFishItemUICtrl::Init(const AlbumMainDialogData& shown, Action<bool> on
     FishBehaviour::PlaceStillWhenLoaded(*this, fish->FishSkeleton, fishObj, 0.6f, filling);
 }
 
-void AlbumFishItemUICtrl::Click() {
+void AlbumFishItemUI::Click() {
     SoundConfigManager::PlayAudio("au_common_click");
     if (fishId > 0) {
         LogAquariumViewEvent("AlbumMainDialog",
                              entry.fishConfig->UnlockAquarium != 0 ? "ClickExclusiveFish" : "ClickUniqueFish",
                              fmt::format("fishId : {}", fishId));
-        entry.CloseAlbumDetailAction = {this, &AlbumFishItemUICtrl::RefreshFishBagIcon};
+        entry.CloseAlbumDetailAction = {this, &AlbumFishItemUI::RefreshFishBagIcon};
         GameViewController::Instance().ShowAlbumDetailDialog(entry);
     } else if (decoId > 0) {
         LogAquariumViewEvent("AlbumMainDialog", "ClickDeco", fmt::format("decoId : {}", entry.decoConfig->RewardID));
@@ -84,7 +87,7 @@ void AlbumFishItemUICtrl::Click() {
     }
 }
 
-void AlbumFishItemUICtrl::RefreshFishBagIcon(bool changed) {
+void AlbumFishItemUI::RefreshFishBagIcon(bool changed) {
     if (detailClosed) {
         detailClosed(changed);
     }
@@ -96,13 +99,13 @@ void AlbumFishItemUICtrl::RefreshFishBagIcon(bool changed) {
     }
 }
 
-void AlbumFishItemUICtrl::Clear() {
+void AlbumFishItemUI::Clear() {
     ++filling;
     if (fishObj) {
         AASceneObjectPool::RecycleAllChildren(fishObj.Get());
     }
 }
 
-VELMORA_COMPONENT(AlbumFishItemUICtrl);
+VELMORA_COMPONENT(AlbumFishItemUI);
 
 } // namespace Velmora

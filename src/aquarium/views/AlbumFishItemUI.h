@@ -14,9 +14,9 @@ class SpriteImage;
 /// One card of the album page: a frame by the fish's colour type, the fish idling in its window once caught (a
 /// question mark before), its name, a "new" mark for a catch not yet seen and a bag mark while copies wait in the bag.
 /// A tap on a caught fish opens its detail, on a placed decoration its picture, on anything else its unlock notice as
-/// a floating tip. The album window fills its pooled cards with `Init`; a card holds no state beyond the entry it
-/// shows.
-class AlbumFishItemUICtrl : public Component {
+/// a floating tip. A row of the album's list (`AlbumFishItemUICtrl`) binds its cards once with `Init` and fills them
+/// with `UpdateDate` as the list scrolls; a card holds no state beyond the entry it shows.
+class AlbumFishItemUI : public Component {
 public:
     std::vector<Handle<Node>> frameObjs;
     Handle<Node> fishObj;
@@ -30,8 +30,10 @@ public:
     Handle<Node> bagObj;
     VELMORA_FIELDS(frameObjs, fishObj, unknownObj, newObj, nameTxt, clickBtn, decoImg, bagObj)
 
-    /// `detailClosed` hears from the fish detail whether the fish's counts changed there.
-    void Init(const AlbumMainDialogData& entry, Action<bool> detailClosed = nullptr);
+    /// Binds the tap; `detailClosed` hears from the fish detail whether the fish's counts changed there.
+    void Init(Action<bool> detailClosed = nullptr);
+    void UpdateDate(const AlbumMainDialogData& entry);
+    const AlbumMainDialogData& Entry() const { return entry; }
     void Clear();
     void Click();
     /// The fish detail closed: the album hears whether the counts changed, and the bag mark follows the bag.
