@@ -62,7 +62,7 @@ void AlbumFishItemUI::UpdateDate(const AlbumMainDialogData& shown) {
     if (!fish || !entry.isActive || !fishObj) {
         return;
     }
-    FishBehaviour::PlaceStillWhenLoaded(*this, fish->FishSkeleton, fishObj, 0.6f, filling);
+    FishBehaviour::PlaceStillWhenLoaded(*this, fish->FishSkeleton, fishObj, 0.5f, filling);
 }
 
 void AlbumFishItemUI::Click() {
