@@ -292,9 +292,13 @@ void GuideCtrl::BD_FinishAllGuides() {
 
 void GuideCtrl::BDResetGuideByEventType(GuideEventType eventType) {
     const std::vector<int> ids = GuideConfigMgr::Instance().GetStepIDsByEventType(Value(eventType));
-    std::erase_if(record.stepStates, [&ids](const GuideStepStateData& each) {
+    const size_t erased = std::erase_if(record.stepStates, [&ids](const GuideStepStateData& each) {
         return std::find(ids.begin(), ids.end(), each.id) != ids.end();
     });
+    // Forgotten in the file too, so the event stays unseen after a restart.
+    if (erased > 0) {
+        SetIsNeedSave(true);
+    }
 }
 
 } // namespace Velmora
