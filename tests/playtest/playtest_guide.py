@@ -16,7 +16,13 @@ holding a step of the guide shown, and after each restart the player can go on: 
 its end, home frees its play button, the fishing window opens and closes, and a deal starts; the first guide is then
 stored as done. Once the second aquarium is the player's, home offers the change of aquarium (its tank entry, then a
 bubble over the new aquarium's row in the selection window); a kill at either step brings it back whole after the
-restart. With a folder as the second argument, it leaves its screenshots there."""
+restart. Killed soon after the first fishing visit with no trip to the background, the game has still written that
+guide's end, and the next visit offers the choice of character.
+
+A third install at level 20, its bingo running, is killed once at each step of the bingo's guide (the entrance on
+home, then the draw button in the bingo's window): the record holds no step of the event shown, and after the restart
+that guide shows again from where it was and ends, its draw opening the bingo's help. With a folder as the second
+argument, it leaves its screenshots there."""
 
 import csv
 import json
@@ -26,6 +32,7 @@ import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
+import playtest_events as events  # noqa: E402
 from playtest_collection import read_save  # noqa: E402
 from playtest_game import Game  # noqa: E402
 from playtest_ten_wins import EXPECTED  # noqa: E402
@@ -44,6 +51,10 @@ NEWBIE = [1700, 1800, 1810, 1900, 2000, 2010, 2100]
 FIRST_AQUARIUM = 41101
 CHARACTER = ["Character", "Picker"]
 REWARD_FISH, CLOSE_FISHING = 1003, 2001
+BINGO_ENTRY, BINGO_DRAW = 1020, 1021
+# Restarts of the bingo's runs start later than the first run ended: the bingo began during it, and a clock set back
+# before its start would find no bingo running.
+LATER = "2026-03-01T11:00:00"
 # Where a kill falls (the step shown, by its control, and its guide), and the guide shown after the restart on home
 # and on the next fishing visit. Each kill follows a trip to the background, which writes what is done, but no step of
 # the guide shown. Until the cast the whole first guide is still to come. Once the catch is made, the steps left
@@ -371,6 +382,123 @@ def kills(program, root, out):
     return faults
 
 
+def killed_soon_after(program, root):
+    """From the folder killed at the first step: the first guide is played to its end and the game is killed a second
+    later, with no trip to the background; the guide's end is stored all the same."""
+    folder = root / "soon_after"
+    shutil.copytree(root / "base", folder, ignore=shutil.ignore_patterns("*.lock"))
+    game = Game(program, folder)
+    game.ask("until HomeUI 60")
+    guided = follow(game)
+    game.ask("wait 1")
+    game.kill()
+    faults = [f"killed soon after the first visit: {fault}" for fault in game.faults]
+    if guided != STEPS:
+        faults.append(f"killed soon after the first visit: the guide pointed at {guided}")
+    for event in (ENTER_FISHING, REWARD_FISH, CLOSE_FISHING):
+        if not finished(folder, event):
+            faults.append(f"killed soon after the first visit: event {event} is not stored as done: "
+                          f"{read_save(folder / 'Guide') if (folder / 'Guide').exists() else None}")
+    return faults + goes_on(program, folder, [], CHARACTER, "restarted soon after the first visit")
+
+
+def to_guide(game, control, limit=60):
+    """Runs home's queue, closing what opens over home, until a guide step lifts a control named `control`."""
+    for _ in range(limit):
+        game.ask("wait 0.5")
+        path = lifted(game)
+        if path and step_name(path) == control:
+            return path
+        top = game.top()
+        if top in events.COMMON and game.ask(f"until {top} 1", must=False).get("ok"):
+            events.COMMON[top](game)
+    game.faults.append(f"no guide step lifts {control}: {game.top()} {game.targets()}")
+    return None
+
+
+def bingo_guide(game, start="Button"):
+    """Follows the bingo's guide from the step that lifts `start` until its draw opens the bingo's help; answers the
+    lifted controls' names. The help and the bingo are closed again."""
+    seen = []
+    for _ in range(40):
+        if game.top() == "CommonSystemFlowUI":
+            break
+        path = lifted(game)
+        if path:
+            name = step_name(path)
+            if not seen or seen[-1] != name:
+                seen.append(name)
+            game.ask(f"tap {path}", must=False)
+        elif not seen and start == "Draw" and game.top() == "HomeUI" and game.can_tap("Left/Bingo/Button"):
+            # The entrance's step is behind the player: the bingo opens by its entrance, with the draw's step.
+            game.ask("tap Left/Bingo/Button")
+        elif game.top() in events.COMMON and game.ask(f"until {game.top()} 1", must=False).get("ok"):
+            events.COMMON[game.top()](game)
+        game.ask("wait 0.5")
+    if game.ask("until CommonSystemFlowUI 5", must=False).get("ok"):
+        game.ask("tap CommonSystemFlowUI/Window/CloseButton")
+        game.ask("wait 1")
+        game.ask("until MiniGameBingoUI 10")
+        game.ask("tap MiniGameBingoUI/Window/CloseButton")
+        game.ask("until HomeUI 10")
+    return seen
+
+
+def bingo_kills(program, root, out):
+    """A player at level 20 whose bingo runs, with the fishing guides behind them and the bingo's never seen, is
+    killed at each of the bingo guide's steps; after the restart that guide goes on from there and ends."""
+    base = root / "bingo"
+    base.mkdir()
+    game = Game(program, base)
+    for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done", "tap Play",
+                    "until MainGameUI 30", "option MainLevelID 20"):
+        game.ask(command)
+    events.win_and_go_home(game, {}, [])
+    # The puzzle's turn ends; the bingo takes it at the next home visit.
+    game.ask("option EndPuzzle")
+    events.revisit(game)
+    events.settle(game, {}, [])
+    for event in (BINGO_ENTRY, BINGO_DRAW):
+        game.ask(f"guide-again {event}")
+    game.ask("away 1")
+    faults = [f"the bingo's install: {fault}" for fault in game.faults + errors(game)]
+    for control, event, then in (("Button", BINGO_ENTRY, ["Button", "Draw"]), ("Draw", BINGO_DRAW, ["Draw"])):
+        label = f"killed at the bingo's {control}"
+        folder = root / f"bingo_{control}"
+        shutil.copytree(base, folder, ignore=shutil.ignore_patterns("*.lock"))
+        game = Game(program, folder, clock=LATER)
+        path = to_guide(game, "Button")
+        if path and control == "Draw":
+            game.ask(f"tap {path}")
+            game.ask("until MiniGameBingoUI 10")
+            path = to_guide(game, "Draw", 20)
+        game.ask("wait 0.5")
+        game.ask(f"shot {out / f'guide_kill_bingo_{control}.png'}")
+        faults += kill_after_a_write(game, label)
+        if not path:
+            continue
+        if stored_steps(folder, event):
+            faults.append(f"{label}: the guide's record holds steps {stored_steps(folder, event)}")
+        game = Game(program, folder, clock=LATER)
+        if then[0] == "Button":
+            to_guide(game, "Button")
+        else:
+            # With its balls, the bingo may open by itself over home.
+            game.ask("wait 3")
+        guided = bingo_guide(game, then[0])
+        if guided != then:
+            game.faults.append(f"after the restart the bingo's guide pointed at {guided}, not {then}")
+        # Home's queue goes on (the race may show itself); then home takes taps with no guide over it.
+        events.settle(game, {}, [])
+        if lifted(game) is not None or not game.can_tap("Bottom/Play"):
+            game.faults.append(f"home after the bingo is left with {game.targets()}")
+        faults += [f"{label}, then restarted: {fault}" for fault in game.faults + errors(game)]
+        for done in (BINGO_ENTRY, BINGO_DRAW):
+            if not finished(folder, done):
+                faults.append(f"{label}, then restarted: event {done} is not stored as done")
+    return faults
+
+
 def main(program, shots=None):
     with tempfile.TemporaryDirectory(prefix="guide-") as directory:
         root = Path(directory)
@@ -378,6 +506,7 @@ def main(program, shots=None):
         out.mkdir(parents=True, exist_ok=True)
         (root / "first").mkdir()
         faults = first_visit(program, root / "first", out) + kills(program, root, out) + tank_kills(program, root, out)
+        faults += killed_soon_after(program, root) + bingo_kills(program, root, out)
         if faults:
             print("\n".join(faults))
             return 1

@@ -3,6 +3,7 @@
 
 #include "aquarium/logic/AquariumController.h"
 #include "aquarium/views/AlbumDetailDialogUI.h"
+#include "aquarium/views/AlbumFishItemUI.h"
 #include "aquarium/views/AlbumFishItemUICtrl.h"
 #include "aquarium/views/AlbumMainDialogUI.h"
 #include "assets/pool/AASceneObjectPool.h"
@@ -10,6 +11,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "framework/Components.h"
@@ -68,6 +70,31 @@ protected:
         window->AfterOpen();
     }
 
+    /// The rows of the shown tab that the list holds a row view for, top down, once it has laid them out.
+    std::vector<AlbumFishItemUICtrl*> Rows() {
+        RunFrames(1);
+        std::vector<AlbumFishItemUICtrl*> rows;
+        for (const RecyclingList::Row& shown : window->list->ShownRows()) {
+            rows.push_back(shown.node->GetComponent<AlbumFishItemUICtrl>());
+        }
+        return rows;
+    }
+
+    /// The cards shown in those rows, in reading order.
+    std::vector<AlbumFishItemUI*> Cards() {
+        std::vector<AlbumFishItemUI*> cards;
+        for (AlbumFishItemUICtrl* row : Rows()) {
+            for (AlbumFishItemUI* card : row->Items()) {
+                if (card->GetNode().IsActiveSelf()) {
+                    cards.push_back(card);
+                }
+            }
+        }
+        return cards;
+    }
+
+    static int RowsFor(int entries, int perRow) { return (entries + perRow - 1) / perRow; }
+
     AlbumMainDialogUI* window = nullptr;
 };
 
@@ -82,27 +109,76 @@ TEST_F(AlbumMainDialogTest, ShowsACardPerEntryWithTheCountAndClearsTheNewMarksFo
     Open();
     EXPECT_TRUE(window->inputMask->IsActiveSelf());
     const int total = static_cast<int>(entries.size());
-    ASSERT_TRUE(RunUntil([&] { return window->cellParent->ChildCount() == total; }));
+    const int perRow = window->RowLayout().count;
+    EXPECT_EQ(static_cast<int>(window->ShownRows().size()), RowsFor(total, perRow));
     // The mask goes once the cards are made and the box check has found nothing to pay.
     EXPECT_TRUE(RunUntil([&] { return !window->inputMask->IsActiveSelf(); }, 1));
     EXPECT_EQ(window->countTxt->text, fmt::format("{}/{}", collected, total));
     EXPECT_FLOAT_EQ(window->progress->Value(), static_cast<float>(collected) / static_cast<float>(total));
-    // Seen: the store forgets the mark, the card still shows it.
+    // Seen: the store forgets the mark, the card still shows it. The caught fish comes first, the rest are unknown.
     EXPECT_FALSE(store->Album_IsNewGetFish(40101));
-    int marked = 0, unknown = 0;
-    for (int i = 0; i < total; ++i) {
-        Node* card = window->cellParent->Child(i);
-        marked += card->Find("New")->IsActiveSelf() ? 1 : 0;
-        unknown += card->Find("Unknown")->IsActiveSelf() ? 1 : 0;
+    const std::vector<AlbumFishItemUI*> cards = Cards();
+    ASSERT_GT(cards.size(), 1u);
+    EXPECT_EQ(cards[0]->Entry().fishConfig->ID, 40101);
+    for (size_t i = 0; i < cards.size(); ++i) {
+        EXPECT_EQ(cards[i]->newObj->IsActiveSelf(), i == 0) << i;
+        EXPECT_EQ(cards[i]->unknownObj->IsActiveSelf(), i != 0) << i;
     }
-    EXPECT_EQ(marked, 1);
-    EXPECT_EQ(unknown, total - collected);
 
     // Reopened, nothing is new any more.
     Open();
-    ASSERT_TRUE(RunUntil([&] { return window->cellParent->ChildCount() == total; }));
-    for (int i = 0; i < total; ++i) {
-        EXPECT_FALSE(window->cellParent->Child(i)->Find("New")->IsActiveSelf());
+    for (AlbumFishItemUI* card : Cards()) {
+        EXPECT_FALSE(card->newObj->IsActiveSelf());
+    }
+}
+
+// The window cuts its entries into rows by the width of its entry area, and each row stands its cards from the
+// list's left edge to its right, evenly apart; the last row holds what is left, its other cards hidden.
+TEST_F(AlbumMainDialogTest, EachRowSpreadsItsCardsAcrossTheList) {
+    int collected = 0;
+    const auto entries = game->Aquarium()->GetAlbumExclusiveList(game->Aquarium()->CurrentAquariumID(), collected);
+    Open();
+    const AlbumRowLayout& layout = window->RowLayout();
+    EXPECT_EQ(layout.count, 3);
+    const auto& rows = window->ShownRows();
+    ASSERT_EQ(static_cast<int>(rows.size()), RowsFor(static_cast<int>(entries.size()), 3));
+    std::vector<int> order;
+    for (const auto& row : rows) {
+        EXPECT_LE(row.size(), 3u);
+        for (const AlbumMainDialogData& entry : row) {
+            order.push_back(entry.isFish ? entry.fishConfig->ID : entry.decoConfig->ID);
+        }
+    }
+    std::vector<int> expected;
+    for (const AlbumMainDialogData& entry : entries) {
+        expected.push_back(entry.isFish ? entry.fishConfig->ID : entry.decoConfig->ID);
+    }
+    EXPECT_EQ(order, expected);
+
+    const std::vector<AlbumFishItemUICtrl*> shown = Rows();
+    ASSERT_FALSE(shown.empty());
+    const Rect area = window->list->GetNode().WorldRect();
+    const std::vector<AlbumFishItemUI*>& first = shown.front()->Items();
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_NEAR(first.front()->GetNode().WorldRect().min.x, area.min.x, 0.5f);
+    EXPECT_NEAR(first.back()->GetNode().WorldRect().max.x, area.max.x, 0.5f);
+    EXPECT_NEAR(first[1]->GetNode().WorldRect().Center().x, area.Center().x, 0.5f);
+}
+
+TEST(AlbumRowLayoutTest, TheAreaGivesItsGapsAndOneCardMore) {
+    struct Case {
+        float width;
+        int count;
+        float padding;
+    };
+    // 1000 holds four gaps of 232 or more: five cards 28 apart. Too narrow an area still makes one gap.
+    for (const Case& c :
+         {Case{1000, 5, 28}, Case{474, 3, 15}, Case{463, 2, 241}, Case{100, 2, -122}, Case{0, 2, -222}}) {
+        const AlbumRowLayout layout = AlbumRowLayout::For(c.width);
+        EXPECT_EQ(layout.count, c.count) << c.width;
+        EXPECT_FLOAT_EQ(layout.padding, c.padding) << c.width;
+        EXPECT_FLOAT_EQ(layout.EntryX(0), -c.width / 2) << c.width;
+        EXPECT_FLOAT_EQ(layout.EntryX(c.count - 1), c.width / 2) << c.width;
     }
 }
 
@@ -131,7 +207,8 @@ TEST_F(AlbumMainDialogTest, TheTabsShowTheAquariumsEntriesAndTheFishOfNoAquarium
     ASSERT_TRUE(store->Album_IsNewGetFish(40109));
 
     Open();
-    ASSERT_TRUE(RunUntil([&] { return window->cellParent->ChildCount() == own; }));
+    const int perRow = window->RowLayout().count;
+    EXPECT_EQ(static_cast<int>(window->ShownRows().size()), RowsFor(own, perRow));
     EXPECT_TRUE(window->ShowsExclusive());
     EXPECT_TRUE(window->exclusiveTab->IsOn());
     EXPECT_TRUE(store->Album_IsNewGetFish(40109));
@@ -139,27 +216,21 @@ TEST_F(AlbumMainDialogTest, TheTabsShowTheAquariumsEntriesAndTheFishOfNoAquarium
 
     window->uniqueTab->SetIsOn(true);
     EXPECT_FALSE(window->exclusiveTab->IsOn());
-    ASSERT_TRUE(RunUntil([&] { return window->cellParent->ChildCount() == unique; }));
     EXPECT_FALSE(window->ShowsExclusive());
+    EXPECT_EQ(static_cast<int>(window->ShownRows().size()), RowsFor(unique, perRow));
     EXPECT_FALSE(store->Album_IsNewGetFish(40109));
     // Caught entries come first: the unique fish caught shows, with its new mark, the others are unknown.
-    Node* first = window->cellParent->Child(0);
-    EXPECT_FALSE(first->Find("Unknown")->IsActiveSelf());
-    EXPECT_TRUE(first->Find("New")->IsActiveSelf());
-    EXPECT_TRUE(window->cellParent->Child(1)->Find("Unknown")->IsActiveSelf());
+    const std::vector<AlbumFishItemUI*> cards = Cards();
+    ASSERT_GT(cards.size(), 1u);
+    EXPECT_EQ(cards[0]->Entry().fishConfig->ID, 40109);
+    EXPECT_FALSE(cards[0]->unknownObj->IsActiveSelf());
+    EXPECT_TRUE(cards[0]->newObj->IsActiveSelf());
+    EXPECT_TRUE(cards[1]->unknownObj->IsActiveSelf());
     EXPECT_EQ(window->countTxt->text, header);
-    // The cards handed back by the pool are laid out anew, each in its own place.
-    RunFrames(2);
-    std::set<std::pair<int, int>> places;
-    for (int i = 0; i < unique; ++i) {
-        const Vec2 at = window->cellParent->Child(i)->LocalPosition();
-        places.insert({static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))});
-    }
-    EXPECT_EQ(static_cast<int>(places.size()), unique);
 
     window->exclusiveTab->SetIsOn(true);
-    ASSERT_TRUE(RunUntil([&] { return window->cellParent->ChildCount() == own; }));
     EXPECT_TRUE(window->ShowsExclusive());
+    EXPECT_EQ(Cards()[0]->Entry().fishConfig->ID, 40101);
 }
 
 // One fish in the aquarium and none in the bag: only "to the bag" acts; moved, the counts follow the store, and the
@@ -195,12 +266,13 @@ TEST_F(AlbumMainDialogTest, TheDetailMovesOneCopyBetweenBagAndAquariumAndTheAlbu
     expect(1, 0, true, false);
     detail->ClickAquarium();
     expect(0, 1, false, true);
-    detail->closeBtn->Click();
+    // Closed as the window manager closes it: the card hears once the close has played.
+    detail->AfterClose();
     ASSERT_EQ(changed, std::vector<bool>{false});
 
     detail = OpenDetail(40101, changed);
     detail->ClickStorage();
-    detail->closeBtn->Click();
+    detail->AfterClose();
     ASSERT_EQ(changed, (std::vector<bool>{false, true}));
 
     // The album: closed with no change it restarts nothing; after a detail reported a change, it restarts once.
@@ -212,12 +284,9 @@ TEST_F(AlbumMainDialogTest, TheDetailMovesOneCopyBetweenBagAndAquariumAndTheAlbu
     const auto entries = store->GetAlbumExclusiveList(aquariumId, collected);
     const auto at =
         std::ranges::find_if(entries, [](const AlbumMainDialogData& e) { return e.fishConfig->ID == 40101; });
-    ASSERT_NE(at, entries.end());
-    const int index = static_cast<int>(at - entries.begin());
-    ASSERT_TRUE(RunUntil([&] { return window->cellParent->ChildCount() == static_cast<int>(entries.size()); }));
-    auto* card = window->cellParent->Child(index)->GetComponent<AlbumFishItemUICtrl>();
-    ASSERT_NE(card, nullptr);
-    // The copy moved above waits in the bag.
+    // The only fish caught comes first; the copy moved above waits in the bag.
+    ASSERT_EQ(at, entries.begin());
+    AlbumFishItemUI* card = Cards().front();
     EXPECT_TRUE(card->bagObj->IsActiveSelf());
     card->RefreshFishBagIcon(true);
     window->BeforeClose();

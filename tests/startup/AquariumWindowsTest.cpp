@@ -1,10 +1,16 @@
 #include <string>
 
 #include "aquarium/logic/AquariumController.h"
+#include "aquarium/views/AlbumDetailDialogUI.h"
 #include "aquarium/views/AlbumRewardBoxItemUI.h"
+#include "aquarium/views/FishingMainDialogUI.h"
 #include "aquarium/views/SelectAquariumDialogUI.h"
+#include "assets/sound/AASoundMgr.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/Time.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "play/GameCtrl.h"
 #include "startup/MainSceneTest.h"
@@ -28,6 +34,25 @@ protected:
     }
 
     static AquariumController& Store() { return *GameCtrl::Instance()->Aquarium(); }
+
+    /// Every guide of the table behind the player.
+    void StartWithEveryGuideDone() {
+        StoreText("Guide", R"({"Version":1,"stepStates":[{"id":1,"state":2},{"id":2,"state":2},{"id":3,"state":2},)"
+                           R"({"id":4,"state":2},{"id":5,"state":2},{"id":6,"state":2},{"id":7,"state":2},)"
+                           R"({"id":8,"state":2},{"id":9,"state":2},{"id":10,"state":2}]})");
+        StartToMainScene();
+    }
+
+    /// The time of the last broadcast of each of the names it is made with.
+    struct Heard : IEventObserver {
+        explicit Heard(std::vector<std::string> names) : names(std::move(names)) {
+            VelmoraEntry::GetModule<IEventManager>()->Bus().Subscribe(this);
+        }
+        std::vector<std::string> ListEventInterests() override { return names; }
+        void HandleEvent(EventData& event) override { at[event.Name()] = Time::Now(); }
+        std::vector<std::string> names;
+        std::map<std::string, double> at;
+    };
 
     static Node* Row(int index) {
         Node* rows = Window(Id::SelectAquariumDialog)->GetNode().Find("Window/Panel/Content/List/Rows");
@@ -79,6 +104,19 @@ TEST_F(AquariumWindowsTest, TheAlbumPaysEachReachedBoxOnceInTurnAndStoresTheClai
     PlayerPropertyCtrl& property = *GameCtrl::Instance()->PlayerProperty();
     const int coins = property.GetItemCount(20001, false);
     GameViewController::Instance().ShowAlbumMainDialog();
+    // Each box plays "Award", and its window opens a second later.
+    const auto boxAnimator = [](const char* box) {
+        UIWindowBase* album = Window(Id::AlbumMainDialog);
+        Node* view = album ? album->GetNode().Find(std::string("Window/Panel/Content/Bar/Boxes/") + box) : nullptr;
+        return view ? view->GetComponent<Animator>() : nullptr;
+    };
+    const auto secondsFromAwardToWindow = [&](const char* box) {
+        EXPECT_TRUE(RunUntil([&] { return boxAnimator(box) && boxAnimator(box)->IsInState("Award"); }, 5)) << box;
+        const double award = Time::Now();
+        EXPECT_TRUE(RunUntil([] { return Window(Id::AlbumRewardDialog) != nullptr; }, 5)) << box;
+        return Time::Now() - award;
+    };
+    EXPECT_NEAR(secondsFromAwardToWindow("Box1"), 1.0, 0.1);
     ASSERT_TRUE(RunUntil([] { return Ready(Id::AlbumRewardDialog); }, 5));
 
     // The first box (150 coins, 4 fish): the claim is stored as it is granted, before any flight or closing.
@@ -91,6 +129,7 @@ TEST_F(AquariumWindowsTest, TheAlbumPaysEachReachedBoxOnceInTurnAndStoresTheClai
 
     // The second (a card back, 8 fish) follows once the first window has gone.
     ASSERT_TRUE(RunUntil([] { return Gone(Id::AlbumRewardDialog); }, 10));
+    EXPECT_NEAR(secondsFromAwardToWindow("Box2"), 1.0, 0.1);
     ASSERT_TRUE(RunUntil([] { return Ready(Id::AlbumRewardDialog); }, 5));
     Press(Id::AlbumRewardDialog, "Window/Panel/Content/Collect");
     ASSERT_TRUE(RunUntil([] { return Gone(Id::AlbumRewardDialog); }, 10));
@@ -106,6 +145,86 @@ TEST_F(AquariumWindowsTest, TheAlbumPaysEachReachedBoxOnceInTurnAndStoresTheClai
     RunSeconds(2);
     EXPECT_TRUE(Gone(Id::AlbumRewardDialog));
     EXPECT_EQ(property.GetItemCount(20001, false), coins + 150);
+}
+
+// Each move plays its clip, "Back" into the bag or "Enter" into the aquarium, unless one of them is playing; the close
+// plays for 0.333 s before the card hears whether the aquarium's copies changed.
+TEST_F(AquariumWindowsTest, TheFishDetailShowsEachMoveAndTellsTheCardOnlyOnceItsCloseHasPlayed) {
+    StartGuided(true);
+    Store().GetNewFish(40101, ItemGotSourceType::none, 41101);
+    std::vector<bool> heard;
+    AlbumMainDialogData entry;
+    entry.isFish = entry.isActive = true;
+    entry.fishConfig = Store().GetFishConfig(40101);
+    entry.CloseAlbumDetailAction = {[&heard](bool changed) { heard.push_back(changed); }};
+    GameViewController::Instance().ShowAlbumDetailDialog(entry);
+    ASSERT_TRUE(RunUntil([] { return Ready(Id::AlbumDetailDialog); }, 5));
+    auto* detail = dynamic_cast<AlbumDetailDialogUI*>(Window(Id::AlbumDetailDialog));
+    ASSERT_NE(detail, nullptr);
+    auto* animator = detail->GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    Node* token = detail->GetNode().Find("Window/Panel/Content/Counts/Token");
+    ASSERT_NE(token, nullptr);
+    EXPECT_FALSE(token->IsActiveSelf());
+
+    Press(Id::AlbumDetailDialog, "Window/Panel/Content/ToBag");
+    EXPECT_TRUE(animator->IsInState("Back"));
+    RunSeconds(0.15f);
+    EXPECT_TRUE(token->IsActiveSelf());
+    // Put back while the first move still shows: the counts follow, the clip plays on.
+    Press(Id::AlbumDetailDialog, "Window/Panel/Content/ToAquarium");
+    EXPECT_EQ(Store().GetFishAquariumCount(40101, 41101), 1);
+    EXPECT_TRUE(animator->IsInState("Back"));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(token->IsActiveSelf());
+    Press(Id::AlbumDetailDialog, "Window/Panel/Content/ToBag");
+    RunSeconds(0.6f);
+    Press(Id::AlbumDetailDialog, "Window/Panel/Content/ToAquarium");
+    EXPECT_TRUE(animator->IsInState("Enter"));
+    RunSeconds(0.6f);
+
+    Press(Id::AlbumDetailDialog, "Window/CloseButton");
+    const double pressed = Time::Now();
+    EXPECT_TRUE(animator->IsInState("Close"));
+    ASSERT_TRUE(RunUntil([&heard] { return !heard.empty(); }, 2));
+    EXPECT_NEAR(Time::Now() - pressed, 0.333, 0.05);
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    EXPECT_TRUE(Gone(Id::AlbumDetailDialog));
+}
+
+// The caught fish leaps out over the boat for 1.333 s once the line is out, and then its window opens.
+TEST_F(AquariumWindowsTest, TheCatchWindowOpensOnceTheFishHasLeaptOutOfTheWater) {
+    StartWithEveryGuideDone();
+    GameCtrl::Instance()->PlayerProperty()->AddItem(20001, 10000, ItemGotSourceType::coin, false);
+    GameViewController::Instance().ShowFishingMainDialog();
+    ASSERT_TRUE(RunUntil([] { return Ready(Id::FishingMainDialog); }, 10));
+    RunSeconds(1.5f);
+    Heard heard({"fishing_on_out"});
+    auto* fishing = dynamic_cast<FishingMainDialogUI*>(Window(Id::FishingMainDialog));
+    ASSERT_NE(fishing, nullptr);
+    fishing->fishingBtn->Click();
+    ASSERT_TRUE(fishing->IsCasting());
+    ASSERT_TRUE(RunUntil([&heard] { return heard.at.contains("fishing_on_out"); }, 15));
+    ASSERT_TRUE(RunUntil([] { return Window(Id::BallRewardDialog) != nullptr; }, 5));
+    EXPECT_NEAR(Time::Now() - heard.at["fishing_on_out"], FishingMainDialogUI::kLandSeconds, 0.1);
+}
+
+// New fish drop into the home aquarium with one sound for the lot, however many come at once.
+TEST_F(AquariumWindowsTest, FishDroppingInTogetherSoundOnce) {
+    StartWithEveryGuideDone();
+    RunSeconds(1);
+    const AASoundMgr& sounds = AASoundMgr::Instance();
+    const int before = sounds.GetAudioPlayCount("au_GetaFish");
+    for (const int fish : {40101, 40102, 40103}) {
+        Store().GetNewFish(fish, ItemGotSourceType::none, 41101);
+    }
+    Broadcast("fish_buy_new", std::vector<int>{40101, 40102, 40103});
+    RunSeconds(3);
+    EXPECT_EQ(sounds.GetAudioPlayCount("au_GetaFish"), before + 1);
+    Store().GetNewFish(40104, ItemGotSourceType::none, 41101);
+    Broadcast("fish_buy_new", 40104);
+    RunSeconds(3);
+    EXPECT_EQ(sounds.GetAudioPlayCount("au_GetaFish"), before + 2);
 }
 
 // The first home visit: the guide lifts the fishing entry alone above its veil; the back key does nothing. The

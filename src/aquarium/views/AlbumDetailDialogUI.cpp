@@ -8,6 +8,7 @@
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -124,6 +125,7 @@ void AlbumDetailDialogUI::ClickStorage() {
     LogAquariumViewEvent("AlbumMainDialog", "ClickStorage", fmt::format("fishId : {}", fish->ID));
     store->MoveFishToBag(*fish, *aquarium);
     ChangeFishNum(true, 1);
+    PlayMove("Back");
     SetButtonState();
 }
 
@@ -137,7 +139,15 @@ void AlbumDetailDialogUI::ClickAquarium() {
     LogAquariumViewEvent("AlbumMainDialog", "ClickAquarium", fmt::format("fishId : {}", fish->ID));
     store->PlaceFish(fish->ID, aquarium->ID);
     ChangeFishNum(false, 1);
+    PlayMove("Enter");
     SetButtonState();
+}
+
+void AlbumDetailDialogUI::PlayMove(const char* state) {
+    auto* animator = GetComponent<Animator>();
+    if (animator && !animator->IsInState("Back") && !animator->IsInState("Enter")) {
+        animator->Play(state);
+    }
 }
 
 void AlbumDetailDialogUI::OnClickClose() {
@@ -145,13 +155,22 @@ void AlbumDetailDialogUI::OnClickClose() {
         return;
     }
     SoundConfigManager::PlayAudio("au_common_click");
-    // The card hears first, so its bag mark and the album's change flag are right however the window goes.
+    CloseView();
+}
+
+void AlbumDetailDialogUI::AfterClose() {
+    // Once "Close" has played, by the button or the back key: the card's bag mark and the album's change flag follow.
     if (entry.CloseAlbumDetailAction) {
         AlbumMainDialogData closed = entry;
         entry.CloseAlbumDetailAction = nullptr;
         closed.CloseAlbumDetailAction(init_aquariumNum != cur_aquariumNum);
     }
-    CloseView();
+    for (const Handle<Node>& rarity : rarityObjs) {
+        if (rarity) {
+            rarity->SetActive(false);
+        }
+    }
+    UIWindowBase::AfterClose();
 }
 
 void AlbumDetailDialogUI::OnRecycle() {

@@ -14,7 +14,8 @@ class Slider;
 /// The detail of one caught fish, opened from its album card with the card's entry (or a fish id): the fish idling on
 /// its stage, its name, its rarity label (indexed by colour type), its line of description, its copies in the bag and
 /// in the current aquarium, the aquarium's fill, and the two moves: one copy to the bag, one copy back into the
-/// aquarium. Closing tells the card whether the aquarium's copies changed.
+/// aquarium, each move shown by the window's "Back" or "Enter" unless one of them is playing. However the window
+/// closes, its "Close" plays first, and then the card hears whether the aquarium's copies changed.
 class AlbumDetailDialogUI : public UIWindowBase {
 public:
     /// By colour type: unique, common, rare, epic.
@@ -36,6 +37,7 @@ public:
                    aquariumLabel, boxNumTxt, aquariumNumTxt, fishNumTxt, fishNumBar)
 
     void InitExternalData(const std::any& data) override;
+    void AfterClose() override;
     void OnRecycle() override;
 
     void ClickStorage();
@@ -49,6 +51,8 @@ private:
     void ChangeFishNum(bool isStorage, int count);
     void SetButtonState();
     void OnClickClose();
+    /// Plays the move's clip unless a move's clip plays already.
+    void PlayMove(const char* state);
 
     AlbumMainDialogData entry;
     const AquariumsConfig* aquarium = nullptr;

@@ -1,105 +1,65 @@
 #include "aquarium/views/AlbumFishItemUICtrl.h"
 
-#include <fmt/format.h>
+#include <algorithm>
+#include <cmath>
 
-#include "aquarium/views/AquariumViewLog.h"
-#include "aquarium/views/FishBehaviour.h"
-#include "assets/pool/AASceneObjectPool.h"
-#include "data/config/SoundConfigManager.h"
-#include "data/config/TextConfigManager.h"
-#include "engine/text/Label.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/SpriteImage.h"
-#include "home/views/GlobalRewardsTip.h"
-#include "play/GameCtrl.h"
-#include "ui/controller/GameViewController.h"
-#include "ui/window/UIUtil.h"
+#include "aquarium/views/AlbumFishItemUI.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Node.h"
 
 namespace Velmora {
 
-void AlbumFishItemUICtrl::Init(const AlbumMainDialogData& shown, Action<bool> onDetailClosed) {
-    Clear();
-    entry = shown;
-    detailClosed = std::move(onDetailClosed);
-    const FishConfig* fish = entry.isFish ? entry.fishConfig : nullptr;
-    // The frames follow the colour type: unique, common, rare, epic.
-    const int colour = fish ? fish->ColorType : 1;
-    for (int i = 0; i < static_cast<int>(frameObjs.size()); ++i) {
-        if (frameObjs[i]) {
-            frameObjs[i]->SetActive(i == colour);
-        }
-    }
-    fishId = fish && entry.isActive ? fish->ID : 0;
-    const DecoConfig* deco = entry.isFish ? nullptr : entry.decoConfig;
-    decoId = deco && entry.isActive ? deco->ID : 0;
-    if (decoImg) {
-        decoImg->GetNode().SetActive(decoId > 0);
-        if (decoId > 0) {
-            UIUtil::SetSpriteByKey(decoImg.Get(), deco->Thumbnail);
-        }
-    }
-    if (clickBtn) {
-        clickBtn->SetListener({this, &AlbumFishItemUICtrl::Click});
-    }
-    if (unknownObj) {
-        unknownObj->SetActive(!entry.isActive);
-    }
-    if (newObj) {
-        newObj->SetActive(entry.isActive && entry.IsNew);
-    }
-    if (bagObj) {
-        bagObj->SetActive(entry.isShowBox);
-    }
-    if (nameTxt) {
-        const TextConfigManager& texts = TextConfigManager::Instance();
-        nameTxt->SetText(fish && entry.isActive ? texts.GetText(fish->NameKey)
-                         : decoId > 0           ? texts.GetText(deco->Des)
-                                                : "???");
-    }
-    if (!fish || !entry.isActive || !fishObj) {
-        return;
-    }
-    FishBehaviour::PlaceStillWhenLoaded(*this, fish->FishSkeleton, fishObj, 0.6f, filling);
+AlbumRowLayout AlbumRowLayout::For(float areaWidth) {
+    AlbumRowLayout layout;
+    const int gaps = std::max(1, static_cast<int>(std::floor(areaWidth / kLeastGap)));
+    layout.padding = (areaWidth - static_cast<float>(gaps) * kEntryWidth) / static_cast<float>(gaps);
+    layout.startX = -areaWidth / 2;
+    layout.count = gaps + 1;
+    return layout;
 }
 
-void AlbumFishItemUICtrl::Click() {
-    SoundConfigManager::PlayAudio("au_common_click");
-    if (fishId > 0) {
-        LogAquariumViewEvent("AlbumMainDialog",
-                             entry.fishConfig->UnlockAquarium != 0 ? "ClickExclusiveFish" : "ClickUniqueFish",
-                             fmt::format("fishId : {}", fishId));
-        entry.CloseAlbumDetailAction = {this, &AlbumFishItemUICtrl::RefreshFishBagIcon};
-        GameViewController::Instance().ShowAlbumDetailDialog(entry);
-    } else if (decoId > 0) {
-        LogAquariumViewEvent("AlbumMainDialog", "ClickDeco", fmt::format("decoId : {}", entry.decoConfig->RewardID));
-        GameViewController::Instance().ShowAlbumDecoDetailDialog(decoId);
-    } else {
-        LogAquariumViewEvent("AlbumMainDialog", "ClickLockedFishOrDeco", "");
-        const std::string& notice = entry.isFish ? (entry.fishConfig ? entry.fishConfig->UnlockNotice : std::string())
-                                    : entry.decoConfig ? entry.decoConfig->UnlockNotice
-                                                       : std::string();
-        if (GlobalRewardsTip* tip = GlobalRewardsTip::Instance(); tip && !notice.empty()) {
-            tip->ShowTextContent(GetNode().WorldPosition(), TextConfigManager::Instance().GetText(notice), {}, 0, 2);
+void AlbumFishItemUICtrl::Init(const AlbumRowLayout& layout, Action<bool> detailClosed) {
+    isInit = true;
+    items.clear();
+    for (Node* child : GetNode().Children()) {
+        if (auto* item = child->GetComponent<AlbumFishItemUI>()) {
+            items.push_back(item);
         }
     }
+    while (static_cast<int>(items.size()) < layout.count) {
+        Node* made = Assets::Instantiate("album/AlbumFishItemUI", &GetNode());
+        AlbumFishItemUI* item = made ? made->GetComponent<AlbumFishItemUI>() : nullptr;
+        if (!item) {
+            break;
+        }
+        made->SetName("Item" + std::to_string(items.size()));
+        items.push_back(item);
+    }
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        Node& node = items[i]->GetNode();
+        node.SetAnchoredPosition({layout.EntryX(i), node.AnchoredPosition().y});
+        items[i]->Init(detailClosed);
+        // A row made for a wider layout keeps its spare cards hidden.
+        node.SetActive(i < layout.count);
+    }
+    items.resize(std::min<size_t>(items.size(), static_cast<size_t>(layout.count)));
 }
 
-void AlbumFishItemUICtrl::RefreshFishBagIcon(bool changed) {
-    if (detailClosed) {
-        detailClosed(changed);
-    }
-    GameCtrl* game = GameCtrl::Instance();
-    const AquariumController* store = game ? game->Aquarium() : nullptr;
-    entry.isShowBox = store && fishId > 0 && store->GetFishBagCount(fishId) > 0;
-    if (bagObj) {
-        bagObj->SetActive(entry.isShowBox);
+void AlbumFishItemUICtrl::UpdateDate(std::span<const AlbumMainDialogData> row) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        const bool shown = i < row.size();
+        items[i]->GetNode().SetActive(shown);
+        if (shown) {
+            items[i]->UpdateDate(row[i]);
+        } else {
+            items[i]->Clear();
+        }
     }
 }
 
 void AlbumFishItemUICtrl::Clear() {
-    ++filling;
-    if (fishObj) {
-        AASceneObjectPool::RecycleAllChildren(fishObj.Get());
+    for (AlbumFishItemUI* item : items) {
+        item->Clear();
     }
 }
 

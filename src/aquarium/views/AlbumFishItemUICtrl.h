@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "aquarium/logic/AquariumController.h"
@@ -7,43 +8,38 @@
 
 namespace Velmora {
 
-class Button;
-class Label;
-class SpriteImage;
+class AlbumFishItemUI;
 
-/// One card of the album page: a frame by the fish's colour type, the fish idling in its window once caught (a
-/// question mark before), its name, a "new" mark for a catch not yet seen and a bag mark while copies wait in the bag.
-/// A tap on a caught fish opens its detail, on a placed decoration its picture, on anything else its unlock notice as
-/// a floating tip. The album window fills its pooled cards with `Init`; a card holds no state beyond the entry it
-/// shows.
+/// Where the album's cards stand in a row, from the width of the entry area (the span from the first card's centre
+/// to the last's): as many gaps of at least a card and a margin as fit, a card at each end of every gap, so a row
+/// holds one card more than it has gaps and fills the area from edge to edge. Never fewer than one gap.
+struct AlbumRowLayout {
+    static constexpr float kEntryWidth = 222;
+    static constexpr float kLeastGap = 232;
+
+    int count = 2;
+    float startX = 0;
+    float padding = 0;
+
+    static AlbumRowLayout For(float areaWidth);
+    float EntryX(int index) const { return startX + static_cast<float>(index) * (kEntryWidth + padding); }
+};
+
+/// One row of the album's recycled list: `count` cards side by side, the row's own cards first and copies of the
+/// card template after them, placed by the window's row layout. The window initialises a row once and fills it with
+/// a row of entries each time the list shows it there; cards past the row's entries hide.
 class AlbumFishItemUICtrl : public Component {
 public:
-    std::vector<Handle<Node>> frameObjs;
-    Handle<Node> fishObj;
-    Handle<Node> unknownObj;
-    Handle<Node> newObj;
-    Handle<Label> nameTxt;
-    Handle<Button> clickBtn;
-    /// A collected decoration's picture, in the fish's place.
-    Handle<SpriteImage> decoImg;
-    /// Shown while copies of the fish wait in the bag.
-    Handle<Node> bagObj;
-    VELMORA_FIELDS(frameObjs, fishObj, unknownObj, newObj, nameTxt, clickBtn, decoImg, bagObj)
-
-    /// `detailClosed` hears from the fish detail whether the fish's counts changed there.
-    void Init(const AlbumMainDialogData& entry, Action<bool> detailClosed = nullptr);
+    void Init(const AlbumRowLayout& layout, Action<bool> detailClosed);
+    bool IsInit() const { return isInit; }
+    void UpdateDate(std::span<const AlbumMainDialogData> row);
+    /// The row's cards, shown or hidden, left to right.
+    const std::vector<AlbumFishItemUI*>& Items() const { return items; }
     void Clear();
-    void Click();
-    /// The fish detail closed: the album hears whether the counts changed, and the bag mark follows the bag.
-    void RefreshFishBagIcon(bool changed);
 
 private:
-    AlbumMainDialogData entry;
-    Action<bool> detailClosed;
-    int fishId = 0;
-    int decoId = 0;
-    /// Counts fillings, so a fish view that arrives for an older one goes back to the pool.
-    int filling = 0;
+    std::vector<AlbumFishItemUI*> items;
+    bool isInit = false;
 };
 
 } // namespace Velmora

@@ -2,16 +2,16 @@
 
 #include <fmt/format.h>
 
-#include "aquarium/views/AlbumFishItemUICtrl.h"
+#include "aquarium/views/AlbumFishItemUI.h"
 #include "aquarium/views/AlbumRewardBoxItemUI.h"
 #include "aquarium/views/AquariumViewLog.h"
-#include "assets/pool/AASceneObjectPool.h"
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "play/GameCtrl.h"
@@ -25,6 +25,17 @@ namespace {
 AquariumController* Store() {
     GameCtrl* game = GameCtrl::Instance();
     return game ? game->Aquarium() : nullptr;
+}
+
+/// The entries in their order, `count` to a row.
+std::vector<std::vector<AlbumMainDialogData>> CutIntoRows(const std::vector<AlbumMainDialogData>& entries, int count) {
+    std::vector<std::vector<AlbumMainDialogData>> rows;
+    for (size_t i = 0; i < entries.size(); i += static_cast<size_t>(count)) {
+        const size_t end = std::min(entries.size(), i + static_cast<size_t>(count));
+        rows.emplace_back(entries.begin() + static_cast<std::ptrdiff_t>(i),
+                          entries.begin() + static_cast<std::ptrdiff_t>(end));
+    }
+    return rows;
 }
 
 } // namespace
@@ -64,7 +75,10 @@ void AlbumMainDialogUI::FillPage() {
     int collected = 0;
     exclusiveList = store->GetAlbumExclusiveList(aquariumId, collected);
     uniqueList = store->GetAlbumUniqueList();
-    shownList = nullptr;
+    layout = AlbumRowLayout::For(entryArea ? entryArea->Size().x : 0);
+    exclusiveList_view = CutIntoRows(exclusiveList, layout.count);
+    uniqueList_view = CutIntoRows(uniqueList, layout.count);
+    currList = nullptr;
     isChangeNum = false;
     cellsReady = false;
     boxesPaid = false;
@@ -93,7 +107,7 @@ void AlbumMainDialogUI::FillPage() {
 }
 
 void AlbumMainDialogUI::ChangeExclusive(bool on) {
-    if (!on || shownList == &exclusiveList) {
+    if (!on || currList == &exclusiveList_view) {
         return;
     }
     if (isPalyAudio) {
@@ -102,81 +116,56 @@ void AlbumMainDialogUI::ChangeExclusive(bool on) {
     if (exclusiveTab) {
         exclusiveTab->GetNode().SetAsLastSibling();
     }
-    FillCards(exclusiveList);
+    ShowRows(exclusiveList, exclusiveList_view);
 }
 
 void AlbumMainDialogUI::ChangeUnique(bool on) {
-    if (!on || shownList == &uniqueList) {
+    if (!on || currList == &uniqueList_view) {
         return;
     }
     SoundConfigManager::PlayAudio("au_common_click");
     if (uniqueTab) {
         uniqueTab->GetNode().SetAsLastSibling();
     }
-    FillCards(uniqueList);
+    ShowRows(uniqueList, uniqueList_view);
 }
 
-void AlbumMainDialogUI::FillCards(const std::vector<AlbumMainDialogData>& list) {
-    shownList = &list;
+const std::vector<std::vector<AlbumMainDialogData>>& AlbumMainDialogUI::ShownRows() const {
+    static const std::vector<std::vector<AlbumMainDialogData>> none;
+    return currList ? *currList : none;
+}
+
+void AlbumMainDialogUI::ShowRows(const std::vector<AlbumMainDialogData>& entries,
+                                 const std::vector<std::vector<AlbumMainDialogData>>& rows) {
+    currList = &rows;
     // Seen now: the store forgets the marks, the cards keep them until the next opening.
     if (AquariumController* store = Store()) {
-        store->RemoveAlbumNew(list);
+        store->RemoveAlbumNew(entries);
     }
-    const int filling = ++cardFilling;
-    for (AlbumFishItemUICtrl* cell : cells) {
-        cell->Clear();
-    }
-    cells.clear();
-    if (!cellParent) {
-        CellsReady();
-        return;
-    }
-    AASceneObjectPool::RecycleAllChildren(cellParent.Get());
-    // A tab starts at its first row.
-    cellParent->SetAnchoredPosition({0, 0});
-    requested = static_cast<int>(list.size());
-    if (requested == 0) {
-        CellsReady();
-        return;
-    }
-    for (int i = 0; i < requested; ++i) {
-        AASceneObjectPool::GetSceneObjectByKey("AlbumFishItemUICtrl",
-                                               {this, [this, filling](Node* made) {
-                                                    if (!made) {
-                                                        return;
-                                                    }
-                                                    if (!cellParent || filling != cardFilling) {
-                                                        AASceneObjectPool::RecycleSceneObject(made);
-                                                        return;
-                                                    }
-                                                    made->SetParent(cellParent.Get());
-                                                    made->SetLocalPosition({0, 0});
-                                                    made->SetRotation(0);
-                                                    made->SetScale(1);
-                                                    made->SetActive(true);
-                                                    if (auto* cell = made->GetComponent<AlbumFishItemUICtrl>()) {
-                                                        cells.push_back(cell);
-                                                    }
-                                                    if (static_cast<int>(cells.size()) == requested) {
-                                                        CellsReady();
-                                                    }
-                                                }});
-    }
-}
-
-void AlbumMainDialogUI::CellsReady() {
-    const std::vector<AlbumMainDialogData>& list = shownList ? *shownList : exclusiveList;
-    for (int i = 0; i < static_cast<int>(cells.size()) && i < static_cast<int>(list.size()); ++i) {
-        cells[i]->Init(list[i], {this, &AlbumMainDialogUI::DetailClosed});
-    }
-    // Cards the pool hands back sit where the grid last put them for the other tab: the grid places them anew.
-    if (cellParent) {
-        if (auto* grid = cellParent->GetComponent<GridLayout>()) {
-            grid->ApplyLayout(true);
+    if (list) {
+        if (!listReady) {
+            listReady = true;
+            list->AddTemplate({this, [](Node& parent) { return Assets::Instantiate("AlbumFishItemUICtrl", &parent); }});
+            list->bind = {this, &AlbumMainDialogUI::OnGetItemByIndex};
         }
+        // A tab starts at its first row.
+        list->SetCount(static_cast<int>(rows.size()));
+        list->RefreshShown();
     }
     cellsReady = true;
     FreeInput();
+}
+
+void AlbumMainDialogUI::OnGetItemByIndex(Node& row, int index) {
+    auto* view = row.GetComponent<AlbumFishItemUICtrl>();
+    if (!view || !currList || index < 0 || index >= static_cast<int>(currList->size())) {
+        return;
+    }
+    if (!view->IsInit()) {
+        view->Init(layout, {this, &AlbumMainDialogUI::DetailClosed});
+    }
+    row.SetName("Row" + std::to_string(index));
+    view->UpdateDate((*currList)[static_cast<size_t>(index)]);
 }
 
 void AlbumMainDialogUI::DetailClosed(bool changed) {
@@ -277,17 +266,19 @@ void AlbumMainDialogUI::BeforeClose() {
 }
 
 void AlbumMainDialogUI::OnRecycle() {
-    ++cardFilling;
-    for (AlbumFishItemUICtrl* cell : cells) {
-        cell->Clear();
+    if (list) {
+        for (const RecyclingList::Row& shown : list->ShownRows()) {
+            if (auto* row = shown.node ? shown.node->GetComponent<AlbumFishItemUICtrl>() : nullptr) {
+                row->Clear();
+            }
+        }
+        list->SetCount(0);
     }
-    cells.clear();
     exclusiveList.clear();
     uniqueList.clear();
-    shownList = nullptr;
-    if (cellParent) {
-        AASceneObjectPool::RecycleAllChildren(cellParent.Get());
-    }
+    exclusiveList_view.clear();
+    uniqueList_view.clear();
+    currList = nullptr;
     UIWindowBase::OnRecycle();
 }
 

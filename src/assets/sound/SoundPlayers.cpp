@@ -210,6 +210,12 @@ void SoundPlayers::RecycleItem(AASoundItem* soundItem) {
 
 void SoundPlayers::AddAudioPlayHistory(std::string_view soundName) {
     audioPlayHistory[std::string(soundName)] = Clock::UnixMilliseconds();
+    ++audioPlayCount[std::string(soundName)];
+}
+
+int SoundPlayers::GetAudioPlayCount(std::string_view soundName) const {
+    const auto found = audioPlayCount.find(soundName);
+    return found == audioPlayCount.end() ? 0 : found->second;
 }
 
 std::int64_t SoundPlayers::GetAudioPlayLastTime(std::string_view soundName) const {

@@ -51,6 +51,8 @@ public:
     virtual void LoadClip(AASoundItem* item, const std::string& soundName, Action<bool> done) = 0;
     void AddAudioPlayHistory(std::string_view soundName);
     std::int64_t GetAudioPlayLastTime(std::string_view soundName) const;
+    /// How many times the sound has started playing in this run.
+    int GetAudioPlayCount(std::string_view soundName) const;
     void AutoReleaseSoundItem();
 
     /// The one-shot players, playing or idle.
@@ -80,6 +82,7 @@ private:
     std::map<std::string, bool, std::less<>> pendingLongAudio;
     std::int64_t lastPlayTime = 0;
     std::map<std::string, std::int64_t, std::less<>> audioPlayHistory;
+    std::map<std::string, int, std::less<>> audioPlayCount;
 };
 
 } // namespace Velmora

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/save/SaveLoadMgr.h"
 #include "data/save/SaveRecord.h"
 #include "engine/core/PerRun.h"
 #include "framework/Components.h"
@@ -141,6 +142,11 @@ GuideFinishResultType GuideCtrl::FinishGuideStep() {
     currentStepId = 0;
     keepStoredText = false;
     SetIsNeedSave(true);
+    // The end of an event is written at once, as a paid reward is: nothing else may write soon, and a player who
+    // quits now must not be led through the event again.
+    if (SaveLoadMgr::HasInstance()) {
+        SaveLoadMgr::Instance().HighPrioritySave();
+    }
     if (host) {
         host->ReportGuideFinish(eventType);
     }
@@ -286,9 +292,13 @@ void GuideCtrl::BD_FinishAllGuides() {
 
 void GuideCtrl::BDResetGuideByEventType(GuideEventType eventType) {
     const std::vector<int> ids = GuideConfigMgr::Instance().GetStepIDsByEventType(Value(eventType));
-    std::erase_if(record.stepStates, [&ids](const GuideStepStateData& each) {
+    const size_t erased = std::erase_if(record.stepStates, [&ids](const GuideStepStateData& each) {
         return std::find(ids.begin(), ids.end(), each.id) != ids.end();
     });
+    // Forgotten in the file too, so the event stays unseen after a restart.
+    if (erased > 0) {
+        SetIsNeedSave(true);
+    }
 }
 
 } // namespace Velmora

@@ -53,8 +53,9 @@ public:
 };
 
 /// The tutorial of the meta game: decides which guide event may run where, starts and finishes its steps, and keeps
-/// the finished events in save module "Guide". Only whole finished events are written, so an event left between
-/// its steps runs again from its first step. The overlay and the windows' launcher drive it through these calls.
+/// the finished events in save module "Guide". Only whole finished events are written, each as soon as it ends,
+/// so an event left between its steps runs again from its first step and a finished one never does. The overlay and the
+/// windows' launcher drive it through these calls.
 class GuideCtrl : public BaseSaveCtrl {
 public:
     static GuideCtrl& Instance();
