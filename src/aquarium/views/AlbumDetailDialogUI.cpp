@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteImage.h"
 #include "play/GameCtrl.h"
 
 namespace Velmora {
@@ -106,6 +107,10 @@ void AlbumDetailDialogUI::SetButtonState() {
     const auto set = [](const Handle<Button>& button, const Handle<CanvasGroup>& label, bool can) {
         if (button) {
             button->interactable = can;
+            // A button that cannot be used dims, so its emptied face does not read as a missing label.
+            if (auto* face = button->GetNode().Find<SpriteImage>("Face")) {
+                face->color = can ? Color::White() : Color{0.78f, 0.78f, 0.78f, 0.5f};
+            }
         }
         if (label) {
             label->alpha = can ? 1.0f : 0.0f;
