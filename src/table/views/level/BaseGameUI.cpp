@@ -10,6 +10,7 @@
 #include "play/GameCtrl.h"
 #include "table/views/AutoRemindTapCard.h"
 #include "table/views/PlaygroundLayer.h"
+#include "table/views/level/GameDiamondRewardTopTipItem.h"
 #include "table/views/level/GameUIBonusRewardItem.h"
 #include "table/views/level/GameUIBottomBar.h"
 #include "table/views/level/GameUITapToSkipItem.h"
@@ -78,6 +79,9 @@ void BaseGameUI::StopDealRoutines() {
 
 void BaseGameUI::StartLevel() {
     InitButtonState();
+    if (diamondRewardTopTipItem) {
+        diamondRewardTopTipItem->Init(this);
+    }
     if (playground) {
         OnPlaygroundReady();
         return;
@@ -118,6 +122,12 @@ void BaseGameUI::OnPlaygroundReady() {
         bonusRewardItem->Init(playCtrl->BonusCards());
     }
     StartDealRoutine(StartLevelAnimation(result));
+}
+
+void BaseGameUI::PlayDiamondRewardAppearAni() {
+    if (diamondRewardTopTipItem && baseUIData && baseUIData->withDiamondReward) {
+        diamondRewardTopTipItem->PlayAppearAni();
+    }
 }
 
 void BaseGameUI::InitOnStartLevelAni(LoadLevelResult loadLevelResult) {

@@ -12,6 +12,7 @@
 namespace Velmora {
 
 class Button;
+class GameDiamondRewardTopTipItem;
 class GameUIBonusRewardItem;
 class GameUIBottomBar;
 class GameUITapToSkipItem;
@@ -86,7 +87,7 @@ public:
     void OnClickDealReset(SolitaireStep step) override;
     void OnClickFullScreen() override {}
     void OnClickFullScreenBottom() override;
-    void PlayDiamondRewardAppearAni() override {}
+    void PlayDiamondRewardAppearAni() override;
     void MoveCardByAutoCollect(KlondikeSolitaireSDK::SolitaireFreeStep freeStep) override;
     void FlyBonusRewardToTarget(Node* icon, const CommonRewardItemData& reward) override;
     void FlyBonusRewardUpward(Node* icon, const CommonRewardItemData& reward) override;
@@ -135,8 +136,9 @@ public:
     Handle<GameUIBonusRewardItem> bonusRewardItem;
     Handle<SubmarineLayer> submarineLayer;
     Handle<GameUIMultiTimesRvLayer> multiRvLayer;
+    Handle<GameDiamondRewardTopTipItem> diamondRewardTopTipItem;
     VELMORA_FIELDS(gameLayer, btnShuffle, btnMagicBar, btnAutoCollect, topInfoItem, bottomBarItem, tapToSkipItem,
-                   bonusRewardItem, submarineLayer, multiRvLayer)
+                   bonusRewardItem, submarineLayer, multiRvLayer, diamondRewardTopTipItem)
 
 protected:
     void OnUpdate() override;
