@@ -165,6 +165,8 @@ void BaseGameUI::ShowGameUIItemsOnPassLevel(bool isShow, bool withAni, bool only
 
 void BaseGameUI::FlyBonusRewardToTarget(Node* icon, const CommonRewardItemData& /*reward*/) {
     if (bonusRewardItem && icon) {
+        bonusRewardItem->SetSortOrder(GetBaseCanvas() + 1);
+        bonusRewardItem->ShowBonusLayer(true, true);
         bonusRewardItem->FlyBonusRewardToTarget(icon->WorldPosition());
     }
 }
