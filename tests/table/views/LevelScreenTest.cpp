@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
+#include "events/logic/MiniGamePuzzleCtrl.h"
 #include "framework/Components.h"
 #include "play/MainLevelPlayCtrl.h"
 #include "support/engine/LogCapture.h"
@@ -219,6 +220,13 @@ TEST_F(LevelScreenTest, TheFragmentCounterSlidesInOverTheTableCountsEachLandingA
     EXPECT_TRUE(near(bonus->movingLayer->LocalPosition(), shown));
     EXPECT_EQ(bonus->GetFlyTargetNode(), bonus->flyTargetPos.Get());
     card->Destroy();
+
+    // The fragment the table collects is the deal's, for the puzzle to pay when the deal is won.
+    MiniGamePuzzleCtrl puzzle;
+    record->miniGamePuzzleCtrl = &puzzle;
+    level->AddPuzzleFragmentInLevel();
+    EXPECT_EQ(puzzle.CurLevelBaseCount(), 1);
+    record->miniGamePuzzleCtrl = nullptr;
 }
 
 TEST_F(LevelScreenTest, ThePearlTipAppearsOnlyForADealThatPaysPearls) {

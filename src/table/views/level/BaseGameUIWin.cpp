@@ -185,6 +185,10 @@ void BaseGameUI::AddPuzzleFragmentInLevel() {
     if (GameCtrl* game = GameCtrl::Instance()) {
         game->HasPuzzleFrag = true;
     }
+    // Counted for the deal, paid when it is won.
+    if (baseUIData && baseUIData->miniGamePuzzleCtrl) {
+        baseUIData->miniGamePuzzleCtrl->AddFragmentInLevel();
+    }
 }
 
 } // namespace Velmora
