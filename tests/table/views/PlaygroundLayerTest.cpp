@@ -477,8 +477,10 @@ TEST_F(PlaygroundLayerTest, TheWinAnimationKeepsItsSpacingAtDoubleSpeedAndAFresh
     EXPECT_EQ(win->GetBasePlayCtrl(), &play);
     win->SetWinAniIdBeforePlayWinAni(50001);
     ASSERT_TRUE(win->IsNeedWinAni());
+    struct NormalSpeedAfter {
+        ~NormalSpeedAfter() { Time::SetScale(1); }
+    } normalSpeedAfter;
     Time::SetScale(2);
-    const std::unique_ptr<void, void (*)(void*)> restoreScale(&play, [](void*) { Time::SetScale(1); });
     const RoutineHandle running = table->StartRoutine(table->StartWiniAni());
     // At twice the speed the last card leaves after about 1.46 s and flies for 0.25 s; the stay lasts 3 s.
     RunSeconds(1.65f);
