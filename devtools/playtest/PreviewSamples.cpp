@@ -10,7 +10,6 @@
 #include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "economy/views/CardDeckDetailUI.h"
-#include "economy/views/ClaimUIData.h"
 #include "economy/views/CollectionInGameUI.h"
 #include "economy/views/CollectionUI.h"
 #include "economy/views/DailyBonusDialog.h"
@@ -41,6 +40,7 @@
 #include "ui/data/BaseGameUIData.h"
 #include "ui/data/BetUIData.h"
 #include "ui/data/ChapterUIData.h"
+#include "ui/data/ClaimUIData.h"
 #include "ui/data/CommonSystemFlowUIData.h"
 #include "ui/data/DailyUIData.h"
 #include "ui/data/DrawCardUIData.h"
@@ -192,8 +192,8 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
     // The piggy bank: a running bank, full (740 to 2200 shows 197%), opened by a tap; the break window with its
     // coins, and the claim window of a broken bank.
     case GameViewConfigEnum::MiniGamePigUI: {
-        if (GameCtrl* game = GameCtrl::Instance(); game && game->MiniGamePig()) {
-            MiniGamePigCtrl& pig = *game->MiniGamePig();
+        if (GameCtrl* game = GameCtrl::Instance(); game && game->GetPigCtrl()) {
+            MiniGamePigCtrl& pig = *game->GetPigCtrl();
             if (!pig.CheckInActivity(false)) {
                 pig.StartNewMiniGameCycle();
             }
@@ -212,8 +212,8 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
     case GameViewConfigEnum::DailyWheelDialog: return Action<>([] {});
     case GameViewConfigEnum::DailyWheelRewardDialog: {
         DailyWheelRewardDialogData record;
-        if (GameCtrl* game = GameCtrl::Instance(); game && game->LuckWheel()) {
-            if (const LuckyWheelConfig* row = game->LuckWheel()->GetWheelConfigs(8)) {
+        if (GameCtrl* game = GameCtrl::Instance(); game && game->LuckWheelCtrl()) {
+            if (const LuckyWheelConfig* row = game->LuckWheelCtrl()->GetWheelConfigs(8)) {
                 record.conf = *row;
             }
         }
@@ -396,8 +396,8 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
     // A race under way: started when none runs, the player two wins in and the racers where the clock puts them.
     case GameViewConfigEnum::FishRacePublicity:
     case GameViewConfigEnum::FishRaceMain: {
-        if (GameCtrl* game = GameCtrl::Instance(); game && game->MiniGameRace()) {
-            MiniGameRaceCtrl& race = *game->MiniGameRace();
+        if (GameCtrl* game = GameCtrl::Instance(); game && game->GetRaceCtrl()) {
+            MiniGameRaceCtrl& race = *game->GetRaceCtrl();
             if (!race.CheckInActivity(false)) {
                 race.StartNewMiniGameCycle();
                 race.IncreasePorcess();
@@ -610,7 +610,7 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         record.rewardList = {2, 3, 5, 3, 2};
         record.speed = 180;
         GameCtrl* game = GameCtrl::Instance();
-        MultiTimesRvInLevelController* offer = game && game->Ads() ? &game->Ads()->MultiTimesRv() : nullptr;
+        MultiTimesRvInLevelController* offer = game ? game->MultiTimesRvInLevelCtrl() : nullptr;
         record.rvInLevelCtrl = offer;
         record.showRewardVideoAd = [](RVAdsSourceType source, Action<RewardVideoStatus> finish, Action<bool> shown) {
             GameViewController::Instance().ShowRewardVideoAd(source, std::move(finish), std::move(shown));
@@ -626,7 +626,7 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
     // The older wheel over the shipped wheel's eight rows, with three spins; a prize opens the prize window.
     case GameViewConfigEnum::TurnTableUI: {
         GameCtrl* game = GameCtrl::Instance();
-        TurnTableCtrl* wheel = game ? game->LuckWheel() : nullptr;
+        TurnTableCtrl* wheel = game ? game->LuckWheelCtrl() : nullptr;
         auto spin = std::make_shared<SampleTurnTableSpin>();
         TurnTableUIData record;
         record.GetState = [spin] { return spin->state; };

@@ -87,7 +87,7 @@ void BasePlayCtrl::StartLevelProgress(const LevelStartData&) {
     if (MiniGamePuzzleCtrl* puzzle = gameCtrl->MiniGamePuzzle()) {
         puzzle->OnLevelStart();
     }
-    if (MiniGamePigCtrl* pig = gameCtrl->MiniGamePig()) {
+    if (MiniGamePigCtrl* pig = gameCtrl->GetPigCtrl()) {
         pig->OnLevelStart();
     }
 }

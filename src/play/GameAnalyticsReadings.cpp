@@ -38,7 +38,7 @@ int GameAnalyticsReadings::MagicUsedCount() const {
 }
 
 int GameAnalyticsReadings::DeviceGroupId() const {
-    return game.ABTest() != nullptr ? game.ABTest()->GetDeviceGroupId() : 0;
+    return game.AbTestCtrl() != nullptr ? game.AbTestCtrl()->GetDeviceGroupId() : 0;
 }
 
 int GameAnalyticsReadings::CardDeckId() const {

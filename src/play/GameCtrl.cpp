@@ -6,6 +6,7 @@
 #include "aquarium/logic/AquariumFishingController.h"
 #include "aquarium/logic/BallController.h"
 #include "aquarium/logic/CharacterCtrl.h"
+#include "data/app/AppParamsCtrl.h"
 #include "data/app/AppServiceController.h"
 #include "data/app/InitDataCtrl.h"
 #include "data/app/OneOffEventCtrl.h"
@@ -25,6 +26,7 @@
 #include "economy/logic/DailyChallengeCtrl.h"
 #include "economy/logic/DailyMissionCtrl.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "economy/logic/RecoverServiceCtrl.h"
 #include "economy/logic/ShopCtrl.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Time.h"
@@ -54,8 +56,10 @@
 #include "play/ScoreSysCtrl.h"
 #include "services/logic/AdsCtrl.h"
 #include "services/logic/CustomerService.h"
+#include "services/logic/ForceRvCtrl.h"
 #include "services/logic/GDPRCtrl.h"
 #include "services/logic/GameLogController.h"
+#include "services/logic/MultiTimesRvInLevelController.h"
 #include "services/logic/NotificationCtrl.h"
 #include "tools/logic/BackDoorCtrl.h"
 #include "tools/logic/GuideConfigMgr.h"
@@ -247,6 +251,7 @@ void GameCtrl::CreateFirstWaveControllers() {
     fishingController->SetCharacter(characterCtrl.get());
     fishingController->Init(this);
     Create(passController);
+    Create(forceRvCtrl);
     characterCtrl->Init(this);
     FeatureConfigOtaMgr::Instance().SetAppVersionSource([] { return AppServiceController::Version(); });
     FeatureConfigOtaMgr::Instance().SetOnUpdateFromOta([this] { abTestCtrl->UpdateABTest(true); });
@@ -301,6 +306,9 @@ Routine GameCtrl::InitData(Action<int, int> progress) {
     if (isInitData) {
         try {
             logImplement->FakeReboot();
+            if (multiTimesRvInLevelCtrl) {
+                multiTimesRvInLevelCtrl->OnFakeReboot();
+            }
             appService->OnLoadingBarFinished();
         } catch (const std::exception& error) {
             Debugger::LogDError(fmt::format("error in GameCtrl InitData on restart: {}", error.what()));
@@ -322,12 +330,13 @@ Routine GameCtrl::InitData(Action<int, int> progress) {
     FeatureConfigOtaMgr::Instance().RequestFromNet();
     Create(comboCtrl);
     co_await report(67);
-    // The ad controller makes its revenue counter, forced-video rule and resume handling itself.
+    // The ad controller makes its revenue counter and resume handling itself.
     Create(adsCtrl);
     if (gameView != nullptr) {
         gameView->AttachAds(*adsCtrl);
     }
     co_await report(68);
+    Create(appParamsCtrl);
     co_await report(70);
     co_await report(72);
     logImplement->AppLaunch();
@@ -337,6 +346,7 @@ Routine GameCtrl::InitData(Action<int, int> progress) {
     chatServiceCtrl = std::make_unique<ChatServiceCtrl>();
     chatServiceCtrl->Init();
     co_await report(75);
+    Create(recoverServiceCtrl);
     co_await report(76);
     co_await report(77);
     Create(dailyBonusCtrl);
@@ -354,6 +364,7 @@ Routine GameCtrl::InitData(Action<int, int> progress) {
     cacheRewardCtrl->Init(this);
     co_await report(85);
     Create(luckWheelCtrl);
+    Create(multiTimesRvInLevelCtrl);
     co_await report(86);
     // The rotation first, then each game registers with it and starts before the rotation reads them.
     miniGameOneByOneCtrl = std::make_unique<MiniGameOneByOneCtrl>();

@@ -22,6 +22,8 @@ namespace Velmora {
 
 class ABTestController;
 class AdsCtrl;
+class AdsRevenueCtrl;
+class AppParamsCtrl;
 class AppServiceController;
 class AquariumController;
 class AquariumFishingController;
@@ -38,6 +40,7 @@ class DailyBonusCtrl;
 class DailyChallengeCtrl;
 class DailyChallengePlayCtrl;
 class DailyMissionCtrl;
+class ForceRvCtrl;
 class GameLogController;
 class InitDataCtrl;
 class MainLevelPlayCtrl;
@@ -47,9 +50,11 @@ class MiniGameOneByOneCtrl;
 class MiniGamePigCtrl;
 class MiniGamePuzzleCtrl;
 class MiniGameRaceCtrl;
+class MultiTimesRvInLevelController;
 class NotificationCtrl;
 class OneOffEventCtrl;
 class PreloadCtrl;
+class RecoverServiceCtrl;
 class GameGuideHost;
 class GameAnalyticsReadings;
 class PassController;
@@ -66,6 +71,7 @@ class UserSystemSettingsCtrl;
 class GDPRCtrl;
 class DateTime;
 enum class CacheSendType : int;
+enum class FeatureConfigEnum : int;
 enum class GDPRPrivacyState : int;
 struct CacheSendItemInfo;
 struct MainChapterData;
@@ -136,30 +142,41 @@ public:
     CharacterCtrl* Character() const { return characterCtrl.get(); }
     DailyChallengeCtrl* DailyChallenge() const { return dailyChallengeCtrl.get(); }
     BetProgressCtrl* BetProgress() const { return betProgressCtrl.get(); }
-    ABTestController* ABTest() const { return abTestCtrl.get(); }
+    ABTestController* AbTestCtrl() const { return abTestCtrl.get(); }
     ShopCtrl* Shop() const { return shopCtrl.get(); }
-    DailyMissionCtrl* DailyMission() const { return dailyMisisonCtrl.get(); }
+    DailyMissionCtrl* DailyMisisonCtrl() const { return dailyMisisonCtrl.get(); }
     StarBoxCtrl* StarBox() const { return starBoxCtrl.get(); }
     BallController* Ball() const { return ballController.get(); }
-    AquariumFishingController* Fishing() const { return fishingController.get(); }
+    AquariumFishingController* FishingController() const { return fishingController.get(); }
     PassController* Pass() const { return passController.get(); }
     ScoreSysCtrl* ScoreSys() const { return scoreSysCtrl.get(); }
     MiniGameOneByOneCtrl* MiniGameOneByOne() const { return miniGameOneByOneCtrl.get(); }
     MiniGamePuzzleCtrl* MiniGamePuzzle() const { return miniGamePuzzleCtrl.get(); }
     MiniGameBingoCtrl* MiniGameBingo() const { return miniGameBingoCtrl.get(); }
-    MiniGamePigCtrl* MiniGamePig() const { return miniGamePigCtrl.get(); }
-    MiniGameRaceCtrl* MiniGameRace() const { return miniGameRaceCtrl.get(); }
+    MiniGamePigCtrl* GetPigCtrl() const { return miniGamePigCtrl.get(); }
+    MiniGameRaceCtrl* GetRaceCtrl() const { return miniGameRaceCtrl.get(); }
     DailyBonusCtrl* DailyBonus() const { return dailyBonusCtrl.get(); }
     CacheRewardCtrl* CacheReward() const { return cacheRewardCtrl.get(); }
-    TurnTableCtrl* LuckWheel() const { return luckWheelCtrl.get(); }
-    NotificationCtrl* Notification() const { return notificationCtrl.get(); }
+    TurnTableCtrl* LuckWheelCtrl() const { return luckWheelCtrl.get(); }
+    NotificationCtrl* NotifyCtrl() const { return notificationCtrl.get(); }
     CustomerService* Customer() const { return customerService.get(); }
     ChatServiceCtrl* ChatService() const { return chatServiceCtrl.get(); }
     PreloadCtrl* Preload() const { return preloadCtrl.get(); }
     BackDoorCtrl* BackDoor() const { return backDoorCtrl.get(); }
     StarRankCtrl* StarRank() const { return starRankCtrl.get(); }
     GDPRCtrl* GDPR() const { return gdprCtrl.get(); }
+    // These two bear their types' names, so inside this class the types are written `Velmora::ForceRvCtrl` and
+    // `Velmora::AdsRevenueCtrl`.
+    /// The forced-video rule, made by the first wave.
+    Velmora::ForceRvCtrl* ForceRvCtrl() const { return forceRvCtrl.get(); }
+    /// The in-level video offer, made by the second wave; null before it.
+    MultiTimesRvInLevelController* MultiTimesRvInLevelCtrl() const { return multiTimesRvInLevelCtrl.get(); }
+    /// The ad revenue counter, which lives with the ad controller; null before that exists.
+    Velmora::AdsRevenueCtrl* AdsRevenueCtrl() const;
     const PlayerInfoSaveData& GetAllPlayInfo() const;
+    /// A feature value as `FeatureConfigMgr::GetValueByKey` reads it; T is std::string, int, float or bool.
+    template <class T>
+    static T GetValueByKey(FeatureConfigEnum feature);
     /// Made on first request, as the loading screen does at its end.
     UserSystemSettingsCtrl* GetUserSystemSettingsCtrl();
 
@@ -420,6 +437,7 @@ private:
     std::unique_ptr<BallController> ballController;
     std::unique_ptr<AquariumFishingController> fishingController;
     std::unique_ptr<PassController> passController;
+    std::unique_ptr<Velmora::ForceRvCtrl> forceRvCtrl;
     std::unique_ptr<CharacterCtrl> characterCtrl;
     std::unique_ptr<ScoreSysCtrl> scoreSysCtrl;
     std::unique_ptr<MiniGameOneByOneCtrl> miniGameOneByOneCtrl;
@@ -431,12 +449,15 @@ private:
     std::unique_ptr<DailyBonusCtrl> dailyBonusCtrl;
     std::unique_ptr<CacheRewardCtrl> cacheRewardCtrl;
     std::unique_ptr<TurnTableCtrl> luckWheelCtrl;
+    std::unique_ptr<MultiTimesRvInLevelController> multiTimesRvInLevelCtrl;
     std::unique_ptr<NotificationCtrl> notificationCtrl;
     std::unique_ptr<CustomerService> customerService;
     std::unique_ptr<ChatServiceCtrl> chatServiceCtrl;
     std::unique_ptr<PreloadCtrl> preloadCtrl;
     std::unique_ptr<BackDoorCtrl> backDoorCtrl;
     std::unique_ptr<AdsCtrl> adsCtrl;
+    std::unique_ptr<AppParamsCtrl> appParamsCtrl;
+    std::unique_ptr<RecoverServiceCtrl> recoverServiceCtrl;
     std::unique_ptr<StarRankCtrl> starRankCtrl;
     std::unique_ptr<GameGuideHost> guideHost;
     std::unique_ptr<ComboCtrl> comboCtrl;

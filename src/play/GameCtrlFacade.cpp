@@ -26,6 +26,16 @@ constexpr int kModulePlayRVReward = 90;
 
 } // namespace
 
+template <class T>
+T GameCtrl::GetValueByKey(FeatureConfigEnum feature) {
+    return FeatureConfigMgr::GetValueByKey<T>(feature);
+}
+
+template std::string GameCtrl::GetValueByKey<std::string>(FeatureConfigEnum);
+template int GameCtrl::GetValueByKey<int>(FeatureConfigEnum);
+template float GameCtrl::GetValueByKey<float>(FeatureConfigEnum);
+template bool GameCtrl::GetValueByKey<bool>(FeatureConfigEnum);
+
 const PlayerInfoSaveData& GameCtrl::GetAllPlayInfo() const {
     return playerInfoCtrl->GetAllPlayInfo();
 }

@@ -83,6 +83,10 @@ void GameCtrl::OneOffTriggerGTAUserSEtEvent(std::string_view key, bool isTrigger
 
 // ---- Advertising ----
 
+Velmora::AdsRevenueCtrl* GameCtrl::AdsRevenueCtrl() const {
+    return adsCtrl ? &adsCtrl->Revenue() : nullptr;
+}
+
 void GameCtrl::ShowBannerAds() {
     if (adsCtrl) {
         adsCtrl->ShowBannerAds();

@@ -11,7 +11,6 @@
 #include "home/logic/PlayerSettingCtrl.h"
 #include "play/GameCtrl.h"
 #include "play/HardLevelConfigMgr.h"
-#include "services/logic/AdsCtrl.h"
 #include "services/logic/ForceRvCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "utils/Debugger.h"
@@ -144,10 +143,10 @@ std::shared_ptr<SolitaireParam> MainLevelPlayCtrl::InitSolitaireParams() {
         param->curSeed = GetSeedByHardLevel(param->hareLevel, param->isDraw3);
     }
     // A player who watches interstitials but no videos is dealt Hard, silently, until a video pays.
-    if (AdsCtrl* ads = gameCtrl->LogController().Ads(); ads != nullptr && ads->ForceRv().NeedDifficultCtrl()) {
+    if (ForceRvCtrl* force = gameCtrl->ForceRvCtrl(); force != nullptr && force->NeedDifficultCtrl()) {
         param->hareLevel = SolitaireHardLevel::Hard;
         param->curSeed = GetSeedByHardLevel(SolitaireHardLevel::Hard, param->isDraw3);
-        ads->ForceRv().TriggerDifficultCtrl();
+        force->TriggerDifficultCtrl();
     }
     Log::Info(fmt::format("main deal: level {}, hardLevel {}, seed {}, draw3 {}", levelId, EnumName(param->hareLevel),
                           param->curSeed, param->isDraw3));

@@ -13,6 +13,7 @@
 #include "events/logic/MiniGameOneByOneCtrl.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "play/PreloadCtrl.h"
+#include "services/logic/MultiTimesRvInLevelController.h"
 #include "support/engine/LoopbackServer.h"
 #include "support/logic/ShippedGameTest.h"
 #include "table/logic/CardDeckConfigMgr.h"
@@ -61,6 +62,8 @@ protected:
 };
 
 TEST_F(SecondWaveTest, ReportsItsStepsInOrderGrantsTheStartOnceAndWaitsForTheLoginAtMostThreeSeconds) {
+    EXPECT_NE(game->ForceRvCtrl(), nullptr) << "the forced-video rule belongs to the first wave";
+    EXPECT_EQ(game->MultiTimesRvInLevelCtrl(), nullptr);
     const std::vector<int> values = RunSecondWave();
     const double finished = Time::RealSinceStart();
     const std::vector<int> steps = {50, 55, 60, 62, 65, 67, 68, 70, 72, 73, 74, 75,
@@ -76,7 +79,7 @@ TEST_F(SecondWaveTest, ReportsItsStepsInOrderGrantsTheStartOnceAndWaitsForTheLog
     EXPECT_NEAR(finished - reported90, 3.0, 0.7) << "an unanswered login holds the bar about three seconds";
     EXPECT_TRUE(SaveLoadMgr::Instance().IsInitFinish());
     EXPECT_NE(game->MiniGameOneByOne(), nullptr);
-    EXPECT_NE(game->LuckWheel(), nullptr);
+    EXPECT_NE(game->LuckWheelCtrl(), nullptr);
 
     PlayerPropertyCtrl* store = game->PlayerProperty();
     const int coins = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::CommonConst_InitCoin);
@@ -84,12 +87,19 @@ TEST_F(SecondWaveTest, ReportsItsStepsInOrderGrantsTheStartOnceAndWaitsForTheLog
     EXPECT_EQ(store->GetItemCount(ItemConst::GoldID, true), coins);
     EXPECT_EQ(store->GetItemCount(ItemConst::Diamond, true), diamonds);
 
-    // A restart inside the process reports nothing and grants nothing.
+    MultiTimesRvInLevelController* offer = game->MultiTimesRvInLevelCtrl();
+    ASSERT_NE(offer, nullptr);
+    offer->OnLevelPass();
+    offer->OnLevelPass();
+    ASSERT_EQ(offer->LevelInCd(), 2);
+
+    // A restart inside the process reports nothing and grants nothing, and the in-level offer counts afresh.
     std::vector<int> again;
     RoutineStarter::StartRoutine(game->InitData([&again](int value, int) { again.push_back(value); }));
     RunFrames(5);
     EXPECT_TRUE(again.empty());
     EXPECT_EQ(store->GetItemCount(ItemConst::GoldID, true), coins);
+    EXPECT_EQ(offer->LevelInCd(), 0);
 
     // Nor does a new run of the same install.
     RestartGame();

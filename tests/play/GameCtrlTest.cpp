@@ -27,11 +27,11 @@ TEST_F(SaveTest, TheFirstWaveMakesItsControllersOnceInTheirFixedOrder) {
         keys.push_back(module->SaveContentKey());
     }
     // The analytics facade starts last, with the partner rules' counters.
-    EXPECT_THAT(keys,
-                ElementsAre("AppService", "PlayerProfileSave", "PropertySave", "GDPR", "InitDataModleSave",
-                            "OneOffSave", "LevelProgressMainSave", "LevelProgressDailyChallenge", "LevelProgressBet",
-                            "ABTestSave", "IAPSave", "PlayerSettingSave", "DailyMission", "CollectMission", "Aquarium",
-                            "Ball", "Fishing", "Pass", "Character", "FeautreConfigFromNet", "GameLogThirdSDKSave"));
+    EXPECT_THAT(keys, ElementsAre("AppService", "PlayerProfileSave", "PropertySave", "GDPR", "InitDataModleSave",
+                                  "OneOffSave", "LevelProgressMainSave", "LevelProgressDailyChallenge",
+                                  "LevelProgressBet", "ABTestSave", "IAPSave", "PlayerSettingSave", "DailyMission",
+                                  "CollectMission", "Aquarium", "Ball", "Fishing", "Pass", "ForceRv", "Character",
+                                  "FeautreConfigFromNet", "GameLogThirdSDKSave"));
 
     PlayerPropertyCtrl* store = game.PlayerProperty();
     game.InitNecessaryData();

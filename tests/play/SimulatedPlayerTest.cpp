@@ -119,13 +119,13 @@ protected:
         if (game->MiniGamePuzzle()->CheckInActivity(false)) {
             game->MiniGamePuzzle()->OnLevelPass();
         }
-        if (game->MiniGamePig()->CheckInActivity(false)) {
-            game->MiniGamePig()->OnLevelPass();
+        if (game->GetPigCtrl()->CheckInActivity(false)) {
+            game->GetPigCtrl()->OnLevelPass();
         }
         if (game->MiniGameBingo()->CheckInActivity()) {
             game->MiniGameBingo()->OnLevelPass();
         }
-        game->MiniGameRace()->OnLevelPass();
+        game->GetRaceCtrl()->OnLevelPass();
     }
 
     void WinDaily() {
@@ -168,12 +168,12 @@ protected:
         if (bingo->CheckWillEnterNewCycle()) {
             bingo->StartNewMiniGameCycle();
         }
-        MiniGamePigCtrl* pig = game->MiniGamePig();
+        MiniGamePigCtrl* pig = game->GetPigCtrl();
         pig->TryFinishActivity();
         if (pig->CheckWillEnterActivity()) {
             pig->StartNewMiniGameCycle();
         }
-        MiniGameRaceCtrl* race = game->MiniGameRace();
+        MiniGameRaceCtrl* race = game->GetRaceCtrl();
         race->TryFinishActivity();
         // The track shows the end; its reward window pays the place and closes the race.
         if (race->NeedShowAfterEnd()) {
@@ -206,7 +206,7 @@ protected:
                 }
             }
         }
-        AquariumFishingController* fishing = game->Fishing();
+        AquariumFishingController* fishing = game->FishingController();
         for (int casts = 0; casts < 40; ++casts) {
             const int current = aquarium->CurrentAquariumID();
             fishing->GenerateFishingResult(current, false);
@@ -232,7 +232,7 @@ protected:
         if (DailyBonusCtrl* bonus = game->DailyBonus(); bonus->CanClaimToday()) {
             bonus->ClaimToday(false);
         }
-        TurnTableCtrl* wheel = game->LuckWheel();
+        TurnTableCtrl* wheel = game->LuckWheelCtrl();
         for (int spin = 0; spin < 5; ++spin) {
             DailyWheelDialogUIData data = wheel->GetDailyWheelDialogUIData();
             if (!data.isUnlocked || data.feelSpinCount <= 0) {
@@ -256,10 +256,10 @@ protected:
 
     /// Each event's state as a text that changes whenever the event moves on: its cycle, state and progress.
     std::map<std::string, std::string> EventStates() const {
-        const auto& race = game->MiniGameRace()->GetRecord();
+        const auto& race = game->GetRaceCtrl()->GetRecord();
         const auto& puzzle = game->MiniGamePuzzle()->GetRecord();
         const auto& bingo = game->MiniGameBingo()->GetRecord();
-        const auto& pig = game->MiniGamePig()->GetRecord();
+        const auto& pig = game->GetPigCtrl()->GetRecord();
         const PassController* pass = game->Pass();
         return {
             {"race", fmt::format("{} {} {}", race.round, race.miniGameState, race.levelPass)},

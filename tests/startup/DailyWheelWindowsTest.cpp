@@ -57,7 +57,7 @@ protected:
 
     static std::vector<int> Rungs() {
         std::vector<int> rungs;
-        for (const LuckyWheelConfig& row : GameCtrl::Instance()->LuckWheel()->GetDailyWheelDialogUIData().rewards) {
+        for (const LuckyWheelConfig& row : GameCtrl::Instance()->LuckWheelCtrl()->GetDailyWheelDialogUIData().rewards) {
             rungs.push_back(row.Reward_ID);
         }
         return rungs;
@@ -71,7 +71,7 @@ protected:
 // is [2,2,3,...,8] with wedge 1 next. A new day puts the base ladder back and keeps the spin count.
 TEST_F(DailyWheelWindowsTest, TheFirstSpinLandsOnTheLastWedgeAndTheNextOpeningPromotesTheWeakest) {
     StartToMainScene();
-    TurnTableCtrl& wheel = *GameCtrl::Instance()->LuckWheel();
+    TurnTableCtrl& wheel = *GameCtrl::Instance()->LuckWheelCtrl();
     PlayerPropertyCtrl& property = *GameCtrl::Instance()->PlayerProperty();
     OpenWheel();
     EXPECT_FALSE(Shown(WheelWindow()->closeBtn));
@@ -106,7 +106,7 @@ TEST_F(DailyWheelWindowsTest, TheFirstSpinLandsOnTheLastWedgeAndTheNextOpeningPr
 // Without a free spin left the close button and the video spin show; a video that does not finish spins nothing.
 TEST_F(DailyWheelWindowsTest, WithNoFreeSpinLeftTheWindowCanBeClosed) {
     StartToMainScene();
-    TurnTableCtrl& wheel = *GameCtrl::Instance()->LuckWheel();
+    TurnTableCtrl& wheel = *GameCtrl::Instance()->LuckWheelCtrl();
     for (int i = 0; i < 3; ++i) {
         wheel.FreeSpin(wheel.GetDailyWheelDialogUIData());
     }

@@ -22,7 +22,7 @@ class PiggyWindowsTest : public MainSceneTest {
 protected:
     void StartWithBank(int coins) {
         StartToMainScene();
-        pig = GameCtrl::Instance()->MiniGamePig();
+        pig = GameCtrl::Instance()->GetPigCtrl();
         ASSERT_NE(pig, nullptr);
         ASSERT_TRUE(pig->StartNewMiniGameCycle());
         pig->SetCoin(coins);

@@ -37,7 +37,7 @@ protected:
 // after it.
 TEST_F(RaceWindowsTest, TheFishFadeInOnOpeningAndOutOnClosing) {
     StartToMainScene();
-    MiniGameRaceCtrl* race = GameCtrl::Instance()->MiniGameRace();
+    MiniGameRaceCtrl* race = GameCtrl::Instance()->GetRaceCtrl();
     ASSERT_NE(race, nullptr);
     ASSERT_TRUE(race->StartNewMiniGameCycle());
     GameViewController::Instance().ShowMiniGameRaceMainUI();

@@ -6,8 +6,10 @@
 #include "assets/sound/AASoundMgr.h"
 #include "data/config/FeatureConfigMgr.h"
 #include "data/config/TextConfigManager.h"
+#include "economy/logic/DailyChallengeCtrl.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/assets/Assets.h"
+#include "events/logic/StarRankCtrl.h"
 #include "framework/EventManager.h"
 #include "home/logic/BetProgressCtrl.h"
 #include "home/logic/PlayerSettingCtrl.h"
@@ -194,6 +196,67 @@ TEST_F(WindowKitControllerTest, BuiltRecordsKeepTheirValuesAndAskTheLogicAnew) {
     for (const auto& [asked, shown] : packs) {
         EXPECT_EQ(GetUIData::GetPromotionTimeLimitPackUIData(asked).packType, shown) << EnumName(asked);
     }
+}
+
+// The feature builders copy what a window shows at once and bind what it asks later: the collection's choices reach
+// the property store, home's balance and sale button follow the logic after the build while its level and texts
+// stay, and the calendar and the rank list answer from their controllers. Where the buttons lead is the opener's.
+TEST_F(WindowKitControllerTest, TheFeatureBuildersBindTheirWindowsToTheLogic) {
+    StartToMainScene();
+    GameCtrl& game = *GameCtrl::Instance();
+    PlayerPropertyCtrl& store = *game.PlayerProperty();
+
+    const CollectionInGameUIData inGame = Builder().GetCollectionInGameUIData();
+    const CollectionUIData tabs = Builder().GetCollectionUIData();
+    ASSERT_TRUE(inGame.UseCardAni && inGame.CancelCardAni && inGame.GetAllChooseAnis);
+    inGame.UseCardAni(77);
+    EXPECT_TRUE(std::ranges::count(store.GetAllChooseAnis(), 77) == 1);
+    inGame.CancelCardAni(77);
+    EXPECT_TRUE(std::ranges::count(inGame.GetAllChooseAnis(), 77) == 0);
+    ASSERT_TRUE(tabs.GetAllOwnCardDeckDatas && tabs.GetCurBackgroundId && tabs.GetCardBackDataById);
+    EXPECT_EQ(tabs.GetAllOwnCardDeckDatas().size(), store.GetAllOwnCardDeckDatas().size());
+    EXPECT_EQ(tabs.GetCurBackgroundId(), store.GetCurBackgroundId());
+    EXPECT_TRUE(tabs.GetCardBackDataById(store.GetCurrentUseCardBackId()).IsUsing);
+    ASSERT_TRUE(inGame.cardFrontConfig && inGame.cardFrontConfig().has_value());
+    EXPECT_EQ(inGame.cardFrontConfig()->Id, store.GetCurrentUseCardDeckId());
+    EXPECT_FALSE(tabs.ShowShopUIAction || tabs.ShowSettingUI) << "where the window leads is the opener's";
+    const CardDeckDetailUIData deck = Builder().GetCardDeckDetailUIData();
+    ASSERT_TRUE(deck.GetOwnCardDeckDataById);
+    EXPECT_TRUE(deck.GetOwnCardDeckDataById(store.GetCurrentUseCardDeckId()).IsOwn);
+
+    FeatureConfigMgr::RewriteValueByNetTinyConfig(R"({"StarterPack_UnlockDeal": "50"})");
+    const std::shared_ptr<HomeUIData> home = Builder().GetHomeUIData();
+    const int coins = store.GetItemCount(ItemHelper::Coin, true);
+    const int wins = game.AllFinishedLevelCount();
+    store.AddItem(ItemHelper::Coin, 40, ItemGotSourceType::backdoor, true);
+    ASSERT_TRUE(home->GetItemCount && home->CanShowOnSale && home->GetPlayerLevel && home->afterOpen);
+    EXPECT_EQ(home->GetItemCount(ItemHelper::Coin, true), coins + 40);
+    EXPECT_FALSE(home->CanShowOnSale());
+    FeatureConfigMgr::RewriteValueByNetTinyConfig(R"({"StarterPack_UnlockDeal": "1"})");
+    EXPECT_EQ(home->CanShowOnSale(), wins >= 1 && !game.HasNoAds());
+    EXPECT_EQ(home->allFinishedLevelCount, wins);
+    EXPECT_EQ(home->PlayLevelId, game.MainMaxLevel());
+    EXPECT_EQ(home->LevelProgressText, TextConfigManager::Instance().GetText("Homescreen_Level"));
+    EXPECT_EQ(home->gameCtrl, &game);
+    EXPECT_FALSE(home->TryOneByOne || home->OnClickCoinBar) << "the queue and the buttons are the opener's";
+
+    DailyChallengeCtrl& calendar = *game.DailyChallenge();
+    const DailyChallengeUIData days = Builder().GetDailyChallengeUIData();
+    EXPECT_EQ(days.currentDay.Day, calendar.GetCurrentDay().Day);
+    EXPECT_EQ(days.registerDay.Year, calendar.GetRegisterDay().Year);
+    ASSERT_TRUE(days.GetDayData && days.GetMonthData);
+    const CustomDayData today = calendar.GetCurrentDay();
+    EXPECT_EQ(days.GetDayData(today.Year, today.Month, today.Day),
+              calendar.GetDayData(today.Year, today.Month, today.Day));
+    EXPECT_FALSE(days.PlayDailyChallengeLevel);
+
+    StarRankCtrl& rank = *game.StarRank();
+    const RankListUIData ranks = Builder().GetDRankListUIData();
+    EXPECT_EQ(ranks.starNum, rank.GetSelfStarNum());
+    ASSERT_TRUE(ranks.getUserName && ranks.GetRankListUIData);
+    EXPECT_EQ(ranks.getUserName(), game.GetUserNickName());
+    EXPECT_EQ(ranks.GetRankListUIData().size(), rank.GetUserRankData().size());
+    EXPECT_FALSE(ranks.onClick || ranks.clickHelp);
 }
 
 // The stick's price follows the key, times the stake in bet mode; the stock counts temporary sticks; the sale button

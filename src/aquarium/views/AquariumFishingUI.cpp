@@ -137,7 +137,7 @@ void AquariumFishingUI::Restart() {
     fishing_fish = nullptr;
     fishSwimQueue.clear();
     GameCtrl* game = GameCtrl::Instance();
-    AquariumFishingController* fishing = game ? game->Fishing() : nullptr;
+    AquariumFishingController* fishing = game ? game->FishingController() : nullptr;
     const AquariumController* store = game ? game->Aquarium() : nullptr;
     if (fishing && store) {
         std::vector<int> set = fishing->GetAllFishes(uIData.config.ID);

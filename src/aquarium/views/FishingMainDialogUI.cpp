@@ -141,9 +141,11 @@ void FishingMainDialogUI::InitExternalData(const std::any& data) {
     const AquariumController* store = game ? game->Aquarium() : nullptr;
     const AquariumsConfig* current = store ? store->GetCurrentAquariumConfig() : nullptr;
     aquariumId = current ? current->ID : 0;
-    const FishingConfig* row = game && game->Fishing() ? game->Fishing()->GetFishingConfig(aquariumId) : nullptr;
+    const FishingConfig* row =
+        game && game->FishingController() ? game->FishingController()->GetFishingConfig(aquariumId) : nullptr;
     fishingConfig = row ? *row : FishingConfig{};
-    nextFishId = current && game->Fishing() ? game->Fishing()->GenerateFishingResult(aquariumId, false) : 0;
+    nextFishId =
+        current && game->FishingController() ? game->FishingController()->GenerateFishingResult(aquariumId, false) : 0;
     if (nextFishId > 0 && !store->CanAddFishInAquarium(nextFishId, aquariumId)) {
         nextFishId = -nextFishId;
     }
@@ -295,7 +297,7 @@ void FishingMainDialogUI::LoadPlayer() {
                       object->SetAnchoredPosition({0, 0});
                       object->SetActive(true);
                       player = angler;
-                      angler->Init(Game() ? Game()->Fishing() : nullptr, aquariumId, chosen);
+                      angler->Init(Game() ? Game()->FishingController() : nullptr, aquariumId, chosen);
                       angler->HideTips();
                       angler->PlayMoveIn();
                       Handle<FishingPlayerDialogUI> arrived(angler);
@@ -310,7 +312,7 @@ void FishingMainDialogUI::LoadPlayer() {
 // ----------------------------------------------------------------------------------------------------- buttons
 
 std::string FishingMainDialogUI::CastButtonState() const {
-    AquariumFishingController* fishing = Game() ? Game()->Fishing() : nullptr;
+    AquariumFishingController* fishing = Game() ? Game()->FishingController() : nullptr;
     return fishing && !fishing->GetFishEpicOrNewSpeekKey(aquariumId).empty() ? "Special" : "Normal";
 }
 
@@ -371,14 +373,14 @@ void FishingMainDialogUI::OnClickFishing() {
     GameCtrl* game = Game();
     // Nothing before the angler is on the boat, while a cast or the picker runs, or once closing has begun.
     if (!ready || casting || closing || isShowCharacter || !player || GetCurrentButtonLockState() || !game ||
-        !game->Fishing()) {
+        !game->FishingController()) {
         return;
     }
     FinishFishingGuideStep(GuideEventType::EnterFishing, NewbieStep::guide_click_Click_fishing);
     player->CloseAllTips();
     SoundConfigManager::PlayAudio("au_common_click");
-    const bool isNorl = game->Fishing()->GetFishEpicOrNewSpeekKey(aquariumId).empty();
-    const FishingCastResult result = game->Fishing()->GetFishingResult(aquariumId);
+    const bool isNorl = game->FishingController()->GetFishEpicOrNewSpeekKey(aquariumId).empty();
+    const FishingCastResult result = game->FishingController()->GetFishingResult(aquariumId);
     if (result.state == FishingCastState::NoCast) {
         // Nothing could be drawn: nothing was paid, and the buttons stay as they are.
         return;

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/core/Callback.h"
 #include "table/logic/CardDeckConfigMgr.h"
 #include "table/logic/PokerCardId.h"
+#include "ui/data/CollectionUIData.h"
 #include "ui/window/UIWindowBase.h"
 
 namespace Velmora {
@@ -16,13 +16,6 @@ class Button;
 class CommonPokerCardItem;
 class Label;
 class RecyclingList;
-
-/// What the deck window shows: the deck, and its ownership from the property store.
-struct CardDeckDetailUIData {
-    int CardDeckId = 0;
-    Callback<OwnCardDeckData(int)> GetOwnCardDeckDataById;
-    Action<std::string, Action<>> ShowCommonTip;
-};
 
 /// One card of a deck row.
 struct PokerData {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "economy/views/ClaimUIData.h"
+#include "ui/data/ClaimUIData.h"
 #include "ui/window/UIWindowBase.h"
 
 namespace Velmora {

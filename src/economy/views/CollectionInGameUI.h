@@ -12,8 +12,8 @@
 #include "engine/core/Callback.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
-#include "home/views/CommonTipMgr.h"
 #include "solitaire/SolitaireCardData.h"
+#include "ui/data/CollectionUIData.h"
 #include "ui/window/UIWindowBase.h"
 #include "utils/Debugger.h"
 
@@ -31,52 +31,6 @@ class WinAniPathCurve;
 
 /// The collection's lock states, as the cells' lock animators name them.
 VELMORA_ENUM(CollectionLockState, Lock = 1, Unlock = 2, Opening = 4);
-
-/// What both collection windows work with: the cosmetics' getters and use operations, bound by the window
-/// controller to the property store, the pending unlock marks, the shop for the coin bar, and the tips.
-struct CollectionSharedUIData {
-    Action<int> ShowCardDeckDetailUIAction;
-    /// The coin bar's balance.
-    Callback<int()> GetCoinCount;
-    Action<> ShowShopUIAction;
-    Callback<std::vector<OwnCardDeckData>()> GetAllOwnCardDeckDatas;
-    Callback<OwnCardDeckData(int)> GetOwnCardDeckDataById;
-    Callback<std::vector<CardBackData>()> GetAllCardBackDatas;
-    Callback<CardBackData(int)> GetCardBackDataById;
-    Callback<bool(const OwnCardDeckData&)> UseCardDeck;
-    Callback<bool(const OwnCardDeckData&)> UnuseCardDeck;
-    Callback<bool(const CardBackData&)> UseCardBack;
-    /// The pending unlock animations, cleared as their Opening states play.
-    Callback<int()> CurUnCompleteAniFace;
-    Callback<int()> CurUnCompleteAniBack;
-    Action<> UnlockFaceAni;
-    Action<> UnlockBackAni;
-    Callback<int()> GetCurBackgroundId;
-    Callback<std::vector<BackgroundData>()> GetAllBackgroundDatas;
-    Callback<BackgroundData(int)> GetBackgroundDataById;
-    Callback<bool(int)> UseBackground;
-    Action<std::string, Action<>> ShowCommonTip;
-    Callback<bool()> checkTriggeredOneOffShowCollectionHelp;
-    Action<> setTriggedOneOffShowCollectionHelp;
-    /// Type, text, position, duration, opened, closed.
-    Action<CommonTipType, std::string, Vec2, float, Action<>, Action<>> ShowCommonTipByType;
-    Action<> HideCommonTip;
-};
-
-/// The collection opened from a level: the win animations to choose from, and the cosmetics in use that the rows
-/// centre on.
-struct CollectionInGameUIData : CollectionSharedUIData {
-    Callback<bool(int)> IsCardAniUnLock;
-    Callback<std::vector<int>()> GetAllChooseAnis;
-    Action<int> UseCardAni;
-    Action<int> CancelCardAni;
-    Callback<int()> GetCurrentUseCardDeckId;
-    Callback<int()> GetCurrentUseCardBackId;
-    /// Clears the new-animation marks on closing.
-    Action<> ClearNewCardAni;
-    Callback<std::optional<CardBackSourceConfig>()> cardBackConfig;
-    Callback<std::optional<CardDeckConfig>()> cardFrontConfig;
-};
 
 /// Hides every cell of a collection row or grid, then shows `count` of them, making the missing ones from the
 /// template under `parent`, and has `init` fill cell i. False, with a log line, when a cell cannot be made.

@@ -9,18 +9,6 @@ class FlyCoinBar;
 class Label;
 class Node;
 
-/// What the three-tab collection works with: the getters and use operations of the collection window, and the
-/// shop, settings, backgrounds and the once-only help on top.
-struct CollectionUIData : CollectionSharedUIData {
-    Action<> ShowSettingUI;
-    /// The background's row, for the change announced at the close.
-    Callback<std::optional<BackgroundSourceConfig>(int)> GetBackgroundConfig;
-    /// Shows the help text for that many seconds at a point.
-    Action<std::string, Vec2, float> ShowCollectionHelp;
-    Action<> LockNavigationUIBtn;
-    Action<> UnlockNavigationBtn;
-};
-
 /// The three-tab collection (31): card faces in a list, card backs in a grid, and table backgrounds (a tab without
 /// cells, as no background can be chosen yet), under a coin bar and a settings button. A deck or back chosen is
 /// stored and announced at once; a background only as the window closes. The first opening shows the help once.

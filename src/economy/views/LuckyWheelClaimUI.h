@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/views/ClaimUIData.h"
+#include "ui/data/ClaimUIData.h"
 #include "ui/window/UIWindowBase.h"
 
 namespace Velmora {

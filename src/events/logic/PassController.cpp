@@ -21,6 +21,20 @@ std::string PassController::SaveContentKey() const {
     return "Pass";
 }
 
+void MiniGameOceanPassSaveData::ClearOceanPass() {
+    freeRewardState.clear();
+    rvRewardState.clear();
+    finalRewardState = false;
+    startTime = 0;
+    endTime = 0;
+    curRewardIndex = 0;
+    finishLevelCount = 0;
+    keyCount = 0;
+    keyTempCount = 0;
+    keyUiShown = false;
+    passEnded = false;
+}
+
 void PassController::Init(GameCtrl* gameController) {
     tuning.enableLevel = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Pass_EnableLevel);
     tuning.levelExp = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Pass_Exp);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,35 @@ struct PassArchiveData {
     std::vector<int> freeStatusList;
     std::vector<int> rvStatusList;
     VELMORA_FIELDS(version, seasonId, level, exp, tmpExp, refreshTime, freeStatusList, rvStatusList)
+};
+
+/// The ocean pass's record: a row of passes climbed with keys, each with free and video claims and a final reward.
+/// No controller keeps one; it reads and writes through the usual record codec, and a text without some members
+/// reads them as a new record has them: no pass, no animation played and no pass finished (-1 each).
+struct MiniGameOceanPassSaveData {
+    int version = 0;
+    int currentPassIndex = -1;
+    std::map<int, bool> freeRewardState;
+    std::map<int, bool> rvRewardState;
+    bool finalRewardState = false;
+    int curRewardIndex = 0;
+    std::int64_t startTime = 0;
+    std::int64_t endTime = 0;
+    int newPassAnimPlayIndex = -1;
+    int finishPassCount = -1;
+    int finishLevelCount = 0;
+    int keyCount = 0;
+    int keyTempCount = 0;
+    bool keyUiShown = false;
+    bool passEnded = false;
+
+    /// Ends the current pass: claims, times, keys and counters back to nothing. The pass index, the animation
+    /// played and the passes finished stay.
+    void ClearOceanPass();
+
+    VELMORA_FIELDS(version, currentPassIndex, freeRewardState, rvRewardState, finalRewardState, curRewardIndex,
+                   startTime, endTime, newPassAnimPlayIndex, finishPassCount, finishLevelCount, keyCount, keyTempCount,
+                   keyUiShown, passEnded)
 };
 
 /// The tuning of the pass from its feature keys: the player level that unlocks it, experience per won deal and the

@@ -49,7 +49,7 @@ void Enable(const Handle<Button>& button, bool on) {
 
 TurnTableCtrl* Wheel() {
     GameCtrl* game = GameCtrl::Instance();
-    return game ? game->LuckWheel() : nullptr;
+    return game ? game->LuckWheelCtrl() : nullptr;
 }
 
 AdsCtrl* Ads() {

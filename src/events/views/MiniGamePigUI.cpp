@@ -51,7 +51,7 @@ void SetLabel(const Handle<Label>& label, const std::string& text) {
 
 MiniGamePigCtrl* Pig() {
     GameCtrl* game = GameCtrl::Instance();
-    return game ? game->MiniGamePig() : nullptr;
+    return game ? game->GetPigCtrl() : nullptr;
 }
 
 } // namespace

@@ -38,7 +38,7 @@ void Interactable(const Handle<Button>& button, bool on) {
 
 MiniGameRaceCtrl* Race() {
     GameCtrl* game = GameCtrl::Instance();
-    return game ? game->MiniGameRace() : nullptr;
+    return game ? game->GetRaceCtrl() : nullptr;
 }
 
 std::string Finished() {

@@ -428,7 +428,14 @@ void CircleScrollViewPage::Init(FillCell callBack) {
     m_TargetPos = 0;
     m_ListPageValue = {0};
     m_NavigationList.clear();
+    m_FuncOnClickCallBack = nullptr;
     CircleScrollViewBase::Init(std::move(callBack), nullptr);
+}
+
+void CircleScrollViewPage::Func(const PageChanged& callback, int index) {
+    if (callback) {
+        callback(index + 1);
+    }
 }
 
 float CircleScrollViewPage::Position() const {
@@ -476,6 +483,7 @@ void CircleScrollViewPage::ShowList(int num) {
             m_NavigationList.emplace_back(image);
         }
     }
+    Func(m_FuncOnClickCallBack, m_NowIndex);
     if (m_IsShowArrow) {
         if (m_FirstArrowBtn) {
             m_FirstArrowBtn->SetListener({this, &CircleScrollViewPage::ClickFirst});
@@ -510,6 +518,9 @@ void CircleScrollViewPage::SettleAfterDrag() {
     }
     m_NowIndex = PageAfterDrag(Position());
     m_TargetPos = m_ListPageValue[static_cast<size_t>(m_NowIndex)];
+    if (m_NowIndex != m_LastIndex) {
+        Func(m_FuncOnClickCallBack, m_NowIndex);
+    }
     m_LastIndex = m_NowIndex;
     RefreshIcons();
     SetArrowState(true);
@@ -538,6 +549,7 @@ void CircleScrollViewPage::SetToPageIndex(int index) {
     m_TargetPos = m_ListPageValue[static_cast<size_t>(m_NowIndex)];
     RefreshIcons();
     SetArrowState(true);
+    Func(m_FuncOnClickCallBack, m_NowIndex);
 }
 
 void CircleScrollViewPage::RefreshIcons() {

@@ -142,10 +142,16 @@ public:
     VELMORA_FIELDS_AFTER(CircleScrollViewBase, m_IsBigRange, m_IsOpenNavIcon, m_IconSize, m_IconSpacing,
                          m_ObjNavigation, m_SelectIcon, m_NormalIcon, m_FirstArrowBtn, m_EndArrowBtn)
 
+    using PageChanged = Action<int>;
+
+    /// Also forgets the page-changed callback and goes back to the first page.
     void Init(FillCell callBack) override;
     void ShowList(int num) override;
     /// 1-based.
     void SetToPageIndex(int index);
+    /// Hears the 1-based page shown: once when a list is shown, after each move to a page, and when a drag ends on a
+    /// page other than the last one it ended on. Set it after `Init`, which forgets it.
+    void SetPageChanged(PageChanged onPageChanged) { m_FuncOnClickCallBack = std::move(onPageChanged); }
     int NowIndex() const { return m_NowIndex; }
     float TargetPos() const { return m_TargetPos; }
     const std::vector<float>& PageValues() const { return m_ListPageValue; }
@@ -164,7 +170,11 @@ private:
     void SetArrowState(bool withAni);
     void ClickFirst();
     void ClickEnd();
+    /// Tells `callback`, when there is one, about page `index` (0-based) as its 1-based number.
+    static void Func(const PageChanged& callback, int index);
 
+    /// The page-changed callback, in place of the cell click callback, which a paged view never keeps.
+    PageChanged m_FuncOnClickCallBack;
     int m_AllPageCount = 0;
     int m_NowIndex = 0;
     int m_LastIndex = -1;

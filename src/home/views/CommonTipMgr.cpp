@@ -101,13 +101,12 @@ void CommonTipUI::SetSortingOrder(int layer) {
 void CommonTipArrowUI::ShowTip(const std::string& info, float durationTime, Action<> openFinishAction,
                                Action<> closeFinishAction) {
     TvUIMgr* ui = TvUIMgr::Instance();
-    ShowArrowTip(info, CommonTipArrowPositionType::TopMiddle, ui ? ui->commonTipRootPoint.Get() : nullptr,
-                 GetSortingOrder(), durationTime, std::move(openFinishAction), std::move(closeFinishAction));
+    ShowTip(info, CommonTipArrowPositionType::TopMiddle, ui ? ui->commonTipRootPoint.Get() : nullptr, GetSortingOrder(),
+            durationTime, std::move(openFinishAction), std::move(closeFinishAction));
 }
 
-void CommonTipArrowUI::ShowArrowTip(const std::string& info, CommonTipArrowPositionType positionType, Node* parent,
-                                    int layer, float durationTime, Action<> openFinishAction,
-                                    Action<> closeFinishAction) {
+void CommonTipArrowUI::ShowTip(const std::string& info, CommonTipArrowPositionType positionType, Node* parent,
+                               int layer, float durationTime, Action<> openFinishAction, Action<> closeFinishAction) {
     StartRoutine(Arrange(info, positionType, parent, layer, durationTime, std::move(openFinishAction),
                          std::move(closeFinishAction)));
 }
@@ -267,8 +266,8 @@ void CommonTipMgr::ShowArrowTip(const std::string& info, CommonTipArrowPositionT
                                                       Call(closeFinishAction);
                                                       return;
                                                   }
-                                                  arrow->ShowArrowTip(info, positionType, under, layer, durationTime,
-                                                                      openFinishAction, closeFinishAction);
+                                                  arrow->ShowTip(info, positionType, under, layer, durationTime,
+                                                                 openFinishAction, closeFinishAction);
                                               }});
 }
 

@@ -3,26 +3,56 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Enum.h"
 #include "engine/scene/Component.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
+#include "ui/data/CommonTipKinds.h"
 
 namespace Velmora {
 
 class UIItemAnimator;
 
-VELMORA_ENUM(CommonTipType, Normal = 0, ArrowTip = 1, LevelUp = 2, FirstWin = 3, NewRecord = 4, CollectionGuide = 5,
-             DailyChallengeGuide = 6, BetTimesChanged = 7);
-VELMORA_ENUM(CommonTipHideType, TimeOut = 0, InterruptByOperation = 1, CloseView = 2, OpenView = 3);
-VELMORA_ENUM(CommonTipArrowPositionType, TopLeft = 0, TopMiddle = 1, TopRight = 2, BottomLeft = 3, BottomMiddle = 4,
-             BottomRight = 5);
+/// What every floating tip answers to: showing a text, for its own time or a given one, with actions at the end of
+/// its opening and of its closing, and closing early.
+class ICommonTipUIInterface {
+public:
+    virtual ~ICommonTipUIInterface() = default;
+    virtual void ShowTip(const std::string& info) = 0;
+    virtual void ShowTip(const std::string& info, Action<> openFinishAction) = 0;
+    virtual void ShowTip(const std::string& info, Action<> openFinishAction, Action<> closeFinishAction) = 0;
+    virtual void ShowTip(const std::string& info, float durationTime, Action<> openFinishAction,
+                         Action<> closeFinishAction) = 0;
+    virtual void CloseTip() = 0;
+    virtual void CloseTip(Action<> closeFinishAction) = 0;
+};
+
+/// The component a tip template carries: the shorter showing forms stay the tip's own time, and a tip that has
+/// closed hands itself back through `DelayDestroy`.
+class CommonTipUIBase : public Component, public ICommonTipUIInterface {
+public:
+    /// How long the tip stays when no time is given.
+    virtual float DELAY_CLOSE_TIME() const = 0;
+    void ShowTip(const std::string& info) override { ShowTip(info, nullptr); }
+    void ShowTip(const std::string& info, Action<> openFinishAction) override {
+        ShowTip(info, std::move(openFinishAction), nullptr);
+    }
+    void ShowTip(const std::string& info, Action<> openFinishAction, Action<> closeFinishAction) override {
+        ShowTip(info, DELAY_CLOSE_TIME(), std::move(openFinishAction), std::move(closeFinishAction));
+    }
+    void ShowTip(const std::string& info, float durationTime, Action<> openFinishAction,
+                 Action<> closeFinishAction) override = 0;
+    void CloseTip() override { CloseTip(nullptr); }
+    void CloseTip(Action<> closeFinishAction) override = 0;
+
+protected:
+    virtual void DelayDestroy() = 0;
+};
 
 /// A short text that floats above every window: it opens with its animation, stays its time, closes and goes back
 /// to the pool through its manager.
-class CommonTipUI : public Component {
+class CommonTipUI : public CommonTipUIBase {
 public:
-    static constexpr float DELAY_CLOSE_TIME = 1.2f;
+    static constexpr float DEFAULT_DELAY_CLOSE_TIME = 1.2f;
     static constexpr float NOT_COUNTING = 2147483648.0f;
 
     Handle<Canvas> canvas;
@@ -31,13 +61,13 @@ public:
     VELMORA_FIELDS(canvas, tipAnim, tipText)
 
     void Init(Action<CommonTipUI*> onDestroySelf);
-    void ShowTip(const std::string& info, Action<> openFinishAction = nullptr, Action<> closeFinishAction = nullptr) {
-        ShowTip(info, DELAY_CLOSE_TIME, std::move(openFinishAction), std::move(closeFinishAction));
-    }
-    virtual void ShowTip(const std::string& info, float durationTime, Action<> openFinishAction,
-                         Action<> closeFinishAction);
+    float DELAY_CLOSE_TIME() const override { return DEFAULT_DELAY_CLOSE_TIME; }
+    using CommonTipUIBase::CloseTip;
+    using CommonTipUIBase::ShowTip;
+    void ShowTip(const std::string& info, float durationTime, Action<> openFinishAction,
+                 Action<> closeFinishAction) override;
     /// Ignored while closing; a given action replaces the stored one.
-    void CloseTip(Action<> closeFinishAction = nullptr);
+    void CloseTip(Action<> closeFinishAction) override;
     void SetSortingOrder(int layer);
     int GetSortingOrder() const { return canvas ? canvas->sortingOrder : 0; }
     bool IsClosing() const { return isClosing; }
@@ -45,7 +75,7 @@ public:
 protected:
     void OnUpdate() override;
     void Opened(float durationTime);
-    void DelayDestroy();
+    void DelayDestroy() override;
 
     Action<> openAnimEndAction;
     Action<> closeAnimEndAction;
@@ -63,10 +93,13 @@ public:
     Handle<CanvasGroup> canvasGroup;
     VELMORA_FIELDS_AFTER(CommonTipUI, arrowPoint, canvasGroup)
 
+    using CommonTipUI::ShowTip;
+    /// Under the tip layer, the arrow at the top middle: a position set on the tip beforehand does not hold.
     void ShowTip(const std::string& info, float durationTime, Action<> openFinishAction,
                  Action<> closeFinishAction) override;
-    void ShowArrowTip(const std::string& info, CommonTipArrowPositionType positionType, Node* parent, int layer,
-                      float durationTime, Action<> openFinishAction, Action<> closeFinishAction);
+    /// The arrow's point on `parent`'s origin, sorted at `layer`.
+    void ShowTip(const std::string& info, CommonTipArrowPositionType positionType, Node* parent, int layer,
+                 float durationTime, Action<> openFinishAction, Action<> closeFinishAction);
 
 private:
     Routine Arrange(std::string info, CommonTipArrowPositionType positionType, Handle<Node> parent, int layer,

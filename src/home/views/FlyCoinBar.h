@@ -75,6 +75,9 @@ public:
     /// A short pulse of the scale points and the glow.
     void PlayPulse();
 
+    /// Whether the bar may show a tip of its own; on from creation.
+    bool enableTempTip = true;
+
     /// What the roll-up still takes off the shown number.
     int TempAddCount() const { return tempAddCount; }
     int RunningRollUps() const;
@@ -104,6 +107,10 @@ private:
 /// The coin bar: item 20001, thousands separators below ten million and K, M, B... above.
 class FlyCoinBar : public FlyBalanceBar {
 public:
+    /// The coin picture of the bar, for windows that want to dress it; the bar itself never touches it.
+    Handle<Node> btnICon;
+    VELMORA_FIELDS_AFTER(FlyBalanceBar, btnICon)
+
     FlyCoinBar();
     void ShowCoinBar(bool isShow, bool withAni) { ShowBar(isShow, withAni); }
 };

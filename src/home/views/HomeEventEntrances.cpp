@@ -53,7 +53,7 @@ void HomeEventEntrances::Init(HomeUI* homeUI, GameCtrl* gameCtrl) {
                              }});
     }
     if (raceEntrance) {
-        raceEntrance->Init(logic ? logic->MiniGameRace() : nullptr,
+        raceEntrance->Init(logic ? logic->GetRaceCtrl() : nullptr,
                            {this, [] { GameViewController::Instance().ShowMiniGameRaceMainUI(); }});
     }
     Refresh();
@@ -71,7 +71,7 @@ void HomeEventEntrances::Refresh() {
 }
 
 void HomeEventEntrances::RefreshRace() {
-    MiniGameRaceCtrl* race = logic ? logic->MiniGameRace() : nullptr;
+    MiniGameRaceCtrl* race = logic ? logic->GetRaceCtrl() : nullptr;
     const bool shown = race && race->CheckInActivity(false);
     Show(raceEntrance.Get(), shown);
     if (shown && raceEntrance) {
@@ -113,7 +113,7 @@ void HomeEventEntrances::SetButtonsEnabled(bool enabled) {
 }
 
 bool HomeEventEntrances::TryProcessMiniGameRace() {
-    MiniGameRaceCtrl* race = logic ? logic->MiniGameRace() : nullptr;
+    MiniGameRaceCtrl* race = logic ? logic->GetRaceCtrl() : nullptr;
     if (!race) {
         return false;
     }

@@ -21,7 +21,7 @@ namespace Velmora {
 namespace {
 
 MiniGamePigCtrl* PigOf(const std::shared_ptr<HomeUIData>& record) {
-    return record && record->gameCtrl ? record->gameCtrl->MiniGamePig() : nullptr;
+    return record && record->gameCtrl ? record->gameCtrl->GetPigCtrl() : nullptr;
 }
 
 } // namespace

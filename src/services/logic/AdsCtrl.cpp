@@ -73,10 +73,6 @@ void AdsCtrl::Init(GameCtrl* gameController) {
     ReadFeatureKeys();
     revenueCtrl = std::make_unique<AdsRevenueCtrl>();
     revenueCtrl->Init(gameController);
-    forceRvCtrl = std::make_unique<ForceRvCtrl>(this);
-    forceRvCtrl->Init(gameController);
-    multiTimesCtrl = std::make_unique<MultiTimesRvInLevelController>();
-    multiTimesCtrl->Init(gameController);
     mainWinsSeen = gameCtrl != nullptr ? gameCtrl->MainMaxFinishedLevelId() : 0;
     resumeCtrl = std::make_unique<ResumeCtrl>(this);
     resumeCtrl->Init(gameController);
@@ -254,20 +250,24 @@ DateTime AdsCtrl::GetFirstWatchRVAdTime() const {
 }
 
 int AdsCtrl::InLevelRewardTimes(InLevelReward kind) const {
-    if (!multiTimesCtrl || static_cast<int>(multiTimesCtrl->RewardType()) != static_cast<int>(kind)) {
+    const MultiTimesRvInLevelController* offer = gameCtrl != nullptr ? gameCtrl->MultiTimesRvInLevelCtrl() : nullptr;
+    if (offer == nullptr || static_cast<int>(offer->RewardType()) != static_cast<int>(kind)) {
         return 1;
     }
-    return std::max(1, multiTimesCtrl->RewardTimes());
+    return std::max(1, offer->RewardTimes());
 }
 
 void AdsCtrl::OnLevelPass() {
-    if (multiTimesCtrl) {
-        multiTimesCtrl->OnLevelPass();
+    if (gameCtrl == nullptr) {
+        return;
+    }
+    if (MultiTimesRvInLevelController* offer = gameCtrl->MultiTimesRvInLevelCtrl()) {
+        offer->OnLevelPass();
     }
     // The results report every win here; a main-level one is told by the main wins having grown since the last.
-    const int mainWins = gameCtrl != nullptr ? gameCtrl->MainMaxFinishedLevelId() : 0;
-    if (forceRvCtrl && mainWins > mainWinsSeen) {
-        forceRvCtrl->OnLevelPass();
+    const int mainWins = gameCtrl->MainMaxFinishedLevelId();
+    if (ForceRvCtrl* force = gameCtrl->ForceRvCtrl(); force != nullptr && mainWins > mainWinsSeen) {
+        force->OnLevelPass();
     }
     mainWinsSeen = mainWins;
 }
@@ -398,7 +398,8 @@ void AdsCtrl::OnRewardVideoStatus(RVAdsSourceType placement, ADSStatus status, c
         // Counted before it is reported, so that the partners' watch milestones include this video. The report
         // still reads the wins without a video as they stood before this one reset them.
         if (log != nullptr) {
-            const int interval = forceRvCtrl ? forceRvCtrl->NoRvLevelCount() : 0;
+            const ForceRvCtrl* force = gameCtrl != nullptr ? gameCtrl->ForceRvCtrl() : nullptr;
+            const int interval = force != nullptr ? force->NoRvLevelCount() : 0;
             CountReward();
             log->AdsRVReward(placement, SDK_Reward_ID, NetworkOf(info), interval);
         } else {
@@ -433,8 +434,8 @@ void AdsCtrl::CountReward() {
                 TimeUtil::GetLocalDateTimeStringForGTA(record.firstWatchRVAdUtcTime));
         }
     }
-    if (forceRvCtrl) {
-        forceRvCtrl->WatchRvSuccess();
+    if (ForceRvCtrl* force = gameCtrl != nullptr ? gameCtrl->ForceRvCtrl() : nullptr) {
+        force->WatchRvSuccess();
     }
     ++record.WatchRewardAdCount;
     SetIsNeedSave(true);

@@ -19,8 +19,6 @@ namespace Velmora {
 
 class AdMediationManager;
 class AdsRevenueCtrl;
-class ForceRvCtrl;
-class MultiTimesRvInLevelController;
 class ResumeCtrl;
 struct AdInfo;
 enum class FocusLoseType : int;
@@ -60,10 +58,10 @@ public:
 /// The game-side ad controller. It decides whether an interstitial or the banner may show, plays interstitials and
 /// rewarded videos for a placement through the platform manager's ad layer, turns the layer's statuses into one
 /// small result for the caller, counts requests and views in "ADSSave", and gives the banner height that windows make
-/// room for. `Init` starts the ad layer once and makes the parts that live beside it: the ad revenue counter, the
-/// forced-video rule, the in-level offer and the resume handling; it answers the level results as the root's
-/// `ILevelAds`. The logic root creates it with its usual `Create` and holds it alone; windows reach it through the
-/// root.
+/// room for. `Init` starts the ad layer once and makes the parts that live beside it: the ad revenue counter and the
+/// resume handling. It answers the level results as the root's `ILevelAds`, reading the in-level offer's multiplier
+/// and telling the offer and the forced-video rule, which the root keeps, of each win. The logic root creates it with
+/// its usual `Create` and holds it alone; windows reach it through the root.
 class AdsCtrl : public BaseSaveCtrl, public ILevelAds, public Object {
 public:
     using InterstitialFinish = Action<InterstitialStatus>;
@@ -147,8 +145,6 @@ public:
     void OnLevelPass() override;
 
     AdsRevenueCtrl& Revenue() const { return *revenueCtrl; }
-    MultiTimesRvInLevelController& MultiTimesRv() const { return *multiTimesCtrl; }
-    ForceRvCtrl& ForceRv() const { return *forceRvCtrl; }
     ResumeCtrl& Resume() const { return *resumeCtrl; }
     /// The ad layer this controller installed; null before `Init`.
     AdMediationManager* Layer() const { return layer.get(); }
@@ -191,8 +187,6 @@ private:
     AdsWindowHooks* hooks = &noHooks;
     std::shared_ptr<AdMediationManager> layer;
     std::unique_ptr<AdsRevenueCtrl> revenueCtrl;
-    std::unique_ptr<ForceRvCtrl> forceRvCtrl;
-    std::unique_ptr<MultiTimesRvInLevelController> multiTimesCtrl;
     std::unique_ptr<ResumeCtrl> resumeCtrl;
 };
 

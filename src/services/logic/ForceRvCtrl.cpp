@@ -10,6 +10,7 @@
 namespace Velmora {
 
 int ForceRvCtrl::InterstitialsSeen() const {
+    const AdsCtrl* ads = gameCtrl != nullptr ? gameCtrl->LogController().Ads() : nullptr;
     return ads != nullptr ? ads->GetInterAdSuccessCount() : 0;
 }
 

@@ -7,8 +7,6 @@
 
 namespace Velmora {
 
-class AdsCtrl;
-
 /// The saved record "ForceRv".
 struct ForceRvSaveData {
     int noRvLevelCount = 0;
@@ -20,13 +18,14 @@ struct ForceRvSaveData {
 
 /// Steers players who watch interstitials but no rewarded videos. Once an interstitial has been seen, each main-level
 /// win since the last paid video is counted from `ForceRV_EnableLevel` on; from `ForceRV_HardLevelTimes` wins every
-/// main deal is dealt Hard, silently, until a video pays. The ad controller makes it and owns it; the main deal's
-/// preparation asks `NeedDifficultCtrl` and reports with `TriggerDifficultCtrl`.
+/// main deal is dealt Hard, silently, until a video pays. The logic root makes it in its first wave and keeps it for
+/// the run; it reads the interstitials seen from the ad controller once that exists, and counts nothing before. The
+/// ad controller reports wins and paid videos; the main deal's preparation asks `NeedDifficultCtrl` and reports with
+/// `TriggerDifficultCtrl`.
 class ForceRvCtrl : public RecordSaveCtrl<ForceRvSaveData> {
 public:
     static constexpr const char* kRecordKey = "ForceRv";
 
-    explicit ForceRvCtrl(const AdsCtrl* ads = nullptr) : ads(ads) {}
     std::string SaveContentKey() const override { return kRecordKey; }
 
     /// A main-level deal was won.
@@ -42,8 +41,6 @@ public:
 
 private:
     int InterstitialsSeen() const;
-
-    const AdsCtrl* ads = nullptr;
 };
 
 } // namespace Velmora

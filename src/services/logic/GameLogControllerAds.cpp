@@ -42,7 +42,8 @@ std::string GameLogController::GetRVAdsSourceNameForLog(RVAdsSourceType placemen
 }
 
 int GameLogController::NoRvLevelCount() const {
-    return ads != nullptr ? ads->ForceRv().NoRvLevelCount() : 0;
+    const ForceRvCtrl* force = gameCtrl != nullptr ? gameCtrl->ForceRvCtrl() : nullptr;
+    return force != nullptr ? force->NoRvLevelCount() : 0;
 }
 
 void GameLogController::SetInterstitialSource(InterstitialAdsSourceType placement) {

@@ -90,6 +90,7 @@ void PlaygroundLayer::Init(BasePlayCtrl* tempPlayCtrl, IPlaygroundGameUI* tempGa
         cardHintLayer->Init(playCtrl, this, cardPosLayer.Get());
     }
     if (resItem) {
+        resItem->Init(playCtrl, this);
         resItem->InitRes(look.backgroundSourceConfig);
     }
     if (winAniLayer) {
@@ -129,7 +130,7 @@ Routine PlaygroundLayer::CreateCards() {
             while (gameUI && !gameUI->IsTop()) {
                 co_await NextFrame();
             }
-            CreateOneCard(pile[index]);
+            CreateCardByCardData(desk, ToPos(pos), index, pile[index], {});
             if ((pos == 0 && index < 5) || (pos != 0 && index == 0)) {
                 co_await NextFrame();
             }
@@ -141,11 +142,16 @@ Routine PlaygroundLayer::CreateCards() {
     }
 }
 
-void PlaygroundLayer::CreateOneCard(SolitaireCardPtr cardData) {
+void PlaygroundLayer::CreateCardByCardData(const SolitaireDeskData&, SolitairePos, int, SolitaireCardPtr cardData,
+                                           Action<GameCardItem*> callBack) {
+    CreateOneCard(std::move(cardData), std::move(callBack));
+}
+
+void PlaygroundLayer::CreateOneCard(SolitaireCardPtr cardData, Action<GameCardItem*> callBack) {
     AASceneObjectPool::GetSceneObject(
         cardItemTemplate,
         {this,
-         [this, cardData, generation = creationGeneration](Node* made) {
+         [this, cardData, callBack, generation = creationGeneration](Node* made) {
              if (generation != creationGeneration) {
                  AASceneObjectPool::RecycleSceneObject(made);
                  return;
@@ -174,6 +180,9 @@ void PlaygroundLayer::CreateOneCard(SolitaireCardPtr cardData) {
              card->SetTapDragEventHandler(tapDragEventHandler);
              cards.emplace_back(card);
              cardsById[cardData->GetId()] = card;
+             if (callBack) {
+                 callBack(card);
+             }
          }},
         {this, [this, generation = creationGeneration] {
              if (generation == creationGeneration) {

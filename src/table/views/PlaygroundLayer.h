@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,20 @@ using KlondikeSolitaireSDK::SolitaireMoveType;
 using KlondikeSolitaireSDK::SolitairePos;
 using KlondikeSolitaireSDK::SolitaireStep;
 
+/// Where a card view stood before a shuffle: its id, its draw order, its parent and its place in the world.
+struct CardCellDataInView {
+    int Id = 0;
+    int baseOrder = 0;
+    Handle<Node> parentNode;
+    Vec2 positionInWorld{0};
+};
+
+/// How the cards of a finished deal burst away: around the mean x of the cards, and from which side.
+struct CardFinishFlyData {
+    float midX = 0;
+    bool isLeftOneByOne = false;
+};
+
 /// The card table of the level screen, on the root of the "table/Playground" template. It holds the 52 card views,
 /// the layout, the hint and win layers, the table images and the tap and drag handler. The level screen drives it
 /// through IPlaygroundGameUI's counterpart here: it deals, and after every move of the rules engine it asks the table
@@ -56,6 +71,10 @@ public:
     /// or when the pool has failed the rest (logged), so a missing card template never holds the level.
     Routine ReCreateCards();
     void RemoveAllCards();
+    /// One view of the card, taken from the pool, bound, face down on the deck's point before the deal, and handed
+    /// to `callBack` once it has arrived; nothing when the pool fails.
+    void CreateCardByCardData(const KlondikeSolitaireSDK::SolitaireDeskData& deskData, SolitairePos pos, int index,
+                              SolitaireCardPtr cardData, Action<GameCardItem*> callBack);
     /// The deck slides in, the columns are dealt row by row, the stock settles; every pile is then re-parented.
     Routine DealCardsToDesk();
     /// Turns each column's top card face up, one after another.
@@ -132,6 +151,16 @@ public:
     void PutCardsOnTopLayer(const CardList& onTop);
     void UpdateCardsParentLayer(const CardList& cardsToPlace);
 
+    // The waste area's pointer events: each goes to the handler with the waste's top card, while the level takes
+    // moves. Its pointer up also restarts the idle reminders, with or without a card.
+
+    void OpenTopPointDownEventHandler(const PointerEvent& event);
+    void OpenTopPointUpEventHandler(const PointerEvent& event);
+    void OpenTopPointClickEventHandler(const PointerEvent& event);
+    void OpenTopDragBeginEventHandler(const PointerEvent& event);
+    void OpenTopDragEventHandler(const PointerEvent& event);
+    void OpenTopDragEndEventHandler(const PointerEvent& event);
+
     // Auto-collect and the magic stick.
 
     /// Carries the remaining cards to the foundations; `callOnEachCardAutoComplete` runs one interval after each
@@ -141,6 +170,18 @@ public:
     /// The stick flies to the step's card and its hit performs the move. Without its effect the move is made at
     /// once, so the routine always ends.
     Routine StartUseMagicStick(SolitaireFreeStep magicStaickStep);
+
+    // Steps of a shuffle that moves the views directly from their recorded cells. The shuffle booster instead lays
+    // every pile again (UpdateCardsState with Shuffle), so these only wait.
+
+    Routine ReadyBeforeShuffle();
+    /// Half a second for the faces to turn away.
+    Routine TurnoverToBackfaceBeforeShuffle();
+    /// Puts the views that have a recorded cell back on it, in a random order, and gives them half a second. Nothing
+    /// records cells yet, so no view moves.
+    Routine ShuffleWithMoveDirectly();
+    /// `midX` is the mean local x of the cards (0 for none); the left goes first on a draw above 50 of 0 to 99.
+    CardFinishFlyData GetCardFinishExplodeData(const CardList& finishing) const;
 
     /// Asset names of what the table makes.
     std::string cardItemTemplate = "GameCardItem";
@@ -174,11 +215,12 @@ private:
     const KlondikeSolitaireSDK::SolitaireDeskData& Desk() const;
     GameLevelLifeState LifeState() const;
     Routine CreateCards();
-    void CreateOneCard(SolitaireCardPtr cardData);
+    void CreateOneCard(SolitaireCardPtr cardData, Action<GameCardItem*> callBack);
     void BindTriggerAreas();
     void OnClickDealCloseArea(const PointerEvent& event);
-    enum class PointerKind { Down, Up, Click, DragBegin, Drag, DragEnd };
-    void ForwardOpenTop(PointerKind kind, const PointerEvent& event);
+    /// The waste's top card while the level takes moves and the handler is active, and the pointer in the frame
+    /// of the waste area's parent; none otherwise.
+    GameCardItem* GetOpenTopTarget(const PointerEvent& event, Vec3& localPos) const;
     void OnHitFinalAreaSound();
     void ShowFinalAreaEffect(SolitairePos finalPos, KlondikeSolitaireSDK::PokerSuit suit);
     void ShowAddScoreEffect(const SolitaireCardLocation& cardLocation, int deltaScore);
@@ -188,6 +230,8 @@ private:
     void LayAllPiles(SolitaireMoveType moveType);
 
     std::vector<Handle<GameCardItem>> cards;
+    /// The cells of a direct shuffle, by card id.
+    std::map<int, CardCellDataInView> cardViewDict;
     /// By card id, 1 to 52.
     std::array<Handle<GameCardItem>, 53> cardsById{};
     FinalAreaComboData finalAreaComboData;

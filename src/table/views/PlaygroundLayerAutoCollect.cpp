@@ -1,5 +1,6 @@
 // The table's two self-driven routines: auto-collect, which carries the remaining cards to the foundations one
-// after another, and the magic stick, which flies to a hidden card and makes its free move.
+// after another, and the magic stick, which flies to a hidden card and makes its free move; and the steps of a
+// direct shuffle.
 
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "table/views/PlaygroundEffects.h"
 #include "table/views/PlaygroundLayer.h"
 #include "utils/Debugger.h"
+#include "utils/ToolMath.h"
 
 namespace Velmora {
 
@@ -82,6 +84,42 @@ Routine PlaygroundLayer::StartUseMagicStick(SolitaireFreeStep magicStaickStep) {
         AASceneObjectPool::RecycleSceneObject(flight->stick.Get());
     }
     co_await Seconds(0.1f);
+}
+
+Routine PlaygroundLayer::ReadyBeforeShuffle() {
+    co_return;
+}
+
+Routine PlaygroundLayer::TurnoverToBackfaceBeforeShuffle() {
+    co_await Seconds(0.5f);
+}
+
+Routine PlaygroundLayer::ShuffleWithMoveDirectly() {
+    std::vector<int> ids;
+    for (const auto& [id, cell] : cardViewDict) {
+        ids.push_back(id);
+    }
+    for (const int id : ToolMath::RandomArray(ids)) {
+        const CardCellDataInView& cell = cardViewDict.at(id);
+        GameCardItem* card = GetCardItemByID(id, true);
+        if (card && cell.parentNode) {
+            card->GetNode().SetParent(cell.parentNode.Get());
+            card->GetNode().SetSiblingIndex(cell.baseOrder);
+            card->GetNode().SetWorldPosition(cell.positionInWorld);
+        }
+    }
+    co_await Seconds(0.5f);
+}
+
+CardFinishFlyData PlaygroundLayer::GetCardFinishExplodeData(const CardList& finishing) const {
+    CardFinishFlyData data;
+    float sum = 0;
+    for (const GameCardItem* card : finishing) {
+        sum += card->GetNode().LocalPosition().x;
+    }
+    data.midX = finishing.empty() ? 0.0f : sum / static_cast<float>(finishing.size());
+    data.isLeftOneByOne = ToolMath::GetRandom(0, 100) > 50;
+    return data;
 }
 
 } // namespace Velmora

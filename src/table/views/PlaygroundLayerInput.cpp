@@ -16,6 +16,7 @@
 #include "table/views/PlaygroundTapDragEventHandler.h"
 #include "table/views/RectUITriggerArea.h"
 #include "utils/Debugger.h"
+#include "utils/scene/ToolTransform.h"
 
 namespace Velmora {
 
@@ -38,22 +39,22 @@ void PlaygroundLayer::BindTriggerAreas() {
         closeResetTriggerArea->PointClickEventHandler = {this, &PlaygroundLayer::OnClickDealCloseArea};
     }
     if (RectUITriggerArea* area = openTopTriggerArea.Get()) {
-        const auto forward = [this](PointerKind kind) {
-            return Action<const PointerEvent&>{
-                this, [this, kind](const PointerEvent& event) { ForwardOpenTop(kind, event); }};
-        };
-        area->PointDownEventHandler = forward(PointerKind::Down);
-        area->PointUpEventHandler = forward(PointerKind::Up);
-        area->PointClickEventHandler = forward(PointerKind::Click);
-        area->DragBeginEventHandler = forward(PointerKind::DragBegin);
-        area->DragEventHandler = forward(PointerKind::Drag);
-        area->DragEndEventHandler = forward(PointerKind::DragEnd);
+        area->PointDownEventHandler = {this, &PlaygroundLayer::OpenTopPointDownEventHandler};
+        area->PointUpEventHandler = {this, &PlaygroundLayer::OpenTopPointUpEventHandler};
+        area->PointClickEventHandler = {this, &PlaygroundLayer::OpenTopPointClickEventHandler};
+        area->DragBeginEventHandler = {this, &PlaygroundLayer::OpenTopDragBeginEventHandler};
+        area->DragEventHandler = {this, &PlaygroundLayer::OpenTopDragEventHandler};
+        area->DragEndEventHandler = {this, &PlaygroundLayer::OpenTopDragEndEventHandler};
     }
 }
 
 void PlaygroundLayer::OnClickDealCloseArea(const PointerEvent&) {
     if (LifeState() != GameLevelLifeState::InGame || !playCtrl) {
         return;
+    }
+    // The stock area takes no press, so a drag left unfinished is dropped here, before the draw.
+    if (tapDragEventHandler) {
+        tapDragEventHandler->DropUnfinishedDrag();
     }
     const auto& desk = Desk();
     const int stock = static_cast<int>(desk.GetCardList(SolitairePos::Close).size());
@@ -78,32 +79,73 @@ void PlaygroundLayer::OnClickDealCloseArea(const PointerEvent&) {
     }
 }
 
-void PlaygroundLayer::ForwardOpenTop(PointerKind kind, const PointerEvent& event) {
+GameCardItem* PlaygroundLayer::GetOpenTopTarget(const PointerEvent& event, Vec3& localPos) const {
+    if (LifeState() != GameLevelLifeState::InGame) {
+        return nullptr;
+    }
+    GameCardItem* card = GetOpenTopCardItem();
+    if (!card || !tapDragEventHandler || !tapDragEventHandler->IsActive()) {
+        return nullptr;
+    }
+    // The same conversion as the card views', so that a run carried through this area keeps the card layer's frame.
+    Node* frame =
+        openTopTriggerParent ? openTopTriggerParent.Get() : (cardPosLayer ? cardPosLayer->GetCardLayer() : nullptr);
+    Vec2 local{0};
+    if (frame) {
+        ToolTransform::ScreenPointToLocalPointInRectangle(*frame, event.pixel, local);
+    }
+    localPos = Vec3(local, 0);
+    return card;
+}
+
+void PlaygroundLayer::OpenTopPointDownEventHandler(const PointerEvent& event) {
+    Vec3 local{0};
+    if (GameCardItem* card = GetOpenTopTarget(event, local)) {
+        tapDragEventHandler->PointDownEventHandler(card, local);
+    }
+}
+
+void PlaygroundLayer::OpenTopPointUpEventHandler(const PointerEvent& event) {
     if (LifeState() != GameLevelLifeState::InGame) {
         return;
     }
-    GameCardItem* card = GetOpenTopCardItem();
-    PlaygroundTapDragEventHandler* handler = tapDragEventHandler.get();
-    if (card && handler && handler->IsActive()) {
-        Node* frame =
-            openTopTriggerParent ? openTopTriggerParent.Get() : (cardPosLayer ? cardPosLayer->GetCardLayer() : nullptr);
-        const Vec2 local = frame ? frame->ToLocal(event.WorldPosition()) : event.WorldPosition();
-        switch (kind) {
-        case PointerKind::Down: handler->PointDownEventHandler(card, Vec3(local, 0)); break;
-        case PointerKind::Up: handler->PointUpEventHandler(card, Vec3(local, 0)); break;
-        case PointerKind::Click: handler->PointClickEventHandler(card, Vec3(0)); break;
-        case PointerKind::DragBegin: handler->DragBeginEventHandler(card, Vec3(local, 0)); break;
-        case PointerKind::Drag: handler->DragEventHandler(card, Vec3(local, 0)); break;
-        case PointerKind::DragEnd: handler->DragEndEventHandler(card, Vec3(local, 0)); break;
-        }
+    Vec3 local{0};
+    if (GameCardItem* card = GetOpenTopTarget(event, local)) {
+        tapDragEventHandler->PointUpEventHandler(card, local);
     }
-    if (kind == PointerKind::Up) {
-        if (autoRemindUI) {
-            autoRemindUI->StartAutoRemindCircle(true);
-        }
-        if (gameUI) {
-            gameUI->StartRemindUseItemCircle(true);
-        }
+    if (autoRemindUI) {
+        autoRemindUI->StartAutoRemindCircle(true);
+    }
+    if (gameUI) {
+        gameUI->StartRemindUseItemCircle(true);
+    }
+}
+
+void PlaygroundLayer::OpenTopPointClickEventHandler(const PointerEvent& event) {
+    Vec3 local{0};
+    if (GameCardItem* card = GetOpenTopTarget(event, local)) {
+        tapDragEventHandler->PointClickEventHandler(card, Vec3(0));
+    }
+}
+
+void PlaygroundLayer::OpenTopDragBeginEventHandler(const PointerEvent& event) {
+    Vec3 local{0};
+    if (GameCardItem* card = GetOpenTopTarget(event, local)) {
+        tapDragEventHandler->DragBeginEventHandler(card, local);
+    }
+}
+
+void PlaygroundLayer::OpenTopDragEventHandler(const PointerEvent& event) {
+    Vec3 local{0};
+    if (GameCardItem* card = GetOpenTopTarget(event, local)) {
+        tapDragEventHandler->DragEventHandler(card, local);
+    }
+}
+
+void PlaygroundLayer::OpenTopDragEndEventHandler(const PointerEvent& event) {
+    Vec3 local{0};
+    if (GameCardItem* card = GetOpenTopTarget(event, local)) {
+        tapDragEventHandler->DragEndEventHandler(card, local);
     }
 }
 

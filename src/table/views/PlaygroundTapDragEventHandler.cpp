@@ -1,5 +1,6 @@
 #include "table/views/PlaygroundTapDragEventHandler.h"
 
+#include "data/config/SolitaireArtConfigMgr.h"
 #include "play/BasePlayCtrl.h"
 #include "table/views/AutoRemindTapCard.h"
 #include "table/views/GameCardItem.h"
@@ -17,7 +18,8 @@ void PlaygroundTapDragEventHandler::Init(IPlaygroundGameUI* tempGameUI, Playgrou
     playgroundLayer = tempPlaygroundLayer;
     playgroundPosLayer = posLayer;
     playCtrl = tempPlayCtrl;
-    visibleOffsetInV = 0;
+    visibleOffsetInV =
+        SolitaireArtConfigMgr::GetValueByKey<float>(SolitaireArtConfigEnum::Common_VisibleCardIntervalV_Max);
     dragCards.clear();
     selectCards.clear();
     isDrag = false;
@@ -40,7 +42,25 @@ PlaygroundTapDragEventHandler::GetSelectCardsByLocation(const SolitaireCardLocat
     return playgroundLayer ? playgroundLayer->GetCardsAboveLocation(cardLocation) : std::vector<GameCardItem*>{};
 }
 
+void PlaygroundTapDragEventHandler::DropUnfinishedDrag() {
+    if (!isDrag) {
+        return;
+    }
+    std::vector<GameCardItem*> carried;
+    for (const Handle<GameCardItem>& card : dragCards) {
+        if (card) {
+            carried.push_back(card.Get());
+        }
+    }
+    dragCards.clear();
+    isDrag = false;
+    if (playgroundLayer) {
+        playgroundLayer->UpdateCardsPos(carried, SolitaireMoveType::Drag, std::nullopt);
+    }
+}
+
 void PlaygroundTapDragEventHandler::PointDownEventHandler(GameCardItem* card, Vec3 localPos) {
+    DropUnfinishedDrag();
     if (!card) {
         return;
     }

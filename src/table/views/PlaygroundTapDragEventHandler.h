@@ -43,6 +43,10 @@ public:
     /// The ids of the carried run: the same list each time, refilled.
     const std::vector<int>& GetDragCardIds();
     bool CheckInDragList(const GameCardItem* card) const;
+    /// There is one pointer, so a drag still carried when a new contact begins is one whose release never came (its
+    /// area was switched off, or the level stopped taking moves, on the way). It ends at the next press: its run goes
+    /// back to where the model has it, and taps count again.
+    void DropUnfinishedDrag();
 
     bool IsActive() const override { return isActive; }
     void SetActive(bool active) { isActive = active; }

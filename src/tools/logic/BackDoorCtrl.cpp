@@ -137,8 +137,8 @@ void BackDoorCtrl::SetIsUseReleaseAdsKeyInDebug(bool value) {
 }
 
 void BackDoorCtrl::SetGroupId(int groupId) {
-    if (gameCtrl != nullptr && gameCtrl->ABTest() != nullptr) {
-        gameCtrl->ABTest()->BD_SetDeviceGroupId(groupId);
+    if (gameCtrl != nullptr && gameCtrl->AbTestCtrl() != nullptr) {
+        gameCtrl->AbTestCtrl()->BD_SetDeviceGroupId(groupId);
     }
 }
 
@@ -156,8 +156,8 @@ bool BackDoorCtrl::AddCardBack(int id) {
 }
 
 bool BackDoorCtrl::AddMissionProgress(int missionId, int count) {
-    if (gameCtrl != nullptr && gameCtrl->DailyMission() != nullptr) {
-        gameCtrl->DailyMission()->AddMissionProgress(missionId, count);
+    if (gameCtrl != nullptr && gameCtrl->DailyMisisonCtrl() != nullptr) {
+        gameCtrl->DailyMisisonCtrl()->AddMissionProgress(missionId, count);
     }
     return true;
 }

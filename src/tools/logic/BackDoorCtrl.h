@@ -25,6 +25,13 @@ struct BackDoorSaveData {
                    isEverValidPWD, isIgnoreWhiteList, isUseReleaseAdsKeyInDebug, isTreatAsTestDevice)
 };
 
+/// A debug command by name with its typed argument, as the options panel would send one.
+struct BackdoorCommand {
+    std::string Command;
+    std::string InputValue;
+    VELMORA_FIELDS(Command, InputValue)
+};
+
 /// The game's debug switchboard: the flags other controllers consult, a few debug commands, and the gate before
 /// the options panel. Debug builds open the panel when loading ends; a release build asks for the entry code of
 /// `BackDoor_Code` after thirty taps on the settings window's hidden button, and a device that once gave it is let

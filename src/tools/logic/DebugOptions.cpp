@@ -30,7 +30,6 @@
 #include "home/logic/PlayerInfoCtrl.h"
 #include "home/logic/PlayerSettingCtrl.h"
 #include "play/GameCtrl.h"
-#include "services/logic/AdsCtrl.h"
 #include "services/logic/ForceRvCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "services/logic/NotificationCtrl.h"
@@ -275,12 +274,12 @@ void DebugOptions::AddAdsAndLogs() {
     revenue.max = 10;
     revenue.get = [door] { return door->adsRevenueTimes; };
     revenue.set = [door](double v) { door->adsRevenueTimes = static_cast<int>(v); };
-    if (AdsCtrl* adsCtrl = gameCtrl->LogController().Ads()) {
+    if (ForceRvCtrl* force = gameCtrl->ForceRvCtrl()) {
         DebugOption& noRv = Add(ads, 50010, "NoRvLevelTimes", "设置未看广告过关次数", DebugOptionKind::Number);
         noRv.hasRange = true;
         noRv.max = 16;
-        noRv.get = [adsCtrl] { return adsCtrl->ForceRv().NoRvLevelCount(); };
-        noRv.set = [adsCtrl](double v) { adsCtrl->ForceRv().BD_SetNoRvLevel(static_cast<int>(v)); };
+        noRv.get = [force] { return force->NoRvLevelCount(); };
+        noRv.set = [force](double v) { force->BD_SetNoRvLevel(static_cast<int>(v)); };
     }
 
     const std::string logging = "日志相关";
@@ -384,7 +383,7 @@ void DebugOptions::AddFishAndEvents() {
     AddButton(bingo, 84003, "BD_ToBingoNextEvent", "彻底结束当前Bingo",
               withBingo([](MiniGameBingoCtrl& c) { c.BD_ToNextEvent(); }));
 
-    if (MiniGamePigCtrl* pig = gameCtrl->MiniGamePig()) {
+    if (MiniGamePigCtrl* pig = gameCtrl->GetPigCtrl()) {
         DebugOption& coins = Add("小猪功能", 85001, "PigCount", "设置存钱数量", DebugOptionKind::Number);
         coins.hasRange = true;
         coins.min = 740;
@@ -396,7 +395,7 @@ void DebugOptions::AddFishAndEvents() {
     const std::string raceCategory = "mini游戏竞赛功能";
     const auto withRace = [this](auto action) {
         return [this, action] {
-            if (MiniGameRaceCtrl* ctrl = gameCtrl->MiniGameRace()) {
+            if (MiniGameRaceCtrl* ctrl = gameCtrl->GetRaceCtrl()) {
                 action(*ctrl);
             }
         };
@@ -412,7 +411,7 @@ void DebugOptions::AddFishAndEvents() {
               withRace([](MiniGameRaceCtrl& c) { c.IncreaseIntervalPorcess(); }));
     DebugOption& others = Add(raceCategory, 86005, "Race", "其他玩家", DebugOptionKind::Text);
     others.getText = [this] {
-        MiniGameRaceCtrl* ctrl = gameCtrl->MiniGameRace();
+        MiniGameRaceCtrl* ctrl = gameCtrl->GetRaceCtrl();
         return ctrl != nullptr ? ctrl->GetOtherPlayers() : race;
     };
     others.setText = [this](const std::string& text) { race = text; };
@@ -472,7 +471,7 @@ void DebugOptions::AddSystem() {
     BackDoorCtrl* door = gameCtrl->BackDoor();
     const std::string misc = "零散功能";
     AddButton(misc, 90001, "TestPictureNotification", "测试图片推送", [this] {
-        if (NotificationCtrl* notification = gameCtrl->Notification()) {
+        if (NotificationCtrl* notification = gameCtrl->NotifyCtrl()) {
             notification->TestSendPictureNotification();
         }
     });
@@ -553,7 +552,7 @@ void DebugOptions::AddSystem() {
     group.hasRange = true;
     group.min = 1;
     group.max = 4;
-    group.get = [this] { return gameCtrl->ABTest() != nullptr ? gameCtrl->ABTest()->GetDeviceGroupId() : 0; };
+    group.get = [this] { return gameCtrl->AbTestCtrl() != nullptr ? gameCtrl->AbTestCtrl()->GetDeviceGroupId() : 0; };
     group.set = [door](double v) { door->SetGroupId(static_cast<int>(v)); };
     AddButton(system, 100007, "ThrowException", "抛个异常",
               [] { throw std::runtime_error("this is a test exception"); });
@@ -567,10 +566,11 @@ void DebugOptions::AddSystem() {
     AddInt(fishing, 10000, "SlotsResult", "设置钓鱼下下次的结果：", slotsResult, 0, 0);
     DebugOption& spin = Add(fishing, 120001, "SetSpinResult", "下下次钓鱼结果是否生效", DebugOptionKind::Switch);
     spin.get = [this] {
-        return gameCtrl->Fishing() != nullptr && gameCtrl->Fishing()->DebugOptions_SetSpin() ? 1.0 : 0.0;
+        return gameCtrl->FishingController() != nullptr && gameCtrl->FishingController()->DebugOptions_SetSpin() ? 1.0
+                                                                                                                 : 0.0;
     };
     spin.set = [this](double v) {
-        if (AquariumFishingController* fishingCtrl = gameCtrl->Fishing()) {
+        if (AquariumFishingController* fishingCtrl = gameCtrl->FishingController()) {
             fishingCtrl->DebugOptions_SpinReslut(slotsResult);
             fishingCtrl->DebugOptions_SetSpin(v != 0);
         }

@@ -150,10 +150,9 @@ public:
 
     /// The home screen with what the level just left earned; its queue flies it in.
     void ShowHomeUIWithReward(std::shared_ptr<LevelRewardFromGame> reward);
-    /// A fresh home record: every click bound to the logic, the queue driver, the flights.
+    /// A fresh home record: the builder's values and queries, then where every click leads, the queue driver and
+    /// the flights.
     std::shared_ptr<HomeUIData> MakeHomeUIData(bool isFromLaunch, std::shared_ptr<LevelRewardFromGame> reward);
-    /// The home record's texts, values and logic queries.
-    void FillHomeUIDataQueries(HomeUIData& record);
     /// The home queue's driver: runs the first step that acts; false (and the queue's end) when none does.
     bool HomeUIOneByOne();
     void OneByOnecheck() { HomeUIOneByOne(); }
@@ -580,7 +579,7 @@ public:
 
     /// The collection of decks, backs and win animations, from the home and level screens' collection buttons.
     void ShowCollectionInGameUI();
-    /// The getters, use operations and tips both collection windows share.
+    /// Where both collection windows lead: the deck window, the shop and the tips.
     void FillCollectionSharedUIData(CollectionSharedUIData& record);
     CollectionInGameUIData MakeCollectionInGameUIData();
     /// The three-tab collection (31), which nothing in play opens: faces, backs and backgrounds.

@@ -3,7 +3,6 @@
 #include "aquarium/logic/AquariumController.h"
 #include "aquarium/views/FishUnlockClaimUI.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
-#include "economy/views/ClaimUIData.h"
 #include "economy/views/LuckyWheelClaimUI.h"
 #include "framework/Components.h"
 #include "home/views/FlyItemMgr.h"
@@ -11,6 +10,8 @@
 #include "services/logic/GameLogController.h"
 #include "tools/logic/GuideCtrl.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/data/ClaimUIData.h"
+#include "ui/data/GetUIData.h"
 #include "utils/Debugger.h"
 #include "utils/scene/TimeUpdateMgr.h"
 
@@ -18,9 +19,7 @@ namespace Velmora {
 
 ClaimUIData GameViewController::MakeClaimUIData(ItemGotSourceType source,
                                                 const std::vector<CommonRewardItemData>& rewards, Action<> claim) {
-    ClaimUIData record;
-    record.ClaimSourceType = source;
-    record.RewardItems = rewards;
+    ClaimUIData record = GetUIData::GetClaimUIData(source, rewards);
     record.ClaimClickCallBack = std::move(claim);
     record.FlyCoinAction = {
         this, [this](Node* start, int amount, Action<> finish) { FlyCoins(start, amount, std::move(finish)); }};

@@ -12,6 +12,7 @@
 #include "services/logic/PlatformManager.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/DailyUIData.h"
+#include "ui/data/GetUIData.h"
 #include "ui/window/UIUtil.h"
 #include "utils/Debugger.h"
 
@@ -106,46 +107,25 @@ bool GameViewController::TryAutoShowDailyRewardUI() {
 }
 
 DailyChallengeUIData GameViewController::MakeDailyChallengeUIData() {
-    DailyChallengeUIData record;
-    DailyChallengeCtrl* calendar = gameCtrl ? gameCtrl->DailyChallenge() : nullptr;
-    if (!calendar) {
+    DailyChallengeUIData record = Records().GetDailyChallengeUIData();
+    if (!gameCtrl || !gameCtrl->DailyChallenge()) {
         return record;
     }
-    record.registerDay = calendar->GetRegisterDay();
-    record.currentDay = calendar->GetCurrentDay();
-    record.GetDayData = [calendar](int year, int month, int day) { return calendar->GetDayData(year, month, day); };
-    record.OnLevelPass_BD = [calendar](DailyChallengeDayData* day) { calendar->OnLevelPass(day); };
     record.ShowDailyChallengeMonthTip = {this, &GameViewController::ShowDailyChallengeMonthTip};
+    record.ShowDailyChallengeQuestionTip = {this, &GameViewController::ShowDailyChallengeQuestionTip};
     record.flyCoinAnim = {
         this, [this](Node* start, int amount, Action<> finish) { FlyCoins(start, amount, std::move(finish)); }};
+    record.flyCrownAnim = {this, [this](Node* start, Node* end, std::string sprite, Action<> finish) {
+                               FlyCrown(start, end, sprite, std::move(finish));
+                           }};
     record.showShopUI = {this, [this] { ShowShopUI(); }};
     record.showSettingUI = {this, &GameViewController::ShowSettingUI};
-    record.checkTriggeredOneOffShowDCHelp = {
-        this, [this] { return gameCtrl->OneOffCheckTriggered(OneOffEventType::GuideShowDailyChallengeHelp); }};
-    record.setTriggedOneOffShowDCHelp = {
-        this, [this] { gameCtrl->OneOffTriggerEvent(OneOffEventType::GuideShowDailyChallengeHelp, true); }};
     record.ShowCommonTipByType = {
         this, [this](CommonTipType type, std::string text, Vec2 at, float seconds, Action<> opened, Action<> closed) {
             ShowCommonTipByType(type, text, at, seconds, std::move(opened), std::move(closed));
         }};
     record.HideCommonTip = {this, &GameViewController::HideCommonTip};
-    record.GetMonthData = [calendar](int year, int month) { return calendar->GetMonthData(year, month); };
-    record.GetPerMonthData = [calendar](const DailyChallengeMonthData& month) {
-        return calendar->GetPerMonthData(month);
-    };
-    record.GetNextMonthData = [calendar](const DailyChallengeMonthData& month) {
-        return calendar->GetNextMonthData(month);
-    };
-    record.RefreshAndSaveViewDisplayDayData = [calendar](DailyChallengeDayData* day) {
-        calendar->RefreshAndSaveViewDisplayDayData(day);
-    };
     record.PlayDailyChallengeLevel = {this, [this](const DailyChallengeDayData& day) { StartDailyChallenge(day); }};
-    record.flyCrownAnim = {this, [this](Node* start, Node* end, std::string sprite, Action<> finish) {
-                               FlyCrown(start, end, sprite, std::move(finish));
-                           }};
-    record.ShowDailyChallengeQuestionTip = {this, &GameViewController::ShowDailyChallengeQuestionTip};
-    record.IsTodayFirstEnter = [calendar] { return calendar->IsTodayFirstEnter(); };
-    record.EnterDailyChallenge = [calendar] { calendar->EnterDailyChallenge(); };
     return record;
 }
 

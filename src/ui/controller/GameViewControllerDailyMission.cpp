@@ -6,7 +6,7 @@
 namespace Velmora {
 
 DailyMissionCtrl* GameViewController::Missions() const {
-    return gameCtrl ? gameCtrl->DailyMission() : nullptr;
+    return gameCtrl ? gameCtrl->DailyMisisonCtrl() : nullptr;
 }
 
 std::shared_ptr<DailyMissionUIData> GameViewController::GetDailyMissionData() {

@@ -2,15 +2,10 @@
 #include <nlohmann/json.hpp>
 
 #include "aquarium/logic/AquariumController.h"
-#include "data/config/TextConfigManager.h"
-#include "economy/logic/PlayerPropertyCtrl.h"
-#include "events/logic/StarRankCtrl.h"
-#include "home/logic/BetProgressCtrl.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "home/views/FlyExpBar.h"
 #include "home/views/HomeUI.h"
 #include "play/GameCtrl.h"
-#include "play/PreloadCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BaseCompleteData.h"
@@ -50,30 +45,25 @@ void GameViewController::ShowHomeUIWithReward(std::shared_ptr<LevelRewardFromGam
 
 std::shared_ptr<HomeUIData> GameViewController::MakeHomeUIData(bool isFromLaunch,
                                                                std::shared_ptr<LevelRewardFromGame> reward) {
-    auto record = std::make_shared<HomeUIData>();
-    record->gameCtrl = gameCtrl;
+    std::shared_ptr<HomeUIData> record = Records().GetHomeUIData();
     record->IsFromLaunch = isFromLaunch;
     record->RewardFromGame = std::move(reward);
+    record->GetHomeUIData = {this, [this] { return MakeHomeUIData(false, nullptr); }};
     record->TryOneByOne = {this, &GameViewController::HomeUIOneByOne};
     record->AndroidBackAction = {this, &GameViewController::ShowQuitGame};
     record->ShowSettingUI = {this, &GameViewController::ShowSettingUI};
     record->OnClickCoinBar = {this, [this] { ShowShopUI(); }};
     record->OnAlbumClicked = {this, &GameViewController::ShowAlbumMainDialog};
     record->OnCollectionClicked = {this, &GameViewController::ShowCollectionInGameUI};
-    record->CheckRedPointInCollectionBtn = {this, [this] { return CheckRedPointInCollectionBtn(); }};
     record->OnTankClicked = {this, &GameViewController::ClickShowAquaiumListUI};
     record->onClickPlayerLevelBar = {this, [this] { ShowPlayerLevelRewardUI(false); }};
-    record->JustPassLevelViewRefresed = {this, [this] {
-                                             if (PlayerInfoCtrl* info = gameCtrl ? gameCtrl->PlayerInfo() : nullptr) {
-                                                 info->JustPassLevelViewRefreshed();
-                                             }
-                                         }};
     record->OnStartMainLevelClick = {this, [this] {
                                          if (HomeUI* home = OpenHome()) {
                                              home->SetWillEnterLevel(true);
                                          }
                                          StartMainGame(GameStartType::Home, false);
                                      }};
+    record->StartMainGame = {this, [this] { StartMainGame(GameStartType::Home, false); }};
     record->LockNavigationButton = {this, [] {
                                         if (TvUIMgr* ui = TvUIMgr::Instance()) {
                                             ui->LockNavigationViewsButton();
@@ -96,7 +86,6 @@ std::shared_ptr<HomeUIData> GameViewController::MakeHomeUIData(bool isFromLaunch
     record->OnDailyChallengeClicked = {this, &GameViewController::ShowDailyChallengeUI};
     record->onClickDailyReward = {this, &GameViewController::ShowDailyRewardUI};
     record->TryAutoShowDailyBonus = {this, &GameViewController::TryAutoShowDailyRewardUI};
-    record->afterOpen = {this, [this] { PreloadByType(PreloadType::Home); }};
     record->FlyCoinAction = {
         this, [this](Node* start, Node* end, int amount, Action<> finish, float delay, int kind, int mul) {
             FlyCoins(start, end, amount, std::move(finish), delay, static_cast<FlyItemType>(kind), mul);
@@ -110,63 +99,21 @@ std::shared_ptr<HomeUIData> GameViewController::MakeHomeUIData(bool isFromLaunch
     record->FlyStarAction = {this, [this](Node* start, Node* end, Action<> finish, int amount) {
                                  FlyStars(start, end, std::move(finish), amount);
                              }};
-    record->AddItem = {this, [this](int itemId, int count, ItemGotSourceType source, bool isAddTemp) {
-                           AddItem(itemId, count, source, isAddTemp);
-                       }};
     record->ShowStarBoxPop = {this,
                               [this](Node* widget) { ShowView(GameViewConfigEnum::BoxPop, Handle<Node>(widget)); }};
-    FillHomeUIDataQueries(*record);
+    record->ShowGuideBlockLayer = {this, &GameViewController::ShowGuideBlockLayer};
+    record->OnClickSaleBtn = {this, &GameViewController::ShowRemoveAdsSaleUI};
+    record->OnTrophyClicked = {this, &GameViewController::ShowPassDialog};
+    record->OnWheelClicked = {this, &GameViewController::ShowDailyWheel};
+    record->onClickRole = {this, &GameViewController::ShowPersonalCenterUI};
+    record->ShowMiniGamePuzzleEnableUI = {this, &GameViewController::ShowMiniGamePuzzleEnableUI};
+    record->ShowMiniGamePuzzleUI = {this, &GameViewController::ShowMiniGamePuzzleUI};
+    record->ShowRanklistUI = {this, &GameViewController::TryShowRanklistUI};
+    record->checkRankStart = {this, &GameViewController::CheckSelfShowRankListStart};
+    record->checkRankEnd = {this, &GameViewController::CheckSelfShowRankListEnd};
+    record->onClickDailyMission = {this, &GameViewController::ShowDailyMisisonUI};
+    record->dailyMissionData = GetDailyMissionData();
     return record;
-}
-
-void GameViewController::FillHomeUIDataQueries(HomeUIData& record) {
-    const TextConfigManager& texts = TextConfigManager::Instance();
-    record.LevelProgressText = texts.GetText("Homescreen_Level");
-    record.LevelUpTipText = texts.GetText("LevelUp_tips");
-    record.CanShowFreeCoin = true;
-    record.CanShowOnSale = {this, [this] { return getUIData && getUIData->IsCanShowSaleBtn(); }};
-    record.GetHomeUIData = {this, [this] { return MakeHomeUIData(false, nullptr); }};
-    record.StartMainGame = {this, [this] { StartMainGame(GameStartType::Home, false); }};
-    record.ShowGuideBlockLayer = {this, &GameViewController::ShowGuideBlockLayer};
-    record.OnClickSaleBtn = {this, &GameViewController::ShowRemoveAdsSaleUI};
-    record.OnTrophyClicked = {this, &GameViewController::ShowPassDialog};
-    record.OnWheelClicked = {this, &GameViewController::ShowDailyWheel};
-    record.onClickRole = {this, &GameViewController::ShowPersonalCenterUI};
-    record.ShowMiniGamePuzzleEnableUI = {this, &GameViewController::ShowMiniGamePuzzleEnableUI};
-    record.ShowMiniGamePuzzleUI = {this, &GameViewController::ShowMiniGamePuzzleUI};
-    record.ShowRanklistUI = {this, &GameViewController::TryShowRanklistUI};
-    record.checkRankStart = {this, &GameViewController::CheckSelfShowRankListStart};
-    record.checkRankEnd = {this, &GameViewController::CheckSelfShowRankListEnd};
-    record.onClickDailyMission = {this, &GameViewController::ShowDailyMisisonUI};
-    record.dailyMissionData = GetDailyMissionData();
-    if (!gameCtrl) {
-        return;
-    }
-    record.PlayLevelId = gameCtrl->MainMaxLevel();
-    record.allFinishedLevelCount = gameCtrl->AllFinishedLevelCount();
-    record.miniGamePuzzleCtrl = gameCtrl->MiniGamePuzzle();
-    if (PlayerInfoCtrl* info = gameCtrl->PlayerInfo()) {
-        record.GetPlayerLevel = {this, [info] { return info->GetPlayerLevel(); }};
-        record.GetCurWinStreak = {this, [info] { return info->GetCurWinStreak(); }};
-    }
-    if (PlayerPropertyCtrl* store = gameCtrl->PlayerProperty()) {
-        record.GetItemCount = {this,
-                               [store](int itemId, bool isAddTemp) { return store->GetItemCount(itemId, isAddTemp); }};
-    }
-    if (BetProgressCtrl* bet = gameCtrl->BetProgress()) {
-        record.betSaveData = bet->SaveData();
-        record.hasUnclaimedReward = bet->CheckHasUnclaimedReward();
-        record.CheckBetEventState = {this, [bet] { return bet->CheckEventState(); }};
-        record.EnterBetNewEventState = {this, [bet](BetEventState state) { bet->EnterNewEventState(state); }};
-    }
-    if (StarRankCtrl* rank = gameCtrl->StarRank()) {
-        record.getStarRankState = {this, [rank] { return rank->GetStarRankState(); }};
-        record.getStarRankOpenLeftTime = {this,
-                                          [rank] { return static_cast<double>(rank->GetLeftActivityOpenTime()); }};
-        record.getStarRankRank = {this, [rank] { return rank->ProcessSettlementAndGetStarRank(); }};
-        record.getStarRankOldRanks = {this, [rank] { return rank->GetOldRanks(); }};
-        record.onEntryPointAnimOver = {this, [rank] { rank->CleanEntryPointOldState(); }};
-    }
 }
 
 void GameViewController::ShowPlayerLevelRewardUI(bool isAutoOpenOnReward) {

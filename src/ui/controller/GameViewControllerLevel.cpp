@@ -76,7 +76,7 @@ void GameViewController::FillBaseGameUIData(BaseGameUIData& record) {
     }
     record.miniGamePuzzleCtrl = gameCtrl->MiniGamePuzzle();
     record.miniGameBingoCtrl = gameCtrl->MiniGameBingo();
-    record.MultiTimesRvCtr = Ads() ? &Ads()->MultiTimesRv() : nullptr;
+    record.MultiTimesRvCtr = gameCtrl->MultiTimesRvInLevelCtrl();
     record.FlyCoin = {
         this, [this](Node* start, Node* end, int count, Action<> finish, float delay, int kind, int showMulTimes) {
             FlyCoins(start, end, count, std::move(finish), delay, static_cast<FlyItemType>(kind), showMulTimes);
@@ -131,7 +131,7 @@ void GameViewController::StartMainGame(GameStartType startType, bool isReplaySam
     record->levelID = level;
     ShowView(GameViewConfigEnum::MainGameUI, std::shared_ptr<BaseGameUIData>(record));
     isFromLoading = false;
-    if (DailyMissionCtrl* missions = gameCtrl->DailyMission()) {
+    if (DailyMissionCtrl* missions = gameCtrl->DailyMisisonCtrl()) {
         missions->OnEnterGame(1);
     }
     Broadcast("level_start_main");
@@ -147,7 +147,7 @@ DailyChallengeEnterLevel GameViewController::StartDailyChallenge(const DailyChal
     record->withPuzzleFramentReward = WithPuzzleFragment(*gameCtrl);
     ShowView(GameViewConfigEnum::MainGameUI, std::shared_ptr<BaseGameUIData>(record));
     isFromLoading = false;
-    if (DailyMissionCtrl* missions = gameCtrl->DailyMission()) {
+    if (DailyMissionCtrl* missions = gameCtrl->DailyMisisonCtrl()) {
         missions->OnEnterGame(2);
     }
     Broadcast("level_start_daily_challenge");
@@ -213,7 +213,7 @@ void GameViewController::ShowGamePauseUI(BaseGameUIData* level, bool fromStuck) 
     record->isFromGameStuck = fromStuck;
     if (mode == SolitaireMode::Main) {
         record->isTutorialLevel = gameCtrl->MainMaxLevel() == 1;
-        ABTestController* test = gameCtrl->ABTest();
+        ABTestController* test = gameCtrl->AbTestCtrl();
         record->isShowReplayInMainLevel =
             !test || test->GetPauseUIReplayLogicGroup() != ABLogicValue_PauseUIReplay::WithoutReplay;
     }

@@ -113,7 +113,7 @@ void GameViewController::ShowSettingUI() {
                            }
                            if (place->tipPosition) {
                                tips->ShowTip(CommonTipType::Normal, text, *place->tipPosition,
-                                             CommonTipUI::DELAY_CLOSE_TIME, nullptr, nullptr);
+                                             CommonTipUI::DEFAULT_DELAY_CLOSE_TIME, nullptr, nullptr);
                            } else {
                                tips->ShowTip(CommonTipType::Normal, text);
                            }

@@ -10,6 +10,7 @@
 #include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/data/GetUIData.h"
 #include "ui/data/StarRankUIData.h"
 
 namespace Velmora {
@@ -63,19 +64,11 @@ void GameViewController::ShowRankListCommon() {
         return;
     }
     rank->CheckRankListActivity();
-    RankListUIData record;
-    record.GetRankListUIData = {this, [rank] { return rank->GetUserRankData(); }};
+    RankListUIData record = Records().GetDRankListUIData();
     record.onShow = {this, &GameViewController::OnShowRankList};
     record.onOver = {this, &GameViewController::ShowRankListEndRewardUI};
-    record.endTimePoint = rank->GetEndTimePoint();
-    record.starNum = rank->GetSelfStarNum();
     record.onClick = {this, &GameViewController::ShowEditPlayerInfoUI};
     record.clickHelp = {this, &GameViewController::ShowRankListHTP};
-    record.getUserName = {this, [this] { return gameCtrl->GetUserNickName(); }};
-    record.getUserHeadID = {this, [this] { return gameCtrl->GetUserHeadID(); }};
-    record.getMyOldRankDataForRankList = {
-        this, [rank] { return std::pair(rank->GetOldRankForRankList(), rank->GetOldStar()); }};
-    record.onChangeAnimComplete = {this, [rank] { rank->BackupRankInfo(); }};
     ShowView(GameViewConfigEnum::RankListUI, record);
 }
 

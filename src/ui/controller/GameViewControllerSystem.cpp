@@ -17,7 +17,6 @@
 #include "services/logic/OutsideServices.h"
 #include "services/logic/PlatformManager.h"
 #include "services/logic/UrlOpener.h"
-#include "tools/views/update/UpdateNoticeUIData.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/AutoCompleteConfirmUIData.h"
 #include "ui/data/GetUIData.h"
@@ -26,6 +25,7 @@
 #include "ui/data/RvLoadingUIData.h"
 #include "ui/data/StartupUIData.h"
 #include "ui/data/SystemUIData.h"
+#include "ui/data/UpdateNoticeUIData.h"
 #include "ui/window/UIUtil.h"
 
 namespace Velmora {
@@ -365,11 +365,10 @@ void GameViewController::RefreshSettingUI() {
 
 void GameViewController::ShowUpdateNotice() {
     const TextConfigManager& texts = TextConfigManager::Instance();
-    UpdateNoticeUIData record;
-    record.TitleInfo = texts.GetText("UpdateNotice_Title");
-    record.ContentInfo = texts.GetText("UpdateNotice_Content");
-    record.ButtonInfo = {{texts.GetText("UpdateNotice_Later_Button"), {this, &GameViewController::LaterUpdateNotice}},
-                         {texts.GetText("UpdateNotice_Update_Button"), {this, &GameViewController::TryUpdate}}};
+    UpdateNoticeUIData record = GetUIData::GetUpdateNoticeUIData(
+        texts.GetText("UpdateNotice_Title"), texts.GetText("UpdateNotice_Content"),
+        {{texts.GetText("UpdateNotice_Later_Button"), {this, &GameViewController::LaterUpdateNotice}},
+         {texts.GetText("UpdateNotice_Update_Button"), {this, &GameViewController::TryUpdate}}});
     record.CloseAction = {this, &GameViewController::CloseUpdateNotice};
     ShowView(GameViewConfigEnum::UpdateNoticeUI, std::move(record));
 }

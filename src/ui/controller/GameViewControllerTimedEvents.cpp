@@ -1,9 +1,9 @@
 // The timed events' openers: the piggy window's record, the claim window of a broken bank, the daily wheel and the
 // season pass.
-#include "economy/views/ClaimUIData.h"
 #include "events/logic/MiniGamePigCtrl.h"
 #include "play/GameCtrl.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/data/ClaimUIData.h"
 #include "ui/data/MiniGamePigUIData.h"
 
 namespace Velmora {
@@ -11,7 +11,7 @@ namespace Velmora {
 MiniGamePigUIData GameViewController::GetMiniGamePigUIData() {
     MiniGamePigUIData record;
     record.isAuto = true;
-    if (MiniGamePigCtrl* pig = gameCtrl ? gameCtrl->MiniGamePig() : nullptr) {
+    if (MiniGamePigCtrl* pig = gameCtrl ? gameCtrl->GetPigCtrl() : nullptr) {
         record.coin = pig->GetCoinCount(false);
         record.coinCache = pig->GetCoinCountOnlyInCache();
     }
@@ -20,7 +20,7 @@ MiniGamePigUIData GameViewController::GetMiniGamePigUIData() {
 }
 
 void GameViewController::ShowMiniGamePigUI(const MiniGamePigUIData& record) {
-    if (MiniGamePigCtrl* pig = gameCtrl ? gameCtrl->MiniGamePig() : nullptr) {
+    if (MiniGamePigCtrl* pig = gameCtrl ? gameCtrl->GetPigCtrl() : nullptr) {
         pig->OnActivityUIOpen();
     }
     ShowView(GameViewConfigEnum::MiniGamePigUI, record);

@@ -7,9 +7,11 @@
 #include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/core/Log.h"
+#include "events/logic/StarRankCtrl.h"
 #include "home/logic/BetProgressCtrl.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "play/GameCtrl.h"
+#include "play/PreloadCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "services/logic/PlatformManager.h"
 
@@ -37,6 +39,34 @@ MessageDialogUIData ActOrCancelDialog(std::string_view title, std::string_view c
     buttons.push_back(GetUIData::GetButtonInfo(Text(actLabel), std::move(act)));
     buttons.push_back(GetUIData::GetButtonInfo(Text("Message_Cancel_Button"), nullptr));
     return GetUIData::GetMessageUIData(Text(title), Text(content), true, std::move(buttons), nullptr);
+}
+
+/// The collection windows' getters, use operations and unlock marks on the property store, and the once-only help.
+void FillCollectionQueries(CollectionSharedUIData& record, GameCtrl* game) {
+    PlayerPropertyCtrl* store = game ? game->PlayerProperty() : nullptr;
+    if (!store) {
+        return;
+    }
+    record.GetCoinCount = {game, [store] { return store->GetItemCount(ItemHelper::Coin, true); }};
+    record.GetAllOwnCardDeckDatas = {game, [store] { return store->GetAllOwnCardDeckDatas(); }};
+    record.GetOwnCardDeckDataById = {game, [store](int id) { return store->GetOwnCardDeckDataById(id); }};
+    record.GetAllCardBackDatas = {game, [store] { return store->GetAllCardBackDatas(); }};
+    record.GetCardBackDataById = {game, [store](int id) { return store->GetCardBackDataById(id); }};
+    record.GetCurBackgroundId = {game, [store] { return store->GetCurBackgroundId(); }};
+    record.GetAllBackgroundDatas = {game, [store] { return store->GetAllBackgroundDatas(); }};
+    record.GetBackgroundDataById = {game, [store](int id) { return store->GetBackgroundDataById(id); }};
+    record.UseCardDeck = {game, [store](const OwnCardDeckData& deck) { return store->UseCardDeck(deck); }};
+    record.UnuseCardDeck = {game, [store](const OwnCardDeckData& deck) { return store->UnuseCardDeck(deck); }};
+    record.UseCardBack = {game, [store](const CardBackData& back) { return store->UseCardBack(back); }};
+    record.UseBackground = {game, [store](int id) { return store->UseBackground(id); }};
+    record.CurUnCompleteAniFace = {game, [store] { return store->CurUnCompleteAniFace(); }};
+    record.CurUnCompleteAniBack = {game, [store] { return store->CurUnCompleteAniBack(); }};
+    record.UnlockFaceAni = {game, [store] { store->UnlockFaceAni(); }};
+    record.UnlockBackAni = {game, [store] { store->UnlockBackAni(); }};
+    record.checkTriggeredOneOffShowCollectionHelp = {
+        game, [game] { return game->OneOffCheckTriggered(OneOffEventType::GuideShowBackpackHelp); }};
+    record.setTriggedOneOffShowCollectionHelp = {
+        game, [game] { game->OneOffTriggerEvent(OneOffEventType::GuideShowBackpackHelp, true); }};
 }
 
 } // namespace
@@ -154,6 +184,107 @@ NavigationUIData GetUIData::GetNavigationUIData() const {
     return record;
 }
 
+CollectionUIData GetUIData::GetCollectionUIData() const {
+    CollectionUIData record;
+    FillCollectionQueries(record, gameCtrl);
+    if (PlayerPropertyCtrl* store = gameCtrl ? gameCtrl->PlayerProperty() : nullptr) {
+        record.GetBackgroundConfig = {gameCtrl,
+                                      [store](int id) { return store->GetBackgroundDataById(id).configData; }};
+    }
+    return record;
+}
+
+CollectionInGameUIData GetUIData::GetCollectionInGameUIData() const {
+    CollectionInGameUIData record;
+    FillCollectionQueries(record, gameCtrl);
+    PlayerPropertyCtrl* store = gameCtrl ? gameCtrl->PlayerProperty() : nullptr;
+    if (!store) {
+        return record;
+    }
+    GameCtrl* game = gameCtrl;
+    record.cardBackConfig = {game, [store] { return store->GetCurUseBackSourceConfig(); }};
+    record.cardFrontConfig = {game, [store] { return store->GetCurrentDeckConfig(); }};
+    record.IsCardAniUnLock = {game, [store](int id) { return store->IsCardAniUnLock(id); }};
+    record.GetAllChooseAnis = {game, [store] { return store->GetAllChooseAnis(); }};
+    record.UseCardAni = {game, [store](int id) { store->UseCardAni(id); }};
+    record.CancelCardAni = {game, [store](int id) { store->CancelCardAni(id); }};
+    record.GetCurrentUseCardDeckId = {game, [store] { return store->GetCurrentUseCardDeckId(); }};
+    record.GetCurrentUseCardBackId = {game, [store] { return store->GetCurrentUseCardBackId(); }};
+    record.ClearNewCardAni = {game, [store] { store->ClearNewCardAni(); }};
+    return record;
+}
+
+CardDeckDetailUIData GetUIData::GetCardDeckDetailUIData() const {
+    CardDeckDetailUIData record;
+    if (PlayerPropertyCtrl* store = gameCtrl ? gameCtrl->PlayerProperty() : nullptr) {
+        record.GetOwnCardDeckDataById = {gameCtrl, [store](int id) { return store->GetOwnCardDeckDataById(id); }};
+    }
+    return record;
+}
+
+ClaimUIData GetUIData::GetClaimUIData(ItemGotSourceType sourceType, std::vector<CommonRewardItemData> items) {
+    ClaimUIData record;
+    record.ClaimSourceType = sourceType;
+    record.RewardItems = std::move(items);
+    return record;
+}
+
+std::shared_ptr<HomeUIData> GetUIData::GetHomeUIData() const {
+    auto record = std::make_shared<HomeUIData>();
+    record->gameCtrl = gameCtrl;
+    // The builder is a link to the logic and nothing more, so the record's calls keep a copy of it.
+    const GetUIData builder = *this;
+    record->CanShowOnSale = {gameCtrl, [builder] { return builder.IsCanShowSaleBtn(); }};
+    record->CanShowFreeCoin = true;
+    record->LevelProgressText = Text("Homescreen_Level");
+    record->LevelUpTipText = Text("LevelUp_tips");
+    record->afterOpen = {gameCtrl, [builder] { builder.PreloadDataInHome(); }};
+    GameCtrl* game = gameCtrl;
+    if (!game) {
+        return record;
+    }
+    record->PlayLevelId = game->IsPassAllLevels() ? game->MainCurLevel() : game->MainMaxLevel();
+    record->allFinishedLevelCount = game->AllFinishedLevelCount();
+    record->miniGamePuzzleCtrl = game->MiniGamePuzzle();
+    record->IsHomeRVUnolck = {game, [game] { return game->IsHomeRVUnlock(); }};
+    record->CanPlayHomeRewardAd = {game, [game] { return game->IsCanPlayHomeRewardAd(); }};
+    record->GetRVCoinCount = {game, [game] { return game->GetRewardVideoCoin(); }};
+    if (PlayerInfoCtrl* info = game->PlayerInfo()) {
+        record->GetPlayerLevel = {game, [info] { return info->GetPlayerLevel(); }};
+        record->GetCurWinStreak = {game, [info] { return info->GetCurWinStreak(); }};
+        record->JustPassLevelViewRefresed = {game, [info] { info->JustPassLevelViewRefreshed(); }};
+    }
+    if (PlayerPropertyCtrl* store = game->PlayerProperty()) {
+        record->GetItemCount = {game,
+                                [store](int itemId, bool isAddTemp) { return store->GetItemCount(itemId, isAddTemp); }};
+        record->AddItem = {game, [store](int itemId, int count, ItemGotSourceType source, bool isAddTemp) {
+                               store->AddItem(itemId, count, source, isAddTemp);
+                           }};
+        record->CheckRedPointInCollectionBtn = {game, [store] { return store->CheckUnCompleteAniFaceOrFace(); }};
+    }
+    if (BetProgressCtrl* bet = game->BetProgress()) {
+        record->betSaveData = bet->SaveData();
+        record->hasUnclaimedReward = bet->CheckHasUnclaimedReward();
+        record->CheckBetEventState = {game, [bet] { return bet->CheckEventState(); }};
+        record->EnterBetNewEventState = {game, [bet](BetEventState state) { bet->EnterNewEventState(state); }};
+    }
+    if (StarRankCtrl* rank = game->StarRank()) {
+        record->getStarRankState = {game, [rank] { return rank->GetStarRankState(); }};
+        record->getStarRankOpenLeftTime = {game,
+                                           [rank] { return static_cast<double>(rank->GetLeftActivityOpenTime()); }};
+        record->getStarRankRank = {game, [rank] { return rank->ProcessSettlementAndGetStarRank(); }};
+        record->getStarRankOldRanks = {game, [rank] { return rank->GetOldRanks(); }};
+        record->onEntryPointAnimOver = {game, [rank] { rank->CleanEntryPointOldState(); }};
+    }
+    return record;
+}
+
+void GetUIData::PreloadDataInHome() const {
+    if (PreloadCtrl* preload = gameCtrl ? gameCtrl->Preload() : nullptr) {
+        preload->Preload(PreloadType::Home);
+    }
+}
+
 WaitDialogUIData GetUIData::GetWaitUIForMask(std::string content) {
     WaitDialogUIData record;
     record.WaitUIType = WaitUIType::Wait;
@@ -233,6 +364,15 @@ FreeCoinsUIData GetUIData::GetFreeCoinsUIData(int rewardNumber, RVAdsSourceType 
     FreeCoinsUIData record;
     record.CoinCount = rewardNumber;
     record.sourceType = adsType;
+    return record;
+}
+
+UpdateNoticeUIData GetUIData::GetUpdateNoticeUIData(std::string titleInfo, std::string contentInfo,
+                                                    std::vector<ButtonBaseInfo> buttonInfo) {
+    UpdateNoticeUIData record;
+    record.TitleInfo = std::move(titleInfo);
+    record.ContentInfo = std::move(contentInfo);
+    record.ButtonInfo = std::move(buttonInfo);
     return record;
 }
 
@@ -339,6 +479,52 @@ VersionUpgradeTipInfo GetUIData::GetTestVersionUpgradeTipInfo() {
 
 ChapterUIData GetUIData::GetSelectLevelUIData() const {
     return gameCtrl ? Velmora::GetSelectLevelUIData(*gameCtrl) : ChapterUIData{};
+}
+
+DailyChallengeUIData GetUIData::GetDailyChallengeUIData() const {
+    DailyChallengeUIData record;
+    DailyChallengeCtrl* calendar = gameCtrl ? gameCtrl->DailyChallenge() : nullptr;
+    if (!calendar) {
+        return record;
+    }
+    GameCtrl* game = gameCtrl;
+    record.registerDay = calendar->GetRegisterDay();
+    record.currentDay = calendar->GetCurrentDay();
+    record.GetMonthData = {game, [calendar](int year, int month) { return calendar->GetMonthData(year, month); }};
+    record.GetPerMonthData = {
+        game, [calendar](const DailyChallengeMonthData& month) { return calendar->GetPerMonthData(month); }};
+    record.GetNextMonthData = {
+        game, [calendar](const DailyChallengeMonthData& month) { return calendar->GetNextMonthData(month); }};
+    record.GetDayData = {game,
+                         [calendar](int year, int month, int day) { return calendar->GetDayData(year, month, day); }};
+    record.OnLevelPass_BD = {game, [calendar](DailyChallengeDayData* day) { calendar->OnLevelPass(day); }};
+    record.RefreshAndSaveViewDisplayDayData = {
+        game, [calendar](DailyChallengeDayData* day) { calendar->RefreshAndSaveViewDisplayDayData(day); }};
+    record.IsTodayFirstEnter = {game, [calendar] { return calendar->IsTodayFirstEnter(); }};
+    record.EnterDailyChallenge = {game, [calendar] { calendar->EnterDailyChallenge(); }};
+    record.checkTriggeredOneOffShowDCHelp = {
+        game, [game] { return game->OneOffCheckTriggered(OneOffEventType::GuideShowDailyChallengeHelp); }};
+    record.setTriggedOneOffShowDCHelp = {
+        game, [game] { game->OneOffTriggerEvent(OneOffEventType::GuideShowDailyChallengeHelp, true); }};
+    return record;
+}
+
+RankListUIData GetUIData::GetDRankListUIData() const {
+    RankListUIData record;
+    GameCtrl* game = gameCtrl;
+    StarRankCtrl* rank = game ? game->StarRank() : nullptr;
+    if (!rank) {
+        return record;
+    }
+    record.GetRankListUIData = {game, [rank] { return rank->GetUserRankData(); }};
+    record.endTimePoint = rank->GetEndTimePoint();
+    record.starNum = rank->GetSelfStarNum();
+    record.getUserName = {game, [game] { return game->GetUserNickName(); }};
+    record.getUserHeadID = {game, [game] { return game->GetUserHeadID(); }};
+    record.getMyOldRankDataForRankList = {
+        game, [rank] { return std::pair(rank->GetOldRankForRankList(), rank->GetOldStar()); }};
+    record.onChangeAnimComplete = {game, [rank] { rank->BackupRankInfo(); }};
+    return record;
 }
 
 BetMapUIData GetUIData::GetBetMapUIData() const {

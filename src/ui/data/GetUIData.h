@@ -9,10 +9,14 @@
 #include "solitaire/SolitaireTypes.h"
 #include "ui/data/BetUIData.h"
 #include "ui/data/ChapterUIData.h"
+#include "ui/data/ClaimUIData.h"
+#include "ui/data/CollectionUIData.h"
+#include "ui/data/DailyChallengeUIData.h"
 #include "ui/data/DrawCardUIData.h"
 #include "ui/data/FreeCoinsUIData.h"
 #include "ui/data/GameStuckUIData.h"
 #include "ui/data/HelpContentUIData.h"
+#include "ui/data/HomeUIData.h"
 #include "ui/data/MessageDialogUIData.h"
 #include "ui/data/NavigationUIData.h"
 #include "ui/data/NotEnoughCoinsUIData.h"
@@ -22,8 +26,10 @@
 #include "ui/data/RvLoadingUIData.h"
 #include "ui/data/SettingUIData.h"
 #include "ui/data/ShopUIData.h"
+#include "ui/data/StarRankUIData.h"
 #include "ui/data/StartupUIData.h"
 #include "ui/data/SystemUIData.h"
+#include "ui/data/UpdateNoticeUIData.h"
 #include "ui/data/WaitDialogUIData.h"
 
 namespace Velmora {
@@ -72,6 +78,21 @@ public:
 
     /// The navigation bar's queries: drawing a card and the calendar tab. The tabs are the opener's.
     NavigationUIData GetNavigationUIData() const;
+    /// The three-tab collection's getters and use operations on the property store; the shop, settings, help,
+    /// tips and navigation locks are the opener's.
+    CollectionUIData GetCollectionUIData() const;
+    /// The in-level collection's: those of the three-tab one, the cosmetics in use and the win animations.
+    CollectionInGameUIData GetCollectionInGameUIData() const;
+    /// The deck window's ownership query; the deck and the tip are the opener's.
+    CardDeckDetailUIData GetCardDeckDetailUIData() const;
+    /// Rewards the opener has already granted, and why they came; the claim button and the flights are the
+    /// opener's.
+    static ClaimUIData GetClaimUIData(ItemGotSourceType sourceType, std::vector<CommonRewardItemData> items);
+    /// What the home screen shows of the logic at build time, and its queries; where its buttons lead and the
+    /// flights are the opener's.
+    std::shared_ptr<HomeUIData> GetHomeUIData() const;
+    /// Starts loading what the home screen will want next.
+    void PreloadDataInHome() const;
     /// What a video pays in the not-enough-coins window, for that placement; the buttons are the opener's.
     static NotEnoughCoinsUIData GetNotEnoughCoinUIData(RVAdsSourceType commonRvAdsSourceType);
     /// The plain wait, buttons locked, with that text.
@@ -91,6 +112,9 @@ public:
     static RvLoadFailUIData GetRVFailUIData() { return {}; }
     /// A wait of the defaults: 5 s at most, a check each second, a close button and a line of text.
     static RvLoadingUIData GetRvLoadingUIData() { return {}; }
+    /// An update notice of those texts and buttons.
+    static UpdateNoticeUIData GetUpdateNoticeUIData(std::string titleInfo, std::string contentInfo,
+                                                    std::vector<ButtonBaseInfo> buttonInfo);
     static NotificationNoticeUIData GetNotificationNoticeUIData() { return {}; }
     static NotificationTutorialUIData GetNotificationTutorialUIData() { return {}; }
     static HelpUIData GetHelpMenuUIData() { return {}; }
@@ -110,6 +134,12 @@ public:
     /// A fixed sample notice, for trying the update prompt by hand.
     static VersionUpgradeTipInfo GetTestVersionUpgradeTipInfo();
     ChapterUIData GetSelectLevelUIData() const;
+    /// The calendar's days as they are now and its month and day queries; playing, the flights, the tips and the
+    /// shop are the opener's.
+    DailyChallengeUIData GetDailyChallengeUIData() const;
+    /// The tournament's rows, the player's stars and name, the standing the list animates from and the backup
+    /// after it; the buttons' and the window's own actions are the opener's.
+    RankListUIData GetDRankListUIData() const;
     BetMapUIData GetBetMapUIData() const;
     /// The sale button shows once enough deals are won, unless the no-ads item was bought.
     bool IsCanShowSaleBtn() const;

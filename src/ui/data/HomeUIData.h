@@ -34,8 +34,9 @@ struct LevelRewardFromGame {
     int goldMulTimes = 0;
 };
 
-/// The record of the home screen, built afresh by the window controller for each opening. Every click of the
-/// home screen goes through one of these callbacks; one left empty is simply not offered.
+/// The record of the home screen, built afresh for each opening: the record builder fills what the logic holds and
+/// answers, and the window controller adds where each click leads. Every click of the home screen goes through one of
+/// these callbacks; one left empty is simply not offered.
 struct HomeUIData {
     GameCtrl* gameCtrl = nullptr;
     /// The home screen is the first screen after start-up.

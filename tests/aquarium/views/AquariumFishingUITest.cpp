@@ -152,10 +152,10 @@ protected:
 };
 
 TEST_F(AquariumFishingSceneTest, ASetIsTheRowsFishThenTheCatchAndStandsStillUntilTheCast) {
-    const FishingConfig* row = game->Fishing()->GetFishingConfig(aquarium);
+    const FishingConfig* row = game->FishingController()->GetFishingConfig(aquarium);
     ASSERT_TRUE(row);
     ASSERT_TRUE(Ready(*row));
-    const int catchId = game->Fishing()->GenerateFishingResult(aquarium, false);
+    const int catchId = game->FishingController()->GenerateFishingResult(aquarium, false);
     // Every slot is out (-1) once the set is whole; the fish placed last is the catch.
     EXPECT_EQ(static_cast<int>(scene->Queue().size()), row->MaxScreenFishNum + 1);
     EXPECT_EQ(scene->TotalSwimmingFishesCount(), row->MaxScreenFishNum + 1);

@@ -233,7 +233,7 @@ TEST_F(FishingMainDialogTest, ANewOrEpicFishOnTheHookMakesTheCastSpecial) {
     RunSeconds(1.5f);
     ASSERT_TRUE(window->Player() && window->Player()->skeleton);
     const int aquarium = game->Aquarium()->GetCurrentAquariumConfig()->ID;
-    game->Fishing()->GetFishingAquariumDatas(aquarium).curSpeekKey = AquariumFishingController::NEW_FISH_KEY;
+    game->FishingController()->GetFishingAquariumDatas(aquarium).curSpeekKey = AquariumFishingController::NEW_FISH_KEY;
     window->fishingBtn->Click();
     ASSERT_TRUE(window->IsCasting());
     EXPECT_EQ(window->Player()->skeleton->CurrentAnimation(), "Corv4_Start2");
@@ -328,7 +328,8 @@ TEST_F(FishingMainDialogTest, ALaterVisitPointsAtTheAnglerButtonAndThenAtThePick
 // The aquarium's light under the water rides under the boat's root, one copy however often the window opens; every
 // aquarium's fishing row names a template that exists.
 TEST_F(FishingMainDialogTest, TheAquariumsLightUnderTheWaterComesWithTheWindow) {
-    const FishingConfig* row = game->Fishing()->GetFishingConfig(game->Aquarium()->GetCurrentAquariumConfig()->ID);
+    const FishingConfig* row =
+        game->FishingController()->GetFishingConfig(game->Aquarium()->GetCurrentAquariumConfig()->ID);
     ASSERT_NE(row, nullptr);
     for (int opening = 0; opening < 2; ++opening) {
         if (opening > 0) {

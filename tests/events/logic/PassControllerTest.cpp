@@ -1,12 +1,16 @@
 #include "events/logic/PassController.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "data/save/SaveLoadMgr.h"
+#include "data/save/SaveRecord.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/core/Clock.h"
 #include "play/GameCtrl.h"
@@ -125,6 +129,47 @@ TEST_F(PassTest, RecordsThatDoNotFitAreMendedOnLoad) {
     EXPECT_EQ(pass->OnGamePass(), 0);
     EXPECT_FALSE(pass->ClaimFreeReward(1));
     EXPECT_FALSE(log.errors.empty());
+}
+
+TEST(OceanPassRecordTest, ReadsBackWhatItWritesAndOlderTextKeepsTheDefaults) {
+    MiniGameOceanPassSaveData kept;
+    kept.currentPassIndex = 2;
+    kept.freeRewardState = {{1, true}, {3, false}};
+    kept.rvRewardState = {{2, true}};
+    kept.endTime = 1893456000;
+    kept.keyTempCount = 4;
+    kept.passEnded = true;
+    const std::optional<std::string> text = SaveRecord::Encode("OceanPass", kept);
+    ASSERT_TRUE(text.has_value());
+    const std::optional<MiniGameOceanPassSaveData> back =
+        SaveRecord::Decode<MiniGameOceanPassSaveData>("OceanPass", *text);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(SaveRecord::Encode("OceanPass", *back), text);
+    EXPECT_THAT(back->freeRewardState, ElementsAre(std::pair(1, true), std::pair(3, false)));
+    EXPECT_EQ(back->endTime, 1893456000);
+
+    // A text from before some members existed reads them as a new record has them.
+    const std::optional<MiniGameOceanPassSaveData> older =
+        SaveRecord::Decode<MiniGameOceanPassSaveData>("OceanPass", R"({"version":1,"keyCount":7})");
+    ASSERT_TRUE(older.has_value());
+    EXPECT_EQ(older->keyCount, 7);
+    EXPECT_EQ(older->currentPassIndex, -1);
+    EXPECT_EQ(older->newPassAnimPlayIndex, -1);
+    EXPECT_EQ(older->finishPassCount, -1);
+    EXPECT_TRUE(older->freeRewardState.empty());
+
+    // Ending a pass clears its claims, times and keys, but not where the row of passes stands.
+    MiniGameOceanPassSaveData ended = *back;
+    ended.newPassAnimPlayIndex = 1;
+    ended.finishPassCount = 2;
+    ended.ClearOceanPass();
+    EXPECT_TRUE(ended.freeRewardState.empty() && ended.rvRewardState.empty());
+    EXPECT_EQ(ended.endTime, 0);
+    EXPECT_EQ(ended.keyTempCount, 0);
+    EXPECT_FALSE(ended.passEnded);
+    EXPECT_EQ(ended.currentPassIndex, 2);
+    EXPECT_EQ(ended.newPassAnimPlayIndex, 1);
+    EXPECT_EQ(ended.finishPassCount, 2);
 }
 
 } // namespace

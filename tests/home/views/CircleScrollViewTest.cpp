@@ -59,6 +59,37 @@ TEST_F(CircleScrollViewTest, PagesSitEvenlyAndADragSettlesOnTheNearestOrTheNextP
     EXPECT_EQ(pages->NowIndex(), 3);
 }
 
+// The owner hears the page shown with the list and after each move to a page; a drag reports its page only when it
+// differs from the page the last drag ended on. A fresh Init forgets the callback.
+TEST_F(CircleScrollViewTest, ThePageChangedCallbackHearsThePagesShown) {
+    auto* pages = Make<CircleScrollViewPage>(CircleScrollView_Direction::Horizontal, 1);
+    pages->GetNode().AddComponent<Box>();
+    std::vector<int> heard;
+    pages->SetPageChanged([&heard](int page) { heard.push_back(page); });
+    pages->ShowList(4);
+    pages->SetToPageIndex(3);
+    EXPECT_EQ(heard, (std::vector<int>{1, 3}));
+    RunSeconds(1);
+
+    const Vec2 at = pages->GetNode().WorldPosition();
+    Drag(at, at + Vec2(-60, 0), 4);
+    RunSeconds(1);
+    EXPECT_EQ(pages->NowIndex(), 3);
+    EXPECT_EQ(heard, (std::vector<int>{1, 3, 4})) << "a drag to the next page";
+
+    pages->SetToPageIndex(3);
+    RunSeconds(1);
+    Drag(at, at + Vec2(-60, 0), 4);
+    RunSeconds(1);
+    EXPECT_EQ(pages->NowIndex(), 3);
+    EXPECT_EQ(heard, (std::vector<int>{1, 3, 4, 3})) << "the last drag's page again is not news";
+
+    pages->Init(nullptr);
+    pages->ShowList(4);
+    pages->SetToPageIndex(2);
+    EXPECT_EQ(heard.size(), 4u);
+}
+
 TEST_F(CircleScrollViewTest, AListWithItsOwnFirstAndLastCellsPlacesThemAtItsEnds) {
     auto* list = Make<CircleScrollViewCustomStartEnd>(CircleScrollView_Direction::Vertical, 1);
     Node* head = Node::Create("Head", &list->GetNode());

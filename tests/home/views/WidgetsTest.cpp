@@ -107,6 +107,34 @@ TEST_F(WidgetsTest, TipsWithoutATemplateRunTheirActionsAtOnce) {
     EXPECT_EQ(tips->OpenCount(), 0);
 }
 
+// Driven through the tip interface alone, the short form stays the tip's own 1.2 s before it closes and hands itself
+// back; an early close with an action of its own runs that action in place of the one given at the showing.
+TEST_F(WidgetsTest, ATipShownThroughItsInterfaceStaysItsOwnTimeAndClosesOnce) {
+    auto* plain = Node::Create("Tip", canvas)->AddComponent<CommonTipUI>();
+    int handedBack = 0;
+    plain->Init([&handedBack](CommonTipUI*) { ++handedBack; });
+    ICommonTipUIInterface& tip = *plain;
+    std::vector<std::string> heard;
+    tip.ShowTip(
+        "Saved", [&heard] { heard.emplace_back("opened"); }, [&heard] { heard.emplace_back("closed"); });
+    EXPECT_EQ(heard, (std::vector<std::string>{"opened"})) << "a tip without an animator opens at once";
+    Run(1.1f);
+    EXPECT_EQ(handedBack, 0);
+    Run(0.2f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"opened", "closed"}));
+    EXPECT_EQ(handedBack, 1);
+    Run(2);
+    EXPECT_EQ(handedBack, 1) << "a closed tip counts no more";
+
+    heard.clear();
+    plain->Init([&handedBack](CommonTipUI*) { ++handedBack; });
+    tip.ShowTip("Saved", 5, nullptr, [&heard] { heard.emplace_back("given"); });
+    tip.CloseTip([&heard] { heard.emplace_back("early"); });
+    EXPECT_EQ(heard, (std::vector<std::string>{"early"}));
+    EXPECT_EQ(handedBack, 2);
+    EXPECT_FLOAT_EQ(static_cast<CommonTipUIBase&>(*plain).DELAY_CLOSE_TIME(), 1.2f);
+}
+
 TEST_F(WidgetsTest, ABoosterCoolsDownAfterAUseThatWorkedAndABackButtonTakesOneClickIn0_8s) {
     Node* node = Area("Shuffle", canvas, {0, 0}, {120, 120});
     auto* booster = node->AddComponent<GameItemButtonController>();

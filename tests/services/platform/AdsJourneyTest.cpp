@@ -235,7 +235,7 @@ TEST_F(AdsJourneyTest, TheConsentFormComesOncePerInstall) {
 }
 
 TEST_F(AdsJourneyTest, ForcedHardDealsFollowWinsWithoutAVideoUntilOnePays) {
-    ForceRvCtrl& force = ads->ForceRv();
+    ForceRvCtrl& force = *game->ForceRvCtrl();
     force.BD_SetNoRvLevel(8);
     EXPECT_FALSE(force.NeedDifficultCtrl()) << "no interstitial seen yet";
     ads->ShowInterstitialAds(InterstitialAdsSourceType::MainLevelComplete, {});
@@ -290,7 +290,9 @@ TEST_F(AdsJourneyTest, AnUnreadableRecordStartsANewOne) {
 }
 
 TEST_F(AdsJourneyTest, TheInLevelOfferWaitsForTheDiamondFish) {
-    MultiTimesRvInLevelController& offer = ads->MultiTimesRv();
+    // The first wave alone runs here, so the offer is made as the second wave makes it.
+    MultiTimesRvInLevelController offer;
+    offer.Init(game.get());
     for (int deal = 0; deal < 5; ++deal) {
         offer.OnLevelStart(true);
         EXPECT_EQ(offer.RewardType(), MultiTimesRvInLevelRewardType::None);

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "solitaire/SolitaireHelper.h"
@@ -202,6 +203,13 @@ protected:
 
     void TapStock() { table->closeResetTriggerArea->PointClickEventHandler(PointerEvent{}); }
 
+    /// A pointer event at a point of the card layer.
+    PointerEvent At(Vec2 local) const {
+        PointerEvent event;
+        event.pixel = Screen::LayoutToPixel(posLayer->GetCardLayer()->ToWorld(local));
+        return event;
+    }
+
     SeedPlayCtrl play;
     LevelStandIn ui;
     PlaygroundLayer* table = nullptr;
@@ -256,6 +264,109 @@ TEST_F(PlaygroundLayerTest, ADropWithin101UnitsOfALegalTargetLandsAndAt102FliesB
     ExpectSettled();
     ASSERT_EQ(play.GetDeskData().GetCardList(SolitairePos::Final0).size(), 1u);
     EXPECT_EQ(play.GetDeskData().GetCardList(SolitairePos::Final0).back()->GetId(), ace->CardDataInView()->GetId());
+}
+
+TEST_F(PlaygroundLayerTest, TheWasteAreaCarriesItsTopCardAndADragWhoseReleaseNeverCameEndsAtTheNextContact) {
+    Deal(100);
+    // Draw until the waste's top card fits a column.
+    SolitairePos column = SolitairePos::None;
+    for (int draw = 0; draw < 24 && column == SolitairePos::None; ++draw) {
+        TapStock();
+        RunSeconds(0.5f);
+        for (int pos = ToIndex(SolitairePos::Desk0); pos <= ToIndex(SolitairePos::Desk6); ++pos) {
+            if (play.CanMoveByDrag(SolitairePos::Open, ToPos(pos), 1)) {
+                column = ToPos(pos);
+                break;
+            }
+        }
+    }
+    ASSERT_NE(column, SolitairePos::None);
+    GameCardItem* top = table->GetOpenTopCardItem();
+    const Vec2 from = top->GetNode().LocalPosition();
+    const Vec2 onColumn = table->GetCardItemsByPos(column).back()->GetNode().LocalPosition() + Vec2(0, -30);
+    table->OpenTopPointDownEventHandler(At(from));
+    table->OpenTopDragBeginEventHandler(At(from));
+    table->OpenTopDragEventHandler(At(onColumn));
+    // The carried card follows the pointer in the card layer's frame.
+    EXPECT_NEAR(glm::distance(top->GetNode().LocalPosition(), onColumn), 0, 0.5f);
+    table->OpenTopDragEndEventHandler(At(onColumn));
+    table->OpenTopPointUpEventHandler(At(onColumn));
+    EXPECT_EQ(play.GetDeskData().GetCardLocation(top->CardDataInView()->GetId())->position, column);
+    ExpectSettled();
+
+    // The level stops taking moves during a drag from the waste: its release is not taken.
+    TapStock();
+    RunSeconds(0.5f);
+    GameCardItem* carried = table->GetOpenTopCardItem();
+    const Vec2 start = carried->GetNode().LocalPosition();
+    table->OpenTopPointDownEventHandler(At(start));
+    table->OpenTopDragBeginEventHandler(At(start));
+    table->OpenTopDragEventHandler(At(start + Vec2(-300, -400)));
+    ui.lifeState = GameLevelLifeState::AutoComplete;
+    table->OpenTopDragEndEventHandler(At(start + Vec2(-300, -400)));
+    ui.lifeState = GameLevelLifeState::InGame;
+    ASSERT_TRUE(table->TapDragEventHandler()->IsDrag());
+    // The next tap on the stock still draws, and the card carried goes back to the waste's fan.
+    ui.taps.clear();
+    TapStock();
+    EXPECT_THAT(ui.taps, testing::ElementsAre(LevelStandIn::Tap{SolitairePos::Close, 1, SolitaireMoveType::DealCard}));
+    ExpectSettled();
+
+    // A column run whose card areas are switched off mid-drag: the next press and tap count.
+    GameCardItem* columnTop = table->GetCardItemsByPos(SolitairePos::Desk6).back();
+    PlaygroundTapDragEventHandler* handler = table->TapDragEventHandler();
+    const Vec2 columnAt = columnTop->GetNode().LocalPosition();
+    handler->PointDownEventHandler(columnTop, Vec3(columnAt, 0));
+    handler->DragBeginEventHandler(columnTop, Vec3(columnAt, 0));
+    handler->DragEventHandler(columnTop, Vec3(columnAt + Vec2(200, 300), 0));
+    table->SetAllCardsTriggerAreaEnable(false, true);
+    table->SetAllCardsTriggerAreaEnable(true, true);
+    ui.taps.clear();
+    handler->PointDownEventHandler(columnTop, Vec3(columnAt + Vec2(200, 300), 0));
+    handler->PointClickEventHandler(columnTop, Vec3(0));
+    EXPECT_THAT(ui.taps, testing::ElementsAre(LevelStandIn::Tap{SolitairePos::Desk6, 1, SolitaireMoveType::Tap}));
+    ExpectSettled();
+}
+
+TEST_F(PlaygroundLayerTest, AViewMadeFromCardDataArrivesFaceDownOnTheDeckPointReadyForTheHandler) {
+    Deal(1);
+    const SolitaireCardPtr card = play.GetDeskData().GetCardList(SolitairePos::Close).front();
+    GameCardItem* made = nullptr;
+    table->CreateCardByCardData(play.GetDeskData(), SolitairePos::Close, 0, card,
+                                {table, [&made](GameCardItem* view) { made = view; }});
+    ASSERT_TRUE(RunUntil([&] { return made != nullptr; }, 2));
+    EXPECT_EQ(made->CardDataInView(), card);
+    EXPECT_FALSE(made->ShowStateInView());
+    EXPECT_EQ(made->GetNode().LocalPosition(), posLayer->GetCardPos(SolitairePos::None, 0, 0));
+    EXPECT_EQ(made->GetNode().Parent(), posLayer->GetCardParentLayer(SolitairePos::Close));
+    EXPECT_EQ(made->GetTapDragEventHandler().get(), table->TapDragEventHandler());
+    EXPECT_EQ(table->GetCardItemByID(card->GetId()), made);
+}
+
+TEST_F(PlaygroundLayerTest, TheDirectShuffleStepsOnlyWaitAndTheFinishBurstCentresOnItsCards) {
+    Deal(1);
+    const RoutineHandle ready = table->StartRoutine(table->ReadyBeforeShuffle());
+    EXPECT_FALSE(ready.IsRunning());
+    for (Routine (PlaygroundLayer::*step)() :
+         {&PlaygroundLayer::TurnoverToBackfaceBeforeShuffle, &PlaygroundLayer::ShuffleWithMoveDirectly}) {
+        const RoutineHandle running = table->StartRoutine((table->*step)());
+        RunSeconds(0.45f);
+        EXPECT_TRUE(running.IsRunning());
+        RunSeconds(0.1f);
+        EXPECT_FALSE(running.IsRunning());
+    }
+    ExpectSettled();
+
+    // Columns 0 and 1 lie at -318 and -212.
+    const auto columnTop = [&](int column) { return table->GetCardItemsByPos(ToPos(6 + column)).back(); };
+    EXPECT_FLOAT_EQ(table->GetCardFinishExplodeData({columnTop(0), columnTop(1)}).midX, -265);
+    EXPECT_FLOAT_EQ(table->GetCardFinishExplodeData({}).midX, 0);
+    int fromLeft = 0;
+    for (int draw = 0; draw < 200; ++draw) {
+        fromLeft += table->GetCardFinishExplodeData({}).isLeftOneByOne ? 1 : 0;
+    }
+    EXPECT_GT(fromLeft, 60);
+    EXPECT_LT(fromLeft, 140);
 }
 
 TEST_F(PlaygroundLayerTest, AShuffleRelaysAll52CardsOnTheirNewSlots) {

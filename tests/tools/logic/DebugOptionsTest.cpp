@@ -150,11 +150,11 @@ TEST_F(DebugOptionsTest, EveryButtonChangesWhatItIsFor) {
     std::map<std::string, std::function<void()>> before = {
         {"ShowCardBackOptions", [&] { game->PlayerProperty()->AddCardDeck(12004); }},
         // The race buttons before it end the race; these two need one running.
-        {"IncreaseProcess", [&] { game->MiniGameRace()->StartNewMiniGameCycle(); }},
+        {"IncreaseProcess", [&] { game->GetRaceCtrl()->StartNewMiniGameCycle(); }},
         {"RankLast",
          [&] {
-             game->MiniGameRace()->StartNewMiniGameCycle();
-             game->MiniGameRace()->IncreasePorcess();
+             game->GetRaceCtrl()->StartNewMiniGameCycle();
+             game->GetRaceCtrl()->IncreasePorcess();
          }},
         // A tournament round takes stars only once it is unlocked by enough won levels and has begun.
         {"AddStarRankStar",
@@ -169,7 +169,7 @@ TEST_F(DebugOptionsTest, EveryButtonChangesWhatItIsFor) {
     // Each mission button on a new day's missions, which the buttons before it have not filled yet.
     for (const char* mission : {"AddMission1By1", "AddMission2By1", "AddMission3By1", "AddMission1ByAll",
                                 "AddMission2ByAll", "AddMission3ByAll", "CompleteAll"}) {
-        before[mission] = [&] { game->DailyMission()->OnDayOver(); };
+        before[mission] = [&] { game->DailyMisisonCtrl()->OnDayOver(); };
     }
     // The shipped backgrounds are all owned from the first level, so there is none left for the theme button to add.
     const std::set<std::string> ending = {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "economy/views/ClaimUIData.h"
 #include "ui/data/BoxRewardDialogUIData.h"
 #include "ui/data/ChapterUIData.h"
+#include "ui/data/ClaimUIData.h"
 #include "ui/data/DailyUIData.h"
 #include "ui/data/EconomyUIData.h"
 #include "ui/data/HomeUIData.h"

@@ -76,14 +76,14 @@ void BaseGameUI::RunLevelPassHooks() {
     if (MiniGamePuzzleCtrl* puzzle = game->MiniGamePuzzle(); puzzle && puzzle->CheckInActivity(false)) {
         puzzle->OnLevelPass();
     }
-    if (MiniGamePigCtrl* pig = game->MiniGamePig(); pig && pig->CheckInActivity(false)) {
+    if (MiniGamePigCtrl* pig = game->GetPigCtrl(); pig && pig->CheckInActivity(false)) {
         pig->OnLevelPass();
     }
     game->LogController().LogNewbieStep(NewbieStep::guide_win_anim);
     if (MiniGameBingoCtrl* bingo = game->MiniGameBingo(); bingo && bingo->CheckInActivity()) {
         bingo->OnLevelPass();
     }
-    if (MiniGameRaceCtrl* race = game->MiniGameRace()) {
+    if (MiniGameRaceCtrl* race = game->GetRaceCtrl()) {
         race->OnLevelPass();
     }
 }

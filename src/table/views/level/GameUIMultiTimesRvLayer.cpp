@@ -12,7 +12,6 @@
 #include "engine/ui/SpriteImage.h"
 #include "home/views/GlobalRewardsTip.h"
 #include "play/GameCtrl.h"
-#include "services/logic/AdsCtrl.h"
 #include "services/logic/MultiTimesRvInLevelController.h"
 #include "table/views/level/BaseGameUI.h"
 #include "ui/data/BaseGameUIData.h"
@@ -24,8 +23,7 @@ namespace Velmora {
 
 MultiTimesRvInLevelController* GameUIMultiTimesRvLayer::Offer() {
     GameCtrl* game = GameCtrl::Instance();
-    AdsCtrl* ads = game ? game->Ads() : nullptr;
-    return ads ? &ads->MultiTimesRv() : nullptr;
+    return game ? game->MultiTimesRvInLevelCtrl() : nullptr;
 }
 
 void GameUIMultiTimesRvLayer::Init(BaseGameUI* pGameUI) {

@@ -14,7 +14,6 @@
 #include "home/logic/PlayerInfoCtrl.h"
 #include "play/BasePlayCtrl.h"
 #include "play/GameCtrl.h"
-#include "services/logic/AdsCtrl.h"
 #include "services/logic/MultiTimesRvInLevelController.h"
 #include "table/views/level/BaseGameUI.h"
 #include "tools/logic/BackDoorCtrl.h"
@@ -117,10 +116,9 @@ void GameUITopInfo::SetSolitaireDebugInfo(int curLevel, int hardLevel, bool isDr
     std::string line = FormatText("{0}({1})\n{2}\n{3}\n{4}\n", curLevel, shownLevel,
                                   std::string(EnumName(static_cast<SolitaireHardLevel>(hardLevel))),
                                   isDraw3 ? "draw3" : "draw1", seed);
-    if (const AdsCtrl* ads = game ? game->Ads() : nullptr) {
-        const MultiTimesRvInLevelController& offer = ads->MultiTimesRv();
-        line +=
-            FormatText("{0}-{1}-{2}", offer.LevelInCd(), offer.MissTimes(), std::string(EnumName(offer.RewardType())));
+    if (const MultiTimesRvInLevelController* offer = game ? game->MultiTimesRvInLevelCtrl() : nullptr) {
+        line += FormatText("{0}-{1}-{2}", offer->LevelInCd(), offer->MissTimes(),
+                           std::string(EnumName(offer->RewardType())));
     }
     seedText->SetText(line);
 }

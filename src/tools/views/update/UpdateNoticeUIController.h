@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/views/update/UpdateNoticeUIData.h"
+#include "ui/data/UpdateNoticeUIData.h"
 #include "ui/window/UIWindowBase.h"
 
 namespace Velmora {

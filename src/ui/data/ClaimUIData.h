@@ -6,8 +6,8 @@
 #include "data/config/ConfigRecords.h"
 #include "economy/logic/ItemHelper.h"
 #include "engine/core/Callback.h"
-#include "home/views/FlyItemType.h"
 #include "services/logic/AdTypes.h"
+#include "ui/data/FlyItemKinds.h"
 
 namespace Velmora {
 

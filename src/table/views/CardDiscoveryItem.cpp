@@ -1,0 +1,7 @@
+#include "table/views/CardDiscoveryItem.h"
+
+namespace Velmora {
+
+VELMORA_COMPONENT(CardDiscoveryItem);
+
+} // namespace Velmora
