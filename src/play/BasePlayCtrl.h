@@ -131,6 +131,9 @@ public:
     int GetLevelScoreWithoutTimeLoss() const { return gameDataSnapshot ? gameDataSnapshot->scoreWithoutTimeLoss : 0; }
     int GetItemCount(int itemId) const;
     int GetItemCost(int itemId) const;
+    /// What a bet deal stands to win; nothing outside bet mode.
+    virtual int GetBetRewardOfGold() const { return 0; }
+    virtual int GetBetRewardOfStar() const { return 0; }
     int GetItemUnlockLevel(int itemId) const;
     bool GetItemUnlockState(int itemId) const;
     bool HasNoAds() const;

@@ -134,6 +134,22 @@ def key(size=64):
     return svg(size, size, body, defs)
 
 
+def safe_box(size=64):
+    """The bet's safe: a teal strongbox with a brass dial and handle, lit from above."""
+    defs = gradient("face", "#7fd6d0", "#2a8f9a") + gradient("dial", "#ffe27a", "#e09a20") + GLOSS + BLUR
+    body = ('<rect x="7" y="14" width="50" height="44" rx="8" fill="#0d3f50" opacity=".3" filter="url(#blur)"/>'
+            '<rect x="7" y="9" width="50" height="44" rx="8" fill="url(#face)" stroke="#1f6f7a" stroke-width="3"/>'
+            '<rect x="13" y="15" width="38" height="32" rx="5" fill="none" stroke="#c9f2ee" stroke-width="2" '
+            'opacity=".7"/>'
+            '<circle cx="30" cy="31" r="9" fill="url(#dial)" stroke="#c8741a" stroke-width="2"/>'
+            '<path d="M30 24V31L35 34" fill="none" stroke="#8a5210" stroke-width="2.5" stroke-linecap="round"/>'
+            '<rect x="45" y="25" width="5" height="12" rx="2.5" fill="url(#dial)"/>'
+            '<rect x="12" y="53" width="9" height="5" rx="2" fill="#1f6f7a"/>'
+            '<rect x="43" y="53" width="9" height="5" rx="2" fill="#1f6f7a"/>'
+            '<rect x="10" y="11" width="44" height="12" rx="6" fill="url(#gloss)"/>')
+    return svg(size, size, body, defs)
+
+
 def magic_stick(size=160):
     """The magic stick: a blue wand with a golden star tip and sparkles."""
     defs = (gradient("wand", "#7ad8ff", "#2a6fd6") + gradient("tip", "#fff07a", "#f5a623") + GLOSS + BLUR)
@@ -357,6 +373,7 @@ def main():
     write(level, "icon_star", star())
     write(level, "icon_exp", exp_gem())
     write(level, "icon_key", key())
+    write(level, "icon_safe_box", safe_box())
     # The item table names the wand's icon by that word.
     write(level, "magic_stick", magic_stick().replace("<svg ", '<svg data-name="ui_item_icon_magic_stick" ', 1))
     write(level, "MiniGamePuzzle", puzzle_piece())

@@ -145,6 +145,9 @@ public:
     void LevelEndOnShowSummary(SolitaireMode mode, LevelEndType endType);
     /// After each move and undo: the move milestones of the very first deal.
     void FirstLevelLogMoveCards(int moveCount);
+    /// The first deal's other operations ("auto_collect", the counted in-level items) report nowhere yet; the level
+    /// screen tells of them all the same.
+    virtual void FirstLevelLogOthersOperation(const std::string& /*operationName*/) {}
     /// A booster was used in the deal in play: `booster_use`, then the partners. Outside a deal it is an error and
     /// nothing is sent. `ownNumber` and `costCoin` are not reported.
     void ItemUse(int itemId, int useNumber, int ownNumber, ItemUsedSourceType useType, int costCoin);

@@ -67,33 +67,30 @@ void PlaygroundCardPosLayer::InitPosValue() {
         rightHanded.openTopBtn = LocalOf(openTopBtn);
         rightHanded.closeTip = LocalOf(closeHintTipImage);
     }
-    layout.spacing.visibleVMax =
+    visibleCardIntervalVMax =
         SolitaireArtConfigMgr::GetValueByKey<float>(SolitaireArtConfigEnum::Common_VisibleCardIntervalV_Max);
-    layout.spacing.visibleVMin =
+    visibleCardIntervalVMin =
         SolitaireArtConfigMgr::GetValueByKey<float>(SolitaireArtConfigEnum::Common_VisibleCardIntervalV_Min);
-    layout.spacing.invisibleV =
+    invisibleCardIntervalV =
         SolitaireArtConfigMgr::GetValueByKey<float>(SolitaireArtConfigEnum::Common_InvisibleCardIntervalV);
-    layout.spacing.openH =
-        SolitaireArtConfigMgr::GetValueByKey<float>(SolitaireArtConfigEnum::Common_OpenAreaIntervalH);
+    cardIntervalInOpenH = SolitaireArtConfigMgr::GetValueByKey<float>(SolitaireArtConfigEnum::Common_OpenAreaIntervalH);
     layout.spacing.lookThrough =
         SolitaireArtConfigMgr::GetValueByKey<bool>(SolitaireArtConfigEnum::Design_DebugLookThrough);
-    layout.anchors = PlaygroundLayout::ForHand(rightHanded, layout.spacing.openH, isRightHanded);
+    layout.anchors = PlaygroundLayout::ForHand(rightHanded, cardIntervalInOpenH, isRightHanded);
 }
 
 void PlaygroundCardPosLayer::UpdateHandDirectionPos() {
-    layout.anchors = PlaygroundLayout::ForHand(rightHanded, layout.spacing.openH, isRightHanded);
+    layout.anchors = PlaygroundLayout::ForHand(rightHanded, cardIntervalInOpenH, isRightHanded);
     const PlaygroundAnchors& anchors = layout.anchors;
     PlaceAt(resetDealImage, anchors.close);
     PlaceAt(posOpen, anchors.open);
     PlaceAt(posDesk0, anchors.desk0);
     PlaceAt(posDealBeforeMove, anchors.dealBefore);
     for (size_t index = 0; index < finalTargetImages.size(); ++index) {
-        PlaceAt(finalTargetImages[index],
-                anchors.final0 + Vec2(static_cast<float>(index) * PlaygroundLayout::CARD_INTERVAL_H_FINAL, 0));
+        PlaceAt(finalTargetImages[index], anchors.final0 + Vec2(static_cast<float>(index) * CARD_INTERVAL_H_FINAL, 0));
     }
     for (size_t index = 0; index < deskTargetImages.size(); ++index) {
-        PlaceAt(deskTargetImages[index],
-                anchors.desk0 + Vec2(static_cast<float>(index) * PlaygroundLayout::CARD_INTERVAL_H_DESK, 0));
+        PlaceAt(deskTargetImages[index], anchors.desk0 + Vec2(static_cast<float>(index) * CARD_INTERVAL_H_DESK, 0));
     }
     PlaceAt(closeHintTipImage, anchors.closeTip);
     PlaceAt(resetDealBtn, anchors.close);
@@ -106,7 +103,7 @@ const SolitaireDeskData& PlaygroundCardPosLayer::Desk() const {
 }
 
 Vec2 PlaygroundCardPosLayer::GetCardPos(SolitairePos pos, int innerIndex, int invisibleCountInPos) {
-    if (layout.spacing.visibleVMax <= 0) {
+    if (visibleCardIntervalVMax <= 0) {
         InitPosValue();
     }
     if (ToIndex(pos) < 0 || ToIndex(pos) >= SolitaireDeskData::kPileCount) {

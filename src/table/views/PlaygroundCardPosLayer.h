@@ -86,9 +86,29 @@ private:
     Handle<PlaygroundLayer> playgroundLayer;
     bool isRightHanded = true;
     bool captured = false;
-    /// As the template holds them; rightHanded.close.y == 0 would read as not yet captured.
+    /// As the template holds them, captured once.
     PlaygroundAnchors rightHanded;
     PlaygroundLayout layout;
+
+public:
+    static constexpr float CARD_INTERVAL_H_DESK = PlaygroundLayout::CARD_INTERVAL_H_DESK;
+    static constexpr float CARD_INTERVAL_H_FINAL = PlaygroundLayout::CARD_INTERVAL_H_FINAL;
+    static constexpr float CARD_SIZE_H = PlaygroundLayout::CARD_SIZE_H;
+    static constexpr float CARD_SIZE_V = PlaygroundLayout::CARD_SIZE_V;
+
+    // The layout's spacings and right-handed anchors by the names the table knows them by. They are the layout
+    // object's own values, not copies, so each is declared after what it names.
+    float& cardIntervalInOpenH = layout.spacing.openH;
+    float& visibleCardIntervalVMax = layout.spacing.visibleVMax;
+    float& visibleCardIntervalVMin = layout.spacing.visibleVMin;
+    float& invisibleCardIntervalV = layout.spacing.invisibleV;
+    const Vec2& rightHandPosClose = rightHanded.close;
+    const Vec2& rightHandPosOpen = rightHanded.open;
+    const Vec2& rightHandPosFinal0 = rightHanded.final0;
+    const Vec2& rightHandPosDesk0 = rightHanded.desk0;
+    const Vec2& rightHandPosDeal = rightHanded.dealBefore;
+    const Vec2& rightHandPosOpenTopBtn = rightHanded.openTopBtn;
+    const Vec2& rightHandPosCloseTip = rightHanded.closeTip;
 };
 
 } // namespace Velmora

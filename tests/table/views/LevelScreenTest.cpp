@@ -2,30 +2,41 @@
 
 #include "data/app/OneOffEventCtrl.h"
 #include "economy/logic/ItemHelper.h"
+#include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/host/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
 #include "events/logic/MiniGamePuzzleCtrl.h"
 #include "framework/Components.h"
+#include "home/views/BaseButtonColtroller.h"
 #include "play/MainLevelPlayCtrl.h"
+#include "services/logic/GameLogController.h"
 #include "support/engine/LogCapture.h"
 #include "support/logic/ShippedGameTest.h"
+#include "table/views/GameCardItem.h"
 #include "table/views/PlaygroundLayer.h"
 #include "table/views/level/ButtonInGame.h"
 #include "table/views/level/GameDiamondRewardTopTipItem.h"
 #include "table/views/level/GameUIBonusRewardItem.h"
 #include "table/views/level/GameUIBottomBar.h"
 #include "table/views/level/GameUIMultiTimesRvLayer.h"
+#include "table/views/level/GameUITopInfo.h"
 #include "table/views/level/MainGameUI.h"
+#include "tools/views/guide/GuideItemMgr.h"
+#include "tools/views/guide/GuideReorderItem.h"
 #include "ui/data/BaseCompleteData.h"
 #include "ui/data/BaseGameUIData.h"
 
 namespace Velmora {
 namespace {
+
+using testing::ElementsAre;
 
 /// The level screen of a new install's first level, built from the shipped pack over the shipped tables and handed
 /// its record as the window controller would; the window controller's callbacks are counted instead.
@@ -60,6 +71,20 @@ protected:
     /// Cards drawn from the stock onto the waste.
     int WasteCount() const {
         return static_cast<int>(level->PlayCtrl()->GetDeskData().GetCardList(SolitairePos::Open).size());
+    }
+
+    /// The rules engine's piles as card ids, bottom first.
+    std::vector<std::vector<int>> Piles() const {
+        std::vector<std::vector<int>> piles;
+        const KlondikeSolitaireSDK::SolitaireDeskData& desk = level->PlayCtrl()->GetDeskData();
+        for (int pile = 0; pile < KlondikeSolitaireSDK::SolitaireDeskData::kPileCount; ++pile) {
+            std::vector<int>& ids = piles.emplace_back();
+            for (const KlondikeSolitaireSDK::SolitaireCardPtr& card :
+                 desk.GetCardList(KlondikeSolitaireSDK::ToPos(pile))) {
+                ids.push_back(card->GetId());
+            }
+        }
+        return piles;
     }
 
     std::shared_ptr<MainGameUIData> record;
@@ -375,6 +400,144 @@ TEST_F(LevelScreenTest, TheHintPulseStaysFourSecondsUnlessAKeyOrATouchEndsIt) {
         feed(up);
         RunFrames();
     }
+}
+
+// The shuffle button shows only its icon while the shuffle is free and none is owned, and the count once some are.
+// A tap reshuffles, after which it takes no tap for 2 s. The magic button stays parked out of sight.
+TEST_F(LevelScreenTest, TheShuffleButtonShowsWhatItCostsAndRestsTwoSecondsAfterEachShuffle) {
+    ASSERT_NE(level, nullptr);
+    GameItemButtonController* shuffle = level->btnShuffle.Get();
+    ASSERT_TRUE(shuffle && shuffle->clickButton && shuffle->centerIcon && shuffle->costCoinItem &&
+                shuffle->costBagItem && shuffle->bagNumberLabel);
+    EXPECT_TRUE(shuffle->centerIcon->IsActiveSelf());
+    EXPECT_FALSE(shuffle->costCoinItem->IsActiveSelf()) << "a shuffle costs nothing";
+    EXPECT_FALSE(shuffle->costBagItem->IsActiveSelf());
+    game->PlayerProperty()->AddItem(ItemHelper::Shuffle, 2, ItemGotSourceType::backdoor, false);
+    level->UpdateButtonState();
+    EXPECT_TRUE(shuffle->costBagItem->IsActiveSelf());
+    EXPECT_EQ(shuffle->bagNumberLabel->text, "2");
+
+    const std::vector<std::vector<int>> dealt = Piles();
+    shuffle->clickButton->Click();
+    RunFrames();
+    const std::vector<std::vector<int>> shuffled = Piles();
+    EXPECT_NE(shuffled, dealt);
+    RunSeconds(1.8f);
+    shuffle->clickButton->Click();
+    RunFrames();
+    EXPECT_EQ(Piles(), shuffled) << "a tap within 2 s of a shuffle is ignored";
+    RunSeconds(0.3f);
+    shuffle->clickButton->Click();
+    RunFrames();
+    EXPECT_NE(Piles(), shuffled);
+
+    GameItemButtonController* magic = level->btnMagicBar.Get();
+    ASSERT_NE(magic, nullptr);
+    GameMain::Event()->Broadcast("show_magic_stick", true);
+    EXPECT_GT(std::abs(magic->GetNode().LocalPosition().x), 750.0f) << "parked off the screen";
+}
+
+// Auto-complete tells the analytics of itself once, when it starts from play; once it has collected every card the
+// deal is finished, which is what "busy" means on this table.
+TEST_F(LevelScreenTest, AutoCompleteIsReportedOnceFromPlayAndLeavesTheDealBusy) {
+    ASSERT_NE(level, nullptr);
+    struct Heard : GameLogController {
+        std::vector<std::string> operations;
+        void FirstLevelLogOthersOperation(const std::string& name) override { operations.push_back(name); }
+    };
+    auto owned = std::make_unique<Heard>();
+    Heard* heard = owned.get();
+    game->SetLogController(std::move(owned));
+    EXPECT_FALSE(level->IsBusyNow());
+    GameMain::Event()->Broadcast("bd_rapid_pass", true);
+    level->OnClickAutoCollect();
+    EXPECT_EQ(level->GameLifeState(), GameLevelLifeState::AutoComplete);
+    level->OnClickAutoCollect();
+    EXPECT_THAT(heard->operations, ElementsAre("auto_collect"));
+    EXPECT_TRUE(RunUntil([this] { return level->IsBusyNow(); }, 30));
+    game->SetLogController(nullptr);
+}
+
+// The guide's hooks: the answer tip hides only on the first level while it is the player's highest and no answer is
+// found, and a card given a reorder marker can be found by the guide under its id, with one marker however often.
+TEST_F(LevelScreenTest, TheGuideFindsAMarkedCardAndTheAnswerTipHidesOnlyOnAFirstLevelWithoutAnswers) {
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->PlayCtrl()->CurrentLevelID(), 1);
+    EXPECT_TRUE(level->CheckHideAnswerTip(0));
+    EXPECT_FALSE(level->CheckHideAnswerTip(1));
+    level->PlayCtrl()->SetCurrentLevelID(2);
+    EXPECT_FALSE(level->CheckHideAnswerTip(0)) << "not the first level";
+    level->PlayCtrl()->SetCurrentLevelID(1);
+
+    GameCardItem* card = level->Playground()->GetCardItemByLocation(SolitaireCardLocation{SolitairePos::Desk6, 6});
+    ASSERT_NE(card, nullptr);
+    level->AddReorderComponentToGameCard(card, 901);
+    level->AddReorderComponentToGameCard(card, 902);
+    RunFrames();
+    EXPECT_EQ(card->GetNode().GetComponents<GuideReorderItem>().size(), 1u);
+    GuideReorderItem* marker = GuideItemMgr::Instance().FindReOrderItem(902);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->GetItemTransform(), &card->GetNode());
+    EXPECT_EQ(GuideItemMgr::Instance().FindReOrderItem(901), nullptr);
+}
+
+/// A bet deal as far as the top bar sees it: a mode and what the deal stands to win.
+class BetStandInPlayCtrl : public BasePlayCtrl {
+public:
+    SolitaireMode GameMode() const override { return SolitaireMode::Bet; }
+    int GetBetRewardOfGold() const override { return 250; }
+    int GetBetRewardOfStar() const override { return 3; }
+
+protected:
+    void CreateSDKPlayController(int, const LevelStartData&) override {}
+    LoadLevelResult LoadLevelData(int) override { return LoadLevelResult::None; }
+};
+
+// In bet mode the top bar closes up its row, slides it left and shows the bet's rewards: the stars at once, the gold
+// rolling up by the template's step a second, no further than the bet. Collected, the gold counts down to "+0". The
+// bet's quit confirmation hides and shows the rewards on their own; a main deal shows none of it.
+TEST_F(LevelScreenTest, InBetModeTheTopBarRollsUpTheBetsGoldAndShowsItsStars) {
+    ASSERT_NE(level, nullptr);
+    GameUITopInfo* bar = level->TopInfoItem();
+    ASSERT_TRUE(bar && bar->layoutGroup && bar->allBetContentCG && bar->betRewardGold && bar->betRewardStar &&
+                bar->GetGoldCoinPos());
+    ASSERT_GT(bar->betTimes, 0);
+    ASSERT_EQ(250 % bar->betTimes, 50) << "the step leaves a remainder, so the cap shows";
+    Node& row = bar->layoutGroup->GetNode();
+    Node& bet = bar->allBetContentCG->GetNode();
+    const auto laidFor = [&](bool isBet) {
+        return !bet.IsActiveSelf() == !isBet &&
+               bar->layoutGroup->spacing ==
+                   static_cast<float>(isBet ? bar->layoutIntervalTight : bar->layoutIntervalLoose) &&
+               row.LocalPosition().x == static_cast<float>(isBet ? bar->infoLeftPosBetInX : bar->infoLeftPosNormalInX);
+    };
+    EXPECT_TRUE(laidFor(false));
+
+    BetStandInPlayCtrl betPlay;
+    bar->Init(&betPlay, level);
+    EXPECT_TRUE(laidFor(true));
+    bar->ShowTopBar(true, true);
+    EXPECT_EQ(bar->betRewardStar->text, "3");
+    EXPECT_EQ(bar->betRewardGold->text, "0");
+    std::vector<std::string> shown;
+    for (int second = 0; second < 4; ++second) {
+        bar->UpdatePerSecond();
+        shown.push_back(bar->betRewardGold->text);
+    }
+    EXPECT_THAT(shown, ElementsAre("100", "200", "250", "250"));
+
+    GameMain::Event()->Broadcast("ui_show_quit_confirm_bet");
+    EXPECT_TRUE(bar->allBetContentCG->ignoreParentGroups);
+    EXPECT_EQ(bar->allBetContentCG->alpha, 0);
+    GameMain::Event()->Broadcast("ui_CLOSE_quit_confirm_bet");
+    EXPECT_EQ(bar->allBetContentCG->alpha, 1);
+
+    bar->StartBeCollectedBetReward(ItemHelper::Coin);
+    RunSeconds(0.5f);
+    EXPECT_EQ(bar->betRewardGold->text, "+0");
+
+    bar->Init(level->PlayCtrl(), level);
+    EXPECT_TRUE(laidFor(false));
 }
 
 } // namespace

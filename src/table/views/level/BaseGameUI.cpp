@@ -6,9 +6,12 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "framework/Components.h"
+#include "home/views/BaseButtonColtroller.h"
 #include "play/GameCtrl.h"
 #include "table/views/AutoRemindTapCard.h"
+#include "table/views/GameCardItem.h"
 #include "table/views/PlaygroundLayer.h"
 #include "table/views/level/GameDiamondRewardTopTipItem.h"
 #include "table/views/level/GameUIBonusRewardItem.h"
@@ -17,6 +20,7 @@
 #include "table/views/level/GameUITopInfo.h"
 #include "table/views/level/RemindUseItem.h"
 #include "table/views/level/SubmarineLayer.h"
+#include "tools/views/guide/GuideReorderItem.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BaseGameUIData.h"
 #include "utils/Debugger.h"
@@ -130,15 +134,19 @@ void BaseGameUI::PlayDiamondRewardAppearAni() {
     }
 }
 
+bool BaseGameUI::IsHighestMainLevel() const {
+    const GameCtrl* game = GameCtrl::Instance();
+    return playCtrl && game && playCtrl->GameMode() == KlondikeSolitaireSDK::SolitaireMode::Main &&
+           game->MainMaxLevel() == playCtrl->CurrentLevelID();
+}
+
 void BaseGameUI::InitOnStartLevelAni(LoadLevelResult loadLevelResult) {
     if (!playCtrl || !baseUIData) {
         return;
     }
     const bool isMain = playCtrl->GameMode() == KlondikeSolitaireSDK::SolitaireMode::Main;
-    GameCtrl* game = GameCtrl::Instance();
-    const bool isHighestLevel = isMain && game && game->MainMaxLevel() == playCtrl->CurrentLevelID();
     if (!(loadLevelResult == LoadLevelResult::Record && isMain) ||
-        (isHighestLevel && playCtrl->CurrentLevelID() == 1)) {
+        (IsHighestMainLevel() && playCtrl->CurrentLevelID() == 1)) {
         playCtrl->ResetComboCtrl();
     }
 }
@@ -388,6 +396,40 @@ void BaseGameUI::ExitFromLevel(bool isBackHome) {
         GameViewController::Instance().HideBannerAds();
     }
     ShowGameUIItemsOnPassLevel(false, true, false);
+}
+
+void BaseGameUI::UpdateTopBetInfo() {
+    if (topInfoItem && playCtrl && playCtrl->GameMode() == KlondikeSolitaireSDK::SolitaireMode::Bet) {
+        topInfoItem->UpdateBetInfo();
+    }
+}
+
+bool BaseGameUI::IsBusyNow() const {
+    return playCtrl && playCtrl->IsLevelFinished();
+}
+
+bool BaseGameUI::CheckHideAnswerTip(int foundAnswerCount) const {
+    return IsHighestMainLevel() && foundAnswerCount <= 0 && playCtrl->CurrentLevelID() == 1;
+}
+
+Routine BaseGameUI::StartCheckKeyManual(const KlondikeSolitaireSDK::SolitaireCardData& /*cardData*/) {
+    co_await NextFrame();
+}
+
+void BaseGameUI::AddReorderComponentToGameCard(GameCardItem* cardItem, int orderItemId) {
+    if (!cardItem) {
+        return;
+    }
+    Node& card = cardItem->GetNode();
+    if (GuideReorderItem* marker = card.GetComponent<GuideReorderItem>()) {
+        marker->itemID = orderItemId;
+        return;
+    }
+    // Filled in before it is added: the marker registers, and captures its canvas, as soon as it is enabled.
+    auto marker = std::make_unique<GuideReorderItem>();
+    marker->itemID = orderItemId;
+    marker->showCanvas = card.GetComponent<Canvas>();
+    card.AddComponent(std::move(marker));
 }
 
 void BaseGameUI::StartAutoRemindTapCard() {

@@ -12,7 +12,9 @@
 namespace Velmora {
 
 class Button;
+class GameCardItem;
 class GameDiamondRewardTopTipItem;
+class GameItemButtonController;
 class GameUIBonusRewardItem;
 class GameUIBottomBar;
 class GameUITapToSkipItem;
@@ -21,6 +23,7 @@ class SubmarineLayer;
 class GameUIMultiTimesRvLayer;
 class PlaygroundLayer;
 struct BaseCompleteData;
+struct UseItemResult;
 struct BaseGameUIData;
 
 VELMORA_ENUM(GameStuckCheckType, None = 0, DealCard = 1, UseHint = 2);
@@ -41,8 +44,12 @@ public:
     static constexpr int MOST_LAYER_ORDER = 200;
     /// Seconds between the last column turned up and the deal being in play.
     static constexpr float kFlipOverWait = 0.26f;
-    /// The shuffle button's cool-down after each shuffle, in seconds.
+    /// The booster buttons' cool-downs after each use, in seconds. The magic button is bound to a plain click, so
+    /// only its usability check gates it.
     static constexpr float kShuffleCoolDown = 2.0f;
+    static constexpr float kMagicStickCoolDown = 0.2f;
+    /// Where the debug switch for the magic stick moves its button into view, across from the shuffle.
+    static constexpr float kMagicStickDebugX = -350;
 
     ~BaseGameUI() override;
 
@@ -102,6 +109,8 @@ public:
     /// Answers whether a move was made.
     bool TryMoveByDrag(SolitairePos startPos, SolitairePos endPos, int cardCount);
     void UpdateTopInfo();
+    /// In bet mode, the top bar's bet rewards read again.
+    void UpdateTopBetInfo();
     void OnBeforeExecuteMoveStep(KlondikeSolitaireSDK::SolitaireMoveType moveType,
                                  const std::optional<SolitaireStep>& step);
     void OnStartOperateCards(KlondikeSolitaireSDK::SolitaireMoveType moveType);
@@ -114,10 +123,16 @@ public:
     // Boosters.
     void OnClickHintItem();
     void OnClickUndo();
-    /// Answers whether the deal was reshuffled.
-    bool OnClickShuffle();
+    /// Answers whether the deal was reshuffled; only then does the button start its cool-down.
+    UseItemResult OnClickShuffle();
     void UseMagicStick(ItemUsedSourceType itemUsedSourceType);
     void UpdateButtonState();
+    /// The booster buttons' usability check; every booster may be used whenever its button takes taps.
+    bool CheckCanUseItemByTriggerEnable(int useItemType) const;
+    bool CheckUseItemByGlobalCD(int useItemType) const;
+    void SetAllItemButtonsEnable(bool isEnable);
+    /// A guide step that used a booster hands the shuffle button back with fresh counts and prices.
+    void FinishGuideStepByUseItem(int itemType);
 
     // Auto-complete and quick play.
     void OnClickAutoCollect();
@@ -126,9 +141,21 @@ public:
     void OnLevelPass();
     void ShowGameUIItemsOnPassLevel(bool isShow, bool withAni, bool onlyBottomFirst);
 
+    // Hooks kept for guides and tools. On this table a restart or a title has nothing to do, and a card's key check
+    // has nothing to wait for.
+    void RestartLevel() {}
+    void ShowTitle() {}
+    /// Busy means the deal is finished.
+    bool IsBusyNow() const;
+    /// The answer tip stays hidden on the first level while it is the player's highest, until an answer is found.
+    bool CheckHideAnswerTip(int foundAnswerCount) const;
+    Routine StartCheckKeyManual(const KlondikeSolitaireSDK::SolitaireCardData& cardData);
+    /// Lets a guide step lift the card above its mask, by the card's own canvas, as the item `orderItemId`.
+    void AddReorderComponentToGameCard(GameCardItem* cardItem, int orderItemId);
+
     Handle<Node> gameLayer;
-    Handle<Button> btnShuffle;
-    Handle<Button> btnMagicBar;
+    Handle<GameItemButtonController> btnShuffle;
+    Handle<GameItemButtonController> btnMagicBar;
     Handle<Button> btnAutoCollect;
     Handle<GameUITopInfo> topInfoItem;
     Handle<GameUIBottomBar> bottomBarItem;
@@ -153,6 +180,8 @@ private:
     void OnPlaygroundReady();
     Routine StartLevelAnimation(LoadLevelResult loadLevelResult);
     void InitOnStartLevelAni(LoadLevelResult loadLevelResult);
+    /// A main level that is the player's highest.
+    bool IsHighestMainLevel() const;
     void OnUpdatePerSecond();
     void SetAllBarButtonsEnable(bool isEnable);
     /// The use-item reminder's wait, started again with its count reset, or stopped.
@@ -166,7 +195,6 @@ private:
     void InitButtonState();
     void ShowItemButtons(bool isShow, bool withAnim, bool isOnInit);
     void UpdateItemCountAndCost();
-    void OnClickShuffleButton() { OnClickShuffle(); }
     void UseMagicItemInDebugMode() { UseMagicStick(ItemUsedSourceType::unknown); }
     Routine StartUseMagicStick(KlondikeSolitaireSDK::SolitaireFreeStep freeStep);
 
@@ -196,10 +224,8 @@ private:
     bool isCreatingPlayground = false;
     RoutineHandle quickplayRoutine;
     std::vector<RoutineHandle> dealRoutines;
-    /// The shuffle button answers no tap until this clock time.
-    double shuffleReadyAt = 0;
 
-    VELMORA_ACTIONS(OnClickShuffleButton, UseMagicItemInDebugMode, OnClickAutoCollect)
+    VELMORA_ACTIONS(OnClickAutoCollect)
 };
 
 } // namespace Velmora

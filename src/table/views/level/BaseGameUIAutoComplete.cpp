@@ -1,6 +1,8 @@
 #include "data/config/SolitaireArtConfigMgr.h"
 #include "framework/Components.h"
 #include "play/BasePlayCtrl.h"
+#include "play/GameCtrl.h"
+#include "services/logic/GameLogController.h"
 #include "table/views/PlaygroundLayer.h"
 #include "table/views/PlaygroundTapDragEventHandler.h"
 #include "table/views/level/BaseGameUI.h"
@@ -18,6 +20,9 @@ using KlondikeSolitaireSDK::SolitaireMoveType;
 void BaseGameUI::OnClickAutoCollect() {
     if (gameLevelLifeState != GameLevelLifeState::InGame || isLevelPassed) {
         return;
+    }
+    if (GameCtrl* game = GameCtrl::Instance()) {
+        game->LogController().FirstLevelLogOthersOperation("auto_collect");
     }
     StartDealRoutine(StartAutoCollectAllCards());
 }

@@ -1,15 +1,16 @@
 #include "data/app/OneOffEventCtrl.h"
 #include "data/config/SoundConfigManager.h"
-#include "economy/logic/PlayerPropertyCtrl.h"
+#include "economy/logic/ItemHelper.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
+#include "home/views/BaseButtonColtroller.h"
 #include "play/BasePlayCtrl.h"
 #include "play/GameCtrl.h"
 #include "table/views/PlaygroundLayer.h"
 #include "table/views/level/BaseGameUI.h"
 #include "table/views/level/GameUIBottomBar.h"
 #include "table/views/level/GameUIMultiTimesRvLayer.h"
+#include "tools/logic/BackDoorCtrl.h"
 #include "ui/data/BaseGameUIData.h"
 #include "utils/Debugger.h"
 
@@ -20,6 +21,12 @@ using KlondikeSolitaireSDK::SolitaireMoveType;
 
 void BaseGameUI::InitButtonState() {
     ShowItemButtons(false, false, true);
+    if (btnShuffle) {
+        btnShuffle->InitWithReturnActoin([this] { return std::optional<UseItemResult>(OnClickShuffle()); });
+    }
+    if (btnMagicBar) {
+        btnMagicBar->Init({this, &BaseGameUI::UseMagicItemInDebugMode});
+    }
     if (bottomBarItem) {
         bottomBarItem->InitEvent({this, &BaseGameUI::OnClickHintItem}, {this, &BaseGameUI::OnClickUndo},
                                  {this, &BaseGameUI::OnClickAutoCollect});
@@ -45,28 +52,55 @@ void BaseGameUI::ShowItemButtons(bool isShow, bool withAnim, bool isOnInit) {
 }
 
 void BaseGameUI::UpdateButtonState() {
-    // The magic button stays where the template parks it, out of sight: the stuck window offers the stick.
     if (btnShuffle) {
         btnShuffle->GetNode().SetActive(true);
     }
+    // The magic button stays where the template parks it, out of sight, unless the debug switch asks for it: the
+    // stuck window offers the stick.
     if (btnMagicBar) {
         btnMagicBar->GetNode().SetActive(true);
+        const GameCtrl* game = GameCtrl::Instance();
+        if (const BackDoorCtrl* backDoor = game ? game->BackDoor() : nullptr;
+            backDoor && backDoor->GetIsShowMagicStickInGame()) {
+            btnMagicBar->GetNode().SetLocalPosition({kMagicStickDebugX, 0});
+        }
     }
     CheckAutoComplete();
     UpdateItemCountAndCost();
 }
 
 void BaseGameUI::UpdateItemCountAndCost() {
-    if (!btnShuffle) {
-        return;
+    // A button shows the owned count, else a price above 0, else only its icon.
+    const auto refresh = [this](GameItemButtonController* button, int itemId, float coolDown) {
+        if (!button) {
+            return;
+        }
+        button->RefreshItemShowInfo(playCtrl ? playCtrl->GetItemCount(itemId) : 0,
+                                    playCtrl ? playCtrl->GetItemCost(itemId) : 0);
+        button->SetUseItemCD(itemId, coolDown,
+                             [this](int useItemType) { return CheckCanUseItemByTriggerEnable(useItemType); });
+    };
+    refresh(btnShuffle.Get(), ItemHelper::Shuffle, kShuffleCoolDown);
+    refresh(btnMagicBar.Get(), ItemHelper::MagicStick, kMagicStickCoolDown);
+}
+
+bool BaseGameUI::CheckCanUseItemByTriggerEnable(int /*useItemType*/) const {
+    return true;
+}
+
+bool BaseGameUI::CheckUseItemByGlobalCD(int /*useItemType*/) const {
+    return true;
+}
+
+void BaseGameUI::SetAllItemButtonsEnable(bool isEnable) {
+    if (btnShuffle) {
+        btnShuffle->SetEnabled(isEnable);
     }
-    // The shuffle is free; its price shows only when the table gives it one.
-    GameCtrl* game = GameCtrl::Instance();
-    PlayerPropertyCtrl* store = game ? game->PlayerProperty() : nullptr;
-    const int cost = store ? store->GetItemCost(ItemHelper::Shuffle) : 0;
-    if (Node* price = btnShuffle->GetNode().Find("Price")) {
-        price->SetActive(cost > 0);
-    }
+}
+
+void BaseGameUI::FinishGuideStepByUseItem(int /*itemType*/) {
+    UpdateItemCountAndCost();
+    SetAllItemButtonsEnable(true);
 }
 
 void BaseGameUI::OnClickHintItem() {
@@ -111,20 +145,21 @@ void BaseGameUI::OnClickUndo() {
     RemindUseItemCircle(true);
 }
 
-bool BaseGameUI::OnClickShuffle() {
-    // A second tap within the cool-down is ignored, as is any tap once the deal is done.
+UseItemResult BaseGameUI::OnClickShuffle() {
+    // Once the deal is done a tap shuffles nothing, and the button takes no cool-down.
+    UseItemResult result;
     if (!playCtrl || !playground || playCtrl->IsLevelFinished() || isLevelPassed ||
-        gameLevelLifeState != GameLevelLifeState::InGame || Time::Now() < shuffleReadyAt) {
-        return false;
+        gameLevelLifeState != GameLevelLifeState::InGame) {
+        return result;
     }
     playCtrl->UseShuffle(true);
     playground->UpdateCardsState(SolitaireMoveType::Shuffle, std::nullopt);
     if (baseUIData) {
         baseUIData->RefreshTopBarUI();
     }
-    shuffleReadyAt = Time::Now() + kShuffleCoolDown;
     CheckUndoAvailable();
-    return true;
+    result.isUseItemSuccess = true;
+    return result;
 }
 
 void BaseGameUI::UseMagicStick(ItemUsedSourceType itemUsedSourceType) {

@@ -1,14 +1,17 @@
 #include "table/views/level/GameUITopInfo.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "data/config/SolitaireArtConfigMgr.h"
+#include "economy/logic/ItemHelper.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Slider.h"
 #include "framework/Components.h"
 #include "home/logic/PlayerInfoCtrl.h"
@@ -44,15 +47,29 @@ void GameUITopInfo::Init(BasePlayCtrl* newPlayCtrl, BaseGameUI* newGameUI) {
     ResetAllValues();
     const BaseGameUIData* record = newGameUI ? newGameUI->BaseUIData() : nullptr;
     ShowTimer(!record || record->isShowTimer);
-    // Before it appears: clear, and on the tutorial level without the corner buttons.
+    InitBeforeAppear();
+}
+
+void GameUITopInfo::InitBeforeAppear() {
     if (contentCG) {
         contentCG->alpha = 0;
     }
+    const BaseGameUIData* record = gameUI ? gameUI->BaseUIData() : nullptr;
     const bool corners = !record || !record->isTutorialLevel;
     for (const Handle<Button>& button : {btnSetting, btnCollect}) {
         if (button) {
             button->GetNode().SetActive(corners);
         }
+    }
+    const bool isBet = playCtrl && playCtrl->GameMode() == SolitaireMode::Bet;
+    if (allBetContentCG) {
+        allBetContentCG->GetNode().SetActive(isBet);
+    }
+    if (layoutGroup) {
+        layoutGroup->spacing = static_cast<float>(isBet ? layoutIntervalTight : layoutIntervalLoose);
+        Node& row = layoutGroup->GetNode();
+        row.SetLocalPosition(
+            {static_cast<float>(isBet ? infoLeftPosBetInX : infoLeftPosNormalInX), row.LocalPosition().y});
     }
 }
 
@@ -71,6 +88,10 @@ void GameUITopInfo::ResetAllValues() {
     if (progress) {
         progress->SetValue(0, false);
     }
+    betFade.Kill();
+    betCount.Kill();
+    betGoldValueInView = 0;
+    betGoldValueTarget = 0;
     levelDurationInView = 0;
     scoreInView = 0;
     finalScore = 0;
@@ -124,6 +145,11 @@ void GameUITopInfo::SetSolitaireDebugInfo(int curLevel, int hardLevel, bool isDr
 }
 
 void GameUITopInfo::UpdatePerSecond() {
+    if (betGoldValueInView < static_cast<float>(betGoldValueTarget)) {
+        betGoldValueInView =
+            std::min(betGoldValueInView + static_cast<float>(betTimes), static_cast<float>(betGoldValueTarget));
+        ShowBetGold();
+    }
     const BaseGameUIData* record = gameUI ? gameUI->BaseUIData() : nullptr;
     if (collectRedPoint && record) {
         collectRedPoint->SetActive(record->CheckRedPointInCollectionBtn());
@@ -181,6 +207,17 @@ void GameUITopInfo::ShowTopBar(bool isShow, bool withAni) {
         return;
     }
     GetNode().SetActive(true);
+    if (isShow) {
+        UpdateBetInfo();
+    }
+    // The bet content follows the bar's fade again: in full when showing, from where it stands when hiding.
+    betFade.Kill();
+    if (allBetContentCG) {
+        allBetContentCG->ignoreParentGroups = false;
+        if (isShow) {
+            allBetContentCG->alpha = 1;
+        }
+    }
     if (animator) {
         animator->SetEnabled(true);
         animator->Play(isShow ? "Appear" : "Disappear");
@@ -195,6 +232,62 @@ void GameUITopInfo::SetAllButtonEnable(bool isEnable) {
             button->interactable = isEnable;
         }
     }
+}
+
+void GameUITopInfo::UpdateBetInfo() {
+    betGoldValueTarget = playCtrl ? playCtrl->GetBetRewardOfGold() : 0;
+    if (betRewardStar) {
+        betRewardStar->SetText(std::to_string(playCtrl ? playCtrl->GetBetRewardOfStar() : 0));
+    }
+    ShowBetGold();
+}
+
+void GameUITopInfo::ShowBetGold() {
+    if (betRewardGold) {
+        betRewardGold->SetText(std::to_string(static_cast<int>(betGoldValueInView)));
+    }
+}
+
+void GameUITopInfo::ShowAllBetContent(bool isShow, bool withAni) {
+    if (!allBetContentCG) {
+        return;
+    }
+    betFade.Kill();
+    allBetContentCG->ignoreParentGroups = true;
+    const float alpha = isShow ? 1.0f : 0.0f;
+    if (withAni) {
+        betFade = Tweens::Alpha(*allBetContentCG, alpha, 0.2f);
+    } else {
+        allBetContentCG->alpha = alpha;
+    }
+}
+
+void GameUITopInfo::StartBeCollectedBetReward(int itemId) {
+    int shown = 0;
+    if (betRewardGold) {
+        // The text may already carry the sign of an earlier count.
+        const std::string& text = betRewardGold->text;
+        const char* first = text.data() + (text.starts_with('+') ? 1 : 0);
+        std::from_chars(first, text.data() + text.size(), shown);
+    }
+    if (itemId == ItemConst::GoldID) {
+        AddItemCountOneByOne(ItemConst::GoldID, shown, 0, 0.4f);
+    }
+}
+
+void GameUITopInfo::AddItemCountOneByOne(int itemId, int fromValue, int targetValue, float durationTime) {
+    const Handle<Label> label = itemId == ItemConst::Star ? betRewardStar : betRewardGold;
+    if (!label) {
+        return;
+    }
+    betCount.Kill();
+    const auto show = [label](int value) {
+        if (label) {
+            label->SetText(FormatText("+{0}", value));
+        }
+    };
+    betCount = Tweens::CountUp(GetNode(), fromValue, targetValue, durationTime, show);
+    betCount.OnComplete({this, [show, targetValue] { show(targetValue); }});
 }
 
 void GameUITopInfo::ShowTimer(bool show) {
@@ -216,10 +309,15 @@ void GameUITopInfo::OnClickCollection() {
 }
 
 std::vector<std::string> GameUITopInfo::ListEventInterests() {
-    return {"ui_gameplay_refresh_showtimer", "keyboard_up", "show_level_seed_info"};
+    return {"ui_gameplay_refresh_showtimer", "keyboard_up", "show_level_seed_info", "ui_show_quit_confirm_bet",
+            "ui_CLOSE_quit_confirm_bet"};
 }
 
 void GameUITopInfo::HandleEvent(EventData& e) {
+    if (e.Name() == "ui_show_quit_confirm_bet" || e.Name() == "ui_CLOSE_quit_confirm_bet") {
+        ShowAllBetContent(e.Name() == "ui_CLOSE_quit_confirm_bet", false);
+        return;
+    }
     if (e.Name() == "show_level_seed_info") {
         if (const bool* show = std::any_cast<bool>(&e.Body()); show && debugInfoLayer) {
             debugInfoLayer->SetActive(*show);

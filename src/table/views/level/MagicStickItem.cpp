@@ -4,13 +4,26 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/scene/Node.h"
+#include "framework/Components.h"
 #include "table/views/GameCardItem.h"
 
 namespace Velmora {
 
-Routine MagicStickItem::StartUseMagicStick(GameCardItem* target, Action<> onHit) {
+void MagicStickItem::OnCreate() {
+    if (EventComponent* events = GameMain::Event()) {
+        events->RegisterObserver(this);
+    }
+}
+
+void MagicStickItem::OnDestroy() {
+    if (EventComponent* events = GameMain::Event()) {
+        events->RemoveObserver(this);
+    }
+}
+
+Routine MagicStickItem::StartUseMagicStick(GameCardItem* target, Action<> callBackOnAniOver) {
     if (!target) {
-        onHit();
+        callBackOnAniOver();
         co_return;
     }
     const SoundConfigManager& sounds = SoundConfigManager::Instance();
@@ -26,7 +39,7 @@ Routine MagicStickItem::StartUseMagicStick(GameCardItem* target, Action<> onHit)
         animator->Play("Open");
     }
     co_await Seconds(kHitDuration * 3 / 5);
-    onHit();
+    callBackOnAniOver();
     co_await Seconds(kHitDuration * 2 / 5);
 }
 

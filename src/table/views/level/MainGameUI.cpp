@@ -3,6 +3,7 @@
 #include "data/config/SoundConfigManager.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "home/views/BaseButtonColtroller.h"
 #include "play/DailyChallengePlayCtrl.h"
 #include "play/GameCtrl.h"
 #include "play/MainLevelPlayCtrl.h"
