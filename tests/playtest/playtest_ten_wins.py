@@ -95,8 +95,12 @@ def tap_through(game, met, until, ready, out, index):
     for _ in range(120):
         if game.ask(f"until {until} 0.5", must=False).get("ok"):
             targets = game.ask("targets").get("targets", [])
+            # Home takes input for a moment between two steps of its queue; it is ready once it stays so.
             if any(t["path"].endswith("/" + ready) for t in targets):
-                return True
+                game.ask("wait 1")
+                if game.top() == until and game.ask(f"until {until} 0.1", must=False).get("ok"):
+                    return True
+                continue
             if not follow_guide(game, met, targets):
                 game.ask("wait 0.5")
             continue

@@ -21,6 +21,11 @@ public:
     void StopAutoTip();
     void TriggerByInterval(const void* key) override;
     bool CheckAutoTipEnable() const;
+    /// The quiet time is the trigger entry's, reset by StartAutoRemindCircle(true); nothing else holds one.
+    void ResetAutoTipCD() {}
+    /// The entry is switched by StartAutoRemindCircle and StopAutoRemindCircle alone, which weigh the setting and
+    /// the screen; a bare switch would skip them.
+    void SetIntervalTriggerEnable(bool /*isEnable*/) {}
     bool IsReminding() const { return reminder.IsRunning(); }
 
     int showTimes = 3;

@@ -283,6 +283,12 @@ void PlaygroundCardHintLayer::StopAutoRemindTapCard(bool endResetAnim) {
     }
 }
 
+void PlaygroundCardHintLayer::StartDealCloseHint(bool isAuto) {
+    if (autoHintArrowPosForReset) {
+        autoHintArrowPosForReset->StartAnim(isAuto);
+    }
+}
+
 void PlaygroundCardHintLayer::StopDealCloseHint(bool isAuto) {
     if (!autoHintArrowPosForReset) {
         return;
@@ -293,7 +299,11 @@ void PlaygroundCardHintLayer::StopDealCloseHint(bool isAuto) {
 }
 
 bool PlaygroundCardHintLayer::IsDoingNormalResetingHint() const {
-    return autoHintArrowPosForReset && autoHintArrowPosForReset->DoingResetingHintState() == 1;
+    return ResetingHintState() == 1;
+}
+
+int PlaygroundCardHintLayer::ResetingHintState() const {
+    return autoHintArrowPosForReset ? autoHintArrowPosForReset->DoingResetingHintState() : 0;
 }
 
 void PlaygroundCardHintLayer::DoArrowAnim(Vec2 worldPos, float time, bool loop) {

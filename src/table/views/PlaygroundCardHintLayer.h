@@ -23,6 +23,10 @@ class ArrowAnim : public Component {
 public:
     /// Nothing while playing; `isAuto` is the reminder's.
     void StartAnim(bool isAuto);
+    /// The reminder's pulse of frame and arrow.
+    void PlayAll() { StartAnim(true); }
+    /// The hint button's endless pulse of the frame alone.
+    void PlayNoAuto() { StartAnim(false); }
     void EndAllAnim();
     bool IsPlaying() const { return playing; }
     /// 0 idle, 1 shown by the hint button, -1 by the reminder.
@@ -62,9 +66,13 @@ public:
     bool IsHinting() const { return hintRoutine.IsRunning(); }
     void ShowAutoRemindTapCard(const SolitaireStep& autoRemindStep);
     void StopAutoRemindTapCard(bool endResetAnim);
+    void StartDealCloseHint(bool isAuto);
+    /// Ends the stock pulse; with `isAuto` only one that the reminder started.
     void StopDealCloseHint(bool isAuto);
     /// The stock pulse was started by the hint button.
     bool IsDoingNormalResetingHint() const;
+    /// 0 idle, 1 pulsing for the hint button, -1 for the reminder.
+    int ResetingHintState() const;
 
     void DoArrowAnim(Vec2 worldPos, float time, bool loop);
     void DoFadeInArrow();

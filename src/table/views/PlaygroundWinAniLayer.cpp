@@ -25,6 +25,16 @@ void PlaygroundWinAniLayer::Init(PlaygroundLayer* tempLayer, BasePlayCtrl* tempP
     Reset();
 }
 
+namespace {
+
+/// Wall-clock seconds since `start`, at the current time scale: a stall makes the cards catch up rather than
+/// stretching the whole animation.
+double ScaledSince(double start) {
+    return (Time::RealSinceStart() - start) * Time::Scale();
+}
+
+} // namespace
+
 void PlaygroundWinAniLayer::Reset() {
     inCircleCards.clear();
     headTravelTime = 0;
@@ -94,7 +104,7 @@ Routine PlaygroundWinAniLayer::StartWinAnimation() {
     RefreshSortOrderBeforeAni();
     SoundConfigManager::Instance().PlayLongAudio(SoundConfigEnum::au_GameEndAnimation, false);
     playing = true;
-    const double start = Time::Now();
+    const double start = Time::RealSinceStart();
     int flown = 0;
     for (int pos = 2; pos <= 5 && !IsSkip(); ++pos) {
         for (int index = 12; index >= 0 && !IsSkip(); --index) {
@@ -108,7 +118,7 @@ Routine PlaygroundWinAniLayer::StartWinAnimation() {
                     Tweens::Move(node, circleStartLocalPos, TIME_OF_FLY_TO_CIRCLE)
                         .SetEase(Ease::Linear)
                         .OnComplete({this, [this, flying] {
-                                         if (flying && playing && !IsSkip()) {
+                                         if (flying && playing && !isFinished && !IsSkip()) {
                                              inCircleCards.push_back(flying);
                                          }
                                      }});
@@ -119,12 +129,12 @@ Routine PlaygroundWinAniLayer::StartWinAnimation() {
                 continue;
             }
             const double spacing = (flown - 0.5) * TIME_OF_CIRCLE / 52;
-            co_await Until([&] { return Time::Now() - start > spacing || IsSkip(); });
+            co_await Until([&] { return ScaledSince(start) > spacing || IsSkip(); });
         }
     }
     if (!IsSkip()) {
-        const double stay = Time::Now();
-        co_await Until([&] { return Time::Now() - stay > TIME_OF_STAY_AFTER_LAST || IsSkip(); });
+        const double stay = Time::RealSinceStart();
+        co_await Until([&] { return ScaledSince(stay) > TIME_OF_STAY_AFTER_LAST || IsSkip(); });
     }
     EndWinAni();
 }

@@ -1,16 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "data/config/TextConfigManager.h"
 #include "economy/logic/ItemHelper.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "support/engine/EngineTest.h"
+#include "support/logic/ShippedGameTest.h"
 #include "table/views/dialogs/AutoCompleteConfirmUI.h"
 #include "table/views/dialogs/CardGameStuckDialog.h"
 #include "table/views/dialogs/GamePauseUI.h"
 #include "table/views/dialogs/GameStuckOnlyRvUI.h"
 #include "table/views/dialogs/RoundRewardDialog.h"
+#include "table/views/level/GameDiamondRewardOnLevelPassItem.h"
 #include "table/views/level/GameUIBonusRewardItem.h"
 #include "table/views/level/RemindUseItem.h"
 #include "table/views/level/SubmarineLayer.h"
@@ -324,6 +327,40 @@ TEST_F(InLevelWindowsTest, ARisingRewardShowsTheDecksItemAndItsCountAndEndsAfter
     RunSeconds(rising->moveTime * 0.4f);
     EXPECT_EQ(ended, 1);
     rising->GetNode().DestroyImmediately();
+}
+
+/// Over the shipped texts.
+class PearlPanelTest : public ShippedGameTest {};
+
+TEST_F(PearlPanelTest, ItShowsTheCountBeforeItsMultiplierAndTheMultiplierOnlyAboveOne) {
+    StartGame();
+    Node* root = Node::Create("Panel");
+    auto* panel = root->AddComponent<GameDiamondRewardOnLevelPassItem>();
+    const auto label = [root](const char* name) {
+        Node* node = Node::Create(name);
+        node->SetParent(root);
+        return node->AddComponent<Label>();
+    };
+    panel->countText = label("Count");
+    panel->rewardTimesText = label("Times");
+    panel->textDescription = label("Description");
+    panel->doubleLayer = Node::Create("Double");
+    panel->doubleLayer->SetParent(root);
+    const struct {
+        int diamonds, times;
+        const char* count;
+        bool doubled;
+    } cases[] = {{10, 1, "+10", false}, {10, 0, "+10", false}, {9, 3, "+3", true}, {10, 3, "+3", true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.diamonds << " x" << each.times);
+        panel->SetDiamondCount(each.diamonds, each.times);
+        EXPECT_EQ(panel->countText->text, each.count);
+        EXPECT_EQ(panel->doubleLayer->IsActiveSelf(), each.doubled);
+        EXPECT_EQ(panel->rewardTimesText->text,
+                  each.doubled ? TextConfigManager::GetScoreSpriteText("x3") : std::string());
+        EXPECT_THAT(panel->textDescription->text, testing::HasSubstr(std::to_string(each.diamonds)));
+    }
+    root->DestroyImmediately();
 }
 
 TEST(GameUIBonusRewardItemTest, TheFragmentTotalIsTheDealsFragmentCards) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/app/OneOffEventCtrl.h"
+#include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
+#include "events/logic/MiniGamePuzzleCtrl.h"
 #include "framework/Components.h"
 #include "home/views/BaseButtonColtroller.h"
 #include "play/MainLevelPlayCtrl.h"
@@ -20,6 +22,8 @@
 #include "table/views/GameCardItem.h"
 #include "table/views/PlaygroundLayer.h"
 #include "table/views/level/ButtonInGame.h"
+#include "table/views/level/GameDiamondRewardTopTipItem.h"
+#include "table/views/level/GameUIBonusRewardItem.h"
 #include "table/views/level/GameUIBottomBar.h"
 #include "table/views/level/GameUIMultiTimesRvLayer.h"
 #include "table/views/level/GameUITopInfo.h"
@@ -179,6 +183,90 @@ TEST_F(LevelScreenTest, TheVideoOfferSwimsInOverTheTableAndSettlesUnderIt) {
     offer->EnterNewState(MultiTimesRvInLevelState::Init, true);
     offer->EnterNewState(MultiTimesRvInLevelState::BeforeRv, true);
     EXPECT_EQ(offer->animator->CurrentState(), "Loop") << "it swims in once a level";
+}
+
+TEST_F(LevelScreenTest, TheFragmentCounterSlidesInOverTheTableCountsEachLandingAndLeavesTwoSecondsAfterTheLast) {
+    ASSERT_NE(level, nullptr);
+    GameUIBonusRewardItem* bonus = level->bonusRewardItem.Get();
+    ASSERT_NE(bonus, nullptr);
+    std::map<int, CardBonusData> cards;
+    cards[3] = {ItemConst::MiniGamePuzzleFragment, 1, false};
+    cards[30] = {ItemConst::MiniGamePuzzleFragment, 1, false};
+    bonus->Init(cards);
+    EXPECT_EQ(bonus->progressText->text, "0/2");
+    EXPECT_FALSE(bonus->tipInfoLayer->IsActiveSelf());
+    bonus->UpdateBonusTipCount(3);
+    EXPECT_TRUE(bonus->tipInfoLayer->IsActiveSelf());
+    EXPECT_EQ(bonus->bonusCountText->text, "3");
+    bonus->UpdateBonusTipCount(0);
+    EXPECT_FALSE(bonus->tipInfoLayer->IsActiveSelf());
+
+    const Vec2 shown = bonus->movingLayerPosShow->LocalPosition();
+    const Vec2 hidden = bonus->movingLayerPosHide->LocalPosition();
+    const auto near = [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 1; };
+    EXPECT_TRUE(near(bonus->movingLayer->LocalPosition(), hidden));
+    Node* card = Node::Create("Card");
+    card->SetWorldPosition({-2, -3});
+    level->FlyBonusRewardToTarget(card, CommonRewardItemData{ItemConst::MiniGamePuzzleFragment, 1});
+    EXPECT_TRUE(bonus->canvas->overrideSorting);
+    EXPECT_EQ(bonus->canvas->sortingOrder, level->GetBaseCanvas() + 1);
+    // Half way through its landing the piece has shrunk; it is back to full size when the pulse is over.
+    ASSERT_TRUE(RunUntil([&] { return bonus->ProgressCount() == 1; }, 1.5f));
+    EXPECT_EQ(bonus->progressText->text, "1/2");
+    EXPECT_TRUE(near(bonus->movingLayer->LocalPosition(), shown));
+    RunSeconds(GameUIBonusRewardItem::kHitSeconds / 2);
+    EXPECT_LT(bonus->scaleLayerOnHit->Scale().x, 0.9f);
+    RunSeconds(GameUIBonusRewardItem::kHitSeconds);
+    EXPECT_FLOAT_EQ(bonus->scaleLayerOnHit->Scale().x, 1);
+    bool landed = false;
+    for (Node* child : bonus->flyTargetPos->Parent()->Children()) {
+        landed = landed || child->Name() == GameUIBonusRewardItem::kLandingEffect;
+    }
+    EXPECT_TRUE(landed) << "the landing burst sits beside the piece";
+    for (Node* child : bonus->flyItemLayer->Children()) {
+        EXPECT_FALSE(child->IsActiveSelf()) << "a landed fragment goes back to the pool";
+    }
+
+    // A second fragment a second later keeps the counter in until 2 s after it was sent.
+    int arrived = 0;
+    bonus->ShowBonusLayer(true, true);
+    bonus->FlyBonusRewardToTarget(card->WorldPosition(), [&arrived] { ++arrived; });
+    RunSeconds(1.9f);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_EQ(bonus->progressText->text, "2/2");
+    EXPECT_TRUE(near(bonus->movingLayer->LocalPosition(), shown));
+    RunSeconds(0.2f + GameUIBonusRewardItem::kSlideSeconds + 0.1f);
+    EXPECT_TRUE(near(bonus->movingLayer->LocalPosition(), hidden));
+
+    // A long stay keeps it in.
+    bonus->ShowBonusLayer(true, true);
+    bonus->SetLongTimeStay();
+    RunSeconds(10);
+    EXPECT_TRUE(near(bonus->movingLayer->LocalPosition(), shown));
+    EXPECT_EQ(bonus->GetFlyTargetNode(), bonus->flyTargetPos.Get());
+    card->Destroy();
+
+    // The fragment the table collects is the deal's, for the puzzle to pay when the deal is won.
+    MiniGamePuzzleCtrl puzzle;
+    record->miniGamePuzzleCtrl = &puzzle;
+    level->AddPuzzleFragmentInLevel();
+    EXPECT_EQ(puzzle.CurLevelBaseCount(), 1);
+    record->miniGamePuzzleCtrl = nullptr;
+}
+
+TEST_F(LevelScreenTest, ThePearlTipAppearsOnlyForADealThatPaysPearls) {
+    ASSERT_NE(level, nullptr);
+    GameDiamondRewardTopTipItem* tip = level->diamondRewardTopTipItem.Get();
+    ASSERT_NE(tip, nullptr);
+    // The fixture's deal pays none, so its deal left the tip hidden.
+    EXPECT_EQ(tip->animator->CurrentState(), "Hide");
+    level->PlayDiamondRewardAppearAni();
+    EXPECT_EQ(tip->animator->CurrentState(), "Hide");
+    record->withDiamondReward = true;
+    level->PlayDiamondRewardAppearAni();
+    EXPECT_EQ(tip->animator->CurrentState(), "Appear");
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(tip->GetNode().GetComponent<CanvasGroup>()->alpha, 1);
 }
 
 // The undo button undoes once for a short press, on its release, and every 0.3 s while held (on the device's clock,

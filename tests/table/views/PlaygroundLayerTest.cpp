@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/Screen.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "solitaire/SolitaireHelper.h"
 #include "support/logic/ShippedGameTest.h"
@@ -425,6 +426,49 @@ TEST_F(PlaygroundLayerTest, AfterAQuietSpellTheReminderLightsTheHintCardUnderIts
     ExpectSettled();
 }
 
+TEST_F(PlaygroundLayerTest, TheHintButtonsStockPulseHoldsTheReminderBackUntilTheHintButtonEndsIt) {
+    Deal(1);
+    PlaygroundCardHintLayer* hint = table->cardHintLayer.Get();
+    AutoRemindTapCard* remind = table->GetAutoRemindTapCard();
+    hint->StartDealCloseHint(false);
+    EXPECT_EQ(hint->ResetingHintState(), 1);
+    EXPECT_TRUE(hint->IsDoingNormalResetingHint());
+    remind->StartAutoRemindCircle(true);
+    RunSeconds(10);
+    EXPECT_FALSE(remind->IsReminding());
+    EXPECT_TRUE(hint->AutoRemindHintCards().empty());
+    // The reminder's own stop leaves the hint button's pulse; only the hint button's ends it.
+    hint->StopDealCloseHint(true);
+    EXPECT_EQ(hint->ResetingHintState(), 1);
+    hint->StopDealCloseHint(false);
+    EXPECT_EQ(hint->ResetingHintState(), 0);
+    ASSERT_TRUE(RunUntil([&] { return !hint->AutoRemindHintCards().empty(); }, 9));
+
+    // A pulse the reminder started is ended by either stop, and does not hold the reminder back.
+    remind->StopAutoTip();
+    const struct {
+        const char* name;
+        void (ArrowAnim::*start)();
+        bool stopIsAuto;
+        int stateAfterStop;
+    } cases[] = {
+        {"reminder's, its stop", &ArrowAnim::PlayAll, true, 0},
+        {"reminder's, the button's stop", &ArrowAnim::PlayAll, false, 0},
+        {"button's, the reminder's stop", &ArrowAnim::PlayNoAuto, true, 1},
+        {"button's, its stop", &ArrowAnim::PlayNoAuto, false, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        (hint->autoHintArrowPosForReset.Get()->*each.start)();
+        EXPECT_EQ(hint->ResetingHintState(), each.start == &ArrowAnim::PlayAll ? -1 : 1);
+        EXPECT_TRUE(hint->autoHintArrowPosForReset->IsPlaying());
+        hint->StopDealCloseHint(each.stopIsAuto);
+        EXPECT_EQ(hint->ResetingHintState(), each.stateAfterStop);
+        hint->StopDealCloseHint(false);
+    }
+    ExpectSettled();
+}
+
 /// Random bursts of taps, draws, drags, undos, hints and shuffles, many of them while cards still travel.
 class PlaygroundBurstTest : public PlaygroundLayerTest, public testing::WithParamInterface<std::pair<int, bool>> {};
 
@@ -530,6 +574,42 @@ TEST_F(PlaygroundLayerTest, AutoCollectCarriesEveryCardHomeAndTheWinAnimationRun
     EXPECT_FALSE(skipped.IsRunning());
     RunSeconds(1);
     EXPECT_TRUE(win->InCircleCards().empty());
+}
+
+TEST_F(PlaygroundLayerTest, TheWinAnimationKeepsItsSpacingAtDoubleSpeedAndAFreshLevelEmptiesItsPath) {
+    Deal(1);
+    play.SetRapidPass();
+    ui.lifeState = GameLevelLifeState::AutoComplete;
+    Run(table->AutoCollectAllCards({}));
+    ASSERT_TRUE(play.IsLevelFinished());
+    ui.lifeState = GameLevelLifeState::WinAnimation;
+    PlaygroundWinAniLayer* win = table->WinAniLayer();
+    EXPECT_EQ(win->GetPlaygroundLayer(), table);
+    EXPECT_EQ(win->GetBasePlayCtrl(), &play);
+    win->SetWinAniIdBeforePlayWinAni(50001);
+    ASSERT_TRUE(win->IsNeedWinAni());
+    struct NormalSpeedAfter {
+        ~NormalSpeedAfter() { Time::SetScale(1); }
+    } normalSpeedAfter;
+    Time::SetScale(2);
+    const RoutineHandle running = table->StartRoutine(table->StartWiniAni());
+    // At twice the speed the last card leaves after about 1.46 s and flies for 0.25 s; the stay lasts 3 s.
+    RunSeconds(1.65f);
+    EXPECT_LT(win->InCircleCards().size(), 52u);
+    RunSeconds(0.1f);
+    EXPECT_EQ(win->InCircleCards().size(), 52u);
+    EXPECT_FALSE(win->IsFinished());
+    RunSeconds(2.5f);
+    EXPECT_TRUE(running.IsRunning());
+    // Entering a level empties the path: the cards stop where they are.
+    win->InitOnEnterLevel();
+    EXPECT_TRUE(win->InCircleCards().empty());
+    GameCardItem* king = table->GetCardItemByLocation(SolitaireCardLocation{SolitairePos::Final0, 12});
+    const Vec2 at = king->GetNode().LocalPosition();
+    RunFrames(3);
+    EXPECT_EQ(king->GetNode().LocalPosition(), at);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(running.IsRunning());
 }
 
 TEST_F(PlaygroundLayerTest, ANewDealOnTheSameTableEndsTheLastDealsHintAndReusesItsCardViews) {

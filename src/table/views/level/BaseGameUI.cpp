@@ -13,6 +13,7 @@
 #include "table/views/AutoRemindTapCard.h"
 #include "table/views/GameCardItem.h"
 #include "table/views/PlaygroundLayer.h"
+#include "table/views/level/GameDiamondRewardTopTipItem.h"
 #include "table/views/level/GameUIBonusRewardItem.h"
 #include "table/views/level/GameUIBottomBar.h"
 #include "table/views/level/GameUITapToSkipItem.h"
@@ -82,6 +83,9 @@ void BaseGameUI::StopDealRoutines() {
 
 void BaseGameUI::StartLevel() {
     InitButtonState();
+    if (diamondRewardTopTipItem) {
+        diamondRewardTopTipItem->Init(this);
+    }
     if (playground) {
         OnPlaygroundReady();
         return;
@@ -122,6 +126,12 @@ void BaseGameUI::OnPlaygroundReady() {
         bonusRewardItem->Init(playCtrl->BonusCards());
     }
     StartDealRoutine(StartLevelAnimation(result));
+}
+
+void BaseGameUI::PlayDiamondRewardAppearAni() {
+    if (diamondRewardTopTipItem && baseUIData && baseUIData->withDiamondReward) {
+        diamondRewardTopTipItem->PlayAppearAni();
+    }
 }
 
 bool BaseGameUI::IsHighestMainLevel() const {

@@ -13,6 +13,7 @@ namespace Velmora {
 
 class Button;
 class GameCardItem;
+class GameDiamondRewardTopTipItem;
 class GameItemButtonController;
 class GameUIBonusRewardItem;
 class GameUIBottomBar;
@@ -93,7 +94,7 @@ public:
     void OnClickDealReset(SolitaireStep step) override;
     void OnClickFullScreen() override {}
     void OnClickFullScreenBottom() override;
-    void PlayDiamondRewardAppearAni() override {}
+    void PlayDiamondRewardAppearAni() override;
     void MoveCardByAutoCollect(KlondikeSolitaireSDK::SolitaireFreeStep freeStep) override;
     void FlyBonusRewardToTarget(Node* icon, const CommonRewardItemData& reward) override;
     void FlyBonusRewardUpward(Node* icon, const CommonRewardItemData& reward) override;
@@ -162,8 +163,9 @@ public:
     Handle<GameUIBonusRewardItem> bonusRewardItem;
     Handle<SubmarineLayer> submarineLayer;
     Handle<GameUIMultiTimesRvLayer> multiRvLayer;
+    Handle<GameDiamondRewardTopTipItem> diamondRewardTopTipItem;
     VELMORA_FIELDS(gameLayer, btnShuffle, btnMagicBar, btnAutoCollect, topInfoItem, bottomBarItem, tapToSkipItem,
-                   bonusRewardItem, submarineLayer, multiRvLayer)
+                   bonusRewardItem, submarineLayer, multiRvLayer, diamondRewardTopTipItem)
 
 protected:
     void OnUpdate() override;

@@ -165,6 +165,8 @@ void BaseGameUI::ShowGameUIItemsOnPassLevel(bool isShow, bool withAni, bool only
 
 void BaseGameUI::FlyBonusRewardToTarget(Node* icon, const CommonRewardItemData& /*reward*/) {
     if (bonusRewardItem && icon) {
+        bonusRewardItem->SetSortOrder(GetBaseCanvas() + 1);
+        bonusRewardItem->ShowBonusLayer(true, true);
         bonusRewardItem->FlyBonusRewardToTarget(icon->WorldPosition());
     }
 }
@@ -182,6 +184,10 @@ void BaseGameUI::FlyBonusRewardUpward(Node* icon, const CommonRewardItemData& re
 void BaseGameUI::AddPuzzleFragmentInLevel() {
     if (GameCtrl* game = GameCtrl::Instance()) {
         game->HasPuzzleFrag = true;
+    }
+    // Counted for the deal, paid when it is won.
+    if (baseUIData && baseUIData->miniGamePuzzleCtrl) {
+        baseUIData->miniGamePuzzleCtrl->AddFragmentInLevel();
     }
 }
 

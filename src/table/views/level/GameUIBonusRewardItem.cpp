@@ -1,13 +1,18 @@
 #include "table/views/level/GameUIBonusRewardItem.h"
 
+#include <limits>
+
+#include "assets/pool/AASceneObjectPool.h"
 #include "data/config/SoundConfigManager.h"
 #include "economy/logic/ItemHelper.h"
+#include "effects/GameEffectMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteImage.h"
 #include "ui/window/UIUtil.h"
 #include "utils/TextFormat.h"
@@ -23,10 +28,20 @@ int GameUIBonusRewardItem::FragmentCount(const std::map<int, CardBonusData>& bon
 }
 
 void GameUIBonusRewardItem::Init(const std::map<int, CardBonusData>& bonusCards) {
+    UpdateBonusTipCount(0);
     progressCountInView = 0;
     progressTotalInView = FragmentCount(bonusCards);
     ShowBonusLayer(false, false);
     UpdateBonusProgress(progressCountInView, progressTotalInView);
+}
+
+void GameUIBonusRewardItem::UpdateBonusTipCount(int tipCount) {
+    if (bonusCountText) {
+        bonusCountText->SetText(std::to_string(tipCount));
+    }
+    if (tipInfoLayer) {
+        tipInfoLayer->SetActive(tipCount > 0);
+    }
 }
 
 void GameUIBonusRewardItem::ShowBonusLayer(bool isShow, bool withAni) {
@@ -50,32 +65,65 @@ void GameUIBonusRewardItem::UpdateBonusProgress(int curCount, int totalCount) {
     }
 }
 
-void GameUIBonusRewardItem::FlyBonusRewardToTarget(Vec2 startWorldPos) {
-    ShowBonusLayer(true, true);
-    Assets::InstantiateLater(
-        "level/BonusRewardFlyItem", flyItemLayer ? flyItemLayer.Get() : &GetNode(),
-        {this, [this, startWorldPos](Node* flying) {
-             if (!flying) {
-                 return;
-             }
-             flying->SetWorldPosition(startWorldPos);
-             const Vec2 target = flyTargetPos ? flyTargetPos->WorldPosition() : startWorldPos;
-             Tweens::MoveWorld(*flying, target, kFlySeconds)
-                 .SetEase(Ease::InOutQuad)
-                 .OnComplete({this, [this, handle = Handle<Node>(flying)] { OnFragmentArrived(handle.Get()); }});
-         }});
+void GameUIBonusRewardItem::SetSortOrder(int order) {
+    if (canvas) {
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = order;
+    }
 }
 
-void GameUIBonusRewardItem::OnFragmentArrived(Node* flying) {
+void GameUIBonusRewardItem::SetLongTimeStay() {
+    timeLeftOfStay = std::numeric_limits<float>::max();
+}
+
+void GameUIBonusRewardItem::FlyBonusRewardToTarget(Vec2 startWorldPos, Action<> callBack) {
+    AASceneObjectPool::GetSceneObject(
+        kFlyItemAddress, {this, [this, startWorldPos, callBack](Node* flying) {
+                              if (!flying) {
+                                  return;
+                              }
+                              flying->SetParent(flyItemLayer ? flyItemLayer.Get() : &GetNode(), Keep::LocalPose);
+                              flying->SetLocalPosition({0, 0});
+                              flying->SetRotation(0);
+                              flying->SetScale({1, 1});
+                              flying->SetActive(true);
+                              flying->SetWorldPosition(startWorldPos);
+                              const Vec2 target = flyTargetPos ? flyTargetPos->WorldPosition() : startWorldPos;
+                              Tweens::MoveWorld(*flying, target, kFlySeconds)
+                                  .SetEase(flyItemMoveCurve)
+                                  .OnComplete({this, [this, handle = Handle<Node>(flying), callBack] {
+                                                   OnFragmentArrived(handle.Get(), callBack);
+                                               }});
+                          }});
+}
+
+void GameUIBonusRewardItem::OnFragmentArrived(Node* flying, const Action<>& callBack) {
     SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_puzzle_getpiece);
+    if (flyTargetPos && flyTargetPos->Parent()) {
+        const Handle<Node> target = flyTargetPos;
+        GameEffectMgr::Instance().AddParticleAsyncByAddress(flyTargetPos->Parent(), kLandingEffectAddress,
+                                                            kLandingEffectSeconds, kLandingEffectOrder,
+                                                            {this, [target](Node* effect) {
+                                                                 if (!effect || !target) {
+                                                                     return;
+                                                                 }
+                                                                 effect->SetWorldPosition(target->WorldPosition());
+                                                                 effect->SetAsLastSibling();
+                                                                 effect->SetScale({1, 1});
+                                                             }});
+    }
     if (scaleLayerOnHit) {
+        Tweens::Kill(*scaleLayerOnHit);
         scaleLayerOnHit->SetScale({1, 1});
-        Tweens::Scale(*scaleLayerOnHit, 0.8f, 0.1f).SetLoops(2, LoopType::Yoyo);
+        Tweens::Scale(*scaleLayerOnHit, kHitScale, kHitSeconds).SetEase(scaleLayerCurve);
     }
     ++progressCountInView;
     UpdateBonusProgress(progressCountInView, progressTotalInView);
+    if (callBack) {
+        callBack();
+    }
     if (flying) {
-        flying->Destroy();
+        AASceneObjectPool::RecycleSceneObject(flying);
     }
 }
 
@@ -132,5 +180,6 @@ void GameUIBonusRewardItem::OnUpdate() {
 
 VELMORA_COMPONENT(GameUIBonusRewardItem);
 VELMORA_COMPONENT(GameUIBonusRewardUpwardMoveItem);
+VELMORA_COMPONENT(GameUIBonusRewardFlyItem);
 
 } // namespace Velmora

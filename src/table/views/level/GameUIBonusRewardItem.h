@@ -3,14 +3,27 @@
 #include <map>
 #include <string>
 
+#include "engine/anim/Curve.h"
 #include "engine/scene/Component.h"
 #include "play/PlayRecords.h"
 
 namespace Velmora {
 
 class Animator;
+class Canvas;
 class Label;
 class SpriteImage;
+
+/// A puzzle fragment on its way from its card to the level's fragment counter.
+class GameUIBonusRewardFlyItem : public Component {
+public:
+    const Curve& GetFlyScaleCurve() const { return flyScaleCurve; }
+
+    Handle<SpriteImage> icon;
+    /// The icon's scale over the flight's normalised time.
+    Curve flyScaleCurve;
+    VELMORA_FIELDS(icon, flyScaleCurve)
+};
 
 /// A reward rising from its card and fading: a bingo ball or an event's item, with its count.
 class GameUIBonusRewardUpwardMoveItem : public Component {
@@ -40,12 +53,28 @@ public:
     static constexpr float TIME_STAY = 2.0f;
     static constexpr float kSlideSeconds = 0.5f;
     static constexpr float kFlySeconds = 0.7f;
+    static constexpr float kHitSeconds = 0.2f;
+    static constexpr float kHitScale = 0.8f;
+    static constexpr float kLandingEffectSeconds = 0.5f;
+    static constexpr int kLandingEffectOrder = 10;
+    static constexpr const char* kLandingEffect = "Effect_W2_shoujiwu_texiao";
+    static constexpr const char* kLandingEffectAddress = "effects/Effect_W2_shoujiwu_texiao";
+    static constexpr const char* kFlyItemAddress = "level/BonusRewardFlyItem";
 
-    /// At each level start: the counter hidden, 0 won of the deal's fragment cards.
+    /// At each level start: the counter hidden, no tip, 0 won of the deal's fragment cards.
     void Init(const std::map<int, CardBonusData>& bonusCards);
+    /// The count beside the counter, shown only above 0.
+    void UpdateBonusTipCount(int tipCount);
     void ShowBonusLayer(bool isShow, bool withAni);
     void UpdateBonusProgress(int curCount, int totalCount);
-    void FlyBonusRewardToTarget(Vec2 startWorldPos);
+    /// Sorts the counter and its flights at `order`, above the table.
+    void SetSortOrder(int order);
+    /// Keeps the counter in until it is slid out by hand.
+    void SetLongTimeStay();
+    Node* GetFlyTargetNode() const { return flyTargetPos.Get(); }
+    /// A fragment flies from the world position to the counter; `callBack` runs as it lands. The caller slides the
+    /// counter in first.
+    void FlyBonusRewardToTarget(Vec2 startWorldPos, Action<> callBack = {});
     void FlyBonusRewardUpwards(Vec2 startWorldPos, int itemId, int count, int cardDeckId);
 
     int ProgressCount() const { return progressCountInView; }
@@ -53,21 +82,30 @@ public:
     /// The fragments a deal holds: its bonus cards that carry one.
     static int FragmentCount(const std::map<int, CardBonusData>& bonusCards);
 
+    float TimeLeftOfStay() const { return timeLeftOfStay; }
+
+    Handle<Canvas> canvas;
     Handle<Node> movingLayer;
     Handle<Label> progressText;
+    Handle<Node> tipInfoLayer;
+    Handle<Label> bonusCountText;
     Handle<Node> flyItemLayer;
     Handle<Node> flyTargetPos;
     Handle<Node> movingLayerPosShow;
     Handle<Node> movingLayerPosHide;
     Handle<Node> scaleLayerOnHit;
-    VELMORA_FIELDS(movingLayer, progressText, flyItemLayer, flyTargetPos, movingLayerPosShow, movingLayerPosHide,
-                   scaleLayerOnHit)
+    /// The hit pulse, 0 to 1 to 0 over its time: the counter's piece shrinks to kHitScale and back.
+    Curve scaleLayerCurve = Curve::Smooth({{0, 0}, {0.5f, 1}, {1, 0}});
+    /// The fragment's flight, 0 to 1.
+    Curve flyItemMoveCurve = Curve::Smooth({{0, 0}, {1, 1}});
+    VELMORA_FIELDS(canvas, movingLayer, progressText, tipInfoLayer, bonusCountText, flyItemLayer, flyTargetPos,
+                   movingLayerPosShow, movingLayerPosHide, scaleLayerOnHit, scaleLayerCurve, flyItemMoveCurve)
 
 protected:
     void OnUpdate() override;
 
 private:
-    void OnFragmentArrived(Node* flying);
+    void OnFragmentArrived(Node* flying, const Action<>& callBack);
 
     int progressCountInView = 0;
     int progressTotalInView = 0;

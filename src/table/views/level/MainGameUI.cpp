@@ -8,6 +8,7 @@
 #include "play/GameCtrl.h"
 #include "play/MainLevelPlayCtrl.h"
 #include "services/logic/GameLogController.h"
+#include "table/views/level/GameDiamondRewardTopTipItem.h"
 #include "table/views/level/GameUIBonusRewardItem.h"
 #include "table/views/level/GameUIBottomBar.h"
 #include "table/views/level/GameUIMultiTimesRvLayer.h"
