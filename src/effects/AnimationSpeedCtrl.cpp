@@ -13,7 +13,6 @@ struct SpeedState {
     AnimationSpeedViewState view = AnimationSpeedViewState::Disable;
     AnimationSpeedLogicState logic = AnimationSpeedLogicState::Disable;
     bool reactiveToReadyState = false;
-    IAnimationSpeedInfo* infoCtrl = nullptr;
     RoutineHandle arming;
 };
 
@@ -37,7 +36,8 @@ namespace AnimationSpeedCtrl {
 
 void ReadyAnimationScaleOpen(bool syncWithView) {
     SpeedState& state = State();
-    if (!state.infoCtrl || state.infoCtrl->LastPlayMaxLevelId() <= 1) {
+    const IAnimationSpeedInfo* info = AnimationSpeedInfoSource();
+    if (!info || info->LastPlayMaxLevelId() <= 1) {
         return;
     }
     state.reactiveToReadyState = true;
@@ -100,7 +100,7 @@ void ReActiveTryToReady() {
 }
 
 void RegisinInfoController(IAnimationSpeedInfo* info) {
-    State().infoCtrl = info;
+    AnimationSpeedInfoSource() = info;
 }
 
 bool IsSpeedUp() {

@@ -4,18 +4,12 @@
 #include "engine/core/Enum.h"
 #include "engine/scene/Component.h"
 #include "engine/text/Label.h"
+#include "framework/AnimationSpeedInfo.h"
 
 namespace Velmora {
 
 VELMORA_ENUM(AnimationSpeedViewState, Disable = 0, ActiveBeforeShow = 1, Show = 2);
 VELMORA_ENUM(AnimationSpeedLogicState, Disable = 0, ActiveBeforeClick = 1, ClickOnce = 2, ClickTwice = 3);
-
-/// Where the speed-up learns how far the player has come.
-class IAnimationSpeedInfo {
-public:
-    virtual ~IAnimationSpeedInfo() = default;
-    virtual int LastPlayMaxLevelId() const = 0;
-};
 
 /// Taps to hurry a long animation: armed, a first tap asks for the skip tip and a second puts it away. The speed-up
 /// itself is not applied; the only change of time scale here is the reset to 1, which opening a window makes.

@@ -19,6 +19,7 @@
 #include "play/ScoreSysCtrl.h"
 #include "services/logic/AdsCtrl.h"
 #include "services/logic/GameLogController.h"
+#include "services/logic/MultiTimesRvInLevelController.h"
 #include "solitaire/SolitaireController.h"
 #include "utils/Debugger.h"
 #include "utils/ToolMath.h"
@@ -77,7 +78,7 @@ LoadLevelResult BasePlayCtrl::StartLevel(int levelID, const LevelStartData& uiDa
     return result;
 }
 
-void BasePlayCtrl::StartLevelProgress(const LevelStartData&) {
+void BasePlayCtrl::StartLevelProgress(const LevelStartData& uiData) {
     if (gameCtrl == nullptr) {
         return;
     }
@@ -89,6 +90,9 @@ void BasePlayCtrl::StartLevelProgress(const LevelStartData&) {
     }
     if (MiniGamePigCtrl* pig = gameCtrl->GetPigCtrl()) {
         pig->OnLevelStart();
+    }
+    if (MultiTimesRvInLevelController* offer = gameCtrl->MultiTimesRvInLevelCtrl()) {
+        offer->OnLevelStart(uiData.withDiamondReward);
     }
 }
 

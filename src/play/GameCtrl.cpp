@@ -81,6 +81,9 @@ GameCtrl::~GameCtrl() {
     if (instance == this) {
         instance = nullptr;
     }
+    if (AnimationSpeedInfoSource() == this) {
+        AnimationSpeedInfoSource() = nullptr;
+    }
     if (guideHost) {
         GuideCtrl::Instance().SetHost(nullptr);
     }
@@ -390,6 +393,7 @@ Routine GameCtrl::InitData(Action<int, int> progress) {
         co_await Until([this] { return gameView == nullptr || gameView->IsAquariumReady(); });
     }
 
+    AnimationSpeedInfoSource() = this;
     Logined = false;
     try {
         GameLogicServerController::RequestUserLogin([this] { Logined = true; });

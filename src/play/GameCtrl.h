@@ -13,6 +13,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Enum.h"
 #include "engine/scene/Routine.h"
+#include "framework/AnimationSpeedInfo.h"
 #include "play/IGameView.h"
 #include "play/LevelSummaryBaseData.h"
 #include "services/logic/AdTypes.h"
@@ -108,7 +109,7 @@ struct FocusLoseData {
 /// and is the facade that the windows call. Start-up runs in two waves: `InitNecessaryData` builds the save system,
 /// the configuration and the first controllers at once, and the loading screen's routine builds the rest. Grants of
 /// fish, aquariums, decorations, characters and experience pass through it to the controller that holds them.
-class GameCtrl : public IItemReceiver {
+class GameCtrl : public IItemReceiver, public IAnimationSpeedInfo {
 public:
     GameCtrl();
     GameCtrl(const GameCtrl&) = delete;
@@ -236,7 +237,7 @@ public:
     int MainMaxFinishedLevelId() const;
     int MainCurLevel() const;
     int MainLastLevel() const;
-    int LastPlayMaxLevelId() const;
+    int LastPlayMaxLevelId() const override;
     bool LastFinishAllLevelState() const;
     int MaxEnteredLevelId() const;
     void SetLastPlayMaxLevelId();

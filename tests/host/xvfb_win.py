@@ -54,7 +54,14 @@ def pixels(png_or_window, env=None):
         command = ["convert", str(png_or_window), "-depth", "8", "rgb:-"]
     else:
         command = ["import", "-silent", "-window", png_or_window, "-depth", "8", "rgb:-"]
-    data = subprocess.run(command, env=env, capture_output=True, check=True, timeout=60).stdout
+    # A grab can stall for a long while on a loaded machine; a second try gets through.
+    for attempt in range(3):
+        try:
+            data = subprocess.run(command, env=env, capture_output=True, check=True, timeout=60).stdout
+            break
+        except subprocess.TimeoutExpired:
+            if attempt == 2:
+                raise
     if len(data) != SIZE[0] * SIZE[1] * 3:
         raise RuntimeError(f"a picture of {len(data)} bytes is not {SIZE[0]}x{SIZE[1]}")
     return data

@@ -11,6 +11,7 @@
 #include "engine/core/Settings.h"
 #include "engine/scene/Time.h"
 #include "events/logic/MiniGameOneByOneCtrl.h"
+#include "framework/AnimationSpeedInfo.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "play/PreloadCtrl.h"
 #include "services/logic/MultiTimesRvInLevelController.h"
@@ -64,7 +65,10 @@ protected:
 TEST_F(SecondWaveTest, ReportsItsStepsInOrderGrantsTheStartOnceAndWaitsForTheLoginAtMostThreeSeconds) {
     EXPECT_NE(game->ForceRvCtrl(), nullptr) << "the forced-video rule belongs to the first wave";
     EXPECT_EQ(game->MultiTimesRvInLevelCtrl(), nullptr);
+    EXPECT_EQ(AnimationSpeedInfoSource(), nullptr);
     const std::vector<int> values = RunSecondWave();
+    EXPECT_EQ(AnimationSpeedInfoSource(), static_cast<IAnimationSpeedInfo*>(game.get()))
+        << "the speed-up learns the player's progress from the root";
     const double finished = Time::RealSinceStart();
     const std::vector<int> steps = {50, 55, 60, 62, 65, 67, 68, 70, 72, 73, 74, 75,
                                     76, 77, 79, 80, 81, 82, 83, 84, 85, 86, 87, 90};
