@@ -131,8 +131,11 @@ TEST_F(AquariumWindowsTest, TheAlbumPaysEachReachedBoxOnceInTurnAndStoresTheClai
     ASSERT_TRUE(RunUntil([] { return Gone(Id::AlbumRewardDialog); }, 10));
     EXPECT_NEAR(secondsFromAwardToWindow("Box2"), 1.0, 0.1);
     ASSERT_TRUE(RunUntil([] { return Ready(Id::AlbumRewardDialog); }, 5));
+    // Not a currency, so it closes at once: its own "Close" plays for 0.5 s before the box's close step.
     Press(Id::AlbumRewardDialog, "Window/Panel/Content/Collect");
+    const double collected = Time::Now();
     ASSERT_TRUE(RunUntil([] { return Gone(Id::AlbumRewardDialog); }, 10));
+    EXPECT_NEAR(Time::Now() - collected, 0.5, 0.05);
     EXPECT_TRUE((*Store().GetAquariumBox(41101, 8))[1].isReward);
     // Nothing else is due: the album frees its input.
     ASSERT_TRUE(RunUntil([] { return TakesInput(Id::AlbumMainDialog); }, 5));
