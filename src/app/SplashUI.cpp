@@ -46,6 +46,11 @@ void SplashUI::OnCreate() {
 }
 
 void SplashUI::OnStart() {
+    // The atlases of the launch screen, home and the table are read on another thread while the splash shows, so
+    // that the loading that follows, and home's first frames, find them ready.
+    static constexpr std::string_view kDecodedAhead[] = {"ui/white", "home/HomeUI", "home/NavigationUI",
+                                                         "level/MainGameUI", "table/Playground"};
+    Assets::DecodeAhead(kDecodedAhead);
     AssetsPool::Instance().SetMaxGameBgAtlasCountInPool(true);
     // Asking before they exist logs that it is early and starts both loads, so they are there by the first window.
     CommonAniCurve::Instance();
