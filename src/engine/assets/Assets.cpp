@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <malloc.h>
 #include <map>
 #include <mutex>
 #include <set>
@@ -195,6 +196,12 @@ private:
     void Work() {
         std::unique_lock lock(mutex);
         while (true) {
+            if (queue.empty()) {
+                // What decoding took from the heap goes back to the system while there is nothing to do.
+                lock.unlock();
+                malloc_trim(0);
+                lock.lock();
+            }
             changed.wait(lock, [&] { return stopping || !queue.empty(); });
             if (stopping) {
                 return;
@@ -207,10 +214,6 @@ private:
             Job& job = jobs[request.file];
             job.result = std::move(result);
             job.done = true;
-            // An atlas that was let go before it was taken is not kept.
-            if (job.taken) {
-                job.result = {};
-            }
             changed.notify_all();
         }
     }
@@ -372,25 +375,32 @@ std::shared_ptr<Texture> AtlasTexture(Atlas& atlas, const std::string& file) {
 }
 
 /// The sprites that a template's tree names, as any of its strings that is a sprite's name or address, and those of
-/// the templates it names in turn, each template once.
-void SpritesNamedIn(const Json& value, std::set<std::string>& sprites, std::set<std::string>& templates) {
+/// the templates and the JSON texts (a skeleton's parts) it names in turn, each once.
+void SpritesNamedIn(const Json& value, std::set<std::string>& sprites, std::set<std::string>& read) {
     if (value.is_string()) {
         const std::string& text = value.get_ref<const std::string&>();
-        if (const AssetEntry* sprite = Assets::Find(text, AssetKind::Sprite)) {
-            sprites.insert(sprite->name);
-        } else if (const AssetEntry* entry = Assets::Find(text, AssetKind::Template);
-                   entry && templates.insert(entry->name).second) {
+        const AssetEntry* entry = Assets::Find(text, AssetKind::Sprite);
+        if (entry) {
+            sprites.insert(entry->name);
+            return;
+        }
+        entry = Assets::Find(text, AssetKind::Template);
+        if (!entry) {
+            entry = Assets::Find(text, AssetKind::Text);
+            entry = entry && entry->file.ends_with(".json") ? entry : nullptr;
+        }
+        if (entry && read.insert(entry->file).second) {
             try {
                 if (const std::optional<std::string> json = ReadPackFile(entry->file)) {
-                    SpritesNamedIn(Json::parse(*json), sprites, templates);
+                    SpritesNamedIn(Json::parse(*json), sprites, read);
                 }
             } catch (const std::exception& error) {
-                Log::Error(fmt::format("The template {} cannot be read: {}", entry->name, error.what()));
+                Log::Error(fmt::format("{} cannot be read: {}", entry->file, error.what()));
             }
         }
     } else if (value.is_structured()) {
         for (const Json& each : value) {
-            SpritesNamedIn(each, sprites, templates);
+            SpritesNamedIn(each, sprites, read);
         }
     }
 }
@@ -689,10 +699,10 @@ Node* Instantiate(std::string_view key, Node* parent) {
 void DecodeAhead(std::span<const std::string_view> keys) {
     Pack& pack = ThePack();
     std::vector<std::string> files;
-    std::set<std::string> templates;
+    std::set<std::string> read;
     for (const std::string_view key : keys) {
         std::set<std::string> sprites;
-        SpritesNamedIn(Json(std::string(key)), sprites, templates);
+        SpritesNamedIn(Json(std::string(key)), sprites, read);
         for (const std::string& name : sprites) {
             const std::string& file = Find(name, AssetKind::Sprite)->file;
             if (std::ranges::find(files, file) == files.end()) {

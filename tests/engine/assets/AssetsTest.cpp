@@ -164,17 +164,17 @@ TEST_F(AssetsTest, FieldsNameTheirAssets) {
 }
 
 TEST_F(AssetsTest, AtlasesDecodedAheadAreTakenOverAndDecodedAfreshOnceLetGo) {
-    // A template that names another, which names the sprite; the atlas is then replaced by one twice as tall, so
-    // that what was decoded ahead can be told from what is read now.
+    // A template that names another, whose rig's parts name the sprite; the atlas is then replaced by one twice as
+    // tall, so that what was decoded ahead can be told from what is read now.
     pack.Write("catalogue.json", R"({"entries": [
         {"address": "00000000000000000000000000000d01", "name": "Shop/Coin", "kind": "Sprite", "file": "atlas0.png"},
         {"address": "00000000000000000000000000000d02", "name": "Shop", "kind": "Template", "file": "shop.json"},
-        {"address": "00000000000000000000000000000d03", "name": "Till", "kind": "Template", "file": "till.json"}],
+        {"address": "00000000000000000000000000000d03", "name": "Till", "kind": "Template", "file": "till.json"},
+        {"address": "00000000000000000000000000000d04", "name": "rigs/till", "kind": "Text", "file": "till_rig.json"}],
         "atlases": [{"file": "atlas0.png", "sprites": [{"name": "Shop/Coin", "x": 0, "y": 0, "w": 32, "h": 32}]}]})");
     pack.Write("shop.json", R"({"name": "Shop", "children": [{"name": "Slot", "fields": {"item": "Till"}}]})");
-    pack.Write(
-        "till.json",
-        R"({"name": "Till", "components": [{"class": "SpriteImage", "fields": {"sprite": "00000000000000000000000000000d01"}}]})");
+    pack.Write("till.json", R"({"name": "Till", "components": [{"class": "Rig", "fields": {"rig": "rigs/till"}}]})");
+    pack.Write("till_rig.json", R"({"parts": [{"attachment": "00000000000000000000000000000d01"}]})");
     ASSERT_TRUE(Assets::Mount(pack.Directory()));
     const std::string_view keys[] = {"Nothing", "Shop"};
     Assets::DecodeAhead(keys);
@@ -188,6 +188,14 @@ TEST_F(AssetsTest, AtlasesDecodedAheadAreTakenOverAndDecodedAfreshOnceLetGo) {
     coin.reset();
     EXPECT_EQ(Assets::ReleaseUnusedAtlases("atlas"), 1);
     EXPECT_EQ(Assets::Sprite("Shop/Coin")->texture->Size(), Vec2(64, 64));
+
+    // Asked for at once, while the thread may still be at it, the atlas is waited for, whole.
+    pack.Write("atlas0.png", TestPack::Png(126, 126));
+    ASSERT_TRUE(Assets::Mount(pack.Directory()));
+    Assets::DecodeAhead(keys);
+    coin = Assets::Sprite("Shop/Coin");
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin->texture->Size(), Vec2(126, 126));
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
