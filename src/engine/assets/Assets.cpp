@@ -158,6 +158,9 @@ public:
         }
         changed.notify_all();
         if (!worker.joinable()) {
+            // Pictures decoded here are freed on the main thread, into this thread's heap, which would keep them;
+            // a fixed threshold maps each large one on its own, so that freeing it gives it back to the system.
+            mallopt(M_MMAP_THRESHOLD, 1 << 20);
             worker = std::thread([this] { Work(); });
         }
     }
