@@ -231,7 +231,6 @@ def main():
     parser.add_argument("--shots", type=Path)
     parser.add_argument("--display", default=":97", help="the number of the display server it starts")
     parser.add_argument("--seed", default=SEED, help="the game's seed; another one deals other shuffles")
-    parser.add_argument("--display", default=":97", help="the display number for the desktop figures' Xvfb")
     arguments = parser.parse_args()
     build = arguments.build.resolve()
     program = str(build / "velmora-playtest")

@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RawImage.h"
+#include "play/PreloadCtrl.h"
 #include "table/views/WinAniPathCurve.h"
 #include "ui/anim/CommonAniCurve.h"
 #include "utils/scene/AssetsPool.h"
@@ -46,6 +47,13 @@ void SplashUI::OnCreate() {
 }
 
 void SplashUI::OnStart() {
+    // The atlases of the launch screen, home and the table are read on another thread while the splash shows, so
+    // that the loading that follows, and home's first frames, find them ready.
+    const std::vector<std::string> homeSet = PreloadCtrl::HomeSetAddresses();
+    std::vector<std::string_view> keys = {"ui/white", "home/HomeUI", "home/NavigationUI", "level/MainGameUI",
+                                          "table/Playground"};
+    keys.insert(keys.end(), homeSet.begin(), homeSet.end());
+    Assets::DecodeAhead(keys);
     AssetsPool::Instance().SetMaxGameBgAtlasCountInPool(true);
     // Asking before they exist logs that it is early and starts both loads, so they are there by the first window.
     CommonAniCurve::Instance();

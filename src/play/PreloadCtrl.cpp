@@ -34,6 +34,10 @@ void Add(PreloadStep& step, std::string_view name, int count = 1,
     step.preloadList.push_back(std::move(item));
 }
 
+constexpr const char* kHomeTemplates[] = {
+    "DailyChallengeUI",           "DailyChallengeDayCell",     "CollectionCardFaceItem", "CollectionCardBackItem",
+    "Base_PokerCardItemWithMask", "Effect_huangguan_xingxing", "BonusRewardFlyItem"};
+
 std::shared_ptr<PreloadStep> NewStep(PreloadType type) {
     auto step = std::make_shared<PreloadStep>();
     step->type = type;
@@ -97,11 +101,24 @@ std::shared_ptr<PreloadStep> PreloadCtrl::BuildInGame() {
     return step;
 }
 
+std::vector<std::string> PreloadCtrl::HomeSetAddresses() {
+    std::vector<std::string> addresses;
+    for (const char* name : kHomeTemplates) {
+        if (std::string address = AAConst::GetUIAddress(name); !address.empty()) {
+            addresses.push_back(std::move(address));
+        }
+    }
+    for (int tank = 41001; tank <= 41004; ++tank) {
+        if (std::string address = AAConst::GetUIAddress("fishtank_icon_" + std::to_string(tank)); !address.empty()) {
+            addresses.push_back(std::move(address));
+        }
+    }
+    return addresses;
+}
+
 std::shared_ptr<PreloadStep> PreloadCtrl::BuildHome() {
     std::shared_ptr<PreloadStep> step = NewStep(PreloadType::Home);
-    for (const char* name :
-         {"DailyChallengeUI", "DailyChallengeDayCell", "CollectionCardFaceItem", "CollectionCardBackItem",
-          "Base_PokerCardItemWithMask", "Effect_huangguan_xingxing", "BonusRewardFlyItem"}) {
+    for (const char* name : kHomeTemplates) {
         Add(*step, name);
     }
     for (int tank = 41001; tank <= 41004; ++tank) {

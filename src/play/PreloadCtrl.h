@@ -21,6 +21,8 @@ public:
     std::shared_ptr<PreloadStep> Preload(PreloadType type);
     bool IsStarted(PreloadType type) const { return preloadFinishedDict.contains(type); }
 
+    /// The addresses of what the home set loads whoever plays, for its atlases to be decoded ahead.
+    static std::vector<std::string> HomeSetAddresses();
     /// The pictures of a deck's 52 faces, each name once in first-seen order: background, red and black numbers,
     /// small suit mark, centre picture.
     static std::vector<std::string> DeckPictureNames(int cardDeckId, bool isBoldFont);

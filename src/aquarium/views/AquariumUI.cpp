@@ -1,6 +1,9 @@
 #include "aquarium/views/AquariumUI.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "aquarium/views/DecoretionBehaviour.h"
 #include "aquarium/views/FishBehaviour.h"
@@ -71,6 +74,16 @@ void AquariumUI::FillQueue(bool shuffle) {
         ToolMath::ShuffleArray(fishSwimQueue);
     }
     nextFishIndex = 0;
+    // The fish's atlases are read on another thread in the order the fish come in, so that a fish swimming in for
+    // the first time does not hold up the frame.
+    std::vector<std::string> names;
+    for (const int id : fishSwimQueue) {
+        if (const FishConfig* record = data && data->getFishConfig ? data->getFishConfig(id) : nullptr) {
+            names.push_back(record->FishSkeleton);
+        }
+    }
+    const std::vector<std::string_view> keys(names.begin(), names.end());
+    Assets::DecodeAhead(keys);
 }
 
 void AquariumUI::Refresh() {

@@ -1,7 +1,13 @@
 #include "engine/assets/Assets.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <malloc.h>
 #include <map>
+#include <mutex>
+#include <set>
+#include <thread>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -45,15 +51,16 @@ struct Atlas {
 
 /// Art is drawn at more pixels a layout unit than most windows show. Halving an atlas while it keeps at least one
 /// pixel for each of the window's costs nothing to the eye, and a quarter of the memory and of the upload.
-int HalvingsForWindow(const Atlas& atlas, const Image& image) {
+using AtlasSprites = std::map<std::string, AtlasSprite, std::less<>>;
+
+int HalvingsForWindow(const AtlasSprites& sprites, const Image& image, float needed) {
     float density = 1;
-    for (const auto& [name, cut] : atlas.sprites) {
+    for (const auto& [name, cut] : sprites) {
         if (cut.size && cut.size->x > 0) {
             density = static_cast<float>(cut.w) / cut.size->x;
             break;
         }
     }
-    const float needed = 1 / Screen::LayoutPerPixel();
     int halvings = 0;
     for (int width = image.width, height = image.height;
          halvings < 2 && density / 2 >= needed && width % 2 == 0 && height % 2 == 0; ++halvings) {
@@ -66,12 +73,12 @@ int HalvingsForWindow(const Atlas& atlas, const Image& image) {
 
 /// The parts, in texture coordinates, of the atlas's large sprites that have no clear pixel: backdrops, which hide
 /// what is drawn before them when they fill the screen. Small sprites are not worth the look.
-std::vector<Rect> OpaqueSprites(const Atlas& atlas, const Image& image) {
+std::vector<Rect> OpaqueSprites(const AtlasSprites& sprites, int halvings, const Image& image) {
     constexpr int kSmallest = 256 * 256;
-    const int scale = 1 << atlas.halvings;
+    const int scale = 1 << halvings;
     const Vec2 fileSize(image.width * scale, image.height * scale);
     std::vector<Rect> parts;
-    for (const auto& [name, cut] : atlas.sprites) {
+    for (const auto& [name, cut] : sprites) {
         if (cut.w * cut.h < kSmallest) {
             continue;
         }
@@ -94,6 +101,133 @@ std::vector<Rect> OpaqueSprites(const Atlas& atlas, const Image& image) {
     }
     return parts;
 }
+
+/// An atlas's picture as the window needs it, before it becomes a texture.
+struct DecodedAtlas {
+    bool isMissing = false;
+    std::optional<Image> image;
+    int halvings = 0;
+    std::vector<Rect> opaque;
+};
+
+/// Reads, decodes and halves an atlas's file; touches nothing shared, so that it may run on another thread.
+DecodedAtlas DecodeAtlas(const fs::path& path, const AtlasSprites& sprites, float needed) {
+    DecodedAtlas decoded;
+    try {
+        if (const std::optional<std::string> bytes = Files::Read(path)) {
+            decoded.image = Image::Decode(*bytes);
+        } else {
+            decoded.isMissing = true;
+        }
+    } catch (const std::exception&) {
+        decoded.image.reset();
+    }
+    if (decoded.image) {
+        decoded.halvings = HalvingsForWindow(sprites, *decoded.image, needed);
+        for (int halving = 0; halving < decoded.halvings; ++halving) {
+            *decoded.image = decoded.image->Halved();
+        }
+        decoded.opaque = OpaqueSprites(sprites, decoded.halvings, *decoded.image);
+    }
+    return decoded;
+}
+
+/// Decodes atlases on a thread of its own, in the order asked, until each is taken. An atlas that is asked for
+/// before the thread reached it is decoded by the one who asks.
+class AheadDecoder {
+public:
+    ~AheadDecoder() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+            queue.clear();
+        }
+        changed.notify_all();
+        if (worker.joinable()) {
+            worker.join();
+        }
+    }
+
+    void Add(const std::string& file, fs::path path, AtlasSprites sprites, float needed) {
+        {
+            const std::lock_guard lock(mutex);
+            if (!jobs.try_emplace(file).second) {
+                return;
+            }
+            queue.push_back({file, std::move(path), std::move(sprites), needed});
+        }
+        changed.notify_all();
+        if (!worker.joinable()) {
+            // Pictures decoded here are freed on the main thread, into this thread's heap, which would keep them;
+            // a fixed threshold maps each large one on its own, so that freeing it gives it back to the system.
+            mallopt(M_MMAP_THRESHOLD, 1 << 20);
+            worker = std::thread([this] { Work(); });
+        }
+    }
+
+    /// The atlas decoded ahead, waiting for it while it is being decoded; nothing when it was not asked for or not
+    /// begun, which the caller then decodes itself.
+    std::optional<DecodedAtlas> Take(const std::string& file) {
+        std::unique_lock lock(mutex);
+        const auto job = jobs.find(file);
+        if (job == jobs.end() || job->second.taken) {
+            return std::nullopt;
+        }
+        job->second.taken = true;
+        const auto queued = std::ranges::find(queue, file, &Request::file);
+        if (queued != queue.end()) {
+            queue.erase(queued);
+            return std::nullopt;
+        }
+        changed.wait(lock, [&] { return job->second.done; });
+        return std::move(job->second.result);
+    }
+
+private:
+    struct Request {
+        std::string file;
+        fs::path path;
+        AtlasSprites sprites;
+        float needed = 1;
+    };
+    struct Job {
+        bool taken = false;
+        bool done = false;
+        DecodedAtlas result;
+    };
+
+    void Work() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            if (queue.empty()) {
+                // What decoding took from the heap goes back to the system while there is nothing to do.
+                lock.unlock();
+                malloc_trim(0);
+                lock.lock();
+            }
+            changed.wait(lock, [&] { return stopping || !queue.empty(); });
+            if (stopping) {
+                return;
+            }
+            Request request = std::move(queue.front());
+            queue.pop_front();
+            lock.unlock();
+            DecodedAtlas result = DecodeAtlas(request.path, request.sprites, request.needed);
+            lock.lock();
+            Job& job = jobs[request.file];
+            job.result = std::move(result);
+            job.done = true;
+            changed.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Request> queue;
+    std::map<std::string, Job, std::less<>> jobs;
+    bool stopping = false;
+    std::thread worker;
+};
 
 /// A load that was asked for in one frame and runs in the Deliver phase of a later one.
 struct Later {
@@ -120,6 +254,8 @@ struct Pack {
 
     std::vector<Later> later;
     bool isDelivering = false;
+    /// Last, so that it stops before the rest goes.
+    std::shared_ptr<AheadDecoder> ahead;
 };
 
 Pack& ThePack() {
@@ -219,26 +355,57 @@ void ReadEntries(Pack& pack, const Json& entries) {
 
 std::shared_ptr<Texture> AtlasTexture(Atlas& atlas, const std::string& file) {
     if (!atlas.texture && !atlas.isBroken) {
-        std::optional<Image> image;
-        if (const std::optional<std::string> bytes = ReadPackFile(file)) {
-            image = Image::Decode(*bytes);
+        Pack& pack = ThePack();
+        std::optional<DecodedAtlas> decoded = pack.ahead ? pack.ahead->Take(file) : std::nullopt;
+        if (!decoded) {
+            decoded = DecodeAtlas(pack.directory / file, atlas.sprites, 1 / Screen::LayoutPerPixel());
         }
-        if (image) {
-            atlas.halvings = HalvingsForWindow(atlas, *image);
-            for (int halving = 0; halving < atlas.halvings; ++halving) {
-                *image = image->Halved();
-            }
-            const std::vector<Rect> opaque = OpaqueSprites(atlas, *image);
-            atlas.texture = Texture::FromImage(std::move(*image));
-            for (const Rect& part : opaque) {
+        if (decoded->image) {
+            atlas.halvings = decoded->halvings;
+            atlas.texture = Texture::FromImage(std::move(*decoded->image));
+            for (const Rect& part : decoded->opaque) {
                 atlas.texture->MarkOpaque(part);
             }
         } else {
+            if (decoded->isMissing) {
+                Log::Error(fmt::format("The pack lacks its file {}", file));
+            }
             Log::Error(fmt::format("The atlas {} cannot be read", file));
             atlas.isBroken = true;
         }
     }
     return atlas.texture;
+}
+
+/// The sprites that a template's tree names, as any of its strings that is a sprite's name or address, and those of
+/// the templates and the JSON texts (a skeleton's parts) it names in turn, each once.
+void SpritesNamedIn(const Json& value, std::set<std::string>& sprites, std::set<std::string>& read) {
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        const AssetEntry* entry = Assets::Find(text, AssetKind::Sprite);
+        if (entry) {
+            sprites.insert(entry->name);
+            return;
+        }
+        entry = Assets::Find(text, AssetKind::Template);
+        if (!entry) {
+            entry = Assets::Find(text, AssetKind::Text);
+            entry = entry && entry->file.ends_with(".json") ? entry : nullptr;
+        }
+        if (entry && read.insert(entry->file).second) {
+            try {
+                if (const std::optional<std::string> json = ReadPackFile(entry->file)) {
+                    SpritesNamedIn(Json::parse(*json), sprites, read);
+                }
+            } catch (const std::exception& error) {
+                Log::Error(fmt::format("{} cannot be read: {}", entry->file, error.what()));
+            }
+        }
+    } else if (value.is_structured()) {
+        for (const Json& each : value) {
+            SpritesNamedIn(each, sprites, read);
+        }
+    }
 }
 
 std::shared_ptr<Texture> LoadPicture(const std::string& path) {
@@ -530,6 +697,33 @@ Node* Instantiate(std::string_view key, Node* parent) {
     }
     const std::optional<std::string> json = ReadPackFile(entry->file);
     return json ? Templates::Build(*json, parent, entry->name) : nullptr;
+}
+
+void DecodeAhead(std::span<const std::string_view> keys) {
+    Pack& pack = ThePack();
+    std::vector<std::string> files;
+    std::set<std::string> read;
+    for (const std::string_view key : keys) {
+        std::set<std::string> sprites;
+        SpritesNamedIn(Json(std::string(key)), sprites, read);
+        for (const std::string& name : sprites) {
+            const std::string& file = Find(name, AssetKind::Sprite)->file;
+            if (std::ranges::find(files, file) == files.end()) {
+                files.push_back(file);
+            }
+        }
+    }
+    const float needed = 1 / Screen::LayoutPerPixel();
+    for (const std::string& file : files) {
+        const auto atlas = pack.atlases.find(file);
+        if (atlas == pack.atlases.end() || atlas->second.texture || atlas->second.isBroken) {
+            continue;
+        }
+        if (!pack.ahead) {
+            pack.ahead = std::make_shared<AheadDecoder>();
+        }
+        pack.ahead->Add(file, pack.directory / file, atlas->second.sprites, needed);
+    }
 }
 
 void LoadSprite(std::string_view key, Action<SpriteRef> done) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,10 @@ void LoadAudio(std::string_view key, Action<std::shared_ptr<AudioClip>> done);
 void LoadText(std::string_view key, Action<std::optional<std::string>> done);
 void InstantiateLater(std::string_view key, Node* parent, Action<Node*> done);
 
+/// Starts decoding, on a thread of its own, the atlases of these sprites and of the sprites these templates name,
+/// in that order, so that the frames that first show them need not wait for their files. An atlas is taken over when
+/// it is first asked for; one asked for before the thread reached it is decoded then, as any other.
+void DecodeAhead(std::span<const std::string_view> keys);
 /// Whether the sprite was loaded already, so that asking for it answers without waiting.
 bool IsCached(std::string_view key, AssetKind kind);
 

@@ -319,6 +319,43 @@ std::optional<size_t> DrawList::FirstSeen(const Rect& view) const {
     return seen;
 }
 
+bool DrawList::ShowsWholeTexture(size_t index, const Rect& view) const {
+    if (index >= batches.size()) {
+        return false;
+    }
+    const Batch& batch = batches[index];
+    if (!batch.texture || batch.indexCount != 6 || batch.material || batch.writesMask || batch.maskDepth != 0 ||
+        batch.target || batch.popsTarget ||
+        (batch.scissor && !(batch.scissor->Contains(view.min) && batch.scissor->Contains(view.max)))) {
+        return false;
+    }
+    // Each corner of the view shows the same corner of the texture, whose first row is the top.
+    const float slack = 1e-3f * std::max(view.Width(), view.Height());
+    for (std::uint32_t corner = batch.firstIndex; corner < batch.firstIndex + 6; ++corner) {
+        const Vertex& vertex = vertices[indices[corner]];
+        const Vec2 across = (vertex.position - view.min) / view.Size();
+        const bool onCorner =
+            (std::abs(across.x) * view.Width() <= slack || std::abs(across.x - 1) * view.Width() <= slack) &&
+            (std::abs(across.y) * view.Height() <= slack || std::abs(across.y - 1) * view.Height() <= slack);
+        const Vec2 expected{std::round(across.x), 1 - std::round(across.y)};
+        const Color& color = vertex.color;
+        if (!onCorner || std::abs(vertex.uv.x - expected.x) > 1e-4f || std::abs(vertex.uv.y - expected.y) > 1e-4f ||
+            color.r < 1 || color.g < 1 || color.b < 1 || color.a < 1) {
+            return false;
+        }
+    }
+    // Two triangles on the corners with the view's area between them cover it once.
+    float area = 0;
+    for (std::uint32_t triangle = batch.firstIndex; triangle < batch.firstIndex + 6; triangle += 3) {
+        const Vec2 a = vertices[indices[triangle]].position;
+        const Vec2 b = vertices[indices[triangle + 1]].position;
+        const Vec2 c = vertices[indices[triangle + 2]].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    const float box = view.Width() * view.Height();
+    return std::abs(area - box) <= box * 1e-4f;
+}
+
 void DrawList::AddTexturesUsed(size_t first, size_t end, std::vector<const Texture*>& used) const {
     for (size_t index = first; index < std::min(end, batches.size()); ++index) {
         const Batch& batch = batches[index];

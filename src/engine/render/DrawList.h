@@ -90,6 +90,10 @@ public:
     /// with no clear pixel, under no material, mask or clip, at full alpha), when there is one: nothing drawn on that
     /// surface before it shows.
     std::optional<size_t> FirstSeen(const Rect& view) const;
+    /// Whether the batch is one quad that shows the whole of its texture over exactly `view`, upright, in white at
+    /// full alpha and under no material, mask or clip: the picture of a target drawn back over the view it was made
+    /// for.
+    bool ShowsWholeTexture(size_t batch, const Rect& view) const;
     /// Adds the textures that the batches from `first` to before `end` read, their materials' included, and draw into.
     void AddTexturesUsed(size_t first, size_t end, std::vector<const Texture*>& used) const;
 

@@ -69,7 +69,17 @@ private:
         std::unordered_map<std::string, GLint> uniforms;
     };
 
+    /// A camera that draws into a target which another camera then shows over the whole screen and nothing else
+    /// reads: it draws straight onto the screen instead, which saves filling the screen once more.
+    struct Direct {
+        size_t source = 0;
+        size_t shower = 0;
+        size_t sourceFirstSeen = 0;
+    };
+
     void DrawScene(float deltaTime, FrameStats& frame);
+    std::optional<Direct> DrawnDirect(const std::vector<Camera*>& cameras, const std::vector<Rect>& views,
+                                      const std::vector<size_t>& firstSeen, const std::vector<bool>& drawn) const;
     Vec2Int SurfaceSize() const;
     PixelBox ViewportBox() const;
     void Execute(const DrawList& list, const Surface& screen, FrameStats& frame, size_t firstSeen = 0);
@@ -234,10 +244,13 @@ void GlRenderer::DrawScene(float deltaTime, FrameStats& frame) {
         collecting += MillisecondsSince(collectStarted);
         views[index] = Cameras::View(*cameras[index]);
     }
-    // A target that an opaque picture fills is opaque in turn, and may hide the screen when it is shown over it.
+    // A target cleared to an opaque colour, or that an opaque picture fills, is opaque in turn, and may hide the
+    // screen when it is shown over it.
     for (size_t index = 0; index < cameras.size(); ++index) {
-        if (cameras[index]->target) {
-            cameras[index]->target->SetOpaque(lists[index].FirstSeen(views[index]).has_value());
+        const Camera& camera = *cameras[index];
+        if (camera.target) {
+            const bool clearedOpaque = camera.clear == CameraClear::Color && camera.clearColor.a >= 1;
+            camera.target->SetOpaque(clearedOpaque || lists[index].FirstSeen(views[index]).has_value());
         }
     }
     std::vector<const Texture*> used;
@@ -256,18 +269,20 @@ void GlRenderer::DrawScene(float deltaTime, FrameStats& frame) {
         }
         lists[index].AddTexturesUsed(firstSeen[index], lists[index].Batches().size(), used);
     }
+    const std::optional<Direct> direct = DrawnDirect(cameras, views, firstSeen, drawn);
     for (size_t index = 0; index < cameras.size(); ++index) {
         if (!drawn[index]) {
             continue;
         }
         const Camera* camera = cameras[index];
+        const bool ontoScreen = direct && direct->source == index;
         std::optional<Color> clear;
-        if (camera->clear == CameraClear::Color) {
+        if (camera->clear == CameraClear::Color && !(direct && direct->shower == index)) {
             clear = camera->clearColor;
         }
         const Rect& view = views[index];
-        Surface surface =
-            camera->target ? TargetSurface(*camera->target, view) : Surface{0, nullptr, ViewportBox(), view};
+        Surface surface = camera->target && !ontoScreen ? TargetSurface(*camera->target, view)
+                                                        : Surface{0, nullptr, ViewportBox(), view};
         Bind(surface);
         SetScissor(surface, std::nullopt);
         glStencilMask(0xFF);
@@ -277,13 +292,60 @@ void GlRenderer::DrawScene(float deltaTime, FrameStats& frame) {
             glClearColor(colour.r, colour.g, colour.b, surface.texture ? colour.a : 1);
         }
         glClear(GL_STENCIL_BUFFER_BIT | (clear ? GL_COLOR_BUFFER_BIT : 0));
-        Execute(lists[index], surface, frame, firstSeen[index]);
+        const size_t first = direct && direct->shower == index ? firstSeen[index] + 1
+                             : ontoScreen                      ? direct->sourceFirstSeen
+                                                               : firstSeen[index];
+        Execute(lists[index], surface, frame, first);
         if (surface.texture) {
             FinishTarget(*surface.texture);
         }
     }
     frame.collectMs = collecting;
     frame.drawMs = MillisecondsSince(started) - collecting;
+}
+
+std::optional<GlRenderer::Direct> GlRenderer::DrawnDirect(const std::vector<Camera*>& cameras,
+                                                          const std::vector<Rect>& views,
+                                                          const std::vector<size_t>& firstSeen,
+                                                          const std::vector<bool>& drawn) const {
+    // The screen's camera whose opaque picture hides what lies beneath it, when that picture is a target's.
+    std::optional<size_t> shower;
+    for (size_t index = cameras.size(); index-- > 0;) {
+        if (drawn[index] && !cameras[index]->target && firstSeen[index] < lists[index].Batches().size() &&
+            lists[index].FirstSeen(views[index]) == firstSeen[index]) {
+            shower = index;
+            break;
+        }
+    }
+    if (!shower) {
+        return std::nullopt;
+    }
+    const DrawList& shown = lists[*shower];
+    const Texture* picture = shown.Batches()[firstSeen[*shower]].texture;
+    const PixelBox box = ViewportBox();
+    std::optional<size_t> source;
+    for (size_t index = 0; index < *shower; ++index) {
+        if (drawn[index] && cameras[index]->target.get() == picture) {
+            source = index;
+        }
+    }
+    // The target must be the screen's size pixel for pixel, so that each of its pixels lands on one of the
+    // screen's, and nothing else this frame may read it.
+    if (!source || picture->Width() != box.width || picture->Height() != box.height || picture->Options().mipmaps ||
+        !shown.ShowsWholeTexture(firstSeen[*shower], views[*shower])) {
+        return std::nullopt;
+    }
+    std::vector<const Texture*> used;
+    for (size_t index = 0; index < cameras.size(); ++index) {
+        if (drawn[index] && index != *source) {
+            const size_t from = index == *shower ? firstSeen[index] + 1 : firstSeen[index];
+            lists[index].AddTexturesUsed(from, lists[index].Batches().size(), used);
+        }
+    }
+    if (std::ranges::find(used, picture) != used.end()) {
+        return std::nullopt;
+    }
+    return Direct{*source, *shower, lists[*source].FirstSeen(views[*source]).value_or(0)};
 }
 
 void GlRenderer::Draw(const DrawList& drawList, const Rect& view, std::optional<Color> clear) {

@@ -1,5 +1,8 @@
-#include "engine/assets/Assets.h"
+#include <chrono>
+#include <thread>
+
 #include "engine/assets/AssetCodecs.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/TestPack.h"
@@ -158,6 +161,42 @@ TEST_F(AssetsTest, FieldsNameTheirAssets) {
     EXPECT_EQ(FromJsonText<Decorated>(R"({"icon": "Shop/Nothing"})").icon, nullptr);
     EXPECT_EQ(FromJsonText<Decorated>(R"({"sound": "Shop/Coin"})").sound, nullptr);
     EXPECT_THAT(log.errors, SizeIs(2));
+}
+
+TEST_F(AssetsTest, AtlasesDecodedAheadAreTakenOverAndDecodedAfreshOnceLetGo) {
+    // A template that names another, whose rig's parts name the sprite; the atlas is then replaced by one twice as
+    // tall, so that what was decoded ahead can be told from what is read now.
+    pack.Write("catalogue.json", R"({"entries": [
+        {"address": "00000000000000000000000000000d01", "name": "Shop/Coin", "kind": "Sprite", "file": "atlas0.png"},
+        {"address": "00000000000000000000000000000d02", "name": "Shop", "kind": "Template", "file": "shop.json"},
+        {"address": "00000000000000000000000000000d03", "name": "Till", "kind": "Template", "file": "till.json"},
+        {"address": "00000000000000000000000000000d04", "name": "rigs/till", "kind": "Text", "file": "till_rig.json"}],
+        "atlases": [{"file": "atlas0.png", "sprites": [{"name": "Shop/Coin", "x": 0, "y": 0, "w": 32, "h": 32}]}]})");
+    pack.Write("shop.json", R"({"name": "Shop", "children": [{"name": "Slot", "fields": {"item": "Till"}}]})");
+    pack.Write("till.json", R"({"name": "Till", "components": [{"class": "Rig", "fields": {"rig": "rigs/till"}}]})");
+    pack.Write("till_rig.json", R"({"parts": [{"attachment": "00000000000000000000000000000d01"}]})");
+    ASSERT_TRUE(Assets::Mount(pack.Directory()));
+    const std::string_view keys[] = {"Nothing", "Shop"};
+    Assets::DecodeAhead(keys);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    pack.Write("atlas0.png", TestPack::Png(64, 64));
+
+    SpriteRef coin = Assets::Sprite("Shop/Coin");
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin->texture->Size(), Vec2(64, 32));
+    EXPECT_EQ(coin->uv, (Rect{{0, 0}, {0.5f, 1}}));
+    coin.reset();
+    EXPECT_EQ(Assets::ReleaseUnusedAtlases("atlas"), 1);
+    EXPECT_EQ(Assets::Sprite("Shop/Coin")->texture->Size(), Vec2(64, 64));
+
+    // Asked for at once, while the thread may still be at it, the atlas is waited for, whole.
+    pack.Write("atlas0.png", TestPack::Png(126, 126));
+    ASSERT_TRUE(Assets::Mount(pack.Directory()));
+    Assets::DecodeAhead(keys);
+    coin = Assets::Sprite("Shop/Coin");
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin->texture->Size(), Vec2(126, 126));
+    EXPECT_THAT(log.errors, IsEmpty());
 }
 
 TEST(AssetsMountTest, AMissingPackIsReportedOnce) {

@@ -173,5 +173,47 @@ TEST_F(SceneDrawingTest, ACameraCanDrawIntoATextureThatARawImageShows) {
     EXPECT_THAT(At(shot, {0, 400}), LooksLike(kBlack));
 }
 
+TEST_F(SceneDrawingTest, ATargetShownWholeOverTheScreenIsDrawnStraightOntoItUnlessSomethingElseReadsIt) {
+    Node* eye = Node::Create("Eye");
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->depth = -1;
+    camera->clearColor = Color{0, 1, 0, 1};
+    camera->target = Texture::Blank(kSize.x, kSize.y, {.mipmaps = false});
+    Node* world = Node::Create("World");
+    world->AddComponent<Canvas>()->camera = camera;
+    Node* fish = Node::Create("Fish", world);
+    fish->AddComponent<SpriteImage>()->color = Color{1, 0, 0, 1};
+    fish->SetSizeDelta({200, 200});
+    Node* haze = Node::Create("Haze", world);
+    haze->AddComponent<SpriteImage>()->color = Color{0, 0, 1, 0.5f};
+    haze->SetSizeDelta({200, 200});
+    haze->SetLocalPosition({0, -400});
+
+    Node* backdrop = Node::Create("Backdrop", canvas);
+    backdrop->Stretch();
+    backdrop->AddComponent<RawImage>()->texture = camera->target;
+    Box("Label", canvas, {{-100, 400}, {100, 500}}, Color{1, 1, 1, 1});
+    Camera::Main().clearColor = Color{1, 0, 1, 1};
+
+    const auto expectPicture = [&](const Image& shot) {
+        EXPECT_THAT(At(shot, {0, 0}), LooksLike(kRed));
+        EXPECT_THAT(At(shot, {0, -400}), LooksLike((Rgba{0, 128, 128, 255})));
+        EXPECT_THAT(At(shot, {300, -200}), LooksLike(kGreen));
+        EXPECT_THAT(At(shot, {0, 450}), LooksLike((Rgba{255, 255, 255, 255})));
+    };
+    // The camera's two sprites and the label: the target is never filled and shown.
+    expectPicture(Frame());
+    EXPECT_EQ(GetRenderer().LastFrame().drawCalls, 2);
+
+    // A small copy of it in a corner reads the target, which is then filled and shown as before; the copy joins the
+    // backdrop's call.
+    Node* corner = Node::Create("Corner", canvas);
+    corner->SetSizeDelta({100, 100});
+    corner->SetAnchoredPosition({-300, 600});
+    corner->AddComponent<RawImage>()->texture = camera->target;
+    expectPicture(Frame());
+    EXPECT_EQ(GetRenderer().LastFrame().drawCalls, 3);
+}
+
 } // namespace
 } // namespace Velmora
