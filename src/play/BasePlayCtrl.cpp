@@ -77,6 +77,12 @@ LoadLevelResult BasePlayCtrl::StartLevel(int levelID, const LevelStartData& uiDa
     return result;
 }
 
+void BasePlayCtrl::OnLoadLevelData(LoadLevelResult result) {
+    if (result == LoadLevelResult::Design && GameMode() == SolitaireMode::Main) {
+        UpdateNotificationHintContent({}, {});
+    }
+}
+
 void BasePlayCtrl::StartLevelProgress(const LevelStartData&) {
     if (gameCtrl == nullptr) {
         return;
