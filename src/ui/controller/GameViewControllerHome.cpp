@@ -21,15 +21,11 @@
 
 namespace Velmora {
 
-namespace {
-
-HomeUI* OpenHome() {
+HomeUI* GameViewController::OpenHome() {
     TvUIMgr* ui = TvUIMgr::Instance();
     UIWindowBase* window = ui ? ui->GetTargetUICtrl(GameViewConfigEnum::HomeUI) : nullptr;
     return dynamic_cast<HomeUI*>(window);
 }
-
-} // namespace
 
 std::shared_ptr<LevelRewardFromGame> GameViewController::MakeLevelReward(const BaseCompleteData& record) {
     auto reward = std::make_shared<LevelRewardFromGame>();
@@ -131,7 +127,7 @@ void GameViewController::FillHomeUIDataQueries(HomeUIData& record) {
     record.OnClickSaleBtn = {this, &GameViewController::ShowRemoveAdsSaleUI};
     record.OnTrophyClicked = {this, &GameViewController::ShowPassDialog};
     record.OnWheelClicked = {this, &GameViewController::ShowDailyWheel};
-    record.onClickRole = {this, &GameViewController::ShowPersonalCenterUI};
+    record.onClickRole = {this, &GameViewController::ShowPersonalCenter};
     record.ShowMiniGamePuzzleEnableUI = {this, &GameViewController::ShowMiniGamePuzzleEnableUI};
     record.ShowMiniGamePuzzleUI = {this, &GameViewController::ShowMiniGamePuzzleUI};
     record.ShowRanklistUI = {this, &GameViewController::TryShowRanklistUI};

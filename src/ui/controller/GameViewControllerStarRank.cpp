@@ -73,10 +73,14 @@ void GameViewController::ShowRankListCommon() {
     record.clickHelp = {this, &GameViewController::ShowRankListHTP};
     record.getUserName = {this, [this] { return gameCtrl->GetUserNickName(); }};
     record.getUserHeadID = {this, [this] { return gameCtrl->GetUserHeadID(); }};
-    record.getMyOldRankDataForRankList = {
-        this, [rank] { return std::pair(rank->GetOldRankForRankList(), rank->GetOldStar()); }};
+    record.getMyOldRankDataForRankList = {this, &GameViewController::GetMyOldRankForRankList};
     record.onChangeAnimComplete = {this, [rank] { rank->BackupRankInfo(); }};
     ShowView(GameViewConfigEnum::RankListUI, record);
+}
+
+std::pair<int, int> GameViewController::GetMyOldRankForRankList() {
+    StarRankCtrl* rank = gameCtrl ? gameCtrl->StarRank() : nullptr;
+    return rank ? std::pair(rank->GetOldRankForRankList(), rank->GetOldStar()) : std::pair(0, 0);
 }
 
 bool GameViewController::TryActivelyShowRankList() {
