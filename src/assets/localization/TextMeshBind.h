@@ -54,6 +54,8 @@ public:
 
     void SetKey(std::string key);
     void LoadTextConfig();
+    /// Writes the text of `Key` while the binder binds the content.
+    void SetTextContent();
     void UpdateFontAndMaterial();
 
     std::vector<std::string> ListEventInterests() override;

@@ -80,7 +80,9 @@ public:
     static void ResponseHandleNBTest(const JsonDocument* responseData, const std::string& errorInfo,
                                      ABTestController* abTest);
     static void LogEvent(std::string_view /*eventName*/, const JsonDocument& /*param*/) {}
+    static void LogEvent(const TrackingLogRecord& /*record*/) {}
     static void ForceSaveCachedRecords() {}
+    static void ConvertObjectToJson() {}
 
     static std::string RequestTargetUrl();
     /// The base address followed by the path, or "" when no server is set, which fails at once.
