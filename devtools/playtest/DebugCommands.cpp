@@ -56,10 +56,13 @@ void AddDebugCommands(Driver& driver) {
         if (kept->first != GameCtrl::Instance() || !kept->second) {
             *kept = {GameCtrl::Instance(), std::make_unique<DebugOptions>(GameCtrl::Instance())};
         }
+        // The panel's own list when it is up, so that the switches that reach the views act as they do there.
+        const DebugPanel* panel = DebugPanel::Current();
+        DebugOptions& options = panel && panel->Options() ? *panel->Options() : *kept->second;
         const std::string line(arguments);
         const std::size_t space = line.find(' ');
         const std::string name = line.substr(0, space);
-        DebugOption* option = kept->second->Find(name);
+        DebugOption* option = options.Find(name);
         if (option == nullptr) {
             throw std::runtime_error("no debug option " + name);
         }

@@ -79,7 +79,7 @@ void RemovePreviewComponent(UIWindowBase& window) {
 }
 
 std::vector<std::string> PreviewWidgets() {
-    return {"PageTest", "BasePromoteUnitTesting", "BaseScoreUnitTesting", "SideScoreUnitTesting"};
+    return {"PageTest", "BasePromoteUnitTesting", "BaseScoreUnitTesting", "SideScoreUnitTesting", "DebuggerInfoTip"};
 }
 
 Node* OpenWidgetPreview(const std::string& name, Node* parent) {

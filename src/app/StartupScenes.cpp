@@ -53,7 +53,7 @@ void LaunchScene::OnUpdate(IFsm& fsm, float elapseSeconds, float realElapseSecon
 
 void LaunchScene::OnReadyEnter() {
     Broadcast("progress_changed", 21);
-    GameViewController::Instance().ClearLevelCompleteRandomAdsIds();
+    GameViewController::Instance().CleanLevelCompleteRandomAdsIds();
     if (Scenes::ActiveName() != StartupRoad::kLaunchScene) {
         Scenes::Load(StartupRoad::kLaunchScene);
         GameViewController::Instance().AfterFrames(1, [this] {
@@ -86,7 +86,7 @@ void LaunchScene::InitGameData() {
 void MainScene::OnEnter(IFsm& fsm) {
     SceneBase::OnEnter(fsm);
     GameViewController& views = GameViewController::Instance();
-    views.ClearLevelCompleteRandomAdsIds();
+    views.CleanLevelCompleteRandomAdsIds();
     if (Scenes::ActiveName() != StartupRoad::kMainScene) {
         Scenes::Load(StartupRoad::kMainScene);
         views.AfterFrames(1, {&views, [&views] { views.FinishEnterScene(TvSceneType::MAIN); }});

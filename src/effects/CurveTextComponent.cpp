@@ -16,7 +16,7 @@ void CurveTextComponent::OnStart() {
     }
     label->glyphPose = {this, [this](Vec2 middle, const Rect& bounds) { return Pose(middle, bounds); }};
     old_CurveScale = CurveScale;
-    old_curve = VertexCurve;
+    old_curve = CopyAnimationCurve(VertexCurve);
     oldText = label->text;
     started = true;
     label->RefreshGlyphs();
@@ -46,7 +46,7 @@ void CurveTextComponent::WarpText() {
         return;
     }
     old_CurveScale = CurveScale;
-    old_curve = VertexCurve;
+    old_curve = CopyAnimationCurve(VertexCurve);
     oldText = label->text;
     label->RefreshGlyphs();
 }

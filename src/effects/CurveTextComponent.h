@@ -23,6 +23,8 @@ public:
     Affine Pose(Vec2 middle, const Rect& bounds) const;
     /// Only the number of keys and the first key's value are compared.
     static bool IsCurveEqual(const Curve& a, const Curve& b);
+    /// A new curve with the same keys.
+    static Curve CopyAnimationCurve(const Curve& curve) { return curve; }
     /// Whether the next frame bends the text again.
     bool NeedsBend() const;
     /// Has the label pose its glyphs again when something changed.

@@ -95,6 +95,10 @@ void BlurShaders::Add() {
     }
 }
 
+MaterialRef PostEffectBase::GenerateMaterial(std::string_view shader) {
+    return shader.empty() ? nullptr : std::make_shared<Material>(std::string(shader));
+}
+
 std::array<BlurLevel, 4> CommandBufferBlur::Levels(Vec2Int screen) {
     std::array<BlurLevel, 4> levels;
     for (int i = 0; i < 4; ++i) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -52,16 +53,24 @@ private:
     PostChain chain;
 };
 
+/// What the camera image effects share: their pass material, made from a shader name.
+class PostEffectBase : public Graphic {
+public:
+    /// A material on `shader`, or none for an empty name.
+    static MaterialRef GenerateMaterial(std::string_view shader);
+
+    MaterialRef _Material = GenerateMaterial(BlurShaders::kGaussian);
+};
+
 /// A blurred copy of a camera's picture at a smaller size (`downSample` halvings a side), by `iteration` pairs of
 /// vertical and horizontal passes `BlurRadius` texels apart, at most two pairs. Without a material the picture is
 /// copied through unblurred, so a panel never shows an empty texture.
-class GaussianBlur : public Graphic {
+class GaussianBlur : public PostEffectBase {
 public:
     Handle<Camera> source;
     float BlurRadius = 1;
     int downSample = 2;
     int iteration = 1;
-    MaterialRef _Material = std::make_shared<Material>(BlurShaders::kGaussian);
 
     VELMORA_FIELDS_AFTER(Graphic, source, BlurRadius, downSample, iteration)
 
@@ -99,7 +108,7 @@ protected:
 /// A blurred copy of one rectangle of a camera's picture, for a panel elsewhere to show: `offsetInfo` is the
 /// rectangle's lower-left corner and `scaleInfo` its size, as fractions of the screen. While `renderLock` is set
 /// (at first) it makes nothing and holds no working picture; the camera's own picture is never changed.
-class TestBlurRender : public Graphic {
+class TestBlurRender : public PostEffectBase {
 public:
     Handle<Camera> source;
     float BlurRadius = 1;
@@ -108,7 +117,6 @@ public:
     bool renderLock = true;
     Vec2 scaleInfo{0, 0};
     Vec2 offsetInfo{0, 0};
-    MaterialRef _Material = std::make_shared<Material>(BlurShaders::kGaussian);
     VELMORA_FIELDS_AFTER(Graphic, source, BlurRadius, downSample, iteration, renderLock, scaleInfo, offsetInfo)
 
     /// The one made last.

@@ -82,6 +82,10 @@ void ShinyEffect::OnStart() {
 }
 
 void ShinyEffect::OnLateUpdate() {
+    UpdateMaterial();
+}
+
+void ShinyEffect::UpdateMaterial() {
     if (!effectMaterial || !image) {
         return;
     }

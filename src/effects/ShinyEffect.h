@@ -31,6 +31,8 @@ public:
     /// The sprite's part of its texture: smallest u and v (rows from the top), width and height.
     static Vec4 SpriteRect(const Sprite& sprite);
     void UpdateMaterialProperty(Material& material) const;
+    /// Writes the fields that clips change into the material; each frame, after the clips ran.
+    void UpdateMaterial();
     /// The material being written; null when the image has none with "Shiny" in its shader's name.
     Material* EffectMaterial() const { return effectMaterial.get(); }
     Vec4 spriteRect{0};

@@ -56,19 +56,22 @@ void MyCanvasGroup::OnStart() {
 
 void MyCanvasGroup::GetMyImages(const MaterialRef& material, float alpha) {
     for (MyImage* image : GetNode().GetComponentsInChildren<MyImage>()) {
-        image->SetImage(material, alpha);
+        image->Imagematerial(material);
+        image->Imagealpha(alpha);
     }
 }
 
-void MyImage::SetImage(const MaterialRef& material, float alpha) {
+void MyImage::Imagematerial(const MaterialRef& material) {
     imagematerial = material;
+    if (auto* graphic = GetComponent<Graphic>()) {
+        graphic->material = material;
+    }
+}
+
+void MyImage::Imagealpha(float alpha) {
     imagealpha = alpha;
     auto* graphic = GetComponent<Graphic>();
-    if (!graphic) {
-        return;
-    }
-    graphic->material = material;
-    if (Material* written = WritableMaterial(*graphic, own)) {
+    if (Material* written = graphic ? WritableMaterial(*graphic, own) : nullptr) {
         written->SetFloat("_Alpha", alpha);
     }
 }

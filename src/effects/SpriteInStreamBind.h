@@ -44,7 +44,10 @@ protected:
 /// Puts a material on the image on its node and writes its alpha to the material's "_Alpha".
 class MyImage : public Component {
 public:
-    void SetImage(const MaterialRef& material, float alpha);
+    /// Gives the material to the image on the node.
+    void Imagematerial(const MaterialRef& material);
+    /// Writes the alpha as "_Alpha" on the image's own copy of its material.
+    void Imagealpha(float alpha);
 
     MaterialRef imagematerial;
     float imagealpha = 1;

@@ -78,6 +78,12 @@ LoadLevelResult BasePlayCtrl::StartLevel(int levelID, const LevelStartData& uiDa
     return result;
 }
 
+void BasePlayCtrl::OnLoadLevelData(LoadLevelResult result) {
+    if (result == LoadLevelResult::Design && GameMode() == SolitaireMode::Main) {
+        UpdateNotificationHintContent({}, {});
+    }
+}
+
 void BasePlayCtrl::StartLevelProgress(const LevelStartData& uiData) {
     if (gameCtrl == nullptr) {
         return;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/app/OneOffEventCtrl.h"
@@ -164,7 +165,13 @@ protected:
     /// seed.
     virtual void CreateSDKPlayController(int levelID, const LevelStartData& uiData) = 0;
     virtual LoadLevelResult LoadLevelData(int levelID) = 0;
-    virtual void OnLoadLevelData(LoadLevelResult) {}
+    /// A designed main deal clears the notification hint.
+    virtual void OnLoadLevelData(LoadLevelResult result);
+    /// The words a notification may quote from the deal; no mode of this game keeps any.
+    virtual void UpdateNotificationHintContent(const std::string& /*keyword*/, const std::string& /*subword*/) {}
+    virtual std::string GetNotificationHintKeyword() const { return {}; }
+    virtual std::string GetNotificationHintSubword() const { return {}; }
+    virtual std::string GetAKeyWordBySegmentCount(int /*segmentCount*/) const { return {}; }
     virtual void StartLevelProgress(const LevelStartData& uiData);
     void UseSeed(int seed, KlondikeSolitaireSDK::SolitaireHardLevel hardLevel, bool isDraw3);
     void CreateBonusByMode(const LevelStartData& uiData);

@@ -74,7 +74,11 @@ public:
 protected:
     void CreateSDKPlayController(int levelID, const LevelStartData& uiData) override;
     LoadLevelResult LoadLevelData(int) override { return LoadLevelResult::Design; }
-    void OnLoadLevelData(LoadLevelResult) override { SyncSaveDataToSaveData(); }
+    void OnLoadLevelData(LoadLevelResult result) override {
+        BasePlayCtrl::OnLoadLevelData(result);
+        SyncSaveDataToSaveData();
+    }
+    void UpdateNotificationHintContent(const std::string&, const std::string&) override { SyncSaveDataToSaveData(); }
     void StartLevelProgress(const LevelStartData& uiData) override;
     std::shared_ptr<SolitaireParam> InitSolitaireParams();
     void RecordSeed(int seed, SolitaireHardLevel hardLevel, bool isDraw3);

@@ -341,8 +341,19 @@ def puzzle(program, folder, out):
     if not top_taking_input(game, "MiniGamePuzzleUI"):
         game.faults.append("the puzzle entrance does not open the puzzle")
         return game
-    game.ask("wait 8")
-    game.ask(f"shot {out / 'puzzle_chests.png'}")
+    # Each chest shows its rewards in the claim window, whose button takes them and goes back to the puzzle.
+    claimed = 0
+    while claimed < 2 and top_taking_input(game, "ClaimUI", 8):
+        if claimed == 0:
+            game.ask(f"shot {out / 'puzzle_chests.png'}")
+        game.ask("tap Collect")
+        claimed += 1
+    if claimed != 2:
+        game.faults.append(f"{claimed} of the two chests showed their claim window")
+    if not top_taking_input(game, "MiniGamePuzzleUI"):
+        game.faults.append(f"the claims left {game.top()} on top, not the puzzle")
+        return game
+    game.ask("wait 2")
     game.ask("tap MiniGamePuzzleUI/Window/CloseButton")
     settle(game, {}, [])
     if coins(game) <= before:

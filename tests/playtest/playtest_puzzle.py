@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Opens the puzzle window in the playtest program with a picture under way (10 pieces placed, 4 new): the help opens
-on top the first time, the new pieces drop in, the first chest pays with a tip, and the close button leaves. With a
-folder as the second argument, it leaves its screenshots there."""
+on top the first time, the new pieces drop in, the first chest's coins show in the claim window, whose button takes
+them and goes back to the puzzle, and the close button leaves. With a folder as the second argument, it leaves its
+screenshots there."""
 
 import sys
 import tempfile
@@ -20,7 +21,13 @@ def main(program, shots=None):
             "until MiniGamePuzzleDesUI 5",
             "tap Ok",
             "until MiniGamePuzzleUI 5",
-            "wait 5",
+            "until ClaimUI 8",
+            "wait 1",
+            f"shot {out / 'puzzle-claim.png'}",
+            "targets",
+            "tap Collect",
+            "until MiniGamePuzzleUI 8",
+            "wait 2",
             f"shot {out / 'puzzle.png'}",
             "texts",
             "tap Window/CloseButton",
@@ -34,8 +41,6 @@ def main(program, shots=None):
             faults.append(f"the bar does not read 14/36: {texts}")
         if by.get("texts", {}).get("clipped"):
             faults.append(f"clipped texts: {by['texts']['clipped']}")
-        if "[Tip]: +500" not in run.stderr:
-            faults.append("the first chest paid no tip")
         if "MiniGamePuzzleUI" in by.get("windows", {}).get("windows", []):
             faults.append(f"the close button left the puzzle open: {by.get('windows')}")
         return report(faults, run)

@@ -16,7 +16,7 @@ class NextLevelFromResultTest : public MainSceneTest {
 protected:
     std::shared_ptr<MainCompleteUIData> Record(bool needShowInsertAds) {
         auto record = std::make_shared<MainCompleteUIData>();
-        GameViewController::Instance().BindLevelCompleteActions(*record, SolitaireMode::Main);
+        GameViewController::Instance().FillBaseCompleteData(*record, SolitaireMode::Main);
         record->NeedShowInsertAds = needShowInsertAds;
         record->CurLevelId = 1;
         record->NextLevelId = 2;

@@ -15,12 +15,14 @@
 #include "home/logic/PlayerSettingCtrl.h"
 #include "home/views/BetMapUI.h"
 #include "home/views/NavigationUI.h"
+#include "home/views/SettingUI.h"
 #include "play/GameCtrl.h"
 #include "services/logic/CrashReporter.h"
 #include "services/logic/OutsideServices.h"
 #include "services/views/WaitDialogUI.h"
 #include "startup/MainSceneTest.h"
 #include "support/engine/LogCapture.h"
+#include "support/logic/FakeNativeBridge.h"
 #include "tools/views/debug/FpsTool.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/GetUIData.h"
@@ -257,6 +259,41 @@ TEST_F(WindowKitControllerTest, TheFeatureBuildersBindTheirWindowsToTheLogic) {
     EXPECT_EQ(ranks.getUserName(), game.GetUserNickName());
     EXPECT_EQ(ranks.GetRankListUIData().size(), rank.GetUserRankData().size());
     EXPECT_FALSE(ranks.onClick || ranks.clickHelp);
+}
+
+// The settings' notification switch flips the game's switch only while the system allows notifications. While the
+// system refuses, a tap leads to the system's settings and leaves the game's switch on, however often it is tapped.
+TEST_F(WindowKitControllerTest, TheNotificationSwitchFlipsOnlyWhatTheSystemAllows) {
+    StartToMainScene();
+    FakeNativeBridge* device = InstallFakeDevice().native;
+    GameCtrl& logic = *GameCtrl::Instance();
+    View().ShowSettingUI();
+    ASSERT_TRUE(RunUntil([] { return Ready(Id::SettingUI); }, 5));
+    auto* settings = dynamic_cast<SettingUI*>(Window(Id::SettingUI));
+    ASSERT_NE(settings, nullptr);
+    Listener refresh({"ui_mainmenu_refreshuidata"});
+    const auto settingsOpened = [device] { return std::ranges::count(device->Methods(), "OpenPush"); };
+
+    device->answers[std::string(NativeClasses::kUtils) + ".IsNotificationEnable0"] = true;
+    const bool before = logic.NotificationState();
+    settings->OnClickNotifications();
+    EXPECT_EQ(logic.NotificationState(), !before);
+    settings->OnClickNotifications();
+    EXPECT_EQ(logic.NotificationState(), before);
+    EXPECT_TRUE(log.Contains("notification is enable in system, jump exchange state in app"));
+    EXPECT_EQ(settingsOpened(), 0);
+
+    device->answers[std::string(NativeClasses::kUtils) + ".IsNotificationEnable0"] = false;
+    logic.SetNotificationState(false);
+    for (int tap = 0; tap < 2; ++tap) {
+        settings->OnClickNotifications();
+        EXPECT_TRUE(logic.NotificationState()) << tap;
+    }
+    EXPECT_EQ(settingsOpened(), 2) << "each refused tap leads to the system's settings";
+    EXPECT_TRUE(log.Contains("notification is disabled in system, jump to system setting"));
+    EXPECT_EQ(refresh.heard.size(), 4u);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Window(Id::NotificationTutorialUI), nullptr) << "the logic takes every switch, so no walk-through";
 }
 
 // The stick's price follows the key, times the stake in bet mode; the stock counts temporary sticks; the sale button

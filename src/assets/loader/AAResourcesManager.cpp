@@ -9,6 +9,18 @@ InstantiationParameters AAResourcesManager::DefaultInstantParam() {
     return {};
 }
 
+InstantiationParameters AAResourcesManager::FarAwayInstantParameters() {
+    return {};
+}
+
+bool AAResourcesManager::ReleaseSceneObject(Node* go) {
+    if (go == nullptr) {
+        return false;
+    }
+    go->Destroy();
+    return true;
+}
+
 InstantiationParameters AAResourcesManager::FarAwayInstancetParamWithParent(Node* parentLayer) {
     return {.position = {0, -FAR_AWARY_DISTANCE}, .parent = parentLayer, .setPositionAndRotation = true};
 }

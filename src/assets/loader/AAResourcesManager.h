@@ -30,12 +30,17 @@ namespace AAResourcesManager {
 inline constexpr float FAR_AWARY_DISTANCE = 2000.0f;
 
 InstantiationParameters DefaultInstantParam();
+/// The far-away parameters as the manager keeps them: never set up, so they are the defaults.
+InstantiationParameters FarAwayInstantParameters();
 /// Out of sight under its final parent: (0, -2000).
 InstantiationParameters FarAwayInstancetParamWithParent(Node* parentLayer);
 
 /// Null to the callback when the template cannot be made.
 void InstanciateAsync(std::string_view key, Action<Node*> callBack,
                       InstantiationParameters instantiationParams = DefaultInstantParam());
+
+/// Gives a made instance back: it is destroyed at the end of the frame. False for none.
+bool ReleaseSceneObject(Node* go);
 
 /// T is std::shared_ptr<AudioClip>, SpriteRef, or std::optional<std::string> for any other asset's bytes. With
 /// `isSync` the callback runs before the call returns; otherwise never before.

@@ -128,7 +128,11 @@ void TextMeshBind::LoadTextConfig() {
         RemoveFromNode();
         return;
     }
-    if (IsBindContent) {
+    SetTextContent();
+}
+
+void TextMeshBind::SetTextContent() {
+    if (text && IsBindContent) {
         text->SetText(TextConfigManager::Instance().GetText(Key));
     }
 }

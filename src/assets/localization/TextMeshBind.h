@@ -5,6 +5,7 @@
 
 #include "assets/localization/TextLocalizaionMgr.h"
 #include "engine/assets/AssetCodecs.h"
+#include "engine/core/Enum.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 #include "framework/EventManager.h"
@@ -54,6 +55,8 @@ public:
 
     void SetKey(std::string key);
     void LoadTextConfig();
+    /// Writes the text of `Key` while the binder binds the content.
+    void SetTextContent();
     void UpdateFontAndMaterial();
 
     std::vector<std::string> ListEventInterests() override;
@@ -72,13 +75,18 @@ private:
     bool originalKnown = false;
 };
 
+VELMORA_ENUM(FontType, Lato = 0, Questrial = 1);
+
 /// Binds a label to a text key once each time it is enabled; unlike TextMeshBind it does not follow a change of
 /// language while it stays enabled.
 class TextBind : public Component {
 public:
     std::string Key;
+    /// The font and size the binder was made for; the label's own font and size are what show.
+    Velmora::FontType FontType = Velmora::FontType::Lato;
+    int FontSize = 0;
     bool IsBindContent = true;
-    VELMORA_FIELDS(Key, IsBindContent)
+    VELMORA_FIELDS(Key, FontType, FontSize, IsBindContent)
 
 protected:
     void OnEnable() override;

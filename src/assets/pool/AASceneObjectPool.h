@@ -33,6 +33,7 @@ struct PreloadInfo {
     bool IsFinished() const { return readyCount == count; }
     /// Never beyond `count`.
     void FinishOne();
+    void SetObjectType(PreloadObjectType objType) { objectType = objType; }
 };
 
 /// A batch loaded ahead of need; its progress is what the loading bar shows.

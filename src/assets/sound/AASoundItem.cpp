@@ -145,7 +145,7 @@ bool AASoundItem::HasClip() const {
     return source && source->clip;
 }
 
-void AASoundItem::FadeTo(float target, float duration) {
+void AASoundItem::StartFade(float target, float duration) {
     fade.Stop();
     if (!IsPlaying()) {
         return;

@@ -38,7 +38,7 @@ public:
     bool IsPlaying() const;
     bool HasClip() const;
     /// Fades to `target` over `duration` seconds of game time, then lets a non-looping clip go.
-    void FadeTo(float target, float duration);
+    void StartFade(float target, float duration);
     /// Hands the player back to the manager it came from.
     void MyDestroy();
 

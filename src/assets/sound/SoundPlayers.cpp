@@ -143,7 +143,7 @@ void SoundPlayers::StopLongAudio(std::string_view soundName, bool withFade) {
         return;
     }
     if (withFade) {
-        item->FadeTo(0, 0.5f);
+        item->StartFade(0, 0.5f);
     } else {
         item->Stop();
     }

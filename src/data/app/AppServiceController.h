@@ -82,6 +82,9 @@ public:
     /// The game's window counts as seen whenever it runs.
     bool IsViewVisible() const { return true; }
     void SetCheckViewVisible(bool /*check*/) {}
+    /// Hooks for work after a version change or after the record is read; this game has none.
+    void AppUpdateLogic(int /*lastVer*/, int /*nowVer*/) {}
+    void ProcessAfterLoadRecord() {}
 
     /// The user id of the record as it was restored, not as the server set it since.
     const std::string& UserID() const { return userID; }

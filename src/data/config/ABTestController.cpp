@@ -115,6 +115,7 @@ void ABTestController::UpdateABTest(bool fromOta) {
     } else if (fromOta) {
         return;
     }
+    UpdateOtherCtrl();
     if (sources.report) {
         sources.report(GetGroupDataForLog());
     }

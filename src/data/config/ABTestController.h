@@ -71,6 +71,9 @@ public:
     std::optional<ABTestInstanceData> GetABTestInstanceData(FeatureConfigEnum abTestInstance) const;
     std::vector<ABTestInstanceData> GetGroupDataForLog() const;
     std::vector<std::string> GetGroupInfoForLog() const;
+    /// Hooks for the controllers that follow a variant; none of this game's needs telling.
+    void UpdateOtherCtrl() {}
+    void ProcessAfterLoadRecord() {}
 
     /// The device group of a client id by its last hex digit: 0-3 give 1, 4-7 2, 8-b 3, c-f 4.
     static int GetGroupIdByClientId(std::string_view clientId);

@@ -175,9 +175,7 @@ void FeatureConfigOtaMgr::OnResponse(int status, const std::string& body, const 
         if (state.isClientSupport && state.isNewerThanSaveData) {
             otaFeatureDict = std::move(candidate);
             FeatureConfigMgr::RewriteValueByOtaConfig(otaFeatureDict);
-            if (onUpdateFromOta) {
-                onUpdateFromOta();
-            }
+            OnUpdateOtaFromOta();
             featureContentFromNet = text;
             isNeedSave = true;
         }

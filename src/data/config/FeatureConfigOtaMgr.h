@@ -36,6 +36,11 @@ public:
     void SetAppVersionSource(std::function<int()> source) { appVersionSource = std::move(source); }
     /// Called after a downloaded set was applied, so that the A/B tests are worked out again.
     void SetOnUpdateFromOta(std::function<void()> callback) { onUpdateFromOta = std::move(callback); }
+    void OnUpdateOtaFromOta() {
+        if (onUpdateFromOta) {
+            onUpdateFromOta();
+        }
+    }
 
     /// Registers with the save manager, which hands back the saved text, and lays the saved set over the store when
     /// this client supports it.

@@ -1,5 +1,6 @@
 #include "data/config/SoundConfigManager.h"
 
+#include "assets/sound/AABGMusicMgr.h"
 #include "assets/sound/AASoundMgr.h"
 #include "data/config/ConfigManager.h"
 #include "utils/Debugger.h"
@@ -43,6 +44,16 @@ void SoundConfigManager::PlayAudio(std::string_view soundName) {
 
 void SoundConfigManager::PlayLongAudio(SoundConfigEnum soundType, bool loop) const {
     AASoundMgr::Instance().PlayLongAudio(GetSoundName(soundType), loop);
+}
+
+void SoundConfigManager::PlayBgm(SoundConfigEnum bgmType, bool /*withAni*/) const {
+    AABGMusicMgr::Instance().Play(GetSoundName(bgmType));
+}
+
+void SoundConfigManager::StopBgm(bool /*withAni*/) {
+    if (AABGMusicMgr::HasInstance()) {
+        AABGMusicMgr::Instance().Stop();
+    }
 }
 
 void SoundConfigManager::StopLongAudio(SoundConfigEnum soundType, bool withFade) const {

@@ -46,6 +46,9 @@ public:
     /// Through the sound manager; an empty name plays nothing.
     static void PlayAudio(std::string_view soundName);
     void PlayLongAudio(SoundConfigEnum soundType, bool loop) const;
+    /// The background music by its sound name; nothing in the game plays music, so nothing calls this.
+    void PlayBgm(SoundConfigEnum bgmType, bool withAni) const;
+    static void StopBgm(bool withAni);
     void StopLongAudio(SoundConfigEnum soundType, bool withFade) const;
 
 private:

@@ -58,6 +58,20 @@ const Json* Member(const JsonDocument& document, std::string_view name) {
 
 } // namespace
 
+GameLogicServerController::Decision GameLogicServerController::CheckVer(const SaveLoadMgr::RemoteData& copies) {
+    const AppServiceController* service = AppServiceController::Current();
+    const auto appCopy = copies.find(std::string(SaveModleName::AppService));
+    if (appCopy == copies.end() || !service) {
+        return {.upload = true, .adopt = false};
+    }
+    const std::optional<AppServiceRecordData> record = AppServiceController::ParseRecord(appCopy->second);
+    if (!record) {
+        return {.upload = true, .adopt = false};
+    }
+    return DecideAdoption(record->process_id, service->GetSyncID(), service->GetProcessID(), service->UserID(),
+                          record->userID);
+}
+
 GameLogicServerController::Decision GameLogicServerController::DecideAdoption(std::int64_t copyProcessId,
                                                                               std::int64_t localSyncId,
                                                                               std::int64_t localProcessId,
@@ -255,13 +269,7 @@ void GameLogicServerController::ResponseHandleUserLogin(const JsonDocument* resp
     if (const Json* user = Member(answer, "user"); user && SaveLoadMgr::HasInstance()) {
         copies = SaveLoadMgr::Instance().LoadRemote(JsonDocument(*user));
     }
-    Decision decision{.upload = true, .adopt = false};
-    if (const auto appCopy = copies.find(std::string(SaveModleName::AppService)); appCopy != copies.end() && service) {
-        if (const std::optional<AppServiceRecordData> record = AppServiceController::ParseRecord(appCopy->second)) {
-            decision = DecideAdoption(record->process_id, service->GetSyncID(), service->GetProcessID(),
-                                      service->UserID(), record->userID);
-        }
-    }
+    const Decision decision = CheckVer(copies);
 
     if (state.logined) {
         // Too late for this start. A copy the rule would take is taken at the next start; until then nothing of

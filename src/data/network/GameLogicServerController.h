@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/save/SaveLoadMgr.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Json.h"
 
@@ -37,6 +38,9 @@ public:
         bool adopt = false;
         bool operator==(const Decision&) const = default;
     };
+    /// The adoption rule over the server's decoded copies: upload and keep the local state unless the copies hold
+    /// a readable app record that the rule takes.
+    static Decision CheckVer(const SaveLoadMgr::RemoteData& copies);
     /// P the copy's `process_id`, S and R the local `sync_id` and `process_id`, U the user id saved at start.
     static Decision DecideAdoption(std::int64_t copyProcessId, std::int64_t localSyncId, std::int64_t localProcessId,
                                    std::string_view savedUserId, std::string_view copyUserId);
@@ -80,7 +84,9 @@ public:
     static void ResponseHandleNBTest(const JsonDocument* responseData, const std::string& errorInfo,
                                      ABTestController* abTest);
     static void LogEvent(std::string_view /*eventName*/, const JsonDocument& /*param*/) {}
+    static void LogEvent(const TrackingLogRecord& /*record*/) {}
     static void ForceSaveCachedRecords() {}
+    static void ConvertObjectToJson() {}
 
     static std::string RequestTargetUrl();
     /// The base address followed by the path, or "" when no server is set, which fails at once.

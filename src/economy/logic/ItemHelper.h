@@ -90,6 +90,13 @@ struct CommonRewardItemDataWithTimes {
     bool IsNull() const { return ID <= 0; }
 };
 
+/// One line of a purchase's rewards as the store's records write it: the item id as decimal text and its count.
+struct GameItem {
+    std::string item;
+    int count = 0;
+    VELMORA_FIELDS(item, count)
+};
+
 /// Helpers over item ids and reward texts.
 namespace ItemHelper {
 

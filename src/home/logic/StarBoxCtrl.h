@@ -7,6 +7,7 @@
 
 #include "data/config/ConfigRecords.h"
 #include "data/save/BaseSaveCtrl.h"
+#include "economy/logic/ItemHelper.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Fields.h"
 
@@ -21,6 +22,39 @@ struct StarBoxRecordData {
     std::map<int, std::vector<int>> rewardIndex;
     std::map<int, int> curRewardIndex;
     VELMORA_FIELDS(cacheStarNum, curStarNum, curId, rewardIndex, curRewardIndex)
+};
+
+/// The record of a segmented collect mission. The game keeps no such mission, so nothing creates or stores one.
+struct CollectMissionRecordData {
+    int version = 0;
+    int missionId = 0;
+    int segmentIndex = 0;
+    int finishedSegmentCountInCurMission = 0;
+    bool hasFinishedAllSegment = false;
+    int startTime = 0;
+    int endTime = 0;
+    int unClaimedCount = 0;
+    int unClaimedCountCache = 0;
+    int finishedMissionCount = 0;
+    int finishedSegmentCount = 0;
+    VELMORA_FIELDS(version, missionId, segmentIndex, finishedSegmentCountInCurMission, hasFinishedAllSegment, startTime,
+                   endTime, unClaimedCount, unClaimedCountCache, finishedMissionCount, finishedSegmentCount)
+
+    /// A copy for the views: version 0, and the progress within the current mission left at its defaults.
+    CollectMissionRecordData Clone() const {
+        CollectMissionRecordData copy = *this;
+        copy.version = 0;
+        copy.finishedSegmentCountInCurMission = 0;
+        copy.hasFinishedAllSegment = false;
+        return copy;
+    }
+    bool CheckDataForView() const { return version == 0; }
+};
+
+/// A collect-mission table row with its segment rewards read out, one reward list per segment.
+struct CollectMissionConfigEasy {
+    CollectMissionConfig config;
+    std::vector<std::vector<CommonRewardItemData>> segmentRewardList;
 };
 
 /// One box of the chain. A box with other rewards offers one item of its list a day; the last entry stands for
@@ -72,6 +106,9 @@ public:
     void RefreshUIData();
     static DateTime GetNextRefreshTime();
     void OnLevelStart() {}
+    /// The box's claim goes through its reward window; these two have no caller.
+    bool CanClaimCurrentReward(bool /*includeCache*/, bool /*forView*/) const { return false; }
+    void ClaimCurrentRewards() {}
 
     /// The box the views show: the current one, or box 1 when the saved id has no row.
     const StarBoxOneBoxUIData* CurrentBox() const;

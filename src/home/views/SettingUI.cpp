@@ -314,6 +314,12 @@ void SettingUI::ClickHead() {
     }
 }
 
+void SettingUI::OnClickNotifications() {
+    if (uiData && uiData->OnClickNotifications) {
+        uiData->OnClickNotifications(Action<bool>{});
+    }
+}
+
 // ---- The language window ----
 
 void SettingLocalizationSelectUI::InitExternalData(const std::any& data) {

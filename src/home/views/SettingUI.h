@@ -43,6 +43,8 @@ public:
 
     /// The avatar's click: the way to the profile editor.
     void ClickHead();
+    /// The notification switch, for a template that shows one.
+    void OnClickNotifications();
     void ClickClose();
     void UpdateAllButtonState();
     /// Points the record's tips at the room under the rows, where the window stands now.
@@ -75,7 +77,7 @@ private:
 
     std::shared_ptr<SettingUIData> uiData;
     bool inited = false;
-    VELMORA_ACTIONS(ClickHead, ClickClose)
+    VELMORA_ACTIONS(ClickHead, ClickClose, OnClickNotifications)
 };
 
 /// The language window (123): one button a language, in the order of `LocalizationType`. Picking one switches the

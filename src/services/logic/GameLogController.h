@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -238,6 +239,10 @@ public:
     EventAnalyticsManager& Sink() { return sink; }
     /// Null until `Init`.
     GameLogImplement* LogImplement() const { return logImplement.get(); }
+    /// The window manager's current and previous windows, as the views report them; none until they are set.
+    using ViewIdSource = std::function<std::pair<GameViewConfigEnum, GameViewConfigEnum>()>;
+    void SetViewIdSource(ViewIdSource source) { viewIdSource = std::move(source); }
+    const ViewIdSource& GetViewIdSource() const { return viewIdSource; }
     bool IsAppLaunchFinished() const { return isAppLaunchFinished; }
     std::string GetVisitorID() const;
 
@@ -263,6 +268,7 @@ private:
     const AnalyticsReadings* readings = &noReadings;
     Handle<AdsCtrl> ads;
     std::unique_ptr<GameLogImplement> logImplement;
+    ViewIdSource viewIdSource;
     std::unique_ptr<GameLog3rdRules> thirdLogSDKController;
     EventAnalyticsManager sink;
     Action<> firstLaunchTodayListener;

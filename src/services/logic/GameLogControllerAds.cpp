@@ -48,7 +48,7 @@ int GameLogController::NoRvLevelCount() const {
 
 void GameLogController::SetInterstitialSource(InterstitialAdsSourceType placement) {
     if (logImplement) {
-        logImplement->SetInterstitialSource(static_cast<int>(placement));
+        logImplement->SetInterstitialAdsSourceType(placement);
     }
 }
 

@@ -9,11 +9,14 @@
 #include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/io/Preferences.h"
 #include "framework/BuildSettings.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "play/GameCtrl.h"
 #include "services/logic/AnalyticsReadings.h"
 #include "services/logic/Attribution.h"
+#include "services/logic/GameLogController.h"
 #include "services/logic/OutsideServices.h"
 #include "utils/Debugger.h"
 #include "utils/ToolString.h"
@@ -42,10 +45,36 @@ std::shared_ptr<Json>& AttributionRecordCache() {
     return record;
 }
 
+/// The ad close times of the preference: an object from ad type to date-time text. Anything else is logged and gives
+/// an empty map; an entry whose time does not read is left out.
+std::map<std::string, DateTime> ReadAdCloseTimes(std::string_view text) {
+    std::map<std::string, DateTime> times;
+    if (text.empty()) {
+        return times;
+    }
+    const Json parsed = Json::parse(text, nullptr, false);
+    if (!parsed.is_object()) {
+        Log::Error(std::string("[GameLogImplement]: unreadable ad close times: ") + std::string(text));
+        return times;
+    }
+    for (const auto& [adType, value] : parsed.items()) {
+        if (value.is_string()) {
+            if (const std::optional<DateTime> time = DateTime::Parse(value.get<std::string>())) {
+                times.emplace(adType, *time);
+            }
+        }
+    }
+    return times;
+}
+
+constexpr std::string_view kAdCloseTimeKey = "GameTrackDataAdTime";
+constexpr std::string_view kDateTimePattern = "yyyy-MM-dd'T'HH:mm:ss.fff";
+
 } // namespace
 
 GameLogImplement::GameLogImplement(GameCtrl* gameController, const AnalyticsReadings* readings)
-    : gameController(gameController), readings(readings) {
+    : gameController(gameController), readings(readings),
+      adViewCloseTime(ReadAdCloseTimes(Preferences::GetString(kAdCloseTimeKey))) {
     if (Attribution* attribution = Services().attribution.get()) {
         std::weak_ptr<Json> cache = AttributionRecordCache();
         attribution->AttributionRecord([cache](Json record) {
@@ -100,24 +129,25 @@ std::string GameLogImplement::GetString(std::string_view key) {
 }
 
 void GameLogImplement::FillCommonSegment(Json& content, std::string_view targetUrl) {
-    content["deployPlatform"] = DeployPlatform();
-    content["clientId"] = ClientID();
-    content["adid"] = Adid();
-    content["userId"] = UserID();
-    content["userCoins"] = UserCoins();
-    content["canPlayLevel"] = MaxFinishLevel();
-    content["currentLevel"] = CurrentLevel();
-    content["version"] = Version();
-    content["gameVersion"] = GameVersion();
-    content["clientReportTime"] = ClientReportTime();
+    using Key = GameLogEventParams::CommonSeg;
+    content[Key::PLATFORM] = DeployPlatform();
+    content[Key::CLIENT_ID] = ClientID();
+    content[Key::ADID] = Adid();
+    content[Key::USER_ID] = UserID();
+    content[Key::USER_COINS] = UserCoins();
+    content[Key::CAN_PLAY_LEVEL] = MaxFinishLevel();
+    content[Key::CURRENT_LEVEL] = CurrentLevel();
+    content[Key::VERSION] = Version();
+    content[Key::GAME_VERSION] = GameVersion();
+    content[Key::CLIENT_REPORT_TIME] = ClientReportTime();
     if (CheckNeedSession(targetUrl)) {
-        content["session"] = Session();
+        content[Key::SESSION_ID] = Session();
     }
-    content["gaid"] = Gaid();
-    content["osVersion"] = OSVersion();
-    content["installVersion"] = InstallVer();
-    content["dayAge"] = DayAge();
-    content["debugUser"] = DebugUser();
+    content[Key::GAID] = Gaid();
+    content[Key::OS_VERSION] = OSVersion();
+    content[Key::INSTALL_VERSION] = InstallVer();
+    content[Key::DAY_AGE] = DayAge();
+    content[Key::DEBUG_USER] = DebugUser();
 }
 
 std::string GameLogImplement::Platform() {
@@ -261,6 +291,69 @@ const std::string& GameLogImplement::RandomSourceId() {
         CreateRandomSourceId();
     }
     return randomSourceID;
+}
+
+std::string GameLogImplement::InterstitialSource() const {
+    return std::string(EnumName(InterstitialAdsSourceTypeValue));
+}
+
+std::string GameLogImplement::CountryName() const {
+    const AppServiceRecordData* record = Record(gameController);
+    return record != nullptr ? record->countryName : std::string();
+}
+
+int GameLogImplement::MainLevel() const {
+    return gameController != nullptr ? gameController->MainLastLevel() : 0;
+}
+
+int GameLogImplement::MaxLevel() const {
+    if (gameController == nullptr) {
+        return 1;
+    }
+    const int played = gameController->LastPlayMaxLevelId();
+    return played > 0 ? played : gameController->MainMaxLevel();
+}
+
+void GameLogImplement::SetLevelIdForS() {
+    levelIdForS = MainLevel();
+    levelMaxIdForS = MaxLevel();
+}
+
+void GameLogImplement::SetLevelIdForRV() {
+    levelIdForRV = MainLevel();
+    levelMaxIdForRV = MaxLevel();
+}
+
+std::string GameLogImplement::CurrentScreen() const {
+    const auto& source = gameController != nullptr ? gameController->LogController().GetViewIdSource()
+                                                   : GameLogController::ViewIdSource();
+    return source ? std::string(EnumName(source().first)) : std::string();
+}
+
+std::string GameLogImplement::PreviousScreen() const {
+    const auto& source = gameController != nullptr ? gameController->LogController().GetViewIdSource()
+                                                   : GameLogController::ViewIdSource();
+    return source ? std::string(EnumName(source().second)) : std::string();
+}
+
+std::int64_t GameLogImplement::GetDuration(const std::string& adType) const {
+    const auto found = adViewCloseTime.find(adType);
+    if (found == adViewCloseTime.end()) {
+        return 0;
+    }
+    const std::int64_t seconds = (Clock::UtcNow().Ticks() - found->second.Ticks()) / DateTime::kTicksPerSecond;
+    return std::max<std::int64_t>(seconds, 0);
+}
+
+std::string GameLogImplement::GetSaveInfo() const {
+    if (adViewCloseTime.empty()) {
+        return {};
+    }
+    Json times = Json::object();
+    for (const auto& [adType, time] : adViewCloseTime) {
+        times[adType] = time.Format(kDateTimePattern);
+    }
+    return times.dump();
 }
 
 } // namespace Velmora

@@ -491,6 +491,14 @@ void DebugOptions::AddSystem() {
             onShowHotArea(showHotArea);
         }
     };
+    DebugOption& strip = Add(misc, 90002, "ShowTestStrip", "显示测试按钮", DebugOptionKind::Switch);
+    strip.get = [this] { return showTestStrip ? 1.0 : 0.0; };
+    strip.set = [this](double v) {
+        showTestStrip = v != 0;
+        if (onShowTestStrip) {
+            onShowTestStrip(showTestStrip);
+        }
+    };
     DebugOption& waves = Add(misc, 90002, "ShowWaterWave", "是否计算并显示水波纹", DebugOptionKind::Switch);
     waves.get = [this] { return showWaterWave ? 1.0 : 0.0; };
     waves.set = [this](double v) {

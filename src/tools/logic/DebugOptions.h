@@ -55,6 +55,8 @@ public:
     std::function<void(bool)> onShowWaterWave;
     std::function<void()> onOpenAdInspector;
     std::function<void()> onTryHomeGuide;
+    /// Told when the switch of the level test strip changes; the view puts the strip over the screen or takes it off.
+    std::function<void(bool)> onShowTestStrip;
 
     // The values of its own, with their first values.
     int goldToAdd = 100000;
@@ -68,6 +70,7 @@ public:
     bool showWaterWave = true;
     bool showFps = false;
     bool showHotArea = false;
+    bool showTestStrip = false;
     bool showTweenLog = false;
     int qualityLevel = 0;
     int screenWidth = 750;

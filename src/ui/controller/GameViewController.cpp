@@ -72,6 +72,11 @@ void GameViewController::InitController(GameCtrl* logicRoot) {
     }
     gameCtrl = logicRoot;
     gameCtrl->SetView(this);
+    gameCtrl->LogController().SetViewIdSource([] {
+        const TvUIMgr* ui = TvUIMgr::Instance();
+        return ui ? std::pair(ui->CurrentViewID(), ui->LastViewID())
+                  : std::pair(GameViewConfigEnum::None, GameViewConfigEnum::None);
+    });
     Engine::Get().targetFrameRate = 60;
     getUIData = std::make_unique<GetUIData>(gameCtrl);
     showUIController = std::make_unique<ShowUIController>();

@@ -38,6 +38,8 @@ class AdsCtrl;
 class AdsWindowHooks;
 class DailyMissionCtrl;
 class FishBehaviour;
+class HomeUI;
+enum class SHOPITEMTYPE : int;
 struct AquariumUIData;
 struct AlbumMainDialogData;
 struct DailyMissionUIData;
@@ -78,6 +80,7 @@ struct ShopUIData;
 struct LevelRewardFromGame;
 struct BaseCompleteData;
 struct MainCompleteUIData;
+struct DailyChallengeCompleteUIData;
 struct BaseGameUIData;
 struct DailyChallengeDayData;
 struct LevelDealGameLogData;
@@ -137,7 +140,7 @@ public:
     void CloseNavigationUIImmediately();
 
     /// Empties the pending level-complete interstitial, as a scene entry does.
-    void ClearLevelCompleteRandomAdsIds() { levelCompleteRandomAdsIds.clear(); }
+    void CleanLevelCompleteRandomAdsIds() { levelCompleteRandomAdsIds.clear(); }
     /// Broadcasts "progress_loading" with the loading screen's three steps.
     void ShowLaunchLoading();
     /// Starts the start-up routine, stopping one that runs; does nothing without a logic root.
@@ -180,6 +183,15 @@ public:
     /// Opens the shop (3); `close` hears true when its back button closes it.
     void ShowShopUIWithAction(Action<bool> close);
     ShopUIData GetShopUIData();
+    std::map<SHOPITEMTYPE, std::vector<ShopItemData>> GetAllShopItme();
+    /// Purchases so far by product id.
+    std::map<int, int> RefreshPurchasedData() const;
+    std::optional<ShopItemData> GetNoAdsItem() const;
+    static bool IsShopItemAds(const std::optional<ShopItemData>& item);
+    int GetItemCount(int itemId, bool isAddTemp) const;
+    /// Reads the coins, telescopes and remove-ads of a purchase's reward lines; hints are never among them.
+    static void GetPurchaseRewardCount(const std::vector<GameItem>& items, int& coins, int& hints, int& telescopes,
+                                       int& noAds);
     /// A purchase from the shop: success books, grants as temporary, shows the reward window (118) whose claim
     /// runs `close`, then tells `result` true; cancel, failure and an unknown answer tell it false.
     void StartPurchase(const ShopItemData& item, Action<bool> result, Action<const ShopItemData&> close);
@@ -226,7 +238,7 @@ public:
     /// The high-score board, 0.2 s after the tap that asks for it.
     void ShowHighScoreRankUI();
     /// The personal centre: the play statistics; its avatar leads to the profile editor.
-    void ShowPersonalCenterUI();
+    void ShowPersonalCenter();
     /// The profile editor: the nickname and the avatar, stored on confirm.
     void ShowEditPlayerInfoUI();
 
@@ -291,7 +303,7 @@ public:
     bool DailyRewardFinishTryShowShowNotificationNoticeUI() const { return false; }
     /// How to turn notifications on in the system; as it closes the game's switch follows the system's.
     void ShowNotificationTutorialUI();
-    /// The settings' notification switch: a switch turned on that the system refuses leads to the tutorial.
+    /// Sets the game's notification switch and refreshes the settings; the walk-through opens if the logic refuses.
     void MenuTrySetInGameNotificationState(bool enable);
     /// Tells an open settings window to read its switches again.
     void RefreshSettingUI();
@@ -509,6 +521,8 @@ public:
     /// The rank list by itself, once a round: with a connection, while the round runs and the player has stars and
     /// the list has not shown in it yet. Answers whether it opened.
     bool TryActivelyShowRankList();
+    /// The tournament's stored old rank for the rank list and its stored old star count, without settling it.
+    std::pair<int, int> GetMyOldRankForRankList();
     void ShowRankListStartUI();
     /// The start window's showing: settles or starts the round and notes today's showing.
     void OnShowStarRankStartUI();
@@ -541,6 +555,10 @@ public:
     /// The daily-challenge deal of that day; answers the day's deal number.
     DailyChallengeEnterLevel StartDailyChallenge(const DailyChallengeDayData& day);
     void FillBaseGameUIData(BaseGameUIData& record);
+    /// The home screen while it is open, else null.
+    static HomeUI* OpenHome();
+    /// The day's play state lives with the daily challenge itself; nothing is kept here to refresh.
+    void RefreshPlayGameTodayState() {}
     /// The stuck window, whose choices end in the magic stick (`useItem`) or a give-up.
     void ShowNewGameStuckUI(BaseGameUIData* record, const LevelDealGameLogData& log, Action<ItemUsedSourceType> useItem,
                             bool isFromOnlyRv);
@@ -550,9 +568,13 @@ public:
     void ShowDrawConfirmUI(bool isTargetDraw3);
     void ShowHelpContentUI(HelpContentType type, int pageIndex, ShowHelpContentType showType);
     void ShowHelpContentUI(HelpContentType type, ShowHelpContentType showType) { ShowHelpContentUI(type, 0, showType); }
-    /// Binds the result window's record: the way home, the video and the trial multiplier.
-    void BindLevelCompleteActions(BaseCompleteData& data, KlondikeSolitaireSDK::SolitaireMode mode);
+    /// Opens the result window; a record the logic made without a view is bound here first.
     void ShowLevelCompleteUI(std::shared_ptr<BaseCompleteData> record);
+    void ShowMainCompleteUI(std::shared_ptr<MainCompleteUIData> record);
+    void ShowDailyCompleteUI(std::shared_ptr<DailyChallengeCompleteUIData> record);
+    void ShowBetCompleteUI(std::shared_ptr<BaseCompleteData> record);
+    /// The result's multiplied coins without a video, then home.
+    void OnGetTrialRvRewardInLevelSummaryUI(BaseCompleteData* record);
     /// Home from the result window, with the deal's rewards.
     void BackHomeFromLevelSummary(BaseCompleteData* record);
     /// The next main level from a result: behind the level-complete interstitial when one is due, else at once.
@@ -563,6 +585,11 @@ public:
     void ReadyPlayNextLevelInMain(MainCompleteUIData* record);
     /// Leaves the result and starts the next main level.
     void EnterNextLevelInMain(MainCompleteUIData* record);
+    /// A daily deal has no next level from its result.
+    void OnEnterNextLevelInDailyComplete(DailyChallengeCompleteUIData* /*record*/, bool /*isFirstClick*/) {}
+    void EnterNextLevelInDaily(DailyChallengeCompleteUIData* /*record*/) {}
+    /// The level-complete interstitial's display report; the result's next level reports nothing of its own.
+    void SendGameLogOnLevelNext(MainCompleteUIData* /*record*/) {}
 
     // ---- Aquarium and fishing windows (GameViewControllerAquarium.cpp) ----
 

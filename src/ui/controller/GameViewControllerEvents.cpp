@@ -5,6 +5,7 @@
 #include "events/logic/MiniGamePuzzleCtrl.h"
 #include "framework/EventManager.h"
 #include "framework/VelmoraEntry.h"
+#include "home/views/HomeUI.h"
 #include "play/GameCtrl.h"
 #include "tools/logic/GuideCtrl.h"
 #include "ui/controller/GameViewController.h"
@@ -35,20 +36,22 @@ std::shared_ptr<MiniGamePuzzleUIData> GameViewController::GetMiniGamePuzzleUIDat
                                     [this](OneOffEventType type) { return gameCtrl->OneOffCheckTriggered(type); }};
     record->oneOffTriggerEvent = {
         this, [this](OneOffEventType type, bool triggered) { gameCtrl->OneOffTriggerEvent(type, triggered); }};
-    // Chest rewards are paid at once into the balances, and the tip shows what came.
+    // The chest's rewards were granted as temporary balance; the claim window shows them and commits them.
     record->showClaimUI = {this, [this](std::vector<CommonRewardItemData> rewards) {
-                               if (PlayerPropertyCtrl* property = gameCtrl->PlayerProperty()) {
-                                   property->CleanTempPropertyDic(CleanPropertyCacheType::normal);
-                               }
-                               std::string text;
-                               for (const CommonRewardItemData& item : rewards) {
-                                   text += (text.empty() ? "+" : "   +") + std::to_string(item.Count) + " " +
-                                           TextConfigManager::Instance().GetText(item.config.ItemName);
-                               }
-                               ShowCommonTip(text);
+                               ShowClaimUI(ItemGotSourceType::minigame_puzzle, rewards,
+                                           {this, [this] {
+                                                TvUIMgr::Instance()->Close(GameViewConfigEnum::ClaimUI);
+                                                if (PlayerPropertyCtrl* property = gameCtrl->PlayerProperty()) {
+                                                    property->CleanTempPropertyDic(CleanPropertyCacheType::normal);
+                                                }
+                                            }});
                            }};
     record->playAction = {this, [this] {
                               TvUIMgr::Instance()->Close(GameViewConfigEnum::MiniGamePuzzleUI);
+                              // The home queue must not resume behind the level that starts.
+                              if (HomeUI* home = OpenHome()) {
+                                  home->SetWillEnterLevel(true);
+                              }
                               StartMainGame(GameStartType::MiniGamePuzzle, false);
                           }};
     record->claimFishAction = {this, [this](int fishId) { ClaimMiniGamePuzzleFish(fishId); }};
@@ -68,12 +71,15 @@ void GameViewController::ClaimMiniGamePuzzleFish(int fishId) {
     AquariumController* aquarium = gameCtrl->Aquarium();
     // Asked before the grant: a fish that takes the last place still drops in.
     const bool drop = fishId > 0 && aquarium && aquarium->CanAddFishInAquarium(fishId, -1);
-    const bool granted = puzzle && puzzle->ClaimCurReward();
+    // A claim the puzzle refuses logs its own error; the fish window still shows what was won.
+    if (puzzle) {
+        puzzle->ClaimCurReward();
+    }
     TvUIMgr::Instance()->Close(GameViewConfigEnum::MiniGamePuzzleUI);
-    if (!granted || fishId <= 0) {
+    SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_dailybonus_got_fish);
+    if (fishId <= 0) {
         return;
     }
-    SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_dailybonus_got_fish);
     // The fish shows in its window; it drops into the aquarium when the window closes, if it had room.
     BallRewardDialogUIData record;
     record.fishId = fishId;

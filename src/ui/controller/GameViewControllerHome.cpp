@@ -16,15 +16,11 @@
 
 namespace Velmora {
 
-namespace {
-
-HomeUI* OpenHome() {
+HomeUI* GameViewController::OpenHome() {
     TvUIMgr* ui = TvUIMgr::Instance();
     UIWindowBase* window = ui ? ui->GetTargetUICtrl(GameViewConfigEnum::HomeUI) : nullptr;
     return dynamic_cast<HomeUI*>(window);
 }
-
-} // namespace
 
 std::shared_ptr<LevelRewardFromGame> GameViewController::MakeLevelReward(const BaseCompleteData& record) {
     auto reward = std::make_shared<LevelRewardFromGame>();
@@ -105,7 +101,7 @@ std::shared_ptr<HomeUIData> GameViewController::MakeHomeUIData(bool isFromLaunch
     record->OnClickSaleBtn = {this, &GameViewController::ShowRemoveAdsSaleUI};
     record->OnTrophyClicked = {this, &GameViewController::ShowPassDialog};
     record->OnWheelClicked = {this, &GameViewController::ShowDailyWheel};
-    record->onClickRole = {this, &GameViewController::ShowPersonalCenterUI};
+    record->onClickRole = {this, &GameViewController::ShowPersonalCenter};
     record->ShowMiniGamePuzzleEnableUI = {this, &GameViewController::ShowMiniGamePuzzleEnableUI};
     record->ShowMiniGamePuzzleUI = {this, &GameViewController::ShowMiniGamePuzzleUI};
     record->ShowRanklistUI = {this, &GameViewController::TryShowRanklistUI};

@@ -112,10 +112,9 @@ void GameViewController::FillBaseGameUIData(BaseGameUIData& record) {
     record.OnClickSetting = {this, &GameViewController::ShowSettingUI};
     record.OnClickCollection = {this, &GameViewController::ShowCollectionInGameUI};
     record.CheckRedPointInCollectionBtn = {this, [this] { return CheckRedPointInCollectionBtn(); }};
-    const auto showResult = [this](auto result) { ShowLevelCompleteUI(std::move(result)); };
-    record.ShowMainCompleteUI = {this, showResult};
-    record.ShowDailyCompleteUI = {this, showResult};
-    record.ShowBetCompleteUI = {this, showResult};
+    record.ShowMainCompleteUI = {this, &GameViewController::ShowMainCompleteUI};
+    record.ShowDailyCompleteUI = {this, &GameViewController::ShowDailyCompleteUI};
+    record.ShowBetCompleteUI = {this, &GameViewController::ShowBetCompleteUI};
 }
 
 void GameViewController::StartMainGame(GameStartType startType, bool isReplaySameLevel) {

@@ -43,7 +43,7 @@ void Multiply(PlayerPropertyCtrl* store, BaseCompleteData& record, ItemGotSource
 
 } // namespace
 
-void GameViewController::BindLevelCompleteActions(BaseCompleteData& data, SolitaireMode mode) {
+void GameViewController::FillBaseCompleteData(BaseCompleteData& data, SolitaireMode mode) {
     data.playMode = mode;
     data.OnClickBackHome = {this, &GameViewController::BackHomeFromLevelSummary};
     data.AndroidBackAction = {this, &GameViewController::BackHomeFromLevelSummary};
@@ -51,18 +51,21 @@ void GameViewController::BindLevelCompleteActions(BaseCompleteData& data, Solita
     data.GetItemCount = {
         this, [store](int itemId, bool isAddTemp) { return store ? store->GetItemCount(itemId, isAddTemp) : 0; }};
     data.OnClickNextLevelInMain = {this, &GameViewController::OnEnterNextLevelInMainComplete};
-    // A daily deal has no next level from its result.
-    data.OnClickNextLevelInDaily = {this, [](DailyChallengeCompleteUIData*, bool) {}};
+    data.OnClickNextLevelInDaily = {this, &GameViewController::OnEnterNextLevelInDailyComplete};
     data.OnClickRewardVideo = {this, &GameViewController::OnPlayRvInLevelSummaryUI};
-    data.OnClickTrialRvReward = {this, [this, store](BaseCompleteData* record) {
-                                     if (!record) {
-                                         return;
-                                     }
-                                     if (record->rewardTimesByRv > 1) {
-                                         Multiply(store, *record, MultipliedSource(record->playMode, false));
-                                     }
-                                     BackHomeFromLevelSummary(record);
-                                 }};
+    data.OnClickTrialRvReward = {this, &GameViewController::OnGetTrialRvRewardInLevelSummaryUI};
+}
+
+void GameViewController::OnGetTrialRvRewardInLevelSummaryUI(BaseCompleteData* record) {
+    if (!record) {
+        return;
+    }
+    if (record->rewardTimesByRv > 1) {
+        Multiply(gameCtrl ? gameCtrl->PlayerProperty() : nullptr, *record, MultipliedSource(record->playMode, false));
+    }
+    if (record->OnClickBackHome) {
+        record->OnClickBackHome(record);
+    }
 }
 
 void GameViewController::OnPlayRvInLevelSummaryUI(BaseCompleteData* record, Action<> afterVideo) {
@@ -97,10 +100,22 @@ void GameViewController::ShowLevelCompleteUI(std::shared_ptr<BaseCompleteData> r
     }
     // A record that the logic made without a view gets its callbacks here.
     if (!record->OnClickBackHome) {
-        BindLevelCompleteActions(*record, record->playMode);
+        FillBaseCompleteData(*record, record->playMode);
     }
     record->AndroidBackAction = {this, &GameViewController::BackHomeFromLevelSummary};
     ShowView(GameViewConfigEnum::RoundRewardDialog, std::move(record));
+}
+
+void GameViewController::ShowMainCompleteUI(std::shared_ptr<MainCompleteUIData> record) {
+    ShowLevelCompleteUI(std::move(record));
+}
+
+void GameViewController::ShowDailyCompleteUI(std::shared_ptr<DailyChallengeCompleteUIData> record) {
+    ShowLevelCompleteUI(std::move(record));
+}
+
+void GameViewController::ShowBetCompleteUI(std::shared_ptr<BaseCompleteData> record) {
+    ShowLevelCompleteUI(std::move(record));
 }
 
 void GameViewController::BackHomeFromLevelSummary(BaseCompleteData* record) {
@@ -133,11 +148,14 @@ void GameViewController::ReadyPlayNextLevelInMain(MainCompleteUIData* record) {
     }
     // The interstitial may end after the result window and its record are gone: the finish keeps its own copy.
     const auto kept = record ? std::make_shared<MainCompleteUIData>(*record) : nullptr;
-    ShowInterstitialAds(InterstitialAdsSourceType::MainLevelComplete, {this, [this, kept](InterstitialStatus) {
-                                                                           if (!levelCompleteRandomAdsIds.empty()) {
-                                                                               EnterNextLevelInMain(kept.get());
-                                                                           }
-                                                                       }});
+    ShowInterstitialAds(InterstitialAdsSourceType::MainLevelComplete,
+                        {this,
+                         [this, kept](InterstitialStatus) {
+                             if (!levelCompleteRandomAdsIds.empty()) {
+                                 EnterNextLevelInMain(kept.get());
+                             }
+                         }},
+                        {this, [this, kept](bool) { SendGameLogOnLevelNext(kept.get()); }});
 }
 
 void GameViewController::EnterNextLevelInMain(MainCompleteUIData* record) {

@@ -4,24 +4,19 @@
 #include "ui/controller/GameViewController.h"
 #include "ui/data/GetUIData.h"
 #include "ui/data/ProfileUIData.h"
-#include "utils/scene/TimeUpdateMgr.h"
 
 namespace Velmora {
 
 void GameViewController::ShowHighScoreRankUI() {
-    TimeUpdateMgr::Instance().AddWaitSecondToPlay(
-        0.2f, {this, [this] {
-                   auto record = std::make_shared<HighScoreUIData>();
-                   PlayerInfoCtrl* info = gameCtrl ? gameCtrl->PlayerInfo() : nullptr;
-                   record->GetHighScoreRank = {this, [info](bool draw1) {
-                                                   return info ? info->GetHighScoreRank(draw1)
-                                                               : std::vector<HighScoreRankData>{};
-                                               }};
-                   ShowView(GameViewConfigEnum::HighScoreUI, std::move(record));
-               }});
+    // The settings button that leads here already waits 0.2 s after its tap.
+    auto record = std::make_shared<HighScoreUIData>();
+    PlayerInfoCtrl* info = gameCtrl ? gameCtrl->PlayerInfo() : nullptr;
+    record->GetHighScoreRank = {
+        this, [info](bool draw1) { return info ? info->GetHighScoreRank(draw1) : std::vector<HighScoreRankData>{}; }};
+    ShowView(GameViewConfigEnum::HighScoreUI, std::move(record));
 }
 
-void GameViewController::ShowPersonalCenterUI() {
+void GameViewController::ShowPersonalCenter() {
     auto record = std::make_shared<PersonalUIData>(Records().GetPersonalUIData());
     record->onClickHeadIcon = {this, &GameViewController::ShowEditPlayerInfoUI};
     ShowView(GameViewConfigEnum::PersonalCenterUI, std::move(record));

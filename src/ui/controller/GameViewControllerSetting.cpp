@@ -11,6 +11,7 @@
 #include "ui/controller/GameViewController.h"
 #include "ui/data/GetUIData.h"
 #include "ui/data/SettingUIData.h"
+#include "utils/Debugger.h"
 
 namespace Velmora {
 
@@ -69,13 +70,22 @@ void GameViewController::ShowSettingUI() {
         flip(&PlayerSettingCtrl::IsBottomToolBarStayInGame, &PlayerSettingCtrl::SetIsBottomToolBarStayInGame);
     record->GetLocalizationState = {
         this, [settings] { return settings ? settings->GetLocalizationType() : LocalizationType::en; }};
-    record->OnClickNotifications = {this, [this](Action<bool> result) {
-                                        const bool enable = !NotificationState();
-                                        MenuTrySetInGameNotificationState(enable);
-                                        if (result) {
-                                            result(NotificationState());
-                                        }
-                                    }};
+    // The game's switch flips only while the system allows the notifications; otherwise the player is sent to the
+    // system's settings, and the game's switch is left on for when they come back allowed.
+    record->OnClickNotifications = {
+        this, [this](Action<bool> /*result*/) {
+            if (PlatformManager::CheckNotificationState()) {
+                Debugger::LogDWarning("notification is enable in system, jump exchange state in app");
+                MenuTrySetInGameNotificationState(!NotificationState());
+                return;
+            }
+            Debugger::LogDWarning("notification is disabled in system, jump to system setting");
+            PlatformManager::TryToNotificationSettings();
+            if (gameCtrl) {
+                gameCtrl->SetNotificationState(true);
+            }
+            RefreshSettingUI();
+        }};
     record->getUserName = {this, [this] { return gameCtrl ? gameCtrl->GetUserNickName() : std::string(); }};
     record->getUserHeadIconID = {this, [this] { return gameCtrl ? gameCtrl->GetUserHeadID() : 0; }};
     record->GetHandDirectionState = flag(&PlayerSettingCtrl::IsRightHanded);
@@ -94,7 +104,7 @@ void GameViewController::ShowSettingUI() {
                                       OpenWebAddress(gameCtrl->GetPrivateUrl());
                                   }
                               }};
-    record->OnClickStatistics = {this, &GameViewController::ShowPersonalCenterUI};
+    record->OnClickStatistics = {this, &GameViewController::ShowPersonalCenter};
     record->OnClickHighScore = {this, &GameViewController::ShowHighScoreRankUI};
     record->OnClickContactUs = {this, [] {
                                     if (PlatformManager::HasInstance()) {

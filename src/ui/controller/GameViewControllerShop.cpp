@@ -1,6 +1,7 @@
 // The shop's openers and the purchase entry: the shop window's taps and purchases made elsewhere reach the store
 // through the shop controller and come back here to be booked, granted and shown.
 #include <algorithm>
+#include <charconv>
 
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
@@ -54,7 +55,53 @@ ShopUIData GameViewController::GetShopUIData() {
         this, [this](const ShopItemData& item, Action<bool> result, Action<const ShopItemData&> close) {
             StartPurchase(item, std::move(result), std::move(close));
         }};
+    record.RefreshPurchasedData = {this, &GameViewController::RefreshPurchasedData};
+    record.getAllShopItems = {this, &GameViewController::GetAllShopItme};
+    record.coinNum = GetItemCount(ItemHelper::Coin, true);
     return record;
+}
+
+std::map<SHOPITEMTYPE, std::vector<ShopItemData>> GameViewController::GetAllShopItme() {
+    ShopCtrl* shop = gameCtrl ? gameCtrl->Shop() : nullptr;
+    return shop ? shop->GetAllShopItemData() : std::map<SHOPITEMTYPE, std::vector<ShopItemData>>{};
+}
+
+std::map<int, int> GameViewController::RefreshPurchasedData() const {
+    const ShopCtrl* shop = gameCtrl ? gameCtrl->Shop() : nullptr;
+    return shop ? shop->GetPurchasedDict() : std::map<int, int>{};
+}
+
+std::optional<ShopItemData> GameViewController::GetNoAdsItem() const {
+    const ShopCtrl* shop = gameCtrl ? gameCtrl->Shop() : nullptr;
+    return shop ? shop->GetNoAdsItem() : std::nullopt;
+}
+
+bool GameViewController::IsShopItemAds(const std::optional<ShopItemData>& item) {
+    return ShopCtrl::IsShopItemNoAds(item);
+}
+
+int GameViewController::GetItemCount(int itemId, bool isAddTemp) const {
+    const PlayerPropertyCtrl* property = gameCtrl ? gameCtrl->PlayerProperty() : nullptr;
+    return property ? property->GetItemCount(itemId, isAddTemp) : 0;
+}
+
+void GameViewController::GetPurchaseRewardCount(const std::vector<GameItem>& items, int& coins, int& hints,
+                                                int& telescopes, int& noAds) {
+    coins = hints = telescopes = noAds = 0;
+    for (const GameItem& line : items) {
+        int id = 0;
+        const auto [end, error] = std::from_chars(line.item.data(), line.item.data() + line.item.size(), id);
+        if (line.item.empty() || error != std::errc() || end != line.item.data() + line.item.size()) {
+            continue;
+        }
+        if (id == ItemHelper::Coin) {
+            coins = line.count;
+        } else if (id == ItemHelper::Hint) {
+            telescopes = line.count;
+        } else if (id == ItemConst::NoAds) {
+            noAds = 1;
+        }
+    }
 }
 
 void GameViewController::StartPurchase(const ShopItemData& item, Action<bool> result,
@@ -196,6 +243,7 @@ void GameViewController::ShowRemoveAdsSaleUI() {
 }
 
 void GameViewController::PurchaseShopItemSuccess(const ShopItemData& item, Action<const ShopItemData&> close) {
+    HideCommonTip();
     if (ShopCtrl* shop = gameCtrl ? gameCtrl->Shop() : nullptr) {
         shop->PurchaseShopItemSuccess(item);
     }
@@ -206,7 +254,11 @@ void GameViewController::PurchaseShopItemSuccess(const ShopItemData& item, Actio
     }
     auto record = std::make_shared<ShopRewardUIData>();
     record->rewards = item.items;
-    record->claimClickCallback = {this, [close, item] { close(item); }};
+    record->claimClickCallback = {this, [close, item] {
+                                      if (close) {
+                                          close(item);
+                                      }
+                                  }};
     ShowView(GameViewConfigEnum::ShopRewardDialog, record);
 }
 

@@ -348,11 +348,13 @@ void GameViewController::ShowNotificationTutorialUI() {
 }
 
 void GameViewController::MenuTrySetInGameNotificationState(bool enable) {
+    // The walk-through to the system's settings opens only when the logic refuses the switch.
     if (gameCtrl) {
-        gameCtrl->SetNotificationState(enable);
-    }
-    if (enable && !PlatformManager::CheckNotificationState()) {
-        ShowNotificationTutorialUI();
+        gameCtrl->SettingSetNotification(enable, {this, [this](bool accepted) {
+                                                      if (!accepted) {
+                                                          ShowNotificationTutorialUI();
+                                                      }
+                                                  }});
     }
     RefreshSettingUI();
 }

@@ -8,10 +8,6 @@
 
 namespace Velmora {
 
-void GameViewController::FillBaseCompleteData(BaseCompleteData& data, KlondikeSolitaireSDK::SolitaireMode mode) {
-    BindLevelCompleteActions(data, mode);
-}
-
 void GameViewController::AddItem(int itemId, int count, ItemGotSourceType source, bool isAddTemp) {
     if (PlayerPropertyCtrl* property = GetPlayerPropertyCtrl()) {
         property->AddItem(itemId, count, source, isAddTemp);

@@ -521,8 +521,6 @@ RankListUIData GetUIData::GetDRankListUIData() const {
     record.starNum = rank->GetSelfStarNum();
     record.getUserName = {game, [game] { return game->GetUserNickName(); }};
     record.getUserHeadID = {game, [game] { return game->GetUserHeadID(); }};
-    record.getMyOldRankDataForRankList = {
-        game, [rank] { return std::pair(rank->GetOldRankForRankList(), rank->GetOldStar()); }};
     record.onChangeAnimComplete = {game, [rank] { rank->BackupRankInfo(); }};
     return record;
 }

@@ -137,8 +137,8 @@ public:
     /// The calendar's days as they are now and its month and day queries; playing, the flights, the tips and the
     /// shop are the opener's.
     DailyChallengeUIData GetDailyChallengeUIData() const;
-    /// The tournament's rows, the player's stars and name, the standing the list animates from and the backup
-    /// after it; the buttons' and the window's own actions are the opener's.
+    /// The tournament's rows, the player's stars and name, and the backup after the list's animation; the old
+    /// standing it animates from, the buttons' and the window's own actions are the opener's.
     RankListUIData GetDRankListUIData() const;
     BetMapUIData GetBetMapUIData() const;
     /// The sale button shows once enough deals are won, unless the no-ads item was bought.

@@ -1,6 +1,7 @@
 #include "home/logic/StarBoxCtrl.h"
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -109,6 +110,23 @@ TEST_F(SaveTest, TheShippedChainRunsOneToFourThenRepeatsFourAndEndsItsItemsInCoi
         }
     }
     EXPECT_THAT(chain, testing::ElementsAre(1, 2, 3, 4, 4, 4));
+}
+
+TEST(CollectMissionRecordTest, TheViewCopyDropsVersionAndInMissionProgressButKeepsTheTotals) {
+    CollectMissionRecordData record;
+    record.version = 4;
+    record.missionId = 24003;
+    record.finishedSegmentCountInCurMission = 2;
+    record.hasFinishedAllSegment = true;
+    record.unClaimedCount = 3;
+    record.finishedSegmentCount = 9;
+    EXPECT_FALSE(record.CheckDataForView());
+    const CollectMissionRecordData copy = record.Clone();
+    EXPECT_TRUE(copy.CheckDataForView());
+    EXPECT_EQ(copy.finishedSegmentCountInCurMission, 0);
+    EXPECT_FALSE(copy.hasFinishedAllSegment);
+    EXPECT_EQ(std::tie(copy.missionId, copy.unClaimedCount, copy.finishedSegmentCount), std::tuple(24003, 3, 9));
+    EXPECT_EQ(record.version, 4) << "the original is left as it was";
 }
 
 } // namespace

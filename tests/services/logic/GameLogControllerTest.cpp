@@ -13,6 +13,7 @@
 #include "data/save/SaveLoadMgr.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
+#include "engine/io/Preferences.h"
 #include "play/GameCtrl.h"
 #include "play/MainLevelPlayCtrl.h"
 #include "services/logic/EventAnalytics.h"
@@ -336,6 +337,29 @@ TEST_F(AnalyticsTest, TheServerSegmentCarriesTheSessionOnlyWhereItIsNeeded) {
         EXPECT_EQ(content["dayAge"], 1);
         EXPECT_EQ(content.size(), withSession ? 16u : 15u);
     }
+}
+
+// The provider reads the ad close times once, when it is made: a time behind gives its whole seconds, one ahead or
+// an unknown type 0, and an unreadable value none at all, with a log line.
+TEST_F(AnalyticsTest, AdCloseTimesComeFromThePreferenceAndCountWholeSecondsSince) {
+    const DateTime now = Clock::UtcNow();
+    const std::string pattern = "yyyy-MM-dd'T'HH:mm:ss.fff";
+    Preferences::SetString(
+        "GameTrackDataAdTime",
+        Json{{"rv", now.AddSeconds(-90.4).Format(pattern)}, {"inter", now.AddSeconds(3600).Format(pattern)}}.dump());
+    RestartGame();
+    const GameLogImplement* provider = game->LogController().LogImplement();
+    ASSERT_NE(provider, nullptr);
+    EXPECT_NEAR(static_cast<double>(provider->GetDuration("rv")), 90, 1);
+    EXPECT_EQ(provider->GetDuration("inter"), 0);
+    EXPECT_EQ(provider->GetDuration("banner"), 0);
+    EXPECT_EQ(Json::parse(provider->GetSaveInfo()).size(), 2u);
+
+    Preferences::SetString("GameTrackDataAdTime", "[not, json");
+    RestartGame();
+    EXPECT_EQ(game->LogController().LogImplement()->GetSaveInfo(), "");
+    EXPECT_TRUE(log.Contains("unreadable ad close times"));
+    Preferences::DeleteKey("GameTrackDataAdTime");
 }
 
 TEST(EventAnalyticsManager, RefusesEventsUntilReadyAndReadsCommonValuesAtEachEvent) {

@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "framework/BuildSettings.h"
 #include "services/logic/PlatformUtil.h"
@@ -88,6 +90,43 @@ TEST_F(DebugOverlaysTest, BallSliderStoresTheVibrationLengthWhole) {
     EXPECT_FLOAT_EQ(BallConfigLayer::GetValueByType(PhysicsConfigType::BallShockTime), 12);
     EXPECT_FLOAT_EQ(BallConfigLayer::GetValueByType(PhysicsConfigType::AcceleationYOffset), 0);
     PlatformUtil::ShockTime() = before;
+}
+
+// The shipped test strip reaches every diagnostic by its button; the state button counts round four states, the
+// word tests make one and ten tables of a pressed word that ends the alphabet strip, and the pack test takes turns.
+TEST_F(DebugOverlaysTest, TheTestStripReachesEachDiagnosticByItsButton) {
+    ASSERT_TRUE(Assets::Mount(Assets::DefaultPack()));
+    Node* strip = Assets::Instantiate("tools/previews/DebuggerInfoTip", nullptr);
+    ASSERT_NE(strip, nullptr);
+    RunFrames(1);
+    auto* tip = strip->GetComponent<DebuggerInfoTip>();
+    ASSERT_NE(tip, nullptr);
+    const auto press = [strip](const std::string& name) {
+        Button* button = strip->Find<Button>("Panel/Content/" + name);
+        ASSERT_NE(button, nullptr) << name;
+        button->Click();
+    };
+    for (int i = 1; i <= 5; ++i) {
+        press("NextState");
+        EXPECT_EQ(tip->StateValue(), i % 4);
+    }
+    EXPECT_EQ(tip->textState->text, "1");
+    for (const auto& [name, count] : {std::pair("TestAnswerArea", 1u), std::pair("TestExtraWord", 10u)}) {
+        press(name);
+        ASSERT_EQ(tip->LastWordTables().size(), count) << name;
+        for (const auto& table : tip->LastWordTables()) {
+            const std::string& word = table.at("pressed_word");
+            EXPECT_TRUE(std::string_view("ABCDEFGHIJK").ends_with(word)) << word;
+        }
+    }
+    press("TestPromotionTimeLimitPackUI");
+    EXPECT_EQ(tip->StateValue(), 0) << "from state 1 the pack test turns to 0";
+    press("TestPromotionTimeLimitPackUI");
+    EXPECT_EQ(tip->StateValue(), 1);
+    for (const char* name : {"TestWWWRequest", "TestHardLevelInfo", "TestCreateBall", "TestRemoveAdsUI"}) {
+        press(name);
+    }
+    RunFrames(3);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "data/config/ConfigManager.h"
+#include "data/config/TextConfigManager.h"
 #include "economy/views/BasePromote.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "home/views/CommonrewardItemUI.h"
+#include "services/views/OptoutUIController.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/LogCapture.h"
 #include "tools/views/help/HelpContentUIOld.h"
@@ -63,6 +66,23 @@ TEST_F(WindowPreviewsTest, TheUpdateNoticePreviewFillsOneOrTwoButtonsThatLogThei
     notice->buttonCtrlx2_1->Click();
     EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("button_0")));
     EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("button_1")));
+}
+
+// The opt-out preview finds the notice beside it and shows the text of its key, not the key.
+TEST_F(WindowPreviewsTest, TheOptOutPreviewShowsTheTextOfItsKey) {
+    ASSERT_TRUE(Assets::Mount(Assets::DefaultPack()));
+    ConfigManager::LoadAllConfig();
+    ASSERT_TRUE(RunUntil([] { return ConfigManager::IsLoadOver(); }));
+    Node* node = Node::Create("OptoutUI", canvas);
+    auto* notice = node->AddComponent<OptoutUIController>();
+    notice->contentTextLabel = Node::Create("Content", node)->AddComponent<Label>();
+    auto* preview = node->AddComponent<OptoutUITest>();
+    for (const char* key : {"Optout_iOS_Content", "Optout_Title"}) {
+        preview->contentKey = key;
+        preview->Fill();
+        EXPECT_EQ(notice->contentTextLabel->text, TextConfigManager::Instance().GetText(key));
+        EXPECT_NE(notice->contentTextLabel->text, key);
+    }
 }
 
 // The older help pages are reached only through their preview: its fields decide the title and how many pages.

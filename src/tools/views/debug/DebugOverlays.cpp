@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include "data/config/TextConfigManager.h"
+#include "engine/core/Random.h"
+#include "engine/core/Settings.h"
 #include "engine/io/Http.h"
+#include "engine/scene/Routine.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -14,6 +17,9 @@
 #include "table/logic/PhysicsConfigMgr.h"
 #include "tools/logic/GuideConfigMgr.h"
 #include "tools/logic/GuideCtrl.h"
+#include "ui/data/FreeCoinsUIData.h"
+#include "ui/data/GetUIData.h"
+#include "ui/data/PromotionUIData.h"
 #include "utils/Debugger.h"
 #include "utils/ToolApplication.h"
 
@@ -211,6 +217,57 @@ void DebuggerInfoTip::TestSelfSDK() {
     Debugger::LogDWarning(
         fmt::format("TestSelfSDK CheckNotificationState: {}", PlatformUtil::CheckNotificationState()));
     Debugger::LogDWarning(fmt::format("TestSelfSDK Application.internetReachability: {}", EnumName(Http::Reachable())));
+}
+
+void DebuggerInfoTip::TestRemoveAdsUI() {
+    [[maybe_unused]] const RemoveAdsUIData record;
+}
+
+void DebuggerInfoTip::TestPromotionTimeLimitPackUI() {
+    stateValue = stateValue == 0 ? 1 : 0;
+    [[maybe_unused]] const PromotionTimeLimitPackUIData record =
+        GetUIData::GetPromotionTimeLimitPackUIData(static_cast<IAPType>(stateValue));
+}
+
+std::vector<std::map<std::string, std::string>> DebuggerInfoTip::MakeWordTables(int count) const {
+    static constexpr std::string_view kLetters = "ABCDEFGHIJK";
+    std::vector<std::map<std::string, std::string>> tables;
+    for (int i = 0; i < count; ++i) {
+        const auto from = static_cast<std::size_t>(Random::Range(0, static_cast<int>(kLetters.size())));
+        tables.push_back({{"pressed_word", std::string(kLetters.substr(from))}});
+    }
+    return tables;
+}
+
+void DebuggerInfoTip::TestAnswerArea() {
+    lastWordTables = MakeWordTables(1);
+}
+
+void DebuggerInfoTip::TestExtraWord() {
+    lastWordTables = MakeWordTables(10);
+}
+
+namespace {
+
+Routine FetchTestText(std::string url) {
+    HttpRequest request;
+    request.url = std::move(url);
+    const HttpResponse response = co_await Http::Fetch(request);
+    Debugger::LogD("TestWWWRequest : " + (response.IsOk() ? response.body : response.error));
+}
+
+Routine EndAtOnce() {
+    co_return;
+}
+
+} // namespace
+
+void DebuggerInfoTip::TestWWWRequest() {
+    StartRoutine(FetchTestText(Settings::Text("debugTestUrl")));
+}
+
+void DebuggerInfoTip::TestHardLevelInfo() {
+    StartRoutine(EndAtOnce());
 }
 
 void DebuggerInfoTip::OnRequestParamsCallBack(bool value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -96,9 +97,45 @@ public:
     void TestGuide();
     void TestSelfSDK();
     void OnRequestParamsCallBack(bool value);
-    void TestNothing() {}
+    /// These build a window record, or key-value tables of a pressed word, and drop them: a check that the builders
+    /// run without a window to take them.
+    void TestRemoveAdsUI();
+    void TestPromotionTimeLimitPackUI();
+    void TestAnswerArea();
+    void TestExtraWord();
+    /// Fetches the text at the setting "debugTestUrl" and logs it.
+    void TestWWWRequest();
+    void TestHardLevelInfo();
+    // Kept for the templates that bind them; this game has nothing behind them.
+    void TestSaveCurrentLevelData() {}
+    void TestSaveItemData() {}
+    void TestSaveEventData() {}
+    void TestAudio() {}
+    void TestDictData() {}
+    void TestAddCoin() {}
+    void TestTeachForHintAndShuffle() {}
+    void TestTeachForSuperhint() {}
+    void TestTriggerNoSolution() {}
+    void TestDiscountCard() {}
+    void TestShowCurrenLevelInfo() {}
+    void TestRequestParams() {}
+    void TestPopCdLevelRange() {}
+    void TestRvAdRewardInLevelSummary() {}
+    void TestOpenInnerAppstore() {}
+    void TestDailyPuzzleData() {}
+    void TestStringEscapeOrUnescape() {}
+    void TestAreaBlur() {}
+    void TestCreateBall() {}
     VELMORA_ACTIONS(OnTestFuncClick, OnNextStateClick, TestABConfig, TestLocalization, TestVersionCompare,
-                    TestGuideConfig, TestGuide, TestSelfSDK, TestNothing)
+                    TestGuideConfig, TestGuide, TestSelfSDK, TestRemoveAdsUI, TestPromotionTimeLimitPackUI,
+                    TestAnswerArea, TestExtraWord, TestWWWRequest, TestHardLevelInfo, TestSaveCurrentLevelData,
+                    TestSaveItemData, TestSaveEventData, TestAudio, TestDictData, TestAddCoin,
+                    TestTeachForHintAndShuffle, TestTeachForSuperhint, TestTriggerNoSolution, TestDiscountCard,
+                    TestShowCurrenLevelInfo, TestRequestParams, TestPopCdLevelRange, TestRvAdRewardInLevelSummary,
+                    TestOpenInnerAppstore, TestDailyPuzzleData, TestStringEscapeOrUnescape, TestAreaBlur,
+                    TestCreateBall)
+    /// The pressed-word tables the word tests made last, for a look in the debugger.
+    const std::vector<std::map<std::string, std::string>>& LastWordTables() const { return lastWordTables; }
 
 protected:
     void OnStart() override;
@@ -106,7 +143,10 @@ protected:
 private:
     void ShowState();
 
+    std::vector<std::map<std::string, std::string>> MakeWordTables(int count) const;
+
     int stateValue = 0;
+    std::vector<std::map<std::string, std::string>> lastWordTables;
     BasePlayCtrl* basePlayCtrl = nullptr;
     BaseGameUI* gameUI = nullptr;
     std::vector<std::string> keyWordList;

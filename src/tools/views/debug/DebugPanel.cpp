@@ -1,5 +1,7 @@
 #include "tools/views/debug/DebugPanel.h"
 
+#include "engine/assets/Assets.h"
+
 #include "effects/WaveManager.h"
 
 #include <imgui/imgui.h>
@@ -81,6 +83,15 @@ void DebugPanel::Init(GameCtrl* controller) {
     options->onShowWaterWave = [](bool on) {
         if (Effect::WaveManager* waves = Effect::WaveManager::Instance()) {
             waves->SetState(on);
+        }
+    };
+    options->onShowTestStrip = [this](bool on) {
+        if (testStrip) {
+            testStrip->Destroy();
+            testStrip = nullptr;
+        }
+        if (on && TvUIMgr::Instance()) {
+            testStrip = Assets::Instantiate("tools/previews/DebuggerInfoTip", &TvUIMgr::Instance()->GetNode());
         }
     };
     // The desktop's ad stand-in has no inspector of its own; the log says it was asked for.

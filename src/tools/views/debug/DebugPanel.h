@@ -52,6 +52,8 @@ private:
     GameCtrl* gameCtrl = nullptr;
     ImGuiLayer* layer = nullptr;
     std::unique_ptr<DebugOptions> options;
+    /// The level test strip while its switch is on.
+    Handle<Node> testStrip;
     bool askingCode = false;
     bool collapsed = true;
     std::string typed;

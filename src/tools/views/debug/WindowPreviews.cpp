@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/config/TextConfigManager.h"
 #include "economy/views/BasePromote.h"
 #include "economy/views/NotEnoughCoinsUIController.h"
 #include "engine/core/DateTime.h"
@@ -12,6 +13,7 @@
 #include "home/views/SettingUI.h"
 #include "services/views/AdOfferUI.h"
 #include "services/views/NotificationPromptUI.h"
+#include "services/views/OptoutUIController.h"
 #include "services/views/TermsNoticeUIController.h"
 #include "services/views/WaitDialogUI.h"
 #include "tools/views/help/HelpContentUIOld.h"
@@ -86,6 +88,12 @@ void NotEnoughCoinsUITest::Fill() {
         record.WatchVideoCallback = [] { Debugger::LogD("Watch video success"); };
         record.CommonRvAdsSourceType = RVAdsSourceType::rv_ingame;
         window->InitExternalData(record);
+    }
+}
+
+void OptoutUITest::Fill() {
+    if (OptoutUIController* window = TargetOf(*this, ctrl)) {
+        window->InitExternalData(OptoutUIData{TextConfigManager::Instance().GetText(contentKey)});
     }
 }
 
@@ -212,6 +220,7 @@ VELMORA_COMPONENT(MessageDialogUITest);
 VELMORA_COMPONENT(TermsNoticeUITest);
 VELMORA_COMPONENT(MainMenuUITest);
 VELMORA_COMPONENT(NotEnoughCoinsUITest);
+VELMORA_COMPONENT(OptoutUITest);
 VELMORA_COMPONENT(NotificationNoticeUITest);
 VELMORA_COMPONENT(NotificationTutorialUITest);
 VELMORA_COMPONENT(HelpContentUITest);

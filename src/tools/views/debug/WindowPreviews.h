@@ -17,6 +17,7 @@ class MessageDialogUIController;
 class NotEnoughCoinsUIController;
 class NotificationNoticeUIController;
 class NotificationTutorialUIController;
+class OptoutUIController;
 class PageButtonController;
 class ScoreItemInHome;
 class SettingUI;
@@ -71,6 +72,17 @@ class NotEnoughCoinsUITest : public Component {
 public:
     Handle<NotEnoughCoinsUIController> ctrl;
     VELMORA_FIELDS(ctrl)
+
+    void Fill();
+    VELMORA_ACTIONS(Fill)
+};
+
+/// The opt-out notice with the text of its `contentKey`.
+class OptoutUITest : public Component {
+public:
+    Handle<OptoutUIController> ctrl;
+    std::string contentKey = "Optout_iOS_Content";
+    VELMORA_FIELDS(ctrl, contentKey)
 
     void Fill();
     VELMORA_ACTIONS(Fill)
