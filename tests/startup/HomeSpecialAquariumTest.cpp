@@ -54,6 +54,26 @@ TEST_F(HomeSpecialAquariumTest, TheQueueOwnsADueAquariumAndShowsItsBubbleOnceADa
     EXPECT_FALSE(home->aquariumSpecialTip->CheckIsShow());
 }
 
+// The aquariums entrance keeps its red point from owning a time-limited aquarium until the player goes into it.
+TEST_F(HomeSpecialAquariumTest, TheTankRedPointWaitsForTheOwnedAquariumToBeChosen) {
+    StartToMainScene();
+    auto* home = dynamic_cast<HomeUI*>(Window(Id::HomeUI));
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(home->tankRedPoint);
+    RunSeconds(5.5f);
+    EXPECT_FALSE(home->tankRedPoint->IsActiveSelf());
+
+    GameCtrl::Instance()->PlayerInfo()->BD_SetPlayerLevel(15);
+    home->ResetForTest();
+    ASSERT_TRUE(home->TryProcessSpecilAquarium());
+    RunSeconds(5.5f);
+    EXPECT_TRUE(home->tankRedPoint->IsActiveSelf()) << "the periodic refresh shows it";
+
+    GameCtrl::Instance()->Aquarium()->SwitchAquarium(kFestival);
+    RunSeconds(5.5f);
+    EXPECT_FALSE(home->tankRedPoint->IsActiveSelf());
+}
+
 // A player whose levels 5 and 7 paid decorations that the aquarium never got: the end of loading gives them, and
 // they are in the water when home opens.
 TEST_F(HomeSpecialAquariumTest, DecorationsWonBeforeHomeOpensAreInTheWater) {

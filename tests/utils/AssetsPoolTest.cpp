@@ -50,6 +50,14 @@ TEST_F(AssetsPoolTest, EveryBackgroundRequestCallsBackAndNamesStayInsideTheFolde
     EXPECT_TRUE(AssetsPool::IsBackgroundName("ui_background_01/ui_background_01"));
 }
 
+TEST_F(AssetsPoolTest, ThePackagedBackgroundIsOneSpritePerNameAndStaysInsideTheFolder) {
+    const SpriteRef first = pool.GetBgSprite("sea1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(pool.GetBgSprite("sea1"), first) << "a theme asked for twice is not faded in again";
+    EXPECT_EQ(pool.GetBgSprite("missing"), nullptr);
+    EXPECT_EQ(pool.GetBgSprite("../BG/sea1"), nullptr);
+}
+
 TEST_F(AssetsPoolTest, TheBackgroundCacheEmptiesPastItsSizeAtMostOnceASecond) {
     pool.SetMaxGameBgAtlasCountInPool(false);
     EXPECT_EQ(pool.MaxGameBgAtlasCountInPool(), 3);

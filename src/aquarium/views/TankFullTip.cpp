@@ -24,7 +24,7 @@ void ShowTankFullTip() {
         return;
     }
     const auto* home = dynamic_cast<const HomeUI*>(manager->GetViewActiveByID(GameViewConfigEnum::HomeUI));
-    const Node* album = home && home->albumButton ? &home->albumButton->GetNode() : nullptr;
+    const Node* album = home ? home->AlbumButtonTransform() : nullptr;
     const Vec2 at = album ? album->ToWorld({0, kAboveAlbum}) : manager->GetNode().WorldPosition();
     tip->ShowTextContent(at, TextConfigManager::Instance().GetText("ball_tank_full_tip"), {}, 0, kStay);
 }

@@ -30,6 +30,10 @@ void BetProgressCtrl::ReadConfig() {
     initLevelCost = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Bet_LevelCost);
     initHardLevel = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Bet_InitHardLevel);
     betTimeList = FeatureConfigMgr::GetValueListByKey<int>(FeatureConfigEnum::Bet_BetTimeArray);
+    minWinRate = FeatureConfigMgr::GetValueByKey<float>(FeatureConfigEnum::Bet_WinRateMin);
+    maxWinRate = FeatureConfigMgr::GetValueByKey<float>(FeatureConfigEnum::Bet_WinRateMax);
+    cardToFinalAreaReward = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Bet_CardToFinalAreaReward);
+    cardWithRewardCount = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Bet_RewardCardCount);
     if (betTimeList.empty()) {
         Debugger::LogDError("error in BetModeProgressCtrl InitConfig 1");
     }
@@ -39,18 +43,18 @@ void BetProgressCtrl::ReadConfig() {
     if (positions.empty()) {
         Debugger::LogDError("error in BetModeProgressCtrl InitConfig 2");
     } else {
-        mapRewards.clear();
+        rewardConfigDatas.clear();
         if (rewards.size() < positions.size()) {
             // Both lists can come from the remote file; a position without a reward text is left out.
             Debugger::LogDError(fmt::format("error in BetModeProgressCtrl InitConfig 3: {} positions, {} rewards",
                                             positions.size(), rewards.size()));
         }
         for (std::size_t i = 0; i < positions.size() && i < rewards.size(); ++i) {
-            mapRewards.push_back({positions[i], ItemHelper::ParseStringToRewardData(rewards[i])});
+            rewardConfigDatas.push_back({positions[i], ItemHelper::ParseStringToRewardData(rewards[i])});
         }
     }
-    rvGold.clear();
-    rvPercent.clear();
+    rvGoldRewardGoldValues.clear();
+    rvGoldRewardPercentages.clear();
     for (const std::string& piece :
          FeatureConfigMgr::GetValueListByKey<std::string>(FeatureConfigEnum::Bet_LevelCompleteRvReward)) {
         const std::vector<int> pair = ToolString::SplitStringToIntList(piece, "|");
@@ -58,8 +62,8 @@ void BetProgressCtrl::ReadConfig() {
             Debugger::LogDError("error In parse Bet_LevelCompleteRvReward");
             continue;
         }
-        rvGold.push_back(pair[0]);
-        rvPercent.push_back(pair[1]);
+        rvGoldRewardGoldValues.push_back(pair[0]);
+        rvGoldRewardPercentages.push_back(pair[1]);
     }
 }
 
@@ -156,23 +160,23 @@ const BetModeLevelData* BetProgressCtrl::GetCurLevelData() const {
     return &record.newestLevels.back();
 }
 
-void BetProgressCtrl::PassLevel(const LevelSummaryBaseData& summary) {
+void BetProgressCtrl::PassLevel(const LevelSummaryBaseData& summaryData) {
     if (GetCurLevelData() == nullptr) {
         return;
     }
     record.newestLevels.back().isPass = true;
-    record.newestLevels.back().levelDurationTime = summary.timeInSecond;
+    record.newestLevels.back().levelDurationTime = summaryData.timeInSecond;
     record.isLevelFinishedJustNow = true;
     ++record.finishedLevelCount;
     SetIsNeedSave(true);
 }
 
-void BetProgressCtrl::QuitLevel(const LevelSummaryBaseData& summary) {
+void BetProgressCtrl::QuitLevel(const LevelSummaryBaseData& summaryData) {
     if (GetCurLevelData() == nullptr) {
         return;
     }
     record.newestLevels.back().isPass = false;
-    record.newestLevels.back().levelDurationTime = summary.timeInSecond;
+    record.newestLevels.back().levelDurationTime = summaryData.timeInSecond;
     SetIsNeedSave(true);
 }
 
@@ -191,19 +195,19 @@ bool BetProgressCtrl::CheckTooHardForPlayer() const {
 }
 
 int BetProgressCtrl::CalculateRvRewardInLevelComplete() const {
-    if (rvGold.empty()) {
+    if (rvGoldRewardGoldValues.empty()) {
         return 0;
     }
-    const int index = ToolMath::GetRandomIndexByWeights(rvPercent);
-    if (index < 0 || index >= static_cast<int>(rvGold.size())) {
+    const int index = ToolMath::GetRandomIndexByWeights(rvGoldRewardPercentages);
+    if (index < 0 || index >= static_cast<int>(rvGoldRewardGoldValues.size())) {
         Debugger::LogDError("error in CalculateRvRewardInLevelComplete");
-        return rvGold.front();
+        return rvGoldRewardGoldValues.front();
     }
-    return rvGold[index];
+    return rvGoldRewardGoldValues[index];
 }
 
 std::optional<std::vector<CommonRewardItemData>> BetProgressCtrl::QueryMapReward(int levelId) const {
-    for (const BetMapRewardConfigData& reward : mapRewards) {
+    for (const BetMapRewardConfigData& reward : rewardConfigDatas) {
         if (reward.levelPos == levelId) {
             return reward.items;
         }

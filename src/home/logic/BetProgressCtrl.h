@@ -75,8 +75,8 @@ public:
     int SetNextBetTimes();
 
     void StartLevel(const KlondikeSolitaireSDK::SolitaireParam& levelParam);
-    void PassLevel(const LevelSummaryBaseData& summary);
-    void QuitLevel(const LevelSummaryBaseData& summary);
+    void PassLevel(const LevelSummaryBaseData& summaryData);
+    void QuitLevel(const LevelSummaryBaseData& summaryData);
     const BetModeLevelData* GetCurLevelData() const;
     int GetHardLevelForNewDeal() const;
     bool CheckTooHardForPlayer() const;
@@ -86,7 +86,7 @@ public:
     void ClaimMapReward(int levelId);
     const std::vector<int>& GetClaimedRewardLevelIds() const { return record.gotRewardLevels; }
     bool CheckHasUnclaimedReward() const;
-    const std::vector<BetMapRewardConfigData>& RewardConfigDatas() const { return mapRewards; }
+    const std::vector<BetMapRewardConfigData>& RewardConfigDatas() const { return rewardConfigDatas; }
 
     void BD_SetFinishedLevelCount(int finishedLevelCount);
 
@@ -96,13 +96,18 @@ public:
     int initLevelCost = 0;
     int initHardLevel = 0;
     std::vector<int> betTimeList;
+    /// Held for the mode's deals: the win rates a bet deal aims between and the card reward tuning.
+    float minWinRate = 0.0f;
+    float maxWinRate = 0.0f;
+    int cardToFinalAreaReward = 0;
+    int cardWithRewardCount = 0;
 
 private:
     void ReadConfig();
 
-    std::vector<BetMapRewardConfigData> mapRewards;
-    std::vector<int> rvGold;
-    std::vector<int> rvPercent;
+    std::vector<BetMapRewardConfigData> rewardConfigDatas;
+    std::vector<int> rvGoldRewardGoldValues;
+    std::vector<int> rvGoldRewardPercentages;
 };
 
 } // namespace Velmora

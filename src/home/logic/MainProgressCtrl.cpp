@@ -100,14 +100,51 @@ void MainProgressCtrl::InitConfig() {
             inChapter = 0;
             ++chapter;
         }
-        auto found = std::find_if(mainChapterDatas.begin(), mainChapterDatas.end(),
-                                  [&](const MainChapterData& each) { return each.ChapterId == data.ChapterId; });
-        if (found == mainChapterDatas.end()) {
-            found = mainChapterDatas.insert(mainChapterDatas.end(), MainChapterData{data.ChapterId, {}});
-        }
-        found->MainLevelDatas.push_back(std::move(data));
+        InsertLevelData(data);
     }
+    OrderData();
     configMaxLevel = kAllLevelsCeiling;
+}
+
+void MainProgressCtrl::InsertLevelData(const MainLevelData& levelData) {
+    InsertChapterData(MainChapterData{levelData.ChapterId, {}});
+    for (MainChapterData& chapter : mainChapterDatas) {
+        if (chapter.ChapterId != levelData.ChapterId) {
+            continue;
+        }
+        const bool known = std::any_of(chapter.MainLevelDatas.begin(), chapter.MainLevelDatas.end(),
+                                       [&](const MainLevelData& each) { return each.LevelId == levelData.LevelId; });
+        if (!known) {
+            chapter.MainLevelDatas.push_back(levelData);
+        }
+        return;
+    }
+}
+
+void MainProgressCtrl::InsertChapterData(const MainChapterData& chapterData) {
+    const bool known = std::any_of(mainChapterDatas.begin(), mainChapterDatas.end(), [&](const MainChapterData& each) {
+        return each.ChapterId == chapterData.ChapterId;
+    });
+    if (!known) {
+        mainChapterDatas.push_back(chapterData);
+    }
+}
+
+void MainProgressCtrl::OrderData() {
+    OrderChapterData();
+    OrderLevelData();
+}
+
+void MainProgressCtrl::OrderChapterData() {
+    std::stable_sort(mainChapterDatas.begin(), mainChapterDatas.end(),
+                     [](const MainChapterData& a, const MainChapterData& b) { return a.ChapterId < b.ChapterId; });
+}
+
+void MainProgressCtrl::OrderLevelData() {
+    for (MainChapterData& chapter : mainChapterDatas) {
+        std::stable_sort(chapter.MainLevelDatas.begin(), chapter.MainLevelDatas.end(),
+                         [](const MainLevelData& a, const MainLevelData& b) { return a.LevelId < b.LevelId; });
+    }
 }
 
 std::vector<int> MainProgressCtrl::LevelEndRewardTimesByRvAdsArray() {

@@ -111,6 +111,13 @@ protected:
 private:
     void InitDefaultData();
     void InitConfig();
+    /// Adds the level to its chapter, creating the chapter on first sight; a level already there is kept.
+    void InsertLevelData(const MainLevelData& levelData);
+    void InsertChapterData(const MainChapterData& chapterData);
+    /// Chapters by id, and each chapter's levels by id, ascending.
+    void OrderData();
+    void OrderChapterData();
+    void OrderLevelData();
     void InitLevelRewardConfig();
     /// Holds the highest finished level at the ceiling once it reaches it; true when it had to.
     bool ClampFinished();

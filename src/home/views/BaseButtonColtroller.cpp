@@ -131,10 +131,11 @@ void GameItemButtonController::InitWithReturnActoin(
     SetInitInfo({this, &GameItemButtonController::ClickBooster}, true);
 }
 
-void GameItemButtonController::SetUseItemCD(int useItemType, float cdTime, std::function<bool(int)> checkUseItem) {
+void GameItemButtonController::SetUseItemCD(int useItemType, float cdTime,
+                                            std::function<bool(int)> checkUseItemAction) {
     itemType = useItemType;
     totalCD = cdTime;
-    checkCanUseItemAction = std::move(checkUseItem);
+    checkCanUseItemAction = std::move(checkUseItemAction);
 }
 
 void GameItemButtonController::ClickBooster() {

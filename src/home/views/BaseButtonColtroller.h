@@ -133,7 +133,7 @@ public:
                          shadowForThemeImage, totalCD)
 
     void InitWithReturnActoin(std::function<std::optional<UseItemResult>()> targetClickButtonCallback);
-    void SetUseItemCD(int useItemType, float cdTime, std::function<bool(int)> checkCanUseItemAction);
+    void SetUseItemCD(int useItemType, float cdTime, std::function<bool(int)> checkUseItemAction);
     void RefreshItemShowInfo(int ownNumber, int itemPrice);
     void RefreshItemShowInfoOnGuide(int ownNumber, int itemPrice);
     void UseItemForCD() { AddUseCD(totalCD); }

@@ -37,6 +37,8 @@ public:
     void SetAnimTime(float animTime) { customAnimTime = animTime; }
     float GetAnimTime() const { return customAnimTime; }
     float GetMaxWidth() const { return maxWidth; }
+    bool WithProgressSound() const { return withProgressSound; }
+    void WithProgressSound(bool value) { withProgressSound = value; }
 
 private:
     float customAnimTime = SLIDER_ANIM_TIME;

@@ -313,14 +313,18 @@ Vec2 CircleScrollViewCustomStartEnd::SizeOf(CellType type) const {
     return templ ? templ->Size() : m_CellSize;
 }
 
+std::vector<Handle<Node>>& CircleScrollViewCustomStartEnd::PoolOf(CellType type) {
+    return type == CellType::StartCell ? poolsCellStart : type == CellType::EndCell ? poolsCellEnd : poolsCellCenter;
+}
+
 Node* CircleScrollViewCustomStartEnd::Take(CellType type) {
-    return TakeCell(pools[static_cast<size_t>(type)], TemplateOf(type));
+    return TakeCell(PoolOf(type), TemplateOf(type));
 }
 
 void CircleScrollViewCustomStartEnd::Give(CellType type, Node* cell) {
     if (cell) {
         cell->SetActive(false);
-        pools[static_cast<size_t>(type)].emplace_back(cell);
+        PoolOf(type).emplace_back(cell);
     }
 }
 
@@ -411,13 +415,13 @@ void CircleScrollViewCustomStartEnd::UpdateCheck() {
 
 void CircleScrollViewCustomStartEnd::OnDestroy() {
     CircleScrollViewBase::OnDestroy();
-    for (auto& pool : pools) {
-        for (const Handle<Node>& each : pool) {
+    for (std::vector<Handle<Node>>* pool : {&poolsCellStart, &poolsCellCenter, &poolsCellEnd}) {
+        for (const Handle<Node>& each : *pool) {
             if (each) {
                 each->Destroy();
             }
         }
-        pool.clear();
+        pool->clear();
     }
 }
 

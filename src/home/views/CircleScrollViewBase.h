@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/core/Enum.h"
@@ -124,7 +123,11 @@ private:
 
     /// The kind of each entry, beside its place and cell in the base's list.
     std::vector<CellType> types;
-    std::array<std::vector<Handle<Node>>, 3> pools;
+    /// Spare cells, one stack per kind.
+    std::vector<Handle<Node>> poolsCellStart;
+    std::vector<Handle<Node>> poolsCellCenter;
+    std::vector<Handle<Node>> poolsCellEnd;
+    std::vector<Handle<Node>>& PoolOf(CellType type);
 };
 
 /// One cell a page, snapping to pages, with arrow buttons and a row of page icons.

@@ -312,7 +312,7 @@ void CommonBgItem::SetImage(const std::string& imageName, float changeTime) {
     if (!bgImg) {
         return;
     }
-    SpriteRef sprite = AssetsPool::Instance().GetSprite(AssetsPool::BackgroundPath(imageName), true);
+    SpriteRef sprite = AssetsPool::Instance().GetBgSprite(imageName);
     if (isFirst) {
         bgImg->sprite = sprite;
         bgImg->color = Color::White();

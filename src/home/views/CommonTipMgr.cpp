@@ -184,7 +184,7 @@ void CommonTipMgr::CreateCommonTip(CommonTipType tipType, Action<CommonTipUI*> c
     if (name.empty()) {
         Debugger::LogDError("common tip show error 000000 !!!");
     }
-    int order = currentSortingOrder;
+    int order = CurrentSortingOrder;
     for (const Handle<CommonTipUI>& each : allCommonTips) {
         if (each) {
             order = std::max(order, each->GetSortingOrder() + 1);
@@ -288,7 +288,7 @@ void CommonTipMgr::HideTip(CommonTipHideType hideType) {
 }
 
 void CommonTipMgr::SetCanvasSortingOrder(int layer) {
-    currentSortingOrder = layer;
+    CurrentSortingOrder = layer;
     for (const Handle<CommonTipUI>& each : allCommonTips) {
         if (each) {
             each->SetSortingOrder(layer);

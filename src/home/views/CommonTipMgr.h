@@ -124,7 +124,7 @@ public:
     /// Opening and closing windows leave the tips alone; a time-out or the player's move closes them all.
     void HideTip(CommonTipHideType hideType);
     void SetCanvasSortingOrder(int layer);
-    int GetCanvasSortingOrder() const { return currentSortingOrder; }
+    int GetCanvasSortingOrder() const { return CurrentSortingOrder; }
     int OpenCount() const { return static_cast<int>(allCommonTips.size()); }
 
 protected:
@@ -136,7 +136,7 @@ private:
     void OnDestroyTip(CommonTipUI* tip);
 
     std::vector<Handle<CommonTipUI>> allCommonTips;
-    int currentSortingOrder = 0;
+    int CurrentSortingOrder = 0;
 };
 
 } // namespace Velmora

@@ -65,6 +65,9 @@ public:
     Node* GetFlyTargetPoint() const { return scoreTxt ? &scoreTxt->GetNode() : nullptr; }
     void SetPlayAniBloomEffect() { aniNameOnStart = ANI_NAME_BLOOM; }
     void SetPlayAniNoneEffect() { aniNameOnStart = ANI_NAME_NONE; }
+    /// The score has no bloom or hit of its own to show; the flower animation plays from `aniNameOnStart` alone.
+    void PlayAnimBlooming() {}
+    void PlayHitEffect(int /*baseOrder*/) {}
     int CurScore() const { return curScore; }
 
 protected:

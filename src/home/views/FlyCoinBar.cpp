@@ -78,9 +78,9 @@ void FlyBalanceBar::SetCanvasOrder() {
     flash->sortingOrder = baseCanvas->sortingOrder + 1;
 }
 
-void FlyBalanceBar::RefreshCount(bool withTemp) {
+void FlyBalanceBar::RefreshCount(bool withTmep) {
     if (gameCtrl && gameCtrl->PlayerProperty()) {
-        SetCount(gameCtrl->PlayerProperty()->GetItemCount(kind.itemId, withTemp));
+        SetCount(gameCtrl->PlayerProperty()->GetItemCount(kind.itemId, withTmep));
     }
 }
 

@@ -52,7 +52,7 @@ public:
     VELMORA_FIELDS_AFTER(FlyItemBarBase, contentCG, itemIconPoint, itemCountText, clickBtn, graphicRaycaster, iconScale,
                          boomEfxList, flashEffect, flashSpriteMask, scalePoints, glowLightCanvasGroup)
 
-    FlyItemBarType GetFlyItemBarType() const override { return FlyItemBarType::FlyCoin; }
+    FlyItemBarType flyItemBarType() const override { return FlyItemBarType::FlyCoin; }
     Node* TargetIconPoint() const override { return itemIconPoint ? itemIconPoint.Get() : &GetNode(); }
     /// Above its window, and a masked flash one above the bar.
     void SetCanvasOrder() override;
@@ -63,7 +63,7 @@ public:
     /// the window's bars: the logic root and the window are handed over first.
     void InitInWindow(UIWindowBase* window, Action<> btnClickAction);
     /// The store's balance, with the temporary part when asked; nothing without the logic root.
-    void RefreshCount(bool withTemp);
+    void RefreshCount(bool withTmep);
     /// At least 0, the pending roll-up taken off, in the bar's format.
     void SetCount(int count);
     void ShowBar(bool isShow, bool withAni);

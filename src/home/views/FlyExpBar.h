@@ -22,7 +22,7 @@ public:
     std::vector<Handle<Node>> boomEfxList;
     VELMORA_FIELDS_AFTER(FlyItemBarBase, itemIconPoint, progressBar, iconScale, boomEfxList)
 
-    FlyItemBarType GetFlyItemBarType() const override { return FlyItemBarType::FlyExp; }
+    FlyItemBarType flyItemBarType() const override { return FlyItemBarType::FlyExp; }
     Node* TargetIconPoint() const override { return itemIconPoint ? itemIconPoint.Get() : &GetNode(); }
 
     void Init();

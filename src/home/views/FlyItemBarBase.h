@@ -23,7 +23,7 @@ public:
     Handle<Canvas> baseCanvas;
     VELMORA_FIELDS(baseCanvas)
 
-    virtual FlyItemBarType GetFlyItemBarType() const = 0;
+    virtual FlyItemBarType flyItemBarType() const = 0;
     /// The node the icons fly to.
     virtual Node* TargetIconPoint() const = 0;
     /// Ten above the base canvas of its window, when it has one.

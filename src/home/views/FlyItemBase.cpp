@@ -59,7 +59,7 @@ std::string FlyItemBase::CurveNameOf(FlyItemType type, int flag) {
     }
 }
 
-float FlyItemBase::SpacingOf(FlyItemType type) {
+float FlyItemBase::GetFlyItemDelayInterval(FlyItemType type) {
     if (Scatters(type)) {
         const CommonAniCurve* curves = CommonAniCurve::InstanceIfLoaded();
         return curves ? curves->GetFlyCurveForMultiItemCoin().intervalInTime : 0.06f;
@@ -135,7 +135,7 @@ Routine FlyItemBase::Fly(Vec2 startWordPosition, Handle<Node> endTarget, std::sh
                                           {this, [this, report] { OnFlyFinish(nullptr, report); }});
     }
     const float flyTime = curve ? curve->flyTime : 0.6f;
-    const float deadline = baseDelay + SpacingOf(itemType) * flyItemCount + flyTime + LOAD_PATIENCE;
+    const float deadline = baseDelay + GetFlyItemDelayInterval(itemType) * flyItemCount + flyTime + LOAD_PATIENCE;
     float waited = 0;
     while (!report->IsDone() && waited < deadline) {
         co_await NextFrame();
@@ -191,7 +191,7 @@ void FlyItemBase::SetUpIcon(Node* made, Vec2 start, Handle<Node> endTarget, cons
         made->SetScale(0);
     }
     const int held = static_cast<int>(items.size());
-    const float delay = baseDelay + SpacingOf(itemType) * static_cast<float>(flyItemCount - held - 1);
+    const float delay = baseDelay + GetFlyItemDelayInterval(itemType) * static_cast<float>(flyItemCount - held - 1);
     const Handle<OneItemBase> one = icon;
     icon->Fly({this, [this, one, report] { OnFlyFinish(one.Get(), report); }}, endTarget, delay, itemType, curve);
     items.push_back(icon);
@@ -201,6 +201,13 @@ void FlyItemBase::OnFlyFinish(OneItemBase* oneItem, const std::shared_ptr<Flight
     report->Land();
     if (oneItem) {
         oneItem->SetExtraInfo(nullptr, 0, 1);
+    }
+}
+
+void FlyItemBase::UpadteExtraInfo(OneItemBase* oneItem, FlyItemType /*itemType*/, const SpriteRef& targetSprite,
+                                  int addCount) {
+    if (oneItem) {
+        oneItem->SetExtraInfo(targetSprite, addCount, 1);
     }
 }
 

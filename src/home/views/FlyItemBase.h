@@ -53,7 +53,10 @@ public:
     /// The name of the kind's curve record.
     static std::string CurveNameOf(FlyItemType type, int flag);
     /// Seconds between two icons' departures.
-    static float SpacingOf(FlyItemType type);
+    static float GetFlyItemDelayInterval(FlyItemType type);
+    /// Gives one icon its picture and count.
+    static void UpadteExtraInfo(OneItemBase* oneItem, FlyItemType itemType, const SpriteRef& targetSprite,
+                                int addCount);
     /// Returns every icon still held to the pool, last first.
     void CleanItems();
 

@@ -56,6 +56,21 @@ void FlyParticleItem::SetLabels(int showAddNum, int showMulTimes) {
     }
 }
 
+void FlyParticleItem::SetFlyPosition(Vec2 startPos, Vec2 endPos) {
+    if (endGo) {
+        endGo->SetWorldPosition(endPos);
+    }
+    if (startGo) {
+        startGo->SetWorldPosition(startPos);
+    }
+}
+
+void FlyParticleItem::StartFly() {
+    if (particleSys) {
+        particleSys->Play();
+    }
+}
+
 Routine FlyParticleItem::Fly(Vec2 startWordPosition, Handle<Node> endTarget, std::shared_ptr<FlightReport> report,
                              int flyItemCount, float delayFlyTime, int showAddNum, int showMulTimes) {
     // Runs on the manager: after each wait the group may have been taken away, and only `self` can tell.
@@ -65,12 +80,7 @@ Routine FlyParticleItem::Fly(Vec2 startWordPosition, Handle<Node> endTarget, std
     const Vec2 goal = endTarget ? endTarget->WorldPosition() : startWordPosition;
     co_await NextFrame();
     if (self) {
-        if (self->endGo) {
-            self->endGo->SetWorldPosition(goal);
-        }
-        if (self->startGo) {
-            self->startGo->SetWorldPosition(startWordPosition);
-        }
+        self->SetFlyPosition(startWordPosition, goal);
     }
     if (delayFlyTime > 0) {
         co_await Seconds(delayFlyTime);
@@ -87,7 +97,7 @@ Routine FlyParticleItem::Fly(Vec2 startWordPosition, Handle<Node> endTarget, std
     }
     if (self && self->particleSys) {
         self->particleSys->SetBurstCount(0, flyItemCount);
-        self->particleSys->Play();
+        self->StartFly();
     }
     float waited = 0;
     while (waited < FLY_TIME && self) {

@@ -62,6 +62,10 @@ public:
     Routine Fly(Vec2 startWordPosition, Handle<Node> endTarget, std::shared_ptr<FlightReport> report, int flyItemCount,
                 float delayFlyTime, int showAddNum, int showMulTimes);
     virtual void SetCanvas(int startOrder, int targetOrder);
+    /// Places the nodes the particles fly from and to, in world space.
+    void SetFlyPosition(Vec2 startPos, Vec2 endPos);
+    /// Plays the burst as it is set.
+    void StartFly();
     FlyParticleState State() const { return state; }
 
 protected:

@@ -13,7 +13,7 @@ public:
     Handle<BaseProgressBarUIController> progressBar;
     VELMORA_FIELDS_AFTER(FlyItemBarBase, itemIconPoint, progressBar)
 
-    FlyItemBarType GetFlyItemBarType() const override { return FlyItemBarType::FlyStar; }
+    FlyItemBarType flyItemBarType() const override { return FlyItemBarType::FlyStar; }
     Node* TargetIconPoint() const override { return itemIconPoint ? itemIconPoint.Get() : &GetNode(); }
 
     void OnHit(int, int, int) {}
@@ -32,7 +32,7 @@ public:
     Handle<BaseProgressBarUIController> progressBar;
     VELMORA_FIELDS_AFTER(FlyItemBarBase, itemIconPoint, progressBar)
 
-    FlyItemBarType GetFlyItemBarType() const override { return FlyItemBarType::FlyCollectMissionItem; }
+    FlyItemBarType flyItemBarType() const override { return FlyItemBarType::FlyCollectMissionItem; }
     Node* TargetIconPoint() const override { return itemIconPoint ? itemIconPoint.Get() : &GetNode(); }
 
     void OnHit(int, int, int) {}

@@ -46,8 +46,9 @@ GlobalRewardsTip* GlobalRewardsTip::Instance() {
 
 void GlobalRewardsTip::OnCreate() {
     PerRun<Current>().tip = this;
-    if (parentLayer && parentBgOriginal.x == 0) {
-        parentBgOriginal = parentLayer->Size();
+    if (parentLayer && parentBgOriginalWidth == 0) {
+        parentBgOriginalWidth = parentLayer->Size().x;
+        parentBgOriginalHeight = parentLayer->Size().y;
     }
     const Vec2 window(Screen::WindowSize());
     const float aspect = window.y > 0 ? window.x / window.y : DESIGN_ASPECT;
@@ -164,16 +165,16 @@ Routine GlobalRewardsTip::LayOutRewards(Vec2 target, std::vector<CommonRewardIte
         titleText->SetText(title);
     }
     co_await NextFrame();
-    float width = parentBgOriginal.x - widthOfTipItem * static_cast<float>(MAX_ITEM_COUNT - count);
+    float width = parentBgOriginalWidth - widthOfTipItem * static_cast<float>(MAX_ITEM_COUNT - count);
     const Vec2 titleSize = MeasureTitle();
     if (titleSize.y > 0) {
         width = std::max(width, titleSize.x + 80);
     }
     if (contentLayer) {
-        contentLayer->SetSize({contentLayer->Size().x, titleSize.y + parentBgOriginal.y - 50});
+        contentLayer->SetSize({contentLayer->Size().x, titleSize.y + parentBgOriginalHeight - 50});
     }
     if (parentLayer) {
-        parentLayer->SetSize({width, titleSize.y + parentBgOriginal.y});
+        parentLayer->SetSize({width, titleSize.y + parentBgOriginalHeight});
     }
     UpdatePanelPos(target);
     ShowTip(true, true);
@@ -200,11 +201,11 @@ Routine GlobalRewardsTip::LayOutText(Vec2 target, std::string content, std::stri
     }
     if (contentLayer) {
         contentLayer->SetSize(
-            {contentLayer->Size().x, titleSize.y + parentBgOriginal.y - (titleSize.y != 0 ? 50.0f : 0.0f)});
+            {contentLayer->Size().x, titleSize.y + parentBgOriginalHeight - (titleSize.y != 0 ? 50.0f : 0.0f)});
     }
     if (parentLayer) {
         parentLayer->SetSize(
-            {width + parentBgOriginal.x - MAX_ITEM_COUNT * widthOfTipItem, titleSize.y + parentBgOriginal.y});
+            {width + parentBgOriginalWidth - MAX_ITEM_COUNT * widthOfTipItem, titleSize.y + parentBgOriginalHeight});
     }
     if (descriptionText) {
         descriptionText->wrap = true;

@@ -74,7 +74,9 @@ private:
     Vec2 MeasureTitle();
     void UpdatePanelPos(Vec2 targetWorldPos);
 
-    Vec2 parentBgOriginal{0};
+    /// The panel's size as built, read once.
+    float parentBgOriginalWidth = 0;
+    float parentBgOriginalHeight = 0;
     float mostRightPos = 375;
     float mostLeftPos = -375;
     bool isShowInView = false;

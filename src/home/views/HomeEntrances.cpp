@@ -56,7 +56,7 @@ void PlayerLevelRewardBtn::Init(Action<> action) {
         expBar->Init();
     }
     if (progressBar) {
-        progressBar->withProgressSound = false;
+        progressBar->WithProgressSound(false);
     }
 }
 

@@ -60,17 +60,17 @@ void HomeEventEntrances::Init(HomeUI* homeUI, GameCtrl* gameCtrl) {
 }
 
 void HomeEventEntrances::ResetForOpening() {
-    puzzleAddAniHasPlayed = false;
-    bingoAddAniHasPlayed = false;
+    miniGamePuzzleAddAniHasPlayed = false;
+    miniGameBingoAddAniHasPlayed = false;
 }
 
 void HomeEventEntrances::Refresh() {
-    RefreshRace();
-    RefreshPuzzle();
-    RefreshBingo();
+    RefreshMiniGameRaceActivityState();
+    RefreshMiniGamePuzzleActivityState();
+    RefreshMiniGameBingoActivityState();
 }
 
-void HomeEventEntrances::RefreshRace() {
+void HomeEventEntrances::RefreshMiniGameRaceActivityState() {
     MiniGameRaceCtrl* race = logic ? logic->GetRaceCtrl() : nullptr;
     const bool shown = race && race->CheckInActivity(false);
     Show(raceEntrance.Get(), shown);
@@ -80,7 +80,7 @@ void HomeEventEntrances::RefreshRace() {
     }
 }
 
-void HomeEventEntrances::RefreshPuzzle() {
+void HomeEventEntrances::RefreshMiniGamePuzzleActivityState() {
     MiniGamePuzzleCtrl* puzzle = logic ? logic->MiniGamePuzzle() : nullptr;
     const bool shown = puzzle && puzzle->CheckInActivity(false);
     Show(puzzleEntrance.Get(), shown);
@@ -90,7 +90,7 @@ void HomeEventEntrances::RefreshPuzzle() {
     }
 }
 
-void HomeEventEntrances::RefreshBingo() {
+void HomeEventEntrances::RefreshMiniGameBingoActivityState() {
     MiniGameBingoCtrl* bingo = logic ? logic->MiniGameBingo() : nullptr;
     const bool shown = bingo && bingo->ShowBingoBtn();
     Show(bingoEntrance.Get(), shown);
@@ -126,7 +126,7 @@ bool HomeEventEntrances::TryProcessMiniGameRace() {
             Debugger::LogDError("error in TryProcessMiniGameSaveFish");
         }
         view.IsFromLogin = false;
-        RefreshRace();
+        RefreshMiniGameRaceActivityState();
         return true;
     }
     if (race->CheckInActivity(false)) {
@@ -160,11 +160,11 @@ bool HomeEventEntrances::TryProcessMiniGamePuzzle() {
         } else {
             Debugger::LogDError("error in TryProcessMiniGamePuzzleInHome");
         }
-        RefreshPuzzle();
+        RefreshMiniGamePuzzleActivityState();
         return true;
     }
-    if (data.willPlayAddAni && !puzzleAddAniHasPlayed) {
-        puzzleAddAniHasPlayed = true;
+    if (data.willPlayAddAni && !miniGamePuzzleAddAniHasPlayed) {
+        miniGamePuzzleAddAniHasPlayed = true;
         StartRoutine(PuzzleAddAnim(puzzle->GetFragmentCountOnlyCache(), data.willAutoEnterPuzzleUI));
         return true;
     }
@@ -187,13 +187,13 @@ bool HomeEventEntrances::TryProcessMiniGameBingo() {
     }
     if (bingo->CheckWillEnterNewCycle()) {
         bingo->StartNewMiniGameCycle();
-        RefreshBingo();
+        RefreshMiniGameBingoActivityState();
         if (bingo->GetRecord().startCount == 1 && home) {
             home->SetRestartOneByOne();
         }
     }
-    if (bingo->ShowBingoBtn() && !bingoAddAniHasPlayed) {
-        bingoAddAniHasPlayed = true;
+    if (bingo->ShowBingoBtn() && !miniGameBingoAddAniHasPlayed) {
+        miniGameBingoAddAniHasPlayed = true;
         const int waiting = bingo->GetRecord().tempBallCount;
         if (waiting > 0) {
             StartRoutine(BingoAddAnim(waiting));
@@ -208,7 +208,7 @@ bool HomeEventEntrances::TryProcessMiniGameBingo() {
 
 Routine HomeEventEntrances::PuzzleAddAnim(int count, bool autoEnter) {
     const Input::Lock lock;
-    RefreshPuzzle();
+    RefreshMiniGamePuzzleActivityState();
     // The new fragments pop up over the entrance, one after another.
     if (puzzleEntrance && count > 0) {
         const Vec2 at = puzzleEntrance->GetNode().WorldPosition();

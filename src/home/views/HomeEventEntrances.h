@@ -21,6 +21,10 @@ public:
     void ResetForOpening();
     void Refresh();
     void SetButtonsEnabled(bool enabled);
+    /// Each entrance shows, with its countdown and red point, while its event runs.
+    void RefreshMiniGameRaceActivityState();
+    void RefreshMiniGamePuzzleActivityState();
+    void RefreshMiniGameBingoActivityState();
 
     /// Closes an ended race, starts a due one with its publicity window, or shows the race when its end, a new
     /// session or a better rank asks for it.
@@ -37,16 +41,13 @@ public:
     VELMORA_FIELDS(raceEntrance, puzzleEntrance, bingoEntrance)
 
 private:
-    void RefreshRace();
-    void RefreshPuzzle();
-    void RefreshBingo();
     Routine PuzzleAddAnim(int count, bool autoEnter);
     Routine BingoAddAnim(int count);
 
     HomeUI* home = nullptr;
     GameCtrl* logic = nullptr;
-    bool puzzleAddAniHasPlayed = false;
-    bool bingoAddAniHasPlayed = false;
+    bool miniGamePuzzleAddAniHasPlayed = false;
+    bool miniGameBingoAddAniHasPlayed = false;
 };
 
 } // namespace Velmora

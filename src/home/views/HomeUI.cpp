@@ -8,6 +8,7 @@
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/DailyBonusCtrl.h"
 #include "economy/views/DailyEntrances.h"
+#include "engine/anim/Animator.h"
 #include "engine/host/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
@@ -47,8 +48,10 @@ void HomeUI::InitExternalData(const std::any& data) {
         aquariumSpecialTip->GetNode().SetActive(false);
     }
     ResetState();
+    fishingAnimator =
+        fishingButton ? fishingButton->GetNode().GetComponentInChildren<Animator>(Search::IncludeInactive) : nullptr;
     BindButtons();
-    Refresh();
+    Refresh(ViewUpdateType::Init);
     Broadcast(std::string(MessageEventName::UI_NEW_ENTER_VIEW_HOME));
 }
 
@@ -127,9 +130,9 @@ void HomeUI::AfterOpen() {
     Broadcast("aquarium_scene_state_changed", false);
     // Decorations won while home was away come into the aquarium now.
     Broadcast(std::string(MessageEventName::FISH_DECO_APPEAR), false);
-    static bool themeBubblePlayed = false;
-    if (!themeBubblePlayed) {
-        themeBubblePlayed = true;
+    static bool switchThemeSoundPlayed = false;
+    if (!switchThemeSoundPlayed) {
+        switchThemeSoundPlayed = true;
         SoundConfigManager::PlayAudio("au_ChangeTheme_bubble");
     }
 }
@@ -149,7 +152,7 @@ void HomeUI::OnCover() {
 
 void HomeUI::OnReveal() {
     UIWindowBase::OnReveal();
-    Refresh();
+    Refresh(ViewUpdateType::OnReveal);
     if (flyCoinBar) {
         flyCoinBar->HideHitEfx();
     }
@@ -235,17 +238,18 @@ void HomeUI::UnLockAllButtonOnNextFrame() {
                         }});
 }
 
-void HomeUI::Refresh() {
+void HomeUI::Refresh(ViewUpdateType type) {
     if (!homeUIData) {
         return;
     }
     RefreshFreeCoin();
-    RefreshBars();
+    RefreshBars(type);
     RefreshDailyEntrances();
     if (starBoxInHome) {
         starBoxInHome->RefreshUI();
     }
     RefreshCollectionRedPoint();
+    RefreshTankRedPoint();
     RefreshEventEntrances();
     if (flyCoinBar) {
         flyCoinBar->RefreshCount(false);
@@ -262,6 +266,26 @@ void HomeUI::RefreshCollectionRedPoint() {
     }
 }
 
+Node* HomeUI::TankButtonTransform() const {
+    return tankButton ? &tankButton->GetNode() : nullptr;
+}
+
+Node* HomeUI::AlbumButtonTransform() const {
+    return albumButton ? &albumButton->GetNode() : nullptr;
+}
+
+Node* HomeUI::FishingButtonTransform() const {
+    return fishingButton ? &fishingButton->GetNode() : nullptr;
+}
+
+void HomeUI::RefreshTankRedPoint() {
+    if (tankRedPoint) {
+        const GameCtrl* logic = homeUIData ? homeUIData->gameCtrl : nullptr;
+        const AquariumController* aquarium = logic ? logic->Aquarium() : nullptr;
+        tankRedPoint->SetActive(aquarium && aquarium->CheckSpecialTip() != 0);
+    }
+}
+
 void HomeUI::OnClickCollection() {
     UIUtil::PlayClickSound();
     if (homeUIData && homeUIData->OnCollectionClicked) {
@@ -269,7 +293,7 @@ void HomeUI::OnClickCollection() {
     }
 }
 
-void HomeUI::RefreshBars() {
+void HomeUI::RefreshBars(ViewUpdateType type) {
     GameCtrl* logic = homeUIData ? homeUIData->gameCtrl : nullptr;
     if (flyExpBar) {
         flyExpBar->SetGameCtrl(logic);
@@ -277,7 +301,14 @@ void HomeUI::RefreshBars() {
         flyExpBar->RefreshProgress(0);
     }
     if (playerLevelRewardBtn) {
-        playerLevelRewardBtn->Refresh(PlayerLevelUpdateType::Others);
+        playerLevelRewardBtn->Refresh(type == ViewUpdateType::Init ? PlayerLevelUpdateType::Init
+                                                                   : PlayerLevelUpdateType::Others);
+    }
+}
+
+void HomeUI::RefreshPlayerLevelBtnOnShowRewardUI() {
+    if (playerLevelRewardBtn) {
+        playerLevelRewardBtn->Refresh(PlayerLevelUpdateType::BeforeClaimReward);
     }
 }
 
@@ -310,6 +341,7 @@ Routine HomeUI::PeriodicRefresh() {
             events->Refresh();
         }
         RefreshCollectionRedPoint();
+        RefreshTankRedPoint();
     }
 }
 
@@ -326,6 +358,7 @@ void HomeUI::HandleEvent(EventData& e) {
     } else if (e.Name() == "ui_home_flush_collection_red_poing") {
         RefreshCollectionRedPoint();
     } else if (e.Name() == MessageEventName::AQUARIUM_SPECIAL_UNLOCK) {
+        RefreshTankRedPoint();
         if (const AquariumController* aquarium = GameCtrl::Instance() ? GameCtrl::Instance()->Aquarium() : nullptr) {
             ShowAquariumSpecialTip(true, true, aquarium->CheckSpecialTip());
         }
@@ -379,7 +412,7 @@ void HomeUI::OnClickPlayerLevel() {
     if (homeUIData && homeUIData->onClickPlayerLevelBar) {
         homeUIData->onClickPlayerLevelBar();
     }
-    RefreshBars();
+    RefreshBars(ViewUpdateType::Others);
 }
 
 void HomeUI::OnClickSettings() {

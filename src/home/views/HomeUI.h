@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Enum.h"
 #include "engine/scene/Routine.h"
 #include "ui/window/UIWindowBase.h"
 
 namespace Velmora {
 
+class Animator;
 class Button;
 class DailyBonusEntranceUI;
 class DailyChallengeButton;
@@ -27,6 +29,10 @@ class Node;
 class PlayerLevelRewardBtn;
 class StarBoxInHome;
 struct HomeUIData;
+
+/// Why a view refreshes; home tells only its opening from the rest.
+VELMORA_ENUM(ViewUpdateType, Init = 0, AfterOpen = 1, BeforeClose = 2, OnReveal = 3, OnApplicationFocus = 4,
+             Others = 5);
 
 /// The home screen, drawn over the live aquarium: the player-level, coin and star bars at the top, the play button
 /// and a few round entrances. Its clicks go through the `HomeUIData` record the window controller built. After a
@@ -87,6 +93,16 @@ public:
     const std::shared_ptr<HomeUIData>& Record() const { return homeUIData; }
     FlyExpBar* GetFlyExpBar() const { return flyExpBar.Get(); }
     FlyStarBar* GetFlyStarBar() const { return flyStarBar.Get(); }
+    /// The anchors of the aquariums, album and fishing entrances: where pictures fly and the guide points.
+    Node* TankButtonTransform() const;
+    Node* AlbumButtonTransform() const;
+    Node* FishingButtonTransform() const;
+    /// The fishing entrance runs while the coins would pay for a ball of the current aquarium.
+    void FishingBtnRefresh();
+    /// The piggy bank's entrance shows, with its countdown, while its event runs.
+    void RefreshMiniGamePigActivityState();
+    /// The level bar as the level-up window opens over it.
+    void RefreshPlayerLevelBtnOnShowRewardUI();
 
     std::vector<std::string> ListEventInterests() override;
     void HandleEvent(EventData& e) override;
@@ -103,6 +119,8 @@ public:
     Handle<Button> albumButton;
     Handle<Button> collectionButton;
     Handle<Node> collectionRedPoint;
+    /// Shown while a time-limited aquarium waits to be seen.
+    Handle<Node> tankRedPoint;
     Handle<Button> fishingButton;
     Handle<DailyChallengeButton> dailyChallengeBtn;
     Handle<DailyBonusEntranceUI> dailyBonusEntranceUI;
@@ -125,14 +143,14 @@ public:
     VELMORA_FIELDS(flyCoinBar, flyExpBar, flyStarBar, flyItemStartPoint, playButton, playerLevelBtn, settingBtn,
                    tankButton, albumButton, fishingButton, dailyChallengeBtn, freeCoinBtn, freeCoinPoint, newDealTip,
                    dailyBonusEntranceUI, playerLevelRewardBtn, starBoxInHome, activityLayer, collectionButton,
-                   collectionRedPoint, pigEntrance, wheelEntrance, passButton, aquariumSpecialTip)
+                   collectionRedPoint, tankRedPoint, pigEntrance, wheelEntrance, passButton, aquariumSpecialTip)
 
     void OnUpdate() override;
 
 private:
     void ResetState();
     void BindButtons();
-    void Refresh();
+    void Refresh(ViewUpdateType type);
     void RefreshFreeCoin();
     /// The daily challenge button and the daily bonus entrance: shown by their unlock levels.
     void RefreshDailyEntrances();
@@ -142,7 +160,7 @@ private:
     void SetEventEntrancesEnabled(bool enabled);
     void BindPassButton();
     /// The level bar's level and progress.
-    void RefreshBars();
+    void RefreshBars(ViewUpdateType type);
     /// Every 5 s while open: the free-coin entrance, the daily entrances and the collection's red point.
     Routine PeriodicRefresh();
     void SetButtonsEnabled(bool enabled);
@@ -163,8 +181,11 @@ private:
     void OnClickStarBox();
     void OnClickCollection();
     void RefreshCollectionRedPoint();
+    void RefreshTankRedPoint();
 
     std::shared_ptr<HomeUIData> homeUIData;
+    /// The fishing entrance's "Run" and "Normal" player, found at each opening.
+    Handle<Animator> fishingAnimator;
     bool isOneByOneProcessed = false;
     bool isEnteringLevelGame = false;
     bool blockOneByOneOnReveal = false;

@@ -1,5 +1,7 @@
 // The home screen's timed events: their entrances and their steps in the pop-up queue.
+#include "aquarium/logic/AquariumController.h"
 #include "data/config/TextConfigManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "events/logic/MiniGamePigCtrl.h"
 #include "events/logic/PassController.h"
@@ -72,16 +74,35 @@ void HomeUI::RefreshEventEntrances() {
     if (passButton) {
         passButton->RefreshData();
     }
-    if (pigEntrance) {
-        MiniGamePigCtrl* pig = PigOf(homeUIData);
-        const bool on = pig && pig->CheckInActivity(false);
-        pigEntrance->GetNode().SetActive(on);
-        if (on) {
-            pigEntrance->Init(pig, nullptr);
-        }
-    }
+    RefreshMiniGamePigActivityState();
     if (wheelEntrance) {
         wheelEntrance->RefreshData();
+    }
+    FishingBtnRefresh();
+}
+
+void HomeUI::RefreshMiniGamePigActivityState() {
+    if (!pigEntrance) {
+        return;
+    }
+    MiniGamePigCtrl* pig = PigOf(homeUIData);
+    const bool on = pig && pig->CheckInActivity(false);
+    pigEntrance->GetNode().SetActive(on);
+    if (on) {
+        pigEntrance->Init(pig, nullptr);
+    }
+}
+
+void HomeUI::FishingBtnRefresh() {
+    if (!fishingAnimator) {
+        return;
+    }
+    const GameCtrl* logic = homeUIData ? homeUIData->gameCtrl : nullptr;
+    const AquariumController* aquarium = logic ? logic->Aquarium() : nullptr;
+    const char* state = aquarium && aquarium->CanRollBall() ? "Run" : "Normal";
+    // The refresh comes every few seconds; a state that runs already goes on without a restart.
+    if (!fishingAnimator->IsInState(state)) {
+        fishingAnimator->Play(state);
     }
 }
 

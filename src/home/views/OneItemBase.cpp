@@ -5,6 +5,7 @@
 
 #include "data/config/TextConfigManager.h"
 #include "effects/GameEffectMgr.h"
+#include "engine/assets/Assets.h"
 #include "framework/VelmoraEntry.h"
 #include "ui/anim/CommonAniCurve.h"
 
@@ -59,6 +60,22 @@ void OneItemExtraInfo::SetTextByTimes(const std::string& text) {
 void OneItemExtraInfo::SetImageSprite(const SpriteRef& sprite) {
     if (imageInfo && sprite) {
         imageInfo->sprite = sprite;
+    }
+}
+
+void OneItemExtraInfo::SetImageSprite(std::string_view iconName) {
+    SetImageSprite(Assets::Sprite(iconName));
+}
+
+void OneItemExtraInfo::SetImageScale(float targetScale) {
+    if (imageInfo) {
+        imageInfo->GetNode().SetScale(targetScale);
+    }
+}
+
+void OneItemExtraInfo::ConvertToFinalValue() {
+    if (timesInView > 1) {
+        SetTextInfo(fmt::format("+{0}", countInView * timesInView));
     }
 }
 
@@ -148,7 +165,7 @@ void OneItemBase::Kill() {
 }
 
 void OneItemBase::Fly(Action<> landing, Handle<Node> target, float delay, FlyItemType itemType,
-                      const AnimationCurveForFlyItem* curve) {
+                      const AnimationCurveForFlyItem* flyItemCurveData) {
     moving.Stop();
     if (!GetNode().IsActiveInHierarchy()) {
         // It cannot move, so it lands where it is.
@@ -159,7 +176,7 @@ void OneItemBase::Fly(Action<> landing, Handle<Node> target, float delay, FlyIte
     }
     finishFlyAction = std::move(landing);
     const AnimationCurveForFlyItem fallback;
-    const AnimationCurveForFlyItem& record = curve ? *curve : fallback;
+    const AnimationCurveForFlyItem& record = flyItemCurveData ? *flyItemCurveData : fallback;
     moving = StartRoutine(Move(target, delay, itemType, record.flyTime, record.scaleTo, Ease::None,
                                record.curveForScale, record.xyPair.CurveOfX, record.xyPair.CurveOfY));
 }

@@ -31,6 +31,11 @@ public:
     void SetTextInfo(const std::string& text);
     void SetTextByTimes(const std::string& text);
     void SetImageSprite(const SpriteRef& sprite);
+    /// The named sprite, when the pack has it.
+    void SetImageSprite(std::string_view iconName);
+    void SetImageScale(float targetScale);
+    /// The count text of the shown count times the shown multiplier, once the multiplier is above 1.
+    void ConvertToFinalValue();
 
     int countInView = 0;
     int timesInView = 0;
@@ -55,7 +60,7 @@ public:
     void Init(bool showPointState);
     /// Starts the move when the icon is active; `landing` runs once, when it lands or is killed.
     void Fly(Action<> landing, Handle<Node> target, float delay, FlyItemType itemType,
-             const AnimationCurveForFlyItem* curve);
+             const AnimationCurveForFlyItem* flyItemCurveData);
     void SetCanvas(int startOrder, int targetOrder);
     void SetPosition(Vec2 position, Vec2 offset);
     void SetExtraInfo(const SpriteRef& sprite, int addCount, int times);

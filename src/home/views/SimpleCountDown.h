@@ -20,7 +20,7 @@ public:
     /// `interval` in whole seconds; `textFix` formats the fallback finished text, `overTex` is the finished text.
     void Init(DateTime completeTimePoint, Action<> onComplete, int interval = 1, std::string textFix = {},
               std::string overTex = {});
-    void SetUpdateEnable(bool enabled) { updateEnabled = enabled; }
+    void SetUpdateEnable(bool pEnabled) { updateEnabled = pEnabled; }
     virtual void RefreshText(TimeSpan leftTimeSpan);
     std::string Shown() const { return text ? text->text : std::string(); }
 

@@ -79,7 +79,9 @@ struct HomeUIData {
     Callback<int()> GetRVCoinCount;
     /// Plays the home video; the finish hears whether it paid.
     Action<Action<bool>> PlayRewardAd;
-    Action<int, int, ItemGotSourceType, bool> AddItem;
+    /// Item id, count, where it came from, and whether it is a temporary grant.
+    using AddItemDelegate = Action<int, int, ItemGotSourceType, bool>;
+    AddItemDelegate AddItem;
 
     // Star box
     /// Opens the star box preview by the home widget.

@@ -93,6 +93,27 @@ std::string AssetsPool::BackgroundPath(std::string_view fileName) {
     return std::string(BG_SPRITE_PATH) + std::string(fileName) + ".jpg";
 }
 
+SpriteRef AssetsPool::GetBgSprite(std::string_view spriteName) {
+    if (!IsBackgroundName(spriteName)) {
+        Debugger::LogDError("error in GetBgSprite: refused a name outside " + std::string(BG_SPRITE_PATH) +
+                            ".  file: " + std::string(spriteName));
+        return nullptr;
+    }
+    const std::string path = BackgroundPath(spriteName);
+    if (const auto found = spriteDic.find(path); found != spriteDic.end()) {
+        return found->second;
+    }
+    // Backgrounds are packed as whole pictures, not atlas sprites.
+    std::shared_ptr<Texture> texture = Assets::Picture(path);
+    if (!texture) {
+        Debugger::LogDError("error in GetBgSprite: no picture.  file: " + path);
+        return nullptr;
+    }
+    SpriteRef sprite = Sprite::Whole(texture, std::string(spriteName));
+    spriteDic.emplace(path, sprite);
+    return sprite;
+}
+
 void AssetsPool::LoadBackground(std::string_view fileName, Action<std::shared_ptr<Texture>> loaded, Action<> failed) {
     if (!IsBackgroundName(fileName)) {
         Debugger::LogDError("error in LoadGameBgFromStreamingWebRequest: refused a name outside " +

@@ -38,6 +38,9 @@ public:
     static bool IsBackgroundName(std::string_view fileName);
     /// "BG/" + name + ".jpg".
     static std::string BackgroundPath(std::string_view fileName);
+    /// The packaged background of that name at once, or none when it is missing or its name leaves "BG/". Kept in
+    /// the sprite cache, so that asking twice for one theme gives the same sprite.
+    SpriteRef GetBgSprite(std::string_view spriteName);
     /// On a later frame, or at once from the cache. A blank, refused or missing name is logged where it is a fault,
     /// and called back with none.
     void LoadGameBgFromStreamingWebRequest(std::string_view fileName, Action<SpriteRef> loadCmplCallback);

@@ -18,6 +18,10 @@ protected:
                                     {"Bet_EventDuration", "3600"},
                                     {"Bet_EventMinCD", "600"},
                                     {"Bet_BetTimeArray", "1,2,5"},
+                                    {"Bet_WinRateMin", "0.4"},
+                                    {"Bet_WinRateMax", "0.8"},
+                                    {"Bet_CardToFinalAreaReward", "5"},
+                                    {"Bet_RewardCardCount", "3"},
                                     {"Bet_MapRewardPos", "3,6,9"},
                                     {"Bet_MapRewardData", "20001-100,20001-200"},
                                     {"Bet_LevelCompleteRvReward", "50|30,100|80"}},
@@ -65,6 +69,8 @@ TEST_F(BetTest, MultipliersCycleDealsAreKeptElevenAndUnmatchedTuningPaysNothing)
     EXPECT_TRUE(bet->CheckTooHardForPlayer());
     EXPECT_EQ(bet->GetHardLevelForNewDeal(), 6);
 
+    EXPECT_EQ(std::tuple(bet->minWinRate, bet->maxWinRate, bet->cardToFinalAreaReward, bet->cardWithRewardCount),
+              std::tuple(0.4f, 0.8f, 5, 3));
     EXPECT_EQ(bet->RewardConfigDatas().size(), 2u) << "the position without a reward text is left out";
     EXPECT_FALSE(bet->QueryMapReward(9));
     EXPECT_EQ(bet->CalculateRvRewardInLevelComplete(), 50) << "weights that are not 100 give the first gold";
