@@ -56,7 +56,7 @@ void HomeEventEntrances::Init(HomeUI* homeUI, GameCtrl* gameCtrl) {
         raceEntrance->Init(logic ? logic->GetRaceCtrl() : nullptr,
                            {this, [] { GameViewController::Instance().ShowMiniGameRaceMainUI(); }});
     }
-    Refresh();
+    UpdateAllEventBtns();
 }
 
 void HomeEventEntrances::ResetForOpening() {
@@ -64,10 +64,10 @@ void HomeEventEntrances::ResetForOpening() {
     bingoAddAniHasPlayed = false;
 }
 
-void HomeEventEntrances::Refresh() {
+void HomeEventEntrances::UpdateAllEventBtns() {
+    RefreshMiniGamePuzzleActivityState();
+    RefreshMiniGameBingoActivityState();
     RefreshRace();
-    RefreshPuzzle();
-    RefreshBingo();
 }
 
 void HomeEventEntrances::RefreshRace() {
@@ -80,8 +80,11 @@ void HomeEventEntrances::RefreshRace() {
     }
 }
 
-void HomeEventEntrances::RefreshPuzzle() {
+void HomeEventEntrances::RefreshMiniGamePuzzleActivityState() {
     MiniGamePuzzleCtrl* puzzle = logic ? logic->MiniGamePuzzle() : nullptr;
+    if (puzzle) {
+        puzzle->TryFinishedCurPuzzle();
+    }
     const bool shown = puzzle && puzzle->CheckInActivity(false);
     Show(puzzleEntrance.Get(), shown);
     if (shown && puzzleEntrance) {
@@ -90,8 +93,11 @@ void HomeEventEntrances::RefreshPuzzle() {
     }
 }
 
-void HomeEventEntrances::RefreshBingo() {
+void HomeEventEntrances::RefreshMiniGameBingoActivityState() {
     MiniGameBingoCtrl* bingo = logic ? logic->MiniGameBingo() : nullptr;
+    if (bingo) {
+        bingo->TryFinishedCurBingo();
+    }
     const bool shown = bingo && bingo->ShowBingoBtn();
     Show(bingoEntrance.Get(), shown);
     if (shown && bingoEntrance) {
@@ -160,7 +166,7 @@ bool HomeEventEntrances::TryProcessMiniGamePuzzle() {
         } else {
             Debugger::LogDError("error in TryProcessMiniGamePuzzleInHome");
         }
-        RefreshPuzzle();
+        RefreshMiniGamePuzzleActivityState();
         return true;
     }
     if (data.willPlayAddAni && !puzzleAddAniHasPlayed) {
@@ -187,7 +193,7 @@ bool HomeEventEntrances::TryProcessMiniGameBingo() {
     }
     if (bingo->CheckWillEnterNewCycle()) {
         bingo->StartNewMiniGameCycle();
-        RefreshBingo();
+        RefreshMiniGameBingoActivityState();
         if (bingo->GetRecord().startCount == 1 && home) {
             home->SetRestartOneByOne();
         }
@@ -196,7 +202,7 @@ bool HomeEventEntrances::TryProcessMiniGameBingo() {
         bingoAddAniHasPlayed = true;
         const int waiting = bingo->GetRecord().tempBallCount;
         if (waiting > 0) {
-            StartRoutine(BingoAddAnim(waiting));
+            StartRoutine(MiniGameBingoPlayAddAni(waiting));
             return true;
         }
     }
@@ -208,7 +214,7 @@ bool HomeEventEntrances::TryProcessMiniGameBingo() {
 
 Routine HomeEventEntrances::PuzzleAddAnim(int count, bool autoEnter) {
     const Input::Lock lock;
-    RefreshPuzzle();
+    RefreshMiniGamePuzzleActivityState();
     // The new fragments pop up over the entrance, one after another.
     if (puzzleEntrance && count > 0) {
         const Vec2 at = puzzleEntrance->GetNode().WorldPosition();
@@ -225,7 +231,7 @@ Routine HomeEventEntrances::PuzzleAddAnim(int count, bool autoEnter) {
     }
 }
 
-Routine HomeEventEntrances::BingoAddAnim(int count) {
+Routine HomeEventEntrances::MiniGameBingoPlayAddAni(int count) {
     const Input::Lock lock;
     MiniGameBingoCtrl* bingo = logic ? logic->MiniGameBingo() : nullptr;
     if (!bingo) {

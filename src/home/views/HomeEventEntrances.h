@@ -19,7 +19,8 @@ public:
     void Init(HomeUI* homeUI, GameCtrl* gameCtrl);
     /// A new opening: the add animations may play again.
     void ResetForOpening();
-    void Refresh();
+    /// Shows each entrance whose cycle runs, with its countdown, after ending any cycle whose time has come.
+    void UpdateAllEventBtns();
     void SetButtonsEnabled(bool enabled);
 
     /// Closes an ended race, starts a due one with its publicity window, or shows the race when its end, a new
@@ -38,10 +39,10 @@ public:
 
 private:
     void RefreshRace();
-    void RefreshPuzzle();
-    void RefreshBingo();
+    void RefreshMiniGamePuzzleActivityState();
+    void RefreshMiniGameBingoActivityState();
     Routine PuzzleAddAnim(int count, bool autoEnter);
-    Routine BingoAddAnim(int count);
+    Routine MiniGameBingoPlayAddAni(int count);
 
     HomeUI* home = nullptr;
     GameCtrl* logic = nullptr;

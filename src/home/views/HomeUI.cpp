@@ -251,7 +251,7 @@ void HomeUI::Refresh() {
         flyCoinBar->RefreshCount(false);
     }
     if (HomeEventEntrances* events = EventEntrances()) {
-        events->Refresh();
+        events->UpdateAllEventBtns();
     }
 }
 
@@ -307,7 +307,7 @@ Routine HomeUI::PeriodicRefresh() {
         RefreshFreeCoin();
         RefreshDailyEntrances();
         if (HomeEventEntrances* events = EventEntrances()) {
-            events->Refresh();
+            events->UpdateAllEventBtns();
         }
         RefreshCollectionRedPoint();
     }
@@ -325,6 +325,9 @@ void HomeUI::HandleEvent(EventData& e) {
         blockOneByOneOnReveal = false;
     } else if (e.Name() == "ui_home_flush_collection_red_poing") {
         RefreshCollectionRedPoint();
+        if (HomeEventEntrances* events = EventEntrances()) {
+            events->UpdateAllEventBtns();
+        }
     } else if (e.Name() == MessageEventName::AQUARIUM_SPECIAL_UNLOCK) {
         if (const AquariumController* aquarium = GameCtrl::Instance() ? GameCtrl::Instance()->Aquarium() : nullptr) {
             ShowAquariumSpecialTip(true, true, aquarium->CheckSpecialTip());
