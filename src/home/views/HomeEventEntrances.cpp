@@ -86,6 +86,11 @@ void HomeEventEntrances::RefreshMiniGamePuzzleActivityState() {
         puzzle->TryFinishedCurPuzzle();
     }
     const bool shown = puzzle && puzzle->CheckInActivity(false);
+    // A picture that ends while the home screen stays open shows its end notice here, once the opening's queue is
+    // through; before that the queue's own step shows it.
+    if (puzzle && !shown && home && home->IsTop() && home->IsOneByOneProcessed() && puzzle->NeedShowEndUI()) {
+        View().ShowMiniGamePuzzleEndUI();
+    }
     Show(puzzleEntrance.Get(), shown);
     if (shown && puzzleEntrance) {
         puzzleEntrance->StartCountDown(DateTime::FromUnixSeconds(puzzle->GetRecord().endTime));
