@@ -485,7 +485,7 @@ void RankListUI::OnClickClose() {
     CloseView();
 }
 
-void RankListUI::OnClickHelp() {
+void RankListUI::ClickHelp() {
     if (GetCurrentButtonLockState()) {
         return;
     }

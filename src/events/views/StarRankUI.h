@@ -129,7 +129,7 @@ private:
     float ViewHeight() const;
     float MaxScroll() const;
     void OnClickClose();
-    void OnClickHelp();
+    void ClickHelp();
     void OnClickRow(int rank);
 
     /// In debug builds: a button under the list's top that opens the panel of the round's active opponents.
@@ -147,7 +147,7 @@ private:
     RowPool<RankListItemCellView> rows;
     Handle<RankListItemCellView> myRankUp;
     Handle<RankListItemCellView> myRankDown;
-    VELMORA_ACTIONS(OnClickClose, OnClickHelp)
+    VELMORA_ACTIONS(OnClickClose, ClickHelp)
 };
 
 /// The start of a tournament round: what it is and play, which starts the next main level for stars.
