@@ -123,7 +123,7 @@ private:
     Routine ScrollList(float to, float seconds);
     /// The player's row pinned to the top or bottom edge while it is scrolled out of sight.
     void RefreshMyRankInfo();
-    void MakePinnedRows();
+    void InitMyRankUpDown();
     /// The scroll that puts row `index` (0-based) at `fraction` of the view's height from its top.
     float ScrollFor(int index, float fraction) const;
     float ViewHeight() const;
