@@ -207,11 +207,11 @@ void GameCtrl::FillPassRewards(BaseCompleteData& result, const SolitaireParam& p
         result.addDiamondCount = times * Feature(FeatureConfigEnum::CommonLevel_RewardDiamond);
         result.diamondRewardTimesByRv = times;
     }
-    if (miniGamePuzzleCtrl && miniGamePuzzleCtrl->CurLevelBaseCount() > 0) {
+    if (miniGamePuzzleCtrl && miniGamePuzzleCtrl->CurLevelData().baseCount > 0) {
         const int times = levelAds != nullptr
                               ? std::max(1, levelAds->InLevelRewardTimes(ILevelAds::InLevelReward::PuzzleFragment))
                               : 1;
-        result.addPuzzleFragmentCount = miniGamePuzzleCtrl->CurLevelBaseCount() * times;
+        result.addPuzzleFragmentCount = miniGamePuzzleCtrl->CurLevelData().baseCount * times;
     }
     result.rewardTimesByRv = GetLevelEndRewardTimesByRvAds();
     result.watchRv = false;

@@ -10,6 +10,7 @@ rounds, as a tester would press them; everything else is the player's taps on ho
             a round drawn card by card by taps, each card's reward claimed, the fish shown, the round's end notice,
             and the next round
   puzzle    a picture from its unlock to its two chests and its fish, and the next picture
+  puzzleend a picture that ends while home stays open shows its end notice at the next entrance refresh, once
   tournament  a stored ended round with stars opens its reward once; its close button pays, once even when the
             game is killed during the flight, and nothing reopens
 
@@ -215,7 +216,8 @@ def main(program, which="queue", shots=None):
     with tempfile.TemporaryDirectory() as folder:
         out = Path(shots or folder)
         out.mkdir(parents=True, exist_ok=True)
-        game = {"queue": queue, "race": race, "bingo": bingo, "puzzle": puzzle, "tournament": tournament}[which](
+        game = {"queue": queue, "race": race, "bingo": bingo, "puzzle": puzzle, "puzzleend": puzzleend,
+                "tournament": tournament}[which](
             program, folder, out)
         ended = game.end()
         faults = game.faults + ended
@@ -317,6 +319,31 @@ def bingo(program, folder, out):
     settle(game, {}, seen)
     if "MiniGamePuzzleEnableUI" not in seen:
         game.faults.append(f"no next cycle after the bingo round: {seen}")
+    return game
+
+
+def puzzleend(program, folder, out):
+    """A picture ends while home stays on top: the entrance refresh opens the end notice, once."""
+    game = new_install(program, folder)
+    game.ask("option MainLevelID 20")
+    seen = []
+    win_and_go_home(game, {}, seen)
+    if "MiniGamePuzzleEnableUI" not in seen:
+        game.faults.append(f"no puzzle started: {seen}")
+        return game
+    game.ask("option EndPuzzle")
+    # No window opens or closes over home: only its periodic refresh can notice the end.
+    if not top_taking_input(game, "MiniGamePuzzleEndUI", 12):
+        game.faults.append(f"the end notice did not open over home: {game.ask('windows').get('windows')}")
+        return game
+    game.ask(f"shot {out / 'puzzle_end_on_home.png'}")
+    game.ask("tap MiniGamePuzzleEndUI/Window/CloseButton")
+    seen = []
+    settle(game, {}, seen)
+    revisit(game)
+    settle(game, {}, seen)
+    if "MiniGamePuzzleEndUI" in seen:
+        game.faults.append(f"the end notice opened a second time: {seen}")
     return game
 
 

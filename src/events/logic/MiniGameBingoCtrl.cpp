@@ -72,7 +72,7 @@ const MiniGameBingoConfig* MiniGameBingoCtrl::Row(int index) const {
 
 bool MiniGameBingoCtrl::CheckWillEnterNewCycle() const {
     if (!CheckEnable() || RoundCount() == 0 || rotation == nullptr ||
-        !rotation->IsTurnOf(MiniGameOneByOneType::Bingo)) {
+        !rotation->CheckNewMiniGameCycleAvailable(MiniGameOneByOneType::Bingo)) {
         return false;
     }
     return record.startCount == 0 || Clock::UnixSeconds() - record.endTime > cdTime;
@@ -101,7 +101,7 @@ bool MiniGameBingoCtrl::StartNewMiniGameCycle() {
     GenBingoMap(record.currentIndex);
     Report("start", 0);
     if (rotation != nullptr) {
-        rotation->SetCurType(MiniGameOneByOneType::Bingo);
+        rotation->SetCurMiniGameType(MiniGameOneByOneType::Bingo);
     }
     SetIsNeedSave(true);
     return true;

@@ -64,7 +64,9 @@ struct MiniGameBingoSaveData {
 /// The bingo: balls won in levels are drawn on a round of four 5 x 5 cards, each ball hitting the cell its card's
 /// script names, so a card always takes the same number of balls. A line pays the card and brings the next; the
 /// fourth card pays a fish and ends the cycle. It takes turns with the puzzle through the rotation.
-class MiniGameBingoCtrl : public RecordSaveCtrl<MiniGameBingoSaveData>, public IMiniGameImplement {
+class MiniGameBingoCtrl : public RecordSaveCtrl<MiniGameBingoSaveData>,
+                          public IMiniGameImplement,
+                          public IMiniGameOneByOneImplement {
 public:
     static constexpr int BingoCardNum = 4;
     static constexpr int MapSize = 5;
@@ -94,9 +96,11 @@ public:
     bool IsTimeEnd() const;
     void TryFinishedCurBingo();
     bool FinishCurMiniGameCycle();
+    /// The bingo's cycle ends by its own clock or its last card, never at another's request.
+    bool CheckWillEndMiniGameCycle() const { return false; }
     bool NeedShowEndUI() const;
     void AfterShowEndUI();
-    bool CheckFinishedForOneByOne() const;
+    bool CheckFinishedForOneByOne() const override;
 
     std::string GetRedPointNum() const;
     int GetLevelBonusNum();

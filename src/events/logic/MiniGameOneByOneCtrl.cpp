@@ -20,34 +20,46 @@ IMiniGameImplement* MiniGameOneByOneCtrl::GameOf(MiniGameOneByOneType type) cons
     }
 }
 
-bool MiniGameOneByOneCtrl::IsTurnOf(MiniGameOneByOneType type) const {
-    const auto enabled = [this](MiniGameOneByOneType candidate) {
-        const IMiniGameImplement* game = GameOf(candidate);
-        return game != nullptr && game->CheckEnable();
-    };
-    const MiniGameOneByOneType current = GetCurType();
+bool MiniGameOneByOneCtrl::HasCurMiniGameFinished(MiniGameOneByOneType miniGameOneByOneType) const {
+    const IMiniGameImplement* game = GameOf(miniGameOneByOneType);
+    if (game == nullptr) {
+        return false;
+    }
+    const MiniGameState state = game->GetMiniGameState();
+    return state == MiniGameState::NotStart || state == MiniGameState::HasFinished;
+}
+
+bool MiniGameOneByOneCtrl::CheckNextMiniGameEnable(MiniGameOneByOneType miniGameOneByOneType) const {
+    const IMiniGameImplement* game = GameOf(miniGameOneByOneType);
+    return game != nullptr && game->CheckEnable();
+}
+
+bool MiniGameOneByOneCtrl::CheckNewMiniGameCycleAvailable(MiniGameOneByOneType miniGameOneByOneType) const {
+    const MiniGameOneByOneType current = GetCurMiniGameType();
     int currentIndex = -1;
     for (int i = 0; i < static_cast<int>(kOrder.size()); ++i) {
         if (kOrder[i] == current) {
             currentIndex = i;
         }
     }
-    if (currentIndex >= 0 && enabled(current) && !IsFinished(GameOf(current)->GetMiniGameState())) {
+    // A game switched off or locked again holds nothing up, even with a cycle left unfinished in its record: it
+    // would never run the end of that cycle, and the other game would wait for ever.
+    if (currentIndex >= 0 && CheckNextMiniGameEnable(current) && !HasCurMiniGameFinished(current)) {
         return false;
     }
     // The first enabled game after the current one, going round; from none, the first of the order.
     const int count = static_cast<int>(kOrder.size());
     for (int step = 1; step <= count; ++step) {
         const MiniGameOneByOneType candidate = kOrder[(currentIndex + step + count) % count];
-        if (enabled(candidate)) {
-            return candidate == type;
+        if (CheckNextMiniGameEnable(candidate)) {
+            return candidate == miniGameOneByOneType;
         }
     }
     return false;
 }
 
-void MiniGameOneByOneCtrl::SetCurType(MiniGameOneByOneType type) {
-    record.curType = static_cast<int>(type);
+void MiniGameOneByOneCtrl::SetCurMiniGameType(MiniGameOneByOneType miniGameOneByOneType) {
+    record.curType = static_cast<int>(miniGameOneByOneType);
     SetIsNeedSave(true);
 }
 

@@ -18,7 +18,8 @@ struct MiniGameOneByOneSaveData {
 
 /// The rotation through which the puzzle and the bingo take turns: one of them runs a cycle, and only once that
 /// game's record reads finished may the next enabled game of the order start. The two controllers register
-/// themselves here and ask `IsTurnOf` before starting a cycle, and report each start with `SetCurType`.
+/// themselves here and ask `CheckNewMiniGameCycleAvailable` before starting a cycle, and report each start with
+/// `SetCurMiniGameType`.
 class MiniGameOneByOneCtrl : public RecordSaveCtrl<MiniGameOneByOneSaveData> {
 public:
     static constexpr std::array<MiniGameOneByOneType, 2> kOrder = {MiniGameOneByOneType::Puzzle,
@@ -27,19 +28,20 @@ public:
     std::string SaveContentKey() const override;
 
     void Register(MiniGameOneByOneType type, IMiniGameImplement* game);
-    /// Whether a cycle of that game may start now.
-    bool IsTurnOf(MiniGameOneByOneType type) const;
-    MiniGameOneByOneType GetCurType() const { return static_cast<MiniGameOneByOneType>(record.curType); }
-    void SetCurType(MiniGameOneByOneType type);
+    /// Whether a cycle of that game may start now, as far as the rotation is concerned.
+    bool CheckNewMiniGameCycleAvailable(MiniGameOneByOneType miniGameOneByOneType) const;
+    /// That game's record is new or its cycle and cool-down are over; false for a type outside the order.
+    bool HasCurMiniGameFinished(MiniGameOneByOneType miniGameOneByOneType) const;
+    /// That game is unlocked by the player's wins and not switched off; false for a type outside the order.
+    bool CheckNextMiniGameEnable(MiniGameOneByOneType miniGameOneByOneType) const;
+    MiniGameOneByOneType GetCurMiniGameType() const { return static_cast<MiniGameOneByOneType>(record.curType); }
+    void SetCurMiniGameType(MiniGameOneByOneType miniGameOneByOneType);
 
 protected:
     void OnRecordLoaded() override;
 
 private:
     IMiniGameImplement* GameOf(MiniGameOneByOneType type) const;
-    static bool IsFinished(MiniGameState state) {
-        return state == MiniGameState::NotStart || state == MiniGameState::HasFinished;
-    }
 
     IMiniGameImplement* puzzle = nullptr;
     IMiniGameImplement* bingo = nullptr;

@@ -29,10 +29,10 @@ void MiniGamePigCtrl::InitWithConfig(GameCtrl* gameController, PigConfigData tun
 void MiniGamePigCtrl::LoadConfigData() {
     PigConfigData tuning;
     tuning.enableLevel = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Piggy_EnableLevel);
-    tuning.duration = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Piggy_Duration);
-    tuning.cooldown = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Piggy_Cooldown);
-    tuning.savedCoins = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Piggy_SavedCoins);
-    tuning.maxCoins = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Piggy_MaxCoins);
+    tuning.durationTimeInConfig = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Piggy_Duration);
+    tuning.cdTimeInConfig = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Piggy_Cooldown);
+    tuning.levelRewardCoin = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Piggy_SavedCoins);
+    tuning.maxCoin = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Piggy_MaxCoins);
     tuning.minCoins = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Piggy_MinCoins);
     ApplyConfig(tuning);
 }
@@ -42,7 +42,7 @@ void MiniGamePigCtrl::ApplyConfig(PigConfigData tuning) {
     levelPass = 0;
     levelFullPass = 0;
     configProblem.clear();
-    if (config.minCoins <= 0 || config.minCoins >= config.maxCoins) {
+    if (config.minCoins <= 0 || config.minCoins >= config.maxCoin) {
         configProblem = "Piggy_MinCoins must lie between 0 and Piggy_MaxCoins";
         Debugger::LogDError("piggy bank not started: " + configProblem);
     }
@@ -78,7 +78,7 @@ bool MiniGamePigCtrl::CheckEnableByLevel() const {
 bool MiniGamePigCtrl::CheckWillEnterActivity() const {
     const MiniGameState state = GetMiniGameState();
     return (state == MiniGameState::NotStart && CheckEnableByLevel()) ||
-           (state == MiniGameState::HasFinished && Now() - record.endTime > config.cooldown);
+           (state == MiniGameState::HasFinished && Now() - record.endTime > config.cdTimeInConfig);
 }
 
 bool MiniGamePigCtrl::StartNewMiniGameCycle() {
@@ -90,7 +90,7 @@ bool MiniGamePigCtrl::StartNewMiniGameCycle() {
     record.miniGameState = static_cast<int>(MiniGameState::InProgress);
     record.startTime = Now();
     record.hasPopUpToday = true;
-    record.endTime = record.startTime + config.duration;
+    record.endTime = record.startTime + config.durationTimeInConfig;
     record.coinCount = config.minCoins;
     levelPass = 0;
     levelFullPass = 0;
@@ -131,18 +131,18 @@ bool MiniGamePigCtrl::FinishAndWaitForClaimState() {
 
 void MiniGamePigCtrl::OnLevelPass() {
     if (GetMiniGameState() == MiniGameState::InProgress) {
-        AddCoin(config.savedCoins, true);
+        AddCoin(config.levelRewardCoin, true);
     }
 }
 
 void MiniGamePigCtrl::AddCoin(int coinCount, bool addToCache) {
-    if (record.coinCount >= config.maxCoins) {
+    if (record.coinCount >= config.maxCoin) {
         ++levelFullPass;
     }
     if (addToCache) {
         record.coinCountInCache += coinCount;
     } else {
-        record.coinCount = std::min(record.coinCount + coinCount, config.maxCoins);
+        record.coinCount = std::min(record.coinCount + coinCount, config.maxCoin);
     }
     record.coinTotalCount += coinCount;
     ++levelPass;
@@ -153,14 +153,14 @@ bool MiniGamePigCtrl::CleanCoinCache() {
     if (record.coinCountInCache <= 0) {
         return false;
     }
-    record.coinCount = std::min(record.coinCount + record.coinCountInCache, config.maxCoins);
+    record.coinCount = std::min(record.coinCount + record.coinCountInCache, config.maxCoin);
     record.coinCountInCache = 0;
     SetIsNeedSave(true);
     return true;
 }
 
 int MiniGamePigCtrl::GetCoinCount(bool withCache) const {
-    return std::min(record.coinCount + (withCache ? record.coinCountInCache : 0), config.maxCoins);
+    return std::min(record.coinCount + (withCache ? record.coinCountInCache : 0), config.maxCoin);
 }
 
 void MiniGamePigCtrl::FirstPoped() {

@@ -29,11 +29,13 @@ struct MiniGamePigSaveData {
 /// The tuning of the piggy bank, read from its feature keys.
 struct PigConfigData {
     int enableLevel = 0;
-    int duration = 0;
-    int cooldown = 0;
-    int savedCoins = 0;
+    /// The piggy bank has no switch: it is never off.
+    bool isDisableTemporaryInConfig = false;
+    int durationTimeInConfig = 0;
+    int cdTimeInConfig = 0;
+    int levelRewardCoin = 0;
     int minCoins = 0;
-    int maxCoins = 0;
+    int maxCoin = 0;
 };
 
 /// The piggy bank: it starts with a sum of coins, each won deal saves more up to a maximum, and buying the piggy
@@ -52,7 +54,7 @@ public:
     void ApplyConfig(PigConfigData tuning);
 
     bool CheckEnableByLevel() const;
-    bool CheckEnableByDisableTemporary() const { return true; }
+    bool CheckEnableByDisableTemporary() const { return !config.isDisableTemporaryInConfig; }
     bool CheckWillEnterActivity() const;
     /// False, with a log line, when the tuning cannot run a piggy bank.
     bool StartNewMiniGameCycle();
@@ -71,8 +73,8 @@ public:
     int GetCoinCount(bool withCache) const;
     int GetCoinCountOnlyInCache() const { return record.coinCountInCache; }
     int GetCoinCountTotal() const { return record.coinTotalCount; }
-    bool isFull() const { return record.coinCount >= config.maxCoins; }
-    int GetCoinLimit() const { return config.maxCoins; }
+    bool isFull() const { return record.coinCount >= config.maxCoin; }
+    int GetCoinLimit() const { return config.maxCoin; }
     int GetCoinMinLimit() const { return config.minCoins; }
     int GetPassLevel() const { return levelPass; }
     int GetFullPassLevel() const { return levelFullPass; }

@@ -114,7 +114,8 @@ bool MiniGamePuzzleCtrl::CheckEnableByDisableTemporary() const {
 }
 
 bool MiniGamePuzzleCtrl::CheckWillEnterNewPuzzle() const {
-    if (!CheckEnable() || rotation == nullptr || !rotation->IsTurnOf(MiniGameOneByOneType::Puzzle)) {
+    if (!CheckEnable() || rotation == nullptr ||
+        !rotation->CheckNewMiniGameCycleAvailable(MiniGameOneByOneType::Puzzle)) {
         return false;
     }
     return record.currentPuzzleId == 0 || Clock::UnixSeconds() - record.endTime > cdTime;
@@ -150,9 +151,11 @@ std::vector<int> MiniGamePuzzleCtrl::MakeFragmentOrder(const MiniGamePuzzleEasyC
 }
 
 bool MiniGamePuzzleCtrl::StartNewMiniGameCycle() {
-    int next = FIRST_PUZZLE;
+    constexpr int first = static_cast<int>(MiniGamePuzzleId::FirstPuzzle);
+    constexpr int last = static_cast<int>(MiniGamePuzzleId::ThirdPuzzle);
+    int next = first;
     if (record.currentPuzzleId != 0) {
-        next = record.currentPuzzleId + 1 > LAST_PUZZLE ? FIRST_PUZZLE : record.currentPuzzleId + 1;
+        next = record.currentPuzzleId + 1 > last ? first : record.currentPuzzleId + 1;
     }
     // A picture without a usable row does not start; the record stays as it was.
     const MiniGamePuzzleEasyConfig* easy = GetEasyConfig(next);
@@ -176,10 +179,25 @@ bool MiniGamePuzzleCtrl::StartNewMiniGameCycle() {
     record.endTime = record.startTime + untilFour + durationTime;
     record.fragmentIdOrderList = MakeFragmentOrder(*easy);
     if (rotation != nullptr) {
-        rotation->SetCurType(MiniGameOneByOneType::Puzzle);
+        rotation->SetCurMiniGameType(MiniGameOneByOneType::Puzzle);
     }
     SetIsNeedSave(true);
     return true;
+}
+
+bool MiniGamePuzzleCtrl::FinishCurMiniGameCycle() {
+    record.hasActivityEnded = true;
+    SetIsNeedSave(true);
+    return true;
+}
+
+void MiniGamePuzzleCtrl::OnEnterNewLocalDay() {
+    SetHasMultiTimesToday(false);
+}
+
+void MiniGamePuzzleCtrl::SetHasMultiTimesToday(bool has) {
+    record.hasMultiTimesToday = has;
+    SetIsNeedSave(true);
 }
 
 void MiniGamePuzzleCtrl::TryFinishedCurPuzzle() {
@@ -189,8 +207,7 @@ void MiniGamePuzzleCtrl::TryFinishedCurPuzzle() {
     const std::int64_t now = Clock::UnixSeconds();
     if (record.endTime < now) {
         if (!record.hasActivityEnded) {
-            record.hasActivityEnded = true;
-            SetIsNeedSave(true);
+            FinishCurMiniGameCycle();
         }
         if (record.endTime + cdTime < now && record.miniGameState != static_cast<int>(MiniGameState::HasFinished)) {
             record.gotFragmentCount = record.gotFragmentCountCache = record.claimedRewardCount = 0;
@@ -204,8 +221,7 @@ void MiniGamePuzzleCtrl::TryFinishedCurPuzzle() {
             SetIsNeedSave(true);
         }
         if (!record.hasActivityEnded) {
-            record.hasActivityEnded = true;
-            SetIsNeedSave(true);
+            FinishCurMiniGameCycle();
         }
     }
 }
@@ -352,16 +368,16 @@ bool MiniGamePuzzleCtrl::CheckHasFragmentOnEnterLevel() const {
 
 void MiniGamePuzzleCtrl::OnLevelStart() {
     MoveCacheIn();
-    levelBaseCount = 0;
+    curLevelData = {};
     SetIsNeedSave(true);
 }
 
 void MiniGamePuzzleCtrl::OnLevelPass(int rewardTimes) {
     ++record.nInMData.y;
     MoveCacheIn();
-    if (levelBaseCount > 0) {
+    if (curLevelData.baseCount > 0) {
         record.gotFragmentCountCache =
-            std::min(levelBaseCount * std::max(rewardTimes, 1), TOTAL_FRAGMENT_COUNT - record.gotFragmentCount);
+            std::min(curLevelData.baseCount * std::max(rewardTimes, 1), TOTAL_FRAGMENT_COUNT - record.gotFragmentCount);
         ++record.nInMData.x;
     }
     if (record.nInMData.y >= paceM) {

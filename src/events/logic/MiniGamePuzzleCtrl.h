@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,20 @@ struct MiniGamePuzzleEasyConfig {
     std::vector<CommonRewardItemData> reward1, reward2, rewardFinalFish;
     /// Three costs and at least two key areas: a cycle of this picture can start.
     bool IsPlayable() const { return costs.size() == 3 && keyAreaIds.size() >= 2; }
+};
+
+/// The pictures, played in turn from the first to the third; the fourth is announced and never played.
+enum class MiniGamePuzzleId : int {
+    None = 0,
+    FirstPuzzle = 25001,
+    SecondPuzzle = 25002,
+    ThirdPuzzle = 25003,
+    ComingSoonPuzzle = 25004
+};
+
+/// The fragments collected in the running level.
+struct MiniGamePuzzleInLevelData {
+    int baseCount = 0;
 };
 
 /// The pacing window: `x` fragment levels among `y` passes.
@@ -70,8 +85,6 @@ class MiniGamePuzzleCtrl : public RecordSaveCtrl<MiniGamePuzzleSaveData>, public
 public:
     static constexpr int TOTAL_FRAGMENT_COUNT = 36;
     static constexpr int TOTAL_REWARD_COUNT = 3;
-    static constexpr int FIRST_PUZZLE = 25001;
-    static constexpr int LAST_PUZZLE = 25003;
 
     /// Registers the puzzle with the rotation; the puzzle is initialised before the rotation, which reads its state
     /// when it loads.
@@ -118,12 +131,23 @@ public:
     bool CheckHasFragmentOnEnterLevel() const;
     void OnLevelStart();
     void OnLevelPass(int rewardTimes = 1);
-    void AddFragmentInLevel() { ++levelBaseCount; }
-    int CurLevelBaseCount() const { return levelBaseCount; }
+    void AddFragmentInLevel() { ++curLevelData.baseCount; }
+    const MiniGamePuzzleInLevelData& CurLevelData() const { return curLevelData; }
 
+    int GetLevelPassCountDuringActivity() const { return record.passLevelCount; }
     std::int64_t GetActivityDurationTime() const { return record.endTime - record.startTime; }
     int GetEndedPuzzleCount() const { return record.endedPuzzleCount; }
     int GetFinishedPuzzleCount() const { return record.finishedPuzzleCount; }
+    const MiniGamePuzzleNInM& GetNInMData() const { return record.nInMData; }
+    /// The reward step now on offer; once all three are claimed, still the last.
+    int GetCurRewardIndex() const { return std::min(record.claimedRewardCount, 2); }
+
+    bool FinishCurMiniGameCycle();
+    /// The puzzle's cycle ends by its own clock or a whole picture, never at another's request.
+    bool CheckWillEndMiniGameCycle() const { return false; }
+    void OnEnterNewLocalDay();
+    void SetHasMultiTimesToday(bool has);
+    bool HasMultiTimesToday() const { return record.hasMultiTimesToday; }
 
     void BD_AddFragment(int count, bool addToTemp);
     void BD_ToNextEvent();
@@ -150,7 +174,7 @@ private:
     std::int64_t cdTime = 0;
     int paceN = 0;
     int paceM = 0;
-    int levelBaseCount = 0;
+    MiniGamePuzzleInLevelData curLevelData;
 };
 
 } // namespace Velmora

@@ -53,9 +53,9 @@ void MiniGameRaceCtrl::InitWithConfig(GameCtrl* gameController, RaceConfigData t
 void MiniGameRaceCtrl::LoadConfigData() {
     RaceConfigData tuning;
     tuning.enableLevel = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Race_EnableLevel);
-    tuning.duration = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Race_Duration);
+    tuning.durationTimeInConfig = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Race_Duration);
     tuning.targetLevel = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Race_TargetLevel);
-    tuning.cycleInterval = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Race_Cycle_Interval);
+    tuning.nextCycleInterval = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Race_Cycle_Interval);
     tuning.nameCount = static_cast<int>(ConfigManager::GetRaceNameConfigs().size());
 
     std::vector<RacingRewardConfig> rewards = ConfigManager::GetRacingRewardConfigData();
@@ -169,7 +169,7 @@ bool MiniGameRaceCtrl::CheckEnableByLevel() const {
 bool MiniGameRaceCtrl::CheckWillEnterActivity() const {
     const MiniGameState state = GetMiniGameState();
     return (state == MiniGameState::NotStart && CheckEnableByLevel()) ||
-           (state == MiniGameState::HasFinished && record.levelPass >= config.cycleInterval);
+           (state == MiniGameState::HasFinished && record.levelPass >= config.nextCycleInterval);
 }
 
 bool MiniGameRaceCtrl::StartNewMiniGameCycle() {
@@ -180,7 +180,7 @@ bool MiniGameRaceCtrl::StartNewMiniGameCycle() {
     ClearRecord();
     record.miniGameState = static_cast<int>(MiniGameState::InProgress);
     record.startTime = Now();
-    record.endTime = record.startTime + config.duration;
+    record.endTime = record.startTime + config.durationTimeInConfig;
     record.playersData.push_back({.index = 1, .nameID = -1, .robotID = -1});
     const int curves = static_cast<int>(config.controlDic.size());
     for (int slot = 0; slot < robotCount; ++slot) {

@@ -43,9 +43,11 @@ struct MiniGameRaceSaveData {
 /// The tuning a race runs on, read from the feature keys and the three race tables.
 struct RaceConfigData {
     int enableLevel = 0;
-    int duration = 0;
+    /// The race has no switch: it is never off.
+    bool isDisableTemporaryInConfig = false;
+    int durationTimeInConfig = 0;
     int targetLevel = 0;
-    int cycleInterval = 0;
+    int nextCycleInterval = 0;
     int nameCount = 0;
     std::map<int, std::vector<int>> controlDic;
     std::vector<int> controlTimeList;
@@ -70,7 +72,7 @@ public:
     void ApplyConfig(RaceConfigData config);
 
     bool CheckEnableByLevel() const;
-    bool CheckEnableByDisableTemporary() const { return true; }
+    bool CheckEnableByDisableTemporary() const { return !config.isDisableTemporaryInConfig; }
     bool CheckWillEnterActivity() const;
     /// False, with a log line, when the tuning cannot run a race.
     bool StartNewMiniGameCycle();

@@ -23,6 +23,15 @@ public:
     virtual bool StartNewMiniGameCycle() = 0;
 };
 
+/// A mini-game that takes turns through the rotation and can say whether its turn is over.
+class IMiniGameOneByOneImplement {
+public:
+    virtual ~IMiniGameOneByOneImplement() = default;
+
+    /// The record is new, or its cycle and the cool-down after it are over.
+    virtual bool CheckFinishedForOneByOne() const = 0;
+};
+
 /// Every win of every mode, against which the mini-games' enable levels are compared.
 using FinishedLevelSource = std::function<int()>;
 

@@ -52,13 +52,14 @@ void StarRankCtrl::Init(GameCtrl* gameController) {
     activityDuration = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::StarRank_Duration);
     activityCd = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::StarRank_CD);
     onePlayGainStarNum = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::StarRank_OnePlay_StarNum);
-    std::tie(activityStartEarliest, activityStartLatest) = PairOr(FeatureConfigEnum::StarRank_TimeRange, {8, 20});
+    std::tie(activityStartEarlistPoint, activityStartLatestPoint) =
+        PairOr(FeatureConfigEnum::StarRank_TimeRange, {8, 20});
     rewardConfig = ReadStarRankRewardBands(
         FeatureConfigMgr::GetListValueListByKey<int>(FeatureConfigEnum::StarRank_ReawrdList, ";", ","));
     updateActiveAICD = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::StarRank_UpdateActivitAI_CD);
     allowSettlementTimeSection = PairOr(FeatureConfigEnum::StarRank_Settlement_TimeRange, {5, 24});
-    ruleDay = Sections(FeatureConfigEnum::StarRank_ChoosActiveAI_Rule);
-    ruleNight = Sections(FeatureConfigEnum::StarRank_ChoosActiveAI_Rule_Midnight);
+    activeAISelectRuleWhiteDay = Sections(FeatureConfigEnum::StarRank_ChoosActiveAI_Rule);
+    activeAISelectRuleNight = Sections(FeatureConfigEnum::StarRank_ChoosActiveAI_Rule_Midnight);
     aiConfigData = ConfigManager::GetStarRankAIConfigData();
     aiActiveDurationRange = PairOr(FeatureConfigEnum::StarRank_AIActiveDurationRange, {600, 3600});
     RecordSaveCtrl::Init(gameController);
@@ -69,10 +70,12 @@ std::string StarRankCtrl::SaveContentKey() const {
 }
 
 bool StarRankCtrl::TuningRunsARound() const {
-    if (static_cast<int>(aiConfigData.size()) < kMinOpponents || activityDuration <= 0 || ruleDay.empty() ||
-        ruleNight.empty() || aiActiveDurationRange.second <= aiActiveDurationRange.first) {
+    if (static_cast<int>(aiConfigData.size()) < kMinOpponents || activityDuration <= 0 ||
+        activeAISelectRuleWhiteDay.empty() || activeAISelectRuleNight.empty() ||
+        aiActiveDurationRange.second <= aiActiveDurationRange.first) {
         Debugger::LogDError(fmt::format("StarRank: {} opponents, duration {}, {} and {} choosing sections: no round",
-                                        aiConfigData.size(), activityDuration, ruleDay.size(), ruleNight.size()));
+                                        aiConfigData.size(), activityDuration, activeAISelectRuleWhiteDay.size(),
+                                        activeAISelectRuleNight.size()));
         return false;
     }
     return true;
@@ -90,13 +93,18 @@ void StarRankCtrl::OnRecordLoaded() {
         }
     }
     if (IsActivityStarted()) {
-        maxAIExpectiveActiveTime = 0;
-        for (const AIData& ai : record.allAIRankedList) {
-            maxAIExpectiveActiveTime = std::max(maxAIExpectiveActiveTime, ai.expectiveActiveTime);
-        }
-        UpdateMyRankInfo();
-        UpdateStaticRankDataList();
+        InitRuntimeDataAfterRecoverDdata();
     }
+}
+
+void StarRankCtrl::InitRuntimeDataAfterRecoverDdata() {
+    maxAIExpectiveActiveTime = 0;
+    for (const AIData& ai : record.allAIRankedList) {
+        maxAIExpectiveActiveTime = std::max(maxAIExpectiveActiveTime, ai.expectiveActiveTime);
+    }
+    realTimeSinceLastStartActive = static_cast<int>(Clock::LocalNow().SecondsSince(record.lastActiveStartTimePoint));
+    UpdateMyRankInfo();
+    UpdateStaticRankDataList();
 }
 
 bool StarRankCtrl::IsActivityUnlocked() const {
@@ -111,6 +119,20 @@ int StarRankCtrl::GetLeftActivityOpenTime() const {
     return static_cast<int>(activityDuration - Clock::LocalNow().SecondsSince(record.activityStartTimePoint));
 }
 
+int StarRankCtrl::GetStarRankLeftTime() const {
+    if (GetStarRankState() != StarRankState::eOpen) {
+        return 0;
+    }
+    return static_cast<int>(record.activityEndTimePoint.SecondsSince(Clock::LocalNow()));
+}
+
+int StarRankCtrl::GetStarRankOpenLeftTime() const {
+    if (GetStarRankState() != StarRankState::eEndNormal) {
+        return 0;
+    }
+    return static_cast<int>(GetNextOpenTime().SecondsSince(Clock::LocalNow()));
+}
+
 bool StarRankCtrl::CurrentActivityEnd() const {
     return IsActivityStarted() && GetLeftActivityOpenTime() <= 0;
 }
@@ -120,7 +142,7 @@ bool StarRankCtrl::AllDone() const {
 }
 
 bool StarRankCtrl::IsOnGoodTimeToStartNew(DateTime time) const {
-    return StarRankGoodStartHour(time, activityStartEarliest, activityStartLatest);
+    return StarRankGoodStartHour(time, activityStartEarlistPoint, activityStartLatestPoint);
 }
 
 bool StarRankCtrl::CanStartNewActivity() const {
@@ -185,8 +207,9 @@ int StarRankCtrl::GetNextOpenCheckEarliestSeconds() const {
         return seconds;
     }
     const DateTime midnight = at.Date();
-    const DateTime opens = at.Hour() < activityStartEarliest ? midnight.AddSeconds(activityStartEarliest * 3600)
-                                                             : midnight.AddSeconds((24 + activityStartEarliest) * 3600);
+    const DateTime opens = at.Hour() < activityStartEarlistPoint
+                               ? midnight.AddSeconds(activityStartEarlistPoint * 3600)
+                               : midnight.AddSeconds((24 + activityStartEarlistPoint) * 3600);
     return seconds + static_cast<int>(opens.SecondsSince(at)) + 1;
 }
 
@@ -207,11 +230,11 @@ void StarRankCtrl::CheckProcessSettlement() {
     const DateTime now = Clock::LocalNow();
     record.lastSettlementTimePoint = now;
     ++record.currentSetlementTimes;
-    const int sinceChoice = static_cast<int>(now.SecondsSince(record.lastActiveStartTimePoint));
+    realTimeSinceLastStartActive = static_cast<int>(now.SecondsSince(record.lastActiveStartTimePoint));
     ProcessSettlement(now);
-    if (sinceChoice < maxAIExpectiveActiveTime) {
+    if (IsAnyAIActive()) {
         TryProcessSettlementWhenAlone();
-    } else if (sinceChoice >= updateActiveAICD) {
+    } else if (realTimeSinceLastStartActive >= updateActiveAICD) {
         UpdateActiveAIs(now);
         ProcessSettlement(now);
     }
@@ -273,7 +296,7 @@ void StarRankCtrl::GenerateAIs() {
 }
 
 const std::vector<std::vector<int>>& StarRankCtrl::ChooseRankSections() const {
-    return IsWhiteDayTime() ? ruleDay : ruleNight;
+    return IsWhiteDayTime() ? activeAISelectRuleWhiteDay : activeAISelectRuleNight;
 }
 
 AIData* StarRankCtrl::FindAI(int id) {
@@ -292,7 +315,7 @@ void StarRankCtrl::UpdateActiveAIs(DateTime time) {
     }
     if (record.currentSetlementTimes != 0) {
         for (const std::vector<int>& section : ChooseRankSections()) {
-            for (const int id : PickFromRankSection(record.allAIRankedList, section)) {
+            for (const int id : GetRandomAIsFromRankSection(record.allAIRankedList, section)) {
                 record.activeAIList.push_back(id);
             }
         }
@@ -301,18 +324,23 @@ void StarRankCtrl::UpdateActiveAIs(DateTime time) {
             record.activeAIList.push_back(ai.id);
         }
     }
+    SetActiveDuration(time);
+    record.lastActiveStartTimePoint = time;
+    maxAIExpectiveActiveTime = 0;
+    for (const AIData& ai : record.allAIRankedList) {
+        maxAIExpectiveActiveTime = std::max(maxAIExpectiveActiveTime, ai.expectiveActiveTime);
+    }
+    realTimeSinceLastStartActive = 0;
+    ++record.currentChooseActiveTimes;
+}
+
+void StarRankCtrl::SetActiveDuration(DateTime time) {
     for (const int id : record.activeAIList) {
         if (AIData* ai = FindAI(id)) {
             ai->expectiveActiveTime = Random::Range(aiActiveDurationRange.first, aiActiveDurationRange.second);
             ai->StartActive(time);
         }
     }
-    record.lastActiveStartTimePoint = time;
-    maxAIExpectiveActiveTime = 0;
-    for (const AIData& ai : record.allAIRankedList) {
-        maxAIExpectiveActiveTime = std::max(maxAIExpectiveActiveTime, ai.expectiveActiveTime);
-    }
-    ++record.currentChooseActiveTimes;
 }
 
 void StarRankCtrl::ProcessSettlement(DateTime time) {
@@ -320,6 +348,10 @@ void StarRankCtrl::ProcessSettlement(DateTime time) {
     UpdateMyRankInfo();
     UpdateStaticRankDataList();
     SetIsNeedSave(true);
+}
+
+void StarRankCtrl::ForceProcessSettlement(DateTime time) {
+    ProcessSettlement(time);
 }
 
 void StarRankCtrl::TryProcessSettlementWhenAlone() {
@@ -330,7 +362,7 @@ void StarRankCtrl::TryProcessSettlementWhenAlone() {
     }
     std::vector<int> picks;
     for (const std::vector<int>& section : ChooseRankSections()) {
-        for (const int id : PickFromRankSection(record.allAIRankedList, section)) {
+        for (const int id : GetRandomAIsFromRankSection(record.allAIRankedList, section)) {
             picks.push_back(id);
         }
     }
@@ -355,7 +387,7 @@ void StarRankCtrl::ProcessSettlementBeforeEndActivity() {
     for (int day = 0; day < days; ++day) {
         at = at.AddDays(1);
         UpdateActiveAIs(at);
-        ProcessSettlement(at.AddSeconds(maxAIExpectiveActiveTime));
+        ForceProcessSettlement(at.AddSeconds(maxAIExpectiveActiveTime));
     }
 }
 

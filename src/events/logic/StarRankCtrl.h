@@ -76,6 +76,10 @@ public:
     void CheckRankListActivity();
     StarRankState GetStarRankState() const;
     int GetLeftActivityOpenTime() const;
+    /// Seconds until the open round ends; 0 unless a round is open.
+    int GetStarRankLeftTime() const;
+    /// Seconds until the next round may open after one that ended normally; 0 in any other state.
+    int GetStarRankOpenLeftTime() const;
     DateTime GetNextOpenTime() const { return record.activityEndTimePoint.AddSeconds(activityCd); }
     int CurrentRoundID() const { return record.roundID; }
 
@@ -117,6 +121,10 @@ public:
     void ActivityStart();
     /// Places the player among the stored standings of the round, as its end reward reads them; nothing moves.
     void RankAgainstStoredStandings();
+    /// Some opponent is still inside the active period it was last given.
+    bool IsAnyAIActive() const { return realTimeSinceLastStartActive < maxAIExpectiveActiveTime; }
+    /// Opponents may always be settled; the hook stays for tuning that would hold them back.
+    bool CanProcessAISettlement() const { return true; }
 
 protected:
     void OnRecordLoaded() override;
@@ -128,6 +136,12 @@ private:
     void GenerateAIs();
     void UpdateActiveAIs(DateTime time);
     void ProcessSettlement(DateTime time);
+    /// Settles as `ProcessSettlement` does; the catch-up of days away calls it past each period's end.
+    void ForceProcessSettlement(DateTime time);
+    /// Gives each active opponent its planned length of play and starts its period at `time`.
+    void SetActiveDuration(DateTime time);
+    /// Rebuilds what the record does not hold for a started round: the longest period and the standings.
+    void InitRuntimeDataAfterRecoverDdata();
     void TryProcessSettlementWhenAlone();
     void ProcessSettlementBeforeEndActivity();
     const std::vector<std::vector<int>>& ChooseRankSections() const;
@@ -143,18 +157,19 @@ private:
     int activityDuration = 0;
     int activityCd = 0;
     int onePlayGainStarNum = 0;
-    int activityStartEarliest = 8;
-    int activityStartLatest = 20;
+    int activityStartEarlistPoint = 8;
+    int activityStartLatestPoint = 20;
     std::vector<StarRankRewardBand> rewardConfig;
     int updateActiveAICD = 0;
     std::pair<int, int> allowSettlementTimeSection{5, 24};
-    std::vector<std::vector<int>> ruleDay;
-    std::vector<std::vector<int>> ruleNight;
+    std::vector<std::vector<int>> activeAISelectRuleWhiteDay;
+    std::vector<std::vector<int>> activeAISelectRuleNight;
     std::vector<StarRankAIConfig> aiConfigData;
     std::pair<int, int> aiActiveDurationRange{600, 3600};
 
     int selfRank = 0;
     int maxAIExpectiveActiveTime = 0;
+    int realTimeSinceLastStartActive = 0;
     std::vector<AIProperty> aiProperties;
     std::vector<UserRankData> staticRankList;
     std::vector<UserRankData> rankListToShow;

@@ -34,7 +34,7 @@ int StarRankPlayerRank(const std::vector<AIData>& sorted, int selfStars, std::in
     return capacity;
 }
 
-std::vector<int> PickFromRankSection(const std::vector<AIData>& sorted, const std::vector<int>& section) {
+std::vector<int> GetRandomAIsFromRankSection(const std::vector<AIData>& sorted, const std::vector<int>& section) {
     std::vector<int> picks;
     if (section.size() < 2)
         return picks;

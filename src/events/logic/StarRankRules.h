@@ -28,7 +28,7 @@ int StarRankPlayerRank(const std::vector<AIData>& sorted, int selfStars, std::in
 
 // Ids picked at random from one choosing section {first place, last place[, least, most]}: one pick, or a
 // count drawn in [least, most]; places outside the list hold no candidate and each candidate is picked once.
-std::vector<int> PickFromRankSection(const std::vector<AIData>& sorted, const std::vector<int>& section);
+std::vector<int> GetRandomAIsFromRankSection(const std::vector<AIData>& sorted, const std::vector<int>& section);
 
 // Credits each listed opponent at `time`, each with a distinct tie offset drawn from 0 to count - 1, then
 // sorts the list best first. Ids that no opponent holds are skipped. Returns how many ids were skipped.

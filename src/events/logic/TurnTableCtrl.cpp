@@ -24,6 +24,7 @@ std::string TurnTableCtrl::SaveContentKey() const {
 
 void TurnTableCtrl::Init(GameCtrl* gameController) {
     WheelTuning wheel;
+    wheel.firstReward = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::DailyWheeFirstReward);
     wheel.maxFeelSpinCount = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::DailyWheelMaxSpin);
     wheel.maxRVSpinCount = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::DailyWheelMaxRVSpin);
     wheel.unlockLevel = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::DailyWheelUnlockLevel);

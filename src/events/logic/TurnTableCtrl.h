@@ -37,6 +37,8 @@ struct DailyWheelDialogUIData {
 
 /// The wheel's tuning from its feature keys and table.
 struct WheelTuning {
+    /// Read with the rest of the tuning; no rule of the wheel pays it.
+    int firstReward = 0;
     int maxFeelSpinCount = 0;
     int maxRVSpinCount = 0;
     int unlockLevel = 0;

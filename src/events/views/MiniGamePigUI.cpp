@@ -128,21 +128,19 @@ void MiniGamePigUI::ShowPercent(int coins) {
 
 void MiniGamePigUI::AfterOpen() {
     UIWindowBase::AfterOpen();
+    // The clips' events play the sounds.
     if (uiData.isAuto && uiData.isMax) {
-        Play(SoundConfigEnum::au_pig_savefull);
         if (mainAnimator) {
             mainAnimator->Play("Full");
         }
         Show(saveFullObject, true);
     } else if (uiData.isAuto) {
-        Play(SoundConfigEnum::au_pig_save);
         if (mainAnimator) {
             mainAnimator->Play("Save");
         }
         Show(saveObject, true);
         StartRoutine(PlaySave(uiData.coin, std::min(uiData.coin + uiData.coinCache, maxCoinLimit)));
     } else {
-        Play(SoundConfigEnum::au_pig_pop);
         if (mainAnimator) {
             mainAnimator->Play("Open");
         }
@@ -330,6 +328,20 @@ void MiniGamePigBtn::Show(bool save, bool saveFull, bool idle, bool fullIdle) {
     }
 }
 
+void MiniGamePigAudioCallBack::PlayPop() {
+    if (popNode && popNode->IsActiveInHierarchy()) {
+        SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_pig_pop);
+    }
+}
+
+void MiniGamePigAudioCallBack::PlaySave() {
+    SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_pig_save);
+}
+
+void MiniGamePigAudioCallBack::PlayFull() {
+    SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_pig_savefull);
+}
+
 void MiniGamePigBtn::SetState(const std::string& next) {
     if (next == "idle") {
         Show(false, false, true, false);
@@ -370,5 +382,6 @@ VELMORA_COMPONENT(MiniGamePigUI);
 VELMORA_COMPONENT(MiniGamePigBreakUI);
 VELMORA_COMPONENT(MiniGamePigRewardUI);
 VELMORA_COMPONENT(MiniGamePigBtn);
+VELMORA_COMPONENT(MiniGamePigAudioCallBack);
 
 } // namespace Velmora

@@ -104,6 +104,19 @@ public:
     void InitExternalData(const std::any& data) override;
 };
 
+/// The sounds of the piggy bank's animations, called by the events of the clips on the same node: the pop as the bank
+/// appears (only while `popNode` shows), the coins dropping in, and the bank filling up.
+class MiniGamePigAudioCallBack : public Component {
+public:
+    void PlayPop();
+    void PlaySave();
+    void PlayFull();
+
+    Handle<Node> popNode;
+    VELMORA_FIELDS(popNode)
+    VELMORA_ACTIONS(PlayPop, PlaySave, PlayFull)
+};
+
 /// The piggy bank's entrance on the home screen: the bank in one of four looks (idle, saving, full, saving while
 /// full), the time left and its tap. "save" plays the coin drop and turns to "full" once the bank is full.
 class MiniGamePigBtn : public Component {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "aquarium/logic/AquariumController.h"
+#include "aquarium/views/FishBehaviour.h"
+#include "assets/pool/AASceneObjectPool.h"
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
 #include "engine/anim/Animator.h"
@@ -15,8 +17,10 @@
 #include "events/views/StarRewardCycleChestItem.h"
 #include "home/views/GlobalRewardsTip.h"
 #include "home/views/SimpleCountDown.h"
+#include "play/GameCtrl.h"
 #include "ui/window/TvUIMgr.h"
 #include "ui/window/UIUtil.h"
+#include "utils/Debugger.h"
 
 namespace Velmora {
 
@@ -27,6 +31,9 @@ constexpr int kTotal = MiniGamePuzzleCtrl::TOTAL_FRAGMENT_COUNT;
 std::string PieceName(int pictureId, int k) {
     return "puzzle_" + std::to_string(pictureId) + "_" + std::to_string(k);
 }
+
+/// The fish's size at the end of the bar, in its 120-unit box.
+constexpr float kFinalFishScale = 0.45f;
 
 void Play(SoundConfigEnum sound) {
     SoundConfigManager::Instance().PlayAudio(sound);
@@ -57,9 +64,27 @@ void MiniGamePuzzleUI::InitExternalData(const std::any& data) {
     if (easy && finalFishIcon) {
         UIUtil::SetSpriteByKey(finalFishIcon.Get(), "fish_icon_" + std::to_string(easy->config.FishRewardId));
     }
+    ShowProgressBarFinalFishIcon();
     UpdateRewardItems();
     UpdateFragments();
     UpdateBottomButton();
+}
+
+void MiniGamePuzzleUI::ShowProgressBarFinalFishIcon() {
+    ++fishFilling;
+    if (finalFishRoot) {
+        AASceneObjectPool::RecycleAllChildren(finalFishRoot.Get());
+    }
+    const AquariumController* aquarium = GameCtrl::Instance() ? GameCtrl::Instance()->Aquarium() : nullptr;
+    const FishConfig* fish = aquarium && easy ? aquarium->GetFishConfig(easy->config.FishRewardId) : nullptr;
+    if (!fish || fish->FishSkeleton.empty() || !finalFishRoot) {
+        Debugger::LogDError("error in Load Puzzle SkeletonFish");
+        return;
+    }
+    if (finalFishIcon) {
+        finalFishIcon->GetNode().SetActive(false);
+    }
+    FishBehaviour::PlaceStillWhenLoaded(*this, fish->FishSkeleton, finalFishRoot, kFinalFishScale, fishFilling);
 }
 
 bool MiniGamePuzzleUI::FinalFishReady() const {

@@ -42,6 +42,8 @@ public:
     Handle<StarRewardCycleChestItem> chest1;
     Handle<StarRewardCycleChestItem> chest2;
     Handle<SpriteImage> finalFishIcon;
+    /// Where the picture's fish swims on the spot at the end of the bar.
+    Handle<Node> finalFishRoot;
     Handle<Button> finalFishBtn;
     Handle<Button> closeButton;
     Handle<Button> helpButton;
@@ -50,7 +52,8 @@ public:
     Handle<SimpleCountDown> countDown;
     Handle<Animator> animator;
     VELMORA_FIELDS(slotRoot, finishedImage, progress, progressText, rewardStart, rewardEnd, chest1, chest2,
-                   finalFishIcon, finalFishBtn, closeButton, helpButton, playButton, playLabel, countDown, animator)
+                   finalFishIcon, finalFishRoot, finalFishBtn, closeButton, helpButton, playButton, playLabel,
+                   countDown, animator)
 
 private:
     void UpdateRewardItems();
@@ -58,6 +61,8 @@ private:
     void UpdateBottomButton();
     void ShowFinished();
     void SetProgress(int count);
+    /// Puts the picture's fish, swimming, at the end of the bar; the icon stays for a fish without a row.
+    void ShowProgressBarFinalFishIcon();
     SpriteImage* Slot(int index) const;
     Routine PlayProgress();
     void TryShowClaimUI();
@@ -71,6 +76,8 @@ private:
     MiniGamePuzzleCtrl* puzzle = nullptr;
     const MiniGamePuzzleEasyConfig* easy = nullptr;
     bool routineDone = false;
+    /// Counts fish loads, so a view that arrives for an older one goes back to the pool.
+    int fishFilling = 0;
     VELMORA_ACTIONS(OnClickClose, OnClickHelp, OnClickPlay, OnClickFinalFish)
 };
 

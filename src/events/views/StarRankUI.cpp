@@ -219,7 +219,7 @@ void RankListUI::RefreshTop() {
 
 void RankListUI::AfterOpen() {
     UIWindowBase::AfterOpen();
-    MakePinnedRows();
+    InitMyRankUpDown();
     if (scroll) {
         scroll->onValueChanged.RemoveAllOf(this);
         scroll->onValueChanged.Add(this, [this](Vec2) { RefreshMyRankInfo(); });
@@ -245,7 +245,7 @@ float RankListUI::ScrollFor(int index, float fraction) const {
     return std::clamp(rowCentre - fraction * ViewHeight(), 0.f, MaxScroll());
 }
 
-void RankListUI::MakePinnedRows() {
+void RankListUI::InitMyRankUpDown() {
     if (!rowTemplate || !scroll) {
         return;
     }
@@ -485,7 +485,7 @@ void RankListUI::OnClickClose() {
     CloseView();
 }
 
-void RankListUI::OnClickHelp() {
+void RankListUI::ClickHelp() {
     if (GetCurrentButtonLockState()) {
         return;
     }

@@ -123,13 +123,13 @@ private:
     Routine ScrollList(float to, float seconds);
     /// The player's row pinned to the top or bottom edge while it is scrolled out of sight.
     void RefreshMyRankInfo();
-    void MakePinnedRows();
+    void InitMyRankUpDown();
     /// The scroll that puts row `index` (0-based) at `fraction` of the view's height from its top.
     float ScrollFor(int index, float fraction) const;
     float ViewHeight() const;
     float MaxScroll() const;
     void OnClickClose();
-    void OnClickHelp();
+    void ClickHelp();
     void OnClickRow(int rank);
 
     /// In debug builds: a button under the list's top that opens the panel of the round's active opponents.
@@ -147,7 +147,7 @@ private:
     RowPool<RankListItemCellView> rows;
     Handle<RankListItemCellView> myRankUp;
     Handle<RankListItemCellView> myRankDown;
-    VELMORA_ACTIONS(OnClickClose, OnClickHelp)
+    VELMORA_ACTIONS(OnClickClose, ClickHelp)
 };
 
 /// The start of a tournament round: what it is and play, which starts the next main level for stars.

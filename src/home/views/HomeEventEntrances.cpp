@@ -56,7 +56,7 @@ void HomeEventEntrances::Init(HomeUI* homeUI, GameCtrl* gameCtrl) {
         raceEntrance->Init(logic ? logic->GetRaceCtrl() : nullptr,
                            {this, [] { GameViewController::Instance().ShowMiniGameRaceMainUI(); }});
     }
-    Refresh();
+    UpdateAllEventBtns();
 }
 
 void HomeEventEntrances::ResetForOpening() {
@@ -64,10 +64,10 @@ void HomeEventEntrances::ResetForOpening() {
     miniGameBingoAddAniHasPlayed = false;
 }
 
-void HomeEventEntrances::Refresh() {
-    RefreshMiniGameRaceActivityState();
+void HomeEventEntrances::UpdateAllEventBtns() {
     RefreshMiniGamePuzzleActivityState();
     RefreshMiniGameBingoActivityState();
+    RefreshMiniGameRaceActivityState();
 }
 
 void HomeEventEntrances::RefreshMiniGameRaceActivityState() {
@@ -82,7 +82,15 @@ void HomeEventEntrances::RefreshMiniGameRaceActivityState() {
 
 void HomeEventEntrances::RefreshMiniGamePuzzleActivityState() {
     MiniGamePuzzleCtrl* puzzle = logic ? logic->MiniGamePuzzle() : nullptr;
+    if (puzzle) {
+        puzzle->TryFinishedCurPuzzle();
+    }
     const bool shown = puzzle && puzzle->CheckInActivity(false);
+    // A picture that ends while the home screen stays open shows its end notice here, once the opening's queue is
+    // through; before that the queue's own step shows it.
+    if (puzzle && !shown && home && home->IsTop() && home->IsOneByOneProcessed() && puzzle->NeedShowEndUI()) {
+        View().ShowMiniGamePuzzleEndUI();
+    }
     Show(puzzleEntrance.Get(), shown);
     if (shown && puzzleEntrance) {
         puzzleEntrance->StartCountDown(DateTime::FromUnixSeconds(puzzle->GetRecord().endTime));
@@ -92,6 +100,9 @@ void HomeEventEntrances::RefreshMiniGamePuzzleActivityState() {
 
 void HomeEventEntrances::RefreshMiniGameBingoActivityState() {
     MiniGameBingoCtrl* bingo = logic ? logic->MiniGameBingo() : nullptr;
+    if (bingo) {
+        bingo->TryFinishedCurBingo();
+    }
     const bool shown = bingo && bingo->ShowBingoBtn();
     Show(bingoEntrance.Get(), shown);
     if (shown && bingoEntrance) {
@@ -196,7 +207,7 @@ bool HomeEventEntrances::TryProcessMiniGameBingo() {
         miniGameBingoAddAniHasPlayed = true;
         const int waiting = bingo->GetRecord().tempBallCount;
         if (waiting > 0) {
-            StartRoutine(BingoAddAnim(waiting));
+            StartRoutine(MiniGameBingoPlayAddAni(waiting));
             return true;
         }
     }
@@ -225,7 +236,7 @@ Routine HomeEventEntrances::PuzzleAddAnim(int count, bool autoEnter) {
     }
 }
 
-Routine HomeEventEntrances::BingoAddAnim(int count) {
+Routine HomeEventEntrances::MiniGameBingoPlayAddAni(int count) {
     const Input::Lock lock;
     MiniGameBingoCtrl* bingo = logic ? logic->MiniGameBingo() : nullptr;
     if (!bingo) {

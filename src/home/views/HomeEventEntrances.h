@@ -19,7 +19,8 @@ public:
     void Init(HomeUI* homeUI, GameCtrl* gameCtrl);
     /// A new opening: the add animations may play again.
     void ResetForOpening();
-    void Refresh();
+    /// Shows each entrance whose cycle runs, with its countdown, after ending any cycle whose time has come.
+    void UpdateAllEventBtns();
     void SetButtonsEnabled(bool enabled);
     /// Each entrance shows, with its countdown and red point, while its event runs.
     void RefreshMiniGameRaceActivityState();
@@ -42,7 +43,7 @@ public:
 
 private:
     Routine PuzzleAddAnim(int count, bool autoEnter);
-    Routine BingoAddAnim(int count);
+    Routine MiniGameBingoPlayAddAni(int count);
 
     HomeUI* home = nullptr;
     GameCtrl* logic = nullptr;

@@ -255,7 +255,7 @@ void HomeUI::Refresh(ViewUpdateType type) {
         flyCoinBar->RefreshCount(false);
     }
     if (HomeEventEntrances* events = EventEntrances()) {
-        events->Refresh();
+        events->UpdateAllEventBtns();
     }
 }
 
@@ -338,7 +338,7 @@ Routine HomeUI::PeriodicRefresh() {
         RefreshFreeCoin();
         RefreshDailyEntrances();
         if (HomeEventEntrances* events = EventEntrances()) {
-            events->Refresh();
+            events->UpdateAllEventBtns();
         }
         RefreshCollectionRedPoint();
         RefreshTankRedPoint();
@@ -357,6 +357,9 @@ void HomeUI::HandleEvent(EventData& e) {
         blockOneByOneOnReveal = false;
     } else if (e.Name() == "ui_home_flush_collection_red_poing") {
         RefreshCollectionRedPoint();
+        if (HomeEventEntrances* events = EventEntrances()) {
+            events->UpdateAllEventBtns();
+        }
     } else if (e.Name() == MessageEventName::AQUARIUM_SPECIAL_UNLOCK) {
         RefreshTankRedPoint();
         if (const AquariumController* aquarium = GameCtrl::Instance() ? GameCtrl::Instance()->Aquarium() : nullptr) {

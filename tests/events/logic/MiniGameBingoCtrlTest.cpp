@@ -108,7 +108,7 @@ protected:
 };
 
 TEST_F(BingoTest, TheFirstCycleStartsOnTheFirstCardWithTheStartingBalls) {
-    rotation->SetCurType(MiniGameOneByOneType::Puzzle);
+    rotation->SetCurMiniGameType(MiniGameOneByOneType::Puzzle);
     ASSERT_TRUE(bingo->CheckWillEnterNewCycle());
     ASSERT_TRUE(bingo->StartNewMiniGameCycle());
     EXPECT_EQ(rotation->GetRecord().curType, 2);
@@ -186,7 +186,7 @@ TEST_F(BingoTest, RoundsFollowTheTableAfterEachCoolDownAndStartAgain) {
     Start(rounds);
     for (int round : {0, 1, 2, 0}) {
         EXPECT_FALSE(round > 0 && bingo->CheckWillEnterNewCycle()) << "the puzzle's turn comes between";
-        rotation->SetCurType(MiniGameOneByOneType::Puzzle);
+        rotation->SetCurMiniGameType(MiniGameOneByOneType::Puzzle);
         ASSERT_TRUE(bingo->CheckWillEnterNewCycle()) << round;
         ASSERT_TRUE(bingo->StartNewMiniGameCycle());
         EXPECT_EQ(bingo->GetRecord().currentIndex, 4 * round);

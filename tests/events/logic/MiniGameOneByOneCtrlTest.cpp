@@ -1,6 +1,7 @@
 #include "events/logic/MiniGameOneByOneCtrl.h"
 
 #include <memory>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -29,8 +30,8 @@ protected:
         rotation->Register(MiniGameOneByOneType::Bingo, &bingo);
         rotation->Init(nullptr);
     }
-    bool PuzzleTurn() const { return rotation->IsTurnOf(MiniGameOneByOneType::Puzzle); }
-    bool BingoTurn() const { return rotation->IsTurnOf(MiniGameOneByOneType::Bingo); }
+    bool PuzzleTurn() const { return rotation->CheckNewMiniGameCycleAvailable(MiniGameOneByOneType::Puzzle); }
+    bool BingoTurn() const { return rotation->CheckNewMiniGameCycleAvailable(MiniGameOneByOneType::Bingo); }
 
     FakeGame puzzle, bingo;
     std::unique_ptr<MiniGameOneByOneCtrl> rotation;
@@ -42,7 +43,7 @@ TEST_F(RotationTest, TurnsPassOnlyWhenTheCurrentGameHasFinished) {
     EXPECT_TRUE(PuzzleTurn());
     EXPECT_FALSE(BingoTurn());
 
-    rotation->SetCurType(MiniGameOneByOneType::Puzzle);
+    rotation->SetCurMiniGameType(MiniGameOneByOneType::Puzzle);
     puzzle.state = MiniGameState::InProgress;
     EXPECT_FALSE(PuzzleTurn());
     EXPECT_FALSE(BingoTurn());
@@ -52,7 +53,7 @@ TEST_F(RotationTest, TurnsPassOnlyWhenTheCurrentGameHasFinished) {
 
     bingo.enabled = false;
     EXPECT_TRUE(PuzzleTurn()) << "alone, the puzzle follows itself";
-    rotation->SetCurType(MiniGameOneByOneType::Bingo);
+    rotation->SetCurMiniGameType(MiniGameOneByOneType::Bingo);
     bingo.state = MiniGameState::InProgress;
     EXPECT_TRUE(PuzzleTurn()) << "a switched-off bingo holds nothing up";
 
@@ -61,16 +62,36 @@ TEST_F(RotationTest, TurnsPassOnlyWhenTheCurrentGameHasFinished) {
     EXPECT_FALSE(BingoTurn());
 }
 
+TEST_F(RotationTest, FinishedAndEnabledReadTheGameOfThatType) {
+    StartWith("");
+    const std::pair<MiniGameState, bool> states[] = {{MiniGameState::NotStart, true},
+                                                     {MiniGameState::InProgress, false},
+                                                     {MiniGameState::WaitForClaim, false},
+                                                     {MiniGameState::InCDForNextCycle, false},
+                                                     {MiniGameState::HasFinished, true}};
+    for (const auto& [state, finished] : states) {
+        bingo.state = state;
+        EXPECT_EQ(rotation->HasCurMiniGameFinished(MiniGameOneByOneType::Bingo), finished) << static_cast<int>(state);
+        EXPECT_TRUE(rotation->HasCurMiniGameFinished(MiniGameOneByOneType::Puzzle)) << "the puzzle is untouched";
+    }
+    EXPECT_FALSE(rotation->HasCurMiniGameFinished(MiniGameOneByOneType::None));
+
+    puzzle.enabled = false;
+    EXPECT_FALSE(rotation->CheckNextMiniGameEnable(MiniGameOneByOneType::Puzzle));
+    EXPECT_TRUE(rotation->CheckNextMiniGameEnable(MiniGameOneByOneType::Bingo));
+    EXPECT_FALSE(rotation->CheckNextMiniGameEnable(MiniGameOneByOneType::None));
+}
+
 TEST_F(RotationTest, OldRecordsWithoutATypeStartAtThePuzzle) {
     StartWith(R"({"version":8,"curType":0})");
-    EXPECT_EQ(rotation->GetCurType(), MiniGameOneByOneType::Puzzle);
+    EXPECT_EQ(rotation->GetCurMiniGameType(), MiniGameOneByOneType::Puzzle);
     EXPECT_EQ(rotation->GetRecord().version, kMiniGameRecordVersion);
     StartWith(R"({"version":9,"curType":0})");
-    EXPECT_EQ(rotation->GetCurType(), MiniGameOneByOneType::None);
+    EXPECT_EQ(rotation->GetCurMiniGameType(), MiniGameOneByOneType::None);
     StartWith(R"({"version":9,"curType":7})");
-    EXPECT_EQ(rotation->GetCurType(), MiniGameOneByOneType::None);
+    EXPECT_EQ(rotation->GetCurMiniGameType(), MiniGameOneByOneType::None);
     StartWith("[1,2");
-    EXPECT_EQ(rotation->GetCurType(), MiniGameOneByOneType::None);
+    EXPECT_EQ(rotation->GetCurMiniGameType(), MiniGameOneByOneType::None);
 }
 
 } // namespace

@@ -17,7 +17,12 @@ namespace {
 using testing::HasSubstr;
 
 PigConfigData Tuning() {
-    return {.enableLevel = 0, .duration = 7200, .cooldown = 3600, .savedCoins = 50, .minCoins = 740, .maxCoins = 2000};
+    return {.enableLevel = 0,
+            .durationTimeInConfig = 7200,
+            .cdTimeInConfig = 3600,
+            .levelRewardCoin = 50,
+            .minCoins = 740,
+            .maxCoin = 2000};
 }
 
 class PigTest : public SaveTest {
@@ -103,7 +108,7 @@ TEST_F(PigTest, BadTuningOrRecordsAreLoggedAndHandledSafely) {
         pig.reset();
         PigConfigData tuning = Tuning();
         tuning.minCoins = low;
-        tuning.maxCoins = high;
+        tuning.maxCoin = high;
         Start(tuning);
         EXPECT_FALSE(pig->StartNewMiniGameCycle()) << low;
         EXPECT_EQ(pig->GetMiniGameState(), MiniGameState::NotStart);

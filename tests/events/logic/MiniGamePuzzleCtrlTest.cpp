@@ -82,21 +82,21 @@ TEST_F(PuzzleTest, ThePuzzleGoesFirstAndTheBingoOnlyOnceThePuzzleHasFinished) {
     wins = 4;
     EXPECT_FALSE(puzzle->CheckWillEnterNewPuzzle()) << "locked";
     wins = 5;
-    EXPECT_TRUE(rotation->IsTurnOf(MiniGameOneByOneType::Puzzle));
-    EXPECT_FALSE(rotation->IsTurnOf(MiniGameOneByOneType::Bingo));
+    EXPECT_TRUE(rotation->CheckNewMiniGameCycleAvailable(MiniGameOneByOneType::Puzzle));
+    EXPECT_FALSE(rotation->CheckNewMiniGameCycleAvailable(MiniGameOneByOneType::Bingo));
     ASSERT_TRUE(puzzle->CheckWillEnterNewPuzzle());
     ASSERT_TRUE(puzzle->StartNewMiniGameCycle());
     EXPECT_EQ(rotation->GetRecord().curType, 1);
     EXPECT_EQ(puzzle->GetRecord().currentPuzzleId, 25001);
-    EXPECT_FALSE(rotation->IsTurnOf(MiniGameOneByOneType::Bingo));
+    EXPECT_FALSE(rotation->CheckNewMiniGameCycleAvailable(MiniGameOneByOneType::Bingo));
 
     Clock::Advance(puzzle->GetActivityDurationTime() + kCoolDown + 1);
     puzzle->TryFinishedCurPuzzle();
     EXPECT_EQ(puzzle->GetRecord().miniGameState, 30);
-    EXPECT_TRUE(rotation->IsTurnOf(MiniGameOneByOneType::Bingo));
+    EXPECT_TRUE(rotation->CheckNewMiniGameCycleAvailable(MiniGameOneByOneType::Bingo));
     EXPECT_FALSE(puzzle->CheckWillEnterNewPuzzle());
 
-    rotation->SetCurType(MiniGameOneByOneType::Bingo);
+    rotation->SetCurMiniGameType(MiniGameOneByOneType::Bingo);
     bingo.state = MiniGameState::HasFinished;
     ASSERT_TRUE(puzzle->CheckWillEnterNewPuzzle());
     ASSERT_TRUE(puzzle->StartNewMiniGameCycle());

@@ -38,9 +38,9 @@ struct RaceLog : GameLogController {
 RaceConfigData Tuning() {
     RaceConfigData tuning;
     tuning.enableLevel = 0;
-    tuning.duration = 1000;
+    tuning.durationTimeInConfig = 1000;
     tuning.targetLevel = 3;
-    tuning.cycleInterval = 2;
+    tuning.nextCycleInterval = 2;
     tuning.nameCount = 8;
     tuning.controlTimeList = {100, 200};
     tuning.controlDic = {{1, {0, 0}}, {2, {1, 1}}, {3, {1, 2}}, {4, {0, 3}}};

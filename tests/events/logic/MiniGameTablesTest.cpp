@@ -73,7 +73,8 @@ TEST(MiniGameTables, EveryPuzzlePictureIsPlayable) {
     MiniGamePuzzleCtrl puzzle;
     const std::vector<MiniGamePuzzleConfig> rows = ShippedRows<MiniGamePuzzleConfig>("MiniGamePuzzleConfig");
     puzzle.LoadConfigData(rows);
-    for (int id = MiniGamePuzzleCtrl::FIRST_PUZZLE; id <= MiniGamePuzzleCtrl::LAST_PUZZLE; ++id) {
+    for (int id = static_cast<int>(MiniGamePuzzleId::FirstPuzzle);
+         id <= static_cast<int>(MiniGamePuzzleId::ThirdPuzzle); ++id) {
         const MiniGamePuzzleEasyConfig* easy = puzzle.GetEasyConfig(id);
         ASSERT_NE(easy, nullptr) << id;
         EXPECT_THAT(easy->costs, testing::ElementsAre(12, 24, 36)) << id;

@@ -82,6 +82,27 @@ TEST_F(StarRankTest, ARoundRanksThePlayerAmongOpponentsAndPaysOnlyAfterItEnds) {
     EXPECT_EQ(rank->CurrentRoundID(), round + 1) << "claimed, in the start hours and past the cool-down";
 }
 
+// The two countdowns each run in their own state only: the round's end while open, the next opening once ended.
+TEST_F(StarRankTest, CountdownsRunOnlyInTheirState) {
+    EXPECT_EQ(rank->GetStarRankLeftTime(), 0);
+    EXPECT_EQ(rank->GetStarRankOpenLeftTime(), 0);
+
+    const int duration = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::StarRank_Duration);
+    const int cd = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::StarRank_CD);
+    ASSERT_GT(duration, 100);
+    ASSERT_GT(cd, 100);
+    rank->ActivityStart();
+    EXPECT_TRUE(rank->IsAnyAIActive()) << "the opponents were just given their periods";
+    Clock::Advance(100);
+    EXPECT_EQ(rank->GetStarRankLeftTime(), duration - 100);
+    EXPECT_EQ(rank->GetStarRankOpenLeftTime(), 0);
+
+    Clock::Advance(duration - 100 + 50);
+    ASSERT_EQ(rank->GetStarRankState(), StarRankState::eEndNormal);
+    EXPECT_EQ(rank->GetStarRankLeftTime(), 0);
+    EXPECT_EQ(rank->GetStarRankOpenLeftTime(), cd - 50);
+}
+
 // The start window's mark holds for its round and day only, and a player holding stars counts as having seen it.
 TEST_F(StarRankTest, TheStartTipMarkLastsForTheRoundAndTheDay) {
     rank->ActivityStart();

@@ -43,18 +43,18 @@ TEST(StarRankRules, SectionsPickDistinctOpponentsFromTheirPlaces) {
     for (int i = 0; i < 5; ++i)
         sorted[static_cast<std::size_t>(i)].id = 100 + i;
     for (int round = 0; round < 20; ++round) {
-        const auto one = PickFromRankSection(sorted, {2, 3});
+        const auto one = GetRandomAIsFromRankSection(sorted, {2, 3});
         ASSERT_EQ(one.size(), 1u);
         EXPECT_TRUE(one[0] == 101 || one[0] == 102);
-        const auto all = PickFromRankSection(sorted, {4, 9, 6, 8}); // more asked than the two candidates
+        const auto all = GetRandomAIsFromRankSection(sorted, {4, 9, 6, 8}); // more asked than the two candidates
         EXPECT_EQ(std::set<int>(all.begin(), all.end()), (std::set<int>{103, 104}));
         EXPECT_EQ(all.size(), 2u);
-        const auto some = PickFromRankSection(sorted, {1, 5, 2, 3});
+        const auto some = GetRandomAIsFromRankSection(sorted, {1, 5, 2, 3});
         EXPECT_GE(some.size(), 2u);
         EXPECT_LE(some.size(), 3u);
         EXPECT_EQ(std::set<int>(some.begin(), some.end()).size(), some.size());
     }
-    EXPECT_TRUE(PickFromRankSection(sorted, {6, 10}).empty());
+    EXPECT_TRUE(GetRandomAIsFromRankSection(sorted, {6, 10}).empty());
 }
 
 TEST(StarRankRules, SettlementStampsTiesApartAndKeepsEarlierTotalsAhead) {

@@ -250,7 +250,7 @@ TEST_F(LevelScreenTest, TheFragmentCounterSlidesInOverTheTableCountsEachLandingA
     MiniGamePuzzleCtrl puzzle;
     record->miniGamePuzzleCtrl = &puzzle;
     level->AddPuzzleFragmentInLevel();
-    EXPECT_EQ(puzzle.CurLevelBaseCount(), 1);
+    EXPECT_EQ(puzzle.CurLevelData().baseCount, 1);
     record->miniGamePuzzleCtrl = nullptr;
 }
 
