@@ -111,6 +111,15 @@ int StarRankCtrl::GetLeftActivityOpenTime() const {
     return static_cast<int>(activityDuration - Clock::LocalNow().SecondsSince(record.activityStartTimePoint));
 }
 
+double StarRankCtrl::GetStarRankLeftTime() const {
+    return GetStarRankState() == StarRankState::eOpen ? record.activityEndTimePoint.SecondsSince(Clock::LocalNow())
+                                                      : 0.0;
+}
+
+double StarRankCtrl::GetStarRankOpenLeftTime() const {
+    return GetStarRankState() == StarRankState::eEndNormal ? GetNextOpenTime().SecondsSince(Clock::LocalNow()) : 0.0;
+}
+
 bool StarRankCtrl::CurrentActivityEnd() const {
     return IsActivityStarted() && GetLeftActivityOpenTime() <= 0;
 }

@@ -76,6 +76,10 @@ public:
     void CheckRankListActivity();
     StarRankState GetStarRankState() const;
     int GetLeftActivityOpenTime() const;
+    /// Seconds until the open round ends; 0 unless a round is open.
+    double GetStarRankLeftTime() const;
+    /// Seconds until the next round may open; 0 unless the last round ended normally.
+    double GetStarRankOpenLeftTime() const;
     DateTime GetNextOpenTime() const { return record.activityEndTimePoint.AddSeconds(activityCd); }
     int CurrentRoundID() const { return record.roundID; }
 

@@ -54,6 +54,7 @@ struct ClaimUIData;
 struct DailyBonusDialogData;
 struct DailyRewardFishUIData;
 struct DailyChallengeUIData;
+struct DailyChallengeGameUIData;
 struct CommonRewardItemData;
 
 struct BallRewardDialogUIData;
@@ -152,7 +153,7 @@ public:
     void ShowHomeUIWithReward(std::shared_ptr<LevelRewardFromGame> reward);
     /// A fresh home record: the builder's values and queries, then where every click leads, the queue driver and
     /// the flights.
-    std::shared_ptr<HomeUIData> MakeHomeUIData(bool isFromLaunch, std::shared_ptr<LevelRewardFromGame> reward);
+    std::shared_ptr<HomeUIData> GetHomeUI(bool isFromLaunch, std::shared_ptr<LevelRewardFromGame> reward);
     /// The home queue's driver: runs the first step that acts; false (and the queue's end) when none does.
     bool HomeUIOneByOne();
     void OneByOnecheck() { HomeUIOneByOne(); }
@@ -226,7 +227,7 @@ public:
     /// The high-score board, 0.2 s after the tap that asks for it.
     void ShowHighScoreRankUI();
     /// The personal centre: the play statistics; its avatar leads to the profile editor.
-    void ShowPersonalCenterUI();
+    void ShowPersonalCenter();
     /// The profile editor: the nickname and the avatar, stored on confirm.
     void ShowEditPlayerInfoUI();
 
@@ -526,6 +527,8 @@ public:
     bool GetRankIsWhiteDayTime() const;
     std::pair<int, int> GetRankWhiteTimeSection() const;
     void ShowRankListHTP();
+    /// The tournament's stored rank for the rank list and its stored star count, without settling anything.
+    std::pair<int, int> GetMyOldRankForRankList() const;
     // The piggy bank.
     /// The piggy window's record: the bank's committed and cached coins, opened by a tap (`isAuto`, `isMax` false).
     MiniGamePigUIData GetMiniGamePigUIData();
@@ -540,6 +543,10 @@ public:
     void ShowPassDialog();
     /// The daily-challenge deal of that day; answers the day's deal number.
     DailyChallengeEnterLevel StartDailyChallenge(const DailyChallengeDayData& day);
+    /// The level record of that day's deal, before the shared fields are filled.
+    std::shared_ptr<DailyChallengeGameUIData> GetDailyPuzzlePlayUIData(const DailyChallengeDayData& day);
+    /// Nothing to refresh: the home screen reads today's state when it opens.
+    void RefreshPlayGameTodayState() {}
     void FillBaseGameUIData(BaseGameUIData& record);
     /// The stuck window, whose choices end in the magic stick (`useItem`) or a give-up.
     void ShowNewGameStuckUI(BaseGameUIData* record, const LevelDealGameLogData& log, Action<ItemUsedSourceType> useItem,

@@ -69,7 +69,13 @@ void GameViewController::ShowRankListCommon() {
     record.onOver = {this, &GameViewController::ShowRankListEndRewardUI};
     record.onClick = {this, &GameViewController::ShowEditPlayerInfoUI};
     record.clickHelp = {this, &GameViewController::ShowRankListHTP};
+    record.getMyOldRankDataForRankList = {this, &GameViewController::GetMyOldRankForRankList};
     ShowView(GameViewConfigEnum::RankListUI, record);
+}
+
+std::pair<int, int> GameViewController::GetMyOldRankForRankList() const {
+    const StarRankCtrl* rank = gameCtrl ? gameCtrl->StarRank() : nullptr;
+    return rank ? std::pair(rank->GetOldRankForRankList(), rank->GetOldStar()) : std::pair(0, 0);
 }
 
 bool GameViewController::TryActivelyShowRankList() {
