@@ -374,6 +374,13 @@ void HomeUI::OnClickPlay() {
     }
 }
 
+void HomeUI::RefreshPlayerLevelBtnOnShowRewardUI() {
+    if (flyExpBar) {
+        flyExpBar->SetGameCtrl(homeUIData ? homeUIData->gameCtrl : nullptr);
+        flyExpBar->RefreshProgress(0);
+    }
+}
+
 void HomeUI::OnClickPlayerLevel() {
     UIUtil::PlayClickSound();
     if (homeUIData && homeUIData->onClickPlayerLevelBar) {

@@ -21,7 +21,7 @@ void GameViewController::ShowHighScoreRankUI() {
                }});
 }
 
-void GameViewController::ShowPersonalCenterUI() {
+void GameViewController::ShowPersonalCenter() {
     auto record = std::make_shared<PersonalUIData>(Records().GetPersonalUIData());
     record->onClickHeadIcon = {this, &GameViewController::ShowEditPlayerInfoUI};
     ShowView(GameViewConfigEnum::PersonalCenterUI, std::move(record));

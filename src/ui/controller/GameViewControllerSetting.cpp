@@ -94,7 +94,7 @@ void GameViewController::ShowSettingUI() {
                                       OpenWebAddress(gameCtrl->GetPrivateUrl());
                                   }
                               }};
-    record->OnClickStatistics = {this, &GameViewController::ShowPersonalCenterUI};
+    record->OnClickStatistics = {this, &GameViewController::ShowPersonalCenter};
     record->OnClickHighScore = {this, &GameViewController::ShowHighScoreRankUI};
     record->OnClickContactUs = {this, [] {
                                     if (PlatformManager::HasInstance()) {
