@@ -545,7 +545,7 @@ public:
     DailyChallengeEnterLevel StartDailyChallenge(const DailyChallengeDayData& day);
     /// The level record of that day's deal, before the shared fields are filled.
     std::shared_ptr<DailyChallengeGameUIData> GetDailyPuzzlePlayUIData(const DailyChallengeDayData& day);
-    /// Nothing to refresh: the home screen reads today's state when it opens.
+    /// The controller keeps no state of today's play, so there is nothing to refresh.
     void RefreshPlayGameTodayState() {}
     void FillBaseGameUIData(BaseGameUIData& record);
     /// The stuck window, whose choices end in the magic stick (`useItem`) or a give-up.

@@ -145,7 +145,7 @@ public:
     void AddFlyItemBar(UIWindowBase* window);
     /// Its coin and diamond bars; experience bars stay listed.
     void RemoveFlyItemBar(UIWindowBase* window);
-    /// Middle bars need nothing from the manager: they find their place when they fly.
+    /// The manager keeps nothing for a middle bar, so there is nothing to set up.
     void InitCommonItemMiddleUI(Node* /*bar*/) {}
     FlyCoinBar* GetLatestFlyCoinBar() const;
     FlyDiamondBar* GetLatestFlyDiamondBar() const;
