@@ -240,6 +240,12 @@ TEST_F(WindowKitControllerTest, TheFeatureBuildersBindTheirWindowsToTheLogic) {
     EXPECT_EQ(home->PlayLevelId, game.MainMaxLevel());
     EXPECT_EQ(home->LevelProgressText, TextConfigManager::Instance().GetText("Homescreen_Level"));
     EXPECT_EQ(home->gameCtrl, &game);
+    // The tournament button counts down to the round's end while one is open, and to the next round after it.
+    ASSERT_NE(game.StarRank(), nullptr);
+    game.StarRank()->ActivityStart();
+    ASSERT_TRUE(home->getStarRankLeftTime && home->getStarRankOpenLeftTime);
+    EXPECT_DOUBLE_EQ(home->getStarRankLeftTime(), game.StarRank()->GetStarRankLeftTime());
+    EXPECT_DOUBLE_EQ(home->getStarRankOpenLeftTime(), game.StarRank()->GetStarRankOpenLeftTime());
     EXPECT_FALSE(home->TryOneByOne || home->OnClickCoinBar) << "the queue and the buttons are the opener's";
 
     DailyChallengeCtrl& calendar = *game.DailyChallenge();
@@ -258,7 +264,7 @@ TEST_F(WindowKitControllerTest, TheFeatureBuildersBindTheirWindowsToTheLogic) {
     ASSERT_TRUE(ranks.getUserName && ranks.GetRankListUIData);
     EXPECT_EQ(ranks.getUserName(), game.GetUserNickName());
     EXPECT_EQ(ranks.GetRankListUIData().size(), rank.GetUserRankData().size());
-    EXPECT_FALSE(ranks.onClick || ranks.clickHelp);
+    EXPECT_FALSE(ranks.onClick || ranks.clickHelp || ranks.getMyOldRankDataForRankList);
 }
 
 // The settings' notification switch flips the game's switch only while the system allows notifications. While the

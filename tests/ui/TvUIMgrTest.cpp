@@ -182,7 +182,11 @@ protected:
         add(Id::HomeUI, home);
         add(Id::NavigationUI, WindowTemplate("NavigationUI", "UIWindowBase"));
         add(Id::ShopUI, WindowTemplate("ShopUI", "UIDialogBase"));
-        add(Id::SettingUI, WindowTemplate("SettingUI", "UIDialogBase"));
+        // Settings carries two backdrops marked as common masks; the window opens with only the first put away.
+        std::string settings = WindowTemplate("SettingUI", "UIDialogBase");
+        settings.insert(settings.rfind("]}"), R"(, {"name": "Backdrop", "components": [{"class": "CommonMask"}]},
+                                                  {"name": "Dim", "components": [{"class": "CommonMask"}]})");
+        add(Id::SettingUI, settings);
         add(Id::MessageUI, WindowTemplate("MessageUI", "UIDialogBase", 0.3f, 0.2f));
         add(Id::HelpContentUI, WindowTemplate("HelpContentUI", "UIDialogBase", 0.3f, 0.2f));
         add(Id::DailyBonusDialog, WindowTemplate("DailyBonusDialog", "UIDialogBase", 0.3f, 0.2f));
@@ -392,7 +396,9 @@ TEST_F(TvUIMgrTest, AWindowTakesNoTapsUntilItsOpenClipEndsAndTheBackKeyClosesIt)
 }
 
 TEST_F(TvUIMgrTest, AWindowWithoutClipsOpensAndClosesWithinTheCall) {
-    Open(Id::SettingUI);
+    Node& settings = Open(Id::SettingUI)->GetNode();
+    EXPECT_FALSE(settings.Find("Backdrop")->IsActiveSelf()) << "the first common mask is put away as it opens";
+    EXPECT_TRUE(settings.Find("Dim")->IsActiveSelf());
     manager->Close(Id::SettingUI);
     EXPECT_TRUE(Stack().empty());
     // Now pooled, it comes back at once.

@@ -211,6 +211,38 @@ TEST_F(UIAnimTest, AnElementClipCallsBackAtItsEndOrAtOnceWithoutItsState) {
     EXPECT_EQ(opened + closed, 2);
 }
 
+// A tip's clip counts for every word its name holds, so one clip can serve the open and the close; a kind without
+// a clip calls back at once although its state exists, and a second play drops the first callback.
+TEST_F(UIAnimTest, ATipClipServesEveryWordInItsNameAndAKindWithoutOneCallsBackAtOnce) {
+    Node* tip = Templates::Build(R"({"name": "Tip", "components": [
+        {"class": "Animator", "fields": {"controller": {
+            "clips": [{"name": "Tip_OpenClose", "curves": [{"field": "scale", "curve": [[0, 0], [0.3, 1]]}]}],
+            "states": [{"name": "Open", "clip": "Tip_OpenClose"}, {"name": "Close", "clip": "Tip_OpenClose"},
+                       {"name": "Move", "clip": "Tip_OpenClose"}]}}},
+        {"class": "CommonTipUIAnimation"}]})",
+                                 canvas, "tests/tip");
+    ASSERT_NE(tip, nullptr);
+    auto* clips = tip->GetComponent<CommonTipUIAnimation>();
+    RunFrames();
+    int moved = 0;
+    clips->PlayMoveAnim([&moved] { ++moved; });
+    EXPECT_EQ(moved, 1) << "no clip's name holds move";
+
+    int first = 0;
+    int second = 0;
+    clips->PlayOpenAnim([&first] { ++first; });
+    clips->PlayOpenAnim([&second] { ++second; });
+    RunSeconds(0.5f);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+
+    int closed = 0;
+    clips->PlayCloseAnim([&closed] { ++closed; });
+    EXPECT_EQ(closed, 0) << "the same clip plays for the close";
+    RunSeconds(0.5f);
+    EXPECT_EQ(closed, 1);
+}
+
 // A hide fades the particles' start colours away; they come back when the element is next enabled, so a recycled
 // window does not reopen with invisible effects.
 TEST_F(UIAnimTest, AHiddenElementGetsItsParticleColoursBackWhenEnabledAgain) {

@@ -119,18 +119,13 @@ int StarRankCtrl::GetLeftActivityOpenTime() const {
     return static_cast<int>(activityDuration - Clock::LocalNow().SecondsSince(record.activityStartTimePoint));
 }
 
-int StarRankCtrl::GetStarRankLeftTime() const {
-    if (GetStarRankState() != StarRankState::eOpen) {
-        return 0;
-    }
-    return static_cast<int>(record.activityEndTimePoint.SecondsSince(Clock::LocalNow()));
+double StarRankCtrl::GetStarRankLeftTime() const {
+    return GetStarRankState() == StarRankState::eOpen ? record.activityEndTimePoint.SecondsSince(Clock::LocalNow())
+                                                      : 0.0;
 }
 
-int StarRankCtrl::GetStarRankOpenLeftTime() const {
-    if (GetStarRankState() != StarRankState::eEndNormal) {
-        return 0;
-    }
-    return static_cast<int>(GetNextOpenTime().SecondsSince(Clock::LocalNow()));
+double StarRankCtrl::GetStarRankOpenLeftTime() const {
+    return GetStarRankState() == StarRankState::eEndNormal ? GetNextOpenTime().SecondsSince(Clock::LocalNow()) : 0.0;
 }
 
 bool StarRankCtrl::CurrentActivityEnd() const {

@@ -77,9 +77,9 @@ public:
     StarRankState GetStarRankState() const;
     int GetLeftActivityOpenTime() const;
     /// Seconds until the open round ends; 0 unless a round is open.
-    int GetStarRankLeftTime() const;
-    /// Seconds until the next round may open after one that ended normally; 0 in any other state.
-    int GetStarRankOpenLeftTime() const;
+    double GetStarRankLeftTime() const;
+    /// Seconds until the next round may open; 0 unless the last round ended normally.
+    double GetStarRankOpenLeftTime() const;
     DateTime GetNextOpenTime() const { return record.activityEndTimePoint.AddSeconds(activityCd); }
     int CurrentRoundID() const { return record.roundID; }
 

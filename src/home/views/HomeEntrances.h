@@ -37,7 +37,7 @@ struct RewardItemFlyToCenterData {
 };
 
 /// What goes with that flight: the node hidden after it, the effects at its start and landing, the pause after it.
-struct RewardItemFlyExtraData {
+struct FlyItemExtraData {
     Handle<Node> flyNode;
     Handle<CanvasGroup> flyNodeCG;
     float delayBeforeFly = 0;
@@ -62,7 +62,7 @@ public:
     Handle<Node> fishRewardLayer;
     Handle<Node> fishIcon;
     RewardItemFlyToCenterData rewardItemFlyToCenterData;
-    RewardItemFlyExtraData rewardItemFlyExtraData;
+    FlyItemExtraData rewardItemFlyExtraData;
     Handle<Node> rewardItemForFly;
     Vec2 rewardItemPosOrigin{0};
     VELMORA_FIELDS_AFTER(BaseButtonColtroller, progressBar, normalState, expBar, normalGiftBoxList, fishRewardLayer,

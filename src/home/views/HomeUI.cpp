@@ -410,6 +410,13 @@ void HomeUI::OnClickPlay() {
     }
 }
 
+void HomeUI::RefreshPlayerLevelBtnOnShowRewardUI() {
+    if (flyExpBar) {
+        flyExpBar->SetGameCtrl(homeUIData ? homeUIData->gameCtrl : nullptr);
+        flyExpBar->RefreshProgress(0);
+    }
+}
+
 void HomeUI::OnClickPlayerLevel() {
     UIUtil::PlayClickSound();
     if (homeUIData && homeUIData->onClickPlayerLevelBar) {

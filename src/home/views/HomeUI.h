@@ -92,6 +92,8 @@ public:
     void SetRestartOneByOne() { restartOneByOne = true; }
     const std::shared_ptr<HomeUIData>& Record() const { return homeUIData; }
     FlyExpBar* GetFlyExpBar() const { return flyExpBar.Get(); }
+    /// The player level bar as it looks before the level-up window's claim: the experience just committed.
+    void RefreshPlayerLevelBtnOnShowRewardUI();
     FlyStarBar* GetFlyStarBar() const { return flyStarBar.Get(); }
     /// The anchors of the aquariums, album and fishing entrances: where pictures fly and the guide points.
     Node* TankButtonTransform() const;

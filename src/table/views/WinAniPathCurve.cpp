@@ -48,7 +48,7 @@ void WinAniPathCurve::OnCreate() {
 }
 
 const Path* WinAniPathCurve::GetWinAniPathCreator(int id) const {
-    for (const WinAniPathEntry& entry : paths) {
+    for (const WinAniPathInfo& entry : paths) {
         if (entry.id == id) {
             return &entry.path;
         }
@@ -58,7 +58,7 @@ const Path* WinAniPathCurve::GetWinAniPathCreator(int id) const {
 }
 
 void WinAniPathCurve::Validate(std::vector<std::string>& faults) {
-    for (const WinAniPathEntry& entry : paths) {
+    for (const WinAniPathInfo& entry : paths) {
         if (!entry.path.IsClosed() || entry.path.Length() <= 0) {
             faults.push_back(fmt::format("win animation path {} must be a closed line", entry.id));
         }

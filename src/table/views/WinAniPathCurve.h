@@ -8,7 +8,7 @@
 namespace Velmora {
 
 /// One win animation's closed path, in world units about the table's centre.
-struct WinAniPathEntry {
+struct WinAniPathInfo {
     int id = 0;
     Path path;
     VELMORA_FIELDS(id, path)
@@ -35,7 +35,7 @@ public:
 
     float pathScale = 0.8f;
     float cardScale = 0.4f;
-    std::vector<WinAniPathEntry> paths;
+    std::vector<WinAniPathInfo> paths;
     VELMORA_FIELDS(pathScale, cardScale, paths)
 
     void Validate(std::vector<std::string>& faults) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "data/config/SoundConfigManager.h"
 #include "engine/scene/Node.h"
@@ -25,7 +26,7 @@ std::optional<ItemClip> UIItemAnimator::KindOfClip(std::string_view clipName) {
     return found ? std::optional(static_cast<ItemClip>(*found)) : std::nullopt;
 }
 
-void UIItemAnimator::FindClips() const {
+void UIItemAnimator::FindAnimationClip() const {
     if (searched) {
         return;
     }
@@ -35,7 +36,7 @@ void UIItemAnimator::FindClips() const {
 }
 
 bool UIItemAnimator::HasClip(ItemClip kind) const {
-    FindClips();
+    FindAnimationClip();
     return found[static_cast<int>(kind)] && animator && animator->controller && animator->HasState(EnumName(kind));
 }
 
@@ -56,18 +57,32 @@ void UIItemAnimator::Play(ItemClip kind, Action<> finish, float endTime) {
     }
 }
 
+void CommonTipUIAnimation::AddAnimEvent() {
+    if (searched) {
+        return;
+    }
+    searched = true;
+    const Animator* animator = GetComponent<Animator>();
+    if (!animator || !animator->controller) {
+        return;
+    }
+    // A clip counts for every one of the words its name holds.
+    for (const auto& clip : animator->controller->clips) {
+        if (!clip) {
+            continue;
+        }
+        hasOpenAnim = hasOpenAnim || FirstWordIn(clip->name, std::span(kTipWords).subspan(0, 1));
+        hasMoveAnim = hasMoveAnim || FirstWordIn(clip->name, std::span(kTipWords).subspan(1, 1));
+        hasCloseAnim = hasCloseAnim || FirstWordIn(clip->name, std::span(kTipWords).subspan(2, 1));
+    }
+}
+
 void CommonTipUIAnimation::Play(int kind, Action<> finish) {
     const std::uint64_t mine = pending.Wait(static_cast<size_t>(kind), std::move(finish));
+    AddAnimEvent();
+    const std::array<bool, 3> has = {hasOpenAnim, hasMoveAnim, hasCloseAnim};
     Animator* animator = GetComponent<Animator>();
-    bool has = false;
-    if (animator && animator->controller && animator->HasState(kTipStates[kind])) {
-        // A clip counts for every one of the words its name holds.
-        const std::array<std::string_view, 1> word = {kTipWords[kind]};
-        for (const auto& clip : animator->controller->clips) {
-            has = has || (clip && FirstWordIn(clip->name, word));
-        }
-    }
-    if (!has) {
+    if (!has[kind] || !animator || !animator->controller || !animator->HasState(kTipStates[kind])) {
         pending.Finish(static_cast<size_t>(kind), mine);
         return;
     }

@@ -46,7 +46,8 @@ public:
     static std::optional<ItemClip> KindOfClip(std::string_view clipName);
 
 private:
-    void FindClips() const;
+    /// Sorts the controller's clips into kinds once, on first need; the clips stay fixed afterwards.
+    void FindAnimationClip() const;
 
     mutable Handle<Animator> animator;
     mutable std::array<bool, 11> found{};
@@ -63,7 +64,13 @@ public:
 
 private:
     void Play(int kind, Action<> finish);
+    /// Notes once which of the three kinds the controller has a clip for.
+    void AddAnimEvent();
 
+    bool searched = false;
+    bool hasOpenAnim = false;
+    bool hasMoveAnim = false;
+    bool hasCloseAnim = false;
     PendingClips<3> pending;
 };
 

@@ -42,47 +42,63 @@ void UIItemBaseAnimation::PlayAnimation(Action<> finish) {
         DelayCall();
         return;
     }
-    const float duration = record->durction;
-    const Action<> done{this, [this] { DelayCall(); }};
-    bool started = false;
-    if (record->OwnAlphaAnim) {
-        if (useCanvasGroup && alphaPoint) {
-            alphaPoint->alpha = record->AlphaFromCurrent ? alphaPoint->alpha : record->AlphaFrom;
-            Tween fade = Tweens::Alpha(*alphaPoint, record->AlphaTo, duration).OnComplete(done);
-            tweeners.push_back(
-                UIAnimRuntime::Shape(fade, record->AlphaPlaySysCurve, record->AlphaCurve, record->AlphaCurveCustom));
-            started = true;
-        } else if (!useCanvasGroup && alphaImagePoint) {
-            if (!record->AlphaFromCurrent) {
-                alphaImagePoint->color.a = record->AlphaFrom;
-            }
-            Tween fade = Tweens::Alpha(*alphaImagePoint, record->AlphaTo, duration).OnComplete(done);
-            tweeners.push_back(
-                UIAnimRuntime::Shape(fade, record->AlphaPlaySysCurve, record->AlphaCurve, record->AlphaCurveCustom));
-            started = true;
-        }
-    }
-    if (record->OwnScaleAnim && scalePoint) {
-        if (!record->SizeFromCurrent) {
-            scalePoint->SetScale(record->SizeFrom);
-        }
-        Tween grow = Tweens::Scale(*scalePoint, record->SizeTo, duration).OnComplete(done);
-        tweeners.push_back(
-            UIAnimRuntime::Shape(grow, record->SizePlaySysCurve, record->SizeCurve, record->SizeCurveCustom));
-        started = true;
-    }
-    if (record->OwnPosAnim && movePoint) {
-        if (!record->PosFromCurrent) {
-            movePoint->SetLocalPosition(startMovePosition);
-        }
-        Tween move = Tweens::Move(*movePoint, endMovePosition, duration).OnComplete(done);
-        tweeners.push_back(
-            UIAnimRuntime::Shape(move, record->PosPlaySysCurve, record->PosCurve, record->PosCurveCustom));
-        started = true;
-    }
-    if (!started) {
+    // Each part ends the whole at its own end, so the shortest one calls back.
+    const bool canvas = PlayCanvasAnimation(*record);
+    const bool scale = PlayScaleAnimation(*record);
+    const bool move = PlayMoveAnimation(*record);
+    if (!canvas && !scale && !move) {
         DelayCall();
     }
+}
+
+Action<> UIItemBaseAnimation::PartDone() {
+    return {this, [this] { DelayCall(); }};
+}
+
+bool UIItemBaseAnimation::PlayCanvasAnimation(const UIAnimRuntime& record) {
+    if (!record.OwnAlphaAnim) {
+        return false;
+    }
+    Tween fade;
+    if (useCanvasGroup && alphaPoint) {
+        alphaPoint->alpha = record.AlphaFromCurrent ? alphaPoint->alpha : record.AlphaFrom;
+        fade = Tweens::Alpha(*alphaPoint, record.AlphaTo, record.durction);
+    } else if (!useCanvasGroup && alphaImagePoint) {
+        if (!record.AlphaFromCurrent) {
+            alphaImagePoint->color.a = record.AlphaFrom;
+        }
+        fade = Tweens::Alpha(*alphaImagePoint, record.AlphaTo, record.durction);
+    } else {
+        return false;
+    }
+    fade.OnComplete(PartDone());
+    tweeners.push_back(
+        UIAnimRuntime::Shape(fade, record.AlphaPlaySysCurve, record.AlphaCurve, record.AlphaCurveCustom));
+    return true;
+}
+
+bool UIItemBaseAnimation::PlayScaleAnimation(const UIAnimRuntime& record) {
+    if (!record.OwnScaleAnim || !scalePoint) {
+        return false;
+    }
+    if (!record.SizeFromCurrent) {
+        scalePoint->SetScale(record.SizeFrom);
+    }
+    Tween grow = Tweens::Scale(*scalePoint, record.SizeTo, record.durction).OnComplete(PartDone());
+    tweeners.push_back(UIAnimRuntime::Shape(grow, record.SizePlaySysCurve, record.SizeCurve, record.SizeCurveCustom));
+    return true;
+}
+
+bool UIItemBaseAnimation::PlayMoveAnimation(const UIAnimRuntime& record) {
+    if (!record.OwnPosAnim || !movePoint) {
+        return false;
+    }
+    if (!record.PosFromCurrent) {
+        movePoint->SetLocalPosition(startMovePosition);
+    }
+    Tween move = Tweens::Move(*movePoint, endMovePosition, record.durction).OnComplete(PartDone());
+    tweeners.push_back(UIAnimRuntime::Shape(move, record.PosPlaySysCurve, record.PosCurve, record.PosCurveCustom));
+    return true;
 }
 
 void UIItemBaseAnimation::SetEndState() {

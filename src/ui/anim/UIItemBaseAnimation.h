@@ -39,9 +39,16 @@ public:
 
 protected:
     void DelayCall();
+    /// Each part starts its tween and keeps it; false when the row or the element has no such part.
+    bool PlayCanvasAnimation(const UIAnimRuntime& record);
+    bool PlayScaleAnimation(const UIAnimRuntime& record);
+    bool PlayMoveAnimation(const UIAnimRuntime& record);
 
     Action<> finishAction;
     std::vector<Tween> tweeners;
+
+private:
+    Action<> PartDone();
 };
 
 class UIItemShowAnimation : public UIItemBaseAnimation {};

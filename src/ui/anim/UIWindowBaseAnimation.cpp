@@ -48,11 +48,11 @@ void UIWindowBaseAnimation::AddAnimationFrameEvent() const {
         return;
     }
     searched = true;
-    animator = GetNode().GetComponent<Animator>();
-    if (!animator || !animator->controller) {
+    engineAnimator = GetNode().GetComponent<Animator>();
+    if (!engineAnimator || !engineAnimator->controller) {
         return;
     }
-    for (const auto& clip : animator->controller->clips) {
+    for (const auto& clip : engineAnimator->controller->clips) {
         if (const std::optional<WindowClip> kind = clip ? KindOfClip(clip->name) : std::nullopt) {
             AddEventInClipEnd(*clip, EndHandlerName(*kind));
             found[static_cast<size_t>(*kind)] = true;
@@ -71,7 +71,8 @@ void UIWindowBaseAnimation::EndOf(WindowClip kind) {
 
 bool UIWindowBaseAnimation::HasClip(WindowClip kind) const {
     AddAnimationFrameEvent();
-    return found[static_cast<int>(kind)] && animator && animator->controller && animator->HasState(EnumName(kind));
+    return found[static_cast<int>(kind)] && engineAnimator && engineAnimator->controller &&
+           engineAnimator->HasState(EnumName(kind));
 }
 
 void UIWindowBaseAnimation::PlayClip(WindowClip kind, Action<> finish) {
@@ -81,10 +82,10 @@ void UIWindowBaseAnimation::PlayClip(WindowClip kind, Action<> finish) {
         pending.Finish(index, mine);
         return;
     }
-    const AnimatorPlayback playback = animator->Play(EnumName(kind));
+    const AnimatorPlayback playback = engineAnimator->Play(EnumName(kind));
     if (kind == WindowClip::Open && isFirstShowOpenAni) {
         // The clip's first pose is in place before the window is first drawn.
-        animator->Update(0);
+        engineAnimator->Update(0);
         isFirstShowOpenAni = false;
     }
     playback.Then({this, [this, index, mine] { pending.Finish(index, mine); }});

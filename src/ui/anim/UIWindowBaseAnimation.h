@@ -74,7 +74,7 @@ private:
     /// update, where it may play the next state; a wait that was finished or replaced meanwhile is left alone.
     void EndOf(WindowClip kind);
 
-    mutable Handle<Animator> animator;
+    mutable Handle<Animator> engineAnimator;
     mutable std::array<bool, 6> found{};
     mutable bool searched = false;
     PendingClips<6> pending;

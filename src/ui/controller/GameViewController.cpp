@@ -164,7 +164,7 @@ void GameViewController::ShowHomeUIOpening(bool isFromLaunch, std::shared_ptr<Le
         gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
     }
     PlayHomeUIBg();
-    ShowView(GameViewConfigEnum::HomeUI, MakeHomeUIData(isFromLaunch, std::move(reward)));
+    ShowView(GameViewConfigEnum::HomeUI, GetHomeUI(isFromLaunch, std::move(reward)));
 }
 
 bool GameViewController::UseBackground(const BackgroundSourceConfig& record) {

@@ -56,6 +56,7 @@ struct ClaimUIData;
 struct DailyBonusDialogData;
 struct DailyRewardFishUIData;
 struct DailyChallengeUIData;
+struct DailyChallengeGameUIData;
 struct CommonRewardItemData;
 
 struct BallRewardDialogUIData;
@@ -155,7 +156,7 @@ public:
     void ShowHomeUIWithReward(std::shared_ptr<LevelRewardFromGame> reward);
     /// A fresh home record: the builder's values and queries, then where every click leads, the queue driver and
     /// the flights.
-    std::shared_ptr<HomeUIData> MakeHomeUIData(bool isFromLaunch, std::shared_ptr<LevelRewardFromGame> reward);
+    std::shared_ptr<HomeUIData> GetHomeUI(bool isFromLaunch, std::shared_ptr<LevelRewardFromGame> reward);
     /// The home queue's driver: runs the first step that acts; false (and the queue's end) when none does.
     bool HomeUIOneByOne();
     void OneByOnecheck() { HomeUIOneByOne(); }
@@ -521,8 +522,6 @@ public:
     /// The rank list by itself, once a round: with a connection, while the round runs and the player has stars and
     /// the list has not shown in it yet. Answers whether it opened.
     bool TryActivelyShowRankList();
-    /// The tournament's stored old rank for the rank list and its stored old star count, without settling it.
-    std::pair<int, int> GetMyOldRankForRankList();
     void ShowRankListStartUI();
     /// The start window's showing: settles or starts the round and notes today's showing.
     void OnShowStarRankStartUI();
@@ -540,6 +539,8 @@ public:
     bool GetRankIsWhiteDayTime() const;
     std::pair<int, int> GetRankWhiteTimeSection() const;
     void ShowRankListHTP();
+    /// The tournament's stored rank for the rank list and its stored star count, without settling anything.
+    std::pair<int, int> GetMyOldRankForRankList() const;
     // The piggy bank.
     /// The piggy window's record: the bank's committed and cached coins, opened by a tap (`isAuto`, `isMax` false).
     MiniGamePigUIData GetMiniGamePigUIData();
@@ -554,6 +555,10 @@ public:
     void ShowPassDialog();
     /// The daily-challenge deal of that day; answers the day's deal number.
     DailyChallengeEnterLevel StartDailyChallenge(const DailyChallengeDayData& day);
+    /// The level record of that day's deal, before the shared fields are filled.
+    std::shared_ptr<DailyChallengeGameUIData> GetDailyPuzzlePlayUIData(const DailyChallengeDayData& day);
+    /// The controller keeps no state of today's play, so there is nothing to refresh.
+    void RefreshPlayGameTodayState() {}
     void FillBaseGameUIData(BaseGameUIData& record);
     /// The home screen while it is open, else null.
     static HomeUI* OpenHome();

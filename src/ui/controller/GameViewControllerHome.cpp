@@ -3,7 +3,6 @@
 
 #include "aquarium/logic/AquariumController.h"
 #include "home/logic/PlayerInfoCtrl.h"
-#include "home/views/FlyExpBar.h"
 #include "home/views/HomeUI.h"
 #include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
@@ -39,12 +38,12 @@ void GameViewController::ShowHomeUIWithReward(std::shared_ptr<LevelRewardFromGam
     ShowHomeUIOpening(false, std::move(reward));
 }
 
-std::shared_ptr<HomeUIData> GameViewController::MakeHomeUIData(bool isFromLaunch,
-                                                               std::shared_ptr<LevelRewardFromGame> reward) {
+std::shared_ptr<HomeUIData> GameViewController::GetHomeUI(bool isFromLaunch,
+                                                          std::shared_ptr<LevelRewardFromGame> reward) {
     std::shared_ptr<HomeUIData> record = Records().GetHomeUIData();
     record->IsFromLaunch = isFromLaunch;
     record->RewardFromGame = std::move(reward);
-    record->GetHomeUIData = {this, [this] { return MakeHomeUIData(false, nullptr); }};
+    record->GetHomeUIData = {this, [this] { return GetHomeUI(false, nullptr); }};
     record->TryOneByOne = {this, &GameViewController::HomeUIOneByOne};
     record->AndroidBackAction = {this, &GameViewController::ShowQuitGame};
     record->ShowSettingUI = {this, &GameViewController::ShowSettingUI};
@@ -117,9 +116,8 @@ void GameViewController::ShowPlayerLevelRewardUI(bool isAutoOpenOnReward) {
     if (PlayerInfoCtrl* info = gameCtrl ? gameCtrl->PlayerInfo() : nullptr) {
         info->ProcessExpForLevelUp(false);
     }
-    if (HomeUI* home = OpenHome(); home && home->GetFlyExpBar()) {
-        home->GetFlyExpBar()->SetGameCtrl(gameCtrl);
-        home->GetFlyExpBar()->RefreshProgress(0);
+    if (HomeUI* home = OpenHome()) {
+        home->RefreshPlayerLevelBtnOnShowRewardUI();
     }
     ShowView(GameViewConfigEnum::LevelUpDialog, isAutoOpenOnReward);
 }

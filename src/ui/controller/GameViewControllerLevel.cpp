@@ -138,10 +138,7 @@ void GameViewController::StartMainGame(GameStartType startType, bool isReplaySam
 
 DailyChallengeEnterLevel GameViewController::StartDailyChallenge(const DailyChallengeDayData& day) {
     gameCtrl->SetCurGameMode(SolitaireMode::DailyChallenge);
-    auto record = std::make_shared<DailyChallengeGameUIData>();
-    record->DailyChallengeCtrl = gameCtrl->GetDailyChallengePlayCtrl();
-    record->dailyLevelData = day;
-    record->gameStartType = GameStartType::Calendar;
+    std::shared_ptr<DailyChallengeGameUIData> record = GetDailyPuzzlePlayUIData(day);
     FillBaseGameUIData(*record);
     record->withPuzzleFramentReward = WithPuzzleFragment(*gameCtrl);
     ShowView(GameViewConfigEnum::MainGameUI, std::shared_ptr<BaseGameUIData>(record));
@@ -151,6 +148,15 @@ DailyChallengeEnterLevel GameViewController::StartDailyChallenge(const DailyChal
     }
     Broadcast("level_start_daily_challenge");
     return day.enterLevel;
+}
+
+std::shared_ptr<DailyChallengeGameUIData>
+GameViewController::GetDailyPuzzlePlayUIData(const DailyChallengeDayData& day) {
+    auto record = std::make_shared<DailyChallengeGameUIData>();
+    record->DailyChallengeCtrl = gameCtrl->GetDailyChallengePlayCtrl();
+    record->dailyLevelData = day;
+    record->gameStartType = GameStartType::Calendar;
+    return record;
 }
 
 void GameViewController::ShowNewGameStuckUI(BaseGameUIData* level, const LevelDealGameLogData& log,

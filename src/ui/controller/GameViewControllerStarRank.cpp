@@ -73,8 +73,8 @@ void GameViewController::ShowRankListCommon() {
     ShowView(GameViewConfigEnum::RankListUI, record);
 }
 
-std::pair<int, int> GameViewController::GetMyOldRankForRankList() {
-    StarRankCtrl* rank = gameCtrl ? gameCtrl->StarRank() : nullptr;
+std::pair<int, int> GameViewController::GetMyOldRankForRankList() const {
+    const StarRankCtrl* rank = gameCtrl ? gameCtrl->StarRank() : nullptr;
     return rank ? std::pair(rank->GetOldRankForRankList(), rank->GetOldStar()) : std::pair(0, 0);
 }
 

@@ -270,8 +270,8 @@ std::shared_ptr<HomeUIData> GetUIData::GetHomeUIData() const {
     }
     if (StarRankCtrl* rank = game->StarRank()) {
         record->getStarRankState = {game, [rank] { return rank->GetStarRankState(); }};
-        record->getStarRankOpenLeftTime = {game,
-                                           [rank] { return static_cast<double>(rank->GetLeftActivityOpenTime()); }};
+        record->getStarRankLeftTime = {game, [rank] { return rank->GetStarRankLeftTime(); }};
+        record->getStarRankOpenLeftTime = {game, [rank] { return rank->GetStarRankOpenLeftTime(); }};
         record->getStarRankRank = {game, [rank] { return rank->ProcessSettlementAndGetStarRank(); }};
         record->getStarRankOldRanks = {game, [rank] { return rank->GetOldRanks(); }};
         record->onEntryPointAnimOver = {game, [rank] { rank->CleanEntryPointOldState(); }};
@@ -479,6 +479,16 @@ VersionUpgradeTipInfo GetUIData::GetTestVersionUpgradeTipInfo() {
 
 ChapterUIData GetUIData::GetSelectLevelUIData() const {
     return gameCtrl ? Velmora::GetSelectLevelUIData(*gameCtrl) : ChapterUIData{};
+}
+
+void GetUIData::GetCalendarData(CalendarUIData& uiData) const {
+    if (gameCtrl) {
+        uiData.isPassAllLevels = gameCtrl->IsPassAllLevels();
+        uiData.curMainLevel = gameCtrl->MainCurLevel();
+        uiData.maxMainLeve = gameCtrl->MainMaxLevel();
+    }
+    uiData.MedalCostForBrozonTrophy = 0;
+    uiData.MedalCostForSilverTrophy = 0;
 }
 
 DailyChallengeUIData GetUIData::GetDailyChallengeUIData() const {

@@ -12,6 +12,7 @@
 #include "ui/data/ClaimUIData.h"
 #include "ui/data/CollectionUIData.h"
 #include "ui/data/DailyChallengeUIData.h"
+#include "ui/data/DailyUIData.h"
 #include "ui/data/DrawCardUIData.h"
 #include "ui/data/FreeCoinsUIData.h"
 #include "ui/data/GameStuckUIData.h"
@@ -137,6 +138,8 @@ public:
     /// The calendar's days as they are now and its month and day queries; playing, the flights, the tips and the
     /// shop are the opener's.
     DailyChallengeUIData GetDailyChallengeUIData() const;
+    /// The main progress that decides the calendar's play button; the trophies cost nothing.
+    void GetCalendarData(CalendarUIData& uiData) const;
     /// The tournament's rows, the player's stars and name, and the backup after the list's animation; the old
     /// standing it animates from, the buttons' and the window's own actions are the opener's.
     RankListUIData GetDRankListUIData() const;

@@ -236,6 +236,7 @@ void TvUIMgr::SetUp(UIWindowBase& window, const std::shared_ptr<TvUIBaseData>& r
     RefreshAllCanvas();
     window.SetViewLifeState(ViewLifeState::Init);
     window.InitExternalData(data);
+    window.HideMask();
     window.UIInit();
     AddFlyItemBar(&window);
     HideTipsForWindow(CommonTipHideType::OpenView);

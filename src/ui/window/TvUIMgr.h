@@ -139,11 +139,14 @@ public:
     bool IsLoadingGuide() const { return isLoadingGuide; }
 
     // The fly bars of open windows (TvUIMgrFlyBars.cpp): the latest of each kind is where flights go by default.
-    void SetGameCtrl(GameCtrl* ctrl) { gameCtrl = ctrl; }
+    /// The logic root, which the manager hands to every fly bar it registers.
+    void SetCtrl(GameCtrl* ctrl) { gameCtrl = ctrl; }
     /// The coin, experience and diamond bars of a window whose row names them; one coin and one diamond bar a window.
     void AddFlyItemBar(UIWindowBase* window);
     /// Its coin and diamond bars; experience bars stay listed.
     void RemoveFlyItemBar(UIWindowBase* window);
+    /// The manager keeps nothing for a middle bar, so there is nothing to set up.
+    void InitCommonItemMiddleUI(Node* /*bar*/) {}
     FlyCoinBar* GetLatestFlyCoinBar() const;
     FlyDiamondBar* GetLatestFlyDiamondBar() const;
     FlyExpBar* GetLatestFlyExpBar() const;

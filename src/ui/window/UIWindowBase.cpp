@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "framework/VelmoraEntry.h"
+#include "home/views/CommonrewardItemUI.h"
 #include "ui/anim/UIItemBaseAnimation.h"
 #include "ui/anim/UIWindowBaseAnimation.h"
 #include "ui/data/TvUIMgrConfig.h"
@@ -37,6 +38,12 @@ EventBus& Bus() {
 
 void UIWindowBase::InitExternalData(const std::any&) {
     isTop = true;
+}
+
+void UIWindowBase::HideMask() {
+    if (CommonMask* mask = GetNode().GetComponentInChildren<CommonMask>()) {
+        mask->GetNode().SetActive(false);
+    }
 }
 
 void UIWindowBase::UIInit() {

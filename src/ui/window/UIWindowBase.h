@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/config/SoundConfigManager.h"
+#include "engine/core/Enum.h"
 #include "engine/scene/Component.h"
 #include "framework/EventManager.h"
 #include "ui/anim/UIWindowBaseAnimation.h"
@@ -17,6 +18,9 @@ class Button;
 class Canvas;
 
 /// What the windows need of the banner; the window controller supplies it, and without it no banner is dealt with.
+/// Where a window would place the banner.
+VELMORA_ENUM(UIBannerType, Top = 0, Down = 1);
+
 class IBannerHost {
 public:
     virtual ~IBannerHost() = default;
@@ -38,6 +42,9 @@ public:
     void HandleEvent(EventData&) override {}
     /// Marks the window top; windows keep their own data record, so `data` is not kept here.
     virtual void InitExternalData(const std::any& data);
+    /// Puts away the first common mask among the window's active children, so a template's backdrop stays hidden
+    /// until the window shows it.
+    void HideMask();
     /// Marks the window top and finds its window animation.
     virtual void UIInit();
     virtual void InitSafeArea() {}
@@ -59,7 +66,7 @@ public:
     virtual void FadeInFromCleanTheme();
     virtual int GetOwnLayer() const;
     virtual int GetMostLayer() const { return GetBaseCanvas() + GetOwnLayer(); }
-    virtual void ShowBanner(int /*bannerType*/, float /*bannerHeight*/) {}
+    virtual void ShowBanner(UIBannerType /*bannerType*/, float /*bannerHeight*/) {}
     /// A frame later, by its record: room at the bottom for the banner and the banner shown, or the banner hidden.
     virtual void RefreshBannerState();
     /// Closes the window when its buttons are free and its record lets the back key close it.
@@ -84,6 +91,13 @@ public:
     void EndOpenAnimation();
     void StartCloseAnimation(Action<> finish);
     void EndCloseAnimation();
+    /// An open or close clip always plays to its end, so stopping one does nothing.
+    void StopOpenAnimation() {}
+    void StopCloseAnimation() {}
+    void StopAllAnimation() {
+        StopOpenAnimation();
+        StopCloseAnimation();
+    }
     void PlayOnVisibleAnimation(Action<> finish);
     void PlayOnInvisibleAnimation(Action<> finish);
     /// The root canvas, added when missing, sorts at `baseOrder`.

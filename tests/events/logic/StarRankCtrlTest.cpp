@@ -47,6 +47,10 @@ TEST_F(StarRankTest, ARoundRanksThePlayerAmongOpponentsAndPaysOnlyAfterItEnds) {
     rank->ActivityStart();
     EXPECT_EQ(rank->GetStarRankState(), StarRankState::eOpen);
     EXPECT_EQ(rank->Record().allAIRankedList.size(), 49u);
+    // The home button counts down to the round's end while it is open, and never to the next opening.
+    EXPECT_DOUBLE_EQ(rank->GetStarRankLeftTime(), rank->GetEndTimePoint().SecondsSince(Clock::LocalNow()));
+    EXPECT_GT(rank->GetStarRankLeftTime(), 0);
+    EXPECT_EQ(rank->GetStarRankOpenLeftTime(), 0);
     rank->AddSelfStarNum(2);
     rank->AddSelfStarNum(-5);
     EXPECT_EQ(rank->GetSelfStarNum(), 0) << "never below 0";
@@ -74,6 +78,8 @@ TEST_F(StarRankTest, ARoundRanksThePlayerAmongOpponentsAndPaysOnlyAfterItEnds) {
     Clock::Advance(2 * 86400);
     rank->CheckRankListActivity();
     EXPECT_EQ(rank->GetStarRankState(), StarRankState::eEndNormal);
+    EXPECT_EQ(rank->GetStarRankLeftTime(), 0);
+    EXPECT_DOUBLE_EQ(rank->GetStarRankOpenLeftTime(), rank->GetNextOpenTime().SecondsSince(Clock::LocalNow()));
     EXPECT_TRUE(rank->CanPopStarRankEndReward());
     EXPECT_FALSE(rank->CanStartNewActivity()) << "an unclaimed reward blocks the next round";
     rank->ClaimActivityEndReward();
