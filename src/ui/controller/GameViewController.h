@@ -562,8 +562,6 @@ public:
     void FillBaseGameUIData(BaseGameUIData& record);
     /// The home screen while it is open, else null.
     static HomeUI* OpenHome();
-    /// The day's play state lives with the daily challenge itself; nothing is kept here to refresh.
-    void RefreshPlayGameTodayState() {}
     /// The stuck window, whose choices end in the magic stick (`useItem`) or a give-up.
     void ShowNewGameStuckUI(BaseGameUIData* record, const LevelDealGameLogData& log, Action<ItemUsedSourceType> useItem,
                             bool isFromOnlyRv);
