@@ -310,6 +310,10 @@ void HomeUI::RefreshPlayerLevelBtnOnShowRewardUI() {
     if (playerLevelRewardBtn) {
         playerLevelRewardBtn->Refresh(PlayerLevelUpdateType::BeforeClaimReward);
     }
+    if (flyExpBar) {
+        flyExpBar->SetGameCtrl(homeUIData ? homeUIData->gameCtrl : nullptr);
+        flyExpBar->RefreshProgress(0);
+    }
 }
 
 void HomeUI::RefreshFreeCoin() {
@@ -407,13 +411,6 @@ void HomeUI::OnClickPlay() {
     isEnteringLevelGame = true;
     if (homeUIData && homeUIData->OnStartMainLevelClick) {
         homeUIData->OnStartMainLevelClick();
-    }
-}
-
-void HomeUI::RefreshPlayerLevelBtnOnShowRewardUI() {
-    if (flyExpBar) {
-        flyExpBar->SetGameCtrl(homeUIData ? homeUIData->gameCtrl : nullptr);
-        flyExpBar->RefreshProgress(0);
     }
 }
 

@@ -92,7 +92,8 @@ public:
     void SetRestartOneByOne() { restartOneByOne = true; }
     const std::shared_ptr<HomeUIData>& Record() const { return homeUIData; }
     FlyExpBar* GetFlyExpBar() const { return flyExpBar.Get(); }
-    /// The player level bar as it looks before the level-up window's claim: the experience just committed.
+    /// The player level button and bar as they look before the level-up window's claim: the experience just
+    /// committed.
     void RefreshPlayerLevelBtnOnShowRewardUI();
     FlyStarBar* GetFlyStarBar() const { return flyStarBar.Get(); }
     /// The anchors of the aquariums, album and fishing entrances: where pictures fly and the guide points.
@@ -103,8 +104,6 @@ public:
     void FishingBtnRefresh();
     /// The piggy bank's entrance shows, with its countdown, while its event runs.
     void RefreshMiniGamePigActivityState();
-    /// The level bar as the level-up window opens over it.
-    void RefreshPlayerLevelBtnOnShowRewardUI();
 
     std::vector<std::string> ListEventInterests() override;
     void HandleEvent(EventData& e) override;
