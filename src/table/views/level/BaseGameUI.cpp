@@ -442,19 +442,9 @@ Routine BaseGameUI::StartCheckKeyManual(const KlondikeSolitaireSDK::SolitaireCar
 }
 
 void BaseGameUI::AddReorderComponentToGameCard(GameCardItem* cardItem, int orderItemId) {
-    if (!cardItem) {
-        return;
+    if (cardItem) {
+        GuideReorderItem::Mark(cardItem->GetNode(), orderItemId);
     }
-    Node& card = cardItem->GetNode();
-    if (GuideReorderItem* marker = card.GetComponent<GuideReorderItem>()) {
-        marker->itemID = orderItemId;
-        return;
-    }
-    // Filled in before it is added: the marker registers, and captures its canvas, as soon as it is enabled.
-    auto marker = std::make_unique<GuideReorderItem>();
-    marker->itemID = orderItemId;
-    marker->showCanvas = card.GetComponent<Canvas>();
-    card.AddComponent(std::move(marker));
 }
 
 void BaseGameUI::StartAutoRemindTapCard() {
