@@ -1,8 +1,11 @@
 #include <string>
 
 #include "aquarium/logic/AquariumController.h"
+#include "aquarium/logic/CharacterCtrl.h"
 #include "aquarium/views/AlbumDetailDialogUI.h"
+#include "aquarium/views/AlbumHomeUIBtnUI.h"
 #include "aquarium/views/AlbumRewardBoxItemUI.h"
+#include "aquarium/views/FishingHomeUIBtnUI.h"
 #include "aquarium/views/FishingMainDialogUI.h"
 #include "aquarium/views/SelectAquariumDialogUI.h"
 #include "assets/sound/AASoundMgr.h"
@@ -12,6 +15,8 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
+#include "home/views/HomeUI.h"
 #include "play/GameCtrl.h"
 #include "startup/MainSceneTest.h"
 #include "tools/logic/GuideCtrl.h"
@@ -152,6 +157,62 @@ TEST_F(AquariumWindowsTest, TheAlbumPaysEachReachedBoxOnceInTurnAndStoresTheClai
 
 // Each move plays its clip, "Back" into the bag or "Enter" into the aquarium, unless one of them is playing; the close
 // plays for 0.333 s before the card hears whether the aquarium's copies changed.
+TEST_F(AquariumWindowsTest, HomesAlbumAndFishingButtonsShowTheCollectionAndWhatWaitsBehindThem) {
+    StartGuided(true);
+    auto* home = dynamic_cast<HomeUI*>(Window(Id::HomeUI));
+    ASSERT_NE(home, nullptr);
+    Node* album = home->GetNode().Find("Window/Bottom/Album");
+    Node* fishing = home->GetNode().Find("Window/Bottom/Fishing");
+    ASSERT_TRUE(album && fishing);
+    Slider* bar = album->Find<Slider>("Progress");
+    Node* albumRed = album->Find("Red");
+    Node* fishingRed = fishing->Find("Red");
+    auto* albumButton = album->GetComponent<AlbumHomeUIBtnUI>();
+    auto* fishingButton = fishing->GetComponent<FishingHomeUIBtnUI>();
+    ASSERT_TRUE(bar && albumRed && fishingRed && albumButton && fishingButton);
+    int collected = 0;
+    const int total = static_cast<int>(Store().GetAlbumExclusiveList(41101, collected).size());
+    ASSERT_GT(total, 8);
+
+    // Three fish reach no box yet; four reach the first.
+    for (int fish = 40101; fish <= 40103; ++fish) {
+        Store().GetNewFish(fish, ItemGotSourceType::none, 41101);
+    }
+    albumButton->RefreshData();
+    Store().GetAlbumExclusiveList(41101, collected);
+    EXPECT_NEAR(bar->Value(), static_cast<float>(collected) / static_cast<float>(total), 1e-4f);
+    EXPECT_FALSE(albumRed->IsActiveSelf());
+    Store().GetNewFish(40104, ItemGotSourceType::none, 41101);
+    albumButton->RefreshData();
+    EXPECT_TRUE(albumRed->IsActiveSelf());
+    // The album pays the box as it opens; home, shown again, no longer calls.
+    GameViewController::Instance().ShowAlbumMainDialog();
+    ASSERT_TRUE(RunUntil([] { return Ready(Id::AlbumRewardDialog); }, 10));
+    Press(Id::AlbumRewardDialog, "Window/Panel/Content/Collect");
+    ASSERT_TRUE(RunUntil([] { return Gone(Id::AlbumRewardDialog); }, 10));
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::AlbumMainDialog); }, 5));
+    Window(Id::AlbumMainDialog)->CloseView();
+    ASSERT_TRUE(RunUntil([] { return Gone(Id::AlbumMainDialog); }, 5));
+    EXPECT_FALSE(albumRed->IsActiveSelf());
+
+    CharacterCtrl& characters = *GameCtrl::Instance()->Character();
+    EXPECT_FALSE(fishingRed->IsActiveSelf());
+    int locked = 0;
+    for (const auto& [id, row] : characters.AllConfigs()) {
+        if (!characters.HasCharacter(id)) {
+            locked = id;
+            break;
+        }
+    }
+    ASSERT_NE(locked, 0);
+    characters.UnlockCharacter(locked);
+    fishingButton->RefreshData();
+    EXPECT_TRUE(fishingRed->IsActiveSelf());
+    characters.RemoveNewTip(locked);
+    fishingButton->RefreshData();
+    EXPECT_FALSE(fishingRed->IsActiveSelf());
+}
+
 TEST_F(AquariumWindowsTest, TheFishDetailShowsEachMoveAndTellsTheCardOnlyOnceItsCloseHasPlayed) {
     StartGuided(true);
     Store().GetNewFish(40101, ItemGotSourceType::none, 41101);

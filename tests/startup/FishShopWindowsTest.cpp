@@ -16,6 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "play/GameCtrl.h"
 #include "startup/MainSceneTest.h"
+#include "tools/views/guide/GuideReorderItem.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/NotEnoughCoinsUIData.h"
 #include "ui/window/TvUIMgr.h"
@@ -347,6 +348,39 @@ TEST(DrawCardUITest, ScrollsTheRowAboveTheDrawnCardsRowToTheTop) {
 }
 
 // Pictures by id: a fish's and a card back's load by their rows' asset names; an id without a row answers none.
+TEST_F(FishShopWindowsTest, TheFirstPurchaseTutorialTargetsTheFirstCellOnlyWhileItIsDue) {
+    StartToMainScene();
+    for (const bool due : {true, false}) {
+        std::optional<FishShopMainUIData> record = GameViewController::Instance().MakeFishShopMainUIData();
+        ASSERT_TRUE(record);
+        // A coin fish on sale, which the tutorial waits for.
+        for (const std::shared_ptr<FishShopItemData>& offer : record->dataList) {
+            if (offer->config && offer->config->FishType == 1 && offer->config->Order > 0) {
+                offer->state = FishState::eUnlocked;
+                break;
+            }
+        }
+        bool checked = false;
+        record->delegates->getCurrentGuideEventType = [due] {
+            return due ? GuideEventType::EnterFishShopBuyUI : GuideEventType::None;
+        };
+        record->delegates->afterShowCheckGuide = [&checked] { checked = true; };
+        GameViewController::Instance().ShowView(Id::FishShopUI, *record);
+        ASSERT_TRUE(RunUntil([] { return Ready(Id::FishShopUI); }, 5));
+        RunSeconds(1.5f);
+        auto* shop = Open<FishShopMainUI>(Id::FishShopUI);
+        FishShopItemRowView* row = shop ? shop->Row(0) : nullptr;
+        FishShopItemCellView* first = row ? row->Cell(0) : nullptr;
+        ASSERT_NE(first, nullptr) << due;
+        // The window and its rows are pooled: the second opening must not find the first one's mark.
+        const auto* marker = first->GetNode().GetComponent<GuideReorderItem>();
+        EXPECT_EQ(marker != nullptr && marker->itemID == FishShopItemRowView::kBuyGuideItemId, due);
+        EXPECT_EQ(checked, due);
+        shop->CloseView();
+        ASSERT_TRUE(RunUntil([] { return Gone(Id::FishShopUI); }, 5));
+    }
+}
+
 TEST_F(FishShopWindowsTest, FishAndCardBackPicturesLoadByTheirRowsNames) {
     StartToMainScene();
     GameViewController& views = GameViewController::Instance();

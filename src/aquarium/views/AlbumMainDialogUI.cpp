@@ -189,7 +189,7 @@ void AlbumMainDialogUI::FillBoxes(int aquariumId, int collected, int total) {
             view->GetNode().SetActive(false);
         }
     }
-    boxes.clear();
+    Boxs.clear();
     AquariumController* store = Store();
     const std::vector<AquariumBox>* rows = store ? store->GetAquariumBox(aquariumId, collected) : nullptr;
     if (!rows) {
@@ -207,12 +207,12 @@ void AlbumMainDialogUI::FillBoxes(int aquariumId, int collected, int total) {
         box->GetNode().SetActive(true);
         box->UpdateData((*rows)[i], total, collected, {this, &AlbumMainDialogUI::TipShown},
                         {this, &AlbumMainDialogUI::CheckBoxReward});
-        boxes.push_back(box);
+        Boxs.push_back(box);
     }
 }
 
 void AlbumMainDialogUI::TipShown(AlbumRewardBoxItemUI* shown) {
-    for (AlbumRewardBoxItemUI* box : boxes) {
+    for (AlbumRewardBoxItemUI* box : Boxs) {
         if (box != shown) {
             box->HideTips();
         }
@@ -223,7 +223,7 @@ void AlbumMainDialogUI::CheckBoxReward() {
     if (IsClosing()) {
         return;
     }
-    for (AlbumRewardBoxItemUI* box : boxes) {
+    for (AlbumRewardBoxItemUI* box : Boxs) {
         if (box->CheckBoxReward()) {
             return;
         }

@@ -87,7 +87,7 @@ private:
     /// A fish was moved between bag and aquarium in a detail window of this opening.
     bool isChangeNum = false;
     bool isPalyAudio = false;
-    std::vector<AlbumRewardBoxItemUI*> boxes;
+    std::vector<AlbumRewardBoxItemUI*> Boxs;
     bool bound = false;
     bool cellsReady = false;
     bool boxesPaid = false;

@@ -36,32 +36,32 @@ int DrawBelow(int count) {
 
 // ----------------------------------------------------------------------------------------------------------- rules
 
-Vec3 FishingSceneRules::SpotDealer::Take(int& layer, const std::function<int(int)>& draw) {
+Vec3 FishingSceneRules::SpotDealer::GetStartRandomPos(int& layer, const std::function<int(int)>& draw) {
     layer = 0;
-    while (emptyInARow <= 3 && nextLayer >= 0) {
-        std::vector<Vec3>& free = spots[static_cast<size_t>(nextLayer)];
-        const int last = static_cast<int>(spots.size()) - 1;
+    while (randomCount <= 3 && nextLayerFishIndex >= 0) {
+        std::vector<Vec3>& free = LayerFishCoordinate[static_cast<size_t>(nextLayerFishIndex)];
+        const int last = static_cast<int>(LayerFishCoordinate.size()) - 1;
         if (free.empty()) {
-            ++emptyInARow;
-            nextLayer = nextLayer >= last ? 0 : nextLayer + 1;
+            ++randomCount;
+            nextLayerFishIndex = nextLayerFishIndex >= last ? 0 : nextLayerFishIndex + 1;
             continue;
         }
-        emptyInARow = -1;
+        randomCount = -1;
         const int index = std::clamp(draw(static_cast<int>(free.size())), 0, static_cast<int>(free.size()) - 1);
         const Vec3 spot = free[static_cast<size_t>(index)];
         free.erase(free.begin() + index);
-        layer = nextLayer;
-        if (nextLayer == last && free.empty()) {
-            nextLayer = -10;
+        layer = nextLayerFishIndex;
+        if (nextLayerFishIndex == last && free.empty()) {
+            nextLayerFishIndex = -10;
         } else {
-            nextLayer = nextLayer >= last ? 0 : nextLayer + 1;
+            nextLayerFishIndex = nextLayerFishIndex >= last ? 0 : nextLayerFishIndex + 1;
         }
         return spot;
     }
     return {0, 0, 0};
 }
 
-float FishingSceneRules::HookTime(float y, const AquariumFishingUIData& data) {
+float FishingSceneRules::GetFishSwimTime(float y, const AquariumFishingUIData& data) {
     // The hook rises `Depth` in `MoveUpTime` and is at the top, `FishJPos.y` over the camera's middle, when the
     // cast ends; it is level with y as many seconds before that as the rest of the way takes.
     const float top = data.CameraTop + data.FishJPos.y;
@@ -73,7 +73,7 @@ float FishingSceneRules::HookTime(float y, const AquariumFishingUIData& data) {
 }
 
 Vec2 FishingSceneRules::CatchStart(float y, int direction, float speed, const AquariumFishingUIData& data) {
-    const float time = HookTime(y, data);
+    const float time = GetFishSwimTime(y, data);
     const float side = direction >= 0 ? 1.0f : -1.0f;
     return {data.FishJPos.x - side * speed * time, y};
 }
@@ -109,17 +109,24 @@ Vec2 AquariumFishingUI::FromTable(Vec3 point) const {
     return GetNode().ToLocal(node->WorldPosition());
 }
 
+std::vector<Vec3> AquariumFishingUI::GetWorldPos(const std::vector<Vec3>& points) const {
+    std::vector<Vec3> placed;
+    placed.reserve(points.size());
+    for (const Vec3& point : points) {
+        const Vec2 at = FromTable(point);
+        placed.push_back({at.x, at.y, point.z});
+    }
+    return placed;
+}
+
 void AquariumFishingUI::Restart() {
     nextFishIndex = 0;
     dealer = {};
-    dealer.emptyInARow = -1;
+    dealer.randomCount = -1;
     const std::string* tables[] = {&uIData.config.Layer1FishCoordinate, &uIData.config.Layer2FishCoordinate,
                                    &uIData.config.Layer3FishCoordinate, &uIData.config.Layer4FishCoordinate};
-    for (size_t layer = 0; layer < dealer.spots.size(); ++layer) {
-        for (const Vec3& spot : ToolString::SplitStringToVector3List(*tables[layer])) {
-            const Vec2 at = FromTable(spot);
-            dealer.spots[layer].push_back({at.x, at.y, spot.z});
-        }
+    for (size_t layer = 0; layer < dealer.LayerFishCoordinate.size(); ++layer) {
+        dealer.LayerFishCoordinate[layer] = GetWorldPos(ToolString::SplitStringToVector3List(*tables[layer]));
     }
     hookedHeights.clear();
     for (float height : uIData.config.HookedFishNewCoordinate) {
@@ -253,6 +260,25 @@ float AquariumFishingUI::LayerWidth(int layer) const {
     return GetNode().Size().x / FishBehaviour::kLayoutPerWorld;
 }
 
+float AquariumFishingUI::GetFishSpeed(float time, int layer, const TrigonometricLineCurves* path) const {
+    const float width = path ? path->xRange : LayerWidth(layer);
+    const float seconds = time / LayerSpeed(layer) * 100;
+    return seconds > 0 ? width * FishBehaviour::kLayoutPerWorld / seconds : 0;
+}
+
+Vec3 AquariumFishingUI::GetLastRandomPos(float time, int& layer) const {
+    layer = 0;
+    const Vec3 chosen = hookedHeights.empty()
+                            ? Vec3{uIData.FishJPos.x, 0, 1}
+                            : hookedHeights[static_cast<size_t>(DrawBelow(static_cast<int>(hookedHeights.size())))];
+    if (FishingSceneRules::GetFishSwimTime(chosen.y, uIData) < 0) {
+        Debugger::LogError(kTag, fmt::format("the catch's height {} lies above the hook's highest point", chosen.y));
+    }
+    const int direction = chosen.z > 0 ? 1 : -1;
+    const Vec2 start = FishingSceneRules::CatchStart(chosen.y, direction, GetFishSpeed(time, 0, nullptr), uIData);
+    return {start.x, start.y, static_cast<float>(direction)};
+}
+
 void AquariumFishingUI::SetLayer(FishBehaviour& fish, int layer) {
     if (layer >= 0 && layer < static_cast<int>(layers.size()) && layers[layer]) {
         fish.GetNode().SetParent(layers[layer].Get(), Keep::WorldPose);
@@ -299,25 +325,18 @@ void AquariumFishingUI::OnLoadComplete(Node* object) {
     TrigonometricLineCurves path;
     if (isCatch) {
         // Level and in the front layer, so that it meets the hook where it should.
-        const Vec3 chosen = hookedHeights.empty()
-                                ? Vec3{uIData.FishJPos.x, 0, 1}
-                                : hookedHeights[static_cast<size_t>(DrawBelow(static_cast<int>(hookedHeights.size())))];
-        if (FishingSceneRules::HookTime(chosen.y, uIData) < 0) {
-            Debugger::LogError(kTag,
-                               fmt::format("the catch's height {} lies above the hook's highest point", chosen.y));
-        }
         path.A = 0;
         path.tan = 0;
         path.xRange = LayerWidth(0);
-        const float speed = path.xRange * FishBehaviour::kLayoutPerWorld / (time / LayerSpeed(0) * 100);
-        facing = chosen.z;
-        start = FishingSceneRules::CatchStart(chosen.y, chosen.z > 0 ? 1 : -1, speed, uIData);
+        const Vec3 spot = GetLastRandomPos(time, layer);
+        start = {spot.x, spot.y};
+        facing = spot.z;
         fishing_fish = fish;
         if (EventComponent* events = GameMain::Event()) {
             events->Broadcast("fishing_on_show", Handle<Node>(object));
         }
     } else {
-        const Vec3 spot = dealer.Take(layer, DrawBelow);
+        const Vec3 spot = dealer.GetStartRandomPos(layer, DrawBelow);
         start = {spot.x, spot.y};
         facing = spot.z > 0 ? 1.0f : -1.0f;
         LayerCurveEditor* bounds =
@@ -339,13 +358,13 @@ void AquariumFishingUI::OnLoadComplete(Node* object) {
     object->SetActive(true);
     const Vec2 world = GetNode().ToWorld(start);
     if (!isCatch) {
-        const float speed = path.xRange * FishBehaviour::kLayoutPerWorld / (time / LayerSpeed(layer) * 100);
+        const float speed = GetFishSpeed(time, layer, &path);
         const float distance = std::abs(start.x - uIData.FishJPos.x);
         const float heightAtHook =
             start.y + path.CalCulateY(distance / FishBehaviour::kLayoutPerWorld) * FishBehaviour::kLayoutPerWorld;
         const bool towards = (facing > 0) == (start.x < uIData.FishJPos.x);
         if (towards && speed > 0 &&
-            FishingSceneRules::MeetsHook(distance / speed, FishingSceneRules::HookTime(heightAtHook, uIData))) {
+            FishingSceneRules::MeetsHook(distance / speed, FishingSceneRules::GetFishSwimTime(heightAtHook, uIData))) {
             // It would swim into the line as the hook passes: it crosses unseen.
             object->SetActive(false);
         }

@@ -26,16 +26,16 @@ namespace FishingSceneRules {
 /// once the last layer's last spot is gone (or five layers in a row were empty) every fish starts at the zero point
 /// of layer 0 until the next set.
 struct SpotDealer {
-    std::array<std::vector<Vec3>, 4> spots;
-    int nextLayer = 0;
-    int emptyInARow = -1;
+    std::array<std::vector<Vec3>, 4> LayerFishCoordinate;
+    int nextLayerFishIndex = 0;
+    int randomCount = -1;
 
     /// `draw(n)` answers a whole number in [0, n).
-    Vec3 Take(int& layer, const std::function<int(int)>& draw);
+    Vec3 GetStartRandomPos(int& layer, const std::function<int(int)>& draw);
 };
 
 /// Seconds from the cast until the rising hook is level with height y, or -1 when it never gets there.
-float HookTime(float y, const AquariumFishingUIData& data);
+float GetFishSwimTime(float y, const AquariumFishingUIData& data);
 /// The catch's start: it swims towards the hook at `speed` (layout units a second) on a level path and reaches the
 /// hook's x at height y exactly when the hook does. `direction` +1 swims to the right.
 Vec2 CatchStart(float y, int direction, float speed, const AquariumFishingUIData& data);
@@ -97,6 +97,13 @@ private:
     void SetLayer(FishBehaviour& fish, int layer);
     float LayerSpeed(int layer) const;
     float LayerWidth(int layer) const;
+    /// Layout units a second of a fish that crosses `path` (the layer's narrowest bounds when none) in `time`.
+    float GetFishSpeed(float time, int layer, const TrigonometricLineCurves* path) const;
+    /// The start (x, y) and heading (z, +1 to the right) of the catch: a drawn hooked height, far enough out that
+    /// the fish meets the rising hook there. The catch always swims in layer 0.
+    Vec3 GetLastRandomPos(float time, int& layer) const;
+    /// Points of the fishing table placed in the scene's frame, each keeping its z.
+    std::vector<Vec3> GetWorldPos(const std::vector<Vec3>& points) const;
     /// A point of the fishing table (x from the middle, y over the bottom of the depths) in the scene's frame.
     Vec2 FromTable(Vec3 point) const;
     void Subscribe();

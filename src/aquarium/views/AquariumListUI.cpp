@@ -564,7 +564,7 @@ void AquariumListFishListUI::BuildRows() {
 void AquariumListFishListUI::AfterOpen() {
     UIWindowBase::AfterOpen();
     Refresh();
-    StartLoading();
+    LoadResources();
 }
 
 void AquariumListFishListUI::Refresh() {
@@ -611,7 +611,7 @@ void AquariumListFishListUI::RefreshSelection() {
     }
 }
 
-void AquariumListFishListUI::StartLoading() {
+void AquariumListFishListUI::LoadResources() {
     loadResourceOver = false;
     const int expected = ++loading;
     if (rawDataList.empty()) {

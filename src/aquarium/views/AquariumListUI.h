@@ -235,7 +235,7 @@ private:
     void BuildRows();
     void Refresh();
     void RefreshSelection();
-    void StartLoading();
+    void LoadResources();
     void ShowRows();
     void ReturnAllFish();
     void ForgetHeldViews();

@@ -21,6 +21,7 @@
 #include "engine/ui/Toggle.h"
 #include "home/views/FlyCoinBar.h"
 #include "home/views/GlobalRewardsTip.h"
+#include "tools/views/guide/GuideReorderItem.h"
 #include "ui/window/UIUtil.h"
 #include "utils/Debugger.h"
 
@@ -472,12 +473,12 @@ void FishShopMainUI::ReloadList() {
         listReady = true;
         list->AddTemplate({this, [](Node& parent) { return Assets::Instantiate("aquarium/FishShopItemRow", &parent); }},
                           kRowHeight);
-        list->bind = {this, &FishShopMainUI::BindRow};
+        list->bind = {this, &FishShopMainUI::GetCellView};
     }
     list->SetCount(static_cast<int>(curScrollerList->size()), false);
 }
 
-void FishShopMainUI::BindRow(Node& row, int index) {
+void FishShopMainUI::GetCellView(Node& row, int index) {
     const std::vector<std::vector<std::shared_ptr<FishShopItemData>>>& shown = *curScrollerList;
     auto* view = row.GetComponent<FishShopItemRowView>();
     if (!view || index < 0 || index >= static_cast<int>(shown.size())) {
@@ -486,7 +487,21 @@ void FishShopMainUI::BindRow(Node& row, int index) {
     row.SetName(fmt::format("Row{}", index));
     view->SetData(shown[index], uiData.delegates, {this, &FishShopMainUI::OnShowBubble},
                   {this, &FishShopMainUI::PullBackFish}, {this, &FishShopMainUI::RefrshCellGuide},
-                  {this, [this] { return newFishAnimPlayed; }});
+                  {this, [this] { return IsNewFishAnimPlayed(); }});
+}
+
+void FishShopItemRowView::SetGuideView() {
+    if (FishShopItemCellView* first = Cell(0)) {
+        GuideReorderItem::Mark(first->GetNode(), kBuyGuideItemId);
+    }
+}
+
+void FishShopItemRowView::ClearGuideView() {
+    FishShopItemCellView* first = Cell(0);
+    GuideReorderItem* marker = first ? first->GetNode().GetComponent<GuideReorderItem>() : nullptr;
+    if (marker && marker->itemID == kBuyGuideItemId) {
+        marker->itemID = 0;
+    }
 }
 
 FishShopItemRowView* FishShopMainUI::Row(int index) const {
@@ -610,6 +625,11 @@ void FishShopMainUI::CheckGuide() {
     }
     if (eventType == GuideEventType::EnterDiamondFishTab ||
         (eventType == GuideEventType::EnterFishShopBuyUI && firstUnlock)) {
+        if (eventType == GuideEventType::EnterFishShopBuyUI) {
+            if (FishShopItemRowView* first = Row(0)) {
+                first->SetGuideView();
+            }
+        }
         if (delegates->afterShowCheckGuide) {
             delegates->afterShowCheckGuide();
         }
@@ -743,6 +763,14 @@ void FishShopMainUI::ClickClose() {
 void FishShopMainUI::OnRecycle() {
     UIWindowBase::OnRecycle();
     CloseAllBubbles();
+    // The pooled window keeps its row views: a tutorial mark must not outlive the opening that set it.
+    if (list) {
+        for (const RecyclingList::Row& shown : list->ShownRows()) {
+            if (auto* row = shown.node ? shown.node->GetComponent<FishShopItemRowView>() : nullptr) {
+                row->ClearGuideView();
+            }
+        }
+    }
 }
 
 VELMORA_COMPONENT(FishShopMainUI);

@@ -92,6 +92,11 @@ public:
     void Refresh();
     bool PlayNewFishAnim();
     FishShopItemCellView* Cell(int index) const;
+    /// Marks the row's first cell as the target of the first-purchase tutorial step.
+    void SetGuideView();
+    void ClearGuideView();
+
+    static constexpr int kBuyGuideItemId = 12;
 
 private:
     std::vector<std::shared_ptr<FishShopItemData>> entries;
@@ -145,7 +150,9 @@ public:
     FishShopItemRowView* Row(int index) const;
 
 private:
-    void BindRow(Node& row, int index);
+    /// Fills a recycled row view with row `index` of the shown tab.
+    void GetCellView(Node& row, int index);
+    bool IsNewFishAnimPlayed() const { return newFishAnimPlayed; }
     void BuildCoinRows();
     void BuildDiamondRows();
     void ReloadList();

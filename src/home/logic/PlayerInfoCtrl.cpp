@@ -298,6 +298,10 @@ void PlayerInfoCtrl::ClaimLevelReward(int level) {
 
 void PlayerInfoCtrl::OnLoadingBarFinished() {
     ProcessExpForLevelUp(false);
+    UnlockCoinFishByPlayerLevel();
+}
+
+void PlayerInfoCtrl::UnlockCoinFishByPlayerLevel() {
     // Repair: every level reached owns its aquarium and its decoration, whatever an older run left out.
     AquariumController* aquarium = gameCtrl != nullptr ? gameCtrl->Aquarium() : nullptr;
     if (aquarium == nullptr) {

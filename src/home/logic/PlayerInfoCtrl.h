@@ -103,6 +103,8 @@ public:
     bool ProcessExpForLevelUp(bool isOnlyCheckLevelUp);
     bool CheckCanLevelUp() { return ProcessExpForLevelUp(true); }
     void OnLoadingBarFinished();
+    /// Every player level reached owns its reward aquarium and its reward decoration.
+    void UnlockCoinFishByPlayerLevel();
     int GetPlayerLevel() const { return record.PlayerCurLevel; }
     int GetPlayerExp(bool withCache) const;
     int GetExpCost(int level) const;

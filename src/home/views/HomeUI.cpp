@@ -1,7 +1,9 @@
 #include "home/views/HomeUI.h"
 
 #include "aquarium/logic/AquariumController.h"
+#include "aquarium/views/AlbumHomeUIBtnUI.h"
 #include "aquarium/views/FishingGuide.h"
+#include "aquarium/views/FishingHomeUIBtnUI.h"
 
 #include "data/config/CommonConst.h"
 #include "data/config/SoundConfigManager.h"
@@ -251,6 +253,13 @@ void HomeUI::Refresh(ViewUpdateType type) {
     RefreshCollectionRedPoint();
     RefreshTankRedPoint();
     RefreshEventEntrances();
+    if (AlbumHomeUIBtnUI* album = albumButton ? albumButton->GetNode().GetComponent<AlbumHomeUIBtnUI>() : nullptr) {
+        album->RefreshData();
+    }
+    if (FishingHomeUIBtnUI* fishing =
+            fishingButton ? fishingButton->GetNode().GetComponent<FishingHomeUIBtnUI>() : nullptr) {
+        fishing->RefreshData();
+    }
     if (flyCoinBar) {
         flyCoinBar->RefreshCount(false);
     }

@@ -40,7 +40,7 @@ TEST(FishingSceneRules, TheCatchMeetsTheRisingHookAtItsHeightFromEitherSide) {
         for (int direction : {-1, 1}) {
             const float speed = 80;
             const Vec2 start = FishingSceneRules::CatchStart(height, direction, speed, data);
-            const float time = FishingSceneRules::HookTime(height, data);
+            const float time = FishingSceneRules::GetFishSwimTime(height, data);
             ASSERT_GT(time, data.SwimTime - data.MoveUpTime) << "reached during the rise";
             // Where the fish is when the hook gets there: at the hook's x, having swum towards it.
             EXPECT_NEAR(start.x + direction * speed * time, data.FishJPos.x, 0.01f) << height << " " << direction;
@@ -52,8 +52,8 @@ TEST(FishingSceneRules, TheCatchMeetsTheRisingHookAtItsHeightFromEitherSide) {
 
 TEST(FishingSceneRules, AHeightAboveTheHooksHighestPointIsNeverReached) {
     const AquariumFishingUIData data = Timing();
-    EXPECT_EQ(FishingSceneRules::HookTime(data.CameraTop + data.FishJPos.y + 1, data), -1);
-    EXPECT_NEAR(FishingSceneRules::HookTime(data.CameraTop + data.FishJPos.y, data), data.SwimTime, 1e-4f);
+    EXPECT_EQ(FishingSceneRules::GetFishSwimTime(data.CameraTop + data.FishJPos.y + 1, data), -1);
+    EXPECT_NEAR(FishingSceneRules::GetFishSwimTime(data.CameraTop + data.FishJPos.y, data), data.SwimTime, 1e-4f);
 }
 
 TEST(FishingSceneRules, OnlyAFishCrossingWithinASecondOfTheHookIsHidden) {
@@ -69,16 +69,16 @@ TEST(FishingSceneRules, OnlyAFishCrossingWithinASecondOfTheHookIsHidden) {
 
 TEST(FishingSceneRules, SpotsGoToTheLayersInTurnSkippingEmptyOnesUntilTheLastLayerRunsOut) {
     SpotDealer dealer;
-    dealer.spots[0] = {{-1, 10, 1}, {-2, 11, 1}};
+    dealer.LayerFishCoordinate[0] = {{-1, 10, 1}, {-2, 11, 1}};
     // Layer 2 has none.
-    dealer.spots[2] = {{-3, 30, -1}};
-    dealer.spots[3] = {{-4, 40, 1}, {-5, 41, -1}};
+    dealer.LayerFishCoordinate[2] = {{-3, 30, -1}};
+    dealer.LayerFishCoordinate[3] = {{-4, 40, 1}, {-5, 41, -1}};
     const auto first = [](int) { return 0; };
     std::vector<int> layers;
     std::vector<float> heights;
     for (int i = 0; i < 7; ++i) {
         int layer = -1;
-        const Vec3 spot = dealer.Take(layer, first);
+        const Vec3 spot = dealer.GetStartRandomPos(layer, first);
         layers.push_back(layer);
         heights.push_back(spot.y);
     }
@@ -90,18 +90,18 @@ TEST(FishingSceneRules, SpotsGoToTheLayersInTurnSkippingEmptyOnesUntilTheLastLay
 TEST(FishingSceneRules, FiveEmptyLayersInARowGiveTheZeroPoint) {
     SpotDealer dealer;
     int layer = -1;
-    EXPECT_EQ(dealer.Take(layer, [](int) { return 0; }), Vec3(0, 0, 0));
+    EXPECT_EQ(dealer.GetStartRandomPos(layer, [](int) { return 0; }), Vec3(0, 0, 0));
     EXPECT_EQ(layer, 0);
 }
 
 TEST(FishingSceneRules, ADrawnSpotIsTakenOutOfItsLayer) {
     SpotDealer dealer;
-    dealer.spots[0] = {{1, 1, 1}, {2, 2, 1}, {3, 3, 1}};
+    dealer.LayerFishCoordinate[0] = {{1, 1, 1}, {2, 2, 1}, {3, 3, 1}};
     int layer = -1;
-    EXPECT_EQ(dealer.Take(layer, [](int count) { return count - 1; }).x, 3);
-    dealer.nextLayer = 0;
-    EXPECT_EQ(dealer.Take(layer, [](int count) { return count - 1; }).x, 2);
-    EXPECT_EQ(dealer.spots[0].size(), 1u);
+    EXPECT_EQ(dealer.GetStartRandomPos(layer, [](int count) { return count - 1; }).x, 3);
+    dealer.nextLayerFishIndex = 0;
+    EXPECT_EQ(dealer.GetStartRandomPos(layer, [](int count) { return count - 1; }).x, 2);
+    EXPECT_EQ(dealer.LayerFishCoordinate[0].size(), 1u);
 }
 
 /// The shipped scene template over the shipped tables, set up and driven as the fishing window drives it.

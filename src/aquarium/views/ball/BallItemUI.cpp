@@ -33,11 +33,11 @@ int OwnedCount(int fishId) {
 
 } // namespace
 
-void BallItemUI::InitData(int id, bool isResult) {
+void BallItemUI::InitData(int id, bool isBallOut) {
     fishId = id;
     ShowFish(fishImg.Get(), id);
     if (newObj) {
-        newObj->SetActive(isResult ? OwnedCount(id) < 2 : OwnedCount(id) == 0);
+        newObj->SetActive(isBallOut ? OwnedCount(id) < 2 : OwnedCount(id) == 0);
     }
 }
 

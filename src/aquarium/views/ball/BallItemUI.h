@@ -18,9 +18,9 @@ public:
     Handle<PhysicsBody> body;
     VELMORA_FIELDS(fishImg, newObj, gloss, body)
 
-    /// `isResult`: the drawn capsule, marked while the player holds fewer than two of the fish (the one just won
+    /// `isBallOut`: the drawn capsule, marked while the player holds fewer than two of the fish (the one just won
     /// included); a capsule still in the machine is marked while the player has none.
-    void InitData(int id, bool isResult);
+    void InitData(int id, bool isBallOut);
     int FishId() const { return fishId; }
 
 private:

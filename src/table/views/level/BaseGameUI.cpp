@@ -1,4 +1,6 @@
 #include "table/views/level/BaseGameUI.h"
+
+#include "effects/AnimationSpeedCtrl.h"
 #include "table/views/level/GameUIMultiTimesRvLayer.h"
 
 #include "data/config/SolitaireArtConfigMgr.h"
@@ -166,8 +168,13 @@ Routine BaseGameUI::StartLevelAnimation(LoadLevelResult loadLevelResult) {
     co_await Seconds(SolitaireArtConfigMgr::GetValueByKey<float>(SolitaireArtConfigEnum::Init_MoveEndToFlipCD));
     co_await StartDealRoutine(playground->FlipTopDeskCardOneByOne());
     playground->InitBeforeDropDownCards();
+    co_await StartDealRoutine(OnCardFlipOver());
+    SetAllBarButtonsEnable(true);
+    playground->SetAllCardsTriggerAreaEnable(true, true);
+}
 
-    // The flip-over: the deal is shown and becomes playable.
+Routine BaseGameUI::OnCardFlipOver() {
+    // The deal is shown and becomes playable.
     baseUIData->TryTimeLimitPackGift();
     if (playCtrl->GameMode() == KlondikeSolitaireSDK::SolitaireMode::Main) {
         baseUIData->TryShowTimeLimitPack();
@@ -188,8 +195,26 @@ Routine BaseGameUI::StartLevelAnimation(LoadLevelResult loadLevelResult) {
         baseUIData->OnClickShowHelpContent(HelpContentType::HowToPlay, 0, ShowHelpContentType::InToutorialLevel);
     }
     GameViewController::Instance().PreloadByType(PreloadType::InGame);
-    SetAllBarButtonsEnable(true);
-    playground->SetAllCardsTriggerAreaEnable(true, true);
+}
+
+void BaseGameUI::ShowGameUIItems(bool isShow, bool withAni, bool isSyndSimulate, bool /*bonusBtnInclude*/) {
+    ShowItemButtons(isShow, withAni, false);
+    if (playground) {
+        playground->ShowAllCards(isShow, withAni, isSyndSimulate);
+    }
+}
+
+void BaseGameUI::ShowGameUIItemsByFocus(bool isShow, bool withAni, bool isSyndSimulate) {
+    ShowGameUIItems(isShow, withAni, isSyndSimulate, true);
+}
+
+void BaseGameUI::TryToResetAnimationScale() {
+    AnimationSpeedCtrl::ResetAnimationNextFrame();
+}
+
+Routine BaseGameUI::ShowLevelFail() {
+    // A stuck deal is given up through the pause window; there is no fail sequence to play.
+    co_await NextFrame();
 }
 
 void BaseGameUI::SetAllBarButtonsEnable(bool isEnable) {
@@ -417,19 +442,9 @@ Routine BaseGameUI::StartCheckKeyManual(const KlondikeSolitaireSDK::SolitaireCar
 }
 
 void BaseGameUI::AddReorderComponentToGameCard(GameCardItem* cardItem, int orderItemId) {
-    if (!cardItem) {
-        return;
+    if (cardItem) {
+        GuideReorderItem::Mark(cardItem->GetNode(), orderItemId);
     }
-    Node& card = cardItem->GetNode();
-    if (GuideReorderItem* marker = card.GetComponent<GuideReorderItem>()) {
-        marker->itemID = orderItemId;
-        return;
-    }
-    // Filled in before it is added: the marker registers, and captures its canvas, as soon as it is enabled.
-    auto marker = std::make_unique<GuideReorderItem>();
-    marker->itemID = orderItemId;
-    marker->showCanvas = card.GetComponent<Canvas>();
-    card.AddComponent(std::move(marker));
 }
 
 void BaseGameUI::StartAutoRemindTapCard() {

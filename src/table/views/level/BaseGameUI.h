@@ -69,6 +69,8 @@ public:
     /// Takes the play controller and starts the deal.
     void Init(BasePlayCtrl* playCtrl, int levelID);
     virtual void ShowLevelComplete(const std::shared_ptr<BaseCompleteData>& completeData);
+    /// Waits a frame and ends: a deal is never lost, only given up.
+    virtual Routine ShowLevelFail();
     virtual void ExitFromLevel(bool isBackHome);
 
     // What the bars, the windows and the driver read.
@@ -145,6 +147,14 @@ public:
     // has nothing to wait for.
     void RestartLevel() {}
     void ShowTitle() {}
+    void OnGuideEventStart() {}
+    void OnGuideEventFinished() {}
+    void UpdateCardsStateInPlay() {}
+    /// The booster buttons with the bottom bar, then every card view, shown or hidden.
+    void ShowGameUIItems(bool isShow, bool withAni, bool isSyndSimulate, bool bonusBtnInclude);
+    void ShowGameUIItemsByFocus(bool isShow, bool withAni, bool isSyndSimulate);
+    /// The animation speed goes back to normal a frame later.
+    void TryToResetAnimationScale();
     /// Busy means the deal is finished.
     bool IsBusyNow() const;
     /// The answer tip stays hidden on the first level while it is the player's highest, until an answer is found.
@@ -179,6 +189,8 @@ private:
     void StartLevel();
     void OnPlaygroundReady();
     Routine StartLevelAnimation(LoadLevelResult loadLevelResult);
+    /// After the deal: the table, the buttons and the bars appear and the deal becomes playable.
+    Routine OnCardFlipOver();
     void InitOnStartLevelAni(LoadLevelResult loadLevelResult);
     /// A main level that is the player's highest.
     bool IsHighestMainLevel() const;

@@ -207,7 +207,7 @@ bool BaseGameUI::CheckAutoComplete() {
     const bool possible = playCtrl->CanAutoComplete();
     const bool inGame = gameLevelLifeState == GameLevelLifeState::InGame;
     if (possible && inGame && bottomBarItem) {
-        bottomBarItem->SetShowAutoComplete(true);
+        bottomBarItem->UpdateAutoCompleteBtnState(true);
     }
     showButton(inGame && possible && baseUIData && !baseUIData->isQuickPlayForCollect);
     return possible;

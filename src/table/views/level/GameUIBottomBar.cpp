@@ -32,14 +32,14 @@ void GameUIBottomBar::Init(BaseGameUI* tempGameUI) {
     ShowTutorialClickEffect(false);
 }
 
-void GameUIBottomBar::InitEvent(Action<> onClickHintAction, Action<> onClickUndoAction,
-                                Action<> /*onClickAutoComplete*/) {
+void GameUIBottomBar::InitEvent(Action<> OnClickHintAction, Action<> OnClickUndoAction,
+                                Action<> /*OnClickAutoComplete*/) {
     // The hint plays its own sound.
     if (hintBtn) {
-        hintBtn->Init(std::move(onClickHintAction), false);
+        hintBtn->Init(std::move(OnClickHintAction), false);
     }
     if (undoBtn) {
-        undoBtn->Init(std::move(onClickUndoAction));
+        undoBtn->Init(std::move(OnClickUndoAction));
         undoBtn->SetTriggerInterval(kUndoRepeatSeconds);
     }
 }

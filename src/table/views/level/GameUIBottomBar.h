@@ -24,7 +24,7 @@ public:
 
     void Init(BaseGameUI* gameUI);
     /// Binds hint and undo; the bar has no auto-complete button, so that action is taken and ignored.
-    void InitEvent(Action<> onClickHint, Action<> onClickUndo, Action<> onClickAutoComplete);
+    void InitEvent(Action<> OnClickHintAction, Action<> OnClickUndoAction, Action<> OnClickAutoComplete);
     void UpdateHandDirection(bool isRightHanded);
     void SetAllButtonEnable(bool isEnable);
     void UpdateUndoBtnAvailable(bool isAvailable);
@@ -35,7 +35,7 @@ public:
 
     bool IsBarShowInView() const { return isBarShowInView; }
     bool IsShowAutoComplete() const { return isShowAutoComplete; }
-    void SetShowAutoComplete(bool show) { isShowAutoComplete = show; }
+    void UpdateAutoCompleteBtnState(bool show) { isShowAutoComplete = show; }
     bool IsUndoEnabled() const;
     RemindUseItem* Reminder() const { return remindUseItem; }
     Node* GetHelpArrowTargetTransform() const { return HelpArrowTargetTransform; }

@@ -21,8 +21,8 @@ void MagicStickItem::OnDestroy() {
     }
 }
 
-Routine MagicStickItem::StartUseMagicStick(GameCardItem* target, Action<> callBackOnAniOver) {
-    if (!target) {
+Routine MagicStickItem::StartUseMagicStick(GameCardItem* targetCardItem, Action<> callBackOnAniOver) {
+    if (!targetCardItem) {
         callBackOnAniOver();
         co_return;
     }
@@ -31,7 +31,7 @@ Routine MagicStickItem::StartUseMagicStick(GameCardItem* target, Action<> callBa
     if (animator) {
         animator->Play("Appear");
     }
-    const Node& card = target->GetNode();
+    const Node& card = targetCardItem->GetNode();
     Tweens::MoveWorld(GetNode(), card.ToWorld(card.LocalRect().Center() + Vec2(0, kAboveCard)), kHitDuration);
     co_await Seconds(kHitDuration);
     sounds.PlayAudio(SoundConfigEnum::au_game_magicHit);

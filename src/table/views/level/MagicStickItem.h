@@ -18,7 +18,7 @@ public:
     static constexpr float kAboveCard = 20;
 
     /// Without a target the callback comes at once.
-    Routine StartUseMagicStick(GameCardItem* target, Action<> callBackOnAniOver) override;
+    Routine StartUseMagicStick(GameCardItem* targetCardItem, Action<> callBackOnAniOver) override;
 
     std::vector<std::string> ListEventInterests() override { return {"keyboard_up"}; }
     void HandleEvent(EventData&) override {}

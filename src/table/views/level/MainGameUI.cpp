@@ -37,12 +37,15 @@ void MainGameUI::InitExternalData(const std::any& data) {
         record = std::static_pointer_cast<BaseGameUIData>(*daily);
     }
     BaseGameUI::InitExternalData(record);
-    if (auto* main = dynamic_cast<MainGameUIData*>(baseUIData.get()); main && main->MainLevelPlayCtrl) {
-        Init(main->MainLevelPlayCtrl, main->levelID);
-    } else if (auto* daily = dynamic_cast<DailyChallengeGameUIData*>(baseUIData.get());
-               daily && daily->DailyChallengeCtrl) {
-        daily->DailyChallengeCtrl->SetDailyLevelData(daily->dailyLevelData);
-        Init(daily->DailyChallengeCtrl, DailyLevelId(daily->dailyLevelData));
+    mainGameUIData = dynamic_cast<MainGameUIData*>(baseUIData.get());
+    dailyChallengeGameUIData = dynamic_cast<DailyChallengeGameUIData*>(baseUIData.get());
+    mainLevelPlayCtrl = mainGameUIData ? mainGameUIData->MainLevelPlayCtrl : nullptr;
+    dailyChallengePlayCtrl = dailyChallengeGameUIData ? dailyChallengeGameUIData->DailyChallengeCtrl : nullptr;
+    if (mainLevelPlayCtrl) {
+        Init(mainLevelPlayCtrl, mainGameUIData->levelID);
+    } else if (dailyChallengePlayCtrl) {
+        dailyChallengePlayCtrl->SetDailyLevelData(dailyChallengeGameUIData->dailyLevelData);
+        Init(dailyChallengePlayCtrl, DailyLevelId(dailyChallengeGameUIData->dailyLevelData));
     } else {
         Debugger::LogDError("error in MainGameUI InitExternalData");
     }
@@ -52,24 +55,24 @@ void MainGameUI::AfterClose() {
     BaseGameUI::AfterClose();
 }
 
-void MainGameUI::ShowLevelComplete(const std::shared_ptr<BaseCompleteData>& completeData) {
-    BaseGameUI::ShowLevelComplete(completeData);
+void MainGameUI::ShowLevelComplete(const std::shared_ptr<BaseCompleteData>& baseCompleteData) {
+    BaseGameUI::ShowLevelComplete(baseCompleteData);
     SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_game_pass);
     if (!baseUIData) {
         return;
     }
     GameCtrl* game = GameCtrl::Instance();
-    if (auto main = std::dynamic_pointer_cast<MainCompleteUIData>(completeData)) {
+    if (auto main = std::dynamic_pointer_cast<MainCompleteUIData>(baseCompleteData)) {
         if (game) {
             game->LogController().LevelEndOnShowSummary(SolitaireMode::Main, LevelEndType::success);
         }
         baseUIData->ShowMainCompleteUI(main);
-    } else if (auto daily = std::dynamic_pointer_cast<DailyChallengeCompleteUIData>(completeData)) {
+    } else if (auto daily = std::dynamic_pointer_cast<DailyChallengeCompleteUIData>(baseCompleteData)) {
         if (game) {
             game->LogController().LevelEndOnShowSummary(SolitaireMode::DailyChallenge, LevelEndType::success);
         }
         baseUIData->ShowDailyCompleteUI(daily);
-    } else if (auto bet = std::dynamic_pointer_cast<BetCompleteUIData>(completeData)) {
+    } else if (auto bet = std::dynamic_pointer_cast<BetCompleteUIData>(baseCompleteData)) {
         if (game) {
             game->LogController().LevelEndOnShowSummary(SolitaireMode::Bet, LevelEndType::success);
         }

@@ -64,6 +64,18 @@ void SetParticleOrder(const Handle<ParticleSystem>& particles, int order) {
 
 } // namespace
 
+void GuideReorderItem::Mark(Node& node, int id) {
+    if (GuideReorderItem* marker = node.GetComponent<GuideReorderItem>()) {
+        marker->itemID = id;
+        return;
+    }
+    // Filled in before it is added: the marker registers, and captures its canvas, as soon as it is enabled.
+    auto marker = std::make_unique<GuideReorderItem>();
+    marker->itemID = id;
+    marker->showCanvas = node.GetComponent<Canvas>();
+    node.AddComponent(std::move(marker));
+}
+
 Node* GuideReorderItem::GetItemTransform() {
     return targetPos ? targetPos.Get() : &GetNode();
 }

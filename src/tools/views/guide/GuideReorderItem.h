@@ -34,6 +34,9 @@ public:
     Handle<Node> targetPos;
     VELMORA_FIELDS(itemID, showCanvas, subCanvas, subParticles, targetPos)
 
+    /// Gives `node` a marker for the item `id`, holding the node's own canvas, or re-labels the one it has.
+    static void Mark(Node& node, int id);
+
     int GetItemID() const override { return itemID; }
     /// What the hand and the arrow aim at.
     Node* GetItemTransform() override;
