@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteImage.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "home/views/BaseProgressBarUIController.h"
@@ -113,6 +114,9 @@ TEST_F(DailyChallengeWindowTest, FliesTheCrownOfTheLastWinFromItsDealToItsDayOnc
     EXPECT_EQ(DailyChallengeCtrl::ToSaveData(*day), "2021_1_5_2_1_1_0_0");
     EXPECT_TRUE(Calendar()->ChosenCell()->crownImg->GetNode().IsActiveSelf());
     EXPECT_TRUE(Calendar()->levelBtnList[2]->selectEffect->IsActiveSelf());
+    const auto* unlockFade = Calendar()->levelBtnList[2]->lockBg->GetComponent<CanvasGroup>();
+    ASSERT_NE(unlockFade, nullptr);
+    EXPECT_EQ(unlockFade->alpha, 0) << "the next deal's lock fades out once the crown has landed";
 
     Press(Id::DailyChallengeUI, "Window/CloseButton");
     ASSERT_TRUE(RunUntil([] { return Gone(Id::DailyChallengeUI); }));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "aquarium/logic/AquariumController.h"
+
 #include "data/config/ConfigManager.h"
 #include "data/config/FeatureConfigMgr.h"
 #include "data/save/SaveModleName.h"
@@ -9,18 +11,41 @@
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/core/Clock.h"
 #include "play/GameCtrl.h"
+#include "services/logic/ApplicationMgr.h"
 #include "utils/Debugger.h"
 
 namespace Velmora {
 
 DailyBonusCtrl::DailyBonusCtrl() = default;
-DailyBonusCtrl::~DailyBonusCtrl() = default;
+DailyBonusCtrl::~DailyBonusCtrl() {
+    if (listening && ApplicationMgr::HasInstance()) {
+        ApplicationMgr::Instance().UnregisterApplicationFocus({this, &DailyBonusCtrl::CheckNewDay});
+        ApplicationMgr::Instance().UnregisterApplicationPause({this, &DailyBonusCtrl::CheckNewDayPause});
+    }
+}
 
 void DailyBonusCtrl::Init(GameCtrl* gameController) {
     LoadRows(ConfigManager::GetDailyRewardData());
     unlockLevel = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::DailyReward_EnableLevel);
     featureEnabled = FeatureConfigMgr::GetValueByKey<bool>(FeatureConfigEnum::DailyReward_IsEnable);
+    if (!listening) {
+        listening = true;
+        ApplicationMgr::Instance().RegisterApplicationFocus({this, &DailyBonusCtrl::CheckNewDay});
+        ApplicationMgr::Instance().RegisterApplicationPause({this, &DailyBonusCtrl::CheckNewDayPause});
+    }
     BaseSaveCtrl::Init(gameController);
+}
+
+void DailyBonusCtrl::CheckNewDay(bool hasFocus) {
+    if (hasFocus) {
+        OnLogin();
+    }
+}
+
+void DailyBonusCtrl::CheckNewDayPause(bool isPause) {
+    if (!isPause) {
+        OnLogin();
+    }
 }
 
 void DailyBonusCtrl::LoadRows(const std::vector<DailyRewardConfig>& rows) {
@@ -227,6 +252,16 @@ DailyBonusDayState DailyBonusCtrl::GetDayState(int days) {
         return DailyBonusDayState::eClaimable;
     }
     return DailyBonusDayState::eFuture;
+}
+
+std::string DailyBonusCtrl::GetDay7FishIcon() const {
+    const std::vector<DailyRewardConfig>* round = GetCurrentRoundData();
+    if (round == nullptr || round->size() < static_cast<size_t>(dayCountPerRound) || gameCtrl == nullptr ||
+        gameCtrl->Aquarium() == nullptr) {
+        return {};
+    }
+    const FishConfig* fish = gameCtrl->Aquarium()->GetFishConfig((*round)[dayCountPerRound - 1].FishID);
+    return fish != nullptr ? fish->FishImg : std::string();
 }
 
 bool DailyBonusCtrl::FeatureUnlocked() const {

@@ -50,6 +50,12 @@ public:
     /// The day check: at load, on focus and resume, at a new local day, when the window opens and before a claim.
     void OnLogin();
     void OnEnterNewLocalDay() { OnLogin(); }
+    /// The application listeners: focus gained, and resume (a pause itself changes nothing).
+    void CheckNewDay(bool hasFocus);
+    void CheckNewDayPause(bool isPause);
+    /// Further entries to the day check, kept for a host that reports the day change itself.
+    void OnDailyReawrdCrossDay() { OnLogin(); }
+    void InitRuntimeData() { OnLogin(); }
 
     bool CanClaimToday();
     int TodayIndex();
@@ -67,7 +73,10 @@ public:
     const std::vector<DailyRewardConfig>* GetCurrentRoundData(int round) const;
     int GetCurRound() const { return record.usedRound; }
     bool FeatureUnlocked() const;
+    bool CanShowDailyRewardBtn() const { return FeatureUnlocked(); }
     bool IsFirstDailyReward() { return record.finishedRound == 0 && TodayIndex() == 0; }
+    /// The picture key of the fish on the seventh day of the current round; empty without one.
+    std::string GetDay7FishIcon() const;
     const DailyBonusRecordData& Record() const { return record; }
 
 protected:
@@ -86,6 +95,7 @@ private:
     std::map<int, std::vector<DailyRewardConfig>> roundDataMap;
     int unlockLevel = 0;
     bool featureEnabled = true;
+    bool listening = false;
     DailyBonusRecordData record;
 };
 

@@ -150,15 +150,15 @@ bool DailyMissionCtrl::AnyMissionNoFinish() const {
     return record.claimedMissionIds.empty() || static_cast<int>(record.claimedMissionIds.size()) < maxMissionNum;
 }
 
-bool DailyMissionCtrl::AnyBoxClaimable() const {
+int DailyMissionCtrl::ReachProgressTarget() const {
     for (std::size_t index = 0; index < progressTargetList.size(); ++index) {
         if (progressTargetList[index].x <= record.currentPointsNum &&
             std::find(record.claimedBoxIndex.begin(), record.claimedBoxIndex.end(), static_cast<int>(index)) ==
                 record.claimedBoxIndex.end()) {
-            return true;
+            return static_cast<int>(index);
         }
     }
-    return false;
+    return -1;
 }
 
 void DailyMissionCtrl::ClaimMissinPoint(int missionId) {

@@ -46,6 +46,13 @@ struct DailyMissionRecordData {
     std::vector<int> claimedBoxIndex;
     std::map<int, int> cacheList;
     VELMORA_FIELDS(missions, currentPointsNum, yearDay, claimedMissionIds, claimedBoxIndex, cacheList)
+
+    /// Starts the record over with these missions, points and day, and empty claims and cache.
+    void SetDdata(std::vector<MissionEntry> list, int points, std::string day) {
+        *this = {std::move(list), points, std::move(day), {}, {}, {}};
+    }
+    /// The same missions, points, day and claimed missions; no claimed boxes and no cache.
+    DailyMissionRecordData Clone() const { return {missions, currentPointsNum, yearDay, claimedMissionIds, {}, {}}; }
 };
 
 /// The day's missions: a few distinct ones drawn each local day from the mission table, fed by level wins. A
@@ -80,7 +87,9 @@ public:
     int GetFinishButNoClaimMissionID() const;
     std::vector<int> GetClaimableMissions() const;
     bool AnyMissionNoFinish() const;
-    bool AnyBoxClaimable() const;
+    /// The first box whose threshold the points reach and that is not claimed yet; -1 when there is none.
+    int ReachProgressTarget() const;
+    bool AnyBoxClaimable() const { return ReachProgressTarget() >= 0; }
 
     void ClaimMissinPoint(int missionId);
     void ClaimProgressReward(int boxIndex);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "assets/localization/TextMeshBind.h"
 #include "data/config/ConfigManager.h"
 #include "utils/ToolString.h"
 
@@ -81,6 +82,12 @@ std::vector<CommonRewardItemData> ParseStringToRewardData(std::string_view conte
         }
     }
     return rewards;
+}
+
+void SetTextMeshBindKey(TextMeshBind* bind, std::string key) {
+    if (bind != nullptr) {
+        bind->SetKey(std::move(key));
+    }
 }
 
 } // namespace Velmora::ItemHelper

@@ -10,6 +10,8 @@
 
 namespace Velmora {
 
+class TextMeshBind;
+
 /// Why an item was granted: passed with every grant, reported to analytics and used for a claim window's title.
 VELMORA_ENUM(ItemGotSourceType, none = 0, init, iap, coin, restore, daily_reward, daily_reward_rv, bonus_word,
              main_level_pass_reward, daily_challenge_level_pass_reward, bet_level_pass_reward, bet_chest,
@@ -124,6 +126,9 @@ constexpr bool IsCurrency(int itemId) {
 /// Reads a reward text such as "20001-100|20004-5", in order and without merging ids. A part that is not two
 /// integers joined by "-" is skipped; anything after a second "-" is ignored.
 std::vector<CommonRewardItemData> ParseStringToRewardData(std::string_view content);
+
+/// Points a text binding at another text key and shows that text; nothing for a missing binding.
+void SetTextMeshBindKey(TextMeshBind* bind, std::string key);
 
 } // namespace ItemHelper
 

@@ -10,6 +10,7 @@
 #include "economy/logic/IItemReceiver.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Fields.h"
+#include "table/logic/PokerCardId.h"
 
 namespace Velmora {
 
@@ -44,6 +45,13 @@ struct PlayerPropertySaveData {
                    costCoinDrawCardCount, totalDrawCardCount, ownCardBacks, curChooseCardBack, ownCardAnis,
                    allChooseCardAni, newCardAni, ownBackgrounds, curChooseBackground, tempBackgrounds,
                    curUnCompleteAniBack, curUnCompleteAniFace)
+};
+
+/// The cards drawn so far of one deck, from the retired card draw; decks are now granted whole.
+struct PlayerPropertyCardDeckSaveData {
+    int CardDeckId = 0;
+    std::vector<PokerCardId> ownCardList;
+    VELMORA_FIELDS(CardDeckId, ownCardList)
 };
 
 /// A card deck as the collection lists it; the row is empty when the table has none.
@@ -120,6 +128,8 @@ public:
 
     /// Decks and backs without a table row are refused. A grant, new or not, becomes the pending unlock animation.
     bool AddCardDeck(int faceId);
+    /// Decks are granted whole, so there is nothing to unlock card by card.
+    void CheckUnlockCardDeck() {}
     bool UseCardDeck(const OwnCardDeckData& deck);
     bool UnuseCardDeck(const OwnCardDeckData& deck);
     int GetCurrentUseCardDeckId() const { return record.curChooseCardDeck; }
@@ -197,7 +207,11 @@ private:
     std::vector<CardBackSourceConfig> allCardBackConfigs;
     std::vector<CardDeckConfig> allCardDeckConfigs;
     std::vector<WinAniPathConfig> allCardAniConfigs;
+    std::vector<ItemConfig> allItemConfigs;
+    // Settings of the retired card draw, kept as read.
     std::vector<int> drawCardCostArray;
+    int drawCardPriorityCount = 0;
+    int drawCardPriorityPercent = 0;
     int drawCardRedPointUnlockDeal = 0;
     std::size_t currentWinAniIndexInChooseListForGame = 0;
     IItemReceiver* itemReceiver = nullptr;

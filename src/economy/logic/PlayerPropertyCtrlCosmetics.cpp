@@ -99,6 +99,9 @@ void PlayerPropertyCtrl::LoadDefaultData() {
     }
 
     drawCardCostArray = FeatureConfigMgr::GetValueListByKey<int>(FeatureConfigEnum::DrawCardFromDeck_CostArray);
+    drawCardPriorityCount = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::DrawCardFromDeck_PriorityCount);
+    drawCardPriorityPercent = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::DrawCardFromDeck_PriorityPercent);
+    allItemConfigs = ConfigManager::GetItemConfigData();
     drawCardRedPointUnlockDeal = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::DrawCard_RedPoint_UnlockDeal);
     SetIsNeedSave(true);
 }

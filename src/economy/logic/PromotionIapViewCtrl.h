@@ -32,6 +32,8 @@ public:
     /// Keeps the record and buys what is queued.
     void ProcessPromotionIap(std::shared_ptr<PromotionIAPUIData> record);
     bool CheckNeedProcessPromotionIap() const { return !iapList.empty(); }
+    /// A store-page purchase shows no result window of its own; the purchase flow shows the reward.
+    void ShowIapRewardResultUI(const std::string& /*productKey*/) {}
     const std::deque<std::string>& Queue() const { return iapList; }
 
 private:

@@ -114,19 +114,22 @@ void CardDeckDetailUI::InitExternalData(const std::any& data) {
         if (!listReady) {
             const std::string key = rowTemplate;
             list->AddTemplate({this, [key](Node& parent) { return Assets::Instantiate(key, &parent); }},
-                              CARDDETAILCELL_HEIGHT);
-            list->bind = {this, [this](Node& row, int index) {
-                              auto* cell = row.GetComponent<CardDeckDetailCellItem>();
-                              if (cell && index >= 0 && index < GetNumberOfCells()) {
-                                  cell->Init(rows[index], {this, &CardDeckDetailUI::OnCardMaskClicked});
-                              }
-                          }};
+                              GetCellViewSize(0));
+            list->heightOf = {this, &CardDeckDetailUI::GetCellViewSize};
+            list->bind = {this, &CardDeckDetailUI::GetCellView};
             listReady = true;
         }
         list->SetCount(GetNumberOfCells(), true);
     }
     if (closeBtn) {
         closeBtn->SetListener({this, &CardDeckDetailUI::OnCloseBtnClicked});
+    }
+}
+
+void CardDeckDetailUI::GetCellView(Node& row, int index) {
+    auto* cell = row.GetComponent<CardDeckDetailCellItem>();
+    if (cell && index >= 0 && index < GetNumberOfCells()) {
+        cell->Init(rows[index], {this, &CardDeckDetailUI::OnCardMaskClicked});
     }
 }
 

@@ -83,6 +83,9 @@ public:
     static std::vector<PokerCardEnhancedCellData> BuildRows(const OwnCardDeckData& deck,
                                                             const CardDeckConfigEasy* config);
     int GetNumberOfCells() const { return static_cast<int>(rows.size()); }
+    float GetCellViewSize(int /*index*/) const { return CARDDETAILCELL_HEIGHT; }
+    /// Fills a reused row view with row `index`.
+    void GetCellView(Node& row, int index);
     const std::vector<PokerCardEnhancedCellData>& Rows() const { return rows; }
 
 private:

@@ -1,5 +1,7 @@
 #include "economy/views/ClaimUI.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "assets/pool/AASceneObjectPool.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/SpriteImage.h"
 #include "home/views/CommonrewardItemUI.h"
 #include "utils/Debugger.h"
 
@@ -188,6 +191,45 @@ void ClaimUI::UnLockAllButton() {
     }
 }
 
+ClaimTinyItem* CommonBoxItemInClaim::Slot(int index) const {
+    return index >= 0 && index < static_cast<int>(items.size()) ? items[index].Get() : nullptr;
+}
+
+void CommonBoxItemInClaim::SetBoxItemIcon(int index, const SpriteRef& sprite, bool nativeSize) {
+    ClaimTinyItem* slot = Slot(index);
+    if (!slot || !slot->icon) {
+        return;
+    }
+    slot->icon->sprite = sprite;
+    if (nativeSize) {
+        slot->icon->SetNativeSize();
+    }
+}
+
+void CommonBoxItemInClaim::SetFirstBoxItemThemeIcon(const SpriteRef& sprite, int /*theme*/) {
+    SetBoxItemIcon(0, sprite, true);
+    ClaimTinyItem* slot = Slot(0);
+    if (!slot || !slot->icon) {
+        return;
+    }
+    slot->icon->GetNode().SetRotation(THEME_ICON_ROTATION);
+    if (slot->textCount) {
+        Node& count = slot->textCount->GetNode();
+        count.SetAnchoredPosition(count.AnchoredPosition() - Vec2{0, THEME_COUNT_DROP});
+    }
+}
+
+void CommonBoxItemInClaim::PlayBoxAnim(int count) {
+    static constexpr std::array<const char*, 4> states{
+        "Effect_Ani_StarChestOpenUI_Open", "Effect_Ani_StarChestOpenUI_Appear", "fx_jiangli_003", "fx_jiangli_004"};
+    playedCount = count;
+    if (animator && animator->HasState(states[count - 1])) {
+        animator->Play(states[count - 1]);
+    }
+}
+
+VELMORA_COMPONENT(ClaimTinyItem);
+VELMORA_COMPONENT(CommonBoxItemInClaim);
 VELMORA_COMPONENT(ClaimUI);
 
 } // namespace Velmora

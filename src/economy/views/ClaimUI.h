@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "ui/data/ClaimUIData.h"
 #include "ui/window/UIWindowBase.h"
 
@@ -11,6 +12,48 @@ class Animator;
 class Button;
 class CommonrewardItemUI;
 class Label;
+class SpriteImage;
+
+/// One tiny reward slot of a reward box: its picture, the effect behind it and its count.
+class ClaimTinyItem : public Component {
+public:
+    Handle<SpriteImage> icon;
+    Handle<Node> effectObject;
+    Handle<Label> textCount;
+    VELMORA_FIELDS(icon, effectObject, textCount)
+};
+
+/// A reward box with four tiny reward slots and the animator that opens it; a box template binds these to its own
+/// steps. The count of the last state played is kept.
+class CommonBoxItemInClaim : public Component {
+public:
+    static constexpr float THEME_ICON_ROTATION = -10.0f;
+    static constexpr float THEME_COUNT_DROP = 80.0f;
+
+    std::vector<Handle<ClaimTinyItem>> items;
+    Handle<Animator> animator;
+    VELMORA_FIELDS(items, animator)
+
+    void SetFirstBoxItemIcon(const SpriteRef& sprite, bool nativeSize) { SetBoxItemIcon(0, sprite, nativeSize); }
+    void SetSecondBoxItemIcon(const SpriteRef& sprite, bool nativeSize) { SetBoxItemIcon(1, sprite, nativeSize); }
+    void SetThirdBoxItemIcon(const SpriteRef& sprite, bool nativeSize) { SetBoxItemIcon(2, sprite, nativeSize); }
+    void SetFourthBoxItemIcon(const SpriteRef& sprite, bool nativeSize) { SetBoxItemIcon(3, sprite, nativeSize); }
+    /// A theme's picture in the first slot: at its own size, tilted, with the count moved below it.
+    void SetFirstBoxItemThemeIcon(const SpriteRef& sprite, int theme);
+    void PlayFirstAnim() { PlayBoxAnim(1); }
+    void PlaySecondAnim() { PlayBoxAnim(2); }
+    void PlayThirdAnim() { PlayBoxAnim(3); }
+    void PlayFourthAnim() { PlayBoxAnim(4); }
+    void PlayFadeOutAni() {}
+    int PlayedCount() const { return playedCount; }
+
+private:
+    ClaimTinyItem* Slot(int index) const;
+    void SetBoxItemIcon(int index, const SpriteRef& sprite, bool nativeSize);
+    void PlayBoxAnim(int count);
+
+    int playedCount = 0;
+};
 
 /// The claim window: up to four reward cells that its animator reveals ("Appear_1" .. "Appear_4"), a title, and a
 /// claim button that runs the opener's callback. The window only shows and flies: as it closes, the coins of all its

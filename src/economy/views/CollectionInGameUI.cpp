@@ -105,6 +105,14 @@ void CollectionCardFaceItem::Init(int id, Callback<OwnCardDeckData(int)> getter,
     unuseCardDeckAction = std::move(unuse);
     pendingDeck = std::move(pending);
     unlockFaceAni = std::move(unlockFace);
+    RefreshViewData();
+    if (touchArea && !bound) {
+        touchArea->SetListener({this, &CollectionCardFaceItem::OnClick});
+        bound = true;
+    }
+}
+
+void CollectionCardFaceItem::RefreshViewData() {
     if (getOwnCardDataById) {
         ownCardDeckData = getOwnCardDataById(cardDeckId);
     }
@@ -115,10 +123,6 @@ void CollectionCardFaceItem::Init(int id, Callback<OwnCardDeckData(int)> getter,
         }
     }
     RefreshBtnStatus();
-    if (touchArea && !bound) {
-        touchArea->SetListener({this, &CollectionCardFaceItem::OnClick});
-        bound = true;
-    }
 }
 
 void CollectionCardFaceItem::RefreshBtnStatus() {
@@ -532,11 +536,27 @@ void CollectionInGameUI::PlaceRows() {
              ids);
 }
 
+void CollectionInGameUI::FillUIData() {
+    FillDeckCells();
+    FillBackCells();
+}
+
+bool CollectionInGameUI::CheckOneOffTrigger() const {
+    return uiData.checkTriggeredOneOffShowCollectionHelp && uiData.checkTriggeredOneOffShowCollectionHelp();
+}
+
+void CollectionInGameUI::HideCommonTip() const {
+    if (uiData.HideCommonTip) {
+        uiData.HideCommonTip();
+    }
+}
+
 void CollectionInGameUI::AfterOpen() {
     UIWindowBase::AfterOpen();
     if (coinBar) {
         coinBar->SetCanvasOrder();
     }
+    CheckOneOffTrigger();
     unlockRoutine = StartRoutine(UnlockRoutine());
 }
 

@@ -78,6 +78,8 @@ public:
     void Init(int cardDeckId, Callback<OwnCardDeckData(int)> getOwnCardDataById, Action<int> showCardDeckDetailAction,
               Action<const OwnCardDeckData&> useCardDeckAction, Action<const OwnCardDeckData&> unuseCardDeckAction,
               Callback<int()> pendingDeck, Action<> unlockFaceAni);
+    /// Cover, name, lock state and in-use mark from a fresh record.
+    void RefreshViewData();
     /// Lock state and in-use mark again, the cover staying.
     void RefreshBtnStatus();
     void PlayAniAboutLock(CollectionLockState state);
@@ -250,6 +252,16 @@ public:
     const std::vector<Handle<CollectionCardAniItem>>& AniCells() const { return aniCells; }
     bool IsUnlockRunning() const { return unlockRoutine.IsRunning(); }
 
+    /// Rebuilds the deck row and the back row.
+    void FillUIData();
+    /// Whether the collection's once-only help was shown already.
+    bool CheckOneOffTrigger() const;
+    static constexpr int GetDefaultPreviewWinAniId() { return PlayerPropertyCtrl::DEFAULT_WIN_ANI_ID; }
+    /// The cells' own taps close a tip left floating over the window.
+    void OnCardFaceBtnClicked() const { HideCommonTip(); }
+    void OnCardBackBtnClicked() const { HideCommonTip(); }
+    void OnBackgroundBtnClicked() const { HideCommonTip(); }
+
 private:
     void FillDeckCells();
     void FillBackCells();
@@ -267,6 +279,7 @@ private:
     void PlayStarEffect(Node* at);
     void RefreshDeckCells();
     void RefreshBackCells();
+    void HideCommonTip() const;
 
     CollectionInGameUIData uiData;
     std::vector<Handle<CollectionCardFaceItem>> deckCells;

@@ -110,8 +110,11 @@ void DailyBonusItem::Refresh() {
         return;
     }
     const DailyBonusDayState state = bonus->GetDayState(row.Days);
-    SetLabel(dayTitle, bonus->DailyRewardIsToday(row.Days) ? Text("DailyReward_today_title")
-                                                           : Text("DailyReward_Day", {std::to_string(row.Days)}));
+    const std::string title = bonus->DailyRewardIsToday(row.Days) ? Text("DailyReward_today_title")
+                                                                  : Text("DailyReward_Day", {std::to_string(row.Days)});
+    for (const Handle<Label>* label : {&dayTitle, &fishTitle, &completeDayTitle, &completedFishTitle}) {
+        SetLabel(*label, title);
+    }
     const bool hasFish = row.FishID > 0;
     if (state == DailyBonusDayState::eFinished) {
         ReleaseFish();

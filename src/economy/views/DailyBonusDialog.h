@@ -57,9 +57,16 @@ public:
     Handle<Animator> animator;
     /// Where a fish day's fish swims on the spot while the day waits.
     Handle<Node> fishRoot;
+    /// Layouts with titles and marks of their own; a cell whose layouts share one title binds `dayTitle` only.
+    Handle<Label> fishTitle;
+    Handle<Label> completeDayTitle;
+    Handle<Label> completedFishTitle;
+    Handle<SpriteImage> completeCoinIcon;
+    Handle<Node> completedNewNode;
     VELMORA_FIELDS(normalNode, normalCoinNode, normalFishNode, bonusNum, dayTitle, normalParticle, fishIcon, newNode,
                    normalFishParticle, completedNode, completedCoinNode, completedFishNode, completeBonusNum,
-                   completedFishIcon, animator, fishRoot)
+                   completedFishIcon, animator, fishRoot, fishTitle, completeDayTitle, completedFishTitle,
+                   completeCoinIcon, completedNewNode)
 
     void Init(const DailyRewardConfig& row, DailyBonusCtrl* bonus, Callback<bool(int)> isHaveFish = {});
     /// The fish view swimming in the cell, if one has come.

@@ -6,6 +6,8 @@
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/Tween.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -52,6 +54,20 @@ void DailyChallengeDayCell::Init(DailyChallengeDayData* day, Action<DailyChallen
     if (clickBtn) {
         clickBtn->SetListener({this, &DailyChallengeDayCell::OnBtnClicked});
     }
+}
+
+CustomDayData DailyChallengeDayCell::GetDay() const {
+    return dayData ? CustomDayData(dayData->Year, dayData->Month, dayData->Day) : CustomDayData();
+}
+
+void DailyChallengeDayCell::RefreshDayData(DailyChallengeDayData* day) {
+    if (day) {
+        dayData = day;
+    }
+}
+
+Node* DailyChallengeDayCell::GetFlyCrownStartTransform() const {
+    return crownImg ? &crownImg->GetNode() : nullptr;
 }
 
 void DailyChallengeDayCell::FillViewData() {
@@ -165,19 +181,47 @@ void DailyChallengeLevelBtn::OnUnSelect() {
     Show(selectEffect, false);
 }
 
-void DailyChallengeLevelBtn::PlaySolve(Action<> done) {
+void DailyChallengeLevelBtn::Init(Action<> click, Action<> solved) {
+    SetLockBgAlpha(1);
+    Show(reward, true);
+    clickAction = std::move(click);
+    solvedAction = std::move(solved);
+}
+
+void DailyChallengeLevelBtn::SetLockBgAlpha(float alpha) const {
+    if (CanvasGroup* fade = lockBg ? lockBg->GetComponent<CanvasGroup>() : nullptr) {
+        fade->alpha = alpha;
+    }
+}
+
+void DailyChallengeLevelBtn::PlayUnLockAni(Sequence& sequence) {
+    SetLockBgAlpha(1);
+    OnSelected();
+    SoundConfigManager::PlayAudio("au_common_unlock");
+    if (CanvasGroup* fade = lockBg ? lockBg->GetComponent<CanvasGroup>() : nullptr) {
+        sequence.Append(Tweens::Alpha(*fade, 0, UNLOCK_FADE_TIME));
+    } else {
+        sequence.AppendInterval(UNLOCK_FADE_TIME);
+    }
+}
+
+Routine DailyChallengeLevelBtn::UpdateAni(Action<> done) {
     Show(iconLock, true);
     Show(lockBg, false);
     SoundConfigManager::PlayAudio("au_DailyChallenge_MedalLight");
+    co_await Seconds(SOLVE_STEP_TIME);
     Show(reward, true);
     if (animator && animator->HasState("Appear")) {
         animator->Play("Appear");
     }
     SoundConfigManager::PlayAudio("au_common_check");
+    co_await Seconds(SOLVE_STEP_TIME);
     Show(iconLock, false);
-    if (done) {
-        done();
+    Show(lockBg, false);
+    if (starParticle) {
+        starParticle->Play();
     }
+    done();
 }
 
 // ---- Window ----
@@ -297,7 +341,7 @@ void DailyChallengeUI::CellsReady() {
     }
     SelectLevelButton();
     if (currentMonthData.displayTotalPassLevel < currentMonthData.totalPassLevel) {
-        UpgradeProgress({this, [this] { DelayCall(0.5f, {this, &DailyChallengeUI::AfterCrown}); }});
+        UpgradeProgressItem({this, [this] { DelayCall(0.5f, {this, &DailyChallengeUI::AfterCrown}); }});
     } else {
         DelayCall(0.5f, {this, &DailyChallengeUI::AfterCrown});
     }
@@ -405,11 +449,28 @@ void DailyChallengeUI::OnCellClicked(DailyChallengeDayCell* cell) {
     SelectLevelButton();
 }
 
+void DailyChallengeUI::ReloadMonth() {
+    if (uiData.GetMonthData) {
+        currentMonthData = uiData.GetMonthData(currentMonthData.Year, currentMonthData.Month);
+    }
+}
+
+void DailyChallengeUI::PlayCrownAnim(const Action<>& done) {
+    DailyChallengeDayData* day = currentChooseCell ? currentChooseCell->DayData() : nullptr;
+    if (currentMonthData.needRefreshRewardDay != nullptr && day) {
+        if (uiData.RefreshAndSaveViewDisplayDayData) {
+            uiData.RefreshAndSaveViewDisplayDayData(day);
+        }
+        currentChooseCell->FillViewData();
+    }
+    done();
+}
+
 DailyChallengeLevelBtn* DailyChallengeUI::LevelButton(int level) const {
     return level >= 1 && level <= static_cast<int>(levelBtnList.size()) ? levelBtnList[level - 1].Get() : nullptr;
 }
 
-void DailyChallengeUI::UpgradeProgress(Action<> done) {
+void DailyChallengeUI::UpgradeProgressItem(Action<> done) {
     DelayCall(PROGRESS_UPGRADE_ANIM_DEALY_TIME,
               {this, [this, done] {
                    DailyChallengeDayData* day = currentChooseCell ? currentChooseCell->DayData() : nullptr;
@@ -424,33 +485,36 @@ void DailyChallengeUI::UpgradeProgress(Action<> done) {
                        unlock->SetSolvedState(false);
                    }
                    DailyChallengeDayCell* target = currentChooseCell;
-                   start->PlaySolve({this, [this, day, start, unlock, target, done] {
-                                         Node* from = start->iconLock ? start->iconLock.Get() : &start->GetNode();
-                                         uiData.flyCrownAnim(
-                                             from, &target->GetNode(),
-                                             DailyChallengeCrownSprite(day->FinishedLevelCount()),
-                                             {this, [this, day, start, unlock, target, done] {
-                                                  SoundConfigManager::PlayAudio("au_DailyChallenge_MedalGot");
-                                                  if (uiData.RefreshAndSaveViewDisplayDayData) {
-                                                      uiData.RefreshAndSaveViewDisplayDayData(day);
-                                                  }
-                                                  target->FillViewData();
-                                                  target->SetSelectState(true);
-                                                  start->OnUnSelect();
-                                                  if (unlock) {
-                                                      unlock->OnSelected();
-                                                      SoundConfigManager::PlayAudio("au_common_unlock");
-                                                  }
-                                                  DelayCall(PROGRESS_UPGRADE_ANIM_DEALY_TIME,
-                                                            {this, [this, done] {
-                                                                 if (uiData.GetMonthData) {
-                                                                     currentMonthData = uiData.GetMonthData(
-                                                                         currentMonthData.Year, currentMonthData.Month);
-                                                                 }
-                                                                 done();
-                                                             }});
-                                              }});
-                                     }});
+                   start->PlaySolveAnimation(
+                       {this, [this, day, start, unlock, target, done] {
+                            Node* from = start->iconLock ? start->iconLock.Get() : &start->GetNode();
+                            uiData.flyCrownAnim(
+                                from, &target->GetNode(), DailyChallengeCrownSprite(day->FinishedLevelCount()),
+                                {this, [this, day, start, unlock, target, done] {
+                                     SoundConfigManager::PlayAudio("au_DailyChallenge_MedalGot");
+                                     if (uiData.RefreshAndSaveViewDisplayDayData) {
+                                         uiData.RefreshAndSaveViewDisplayDayData(day);
+                                     }
+                                     target->FillViewData();
+                                     target->SetSelectState(true);
+                                     start->OnUnSelect();
+                                     const Action<> landed{this, [this, done] {
+                                                               DelayCall(PROGRESS_UPGRADE_ANIM_DEALY_TIME,
+                                                                         {this, [this, done] {
+                                                                              ReloadMonth();
+                                                                              done();
+                                                                          }});
+                                                           }};
+                                     if (!unlock) {
+                                         landed();
+                                         return;
+                                     }
+                                     uiUnlockSequence.Kill();
+                                     uiUnlockSequence = Tweens::NewSequence(*this);
+                                     unlock->PlayUnLockAni(uiUnlockSequence);
+                                     uiUnlockSequence.AppendCallback(landed);
+                                 }});
+                        }});
                }});
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Tween.h"
 #include "engine/core/Callback.h"
 #include "home/views/CommonTipMgr.h"
 #include "ui/data/DailyChallengeUIData.h"
@@ -16,6 +17,7 @@ class Button;
 class CanvasGroup;
 class Label;
 class Node;
+class ParticleSystem;
 class SpriteImage;
 
 /// The crown sprite for a number of won deals.
@@ -47,6 +49,13 @@ public:
     DailyChallengeDayData* DayData() const { return dayData; }
     bool IsVisible() const { return isVisible; }
     bool IsOpen() const { return isOpen; }
+    /// The cell's date; empty without a day.
+    CustomDayData GetDay() const;
+    /// Shows another day's record in the same cell; none keeps the one it has.
+    void RefreshDayData(DailyChallengeDayData* day);
+    /// Where a crown flown out of this cell starts: its crown picture.
+    Node* GetFlyCrownStartTransform() const;
+    void PlayShowCrownAnim(const Action<>& done) const { done(); }
 
 private:
     void SetDayText();
@@ -67,14 +76,33 @@ public:
     Handle<Node> reward;
     Handle<Animator> animator;
     Handle<Node> selectEffect;
-    VELMORA_FIELDS(iconLock, lockBg, reward, animator, selectEffect)
+    Handle<ParticleSystem> starParticle;
+    VELMORA_FIELDS(iconLock, lockBg, reward, animator, selectEffect, starParticle)
 
+    /// Each step of the solve look lasts this long.
+    static constexpr float SOLVE_STEP_TIME = 0.2f;
+    static constexpr float UNLOCK_FADE_TIME = 0.1f;
+
+    /// Lock background opaque, the crown shown, and what a play and a solve tap run.
+    void Init(Action<> click, Action<> solved);
     void SetSolvedState(bool solved);
     void SetRewardState(bool show);
     void OnSelected();
     void OnUnSelect();
-    /// The solve look: the crown appears, then `done` a moment later.
-    void PlaySolve(Action<> done);
+    /// The next deal opening: selected at once, and the lock background fading out on the sequence.
+    void PlayUnLockAni(Sequence& sequence);
+    /// The solve look: the lock lights, the crown appears, then the lock goes and the stars burst; then `done`.
+    Routine UpdateAni(Action<> done);
+    void PlaySolveAnimation(Action<> done) { StartRoutine(UpdateAni(std::move(done))); }
+    Node* GetIconTransform() const { return iconLock.Get(); }
+    void OnPlayBtnClicked() const { clickAction(); }
+    void OnSolvedBtnClicked() const { solvedAction(); }
+
+private:
+    void SetLockBgAlpha(float alpha) const;
+
+    Action<> clickAction;
+    Action<> solvedAction;
 };
 
 /// The daily challenge calendar (34): one month of 42 day cells (six weeks, Sunday first) from the pool, each with
@@ -106,6 +134,11 @@ public:
     DailyChallengeDayCell* ChosenCell() const { return currentChooseCell; }
     const std::vector<DailyChallengeDayCell*>& Cells() const { return allCellItems; }
     const DailyChallengeMonthData& Month() const { return currentMonthData; }
+    /// Shows a pending crown of the chosen day at once, without the flight, then runs `done`.
+    void PlayCrownAnim(const Action<>& done);
+    DailyChallengeDayCell* GetNeedFlyDayCell() const { return currentChooseCell; }
+    void OnRewardBoxShowTip() {}
+    void OnCoinBarRefresh() {}
 
 private:
     void StartRoutine();
@@ -118,7 +151,9 @@ private:
     void RefreshPlayButton();
     void SetTitle();
     void OnCellClicked(DailyChallengeDayCell* cell);
-    void UpgradeProgress(Action<> done);
+    /// The crown of a new win: the deal lights, its crown flies to the day, and the next deal opens.
+    void UpgradeProgressItem(Action<> done);
+    void ReloadMonth();
     void OnClickPlay();
     void OnClickPre();
     void OnClickNext();
@@ -131,6 +166,7 @@ private:
     CustomDayData currentDay;
     std::vector<DailyChallengeDayCell*> allCellItems;
     DailyChallengeDayCell* currentChooseCell = nullptr;
+    Sequence uiUnlockSequence;
     int cellsRequested = 0;
     bool opening = false;
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/app/AppServiceHelper.h"
 #include "data/config/SoundConfigManager.h"
 #include "economy/logic/DailyBonusCtrl.h"
 #include "economy/logic/DailyChallengeCtrl.h"
@@ -79,6 +80,10 @@ void DailyBonusEntranceUI::ShowBubble() {
     Tips->SetScale(0);
     Tips->SetActive(true);
     Tweens::Scale(*Tips, 1, 0.5f);
+    if (!hasRegisterTouchEvent) {
+        hasRegisterTouchEvent = true;
+        AppServiceHelper::AddOnInputTouch("OnAnyTouch", {this, &DailyBonusEntranceUI::HideBubble});
+    }
 }
 
 void DailyBonusEntranceUI::HideBubble() {

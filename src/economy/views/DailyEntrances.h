@@ -40,7 +40,8 @@ public:
 
     void Init(Action<> click, DailyBonusCtrl* bonus);
     void RefreshData();
-    /// Pops the bubble in over half a second while a claim is open and it is hidden.
+    /// Pops the bubble in over half a second while a claim is open and it is hidden. From the first time on, any
+    /// touch anywhere hides it again.
     void ShowBubble();
     void HideBubble();
     void SetButtonState(bool on);
@@ -50,6 +51,7 @@ private:
 
     Action<> clickAction;
     DailyBonusCtrl* bonus = nullptr;
+    bool hasRegisterTouchEvent = false;
 };
 
 } // namespace Velmora

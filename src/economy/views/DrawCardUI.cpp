@@ -213,14 +213,14 @@ bool DrawCardUI::Draw(bool guided) {
     return drawn;
 }
 
-Routine DrawCardUI::DrawCardEffect(Action<> before, Action<> finish) {
+Routine DrawCardUI::DrawCardEffect(Action<> beforeAction, Action<> finish) {
     LockAllButton();
     if (data.LockNavigationViewButton) {
         data.LockNavigationViewButton();
     }
     const PokerCardId drawn = currentCardId;
-    if (before) {
-        before();
+    if (beforeAction) {
+        beforeAction();
     }
     if (effectPoint && currentDeck) {
         Node* made = Assets::Instantiate("economy/DrawCardEffect", effectPoint.Get());

@@ -110,10 +110,12 @@ private:
     void SetPrice();
     void RefreshRedPoint();
     bool Draw(bool guided);
-    Routine DrawCardEffect(Action<> before, Action<> finish);
+    Routine DrawCardEffect(Action<> beforeAction, Action<> finish);
     Routine ScrollToCardItem(PokerCardId id);
     Routine FlyCard(PokerCardId id);
     void OnMaskClicked(const CardDeckConfigEasy& /*cardConfig*/, PokerCardId /*cardId*/) {}
+    /// The retired window has no guide of its own.
+    void CheckGuideOnInit() {}
     void ClickClose();
     /// It has no window id: it closes as the instance it is.
     void CloseView() override;

@@ -176,6 +176,16 @@ std::vector<ShopUI::Row> ShopUI::BuildRows(const std::map<SHOPITEMTYPE, std::vec
     return result;
 }
 
+ShopUI::ListCounts ShopUI::CountRows(const std::map<SHOPITEMTYPE, std::vector<ShopItemData>>& groups) {
+    ListCounts result;
+    result.adDatasCount = static_cast<int>(Group(groups, SHOPITEMTYPE::SHOPITEM_ONCE_AD).size());
+    result.onceDatasCount = static_cast<int>(Group(groups, SHOPITEMTYPE::SHOPITEM_ONCE_NORMAL).size());
+    result.normalDatasCount = static_cast<int>(Group(groups, SHOPITEMTYPE::SHOPITEM_REPEAT_NORMAL).size() + 1) / 2;
+    result.listViewCount = result.adDatasCount + (result.onceDatasCount > 0 ? result.onceDatasCount + 1 : 0) +
+                           (result.normalDatasCount > 0 ? result.normalDatasCount + 1 : 0);
+    return result;
+}
+
 void ShopUI::InitExternalData(const std::any& data) {
     UIDialogBase::InitExternalData(data);
     if (const auto* given = std::any_cast<std::shared_ptr<ShopUIData>>(&data)) {
@@ -246,7 +256,11 @@ void ShopUI::OnCloseClicked() {
 }
 
 void ShopUI::RefreshShopData() {
-    rows = record && record->getAllShopItems ? BuildRows(record->getAllShopItems()) : std::vector<Row>{};
+    const std::map<SHOPITEMTYPE, std::vector<ShopItemData>> groups =
+        record && record->getAllShopItems ? record->getAllShopItems()
+                                          : std::map<SHOPITEMTYPE, std::vector<ShopItemData>>{};
+    rows = BuildRows(groups);
+    counts = CountRows(groups);
 }
 
 void ShopUI::RefreshList() {

@@ -78,6 +78,14 @@ public:
     };
     /// The rows for the offered groups, top to bottom.
     static std::vector<Row> BuildRows(const std::map<SHOPITEMTYPE, std::vector<ShopItemData>>& groups);
+    /// The group sizes in rows: remove-ads, one-time packs, pack rows of two, and all rows with the two titles.
+    struct ListCounts {
+        int adDatasCount = 0;
+        int onceDatasCount = 0;
+        int normalDatasCount = 0;
+        int listViewCount = 0;
+    };
+    static ListCounts CountRows(const std::map<SHOPITEMTYPE, std::vector<ShopItemData>>& groups);
 
     void InitExternalData(const std::any& data) override;
     void BeforeOpen() override;
@@ -85,6 +93,7 @@ public:
 
     bool IsPurchasing() const { return purchasing; }
     int RowCount() const { return static_cast<int>(rows.size()); }
+    const ListCounts& Counts() const { return counts; }
 
     Handle<Node> listContent;
     Handle<FlyCoinBar> coinBar;
@@ -112,6 +121,7 @@ private:
 
     std::shared_ptr<ShopUIData> record;
     std::vector<Row> rows;
+    ListCounts counts;
     std::vector<Handle<Node>> rowNodes;
     bool purchasing = false;
 };

@@ -1,5 +1,6 @@
 #include "economy/logic/DailyBonusCtrl.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/core/Clock.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "play/GameCtrl.h"
+#include "services/logic/ApplicationMgr.h"
 #include "services/logic/GameLogController.h"
 #include "support/base/SaveFixture.h"
 
@@ -142,6 +144,27 @@ TEST_F(DailyBonusTest, TheVideoNeedsThreeWinsAndDoublesTheCoins) {
 
     NextDays(1);
     EXPECT_FALSE(bonus->CanOfferVideo(true)) << "a fish-only day has no video";
+}
+
+TEST_F(DailyBonusTest, FocusAndResumeStartTheNextRoundButAPauseDoesNot) {
+    ApplicationMgr& app = ApplicationMgr::Instance();
+    for (const auto& [report, restarts] : std::vector<std::pair<std::function<void()>, bool>>{
+             {[&] { app.HandlePause(true); }, false},
+             {[&] { app.HandleFocus(false); }, false},
+             {[&] { app.HandlePause(false); }, true},
+             {[&] { app.HandleFocus(true); }, true},
+         }) {
+        bonus->RecoverSaveData("");
+        for (int day = 0; day < DailyBonusCtrl::dayCountPerRound; ++day) {
+            ASSERT_FALSE(bonus->ClaimToday(false).empty());
+            NextDays(1);
+        }
+        bonus->SetIsNeedSave(false);
+        report();
+        EXPECT_EQ(bonus->Record().finishedRound, restarts ? 1 : 0);
+        EXPECT_EQ(bonus->Record().gotBonusIndex, restarts ? -1 : 6);
+        EXPECT_EQ(bonus->IsNeedSave(), restarts) << "a restart is written";
+    }
 }
 
 TEST_F(DailyBonusTest, ABrokenSavedIndexIsHeldInRange) {

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -92,6 +94,19 @@ TEST_F(DailyMissionTest, BoxesFallBackPerGroupAndPayTemporaryCoins) {
     EXPECT_EQ(store->GetTempItemCount(ItemHelper::Coin), 100);
     EXPECT_EQ(missions->GetMissionReward(29999), 0);
     EXPECT_EQ(missions->GetMissionDes(29999), "");
+}
+
+TEST_F(DailyMissionTest, TheReachedBoxIsTheFirstUnclaimedOneThePointsCover) {
+    for (const auto& [points, claimed, expected] : std::vector<std::tuple<int, std::vector<int>, int>>{
+             {49, {}, -1}, {50, {}, 0}, {250, {}, 0}, {250, {0}, 1}, {250, {0, 1}, -1}, {120, {1}, 0}}) {
+        missions->RecoverSaveData("");
+        missions->AddDailyMissionPoint(points);
+        for (const int box : claimed) {
+            missions->ClaimProgressReward(box);
+        }
+        EXPECT_EQ(missions->ReachProgressTarget(), expected) << points << " points";
+        EXPECT_EQ(missions->AnyBoxClaimable(), expected >= 0);
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "economy/views/ShopUI.h"
+
+#include <tuple>
+
+#include <gtest/gtest.h>
 
 namespace Velmora {
 namespace {
@@ -36,6 +38,20 @@ TEST(ShopUI, LaysOutTheGroupsAsRowsWithTheRepeatablePacksTwoARow) {
     EXPECT_EQ(once[0].templateName, "ShopItem_One_Time_Title");
     EXPECT_EQ(once[2].templateName, "ShopItem_Once_Normal");
     EXPECT_TRUE(ShopUI::BuildRows({}).empty());
+
+    // The counts the window keeps agree with the rows it lays out.
+    for (const auto& [ads, onceCount, packs, normalRows] :
+         {std::tuple{1, 0, 5, 3}, std::tuple{0, 2, 0, 0}, std::tuple{2, 1, 4, 2}, std::tuple{0, 0, 1, 1}}) {
+        const std::map<SHOPITEMTYPE, std::vector<ShopItemData>> groups{
+            {SHOPITEMTYPE::SHOPITEM_ONCE_AD, Products(ads, 1)},
+            {SHOPITEMTYPE::SHOPITEM_ONCE_NORMAL, Products(onceCount, 20)},
+            {SHOPITEMTYPE::SHOPITEM_REPEAT_NORMAL, Products(packs, 40)}};
+        const ShopUI::ListCounts counts = ShopUI::CountRows(groups);
+        EXPECT_EQ(counts.adDatasCount, ads);
+        EXPECT_EQ(counts.onceDatasCount, onceCount);
+        EXPECT_EQ(counts.normalDatasCount, normalRows) << packs << " packs";
+        EXPECT_EQ(counts.listViewCount, static_cast<int>(ShopUI::BuildRows(groups).size()));
+    }
 }
 
 } // namespace
