@@ -78,6 +78,26 @@ LoadLevelResult BasePlayCtrl::StartLevel(int levelID, const LevelStartData& uiDa
     return result;
 }
 
+void BasePlayCtrl::OnLoadLevelData(LoadLevelResult result) {
+    if (result == LoadLevelResult::Design && GameMode() == SolitaireMode::Main) {
+        UpdateNotificationHintContent({}, {});
+    }
+}
+
+AnswerResultData
+BasePlayCtrl::OnAnswerResult(const AnswerResultCoreData& answerCoreResult,
+                             [[maybe_unused]] const std::vector<KlondikeSolitaireSDK::SolitaireCardData>& cards,
+                             [[maybe_unused]] int triggerType) {
+    return AnswerResultData{answerCoreResult};
+}
+
+void BasePlayCtrl::UpdateNotificationHintContent([[maybe_unused]] const std::string& keyword,
+                                                 [[maybe_unused]] const std::string& subword) {}
+
+std::string BasePlayCtrl::GetAKeyWordBySegmentCount([[maybe_unused]] int segmentCount) const {
+    return {};
+}
+
 void BasePlayCtrl::StartLevelProgress(const LevelStartData& uiData) {
     if (gameCtrl == nullptr) {
         return;
@@ -316,6 +336,7 @@ bool BasePlayCtrl::UseMagicStick(ItemUsedSourceType itemUsedSourceType) {
         gameCtrl->PlayerInfo()->OnUseBoostItem(ItemHelper::MagicStick, 1);
     }
     gameCtrl->LogController().ItemUse(ItemHelper::MagicStick, 1, 0, itemUsedSourceType, cost);
+    gameCtrl->LogController().BetModeEvent(BetModeEventType::Magic);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/app/OneOffEventCtrl.h"
@@ -134,6 +135,15 @@ public:
     /// What a bet deal stands to win; nothing outside bet mode.
     virtual int GetBetRewardOfGold() const { return 0; }
     virtual int GetBetRewardOfStar() const { return 0; }
+    /// Wraps the answer unchanged; a mode that judges moves would add to it.
+    virtual AnswerResultData OnAnswerResult(const AnswerResultCoreData& answerCoreResult,
+                                            const std::vector<KlondikeSolitaireSDK::SolitaireCardData>& cards,
+                                            int triggerType);
+    /// The texts of the notification that reminds the player of the level; none in the base.
+    virtual void UpdateNotificationHintContent(const std::string& keyword, const std::string& subword);
+    virtual std::string GetNotificationHintKeyword() const { return {}; }
+    virtual std::string GetNotificationHintSubword() const { return {}; }
+    virtual std::string GetAKeyWordBySegmentCount(int segmentCount) const;
     int GetItemUnlockLevel(int itemId) const;
     bool GetItemUnlockState(int itemId) const;
     bool HasNoAds() const;
@@ -164,7 +174,8 @@ protected:
     /// seed.
     virtual void CreateSDKPlayController(int levelID, const LevelStartData& uiData) = 0;
     virtual LoadLevelResult LoadLevelData(int levelID) = 0;
-    virtual void OnLoadLevelData(LoadLevelResult) {}
+    /// A designed main level refreshes the notification hint, with empty texts.
+    virtual void OnLoadLevelData(LoadLevelResult result);
     virtual void StartLevelProgress(const LevelStartData& uiData);
     void UseSeed(int seed, KlondikeSolitaireSDK::SolitaireHardLevel hardLevel, bool isDraw3);
     void CreateBonusByMode(const LevelStartData& uiData);
