@@ -99,7 +99,7 @@ void GameViewController::ConnectFlights() {
         flights->gameCtrl = gameCtrl;
     }
     if (TvUIMgr* ui = TvUIMgr::Instance()) {
-        ui->SetGameCtrl(gameCtrl);
+        ui->SetCtrl(gameCtrl);
     }
 }
 

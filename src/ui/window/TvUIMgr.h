@@ -139,7 +139,8 @@ public:
     bool IsLoadingGuide() const { return isLoadingGuide; }
 
     // The fly bars of open windows (TvUIMgrFlyBars.cpp): the latest of each kind is where flights go by default.
-    void SetGameCtrl(GameCtrl* ctrl) { gameCtrl = ctrl; }
+    /// The logic root that the fly bars of the windows read their counts from.
+    void SetCtrl(GameCtrl* ctrl) { gameCtrl = ctrl; }
     /// The coin, experience and diamond bars of a window whose row names them; one coin and one diamond bar a window.
     void AddFlyItemBar(UIWindowBase* window);
     /// Its coin and diamond bars; experience bars stay listed.
