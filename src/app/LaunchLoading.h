@@ -26,6 +26,8 @@ public:
     std::vector<std::string> ListEventInterests() override;
     void HandleEvent(EventData& e) override;
     bool IsAllReady() const { return true; }
+    /// The main scene follows the full bar by itself; nothing waits on this.
+    void OnProgressBarComplete() {}
     bool LoadingBegin() const { return loadingBegin; }
     bool FinishPreLoading() const { return finishPreLoading; }
 

@@ -60,7 +60,7 @@ public:
     VELMORA_FIELDS(textContent)
 
     void ShowOnLevelStart();
-    void Show(bool, bool) {}
+    void Show(bool /*isShowTemp*/, bool /*withAnim*/) {}
     void NotTop();
     void UIReActive();
     void Clear();

@@ -17,7 +17,10 @@ Routine WaitForState(Handle<Animator> self, std::string stateName, bool* began) 
     *began = static_cast<bool>(self);
 }
 
-Routine ProcessWatcher(Handle<Animator> self, std::string stateName, int frame, Action<> callback) {
+} // namespace
+
+Routine DoCeckCurrentAnimationProcess(Handle<Animator> self, std::string stateName, int frame, Action<> callback,
+                                      int /*layIndex*/) {
     bool began = false;
     co_await WaitForState(self, stateName, &began);
     if (!began) {
@@ -39,7 +42,8 @@ Routine ProcessWatcher(Handle<Animator> self, std::string stateName, int frame, 
     }
 }
 
-Routine CompleteWatcher(Handle<Animator> self, std::string stateName, Action<> onCompleted) {
+Routine DoCeckCurrentAnimationComplete(Handle<Animator> self, std::string stateName, Action<> onCompleted,
+                                       int /*layIndex*/) {
     bool began = false;
     co_await WaitForState(self, stateName, &began);
     if (!began) {
@@ -59,7 +63,7 @@ Routine CompleteWatcher(Handle<Animator> self, std::string stateName, Action<> o
     }
 }
 
-Routine AnyCompleteWatcher(Handle<Animator> self, Action<> onCompleted) {
+Routine DoCeckCurrentAnimationComplete(Handle<Animator> self, Action<> onCompleted) {
     while (self && self->NormalizedTime() <= 1) {
         co_await NextFrame();
     }
@@ -68,22 +72,21 @@ Routine AnyCompleteWatcher(Handle<Animator> self, Action<> onCompleted) {
     }
 }
 
-} // namespace
-
 bool HasAnim(const Animator& self, std::string_view stateName, int /*layer*/) {
     return self.HasState(stateName);
 }
 
 void OnProcessState(Animator& self, std::string stateName, int frame, Action<> callback) {
-    Routines::Start(self, ProcessWatcher(&self, std::move(stateName), frame, std::move(callback)));
+    Routines::Start(self, DoCeckCurrentAnimationProcess(&self, std::move(stateName), frame, std::move(callback), 0));
 }
 
-void OnCurrentStateComplete(Animator& self, std::string stateName, Action<> onCompleted, int /*layIndex*/) {
-    Routines::Start(self, CompleteWatcher(&self, std::move(stateName), std::move(onCompleted)));
+void OnCurrentStateComplete(Animator& self, std::string stateName, Action<> onCompleted, int layIndex) {
+    Routines::Start(self,
+                    DoCeckCurrentAnimationComplete(&self, std::move(stateName), std::move(onCompleted), layIndex));
 }
 
 void OnCurrentStateComplete(Animator& self, Action<> onCompleted) {
-    Routines::Start(self, AnyCompleteWatcher(&self, std::move(onCompleted)));
+    Routines::Start(self, DoCeckCurrentAnimationComplete(&self, std::move(onCompleted)));
 }
 
 } // namespace Velmora::AnimatorExtension

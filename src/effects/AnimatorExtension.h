@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/anim/Animator.h"
+#include "engine/scene/Routine.h"
 
 namespace Velmora {
 
@@ -18,6 +19,14 @@ void OnProcessState(Animator& self, std::string stateName, int frame, Action<> c
 void OnCurrentStateComplete(Animator& self, std::string stateName, Action<> onCompleted, int layIndex = 0);
 /// When the current state has run past its end and no transition is under way.
 void OnCurrentStateComplete(Animator& self, Action<> onCompleted);
+
+/// The watchers themselves, for a caller that runs them in a routine of its own. The animator has a single layer,
+/// so `layIndex` only names it.
+Routine DoCeckCurrentAnimationProcess(Handle<Animator> self, std::string stateName, int frame, Action<> callback,
+                                      int layIndex = 0);
+Routine DoCeckCurrentAnimationComplete(Handle<Animator> self, std::string stateName, Action<> onCompleted,
+                                       int layIndex = 0);
+Routine DoCeckCurrentAnimationComplete(Handle<Animator> self, Action<> onCompleted);
 
 } // namespace AnimatorExtension
 

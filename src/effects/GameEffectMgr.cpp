@@ -3,6 +3,7 @@
 #include "assets/AAConst.h"
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/SolitaireArtConfigMgr.h"
+#include "effects/ScreenAdaptImage.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Template.h"
 #include "engine/particles/ParticleSystem.h"
@@ -31,6 +32,33 @@ void ParticleLayerSet::SetTargetLowLayer() {
         }
         if (ParticleBaseCanvas* own = part->GetComponent<ParticleBaseCanvas>()) {
             own->SetCanvas(TargetLayer);
+        }
+    }
+    SetAnchorsAdapt();
+}
+
+void ParticleLayerSet::SetAnchorsAdapt() {
+    for (ScreenAdaptLittleImage* image :
+         GetNode().GetComponentsInChildren<ScreenAdaptLittleImage>(Search::IncludeInactive)) {
+        image->SetAnchors();
+    }
+}
+
+void ParticleLayerSet::Clean() {
+    for (ScreenAdaptLittleImage* image :
+         GetNode().GetComponentsInChildren<ScreenAdaptLittleImage>(Search::IncludeInactive)) {
+        image->RemoveFromNode();
+    }
+}
+
+void ParticleLayerSet::Check() {
+    const auto nameOf = [](const Node* node) { return node != nullptr ? node->Name() : std::string(); };
+    for (ParticleSystem* system : GetNode().GetComponentsInChildren<ParticleSystem>(Search::IncludeInactive)) {
+        const Node& node = system->GetNode();
+        if (node.GetComponent<ParticleBaseCanvas>() != nullptr) {
+            const Node* parent = node.Parent();
+            Debugger::LogDErrorFormat("{0}/{1}/{2}", nameOf(parent != nullptr ? parent->Parent() : nullptr),
+                                      nameOf(parent), node.Name());
         }
     }
 }

@@ -20,6 +20,17 @@ public:
 
     /// Gives every particle system and marked canvas of the effect its order: TargetLayer plus its own offset.
     void SetTargetLowLayer();
+    /// Fits every screen-adapting image of the effect, hidden ones too, to the screen.
+    void SetAnchorsAdapt();
+
+    // Template upkeep: strip the screen-adapting images, and name each particle system that also sorts through a
+    // canvas of its own, which would draw it twice.
+    void Clean();
+    void Check();
+    void CleanAndCheck() {
+        Clean();
+        Check();
+    }
 };
 
 /// On a part of an effect: how far above (or below) the effect's order this part draws.

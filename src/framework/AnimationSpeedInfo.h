@@ -14,9 +14,9 @@ public:
 /// The information source the speed-up reads, for this run; the logic root puts itself here during start-up.
 inline IAnimationSpeedInfo*& AnimationSpeedInfoSource() {
     struct Slot {
-        IAnimationSpeedInfo* info = nullptr;
+        IAnimationSpeedInfo* infoCtrl = nullptr;
     };
-    return PerRun<Slot>().info;
+    return PerRun<Slot>().infoCtrl;
 }
 
 } // namespace Velmora

@@ -84,6 +84,13 @@ void BasePlayCtrl::OnLoadLevelData(LoadLevelResult result) {
     }
 }
 
+AnswerResultData
+BasePlayCtrl::OnAnswerResult(const AnswerResultCoreData& answerCoreResult,
+                             [[maybe_unused]] const std::vector<KlondikeSolitaireSDK::SolitaireCardData>& cards,
+                             [[maybe_unused]] int triggerType) {
+    return AnswerResultData{answerCoreResult};
+}
+
 void BasePlayCtrl::StartLevelProgress(const LevelStartData& uiData) {
     if (gameCtrl == nullptr) {
         return;
@@ -322,6 +329,7 @@ bool BasePlayCtrl::UseMagicStick(ItemUsedSourceType itemUsedSourceType) {
         gameCtrl->PlayerInfo()->OnUseBoostItem(ItemHelper::MagicStick, 1);
     }
     gameCtrl->LogController().ItemUse(ItemHelper::MagicStick, 1, 0, itemUsedSourceType, cost);
+    gameCtrl->LogController().BetModeEvent(BetModeEventType::Magic);
     return true;
 }
 

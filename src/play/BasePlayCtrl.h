@@ -135,6 +135,10 @@ public:
     /// What a bet deal stands to win; nothing outside bet mode.
     virtual int GetBetRewardOfGold() const { return 0; }
     virtual int GetBetRewardOfStar() const { return 0; }
+    /// Wraps the answer unchanged; a mode that judges moves would add to it.
+    virtual AnswerResultData OnAnswerResult(const AnswerResultCoreData& answerCoreResult,
+                                            const std::vector<KlondikeSolitaireSDK::SolitaireCardData>& cards,
+                                            int triggerType);
     int GetItemUnlockLevel(int itemId) const;
     bool GetItemUnlockState(int itemId) const;
     bool HasNoAds() const;

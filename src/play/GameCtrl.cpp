@@ -305,7 +305,7 @@ Routine GameCtrl::WaitTime(Action<int, int> callback, int cur, int max) {
     }
 }
 
-Routine GameCtrl::InitData(Action<int, int> progress) {
+Routine GameCtrl::InitData(Action<int, int> progressCallback) {
     if (isInitData) {
         try {
             logImplement->FakeReboot();
@@ -320,7 +320,7 @@ Routine GameCtrl::InitData(Action<int, int> progress) {
         co_return;
     }
     // Each report reaches the callback a frame after it is made, and the next step follows a frame later.
-    auto report = [progress](int value) { return WaitTime(progress, value, 100); };
+    auto report = [progressCallback](int value) { return WaitTime(progressCallback, value, 100); };
 
     preloadCtrl = std::make_unique<PreloadCtrl>();
     preloadCtrl->Init(this);
@@ -410,13 +410,13 @@ Routine GameCtrl::InitData(Action<int, int> progress) {
     Logined = true;
 
     while (loadingSet && !loadingSet->IsFinished()) {
-        if (progress) {
-            progress(static_cast<int>(std::ceil(loadingSet->GetProgress() * 10)) + 90, 100);
+        if (progressCallback) {
+            progressCallback(static_cast<int>(std::ceil(loadingSet->GetProgress() * 10)) + 90, 100);
         }
         co_await NextFrame();
     }
-    if (progress) {
-        progress(100, 100);
+    if (progressCallback) {
+        progressCallback(100, 100);
     }
     appService->OnLoadingBarFinished();
     backDoorCtrl->OnLoadingFinished();
@@ -434,6 +434,10 @@ void GameCtrl::InitAfterAppLaunchEvent() {
         playerPropertyCtrl->InitDiamondPropertyData();
         oneOffEventCtrl->TriggerEvent(OneOffEventType::SendInitDiamond, true);
     }
+    CleanLevelRewardMark();
+}
+
+void GameCtrl::CleanLevelRewardMark() {
     mainProgressCtrl->MardReward(true);
 }
 

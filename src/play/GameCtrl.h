@@ -86,6 +86,10 @@ struct LevelStartData;
 struct MainCompleteUIData;
 
 /// Why the game last lost the focus.
+/// The parts of the game that switch on as the player goes along.
+VELMORA_ENUM(ModuleName, None = 0, DailyChallenge = 10, Theme = 30, Rate = 40, CloseShopRV = 50, Banner = 60,
+             LevelCompleteShowRVReward = 70, LevelSummaryShowNoAds = 71, LevelCompleteBoxReward = 72, PlayRVReward = 90,
+             DailyReward = 100, StarterGift = 110);
 VELMORA_ENUM(FocusLoseType, None = 0, NoneAndInGame = 1, Rate = 2, RvAds = 3, InterstitialAds = 4, BannerAds = 5,
              Iap = 6, WebView = 7, Home = 8, Menu = 9);
 
@@ -127,7 +131,7 @@ public:
     /// The second wave, a routine over successive frames that reports 50 to 100 through the callback (current value,
     /// 100) and ends with the save manager ready. Run again after it completed (a restart inside the process), it
     /// makes nothing, reports nothing and only tells the analytics and the session of the restart.
-    Routine InitData(Action<int, int> updateProgressCallback);
+    Routine InitData(Action<int, int> progressCallback);
     bool IsInitData() const { return isInitData; }
     /// Waits one frame, then reports (cur, max) when there is a callback.
     static Routine WaitTime(Action<int, int> callback, int cur, int max);
@@ -205,11 +209,12 @@ public:
     /// A main level was won: records it, pays gold, diamonds and experience, feeds the star box, the pass, the
     /// missions and the leaderboard, and returns the filled record of the result window.
     std::shared_ptr<MainCompleteUIData> MainLevelPassLevel(const KlondikeSolitaireSDK::SolitaireParam& param,
-                                                           const LevelStartData& uiData, LevelSummaryBaseData summary);
+                                                           const LevelStartData& uiData,
+                                                           LevelSummaryBaseData summaryData);
     /// The same for a daily deal of the calendar day `day`, which the calendar then marks won.
     std::shared_ptr<DailyChallengeCompleteUIData>
     DailyChallengePassLevel(const KlondikeSolitaireSDK::SolitaireParam& param, const LevelStartData& uiData,
-                            LevelSummaryBaseData summary, DailyChallengeDayData& day);
+                            LevelSummaryBaseData summaryData, DailyChallengeDayData& day);
     /// The player gave a stuck deal up: a lost deal in the statistics.
     void OnLevelFailed(KlondikeSolitaireSDK::SolitaireMode playMode, bool isDraw3, bool isLevelDealFirstStuck);
     /// The multiplier offered for a video on the result screen, drawn by the level-end weights.
@@ -256,7 +261,7 @@ public:
     bool NeedShowPlayRVTip() const;
     void MardShowPlayRVTip();
     /// Whether a module of the game is switched on for this player.
-    bool EnableModule(int moduleName) const;
+    bool EnableModule(ModuleName moduleName) const;
     std::string GetPrivateUrl() const;
     bool IsOpenGdpr() const;
     /// The play days of the session record, never below 1.
@@ -403,11 +408,13 @@ private:
     void ConnectDayHooks();
     /// The one-time grants of a new install: starting coins and diamonds, guarded by once-only flags.
     void InitAfterAppLaunchEvent();
+    /// Drops a pending main-level reward left by the last run without granting it.
+    void CleanLevelRewardMark();
     /// Pending rewards and settings once loading finished, after the first run and after a restart alike.
     void FinishLoading();
     /// Fills the rewards and the ad flags that a main and a daily result share.
     void FillPassRewards(BaseCompleteData& result, const KlondikeSolitaireSDK::SolitaireParam& param,
-                         const LevelStartData& uiData, const LevelSummaryBaseData& summary, bool daily);
+                         const LevelStartData& uiData, const LevelSummaryBaseData& summaryData, bool daily);
     /// The win streak, the in-level video's count, the score caches, the win animation and the ad flags.
     void AfterPassRecorded(BaseCompleteData& result, int interstitialSource);
     /// The star box, gold, diamonds, experience, the pass, the tournament and the missions.

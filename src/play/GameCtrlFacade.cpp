@@ -15,16 +15,6 @@
 #include "utils/Debugger.h"
 
 namespace Velmora {
-namespace {
-
-// The module switches the windows ask about.
-constexpr int kModuleDailyChallenge = 10;
-constexpr int kModuleRate = 40;
-constexpr int kModuleCloseShopRV = 50;
-constexpr int kModuleLevelCompleteBoxReward = 72;
-constexpr int kModulePlayRVReward = 90;
-
-} // namespace
 
 template <class T>
 T GameCtrl::GetValueByKey(FeatureConfigEnum feature) {
@@ -108,16 +98,16 @@ void GameCtrl::MardShowPlayRVTip() {
     }
 }
 
-bool GameCtrl::EnableModule(int moduleName) const {
+bool GameCtrl::EnableModule(ModuleName moduleName) const {
     switch (moduleName) {
-    case kModuleDailyChallenge:
+    case ModuleName::DailyChallenge:
         return playerInfoCtrl && playerInfoCtrl->GetPlayerLevel() >= FeatureConfigMgr::GetValueByKey<int>(
                                                                          FeatureConfigEnum::DailyChallenge_UnlockLevel);
-    case kModuleRate: return constCtrl && MainMaxLevel() >= constCtrl->RateLevel && !constCtrl->HasShowRate();
-    case kModuleCloseShopRV:
+    case ModuleName::Rate: return constCtrl && MainMaxLevel() >= constCtrl->RateLevel && !constCtrl->HasShowRate();
+    case ModuleName::CloseShopRV:
         return MaxEnteredLevelId() >= FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::RVAds_HomeEnableDeal);
-    case kModuleLevelCompleteBoxReward: return true;
-    case kModulePlayRVReward: return constCtrl && MainMaxLevel() >= constCtrl->PlayRVRewardLevel;
+    case ModuleName::LevelCompleteBoxReward: return true;
+    case ModuleName::PlayRVReward: return constCtrl && MainMaxLevel() >= constCtrl->PlayRVRewardLevel;
     default: return false;
     }
 }

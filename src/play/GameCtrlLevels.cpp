@@ -71,9 +71,10 @@ void GameCtrl::DailyChallengeProgressStart(const DailyChallengeDayData& day, boo
     }
 }
 
-std::shared_ptr<MainCompleteUIData>
-GameCtrl::MainLevelPassLevel(const SolitaireParam& param, const LevelStartData& uiData, LevelSummaryBaseData summary) {
-    summary.timeStamp = Clock::LocalNow().Ticks();
+std::shared_ptr<MainCompleteUIData> GameCtrl::MainLevelPassLevel(const SolitaireParam& param,
+                                                                 const LevelStartData& uiData,
+                                                                 LevelSummaryBaseData summaryData) {
+    summaryData.timeStamp = Clock::LocalNow().Ticks();
     const int playedLevel = mainLevelPlayCtrl ? mainLevelPlayCtrl->CurrentLevelID() : -1;
     auto result = std::make_shared<MainCompleteUIData>();
     result->playMode = SolitaireMode::Main;
@@ -82,8 +83,8 @@ GameCtrl::MainLevelPassLevel(const SolitaireParam& param, const LevelStartData& 
     }
     result->CurLevelId = mainProgressCtrl ? mainProgressCtrl->CurLevelId : playedLevel;
     result->IsMaxLevel = true;
-    result->curLevelSummary = summary;
-    FillPassRewards(*result, param, uiData, summary, false);
+    result->curLevelSummary = summaryData;
+    FillPassRewards(*result, param, uiData, summaryData, false);
     if (mainProgressCtrl) {
         mainProgressCtrl->FinishLevel(result->CurLevelId);
         result->NextLevelId = mainProgressCtrl->CurLevelId + 1;
@@ -115,17 +116,17 @@ GameCtrl::MainLevelPassLevel(const SolitaireParam& param, const LevelStartData& 
 
 std::shared_ptr<DailyChallengeCompleteUIData> GameCtrl::DailyChallengePassLevel(const SolitaireParam& param,
                                                                                 const LevelStartData& uiData,
-                                                                                LevelSummaryBaseData summary,
+                                                                                LevelSummaryBaseData summaryData,
                                                                                 DailyChallengeDayData& day) {
-    summary.timeStamp = Clock::LocalNow().Ticks();
+    summaryData.timeStamp = Clock::LocalNow().Ticks();
     auto result = std::make_shared<DailyChallengeCompleteUIData>();
     result->playMode = SolitaireMode::DailyChallenge;
     if (gameView != nullptr) {
         gameView->FillBaseCompleteData(*result, SolitaireMode::DailyChallenge);
     }
     result->DailyLevelData = day;
-    result->curLevelSummary = summary;
-    FillPassRewards(*result, param, uiData, summary, true);
+    result->curLevelSummary = summaryData;
+    FillPassRewards(*result, param, uiData, summaryData, true);
     AfterPassRecorded(*result, ILevelAds::DailyChallengeComplete);
     result->addGoldCount = Feature(FeatureConfigEnum::CommonLevel_RewardGold);
     result->addCrownCount = Feature(FeatureConfigEnum::DailyChallengeLevel_RewardCrown);
@@ -186,14 +187,14 @@ void GameCtrl::GrantPassRewards(BaseCompleteData& result, ItemGotSourceType sour
 }
 
 void GameCtrl::FillPassRewards(BaseCompleteData& result, const SolitaireParam& param, const LevelStartData& uiData,
-                               const LevelSummaryBaseData& summary, bool daily) {
+                               const LevelSummaryBaseData& summaryData, bool daily) {
     const SolitaireMode mode = daily ? SolitaireMode::DailyChallenge : SolitaireMode::Main;
     if (playerInfoCtrl) {
         // The bests are copied before this win enters them, so the screen compares with the previous ones.
         const PlayerInfoSaveData& stats = playerInfoCtrl->GetAllPlayInfo();
         result.bestLevelSummary = param.isDraw3 ? stats.bestSummaryDraw3 : stats.bestSummaryDraw1;
         result.bestLevelSummaryToday = param.isDraw3 ? stats.bestSummaryTodayDraw3 : stats.bestSummaryTodayDraw1;
-        playerInfoCtrl->UpdateBestLevelSummary(param.isDraw3, summary);
+        playerInfoCtrl->UpdateBestLevelSummary(param.isDraw3, summaryData);
         playerInfoCtrl->OnLevelPass(mode, param.isDraw3);
     }
     if (playerPropertyCtrl) {

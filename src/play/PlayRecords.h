@@ -61,6 +61,15 @@ struct CardBonusData {
     bool isCollected = false;
 };
 
+/// Whether a move the player made was the right one; the play controllers pass it through unchanged.
+struct AnswerResultCoreData {
+    bool isCorrect = false;
+};
+
+struct AnswerResultData {
+    AnswerResultCoreData coreData;
+};
+
 /// The last stuck table of a deal, to tell a new dead end from the same one met again.
 struct GameStuckDeskData {
     DateTime stuckTime = DateTime::Min();

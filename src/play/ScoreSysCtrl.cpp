@@ -33,6 +33,10 @@ void ScoreSysCtrl::Init(GameCtrl* gameController) {
 void ScoreSysCtrl::LoadConfig() {
     rewardStage.clear();
     rewardNumber.clear();
+    LoadScoreForCollectTypeConfig();
+}
+
+void ScoreSysCtrl::LoadScoreForCollectTypeConfig() {
     ScoreForCollectTypeDict = {{ScoreCollectType::BonusWord, 0},
                                {ScoreCollectType::Combo, 1},
                                {ScoreCollectType::MainGameLevelComplete, 0},

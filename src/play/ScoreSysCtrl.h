@@ -67,6 +67,8 @@ protected:
 
 private:
     void LoadConfig();
+    /// The points each kind of collection is worth.
+    void LoadScoreForCollectTypeConfig();
 
     std::vector<std::int32_t> rewardStage;
     std::vector<std::int32_t> rewardNumber;

@@ -27,8 +27,18 @@ Bezier::Bezier(std::vector<Vec3>& points) : m_Points(&points) {
     Rebuild();
 }
 
+Bezier::Bezier(std::vector<Vec3>&& points)
+    : m_Points(nullptr), ownedPoints(std::make_shared<std::vector<Vec3>>(std::move(points))) {
+    if (ownedPoints->size() < 2) {
+        throw std::invalid_argument("实例化贝塞尔曲线至少需要2个点");
+    }
+    m_Points = ownedPoints.get();
+    Rebuild();
+}
+
 void Bezier::CreateLine(std::vector<Vec3>& points) {
     m_Points = &points;
+    ownedPoints.reset();
     Rebuild();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -25,6 +26,8 @@ class Bezier {
 public:
     /// At least two points.
     explicit Bezier(std::vector<Vec3>& points);
+    /// A curve that keeps its own list; copies of it share that list.
+    explicit Bezier(std::vector<Vec3>&& points);
 
     void CreateLine(std::vector<Vec3>& points);
     void AddPoint(Vec3 point);
@@ -42,6 +45,8 @@ private:
     void Rebuild();
 
     std::vector<Vec3>* m_Points;
+    /// Set only for a curve made from a list of its own.
+    std::shared_ptr<std::vector<Vec3>> ownedPoints;
     std::vector<BezierLine> createdLine;
 };
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "engine/text/Label.h"
 
 namespace Velmora {
 
@@ -89,6 +92,15 @@ int TextLengthTool::GetTextScale(int fontSize, float targetLength, const std::fu
         }
     }
     return 19;
+}
+
+float TextLengthTool::GetTextLength(Label* targetLabel, std::string_view info, int fontSize) {
+    if (targetLabel == nullptr) {
+        return 0;
+    }
+    targetLabel->SetText(std::string(info));
+    targetLabel->fontSize = static_cast<float>(fontSize);
+    return targetLabel->PreferredSize().x;
 }
 
 } // namespace Velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/core/Math.h"
 
@@ -9,6 +10,8 @@
 // a text fits. Sizes are in pixels unless they say design units; the safe area has its origin at the lower left.
 // The safe-area figures belong to the SafeAdapt component (utils/scene/SafeAdapt.h).
 namespace Velmora {
+
+class Label;
 
 namespace ScreenInfo {
 inline constexpr int DESIGN_SCREEN_WIDTH = 750;
@@ -43,6 +46,8 @@ namespace TextLengthTool {
 /// The largest size from `fontSize` down to 20 at which `measure` gives at most `targetLength`; 19 when none does,
 /// and a start below 20 unmeasured.
 int GetTextScale(int fontSize, float targetLength, const std::function<float(int size)>& measure);
+/// The width `info` takes at `fontSize`, set on the measuring label; 0 without one.
+float GetTextLength(Label* targetLabel, std::string_view info, int fontSize);
 } // namespace TextLengthTool
 
 } // namespace Velmora

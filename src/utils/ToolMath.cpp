@@ -196,6 +196,15 @@ std::vector<Vec3> ToolMath::GetBezierPathByPercentage(Vec3 start, Vec3 end, cons
     return GetBezierPath(GetPathByPercentage(start, end, relativePoints), createPointCount);
 }
 
+Bezier ToolMath::GetBezier(std::vector<Vec3>& points, [[maybe_unused]] int createPointCount) {
+    return Bezier(points);
+}
+
+Bezier ToolMath::GetBezierByPercentage(Vec3 start, Vec3 end, const std::vector<Vec3>& relativePoints,
+                                       [[maybe_unused]] int createPointCount) {
+    return Bezier(GetPathByPercentage(start, end, relativePoints));
+}
+
 std::vector<Vec3> ToolMath::GetBezierMovePath(Vec3 start, Vec3 target, float offsetLen, BeizerCurveType type) {
     return GetBezierPath(GetBezierVector3(start, target, offsetLen, type), 20);
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include "utils/Bezier.h"
 #include "utils/TimeSpan.h"
 
 namespace Velmora {
@@ -26,6 +27,9 @@ public:
     static bool floatEquals(float a, float b) { return std::fabs(a - b) < MIN_VALUE; }
     static std::int32_t GetIntToFloor(float value);
     static std::int32_t GetIntToCeiling(float value);
+
+    /// Never consulted: every draw comes from the engine's generator, so a run repeats from its seed.
+    static inline bool UseSystemRandom = false;
 
     /// From min up to but not including max.
     static int GetRandom(int min, int max);
@@ -125,6 +129,11 @@ public:
     static std::vector<Vec3> GetBezierPath(const std::vector<Vec3>& points, int createPointCount);
     static std::vector<Vec3> GetBezierPathByPercentage(Vec3 start, Vec3 end, const std::vector<Vec3>& relativePoints,
                                                        int createPointCount);
+    /// A curve over the caller's points; the count is not used.
+    static Bezier GetBezier(std::vector<Vec3>& points, int createPointCount);
+    /// A curve over the points of `GetPathByPercentage`, which it keeps; the count is not used.
+    static Bezier GetBezierByPercentage(Vec3 start, Vec3 end, const std::vector<Vec3>& relativePoints,
+                                        int createPointCount);
     /// The flying path of `GetBezierVector3`, in 20 samples.
     static std::vector<Vec3> GetBezierMovePath(Vec3 start, Vec3 target, float offsetLen, BeizerCurveType type);
     /// A path of 20 samples that rises to the target's height, dips below it and loops back in; the sizes are not

@@ -1,8 +1,11 @@
 #include "effects/ScreenAdaptImage.h"
+#include "effects/GameEffectMgr.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/LogCapture.h"
 
 namespace Velmora::Effect {
 namespace {
@@ -81,6 +84,32 @@ TEST_F(ScreenAdaptImageTest, APartIsAnchoredWhereItStandsInItsParent) {
     EXPECT_EQ(part->AnchorMin().x, 0.5f);
     EXPECT_EQ(part->AnchorMax().x, 0.5f);
     EXPECT_EQ(part->Size().x, 0);
+}
+
+// Sorting an effect also fits its screen-adapting images, hidden ones too; the upkeep tool strips them and names each
+// particle system that sorts through a canvas of its own.
+TEST_F(ScreenAdaptImageTest, SortingAnEffectFitsItsImagesAndUpkeepNamesDoubleSortedParts) {
+    Node* effect = Node::Create("Effect", canvas);
+    effect->SetSize({200, 100});
+    auto* set = effect->AddComponent<ParticleLayerSet>();
+    Node* part = Node::Create("Part", effect);
+    part->SetSize({50, 20});
+    part->SetAnchoredPosition({25, 10});
+    part->AddComponent<ScreenAdaptLittleImage>();
+    part->SetActive(false);
+    Node* sparks = Node::Create("Sparks", effect);
+    sparks->AddComponent<ParticleSystem>();
+    sparks->AddComponent<ParticleBaseCanvas>();
+    RunFrames(1);
+
+    set->SetTargetLowLayer();
+    EXPECT_EQ(part->AnchorMax(), Vec2(0.75f, 0.7f));
+
+    LogCapture log;
+    set->CleanAndCheck();
+    RunFrames(1);
+    EXPECT_EQ(part->GetComponent<ScreenAdaptLittleImage>(), nullptr);
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("Canvas/Effect/Sparks")));
 }
 
 } // namespace

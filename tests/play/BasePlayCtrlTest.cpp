@@ -15,8 +15,14 @@ using KlondikeSolitaireSDK::SolitaireDeskData;
 /// Deals a fixed seed in draw-one.
 class FixedSeedPlayCtrl : public BasePlayCtrl {
 public:
-    SolitaireMode GameMode() const override { return SolitaireMode::Main; }
+    SolitaireMode GameMode() const override { return mode; }
+    void UpdateNotificationHintContent(const std::string& keyword, const std::string& subword) override {
+        hintRefreshes.push_back(keyword + "|" + subword);
+    }
     using BasePlayCtrl::stuckDeskData;
+
+    SolitaireMode mode = SolitaireMode::Main;
+    std::vector<std::string> hintRefreshes;
 
 protected:
     void CreateSDKPlayController(int, const LevelStartData& uiData) override {
@@ -51,6 +57,16 @@ TEST_F(PlayTest, AQuickDealEarnsItsBonusCountingAtLeastThirtySeconds) {
     EXPECT_EQ(play.GetStarCount(8000), 2);
     EXPECT_EQ(play.GetStarCount(3999), 0);
     EXPECT_EQ(play.GetStarScoreCost(5), 12000);
+}
+
+TEST_F(PlayTest, OnlyADesignedMainDealRefreshesTheNotificationHint) {
+    play.StartLevel(1, {});
+    EXPECT_THAT(play.hintRefreshes, testing::ElementsAre("|"));
+    play.mode = SolitaireMode::DailyChallenge;
+    play.StartLevel(1, {});
+    EXPECT_EQ(play.hintRefreshes.size(), 1u);
+    const AnswerResultData answer = play.OnAnswerResult({true}, {}, 0);
+    EXPECT_TRUE(answer.coreData.isCorrect);
 }
 
 TEST_F(PlayTest, EachTenthSecondOfPlayCostsItsPenaltyOnce) {

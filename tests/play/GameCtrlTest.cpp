@@ -62,8 +62,8 @@ TEST_F(SaveTest, TheFacadeForwardsWithItsOwnSmallRules) {
     EXPECT_EQ(game.GetCurPlayCtrl(SolitaireMode::Bet), nullptr);
     EXPECT_NE(game.GetCurPlayCtrl(SolitaireMode::Main), nullptr);
     EXPECT_GE(game.GetPlayDay(), 1);
-    EXPECT_FALSE(game.EnableModule(60)) << "no banner module";
-    EXPECT_TRUE(game.EnableModule(72));
+    EXPECT_FALSE(game.EnableModule(ModuleName::Banner)) << "no banner module";
+    EXPECT_TRUE(game.EnableModule(ModuleName::LevelCompleteBoxReward));
 
     game.SetFocusType(FocusLoseType::RvAds);
     Clock::Advance(0.5);

@@ -4,6 +4,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "support/engine/EngineTest.h"
 #include "utils/scene/SafeAdapt.h"
@@ -55,6 +56,15 @@ TEST(ScreenAdaptTest, TextShrinksToFitDownToTwenty) {
 }
 
 class SafeAdaptTest : public EngineTest {};
+
+TEST_F(SafeAdaptTest, TheMeasuringLabelGivesTheWidthOfTheTextAtTheSize) {
+    auto* label = Node::Create("Measure")->AddComponent<Label>();
+    const float small = TextLengthTool::GetTextLength(label, "Daily reward", 30);
+    EXPECT_GT(small, 0);
+    EXPECT_NEAR(TextLengthTool::GetTextLength(label, "Daily reward", 60), 2 * small, small * 0.1f);
+    EXPECT_GT(TextLengthTool::GetTextLength(label, "Daily reward claimed", 30), small);
+    EXPECT_EQ(TextLengthTool::GetTextLength(nullptr, "Daily reward", 30), 0);
+}
 
 // A 1080 x 2340 phone with a 100-pixel notch band: a panel in a canvas drops its top by 100 pixels in design units,
 // and its bottom stays even though the bottom is unsafe too.

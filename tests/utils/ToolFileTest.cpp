@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Files.h"
+#include "support/engine/LogCapture.h"
 #include "utils/scene/ToolFile.h"
 
 namespace Velmora {
@@ -46,6 +47,13 @@ TEST(ToolFile, FoldersCopyAndEmptyAndPathsJoinOnce) {
 
     EXPECT_EQ(ToolFile::CombinePath("data/", "/save.bin"), "data/save.bin");
     EXPECT_EQ(ToolFile::CombinePath("data\\\\", "save.bin"), "data/save.bin");
+}
+
+TEST(ToolFile, AFontIsFoundByNameAndAMissingOneIsLogged) {
+    LogCapture log;
+    EXPECT_NE(ToolFile::loadFont("Quicksand Bold"), nullptr);
+    EXPECT_EQ(ToolFile::loadFont("Quicksandd Bold"), nullptr);
+    EXPECT_TRUE(log.Contains("error in loadFont file: Quicksandd Bold"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <optional>
 
 #include <set>
 
@@ -99,6 +100,17 @@ TEST(ToolMath, ColoursPolygonsAndTurns) {
     EXPECT_NEAR(glm::length(loop.back() - Vec3(4, 6, 0)), 0, 1e-4);
     EXPECT_THAT(ToolMath::GetBezierPathByPercentage({0, 0, 0}, {10, 10, 0}, {{0, 0, 0}, {1, 1, 0}}, 20),
                 ElementsAre(Vec3(0, 0, 0), Vec3(10, 10, 0)));
+    // A curve made from computed points keeps them: a copy still evaluates once the original is gone.
+    std::optional<Bezier> copy;
+    {
+        const Bezier curve = ToolMath::GetBezierByPercentage({0, 0, 0}, {10, 10, 0}, {{0, 0, 0}, {1, 1, 0}}, 20);
+        copy = curve;
+    }
+    EXPECT_NEAR(glm::length(copy->GetPoint(0.5f) - Vec3(5, 5, 0)), 0, 1e-4);
+    std::vector<Vec3> own{{0, 0, 0}, {4, 0, 0}};
+    Bezier overOwn = ToolMath::GetBezier(own, 0);
+    overOwn.AddPoint({4, 4, 0});
+    EXPECT_EQ(own.size(), 3u);
     EXPECT_EQ(ToolMath::GetIntToFloor(-1.5f), -2);
     EXPECT_EQ(ToolMath::GetIntToCeiling(3e10f), INT32_MAX);
 }

@@ -45,6 +45,8 @@ VELMORA_ENUM(NewbieStep, guide_first_init_log = 100, guide_open_gdpr = 200, guid
              guide_exchange_aquarium = 3700);
 
 VELMORA_ENUM(LevelBeginType, first_start = 1, common_start = 2);
+/// What a bet-mode deal reports besides the level events.
+VELMORA_ENUM(BetModeEventType, Magic = 4);
 VELMORA_ENUM(RateUsCloseType, rate = 0, close = 1);
 VELMORA_ENUM(LevelEndType, back_home = 0, replay = 1, new_deal = 2, stuck_replay = 3, stuck_new_deal = 4,
              stuck_back_home = 5, success = 6);
@@ -149,6 +151,8 @@ public:
     /// The first deal's other operations ("auto_collect", the counted in-level items) report nowhere yet; the level
     /// screen tells of them all the same.
     virtual void FirstLevelLogOthersOperation(const std::string& /*operationName*/) {}
+    /// Bet-mode events (the magic stick used in a deal) report nowhere yet.
+    virtual void BetModeEvent(BetModeEventType /*eventType*/) {}
     /// A booster was used in the deal in play: `booster_use`, then the partners. Outside a deal it is an error and
     /// nothing is sent. `ownNumber` and `costCoin` are not reported.
     void ItemUse(int itemId, int useNumber, int ownNumber, ItemUsedSourceType useType, int costCoin);

@@ -15,6 +15,10 @@ SceneObjectPool::State& SceneObjectPool::Data() {
 }
 
 Node* SceneObjectPool::PoolRoot() {
+    return CreateRoot();
+}
+
+Node* SceneObjectPool::CreateRoot() {
     State& state = Data();
     if (!state.poolRoot.Get()) {
         Node* root = Node::Create("PoolRoot");
@@ -64,7 +68,7 @@ Node* SceneObjectPool::PopPool(const std::string& path) {
 }
 
 void SceneObjectPool::DeleteRecordEntry(Node* sceneObject) {
-    std::vector<Record>& records = Data().enterInfoLs;
+    std::vector<SceneObjectInfo>& records = Data().enterInfoLs;
     for (size_t i = records.size(); i-- > 0;) {
         Node* node = records[i].sceneobject.Get();
         if (!node) {
@@ -94,31 +98,38 @@ Node* SceneObjectPool::GetObj(std::string_view path) {
             return nullptr;
         }
     }
-    state.activeDic.emplace(node->InstanceId(), key);
+    PushActivePool(node, key);
     return node;
 }
 
-void SceneObjectPool::Recycle(Node* sceneObject, bool isDetory) {
-    if (!sceneObject || IsParked(sceneObject)) {
-        return;
-    }
+void SceneObjectPool::PushActivePool(Node* sceneObject, const std::string& path) {
+    Data().activeDic.emplace(sceneObject->InstanceId(), path);
+}
+
+std::string SceneObjectPool::PopActivePool(Node* sceneObject) {
     State& state = Data();
-    Node* root = PoolRoot();
     const auto active = state.activeDic.find(sceneObject->InstanceId());
-    std::string path;
-    if (active != state.activeDic.end()) {
-        path = active->second;
-        state.activeDic.erase(active);
+    if (active == state.activeDic.end()) {
+        return {};
     }
-    if (isDetory || path.empty()) {
-        sceneObject->Destroy();
-        return;
-    }
-    state.inactiveDic[path].push_back(sceneObject);
+    std::string path = std::move(active->second);
+    state.activeDic.erase(active);
+    return path;
+}
+
+void SceneObjectPool::PushPool(Node* sceneObject, const std::string& path) {
+    Data().inactiveDic[path].push_back(sceneObject);
     sceneObject->SetActive(false);
-    sceneObject->SetParent(root, Keep::WorldPose);
-    state.enterInfoLs.push_back({sceneObject, path});
-    // The cap: the oldest records' templates give up their oldest parked instance.
+    sceneObject->SetParent(CreateRoot(), Keep::WorldPose);
+    RecordEntry(sceneObject, path);
+}
+
+void SceneObjectPool::RecordEntry(Node* sceneObject, const std::string& path) {
+    Data().enterInfoLs.push_back({sceneObject, path});
+}
+
+void SceneObjectPool::Check() {
+    State& state = Data();
     while (state.enterInfoLs.size() > MAX) {
         const std::string oldest = state.enterInfoLs.front().templatePath;
         if (Node* parked = PopPool(oldest)) {
@@ -127,6 +138,20 @@ void SceneObjectPool::Recycle(Node* sceneObject, bool isDetory) {
             state.enterInfoLs.erase(state.enterInfoLs.begin());
         }
     }
+}
+
+void SceneObjectPool::Recycle(Node* sceneObject, bool isDetory) {
+    if (!sceneObject || IsParked(sceneObject)) {
+        return;
+    }
+    CreateRoot();
+    const std::string path = PopActivePool(sceneObject);
+    if (isDetory || path.empty()) {
+        sceneObject->Destroy();
+        return;
+    }
+    PushPool(sceneObject, path);
+    Check();
 }
 
 void SceneObjectPool::LoadTemplate(std::string_view path) {
@@ -164,20 +189,22 @@ void SceneObjectPool::PreloadSceneObjAsync(std::string_view path, int count) {
     if (state.templateDictionary.contains(path) || state.asyncLoadingTemplate.contains(path)) {
         return;
     }
-    state.asyncLoadingTemplate.emplace(std::string(path), count);
+    state.asyncLoadingTemplate.emplace(std::string(path),
+                                       AsyncLoadData{AsyncLoadData::GetNewID(), std::string(path), count});
 }
 
 void SceneObjectPool::UpdateResourceLoad() {
     State& state = Data();
-    std::vector<std::string> finished;
-    for (const auto& [path, count] : state.asyncLoadingTemplate) {
+    std::vector<std::string> asyncLoadingTemplatesTmpKeys;
+    asyncLoadingTemplatesTmpKeys.reserve(16);
+    for (const auto& [path, load] : state.asyncLoadingTemplate) {
         if (!Assets::Find(path, AssetKind::Template)) {
             continue;
         }
         state.templateDictionary[path] = true;
-        finished.push_back(path);
+        asyncLoadingTemplatesTmpKeys.push_back(path);
         std::vector<Node*> made;
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < load.instanceCount; ++i) {
             if (Node* node = GetObj(path)) {
                 made.push_back(node);
             }
@@ -186,7 +213,7 @@ void SceneObjectPool::UpdateResourceLoad() {
             Recycle(node);
         }
     }
-    for (const std::string& path : finished) {
+    for (const std::string& path : asyncLoadingTemplatesTmpKeys) {
         state.asyncLoadingTemplate.erase(path);
     }
 }

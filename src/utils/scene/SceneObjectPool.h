@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -10,6 +11,22 @@
 namespace Velmora {
 
 class Node;
+
+/// One template load waiting for the per-frame poll, and how many instances to park when it is in.
+struct AsyncLoadData {
+    /// The last identifier handed out; identifiers start at 1.
+    static inline std::int32_t count = 0;
+    static std::int32_t GetNewID() { return ++count; }
+
+    std::int32_t id = 0;
+    std::string path;
+    std::int32_t instanceCount = 1;
+
+    void Clear() {
+        id = 0;
+        path.clear();
+    }
+};
 
 /// A pool of instances keyed by the template they were made from, for display code that makes and drops many small
 /// pieces. A handed-back instance is parked, inactive, under "PoolRoot" and handed out again, oldest first, before
@@ -39,20 +56,30 @@ public:
     static Node* PoolRoot();
 
 private:
-    struct Record {
+    /// One parking, oldest first in `enterInfoLs`.
+    struct SceneObjectInfo {
         Handle<Node> sceneobject;
         std::string templatePath;
     };
     struct State {
         std::map<std::string, bool, std::less<>> templateDictionary;
-        std::map<std::string, int, std::less<>> asyncLoadingTemplate;
+        std::map<std::string, AsyncLoadData, std::less<>> asyncLoadingTemplate;
         Handle<Node> poolRoot;
         std::map<std::string, std::vector<Handle<Node>>, std::less<>> inactiveDic;
         std::map<ObjectId, std::string> activeDic;
-        std::vector<Record> enterInfoLs;
+        std::vector<SceneObjectInfo> enterInfoLs;
     };
     static State& Data();
+    static Node* CreateRoot();
     static Node* PopPool(const std::string& path);
+    /// Parks the instance under the pool's root and records it.
+    static void PushPool(Node* sceneObject, const std::string& path);
+    static void PushActivePool(Node* sceneObject, const std::string& path);
+    /// The template the instance was handed out for, and forgets it; empty for one the pool did not hand out.
+    static std::string PopActivePool(Node* sceneObject);
+    /// The cap: the oldest records' templates give up their oldest parked instance.
+    static void Check();
+    static void RecordEntry(Node* sceneObject, const std::string& path);
     static void DeleteRecordEntry(Node* sceneObject);
     static bool IsParked(Node* sceneObject);
 };

@@ -65,7 +65,7 @@ void TimeUpdateMgr::AddUpdateToArray(Action<> callback, UpdateFunType type) {
 }
 
 void TimeUpdateMgr::Append(UpdateFunType type, Action<> callback) {
-    List& group = groups[static_cast<int>(type)];
+    List& group = GroupOf(*this, type);
     auto replaced = std::make_shared<std::vector<Action<>>>(*group);
     replaced->push_back(std::move(callback));
     group = std::move(replaced);
@@ -81,7 +81,7 @@ void TimeUpdateMgr::RemoveUpdateFromArray(const Action<>& callback, UpdateFunTyp
     if (static_cast<int>(type) < 0 || static_cast<int>(type) >= 4) {
         return;
     }
-    List& group = groups[static_cast<int>(type)];
+    List& group = GroupOf(*this, type);
     if (std::find(group->begin(), group->end(), callback) != group->end()) {
         group = std::make_shared<std::vector<Action<>>>(Without(*group, callback));
     }
@@ -111,7 +111,7 @@ void TimeUpdateMgr::Init() {
 
 void TimeUpdateMgr::RunGroup(UpdateFunType type) {
     // The list it started with, whatever the callbacks do to the group.
-    const List group = groups[static_cast<int>(type)];
+    const List group = GroupOf(*this, type);
     if (group->empty() || !group->back().HasReceiver()) {
         return;
     }

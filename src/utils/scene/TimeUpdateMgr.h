@@ -59,7 +59,7 @@ public:
     static void SetBeginTime(DateTime trustedUtc);
     static void SetTimeOffset();
 
-    const std::vector<Action<>>& Group(UpdateFunType type) const { return *groups[static_cast<int>(type)]; }
+    const std::vector<Action<>>& Group(UpdateFunType type) const;
 
 protected:
     void OnStart() override { Init(); }
@@ -72,8 +72,21 @@ private:
     void RunGroup(UpdateFunType type);
     void Check(UpdateFunType type, DateTime& reference, TimeSpan& span, TimeSpan threshold);
 
-    List groups[4] = {std::make_shared<std::vector<Action<>>>(), std::make_shared<std::vector<Action<>>>(),
-                      std::make_shared<std::vector<Action<>>>(), std::make_shared<std::vector<Action<>>>()};
+    template <class Self>
+    static auto& GroupOf(Self& self, UpdateFunType type) {
+        switch (type) {
+        case UpdateFunType::frame: return self.frameUpdateArray;
+        case UpdateFunType::halfSecond: return self.halfSecondUpdateArray;
+        case UpdateFunType::second: return self.secondUpdateArray;
+        case UpdateFunType::minute: break;
+        }
+        return self.minuteUpdateArray;
+    }
+
+    List frameUpdateArray = std::make_shared<std::vector<Action<>>>();
+    List halfSecondUpdateArray = std::make_shared<std::vector<Action<>>>();
+    List secondUpdateArray = std::make_shared<std::vector<Action<>>>();
+    List minuteUpdateArray = std::make_shared<std::vector<Action<>>>();
     DateTime tempHalfSecondTime;
     DateTime tempSecondTime;
     DateTime tempMinuteTime;
@@ -82,6 +95,10 @@ private:
     TimeSpan tempMinuteSpan;
     bool inited = false;
 };
+
+inline const std::vector<Action<>>& TimeUpdateMgr::Group(UpdateFunType type) const {
+    return *GroupOf(*this, type);
+}
 
 /// Runs routines for code that is not a component, on one persistent host node "[RoutineStarter]". Its routines
 /// end with the host.

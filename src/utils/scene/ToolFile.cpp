@@ -100,6 +100,14 @@ std::optional<std::string> ToolFile::loadText(std::string_view resourcePath) {
     return text;
 }
 
+FontRef ToolFile::loadFont(std::string_view resourcePath) {
+    FontRef font = Font::Find(resourcePath);
+    if (!font) {
+        Log::Error(fmt::format("error in loadFont file: {}", resourcePath));
+    }
+    return font;
+}
+
 std::string ToolFile::ReadAppFile(std::string_view resourcePath) {
     return Assets::Find(resourcePath, AssetKind::Text) ? Assets::Text(resourcePath).value_or(std::string()) : "";
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/text/Font.h"
+
 namespace Velmora {
 
 /// Whole-file reads and writes, the pack's text resources, comma-separated tables and folder operations, in the forms
@@ -25,6 +27,8 @@ public:
 
     /// Logs "error in loadText file: " and the path when the asset is missing.
     static std::optional<std::string> loadText(std::string_view resourcePath);
+    /// The font of that name; none, with "error in loadFont file: " and the name logged, when nothing answers to it.
+    static FontRef loadFont(std::string_view resourcePath);
     /// "" when missing, without a log.
     static std::string ReadAppFile(std::string_view resourcePath);
     /// Logs "[fio]:ReadTextFromResources: {0} not exist." when missing, and gives "".

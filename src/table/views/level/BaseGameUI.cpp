@@ -4,6 +4,7 @@
 #include "table/views/level/GameUIMultiTimesRvLayer.h"
 
 #include "data/config/SolitaireArtConfigMgr.h"
+#include "effects/AnimationSpeedCtrl.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
@@ -273,9 +274,14 @@ void BaseGameUI::OnCover() {
     isCoverd = true;
 }
 
+void BaseGameUI::TryToResetAnimationScale() {
+    AnimationSpeedCtrl::ResetAnimationNextFrame();
+}
+
 void BaseGameUI::OnReveal() {
     UIWindowBase::OnReveal();
     isCoverd = false;
+    AnimationSpeedCtrl::ReActiveTryToReady();
     if (multiRvLayer) {
         multiRvLayer->OnReveal();
     }

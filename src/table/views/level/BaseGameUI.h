@@ -66,6 +66,9 @@ public:
     std::vector<std::string> ListEventInterests() override;
     void HandleEvent(EventData& e) override;
 
+    /// Puts long animations back to their own pace from the next frame.
+    static void TryToResetAnimationScale();
+
     /// Takes the play controller and starts the deal.
     void Init(BasePlayCtrl* playCtrl, int levelID);
     virtual void ShowLevelComplete(const std::shared_ptr<BaseCompleteData>& completeData);
