@@ -209,10 +209,6 @@ void BaseGameUI::ShowGameUIItemsByFocus(bool isShow, bool withAni, bool isSyndSi
     ShowGameUIItems(isShow, withAni, isSyndSimulate, true);
 }
 
-void BaseGameUI::TryToResetAnimationScale() {
-    AnimationSpeedCtrl::ResetAnimationNextFrame();
-}
-
 Routine BaseGameUI::ShowLevelFail() {
     // A stuck deal is given up through the pause window; there is no fail sequence to play.
     co_await NextFrame();

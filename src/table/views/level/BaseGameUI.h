@@ -156,8 +156,6 @@ public:
     /// The booster buttons with the bottom bar, then every card view, shown or hidden.
     void ShowGameUIItems(bool isShow, bool withAni, bool isSyndSimulate, bool bonusBtnInclude);
     void ShowGameUIItemsByFocus(bool isShow, bool withAni, bool isSyndSimulate);
-    /// The animation speed goes back to normal a frame later.
-    void TryToResetAnimationScale();
     /// Busy means the deal is finished.
     bool IsBusyNow() const;
     /// The answer tip stays hidden on the first level while it is the player's highest, until an answer is found.
