@@ -11,13 +11,8 @@
 namespace Velmora {
 
 void AlbumHomeUIBtnUI::Init(Action<> action) {
-    onTap = std::move(action);
     if (btn) {
-        btn->SetListener({this, [this] {
-                              if (onTap) {
-                                  onTap();
-                              }
-                          }});
+        btn->SetListener(std::move(action));
     }
     RefreshData();
 }

@@ -25,9 +25,6 @@ public:
 
     /// Whether any of the boxes can be claimed now.
     static bool HasClaimableBox(AquariumController& store, int aquariumId, int collected);
-
-private:
-    Action<> onTap;
 };
 
 } // namespace Velmora

@@ -9,13 +9,8 @@
 namespace Velmora {
 
 void FishingHomeUIBtnUI::Init(Action<> action) {
-    onTap = std::move(action);
     if (btn) {
-        btn->SetListener({this, [this] {
-                              if (onTap) {
-                                  onTap();
-                              }
-                          }});
+        btn->SetListener(std::move(action));
     }
     RefreshData();
 }

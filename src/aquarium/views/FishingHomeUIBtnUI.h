@@ -18,9 +18,6 @@ public:
     void Init(Action<> action);
     void RefreshData();
     void SetButtonState(bool enable);
-
-private:
-    Action<> onTap;
 };
 
 } // namespace Velmora

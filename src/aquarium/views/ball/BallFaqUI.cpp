@@ -42,13 +42,8 @@ void BallHomeUIBtnUI::OnDestroy() {
 }
 
 void BallHomeUIBtnUI::Init(Action<> action) {
-    onTap = std::move(action);
     if (btn) {
-        btn->SetListener({this, [this] {
-                              if (onTap) {
-                                  onTap();
-                              }
-                          }});
+        btn->SetListener(std::move(action));
     }
     RefreshData();
 }

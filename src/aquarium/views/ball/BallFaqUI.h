@@ -38,8 +38,6 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
-
-    Action<> onTap;
 };
 
 } // namespace Velmora
