@@ -4,8 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/text/Label.h"
-
 namespace Velmora {
 
 float DPHelper::DpToPx(float dp, float dpi) {
@@ -92,15 +90,6 @@ int TextLengthTool::GetTextScale(int fontSize, float targetLength, const std::fu
         }
     }
     return 19;
-}
-
-float TextLengthTool::GetTextLength(Label* targetLabel, std::string_view info, int fontSize) {
-    if (targetLabel == nullptr) {
-        return 0;
-    }
-    targetLabel->SetText(std::string(info));
-    targetLabel->fontSize = static_cast<float>(fontSize);
-    return targetLabel->PreferredSize().x;
 }
 
 } // namespace Velmora

@@ -46,7 +46,8 @@ namespace TextLengthTool {
 /// The largest size from `fontSize` down to 20 at which `measure` gives at most `targetLength`; 19 when none does,
 /// and a start below 20 unmeasured.
 int GetTextScale(int fontSize, float targetLength, const std::function<float(int size)>& measure);
-/// The width `info` takes at `fontSize`, set on the measuring label; 0 without one.
+/// The width `info` takes at `fontSize`, set on the measuring label; 0 without one. Defined with the scene utilities
+/// (utils/scene/TextLengthTool.cpp), as it needs the text engine.
 float GetTextLength(Label* targetLabel, std::string_view info, int fontSize);
 } // namespace TextLengthTool
 

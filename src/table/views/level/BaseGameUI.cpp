@@ -56,6 +56,7 @@ void BaseGameUI::Init(BasePlayCtrl* newPlayCtrl, int levelID) {
         events->RegisterObserver(this);
     }
     gameLevelLifeState = GameLevelLifeState::Empty;
+    isFlyCoin = false;
     isOperationStart = false;
     isLevelPassed = false;
     levelPassHooksDone = false;
@@ -207,6 +208,10 @@ void BaseGameUI::ShowGameUIItems(bool isShow, bool withAni, bool isSyndSimulate,
 
 void BaseGameUI::ShowGameUIItemsByFocus(bool isShow, bool withAni, bool isSyndSimulate) {
     ShowGameUIItems(isShow, withAni, isSyndSimulate, true);
+}
+
+Routine BaseGameUI::OnCardDropOver_FirstCard() {
+    co_await NextFrame();
 }
 
 Routine BaseGameUI::ShowLevelFail() {

@@ -153,6 +153,12 @@ public:
     void OnGuideEventStart() {}
     void OnGuideEventFinished() {}
     void UpdateCardsStateInPlay() {}
+    /// Asked before the cards show; no guide step acts on it here.
+    void InitBeforeCardsDisplay() {}
+    /// The first card has landed; nothing waits on it beyond a frame.
+    Routine OnCardDropOver_FirstCard();
+    /// The remove-ads offer never holds the table back.
+    bool CheckAndTryShowRemoveAds() { return true; }
     /// The booster buttons with the bottom bar, then every card view, shown or hidden.
     void ShowGameUIItems(bool isShow, bool withAni, bool isSyndSimulate, bool bonusBtnInclude);
     void ShowGameUIItemsByFocus(bool isShow, bool withAni, bool isSyndSimulate);
@@ -231,6 +237,8 @@ private:
     float timeForPerSecond = 0;
     GameLevelLifeState gameLevelLifeState = GameLevelLifeState::Empty;
     bool isOperationStart = false;
+    /// Cleared at each level start; nothing reads it.
+    bool isFlyCoin = false;
     bool isQuickPlayInterrupted = false;
     bool isLevelPassed = false;
     bool levelPassHooksDone = false;

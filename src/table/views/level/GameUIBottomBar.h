@@ -36,6 +36,10 @@ public:
     bool IsBarShowInView() const { return isBarShowInView; }
     bool IsShowAutoComplete() const { return isShowAutoComplete; }
     void UpdateAutoCompleteBtnState(bool show) { isShowAutoComplete = show; }
+    // Nothing calls these; the bar's content, its quit button and its place are fixed by its template.
+    void UpdateContent() {}
+    void UpdateQuitBtnState() {}
+    void InitPos() {}
     bool IsUndoEnabled() const;
     RemindUseItem* Reminder() const { return remindUseItem; }
     Node* GetHelpArrowTargetTransform() const { return HelpArrowTargetTransform; }
