@@ -49,6 +49,7 @@ struct Case {
     DailyRewardClaimProgress claimState;
     const char* dayStates; // days 1 to 7: F finished, C claimable, - future
     bool canShow;
+    bool button;
     int videoGold;
     const char* grantsOfLastStep;
 };
@@ -87,26 +88,26 @@ TEST_F(DailyRewardTest, CalendarRoundsSlideOverGapsAndPayEachShareOnce) {
     using enum DailyRewardClaimProgress;
     const char* both = "20001:101:daily_reward 20001:101:daily_reward_rv 20004:5:daily_reward 20004:5:daily_reward_rv ";
     const std::vector<Case> cases = {
-        {"a new record offers day 1", "", 1, 1, 0, Init, "C------", true, 202, ""},
-        {"a plain claim", "c", 1, 1, 0, NormalOnly, "F------", false, 101,
+        {"a new record offers day 1", "", 1, 1, 0, Init, "C------", true, true, 202, ""},
+        {"a plain claim", "c", 1, 1, 0, NormalOnly, "F------", false, true, 101,
          "20001:101:daily_reward 20004:5:daily_reward "},
-        {"a video claim after it pays the second share only", "cv", 1, 1, 0, Both, "F------", false, 101,
+        {"a video claim after it pays the second share only", "cv", 1, 1, 0, Both, "F------", false, true, 101,
          "20001:101:daily_reward_rv 20004:5:daily_reward_rv "},
-        {"a video claim at once pays both shares", "v", 1, 1, 0, Both, "F------", false, 101, both},
-        {"nothing more after both shares", "vcv", 1, 1, 0, Both, "F------", false, 101, ""},
-        {"the next date is the next day", "c+1d", 2, 1, 0, Init, "FC-----", true, 204, ""},
-        {"two skipped dates slide the round", "c+3d", 2, 1, 0, Init, "FC-----", true, 204, ""},
-        {"dates without a claim restart day 1", "+3d", 1, 1, 0, Init, "C------", true, 202, ""},
-        {"a backward clock changes nothing", "c+1dc-2d", 2, 1, 0, NormalOnly, "FF-----", false, 102, ""},
-        {"focus on the same date skips the check", "cf", 1, 1, 0, NormalOnly, "F------", false, 101, ""},
-        {"focus on a later date runs it", "c+1f", 2, 1, 0, Init, "FC-----", true, 204, ""},
-        {"the debug record sits on day 7", "D", 7, 1, 0, Init, "FFFFFFC", true, 214, ""},
-        {"day 7 ends the round at the claim", "Dcv", 7, 2, 1, Both, "FFFFFFF", false, 107,
+        {"a video claim at once pays both shares", "v", 1, 1, 0, Both, "F------", false, true, 101, both},
+        {"nothing more after both shares", "vcv", 1, 1, 0, Both, "F------", false, true, 101, ""},
+        {"the next date is the next day", "c+1d", 2, 1, 0, Init, "FC-----", true, true, 204, ""},
+        {"two skipped dates slide the round", "c+3d", 2, 1, 0, Init, "FC-----", true, true, 204, ""},
+        {"dates without a claim restart day 1", "+3d", 1, 1, 0, Init, "C------", true, true, 202, ""},
+        {"a backward clock changes nothing", "c+1dc-2d", 2, 1, 0, NormalOnly, "FF-----", false, true, 102, ""},
+        {"focus on the same date skips the check", "cf", 1, 1, 0, NormalOnly, "F------", false, true, 101, ""},
+        {"focus on a later date runs it", "c+1f", 2, 1, 0, Init, "FC-----", true, true, 204, ""},
+        {"the debug record sits on day 7", "D", 7, 1, 0, Init, "FFFFFFC", true, true, 214, ""},
+        {"day 7 ends the round at the claim", "Dcv", 7, 2, 1, Both, "FFFFFFF", false, false, 107,
          "20001:107:daily_reward_rv "},
-        {"the next date starts round 2", "Dc+1d", 1, 2, 1, Init, "C------", true, 402, ""},
-        {"the repair counts an open day as claimed", "x", 1, 1, 0, Init, "C------", true, 101, ""},
-        {"the repair restarts a complete round", "Dc+1x", 1, 2, 1, Init, "C------", true, 402, ""},
-        {"the record survives a reload", "c+1dcr", 2, 1, 0, NormalOnly, "FF-----", false, 102, ""},
+        {"the next date starts round 2", "Dc+1d", 1, 2, 1, Init, "C------", true, true, 402, ""},
+        {"the repair counts an open day as claimed", "x", 1, 1, 0, Init, "C------", true, true, 101, ""},
+        {"the repair restarts a complete round", "Dc+1x", 1, 2, 1, Init, "C------", true, true, 402, ""},
+        {"the record survives a reload", "c+1dcr", 2, 1, 0, NormalOnly, "FF-----", false, true, 102, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,6 +137,7 @@ TEST_F(DailyRewardTest, CalendarRoundsSlideOverGapsAndPayEachShareOnce) {
                 reward->FixSaveWhenTodayItemIsNull();
             } else if (step == 'r') {
                 const std::string saved = reward->SaveContent().value_or("");
+                EXPECT_NE(saved.find(R"("claimProgress":1)"), std::string::npos) << saved;
                 reward = Make(saved);
             }
         }
@@ -150,6 +152,7 @@ TEST_F(DailyRewardTest, CalendarRoundsSlideOverGapsAndPayEachShareOnce) {
         }
         EXPECT_EQ(states, c.dayStates);
         EXPECT_EQ(reward->CanShowDailyReward(), c.canShow);
+        EXPECT_EQ(reward->CanShowDailyRewardBtn(), c.button);
         EXPECT_EQ(reward->GetTodayGoldReward(true), c.videoGold);
         EXPECT_EQ(log.lines, c.grantsOfLastStep);
     }
