@@ -49,13 +49,18 @@ void DailyBonusCtrl::CheckNewDayPause(bool isPause) {
 }
 
 void DailyBonusCtrl::LoadRows(const std::vector<DailyRewardConfig>& rows) {
-    roundDataMap.clear();
+    roundDataMap = GroupRounds(rows);
+}
+
+std::map<int, std::vector<DailyRewardConfig>> DailyBonusCtrl::GroupRounds(const std::vector<DailyRewardConfig>& rows) {
+    std::map<int, std::vector<DailyRewardConfig>> rounds;
     for (const DailyRewardConfig& row : rows) {
-        roundDataMap[row.Round].push_back(row);
+        rounds[row.Round].push_back(row);
     }
-    for (auto& [round, days] : roundDataMap) {
+    for (auto& [round, days] : rounds) {
         std::ranges::stable_sort(days, {}, &DailyRewardConfig::Days);
     }
+    return rounds;
 }
 
 std::string DailyBonusCtrl::SaveContentKey() const {
@@ -109,22 +114,24 @@ bool DailyBonusCtrl::NeedRestart(DateTime today) const {
 
 void DailyBonusCtrl::Restart(DateTime today) {
     record.currentRoundStartDate = FormatDate(today);
-    record.lastRewardDate = "0001-01-01T00:00:00";
+    record.lastRewardDate = kNoDate;
     ++record.finishedRound;
     record.gotBonusIndex = -1;
     SetIsNeedSave(true);
 }
 
-void DailyBonusCtrl::SetRound() {
-    const int k = static_cast<int>(roundDataMap.size());
-    const int finished = record.finishedRound;
-    if (finished == 0 || k <= 1) {
-        record.usedRound = 1; // a one-round table repeats round 1
-    } else if (finished < k) {
-        record.usedRound = finished + 1;
-    } else {
-        record.usedRound = (finished - 1) % (k - 1) + 2;
+int DailyBonusCtrl::RoundAfter(int finishedRound, int roundCount) {
+    if (finishedRound <= 0 || roundCount <= 1) {
+        return 1;
     }
+    if (finishedRound < roundCount) {
+        return finishedRound + 1;
+    }
+    return (finishedRound - 1) % (roundCount - 1) + 2;
+}
+
+void DailyBonusCtrl::SetRound() {
+    record.usedRound = RoundAfter(record.finishedRound, static_cast<int>(roundDataMap.size()));
 }
 
 void DailyBonusCtrl::OnLogin() {
@@ -164,31 +171,21 @@ const DailyRewardConfig* DailyBonusCtrl::TodayConfig() {
     return &(*round)[index];
 }
 
-std::map<int, CommonRewardItemData> DailyBonusCtrl::GetTodayReward() {
+std::map<int, CommonRewardItemData> DailyBonusCtrl::RewardsOf(const DailyRewardConfig& row) {
     std::map<int, CommonRewardItemData> rewards;
-    const DailyRewardConfig* row = TodayConfig();
-    if (row == nullptr) {
-        return rewards;
+    if (row.Coins > 0) {
+        rewards[ItemHelper::Coin] = {ItemHelper::Coin, row.Coins};
     }
-    if (row->Coins > 0) {
-        rewards[ItemHelper::Coin] = {ItemHelper::Coin, row->Coins};
+    if (row.FishID > 0) {
+        rewards[row.FishID] = {row.FishID, 1};
     }
-    if (row->FishID > 0) {
-        rewards[row->FishID] = {row->FishID, 1};
-    }
-    if (row->Diamond > 0) {
-        rewards[ItemHelper::Diamond] = {ItemHelper::Diamond, row->Diamond};
+    if (row.Diamond > 0) {
+        rewards[ItemHelper::Diamond] = {ItemHelper::Diamond, row.Diamond};
     }
     return rewards;
 }
 
-std::map<int, CommonRewardItemData> DailyBonusCtrl::ClaimToday(bool byRvAds) {
-    if (!CanClaimToday()) {
-        return {};
-    }
-    std::map<int, CommonRewardItemData> rewards = GetTodayReward();
-    PlayerPropertyCtrl* property = gameCtrl != nullptr ? gameCtrl->PlayerProperty() : nullptr;
-    // Coins, then the fish, then diamonds.
+std::vector<int> DailyBonusCtrl::GrantOrder(const std::map<int, CommonRewardItemData>& rewards) {
     std::vector<int> order;
     for (const auto& [id, reward] : rewards) {
         if (id != ItemHelper::Coin && id != ItemHelper::Diamond) {
@@ -201,7 +198,21 @@ std::map<int, CommonRewardItemData> DailyBonusCtrl::ClaimToday(bool byRvAds) {
     if (rewards.contains(ItemHelper::Diamond)) {
         order.push_back(ItemHelper::Diamond);
     }
-    for (const int id : order) {
+    return order;
+}
+
+std::map<int, CommonRewardItemData> DailyBonusCtrl::GetTodayReward() {
+    const DailyRewardConfig* row = TodayConfig();
+    return row != nullptr ? RewardsOf(*row) : std::map<int, CommonRewardItemData>{};
+}
+
+std::map<int, CommonRewardItemData> DailyBonusCtrl::ClaimToday(bool byRvAds) {
+    if (!CanClaimToday()) {
+        return {};
+    }
+    std::map<int, CommonRewardItemData> rewards = GetTodayReward();
+    PlayerPropertyCtrl* property = gameCtrl != nullptr ? gameCtrl->PlayerProperty() : nullptr;
+    for (const int id : GrantOrder(rewards)) {
         CommonRewardItemData& reward = rewards[id];
         if (property != nullptr) {
             property->AddItem(id, reward.Count, ItemGotSourceType::daily_reward, true);
@@ -265,7 +276,11 @@ std::string DailyBonusCtrl::GetDay7FishIcon() const {
 }
 
 bool DailyBonusCtrl::FeatureUnlocked() const {
-    return featureEnabled && gameCtrl != nullptr && gameCtrl->AllFinishedLevelCount() >= unlockLevel;
+    return FeatureUnlocked(gameCtrl, featureEnabled, unlockLevel);
+}
+
+bool DailyBonusCtrl::FeatureUnlocked(const GameCtrl* game, bool enabled, int level) {
+    return enabled && game != nullptr && game->AllFinishedLevelCount() >= level;
 }
 
 } // namespace Velmora

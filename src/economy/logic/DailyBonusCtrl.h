@@ -14,10 +14,13 @@
 
 namespace Velmora {
 
+/// The saved text of the minimum date-time: no date.
+inline constexpr const char* kNoDate = "0001-01-01T00:00:00";
+
 /// The saved record "DailyBonus". Dates are ISO 8601 texts; a claim date of year 1 means no claim in this round.
 struct DailyBonusRecordData {
     int version = 1;
-    std::string lastRewardDate = "0001-01-01T00:00:00";
+    std::string lastRewardDate = kNoDate;
     int usedRound = 1;
     int finishedRound = 0;
     int gotBonusIndex = -1;
@@ -79,14 +82,24 @@ public:
     std::string GetDay7FishIcon() const;
     const DailyBonusRecordData& Record() const { return record; }
 
+    /// Shared with the other controllers of the daily reward table.
+    static DateTime Today();
+    static DateTime ParseDate(const std::string& text);
+    static std::string FormatDate(DateTime local);
+    /// Round 1 is played once, then rounds 2 to `roundCount` repeat; a one-round table repeats round 1.
+    static int RoundAfter(int finishedRound, int roundCount);
+    /// Round number -> its rows by `Days`, in table order within a day.
+    static std::map<int, std::vector<DailyRewardConfig>> GroupRounds(const std::vector<DailyRewardConfig>& rows);
+    /// The rewards of a row, and the order they are granted in: coins, then the fish, then diamonds.
+    static std::map<int, CommonRewardItemData> RewardsOf(const DailyRewardConfig& row);
+    static std::vector<int> GrantOrder(const std::map<int, CommonRewardItemData>& rewards);
+    static bool FeatureUnlocked(const GameCtrl* game, bool enabled, int level);
+
 protected:
     std::optional<std::string> SaveProfile() override;
     bool LoadProfile(std::string_view recordContent) override;
 
 private:
-    static DateTime Today();
-    static DateTime ParseDate(const std::string& text);
-    static std::string FormatDate(DateTime local);
     DateTime LastRewardDay() const { return ParseDate(record.lastRewardDate).Date(); }
     bool NeedRestart(DateTime today) const;
     void Restart(DateTime today);
