@@ -232,8 +232,8 @@ int GameCtrl::GetLevelEndRewardTimesByRvAds() const {
     if (!mainProgressCtrl) {
         return 1;
     }
-    const std::vector<int> times = MainProgressCtrl::LevelEndRewardTimesByRvAdsArray();
-    const std::vector<int> weights = MainProgressCtrl::LevelEndRewardWeightByRvAdsArray();
+    const std::vector<int>& times = mainProgressCtrl->LevelEndRewardTimesByRvAdsArray();
+    const std::vector<int>& weights = mainProgressCtrl->LevelEndRewardWeightByRvAdsArray();
     if (times.empty() || times.size() != weights.size()) {
         // Lists that the server overrode out of step: the win is not multiplied.
         Debugger::LogDError(fmt::format("the video multipliers ({}) and their weights ({}) do not pair up",

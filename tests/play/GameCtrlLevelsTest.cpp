@@ -153,8 +153,8 @@ TEST_F(LevelResultTest, OnlyAMainWinReportsALevelUp) {
 }
 
 TEST_F(LevelResultTest, TheVideoMultiplierFollowsTheWeights) {
-    const std::vector<int> times = MainProgressCtrl::LevelEndRewardTimesByRvAdsArray();
-    const std::vector<int> weights = MainProgressCtrl::LevelEndRewardWeightByRvAdsArray();
+    const std::vector<int> times = game->MainProgress()->LevelEndRewardTimesByRvAdsArray();
+    const std::vector<int> weights = game->MainProgress()->LevelEndRewardWeightByRvAdsArray();
     ASSERT_EQ(times.size(), weights.size());
     ASSERT_FALSE(times.empty());
     int weightSum = 0;

@@ -99,6 +99,21 @@ struct GameItem {
     VELMORA_FIELDS(item, count)
 };
 
+/// What a mail would carry: an item grant or a restored level.
+VELMORA_ENUM(MailType, ITEM_NOADS = 0, ITEM_GOLD = 1, ITEM_HINT = 2, ITEM_DISCARD = 3, ITEM_SUPERHINT = 4,
+             RESTORE_LEVEL = 5, ITEM_SHUFFLE = 6, RESTORE_DailyPuzzle_LEVEL = 7, RESTORE_DailyPuzzle = 8);
+
+/// One mail: its id, what it carries by kind, and its title and message. The game has no mailbox yet.
+struct MailInfo {
+    int ID = 0;
+    std::map<MailType, std::vector<int>> MailRewardDic;
+    std::string Message;
+    std::string Title;
+};
+
+/// The mailbox's controller; it holds nothing and does nothing while the game has no mailbox.
+class MailCtrl {};
+
 /// Helpers over item ids and reward texts.
 namespace ItemHelper {
 

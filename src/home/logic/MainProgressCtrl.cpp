@@ -103,6 +103,8 @@ void MainProgressCtrl::InitConfig() {
         InsertLevelData(data);
     }
     OrderData();
+    LevelEndRewardTimesByRvAdsArray();
+    LevelEndRewardWeightByRvAdsArray();
     configMaxLevel = kAllLevelsCeiling;
 }
 
@@ -147,12 +149,16 @@ void MainProgressCtrl::OrderLevelData() {
     }
 }
 
-std::vector<int> MainProgressCtrl::LevelEndRewardTimesByRvAdsArray() {
-    return FeatureConfigMgr::GetValueListByKey<int>(FeatureConfigEnum::MainLevel_RewardGoldTimesArrayByRV);
+const std::vector<int>& MainProgressCtrl::LevelEndRewardTimesByRvAdsArray() {
+    levelEndRewardTimesByRvAdsArray =
+        FeatureConfigMgr::GetValueListByKey<int>(FeatureConfigEnum::MainLevel_RewardGoldTimesArrayByRV);
+    return levelEndRewardTimesByRvAdsArray;
 }
 
-std::vector<int> MainProgressCtrl::LevelEndRewardWeightByRvAdsArray() {
-    return FeatureConfigMgr::GetValueListByKey<int>(FeatureConfigEnum::MainLevel_RewardGoldWeightArrayByRV);
+const std::vector<int>& MainProgressCtrl::LevelEndRewardWeightByRvAdsArray() {
+    levelEndRewardWeightByRvAdsArray =
+        FeatureConfigMgr::GetValueListByKey<int>(FeatureConfigEnum::MainLevel_RewardGoldWeightArrayByRV);
+    return levelEndRewardWeightByRvAdsArray;
 }
 
 void MainProgressCtrl::InitLevelRewardConfig() {

@@ -89,9 +89,10 @@ public:
     int NextRewardPoint() const;
     int PreRewardPoint() const;
 
-    /// The video multipliers of a main win and their weights, read at each win so that a later override counts.
-    static std::vector<int> LevelEndRewardTimesByRvAdsArray();
-    static std::vector<int> LevelEndRewardWeightByRvAdsArray();
+    /// The video multipliers of a main win and their weights. Each read takes the lists afresh from the feature
+    /// values, so a server override that arrives after start-up counts from the next win.
+    const std::vector<int>& LevelEndRewardTimesByRvAdsArray();
+    const std::vector<int>& LevelEndRewardWeightByRvAdsArray();
     const std::map<int, int>& TempRewardDic() const { return tempRewardDic; }
 
     int ChapterStageLevelNumber = 10;
@@ -125,6 +126,8 @@ private:
     int configMaxLevel = kAllLevelsCeiling;
     std::vector<MainChapterData> mainChapterDatas;
     std::map<int, std::string> levelRewardDict;
+    std::vector<int> levelEndRewardTimesByRvAdsArray;
+    std::vector<int> levelEndRewardWeightByRvAdsArray;
     std::map<int, int> tempRewardDic;
 };
 

@@ -292,6 +292,7 @@ Tween MoveBaseController::ShowItem(Node& target, Vec2 to, float time, Ease ease)
 
 VELMORA_COMPONENT(TransparentButton);
 VELMORA_COMPONENT(EventButtonController);
+VELMORA_COMPONENT(WaitDialogCloseUIBtn);
 VELMORA_COMPONENT(EventAndSliderButtonController);
 VELMORA_COMPONENT(EventAndTextButtonController);
 VELMORA_COMPONENT(EventAndTipButtonController);

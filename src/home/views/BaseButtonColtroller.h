@@ -57,6 +57,9 @@ protected:
 
 class EventButtonController : public BaseButtonColtroller {};
 
+/// The wait dialog's close button: the plain base, with nothing of its own.
+class WaitDialogCloseUIBtn : public BaseButtonColtroller {};
+
 /// A button with a count and a slider image filled to a fraction.
 class EventAndSliderButtonController : public BaseButtonColtroller {
 public:
