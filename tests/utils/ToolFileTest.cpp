@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Files.h"
+#include "engine/core/PerRun.h"
 #include "support/engine/LogCapture.h"
 #include "utils/scene/ToolFile.h"
 
@@ -54,6 +55,9 @@ TEST(ToolFile, AFontIsFoundByNameAndAMissingOneIsLogged) {
     EXPECT_NE(ToolFile::loadFont("Quicksand Bold"), nullptr);
     EXPECT_EQ(ToolFile::loadFont("Quicksandd Bold"), nullptr);
     EXPECT_TRUE(log.Contains("error in loadFont file: Quicksandd Bold"));
+    // Ending the run closes the font list, freeing what the system's font library keeps in a form that the leak
+    // checker cannot follow.
+    EndRun();
 }
 
 } // namespace
