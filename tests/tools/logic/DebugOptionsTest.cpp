@@ -22,6 +22,7 @@
 #include "events/logic/StarRankCtrl.h"
 #include "framework/Components.h"
 #include "framework/EventManager.h"
+#include "home/logic/PlayerInfoCtrl.h"
 #include "support/engine/LogCapture.h"
 #include "support/logic/ShippedGameTest.h"
 #include "tools/logic/BackDoorCtrl.h"
@@ -141,7 +142,7 @@ TEST_F(DebugOptionsTest, EveryButtonChangesWhatItIsFor) {
         for (ISaveDelegate* module : SaveLoadMgr::Instance().Modules()) {
             all += module->SaveContentKey() + "=" + module->SaveContent().value_or("") + "\n";
         }
-        all += fmt::format("green {};", door->isGreenBgForVideoRecord);
+        all += fmt::format("green {};", door->GetIsGreenBgForVideoRecord());
         for (const std::string& tag : Debugger::GetLogEnableTags()) {
             all += "tag " + tag + ";";
         }
@@ -259,7 +260,12 @@ TEST_F(DebugOptionsTest, RapidPassIsTheSavedFlag) {
     rapid->set(2);
     EXPECT_TRUE(game->BackDoor()->GetIsRapidPass()) << "a saved flag counts any value but 0 as on";
     options->Find("IsRapidLevelUp")->set(2);
-    EXPECT_FALSE(game->BackDoor()->isRapidLevelUp) << "a run-time flag counts only 1";
+    EXPECT_FALSE(game->BackDoor()->GetIsRapidLevelUp()) << "a run-time flag counts only 1";
+    options->Find("IsRapidLevelUp")->set(1);
+    PlayerInfoCtrl* profile = game->PlayerInfo();
+    profile->AddExpOnLevelPass(1);
+    EXPECT_EQ(profile->GetPlayerExp(true), profile->GetExpCost(profile->GetPlayerLevel() + 1))
+        << "rapid level-up reaches the profile: one pass fills the next level";
     EXPECT_TRUE(game->BackDoor()->GetIsRapidPass());
     EXPECT_EQ(rapid->get(), 1);
     RestartGame();
