@@ -169,11 +169,7 @@ void DebugOptions::AddCorePlay() {
     draw3.hasRange = true;
     draw3.max = 100;
     draw3.get = [] { return 0.0; };
-    draw3.set = [this](double v) {
-        if (PlayerInfoCtrl* profile = gameCtrl->PlayerInfo()) {
-            profile->BD_AddMainGameLevelDraw3Count(static_cast<int>(v));
-        }
-    };
+    draw3.set = [door](double v) { door->BD_AddMainGameLevelDraw3Count(static_cast<int>(v)); };
     AddButton(core, 1010, "UnlockAllThemes", "解锁所有主题",
               [this] { gameCtrl->PlayerProperty()->BD_AddAllBackgrounds(); });
 }
@@ -206,8 +202,7 @@ void DebugOptions::AddEconomy() {
 
     PlayerPropertyCtrl* property = gameCtrl->PlayerProperty();
     const std::string decks = "卡背卡面";
-    AddButton(decks, 29999, "ShowCardBackOptions", "丢弃所有购买的卡面",
-              [property] { property->BD_ClearAllCardDeck(); });
+    AddButton(decks, 29999, "ShowCardBackOptions", "丢弃所有购买的卡面", [door] { door->ClearAllCardDeck(); });
     AddInt(decks, 30000, "CardDeckToAdd", "设置卡面Id(12001~12010)：", cardDeckToAdd, 12001, 12010);
     AddButton(decks, 30001, "AddCardDeck", "点此增加", [this, property] { property->AddCardDeck(cardDeckToAdd); });
     for (int id = 11001; id <= 11010; ++id) {
@@ -423,11 +418,8 @@ void DebugOptions::AddEventsOfHome() {
             stars->ActivityStart();
         }
     });
-    AddButton("星星赛相关", 1, "AddStarRankStar", "星星赛加一颗星：", [this] {
-        if (StarRankCtrl* stars = gameCtrl->StarRank()) {
-            stars->AddSelfStarNum(1);
-        }
-    });
+    AddButton("星星赛相关", 1, "AddStarRankStar", "星星赛加一颗星：",
+              [this] { gameCtrl->BackDoor()->AddStarRankStar(1); });
     DebugOption& stars = Add("星星赛相关", 2, "StarRankStarNum", "直接设置星星赛星星的数量：", DebugOptionKind::Number);
     stars.hasRange = true;
     stars.min = 1;
