@@ -45,6 +45,8 @@ public:
 
     void Init(GameCtrl* gameController) override;
     std::string SaveContentKey() const override;
+    /// Starts the record over with its defaults.
+    void InitRecord() { record = {}; }
 
     /// At the end of loading: the panel is set up in a debug build or on a device whose code was once accepted.
     void OnLoadingFinished();
