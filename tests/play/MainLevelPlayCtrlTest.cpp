@@ -13,7 +13,6 @@
 #include "play/GameCtrl.h"
 #include "play/HardLevelConfigMgr.h"
 #include "support/logic/ShippedGameTest.h"
-#include "tools/logic/BackDoorCtrl.h"
 
 namespace Velmora {
 namespace {
@@ -62,20 +61,6 @@ TEST_F(MainPlayTest, ALevelInProgressDealsItsSeedAgainAfterARestart) {
     RestartGame();
     EXPECT_TRUE(play->HasCurrentSeed());
     EXPECT_EQ(Deal(true), first);
-}
-
-TEST_F(MainPlayTest, TheDebugSwitchboardForcesTheSeedAndTheDifficulty) {
-    BackDoorCtrl* door = game->BackDoor();
-    door->SetHardLevel(SolitaireHardLevel::Hard);
-    Deal();
-    EXPECT_EQ(play->CurrentHardLevel(), SolitaireHardLevel::Hard) << "even over the first scripted row";
-
-    door->SetForceSeed(4242);
-    EXPECT_EQ(Deal(), 4242);
-    EXPECT_EQ(Deal(true), 4242) << "a replay keeps the forced seed";
-    door->SetForceSeed(0);
-    door->SetHardLevel(SolitaireHardLevel::None);
-    EXPECT_NE(Deal(), 4242);
 }
 
 TEST_F(MainPlayTest, PastTheScriptedRowsTheDaysFirstDealAndADealAfterAStuckAreEasy) {

@@ -23,6 +23,7 @@
 #include "framework/Components.h"
 #include "framework/EventManager.h"
 #include "home/logic/PlayerInfoCtrl.h"
+#include "play/MainLevelPlayCtrl.h"
 #include "support/engine/LogCapture.h"
 #include "support/logic/ShippedGameTest.h"
 #include "tools/logic/BackDoorCtrl.h"
@@ -253,6 +254,26 @@ TEST_F(DebugOptionsTest, TheListIsGroupedByCategoryAndSortedWithin) {
         }
     }
     EXPECT_EQ(options->Find("FishToBuy")->category, "鱼相关") << "sort 10004 still belongs with the fish";
+}
+
+TEST_F(DebugOptionsTest, MainDealsTakeTheForcedSeedAndDifficulty) {
+    MainLevelPlayCtrl* play = game->GetMainLevelPlayCtrl();
+    const auto deal = [&](bool replay) {
+        play->SetCurrentLevelID(game->MainMaxLevel());
+        play->StartLevel(play->CurrentLevelID(), {false, replay});
+        return play->GetUsedSolitaireSeed();
+    };
+    BackDoorCtrl* door = game->BackDoor();
+    door->SetHardLevel(SolitaireHardLevel::Hard);
+    deal(false);
+    EXPECT_EQ(play->CurrentHardLevel(), SolitaireHardLevel::Hard) << "even over the first scripted row";
+
+    options->Find("ForceSeed")->set(4242);
+    EXPECT_EQ(deal(false), 4242);
+    EXPECT_EQ(deal(true), 4242) << "a replay keeps the forced seed";
+    options->Find("ForceSeed")->set(0);
+    door->SetHardLevel(SolitaireHardLevel::None);
+    EXPECT_NE(deal(false), 4242);
 }
 
 TEST_F(DebugOptionsTest, RapidPassIsTheSavedFlag) {
