@@ -8,6 +8,7 @@
 #include "events/logic/MiniGameBingoCtrl.h"
 #include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
+#include "tools/logic/GuideCtrl.h"
 
 namespace Velmora {
 
@@ -51,8 +52,8 @@ void GameGuideHost::ReportGuideStep(const std::string& step) {
     game.LogController().Sink().LogEvent("Guide", properties);
 }
 
-void GameGuideHost::ReportGuideFinish(GuideEventType /*eventType*/) {
-    // The funnel's steps say enough; the analytics facade takes no separate report of a finished event.
+void GameGuideHost::ReportGuideFinish(GuideEventType eventType) {
+    game.LogController().GuideFinish(GuideCtrl::GetGameLogGuideTypeByEventType(eventType));
 }
 
 int GameGuideHost::HistoryMaxFishNum() const {

@@ -13,6 +13,7 @@
 #include "play/HardLevelConfigMgr.h"
 #include "services/logic/ForceRvCtrl.h"
 #include "services/logic/GameLogController.h"
+#include "tools/logic/BackDoorCtrl.h"
 #include "utils/Debugger.h"
 #include "utils/ToolMath.h"
 #include "utils/ToolString.h"
@@ -147,6 +148,17 @@ std::shared_ptr<SolitaireParam> MainLevelPlayCtrl::InitSolitaireParams() {
         param->hareLevel = SolitaireHardLevel::Hard;
         param->curSeed = GetSeedByHardLevel(SolitaireHardLevel::Hard, param->isDraw3);
         force->TriggerDifficultCtrl();
+    }
+    // The debug switchboard may force a difficulty or a seed on every main deal.
+    if (const BackDoorCtrl* backDoor = gameCtrl->BackDoor()) {
+        if (backDoor->HardLevel() != SolitaireHardLevel::None) {
+            Debugger::LogDWarning("use hardlevel from backdoor seed in artconfig");
+            param->hareLevel = backDoor->HardLevel();
+            param->curSeed = GetSeedByHardLevel(param->hareLevel, param->isDraw3);
+        }
+        if (backDoor->GetForceSeed() > 0) {
+            param->debugForceSeed = backDoor->GetForceSeed();
+        }
     }
     Log::Info(fmt::format("main deal: level {}, hardLevel {}, seed {}, draw3 {}", levelId, EnumName(param->hareLevel),
                           param->curSeed, param->isDraw3));

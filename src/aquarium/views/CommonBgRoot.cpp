@@ -15,6 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "framework/Components.h"
 #include "play/GameCtrl.h"
+#include "tools/logic/BackDoorCtrl.h"
 #include "utils/Debugger.h"
 #include "utils/scene/TimeUpdateMgr.h"
 
@@ -29,7 +30,6 @@ constexpr std::string_view kAquariumAtlases = "atlases/aquarium_";
 struct RootState {
     Handle<CommonBgRoot> instance;
     bool inited = false;
-    bool greenBg = false;
     std::function<std::shared_ptr<AquariumUIData>(int)> dataSource;
 };
 
@@ -249,12 +249,10 @@ Canvas* CommonBgRoot::GetRayCaster() {
 
 void CommonBgRoot::CheckGreenBgForVideoRecord() {
     if (greenBgForVideoRecord) {
-        greenBgForVideoRecord->GetNode().SetActive(State().greenBg);
+        const GameCtrl* game = GameCtrl::Instance();
+        const BackDoorCtrl* backDoor = game != nullptr ? game->BackDoor() : nullptr;
+        greenBgForVideoRecord->GetNode().SetActive(backDoor != nullptr && backDoor->GetIsGreenBgForVideoRecord());
     }
-}
-
-void CommonBgRoot::SetGreenBgForVideoRecord(bool on) {
-    State().greenBg = on;
 }
 
 std::shared_ptr<Texture> CommonBgRoot::GetFishRenderTex() const {

@@ -58,9 +58,8 @@ public:
     void ScaleCommonBg(bool scaleBig);
     DecoretionBehaviour* GetDecoBehaviour(int decoId) const;
     Canvas* GetRayCaster();
+    /// Shows the plain recording background while the debug switch for video recording is on.
     void CheckGreenBgForVideoRecord();
-    /// The debug panel's switch for recording videos over a plain green background.
-    static void SetGreenBgForVideoRecord(bool on);
     std::shared_ptr<Texture> GetFishRenderTex() const;
     void SetPos(Node* parent);
     /// The fishing top position: the camera's place above the aquarium.

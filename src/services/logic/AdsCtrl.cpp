@@ -182,7 +182,7 @@ bool AdsCtrl::HasPurchaseNoAds() const {
 
 bool AdsCtrl::IsBannerForceHidden() const {
     const BackDoorCtrl* backDoor = gameCtrl != nullptr ? gameCtrl->BackDoor() : nullptr;
-    return backDoor != nullptr && backDoor->isBannerForceHide;
+    return backDoor != nullptr && backDoor->GetIsBannerForceHide();
 }
 
 bool AdsCtrl::IsLogicCanPlayIntersAd(InterstitialAdsSourceType placement) const {

@@ -49,7 +49,7 @@ void AdsRevenueCtrl::Init(GameCtrl* gameController) {
 
 void AdsRevenueCtrl::AddRevenue(double revenueValue) {
     const BackDoorCtrl* backDoor = gameCtrl != nullptr ? gameCtrl->BackDoor() : nullptr;
-    const int multiplier = backDoor != nullptr ? backDoor->adsRevenueTimes : 1;
+    const int multiplier = backDoor != nullptr ? backDoor->AdsRevenueTimes() : 1;
     if (multiplier >= 2) {
         revenueValue *= multiplier;
     }

@@ -1,5 +1,7 @@
 #include "services/logic/GameLogController.h"
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -249,6 +251,12 @@ void GameLogController::SetOnceProperty(EGTASetOnceKey key, const Json& value) {
     if (oneOff != nullptr) {
         oneOff->TriggerGTAUserSetOnceEvent(name, true);
     }
+}
+
+void GameLogController::GuideFinish(GameLogGuideType guideType) {
+    std::string name(EnumName(guideType));
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    Log::Info("guide finish: " + name);
 }
 
 void GameLogController::LogNewbieStep(NewbieStep step) {

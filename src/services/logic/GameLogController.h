@@ -14,6 +14,7 @@
 #include "services/logic/AnalyticsReadings.h"
 #include "services/logic/EventAnalyticsManager.h"
 #include "solitaire/SolitaireTypes.h"
+#include "tools/logic/GuideTypes.h"
 #include "ui/data/GameViewConfigEnum.h"
 
 namespace Velmora {
@@ -151,6 +152,8 @@ public:
     /// The first deal's other operations ("auto_collect", the counted in-level items) report nowhere yet; the level
     /// screen tells of them all the same.
     virtual void FirstLevelLogOthersOperation(const std::string& /*operationName*/) {}
+    /// A guide event ended: its type is named, but the report goes nowhere yet.
+    void GuideFinish(GameLogGuideType guideType);
     /// Bet-mode events (the magic stick used in a deal) report nowhere yet.
     virtual void BetModeEvent(BetModeEventType /*eventType*/) {}
     /// A booster was used in the deal in play: `booster_use`, then the partners. Outside a deal it is an error and

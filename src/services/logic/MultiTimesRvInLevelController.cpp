@@ -63,7 +63,7 @@ bool MultiTimesRvInLevelController::DiamondFishEnabled() const {
 
 bool MultiTimesRvInLevelController::RapidRvInLevel() const {
     const BackDoorCtrl* backDoor = gameCtrl != nullptr ? gameCtrl->BackDoor() : nullptr;
-    return backDoor != nullptr && backDoor->isRapidRvInLevel;
+    return backDoor != nullptr && backDoor->IsRapidRvInLevel();
 }
 
 void MultiTimesRvInLevelController::OnLevelStart(bool withDiamondReward) {

@@ -12,11 +12,13 @@
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Strings.h"
+#include "events/logic/StarRankCtrl.h"
 #include "framework/BuildSettings.h"
 #include "framework/Components.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "play/BasePlayCtrl.h"
 #include "play/GameCtrl.h"
+#include "services/logic/AdsCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "ui/data/BaseCompleteData.h"
 
@@ -68,6 +70,19 @@ bool BackDoorCtrl::InitDebugPanel() {
     MarkDebugUser();
     debugPanelInited = true;
     return false;
+}
+
+void BackDoorCtrl::OpenDebugPanel() {
+    debugPanelInited = true;
+}
+
+void BackDoorCtrl::SetBackDoorOpen(bool value) {
+    backDoorOpen = value;
+    if (value && gameCtrl != nullptr) {
+        if (AppServiceController* app = gameCtrl->AppService()) {
+            app->SetDebugUser(true);
+        }
+    }
 }
 
 bool BackDoorCtrl::IsCodeValid(const std::vector<int>& entered) const {
@@ -136,6 +151,26 @@ void BackDoorCtrl::SetIsUseReleaseAdsKeyInDebug(bool value) {
     SetSaved(record.isUseReleaseAdsKeyInDebug, value);
 }
 
+void BackDoorCtrl::SetIsBannerForceHide(bool value) {
+    isBannerForceHide = value;
+    AdsCtrl* ads = gameCtrl != nullptr ? gameCtrl->Ads() : nullptr;
+    if (ads == nullptr) {
+        return;
+    }
+    if (value) {
+        ads->HideBannerAds();
+    } else {
+        ads->ShowBannerAds();
+    }
+}
+
+void BackDoorCtrl::SetIsRapidLevelUp(bool value) {
+    isRapidLevelUp = value;
+    if (gameCtrl != nullptr && gameCtrl->PlayerInfo() != nullptr) {
+        gameCtrl->PlayerInfo()->SetRapidLevelUp(value);
+    }
+}
+
 void BackDoorCtrl::SetGroupId(int groupId) {
     if (gameCtrl != nullptr && gameCtrl->AbTestCtrl() != nullptr) {
         gameCtrl->AbTestCtrl()->BD_SetDeviceGroupId(groupId);
@@ -155,6 +190,25 @@ bool BackDoorCtrl::AddCardBack(int id) {
     return gameCtrl != nullptr && gameCtrl->PlayerProperty() != nullptr && gameCtrl->PlayerProperty()->AddCardBack(id);
 }
 
+bool BackDoorCtrl::ClearAllCardDeck() {
+    return gameCtrl != nullptr && gameCtrl->PlayerProperty() != nullptr &&
+           gameCtrl->PlayerProperty()->BD_ClearAllCardDeck();
+}
+
+bool BackDoorCtrl::AddStarRankStar(int count) {
+    if (gameCtrl != nullptr && gameCtrl->StarRank() != nullptr) {
+        gameCtrl->StarRank()->AddSelfStarNum(count);
+    }
+    return true;
+}
+
+bool BackDoorCtrl::AddMissionPoint(int count) {
+    if (gameCtrl != nullptr && gameCtrl->DailyMisisonCtrl() != nullptr) {
+        gameCtrl->DailyMisisonCtrl()->AddDailyMissionPoint(count);
+    }
+    return true;
+}
+
 bool BackDoorCtrl::AddMissionProgress(int missionId, int count) {
     if (gameCtrl != nullptr && gameCtrl->DailyMisisonCtrl() != nullptr) {
         gameCtrl->DailyMisisonCtrl()->AddMissionProgress(missionId, count);
@@ -170,6 +224,12 @@ void BackDoorCtrl::BD_EndMainGame(int levelId) {
     gameCtrl->MainLevelPassLevel({}, {}, {});
     if (PlayerInfoCtrl* profile = gameCtrl->PlayerInfo()) {
         profile->BD_GotoLevel_MainLevel(levelId);
+    }
+}
+
+void BackDoorCtrl::BD_AddMainGameLevelDraw3Count(int count) {
+    if (gameCtrl != nullptr && gameCtrl->PlayerInfo() != nullptr) {
+        gameCtrl->PlayerInfo()->BD_AddMainGameLevelDraw3Count(count);
     }
 }
 

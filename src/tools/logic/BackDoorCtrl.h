@@ -5,10 +5,12 @@
 
 #include "data/save/BaseSaveCtrl.h"
 #include "engine/core/Fields.h"
+#include "solitaire/SolitaireTypes.h"
 
 namespace Velmora {
 
 class GameCtrl;
+using KlondikeSolitaireSDK::SolitaireHardLevel;
 
 /// The debug flags that last from run to run, the record "BackDoor" (never sent to the server).
 struct BackDoorSaveData {
@@ -43,6 +45,8 @@ public:
 
     void Init(GameCtrl* gameController) override;
     std::string SaveContentKey() const override;
+    /// Starts the record over with its defaults.
+    void InitRecord() { record = {}; }
 
     /// At the end of loading: the panel is set up in a debug build or on a device whose code was once accepted.
     void OnLoadingFinished();
@@ -55,7 +59,13 @@ public:
     /// The code pad's answer.
     void EnterCallBack(bool valid);
     bool IsDebugPanelInited() const { return debugPanelInited; }
+    /// Sets the panel up without the gate.
+    void OpenDebugPanel();
     bool BackDoorOpen() const { return backDoorOpen; }
+    /// Setting it marks the player a debug user.
+    void SetBackDoorOpen(bool value);
+    /// The entry code's digits.
+    const std::vector<int>& BdCode() const { return bdCode; }
     int HiddenTapCount() const { return hiddenTaps; }
 
     // Saved flags; each set saves and the first four tell the level screens.
@@ -76,25 +86,55 @@ public:
     bool IsUseReleaseAdsKeyInDebug() const { return record.isUseReleaseAdsKeyInDebug; }
     void SetIsUseReleaseAdsKeyInDebug(bool value);
 
-    // Run-time flags.
-    int forceSeed = 0;
-    bool isRapidFinishCollectMission = false;
-    bool isBannerForceHide = false;
-    bool isGreenBgForVideoRecord = false;
-    bool isRapidLevelUp = false;
-    bool isRapidRvInLevel = false;
-    bool isRapidPuzzleInLevel = false;
-    int adsRevenueTimes = 1;
-    bool skipRvAd = false;
-    bool skipInsertAd = false;
+    // Run-time flags, not saved.
+    int GetForceSeed() const { return forceSeed; }
+    void SetForceSeed(int value) { forceSeed = value; }
+    /// Difficulty forced on main-level deals when not `None`.
+    SolitaireHardLevel HardLevel() const { return hardLevel; }
+    void SetHardLevel(SolitaireHardLevel value) { hardLevel = value; }
+    bool GetIsRapidFinishCollectMission() const { return isRapidFinishCollectMission; }
+    void SetIsRapidFinishCollectMission(bool value) { isRapidFinishCollectMission = value; }
+    /// Banners are hidden and kept hidden while set; the set hides the banner now or asks for it again.
+    bool GetIsBannerForceHide() const { return isBannerForceHide; }
+    void SetIsBannerForceHide(bool value);
+    bool GetIsGreenBgForVideoRecord() const { return isGreenBgForVideoRecord; }
+    void SetIsGreenBgForVideoRecord(bool value) { isGreenBgForVideoRecord = value; }
+    bool GetIsRapidLevelUp() const { return isRapidLevelUp; }
+    /// Every level pass then gives a player level; the profile is told at once.
+    void SetIsRapidLevelUp(bool value);
+    bool IsRapidRvInLevel() const { return isRapidRvInLevel; }
+    void SetIsRapidRvInLevel(bool value) { isRapidRvInLevel = value; }
+    bool IsRapidPuzzleInLevel() const { return isRapidPuzzleInLevel; }
+    void SetIsRapidPuzzleInLevel(bool value) { isRapidPuzzleInLevel = value; }
+    /// Multiplier on every reported ad revenue when above 1.
+    int AdsRevenueTimes() const { return adsRevenueTimes; }
+    void SetAdsRevenueTimes(int value) { adsRevenueTimes = value; }
+    bool ShowHotArea() const { return showHotArea; }
+    void SetShowHotArea(bool value) { showHotArea = value; }
+    bool SkipRvAd() const { return skipRvAd; }
+    void SetSkipRvAd(bool value) { skipRvAd = value; }
+    bool SkipInsertAd() const { return skipInsertAd; }
+    void SetSkipInsertAd(bool value) { skipInsertAd = value; }
+    bool ShowDebugLayer() const { return showDebugLayer; }
+    void SetShowDebugLayer(bool value) { showDebugLayer = value; }
+    bool RapidLoadLevel() const { return rapidLoadLevel; }
+    void SetRapidLoadLevel(bool value) { rapidLoadLevel = value; }
+    bool SkipLevelComplete() const { return skipLevelComplete; }
+    void SetSkipLevelComplete(bool value) { skipLevelComplete = value; }
 
     // Commands.
     void SetGroupId(int groupId);
     void ClearAllMark();
     bool AddCardBack(int id);
+    /// Resets the owned card decks to the default ones.
+    bool ClearAllCardDeck();
+    bool AddStarRankStar(int count);
+    /// Adds points to the daily missions' point cache and to their current total.
+    bool AddMissionPoint(int count);
     bool AddMissionProgress(int missionId, int count);
     /// Counts main level `levelId` as started and won through the normal pass handling.
     void BD_EndMainGame(int levelId);
+    void BD_AddMainGameLevelDraw3Count(int count);
 
 private:
     void MarkDebugUser();
@@ -104,6 +144,22 @@ private:
     bool debugPanelInited = false;
     bool backDoorOpen = false;
     int hiddenTaps = 0;
+
+    int forceSeed = 0;
+    SolitaireHardLevel hardLevel = SolitaireHardLevel::None;
+    bool isRapidFinishCollectMission = false;
+    bool isBannerForceHide = false;
+    bool isGreenBgForVideoRecord = false;
+    bool isRapidLevelUp = false;
+    bool isRapidRvInLevel = false;
+    bool isRapidPuzzleInLevel = false;
+    int adsRevenueTimes = 1;
+    bool showHotArea = false;
+    bool skipRvAd = false;
+    bool skipInsertAd = false;
+    bool showDebugLayer = false;
+    bool rapidLoadLevel = false;
+    bool skipLevelComplete = false;
 };
 
 } // namespace Velmora

@@ -129,8 +129,8 @@ void DebugOptions::AddCorePlay() {
         option.set = [door, set, strict](double v) { set(*door, strict ? v == 1 : v != 0); };
     };
     DebugOption& seed = Add(core, 1001, "ForceSeed", "强制使用种子", DebugOptionKind::Number);
-    seed.get = [door] { return door->forceSeed; };
-    seed.set = [door](double v) { door->forceSeed = static_cast<int>(v); };
+    seed.get = [door] { return door->GetForceSeed(); };
+    seed.set = [door](double v) { door->SetForceSeed(static_cast<int>(v)); };
     flag(
         1002, "RapidPass", "快速过关", false, [](BackDoorCtrl& d) { return d.GetIsRapidPass(); },
         [](BackDoorCtrl& d, bool v) { d.SetIsRapidPass(v); });
@@ -139,8 +139,8 @@ void DebugOptions::AddCorePlay() {
         [](BackDoorCtrl& d, bool v) { d.SetIsRapidStuck(v); });
     flag(
         1004, "RapidFinishCollectMission", "快速收集任务", true,
-        [](BackDoorCtrl& d) { return d.isRapidFinishCollectMission; },
-        [](BackDoorCtrl& d, bool v) { d.isRapidFinishCollectMission = v; });
+        [](BackDoorCtrl& d) { return d.GetIsRapidFinishCollectMission(); },
+        [](BackDoorCtrl& d, bool v) { d.SetIsRapidFinishCollectMission(v); });
     flag(
         1005, "RapidPassDC", "每日挑战获得奖励(只加奖励不加其他数据)", false,
         [](BackDoorCtrl& d) { return d.GetIsDCRapidPass(); }, [](BackDoorCtrl& d, bool v) { d.SetIsDCRapidPass(v); });
@@ -153,12 +153,12 @@ void DebugOptions::AddCorePlay() {
         [](BackDoorCtrl& d) { return d.GetIsShowLevelSeedInfo(); },
         [](BackDoorCtrl& d, bool v) { d.SetIsShowLevelSeedInfo(v); });
     flag(
-        1008, "IsRapidRvInLevel", "快速出现关卡内Rv", true, [](BackDoorCtrl& d) { return d.isRapidRvInLevel; },
-        [](BackDoorCtrl& d, bool v) { d.isRapidRvInLevel = v; });
+        1008, "IsRapidRvInLevel", "快速出现关卡内Rv", true, [](BackDoorCtrl& d) { return d.IsRapidRvInLevel(); },
+        [](BackDoorCtrl& d, bool v) { d.SetIsRapidRvInLevel(v); });
     flag(
         1008, "IsRapidPuzzleInLevel", "快速出现关卡内拼图Puzzle", true,
-        [](BackDoorCtrl& d) { return d.isRapidPuzzleInLevel; },
-        [](BackDoorCtrl& d, bool v) { d.isRapidPuzzleInLevel = v; });
+        [](BackDoorCtrl& d) { return d.IsRapidPuzzleInLevel(); },
+        [](BackDoorCtrl& d, bool v) { d.SetIsRapidPuzzleInLevel(v); });
     DebugOption& level = Add(core, 1009, "MainLevelID", "主线跳关", DebugOptionKind::Number);
     level.hasRange = true;
     level.min = 1;
@@ -169,11 +169,7 @@ void DebugOptions::AddCorePlay() {
     draw3.hasRange = true;
     draw3.max = 100;
     draw3.get = [] { return 0.0; };
-    draw3.set = [this](double v) {
-        if (PlayerInfoCtrl* profile = gameCtrl->PlayerInfo()) {
-            profile->BD_AddMainGameLevelDraw3Count(static_cast<int>(v));
-        }
-    };
+    draw3.set = [door](double v) { door->BD_AddMainGameLevelDraw3Count(static_cast<int>(v)); };
     AddButton(core, 1010, "UnlockAllThemes", "解锁所有主题",
               [this] { gameCtrl->PlayerProperty()->BD_AddAllBackgrounds(); });
 }
@@ -197,8 +193,8 @@ void DebugOptions::AddEconomy() {
     level.set = [profile](double v) { profile->BD_SetPlayerLevel(static_cast<int>(v)); };
     BackDoorCtrl* door = gameCtrl->BackDoor();
     DebugOption& rapid = Add("经验", 20003, "IsRapidLevelUp", "快速升级, 每过一关都能升级", DebugOptionKind::OnOff);
-    rapid.get = [door] { return door->isRapidLevelUp ? 1.0 : 0.0; };
-    rapid.set = [door](double v) { door->isRapidLevelUp = v == 1; };
+    rapid.get = [door] { return door->GetIsRapidLevelUp() ? 1.0 : 0.0; };
+    rapid.set = [door](double v) { door->SetIsRapidLevelUp(v == 1); };
 
     AddInt("魔法棒", 21001, "MagicStickToAdd", "设置要添加的魔法棒数目：", magicStickToAdd, -100, 100);
     AddButton("魔法棒", 21002, "AddMagicStick", "增加以上魔法棒",
@@ -206,8 +202,7 @@ void DebugOptions::AddEconomy() {
 
     PlayerPropertyCtrl* property = gameCtrl->PlayerProperty();
     const std::string decks = "卡背卡面";
-    AddButton(decks, 29999, "ShowCardBackOptions", "丢弃所有购买的卡面",
-              [property] { property->BD_ClearAllCardDeck(); });
+    AddButton(decks, 29999, "ShowCardBackOptions", "丢弃所有购买的卡面", [door] { door->ClearAllCardDeck(); });
     AddInt(decks, 30000, "CardDeckToAdd", "设置卡面Id(12001~12010)：", cardDeckToAdd, 12001, 12010);
     AddButton(decks, 30001, "AddCardDeck", "点此增加", [this, property] { property->AddCardDeck(cardDeckToAdd); });
     for (int id = 11001; id <= 11010; ++id) {
@@ -254,11 +249,11 @@ void DebugOptions::AddAdsAndLogs() {
     releaseKey.get = [door] { return door->IsUseReleaseAdsKeyInDebug() ? 1.0 : 0.0; };
     releaseKey.set = [door](double v) { door->SetIsUseReleaseAdsKeyInDebug(v != 0); };
     DebugOption& skipRv = Add(ads, 50004, "SkipRewardVideo", "跳过激励视频", DebugOptionKind::Switch);
-    skipRv.get = [door] { return door->skipRvAd ? 1.0 : 0.0; };
-    skipRv.set = [door](double v) { door->skipRvAd = v != 0; };
+    skipRv.get = [door] { return door->SkipRvAd() ? 1.0 : 0.0; };
+    skipRv.set = [door](double v) { door->SetSkipRvAd(v != 0); };
     DebugOption& skipInter = Add(ads, 50005, "SkipInterAds", "跳过插屏", DebugOptionKind::Switch);
-    skipInter.get = [door] { return door->skipInsertAd ? 1.0 : 0.0; };
-    skipInter.set = [door](double v) { door->skipInsertAd = v != 0; };
+    skipInter.get = [door] { return door->SkipInsertAd() ? 1.0 : 0.0; };
+    skipInter.set = [door](double v) { door->SetSkipInsertAd(v != 0); };
     AddButton(ads, 50008, "OpenAdInspector", "启动广告检查器", [this] {
         Debugger::LogD("OpenAdInspector");
         if (onOpenAdInspector) {
@@ -266,14 +261,14 @@ void DebugOptions::AddAdsAndLogs() {
         }
     });
     DebugOption& banner = Add(ads, 50006, "IsBannerForceHide", "是否强制隐藏Banner", DebugOptionKind::OnOff);
-    banner.get = [door] { return door->isBannerForceHide ? 1.0 : 0.0; };
-    banner.set = [door](double v) { door->isBannerForceHide = v == 1; };
+    banner.get = [door] { return door->GetIsBannerForceHide() ? 1.0 : 0.0; };
+    banner.set = [door](double v) { door->SetIsBannerForceHide(v == 1); };
     DebugOption& revenue = Add(ads, 50007, "AdsRevenueTimes", "广告变现收入数据翻倍", DebugOptionKind::Number);
     revenue.hasRange = true;
     revenue.min = 1;
     revenue.max = 10;
-    revenue.get = [door] { return door->adsRevenueTimes; };
-    revenue.set = [door](double v) { door->adsRevenueTimes = static_cast<int>(v); };
+    revenue.get = [door] { return door->AdsRevenueTimes(); };
+    revenue.set = [door](double v) { door->SetAdsRevenueTimes(static_cast<int>(v)); };
     if (ForceRvCtrl* force = gameCtrl->ForceRvCtrl()) {
         DebugOption& noRv = Add(ads, 50010, "NoRvLevelTimes", "设置未看广告过关次数", DebugOptionKind::Number);
         noRv.hasRange = true;
@@ -423,11 +418,8 @@ void DebugOptions::AddEventsOfHome() {
             stars->ActivityStart();
         }
     });
-    AddButton("星星赛相关", 1, "AddStarRankStar", "星星赛加一颗星：", [this] {
-        if (StarRankCtrl* stars = gameCtrl->StarRank()) {
-            stars->AddSelfStarNum(1);
-        }
-    });
+    AddButton("星星赛相关", 1, "AddStarRankStar", "星星赛加一颗星：",
+              [this] { gameCtrl->BackDoor()->AddStarRankStar(1); });
     DebugOption& stars = Add("星星赛相关", 2, "StarRankStarNum", "直接设置星星赛星星的数量：", DebugOptionKind::Number);
     stars.hasRange = true;
     stars.min = 1;
@@ -509,7 +501,7 @@ void DebugOptions::AddSystem() {
     };
     // The background root reads the flag; each background item shows its grey cover on the event.
     AddButton(misc, 90003, "SetGreenBg", "设置纯色背景", [door] {
-        door->isGreenBgForVideoRecord = !door->isGreenBgForVideoRecord;
+        door->SetIsGreenBgForVideoRecord(!door->GetIsGreenBgForVideoRecord());
         if (EventComponent* bus = GameMain::Event()) {
             bus->Broadcast(std::string(MessageEventName::BD_BG_GRAY_FOR_VIDEO_RECORD));
         }

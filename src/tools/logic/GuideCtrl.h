@@ -99,6 +99,10 @@ public:
     GuideEventType GetEventTypeInCalendar() const { return GuideEventType::None; }
     GuideEventType GetEventTypeInBetMap() const { return GuideEventType::None; }
     bool IsRemoveThreeBallTutorEnable() const { return false; }
+    /// The analytics guide type of an event; no event has one of its own yet.
+    static GameLogGuideType GetGameLogGuideTypeByEventType(GuideEventType /*eventType*/) {
+        return GameLogGuideType::none;
+    }
     /// True once, on the first won deal while the aquarium has held at most one fish.
     bool CheckWillShowFishCycleUIOnDropFish() const;
 

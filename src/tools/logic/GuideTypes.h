@@ -6,6 +6,9 @@ namespace Velmora {
 
 VELMORA_ENUM(GuideFinishResultType, JustOneStep = 0, WholeEventWithNext, WholeEventWithoutNext);
 
+/// The guide type an ended guide event is reported under; the member name, lower case, is the reported name.
+VELMORA_ENUM(GameLogGuideType, none = 0);
+
 /// The guide's events, by the values the guide table uses.
 enum class GuideEventType {
     None = 0,

@@ -379,7 +379,7 @@ public:
     bool CheckNeedShowBanner() const;
     void ShowGuideBlockLayer();
     /// Opens the guide window for a step, with no delay before the next, and reports the fishing and tank steps.
-    void ShowGuide(const GuideStepData& step);
+    void ShowGuide(const GuideStepData& stepData);
     void FinishGuideByDrawCard() {}
 
     // ---- Fly-to-bar calls (GameViewControllerFly.cpp) ----

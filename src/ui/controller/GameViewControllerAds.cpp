@@ -243,15 +243,15 @@ void GameViewController::ShowGuideBlockLayer() {
     }
 }
 
-void GameViewController::ShowGuide(const GuideStepData& step) {
+void GameViewController::ShowGuide(const GuideStepData& stepData) {
     if (TvUIMgr* manager = TvUIMgr::Instance()) {
-        manager->ShowGuide(step);
+        manager->ShowGuide(stepData);
     }
     GuideCtrl::Instance().ClearDelayBeforeShowGuide();
     if (!gameCtrl) {
         return;
     }
-    switch (static_cast<GuideEventType>(step.configData.EventType)) {
+    switch (static_cast<GuideEventType>(stepData.configData.EventType)) {
     case GuideEventType::EnterFishing:
         gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_fishing_entrance_guide_1);
         break;

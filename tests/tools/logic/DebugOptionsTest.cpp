@@ -22,6 +22,8 @@
 #include "events/logic/StarRankCtrl.h"
 #include "framework/Components.h"
 #include "framework/EventManager.h"
+#include "home/logic/PlayerInfoCtrl.h"
+#include "play/MainLevelPlayCtrl.h"
 #include "support/engine/LogCapture.h"
 #include "support/logic/ShippedGameTest.h"
 #include "tools/logic/BackDoorCtrl.h"
@@ -141,7 +143,7 @@ TEST_F(DebugOptionsTest, EveryButtonChangesWhatItIsFor) {
         for (ISaveDelegate* module : SaveLoadMgr::Instance().Modules()) {
             all += module->SaveContentKey() + "=" + module->SaveContent().value_or("") + "\n";
         }
-        all += fmt::format("green {};", door->isGreenBgForVideoRecord);
+        all += fmt::format("green {};", door->GetIsGreenBgForVideoRecord());
         for (const std::string& tag : Debugger::GetLogEnableTags()) {
             all += "tag " + tag + ";";
         }
@@ -254,12 +256,37 @@ TEST_F(DebugOptionsTest, TheListIsGroupedByCategoryAndSortedWithin) {
     EXPECT_EQ(options->Find("FishToBuy")->category, "鱼相关") << "sort 10004 still belongs with the fish";
 }
 
+TEST_F(DebugOptionsTest, MainDealsTakeTheForcedSeedAndDifficulty) {
+    MainLevelPlayCtrl* play = game->GetMainLevelPlayCtrl();
+    const auto deal = [&](bool replay) {
+        play->SetCurrentLevelID(game->MainMaxLevel());
+        play->StartLevel(play->CurrentLevelID(), {false, replay});
+        return play->GetUsedSolitaireSeed();
+    };
+    BackDoorCtrl* door = game->BackDoor();
+    door->SetHardLevel(SolitaireHardLevel::Hard);
+    deal(false);
+    EXPECT_EQ(play->CurrentHardLevel(), SolitaireHardLevel::Hard) << "even over the first scripted row";
+
+    options->Find("ForceSeed")->set(4242);
+    EXPECT_EQ(deal(false), 4242);
+    EXPECT_EQ(deal(true), 4242) << "a replay keeps the forced seed";
+    options->Find("ForceSeed")->set(0);
+    door->SetHardLevel(SolitaireHardLevel::None);
+    EXPECT_NE(deal(false), 4242);
+}
+
 TEST_F(DebugOptionsTest, RapidPassIsTheSavedFlag) {
     DebugOption* rapid = options->Find("RapidPass");
     rapid->set(2);
     EXPECT_TRUE(game->BackDoor()->GetIsRapidPass()) << "a saved flag counts any value but 0 as on";
     options->Find("IsRapidLevelUp")->set(2);
-    EXPECT_FALSE(game->BackDoor()->isRapidLevelUp) << "a run-time flag counts only 1";
+    EXPECT_FALSE(game->BackDoor()->GetIsRapidLevelUp()) << "a run-time flag counts only 1";
+    options->Find("IsRapidLevelUp")->set(1);
+    PlayerInfoCtrl* profile = game->PlayerInfo();
+    profile->AddExpOnLevelPass(1);
+    EXPECT_EQ(profile->GetPlayerExp(true), profile->GetExpCost(profile->GetPlayerLevel() + 1))
+        << "rapid level-up reaches the profile: one pass fills the next level";
     EXPECT_TRUE(game->BackDoor()->GetIsRapidPass());
     EXPECT_EQ(rapid->get(), 1);
     RestartGame();
