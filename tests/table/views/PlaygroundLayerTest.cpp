@@ -347,14 +347,14 @@ TEST_F(PlaygroundLayerTest, TheDirectShuffleStepsOnlyWaitAndTheFinishBurstCentre
     Deal(1);
     const RoutineHandle ready = table->StartRoutine(table->ReadyBeforeShuffle());
     EXPECT_FALSE(ready.IsRunning());
-    for (Routine (PlaygroundLayer::*step)() :
-         {&PlaygroundLayer::TurnoverToBackfaceBeforeShuffle, &PlaygroundLayer::ShuffleWithMoveDirectly}) {
-        const RoutineHandle running = table->StartRoutine((table->*step)());
+    const auto waitsHalfASecond = [this](const RoutineHandle& running) {
         RunSeconds(0.45f);
         EXPECT_TRUE(running.IsRunning());
         RunSeconds(0.1f);
         EXPECT_FALSE(running.IsRunning());
-    }
+    };
+    waitsHalfASecond(table->StartRoutine(table->TurnoverToBackfaceBeforeShuffle()));
+    waitsHalfASecond(table->StartRoutine(table->ShuffleWithMoveDirectly()));
     ExpectSettled();
 
     // Columns 0 and 1 lie at -318 and -212.
