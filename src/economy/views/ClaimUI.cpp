@@ -41,7 +41,7 @@ void ClaimUI::SetUIData() {
 }
 
 void ClaimUI::SetRewards() {
-    HideHolders();
+    HideAllItemsOnInit();
     for (size_t i = 0; i < rewardItems.size() && i < uiData.RewardItems.size(); ++i) {
         if (rewardItems[i]) {
             rewardItems[i]->SetData(uiData.RewardItems[i], false, false);
@@ -49,7 +49,7 @@ void ClaimUI::SetRewards() {
     }
 }
 
-void ClaimUI::HideHolders() {
+void ClaimUI::HideAllItemsOnInit() {
     for (const Handle<CommonrewardItemUI>& cell : rewardItems) {
         if (cell) {
             cell->GetNode().SetActive(false);
@@ -173,7 +173,7 @@ void ClaimUI::AfterClose() {
         AASceneObjectPool::RecycleSceneObject(chest);
         chest = nullptr;
     }
-    HideHolders();
+    HideAllItemsOnInit();
     UIWindowBase::AfterClose();
 }
 

@@ -88,7 +88,7 @@ private:
     void ShowRewards();
     void OnClickCollect();
     void FlyThings();
-    void HideHolders();
+    void HideAllItemsOnInit();
     Node* IconOf(const CommonRewardItemData* reward) const;
 
     ClaimUIData uiData;

@@ -504,14 +504,15 @@ void PassMainDialogUI::OnUpdate() {
         return;
     }
     const float at = scrollRect->ContentPosition().y;
-    if (at == lastScroll) {
+    if (at == lastScrollPos) {
         return;
     }
-    lastScroll = at;
+    lastScrollPos = at;
+    const float middle = at + scrollRect->Viewport().Size().y / 2;
     float y = 0;
     for (Node* row : rows) {
         y += row->SizeDelta().y + rowGap;
-        if (y > at + 300 && row->GetComponent<PassBigRewardItem>()) {
+        if (y > middle && row->GetComponent<PassBigRewardItem>()) {
             const int level = row->GetComponent<PassBigRewardItem>()->Config().Level;
             if (level != tireLevel) {
                 tireLevel = level;

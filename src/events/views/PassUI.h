@@ -151,7 +151,7 @@ private:
     bool isLevelUp = false;
     int shownLevel = 0;
     int tireLevel = 0;
-    float lastScroll = -1;
+    float lastScrollPos = -1;
     /// The list's top padding and the gap between its rows, as its layout places them.
     float listTop = 0;
     float rowGap = 0;

@@ -15,6 +15,7 @@
 #include "events/logic/MiniGamePuzzleCtrl.h"
 #include "events/views/MiniGamePuzzleEnableUI.h"
 #include "events/views/MiniGamePuzzleUI.h"
+#include "events/views/StarRewardCycleFishItem.h"
 #include "support/base/SaveFixture.h"
 
 namespace Velmora {
@@ -140,6 +141,34 @@ TEST_F(PuzzleWindowsTest, TheFirstUnlockWindowOnlyClosesAndLaterOnesOpenThePuzzl
         window->playButton->Click();
         EXPECT_EQ(oks, first ? 0 : 1);
         EXPECT_EQ(closes, first ? 1 : 0);
+        root->DestroyImmediately();
+    }
+}
+
+TEST_F(PuzzleWindowsTest, AFishRewardTakesTapsOnlyWhileLockedAndTouchable) {
+    struct Case {
+        RewardClaimState state;
+        bool taps, glows, checked;
+    };
+    for (const Case& c :
+         {Case{RewardClaimState::Lock, true, false, false}, Case{RewardClaimState::Unlock, false, true, false},
+          Case{RewardClaimState::Claimed, false, false, true}, Case{RewardClaimState::Opening, false, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        Node* root = Assets::Instantiate("events/StarRewardFish");
+        ASSERT_NE(root, nullptr);
+        auto* item = root->GetComponent<StarRewardCycleFishItem>();
+        ASSERT_NE(item, nullptr);
+        int taps = 0;
+        item->InitWithAction([&] { ++taps; });
+        item->SetData(35, 40003, c.state);
+        EXPECT_EQ(item->costText->text, "35");
+        EXPECT_EQ(item->button->interactable, c.taps);
+        EXPECT_EQ(item->unlockEffect->IsActiveSelf(), c.glows);
+        EXPECT_EQ(item->checkMark->IsActiveSelf(), c.checked);
+        item->button->Click();
+        item->SetTouchEnable(false);
+        item->button->Click();
+        EXPECT_EQ(taps, 1) << "a disabled item ignores its button";
         root->DestroyImmediately();
     }
 }
