@@ -118,6 +118,22 @@ TEST_F(RankListWindowTest, StandInsCoverOnlyThePlacesThePlayerPassed) {
     }
 }
 
+// The reward number is outlined in its place's colour: one each for the first three, the last for every place below.
+TEST_F(RankListWindowTest, EachPlaceOutlinesItsRewardInItsOwnColour) {
+    StartToMainScene();
+    GameViewController::Instance().ShowView(Id::RankListUI, Record(Places(5)));
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::RankListUI); }, 5));
+    const RankListUI& list = *List();
+    ASSERT_EQ(list.rewardNumMats.size(), 4u);
+    EXPECT_EQ(list.GetRewardNumMat(0), nullptr);
+    EXPECT_EQ(list.GetRewardNumMat(9), list.GetRewardNumMat(4));
+    for (int index = 0; index < 10; ++index) {
+        const Color& want = list.rewardNumMats[std::min(index, 3)];
+        const Color& got = list.RowAt(index)->rewardText->outlineColor;
+        EXPECT_TRUE(got.r == want.r && got.g == want.g && got.b == want.b) << "place " << index + 1;
+    }
+}
+
 // The automatic opening comes once a round, while it runs and the player has stars.
 TEST_F(RankListWindowTest, TheListOpensByItselfOnceARoundWhenThePlayerHasStars) {
     StartToMainScene();

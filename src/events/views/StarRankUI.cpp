@@ -92,6 +92,10 @@ void RankListItemCellView::SetData(const UserRankData& row, Action<int> click, c
     }
     if (rewardText) {
         rewardText->SetText(std::to_string(data.rewardNum));
+        if (const Color* mat = getRewardNumMat ? getRewardNumMat(data.rank) : nullptr) {
+            rewardText->outlineColor = *mat;
+            rewardText->shadowColor = *mat;
+        }
     }
     Show(badge1, data.rank == 1);
     Show(badge2, data.rank == 2);
@@ -115,10 +119,14 @@ void RankListItemCellView::SetData(const UserRankData& row, Action<int> click, c
     }
 }
 
-void RankListItemCellView::SetOffset(float offset) {
+void RankListItemCellView::SetAnchorPos(float x, float y) {
     if (container) {
-        container->SetAnchoredPosition(Vec2(offset, 0));
+        container->SetAnchoredPosition(Vec2(x, y));
     }
+}
+
+void RankListItemCellView::UpdateAnchoredPos(float progress) {
+    SetAnchorPos(animOffset * (1 - std::clamp(progress, 0.f, 1.f)), 0);
 }
 
 void RankListItemCellView::OnClick() {
@@ -160,11 +168,20 @@ void RankListUI::InitExternalData(const std::any& data) {
         rowTemplate->SetActive(false);
         for (std::size_t i = 0; i < dataList.size(); ++i) {
             if (RankListItemCellView* row = rows.Show(i, *rowTemplate, *rowContainer)) {
+                row->animOffset = itemOffset;
+                row->getRewardNumMat = [this](int rank) { return GetRewardNumMat(rank); };
                 row->SetData(dataList[i], {this, &RankListUI::OnClickRow});
-                row->SetOffset(kItemOffset);
+                row->UpdateAnchoredPos(0);
             }
         }
     }
+}
+
+const Color* RankListUI::GetRewardNumMat(int rank) const {
+    if (rank < 1 || rewardNumMats.empty()) {
+        return nullptr;
+    }
+    return &rewardNumMats[std::min<std::size_t>(rewardNumMats.size(), rank) - 1];
 }
 
 void RankListUI::MakeDebugOverlay() {
@@ -261,9 +278,10 @@ void RankListUI::InitMyRankUpDown() {
             node.SetPivot(Vec2(0.5f, top ? 1.f : 0.f));
             node.SetAnchoredPosition(Vec2(0, 0));
             node.SetActive(false);
+            row->getRewardNumMat = [this](int rank) { return GetRewardNumMat(rank); };
             if (myRankData) {
                 row->SetData(*myRankData, {this, &RankListUI::OnClickRow});
-                row->SetOffset(0);
+                row->SetAnchorPos(0, 0);
             }
         }
     }
@@ -316,7 +334,7 @@ void RankListUI::RefreshRows() {
 }
 
 float RankListUI::RowTop(int index) const {
-    return kListTop + index * kCellHeight;
+    return kListTop + index * cellHeight;
 }
 
 bool RankListUI::OnScreen(int index) const {
@@ -352,7 +370,7 @@ Routine RankListUI::RankChangeAnimation(int oldRank) {
     RefreshRows();
     for (const Handle<RankListItemCellView>& row : rows.Rows()) {
         if (row) {
-            row->SetOffset(0);
+            row->SetAnchorPos(0, 0);
         }
     }
     if (scroll) {
@@ -370,23 +388,23 @@ Routine RankListUI::RankChangeAnimation(int oldRank) {
             copy->SetSizeDelta(from->GetNode().Size());
             copy->SetWorldPosition(from->GetNode().WorldRect().Center());
             if (auto* view = copy->GetComponent<RankListItemCellView>()) {
-                view->SetOffset(0);
+                view->SetAnchorPos(0, 0);
             }
             lifted = copy;
-            co_await Tweens::Scale(*copy, 1.1f, kRaiseSeconds);
+            co_await Tweens::Scale(*copy, 1.1f, changeRankScaleBigTime);
         }
     }
     const bool seen = OnScreen(mine);
     if (!seen || RowTop(mine) <= (scroll ? scroll->ContentPosition().y : 0)) {
-        co_await ScrollList(ScrollFor(mine, 0.2f), seen ? 0.25f : 0.5f);
+        co_await ScrollList(ScrollFor(mine, 0.2f), seen ? changeRankSlideTime / 2 : changeRankSlideTime);
         co_await NextFrame();
     }
     RankListItemCellView* target = RowAt(mine);
     if (lifted && target && OnScreen(mine)) {
         SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_StarRank_up);
-        co_await Tweens::MoveWorld(*lifted, target->GetNode().WorldRect().Center(), kMoveSeconds);
+        co_await Tweens::MoveWorld(*lifted, target->GetNode().WorldRect().Center(), changeRankMoveTime);
         SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_StarRank_down);
-        co_await Tweens::Scale(*lifted, 1.f, kSettleSeconds);
+        co_await Tweens::Scale(*lifted, 1.f, changeRankScaleNormalTime);
     }
 
     // The new order takes over: the rows the player passed slide down one place under the copy, then every row shows
@@ -397,17 +415,17 @@ Routine RankListUI::RankChangeAnimation(int oldRank) {
     if (auto* view = lifted ? lifted->GetComponent<RankListItemCellView>() : nullptr) {
         view->SetData(*myRankData, {});
     }
-    const float step = kCellHeight;
+    const float step = cellHeight;
     for (int i = mine; i < oldRank - 1; ++i) {
         if (RankListItemCellView* row = RowAt(i); row && row->container) {
-            Tweens::MoveAnchoredY(*row->container, -step, kMoveSeconds);
+            Tweens::MoveAnchoredY(*row->container, -step, changeRankMoveTime);
         }
     }
-    co_await Seconds(kMoveSeconds);
+    co_await Seconds(changeRankMoveTime);
     for (int i = mine; i < oldRank - 1; ++i) {
         if (RankListItemCellView* row = RowAt(i); row && row->container) {
             Tweens::Kill(*row->container);
-            row->SetOffset(0);
+            row->SetAnchorPos(0, 0);
         }
     }
     RefreshRows();
@@ -433,19 +451,19 @@ Routine RankListUI::EntryAnimation() {
     co_await NextFrame();
     const std::vector<Handle<RankListItemCellView>> shown = rows.Rows();
     const int visible = std::min<int>(static_cast<int>(dataList.size()), 8);
-    const float total = kLoadAnimDuration + kLoadAnimInterval * std::max(0, visible - 1);
+    const float total = loadAnimDuration + loadAnimInterval * std::max(0, visible - 1);
     for (float t = 0; t < total; t += Time::Delta()) {
         for (int i = 0; i < static_cast<int>(shown.size()); ++i) {
             if (shown[i]) {
-                const float p = EaseOut((t - kLoadAnimInterval * std::min(i, visible)) / kLoadAnimDuration);
-                shown[i]->SetOffset(kItemOffset * (1 - p));
+                const float p = EaseOut((t - loadAnimInterval * std::min(i, visible)) / loadAnimDuration);
+                shown[i]->UpdateAnchoredPos(p);
             }
         }
         co_await NextFrame();
     }
     for (const Handle<RankListItemCellView>& row : shown) {
         if (row) {
-            row->SetOffset(0);
+            row->SetAnchorPos(0, 0);
         }
     }
     FinishAnimation(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +26,15 @@ public:
     /// The row's own place and reward; its name, stars, avatar and background from `shown` when given (a stand-in
     /// while the player's row moves up), else from the row.
     void SetData(const UserRankData& row, Action<int> click, const UserRankData* shown = nullptr);
-    /// The row's content slides in from `offset` (0 at rest).
-    void SetOffset(float offset);
+    /// Places the row's content; (0, 0) is its place at rest.
+    void SetAnchorPos(float x, float y);
+    /// The entry slide: the content at `animOffset` for 0, at rest for 1.
+    void UpdateAnchoredPos(float progress);
+
+    /// Where the content starts its entry slide.
+    float animOffset = 0;
+    /// The reward number's outline for a place, none for no place; the list supplies it.
+    std::function<const Color*(int)> getRewardNumMat;
 
     Handle<Node> container;
     Handle<Label> rankText;
@@ -62,17 +70,19 @@ private:
 class RankListUI : public UIWindowBase {
 public:
     /// A row's place in the list: the row and the gap under it.
-    static constexpr float kCellHeight = 136;
-    static constexpr float kLoadAnimDuration = 0.2f;
-    static constexpr float kLoadAnimInterval = 0.05f;
-    static constexpr float kItemOffset = 720;
+    static constexpr float cellHeight = 136;
+    static constexpr float loadAnimDuration = 0.2f;
+    static constexpr float loadAnimInterval = 0.05f;
+    static constexpr float itemOffset = 720;
     /// The list's top padding and the gap between rows, as its layout places them.
     static constexpr float kListTop = 6;
     static constexpr float kRowGap = 8;
     /// The player's row rising: lifted, carried to its new place, set down.
-    static constexpr float kRaiseSeconds = 0.3f;
-    static constexpr float kMoveSeconds = 0.3f;
-    static constexpr float kSettleSeconds = 0.1f;
+    static constexpr float changeRankScaleBigTime = 0.3f;
+    static constexpr float changeRankMoveTime = 0.3f;
+    static constexpr float changeRankScaleNormalTime = 0.1f;
+    /// Scrolling the list toward the player's new place when that place is out of view.
+    static constexpr float changeRankSlideTime = 0.5f;
 
     void InitExternalData(const std::any& data) override;
     void BeforeOpen() override { LockAllButton(); }
@@ -93,12 +103,16 @@ public:
     Handle<Label> rankText;
     Handle<Label> hintText;
     Handle<ScrollView> scroll;
+    /// The reward number's outline by place, the last one for every lower place, so it matches the place's pill.
+    std::vector<Color> rewardNumMats;
     VELMORA_FIELDS(closeButton, helpButton, rowTemplate, rowContainer, countDown, onIcon, overIcon, rankText, hintText,
-                   scroll)
+                   scroll, rewardNumMats)
 
     /// While the player's row moves up, the places it passes show the order from before: its old place shows the
     /// player, and each place from its new one up to the old shows the row now one place lower. None otherwise.
     std::optional<UserRankData> GetFakeRankData(int realRank) const;
+    /// The reward number's outline for a place: none below place 1.
+    const Color* GetRewardNumMat(int rank) const;
     /// The row of a 0-based index, null beyond the list.
     RankListItemCellView* RowAt(int index) const;
     const std::vector<UserRankData>& Shown() const { return dataList; }
@@ -118,7 +132,7 @@ private:
     /// Whether a row lies wholly inside the list's view.
     bool OnScreen(int index) const;
     float RowTop(int index) const;
-    static constexpr float RowHeight() { return kCellHeight - kRowGap; }
+    static constexpr float RowHeight() { return cellHeight - kRowGap; }
     /// The in-out cubic scroll of the list to `to` over `seconds`.
     Routine ScrollList(float to, float seconds);
     /// The player's row pinned to the top or bottom edge while it is scrolled out of sight.
