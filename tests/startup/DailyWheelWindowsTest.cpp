@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "events/logic/TurnTableCtrl.h"
 #include "events/views/DailyWheelUI.h"
 #include "play/GameCtrl.h"
@@ -118,6 +119,12 @@ TEST_F(DailyWheelWindowsTest, WithNoFreeSpinLeftTheWindowCanBeClosed) {
     EXPECT_TRUE(RunUntil([] { return Gone(Id::DailyWheelDialog); }, 5));
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(wheel.GetRecord().spinCount, 3);
+
+    // The closing fade belongs to that closing: the next opening shows the wheel whole.
+    OpenWheel();
+    const Node& window = WheelWindow()->dialogAni->GetNode();
+    EXPECT_FLOAT_EQ(window.Scale().x, 1);
+    EXPECT_FLOAT_EQ(window.GetComponent<CanvasGroup>()->alpha, 1);
 }
 
 } // namespace

@@ -143,6 +143,9 @@ void DailyWheelDialogUI::BeforeOpen() {
         wheelController->SetInitRotation(5);
     }
     lastTickAngle = WheelRotation();
+    if (dialogAni) {
+        dialogAni->Play("Idle");
+    }
     Show(redDot, isFree);
     if (redDotText) {
         redDotText->SetText(std::to_string(UIData.feelSpinCount));
@@ -300,6 +303,9 @@ void DailyWheelDialogUI::ClickClose() {
 
 void DailyWheelDialogUI::Close() {
     LockAllButton();
+    if (dialogAni) {
+        dialogAni->Play("Close");
+    }
     DelayCall(0.6f, {this, [this] {
                          if (closeAction) {
                              closeAction();

@@ -70,8 +70,9 @@ public:
     Handle<Animator> wheelAni;
     Handle<Animator> SpinAni;
     Handle<Animator> pointerAni;
+    Handle<Animator> dialogAni;
     VELMORA_FIELDS(closeBtn, spinBtn, videoBtn, Roate, WheelItem, items, redDot, redDotText, CollectFX, inputMask,
-                   wheelAni, SpinAni, pointerAni)
+                   wheelAni, SpinAni, pointerAni, dialogAni)
 
 private:
     void OpeningEnd();
