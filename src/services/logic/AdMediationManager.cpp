@@ -35,12 +35,12 @@ AdMediationManager::AdMediationManager(AdNetwork* network, BidPartner* partner)
 AdMediationManager::~AdMediationManager() = default;
 
 void AdMediationManager::ForgetRequests() {
-    initRecord.reset();
+    InitUserCallback.reset();
     interstitial.load.reset();
     interstitial.play.reset();
     rewarded.load.reset();
     rewarded.play.reset();
-    loadBannerRecord.reset();
+    LoadBannerAdCallback.reset();
     revenuePaid = nullptr;
     isTestDevice = nullptr;
     bannerAllowed = nullptr;
@@ -54,7 +54,7 @@ void AdMediationManager::Tell(const std::optional<AdsUserDefineData>& record, AD
 }
 
 void AdMediationManager::Init(AdsUserDefineData& data) {
-    initRecord = data;
+    InitUserCallback = data;
     appKey = data.SDK_KEY;
     interstitial.unitId = data.SDK_INTERSTITIAL_ID;
     rewarded.unitId = data.SDK_REWARD_ID;
@@ -100,8 +100,8 @@ void AdMediationManager::OnInitialized(const AdNetworkConfiguration& configurati
     Load(interstitial);
     Load(rewarded);
     LoadBanner();
-    if (initRecord) {
-        Tell(initRecord, ADSStatus::eADS_InitSuccess, nullptr);
+    if (InitUserCallback) {
+        Tell(InitUserCallback, ADSStatus::eADS_InitSuccess, nullptr);
     }
 }
 
@@ -226,15 +226,15 @@ void AdMediationManager::OnEvent(const AdEvent& event) {
 // The banner ---------------------------------------------------------------------------------------------------
 
 void AdMediationManager::LoadBannerAds(AdsUserDefineData& data) {
-    loadBannerRecord = data;
+    LoadBannerAdCallback = data;
     LoadBanner();
 }
 
 void AdMediationManager::LoadBanner() {
-    if (network == nullptr || loadingBanner) {
+    if (network == nullptr || IsLoadingBanner) {
         return;
     }
-    loadingBanner = true;
+    IsLoadingBanner = true;
     if (partner == nullptr || partnerBannerSlot.empty()) {
         network->CreateBanner(bannerUnitId);
         return;
@@ -258,7 +258,7 @@ void AdMediationManager::OnBannerEvent(const AdEvent& event) {
         const BannerRect rect = network->BannerLayout(bannerUnitId);
         bannerWidthPixel = rect.width;
         bannerHeightPixel = rect.height;
-        loadingBanner = false;
+        IsLoadingBanner = false;
         // The network puts a loaded banner on the screen; it stays only where it is wanted.
         bannerOnScreen = true;
         PushBannerState();
@@ -268,14 +268,14 @@ void AdMediationManager::OnBannerEvent(const AdEvent& event) {
                 hooks->RefreshBannerStatus();
             }
         }
-        Tell(loadBannerRecord, ADSStatus::eADS_LoadSuccess, &event.info);
+        Tell(LoadBannerAdCallback, ADSStatus::eADS_LoadSuccess, &event.info);
         break;
     }
     case AdEventKind::LoadFailed:
-        loadingBanner = false;
-        Tell(loadBannerRecord, ADSStatus::eADS_LoadFailure, nullptr);
+        IsLoadingBanner = false;
+        Tell(LoadBannerAdCallback, ADSStatus::eADS_LoadFailure, nullptr);
         break;
-    case AdEventKind::Clicked: Tell(loadBannerRecord, ADSStatus::eADS_TapAd, &event.info); break;
+    case AdEventKind::Clicked: Tell(LoadBannerAdCallback, ADSStatus::eADS_TapAd, &event.info); break;
     case AdEventKind::RevenuePaid:
         if (revenuePaid) {
             revenuePaid(AdFormat::Banner, event.info.networkName, event.info);

@@ -22,6 +22,9 @@ public:
     virtual void Start(const EventAnalyticsSetup& setup) = 0;
     virtual void Identify(const std::string& distinctId) = 0;
     virtual void Login(const std::string& accountId) = 0;
+    virtual void Logout() = 0;
+    /// The id events go out under: the last one identified.
+    virtual std::string DistinctId() = 0;
     /// A stored id, the same at every start of this install.
     virtual std::string DeviceId() = 0;
 

@@ -38,25 +38,29 @@ Json FirstMembers(const Json& from, std::size_t count) {
 
 void EventAnalyticsManager::InitAnalytics(SDKNeedData data, IDataProviderDelegates* provider) {
     commonDataProvider = provider;
+    InitEventAnalytics(std::move(data));
+}
+
+void EventAnalyticsManager::InitEventAnalytics(SDKNeedData config) {
     if (started) {
         return;
     }
-    if (service == nullptr) {
-        service = Services().eventAnalytics.get();
+    if (taInstance == nullptr) {
+        taInstance = Services().eventAnalytics.get();
     }
-    if (service == nullptr) {
+    if (taInstance == nullptr) {
         Debugger::LogError(kTag, "no event analytics service to start");
         return;
     }
-    configData = std::move(data);
+    configData = std::move(config);
     started = true;
-    service->Start({configData.SDK_APP_ID, configData.SDK_SERVER_URL, configData.SDK_MODE_DEBUG});
-    service->Identify(configData.visitorID);
+    taInstance->Start({configData.SDK_APP_ID, configData.SDK_SERVER_URL, configData.SDK_MODE_DEBUG});
+    taInstance->Identify(configData.visitorID);
     if (configData.SDK_MODE_DEBUG) {
         Debugger::LogFormat(kTag, "visitor id: {0}", configData.visitorID);
     }
     if (configData.dynamicCommonPropertyGetter) {
-        service->SetDynamicSuperProperties(configData.dynamicCommonPropertyGetter);
+        taInstance->SetDynamicSuperProperties(configData.dynamicCommonPropertyGetter);
     }
 }
 
@@ -68,7 +72,7 @@ void EventAnalyticsManager::EnableAutoTrack() {
 
 void EventAnalyticsManager::SetSuperProperties(const Json& properties) {
     if (started) {
-        service->SetSuperProperties(properties);
+        taInstance->SetSuperProperties(properties);
     }
 }
 
@@ -76,7 +80,7 @@ void EventAnalyticsManager::SetOnceValue(const std::string& key, const Json& val
     if (!started) {
         return;
     }
-    service->UserSetOnce(Json{{key, value}});
+    taInstance->UserSetOnce(Json{{key, value}});
     Debugger::LogFormat(kTag, "setOnceKey:{0}, value:{1}\n", key, value.dump());
 }
 
@@ -97,7 +101,7 @@ void EventAnalyticsManager::UpdateUserData(Json properties) {
 
 void EventAnalyticsManager::UpdateAllUserData(const Json& properties) {
     if (started) {
-        service->UserSet(properties);
+        taInstance->UserSet(properties);
     }
 }
 
@@ -129,7 +133,7 @@ void EventAnalyticsManager::AddCommonParams(Json& properties) {
 }
 
 std::string EventAnalyticsManager::GetDeviceID() {
-    return started ? service->DeviceId() : std::string();
+    return started ? taInstance->DeviceId() : std::string();
 }
 
 void EventAnalyticsManager::LogEvent(const std::string& eventName, const Json& paras) {
@@ -137,7 +141,7 @@ void EventAnalyticsManager::LogEvent(const std::string& eventName, const Json& p
         Debugger::LogErrorFormat(kTag, "event {0} came before the analytics were started; dropped", eventName);
         return;
     }
-    service->Track(eventName, paras.is_object() ? paras : Json::object());
+    taInstance->Track(eventName, paras.is_object() ? paras : Json::object());
     if (Debugger::GetLogEnable(Debugger::TagText(kTag))) {
         Json shown = Json::object();
         AddCommonParams(shown);
@@ -323,6 +327,70 @@ Json EventAnalyticsManager::Logmission_start(const std::string& missionId, int m
 
 Json EventAnalyticsManager::Logmission_end(const std::string& missionId, int missionStep) {
     return Send("mission_end", {{"mission_id", missionId}, {"mission_step", missionStep}});
+}
+
+void EventAnalyticsManager::IdentifyVisitorID(const std::string& visitorId) {
+    if (started) {
+        taInstance->Identify(visitorId);
+    }
+}
+
+std::string EventAnalyticsManager::GetVisitorID() {
+    return started ? taInstance->DistinctId() : std::string();
+}
+
+std::string EventAnalyticsManager::GetMainID() {
+    return GetVisitorID();
+}
+
+void EventAnalyticsManager::OnLogin(const std::string& accountId) {
+    if (started) {
+        taInstance->Login(accountId);
+    }
+}
+
+void EventAnalyticsManager::OnLogout() {
+    if (started) {
+        taInstance->Logout();
+    }
+}
+
+void EventAnalyticsManager::CalibrateTimeWithNpt(const std::string& /*unused*/) {
+    // The desktop service stamps its events with the game clock, which has nothing to calibrate against.
+}
+
+Json EventAnalyticsManager::Logminimerge_start(int eventIndex) {
+    return Send("minimerge_start", {{"event_index", eventIndex}});
+}
+
+Json EventAnalyticsManager::Logminimerge_end(int eventIndex, int mergeTimes, int normalJarNum, int saleJarNum,
+                                             int coinJarNum, int rewardBoxIndex, int unopenJarNum, int maxItemLevel,
+                                             int levelNum) {
+    return Send("minimerge_end", {{"event_index", eventIndex},
+                                  {"merge_times", mergeTimes},
+                                  {"normal_jar_num", normalJarNum},
+                                  {"sale_jar_num", saleJarNum},
+                                  {"coin_jar_num", coinJarNum},
+                                  {"reward_box_index", rewardBoxIndex},
+                                  {"unopen_jar_num", unopenJarNum},
+                                  {"max_item_level", maxItemLevel},
+                                  {"level_num", levelNum}});
+}
+
+Json EventAnalyticsManager::Logminimerge_guide(int step) {
+    return Send("minimerge_guide", {{"step", step}});
+}
+
+Json EventAnalyticsManager::Logminimerge_levelup_reward(int itemLine, int level, int mergeTimes) {
+    return Send("minimerge_levelup_reward", {{"item_line", itemLine}, {"level", level}, {"merge_times", mergeTimes}});
+}
+
+Json EventAnalyticsManager::Logminimerge_sweetsale(const std::string& type) {
+    return Send("minimerge_sweetsale", {{"type", type}});
+}
+
+Json EventAnalyticsManager::Logminimerge_merge_2_items(int itemLine, int level) {
+    return Send("minimerge_merge_2_items", {{"item_line", itemLine}, {"level", level}});
 }
 
 } // namespace Velmora

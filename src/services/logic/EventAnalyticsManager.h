@@ -78,9 +78,11 @@ struct LevelLog {
 class EventAnalyticsManager {
 public:
     /// `service` null: the one installed among the outside services when the sink starts.
-    explicit EventAnalyticsManager(EventAnalytics* service = nullptr) : service(service) {}
+    explicit EventAnalyticsManager(EventAnalytics* service = nullptr) : taInstance(service) {}
 
     void InitAnalytics(SDKNeedData data, IDataProviderDelegates* provider);
+    /// Starts the service once: its token, the device's identity and the dynamic properties.
+    void InitEventAnalytics(SDKNeedData config);
     /// From here on events are accepted.
     void EnableAutoTrack();
     bool IsInit() const { return init; }
@@ -93,6 +95,16 @@ public:
     void AddMoreUserPropertys(Json& properties);
     void AddCommonParams(Json& properties);
     std::string GetDeviceID();
+
+    // The service's identity and account; nothing in the game calls these yet. Before the start they do nothing and
+    // the ids are empty.
+    void IdentifyVisitorID(const std::string& visitorId);
+    std::string GetVisitorID();
+    std::string GetMainID();
+    void OnLogin(const std::string& accountId);
+    void OnLogout();
+    /// The service's clock would be set against a time server; the argument is ignored.
+    void CalibrateTimeWithNpt(const std::string& unused);
 
     void LogEvent(const std::string& eventName, const Json& paras);
     /// A marker event "dev_" + name, without properties.
@@ -133,11 +145,20 @@ public:
     Json Logpuzzle_over(int index, const std::string& rewardCreatureId, int pieceCount, int duration, int passLevels);
     Json Logmission_start(const std::string& missionId, int missionStep);
     Json Logmission_end(const std::string& missionId, int missionStep);
+    // The merge event's builders; no feature of the game sends them yet.
+    Json Logminimerge_start(int eventIndex);
+    Json Logminimerge_end(int eventIndex, int mergeTimes, int normalJarNum, int saleJarNum, int coinJarNum,
+                          int rewardBoxIndex, int unopenJarNum, int maxItemLevel, int levelNum);
+    Json Logminimerge_guide(int step);
+    Json Logminimerge_levelup_reward(int itemLine, int level, int mergeTimes);
+    Json Logminimerge_sweetsale(const std::string& type);
+    Json Logminimerge_merge_2_items(int itemLine, int level);
 
 private:
     Json Send(const std::string& eventName, Json paras);
 
-    EventAnalytics* service = nullptr;
+    /// The running service; null until started unless one was given.
+    EventAnalytics* taInstance = nullptr;
     SDKNeedData configData;
     IDataProviderDelegates* commonDataProvider = nullptr;
     bool started = false;

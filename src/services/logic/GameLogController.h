@@ -156,6 +156,20 @@ public:
     void GuideFinish(GameLogGuideType guideType);
     /// Bet-mode events (the magic stick used in a deal) report nowhere yet.
     virtual void BetModeEvent(BetModeEventType /*eventType*/) {}
+    // Reports that no part of the game makes yet; they go nowhere.
+    virtual void GuideStart(GameLogGuideType /*guideType*/) {}
+    virtual void GTAStartTutorial() {}
+    virtual void GTACompleteTutorial() {}
+    virtual void BeginDailyAdjust() {}
+    virtual void SendNotificationTipShow() {}
+    virtual void SendNotificationTipClose() {}
+    virtual void GDPRInfo() {}
+    virtual void OpenByNotify() {}
+    /// Notes whether the no-ads hint's hourglass was shown and tapped; nothing reads them yet.
+    void NoAdGuideHourglass(bool shown, bool tapped) {
+        noAdGuideHourglassShown = shown;
+        noAdGuideHourglassTapped = tapped;
+    }
     /// A booster was used in the deal in play: `booster_use`, then the partners. Outside a deal it is an error and
     /// nothing is sent. `ownNumber` and `costCoin` are not reported.
     void ItemUse(int itemId, int useNumber, int ownNumber, ItemUsedSourceType useType, int costCoin);
@@ -283,6 +297,8 @@ private:
     std::shared_ptr<int> aliveToken = std::make_shared<int>(0);
     bool isAppLaunchFinished = false;
     bool listening = false;
+    bool noAdGuideHourglassShown = false;
+    bool noAdGuideHourglassTapped = false;
 };
 
 } // namespace Velmora

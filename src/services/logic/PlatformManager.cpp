@@ -13,9 +13,9 @@
 namespace Velmora {
 
 void AdsManager::InitAds(std::shared_ptr<AdsBaseManager> newLayer, AdsUserDefineData& data) {
-    layer = std::move(newLayer);
-    if (layer) {
-        layer->Init(data);
+    adSDKManager = std::move(newLayer);
+    if (adSDKManager) {
+        adSDKManager->Init(data);
     }
 }
 
@@ -130,9 +130,15 @@ void PlatformManager::AdsUpdate() {
 
 void AnalyticsManager::InitAnalytics(std::shared_ptr<IAnalyticsInterface> newLayer,
                                      const AnalyticsUserDefineData& data) {
+    type = data.analyticsType;
     layer = std::move(newLayer);
-    if (layer) {
-        layer->Init(data);
+    if (!layer) {
+        return;
+    }
+    try {
+        layer->Init(data.paras);
+    } catch (const std::exception& e) {
+        PlatformLogicBridge::LogAds(std::string("AnalyticsManager InitAnalytics error:") + e.what());
     }
 }
 

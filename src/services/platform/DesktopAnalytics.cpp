@@ -35,8 +35,13 @@ public:
     void Start(const EventAnalyticsSetup& setup) override {
         Journal("start", {{"appId", setup.appId}, {"serverUrl", setup.serverUrl}, {"debug", setup.debug}});
     }
-    void Identify(const std::string& distinctId) override { Journal("identify", {{"distinctId", distinctId}}); }
+    void Identify(const std::string& id) override {
+        distinctId = id;
+        Journal("identify", {{"distinctId", id}});
+    }
     void Login(const std::string& accountId) override { Journal("login", {{"accountId", accountId}}); }
+    void Logout() override { Journal("logout", Json::object()); }
+    std::string DistinctId() override { return distinctId; }
     std::string DeviceId() override { return context->StoredId("analyticsDevice"); }
 
     void SetSuperProperties(const Json& properties) override {
@@ -98,6 +103,7 @@ private:
 
     std::shared_ptr<DesktopContext> context;
     Json superProperties = Json::object();
+    std::string distinctId;
     std::function<Json()> dynamicProperties;
 };
 

@@ -41,8 +41,13 @@ public:
     explicit HeardAnalytics(std::vector<Heard>& heard) : heard(heard) {}
 
     void Start(const EventAnalyticsSetup&) override { heard.push_back({"start", "", Json::object()}); }
-    void Identify(const std::string& id) override { heard.push_back({"identify", id, Json::object()}); }
-    void Login(const std::string&) override {}
+    void Identify(const std::string& id) override {
+        distinct = id;
+        heard.push_back({"identify", id, Json::object()});
+    }
+    void Login(const std::string& id) override { heard.push_back({"login", id, Json::object()}); }
+    void Logout() override { heard.push_back({"logout", "", Json::object()}); }
+    std::string DistinctId() override { return distinct; }
     std::string DeviceId() override { return "device-1"; }
     void SetSuperProperties(const Json& properties) override {
         heard.push_back({"super", "", properties});
@@ -71,6 +76,7 @@ private:
     std::vector<Heard>& heard;
     Json super = Json::object();
     std::function<Json()> dynamic;
+    std::string distinct;
 };
 
 const char* const kCommonKeys[] = {"cm_attribution_id",         "cm_gaid",         "cm_channel",   "cm_platform",
@@ -399,6 +405,32 @@ TEST(EventAnalyticsManager, RefusesEventsUntilReadyAndReadsCommonValuesAtEachEve
     sink.UpdateUserData(Json{{"kept", 1}, {"gone", nullptr}, {"also", "x"}});
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].properties, (Json{{"kept", 1}, {"also", "x"}}));
+}
+
+TEST(EventAnalyticsManager, TheAccountCallsReachTheServiceOnlyOnceItStarted) {
+    std::vector<Heard> heard;
+    HeardAnalytics service(heard);
+    EventAnalyticsManager sink(&service);
+    sink.IdentifyVisitorID("early");
+    sink.OnLogin("early");
+    EXPECT_EQ(sink.GetMainID(), "");
+    EXPECT_TRUE(heard.empty());
+
+    SDKNeedData data;
+    data.visitorID = "visitor-1";
+    sink.InitEventAnalytics(data);
+    sink.InitEventAnalytics(data);
+    EXPECT_EQ(sink.GetVisitorID(), "visitor-1");
+    sink.IdentifyVisitorID("visitor-2");
+    sink.OnLogin("account-7");
+    sink.OnLogout();
+    EXPECT_EQ(sink.GetMainID(), "visitor-2");
+    std::vector<std::string> ops;
+    for (const Heard& each : heard) {
+        ops.push_back(each.op + ":" + each.name);
+    }
+    EXPECT_THAT(ops, ElementsAre("start:", "identify:visitor-1", "identify:visitor-2", "login:account-7", "logout:"))
+        << "the service starts once";
 }
 
 } // namespace

@@ -1,3 +1,6 @@
+#include <stdexcept>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -52,6 +55,23 @@ public:
     float GetHeightInPixels() override { return 100; }
 
     int inits = 0, updates = 0, plays = 0;
+};
+
+/// An analytics layer that keeps what it starts with, and can refuse to start.
+class FakeAnalyticsLayer : public AnalyticsBaseDelegates {
+public:
+    void Init(const std::any& paras) override {
+        started = std::any_cast<std::string>(paras);
+        if (fail) {
+            throw std::runtime_error("no token");
+        }
+    }
+    void LogEvent(const std::string&, const Json&) override {}
+    void SetDebug(bool) override {}
+    void UpdateAllUserData(const Json&) override {}
+
+    bool fail = false;
+    std::string started;
 };
 
 class PlatformManagerTest : public EngineTest {
@@ -113,6 +133,21 @@ TEST_F(PlatformManagerTest, TheAdLayerIsPumpedEachFrameAndAnswersNothingBeforeIt
     EXPECT_EQ(second->updates, 2);
     EXPECT_EQ(second->inits, 1);
     EXPECT_EQ(second->plays, 1);
+}
+
+TEST_F(PlatformManagerTest, AnAnalyticsLayerStartsWithTheCallersDataAndOneThatThrowsIsKept) {
+    for (const bool fail : {false, true}) {
+        SCOPED_TRACE(fail ? "throws" : "starts");
+        AnalyticsManager holder;
+        auto layer = std::make_shared<FakeAnalyticsLayer>();
+        layer->fail = fail;
+        AnalyticsUserDefineData data;
+        data.paras = std::string("token-1");
+        EXPECT_NO_THROW(holder.InitAnalytics(layer, data));
+        EXPECT_EQ(layer->started, "token-1");
+        EXPECT_EQ(holder.Layer(), layer.get());
+        EXPECT_EQ(holder.Type(), AnalyticsType::eAnalyticsType_EventAnalytics);
+    }
 }
 
 TEST_F(PlatformManagerTest, TheStoreManagerIsMadeOnceAndRequestsBeforeItAreDropped) {
