@@ -227,7 +227,13 @@ void GameCtrl::CreateFirstWaveControllers() {
     Create(betProgressCtrl, "betModeProgressCtrl init");
     abTestCtrl = std::make_unique<ABTestController>();
     abTestCtrl->SetSources({.clientId = [this] { return appService->GetClientId(); },
-                            .installVersion = [this] { return appService->InstallVersion(); }});
+                            .installVersion = [this] { return appService->InstallVersion(); },
+                            .report =
+                                [this](const std::vector<ABTestInstanceData>& groups) {
+                                    if (logImplement) {
+                                        logImplement->ABTextTakeEffect(groups);
+                                    }
+                                }});
     abTestCtrl->Init();
     Debugger::LogDWarning("ABTestController init");
     shopCtrl = std::make_unique<ShopCtrl>();

@@ -16,6 +16,7 @@
 #include "services/logic/AdsCtrl.h"
 #include "services/logic/AppAnalyticsEventTracking.h"
 #include "services/logic/AttributionEventTracking.h"
+#include "services/logic/IOSIdfaTracking.h"
 #include "services/logic/PlatformManager.h"
 #include "services/logic/SocialEventTracking.h"
 #include "services/logic/SocialEvents.h"
@@ -92,7 +93,16 @@ void GameLog3rdController::Init(const std::string& clientId, GameCtrl* gameContr
     WhiteListMgr::LoadDictData();
     clientID = clientId;
     InitAttribution();
+    InitSocial();
+    InitAppAnalytics();
+    IOSIdfaTracking::Instance().Init();
+}
+
+void GameLog3rdController::InitSocial() {
     social->Init();
+}
+
+void GameLog3rdController::InitAppAnalytics() {
     AppServiceController* app = gameCtrl != nullptr ? gameCtrl->AppService() : nullptr;
     appAnalytics->Init(Preferences::DeviceId(), app != nullptr ? app->GetVisitorId() : std::string());
 }

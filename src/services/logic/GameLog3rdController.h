@@ -63,6 +63,8 @@ public:
     const GameLog3rdRecordData& Record() const { return record; }
 
     void Init(const std::string& clientId, GameCtrl* gameController) override;
+    /// Starts the social platform's bridge, as `Init` does.
+    void InitSocial();
     bool IsInWhiteList() const;
 
     void OnAppInstall() override;
@@ -99,6 +101,7 @@ public:
 
 private:
     void InitAttribution();
+    void InitAppAnalytics();
     /// Attribution, social and app analytics, without parameters.
     void ToAll(const std::string& eventName);
     /// Attribution without, social and app analytics with "count".

@@ -19,6 +19,7 @@
 
 namespace Velmora {
 
+struct ABTestInstanceData;
 class AdsCtrl;
 class BasePlayCtrl;
 class GameCtrl;
@@ -76,6 +77,8 @@ public:
     virtual void OnAppInstall() {}
     /// `playDay` and `todayOpenCount` count this open.
     virtual void OnAppLaunch(int /*playDay*/, int /*todayOpenCount*/) {}
+    /// No partner hears of a deal's start.
+    virtual void OnLevelBegin(int /*levelId*/, bool /*isReplay*/) {}
     virtual void OnLevelEnd(int /*levelId*/, LevelEndType) {}
     virtual void OnFirstFinishedLoading() {}
     virtual void OnUseItem(int /*itemId*/, int /*count*/) {}
@@ -175,9 +178,9 @@ public:
     void ItemUse(int itemId, int useNumber, int ownNumber, ItemUsedSourceType useType, int costCoin);
 
     /// A currency (coins, diamonds, bet tickets) was granted; `balance` is permanent plus temporary afterwards.
-    virtual void CurrencyAdd(int itemId, int count, int balance, ItemGotSourceType source);
+    virtual void CurrencyAdd(int currencyId, int count, int balance, ItemGotSourceType source);
     /// A currency was spent; `balance` is permanent plus temporary afterwards.
-    virtual void CurrencyUse(int itemId, int count, int balance, SpendCoinTargetType target);
+    virtual void CurrencyUse(int currencyId, int count, int balance, SpendCoinTargetType target);
     /// Any other item was granted.
     virtual void ItemAdd(int /*itemId*/, int /*count*/, ItemGotSourceType) {}
     /// An aquarium, a fish or a decoration joined the player's collection.
@@ -191,7 +194,7 @@ public:
     virtual void Logbingo(int index, int round, int card, int ballUsed, const std::string& event, int ballCount);
     /// Starts a new source id, which ties the reports of one purchase together.
     virtual void CreateRandomSourceId();
-    virtual void LogSellFish(int fishId, int aquariumId);
+    virtual void LogSellFish(int fishID, int aquariumId);
 
     // Purchases: the store product id of the build's channel, the item's position and its price in cents.
     virtual void PurchaseBegin(const ShopItemData& item);
@@ -256,6 +259,21 @@ public:
     virtual void LogStarRankEnd(int matchIndex, int rank, int starNum, int rank1StarNum);
     /// A wheel reward was collected; `rewardCount` counts today's.
     virtual void DailyWheelCollectReward(int rewardCount);
+    /// The A/B groups were worked out again; nothing is reported.
+    virtual void ABTextTakeEffect(const std::vector<ABTestInstanceData>& /*groups*/) {}
+
+    // Reports that no part of the game makes yet. The puzzle's start and end describe its current picture, and are
+    // an error without a puzzle; the collection mission's segments count their steps from 1.
+    void MiniGamePuzzleStart();
+    void MiniGamePuzzleEnd();
+    void StartCollectMissionSegment(int missionId, int segmentIndex);
+    void EndCollectMissionSegment(int missionId, int segmentIndex);
+    virtual void LogDailyMissionBoxReward() {}
+    virtual void ItemUseTarget() {}
+    virtual void Redeem() {}
+    virtual void ThemeUnlock() {}
+    virtual void ThemeSelect() {}
+    virtual void ShowUpgradeView() {}
 
     EventAnalyticsManager& Sink() { return sink; }
     /// Null until `Init`.

@@ -4,6 +4,8 @@
 
 #include "economy/logic/ShopCtrl.h"
 #include "engine/core/Clock.h"
+#include "events/logic/MiniGamePuzzleCtrl.h"
+#include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "services/logic/GameLogImplement.h"
 #include "services/logic/PlatformManager.h"
@@ -37,13 +39,13 @@ void Guarded(Body body) {
 
 } // namespace
 
-void GameLogController::CurrencyAdd(int itemId, int count, int, ItemGotSourceType source) {
-    Guarded([&] { sink.Logresource_got(std::to_string(itemId), "from_" + EnumName(source), count); });
+void GameLogController::CurrencyAdd(int currencyId, int count, int, ItemGotSourceType source) {
+    Guarded([&] { sink.Logresource_got(std::to_string(currencyId), "from_" + EnumName(source), count); });
 }
 
-void GameLogController::CurrencyUse(int itemId, int count, int, SpendCoinTargetType target) {
+void GameLogController::CurrencyUse(int currencyId, int count, int, SpendCoinTargetType target) {
     Guarded([&] {
-        sink.Logresource_use(std::to_string(itemId), UseTypeOf(target), count);
+        sink.Logresource_use(std::to_string(currencyId), UseTypeOf(target), count);
         if (thirdLogSDKController) {
             // Every currency counts as coins spent for the partners.
             thirdLogSDKController->OnUseItem(20001, count);
@@ -63,8 +65,8 @@ void GameLogController::AquariumGot(int aquariumId, ItemGotSourceType source) {
     Guarded([&] { sink.Logaqua_got(std::to_string(aquariumId), EnumName(source)); });
 }
 
-void GameLogController::LogSellFish(int fishId, int aquariumId) {
-    sink.Logfish_sell(std::to_string(fishId), aquariumId);
+void GameLogController::LogSellFish(int fishID, int aquariumId) {
+    sink.Logfish_sell(std::to_string(fishID), aquariumId);
 }
 
 std::string GameLogController::ProductIdForLog(const ShopItemData& item) {
@@ -131,6 +133,38 @@ void GameLogController::LogStarRankEnd(int matchIndex, int rank, int starNum, in
 
 void GameLogController::DailyWheelCollectReward(int rewardCount) {
     sink.LogEvent(GameLogEvents::DailyWheel, {{"CollectReward", fmt::format("RewardCount = {}", rewardCount)}});
+}
+
+void GameLogController::MiniGamePuzzleStart() {
+    const MiniGamePuzzleCtrl* puzzle = gameCtrl != nullptr ? gameCtrl->MiniGamePuzzle() : nullptr;
+    if (puzzle == nullptr) {
+        Debugger::LogDError("error in MiniMergeActivityStart");
+        return;
+    }
+    const MiniGamePuzzleEasyConfig* picture = puzzle->GetCurEasyConfig();
+    sink.Logpuzzle_start(puzzle->GetEndedPuzzleCount() + 1,
+                         picture != nullptr ? std::to_string(picture->config.FishRewardId) : std::string());
+}
+
+void GameLogController::MiniGamePuzzleEnd() {
+    const MiniGamePuzzleCtrl* puzzle = gameCtrl != nullptr ? gameCtrl->MiniGamePuzzle() : nullptr;
+    if (puzzle == nullptr) {
+        Debugger::LogDError("error in MiniMergeActivityEnd");
+        return;
+    }
+    const MiniGamePuzzleEasyConfig* picture = puzzle->GetCurEasyConfig();
+    sink.Logpuzzle_over(puzzle->GetEndedPuzzleCount() + 1,
+                        picture != nullptr ? std::to_string(picture->config.FishRewardId) : std::string(),
+                        puzzle->GetFragmentCount(false), static_cast<int>(puzzle->GetActivityDurationTime()),
+                        puzzle->GetLevelPassCountDuringActivity());
+}
+
+void GameLogController::StartCollectMissionSegment(int missionId, int segmentIndex) {
+    sink.Logmission_start(std::to_string(missionId), segmentIndex + 1);
+}
+
+void GameLogController::EndCollectMissionSegment(int missionId, int segmentIndex) {
+    sink.Logmission_end(std::to_string(missionId), segmentIndex + 1);
 }
 
 } // namespace Velmora

@@ -74,6 +74,9 @@ public:
     static std::string ClientReportTime();
     /// The cached advertising id; while none is known, each call asks again and answers "".
     std::string Gaid();
+    /// The phone advertising and vendor ids, which a desktop has none of.
+    static std::string Idfa() { return {}; }
+    static std::string Idfv() { return {}; }
     static std::string OSVersion();
     static std::string DeviceModel();
     int UserCoins() const;
