@@ -380,6 +380,8 @@ TEST_F(WindowKitControllerTest, FrameRateMeterIsAddedOnceAndRemoved) {
     RunSeconds(1.2f);
     ASSERT_NE(FpsTool::LiveOn(node), nullptr);
     EXPECT_GT(FpsTool::LiveOn(node)->Fps(), 0);
+    EXPECT_FALSE(FpsTool::LiveOn(node)->BeginMemoryInfo().empty());
+    EXPECT_FALSE(FpsTool::LiveOn(node)->GetUnusedMemoryInfo().empty()) << "sampled after the first second";
     View().BD_ShowFPs(false);
     EXPECT_EQ(FpsTool::LiveOn(node), nullptr);
     RunSeconds(0.1f);

@@ -4,6 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/scene/FrameLoop.h"
@@ -79,6 +81,7 @@ struct Runner : Object {
 
     std::vector<std::shared_ptr<TweenState>> tweens;
     Ease defaultEase = Ease::OutQuad;
+    bool verboseLog = false;
 };
 
 Runner& TheRunner() {
@@ -290,6 +293,11 @@ std::shared_ptr<TweenState> Add(const Object& target) {
     auto tween = std::make_shared<TweenState>();
     tween->target = target.InstanceId();
     TheRunner().tweens.push_back(tween);
+    if (TheRunner().verboseLog) {
+        const Node* node = dynamic_cast<const Node*>(&target);
+        Log::Info(fmt::format("tween started on {}, {} running", node ? node->Path() : std::string("an object"),
+                              TheRunner().tweens.size()));
+    }
     return tween;
 }
 
@@ -755,6 +763,14 @@ void SetDefaultEase(Ease ease) {
 
 Ease DefaultEase() {
     return TheRunner().defaultEase;
+}
+
+void SetVerboseLog(bool verbose) {
+    TheRunner().verboseLog = verbose;
+}
+
+bool VerboseLog() {
+    return TheRunner().verboseLog;
 }
 
 void StepManualClock(float seconds) {

@@ -212,6 +212,9 @@ int EndingCount();
 /// The ease of tweens whose ease is Ease::None; OutQuad at first.
 void SetDefaultEase(Ease ease);
 Ease DefaultEase();
+/// Verbose: every tween that starts is logged with its target and the number running; off by default.
+void SetVerboseLog(bool verbose);
+bool VerboseLog();
 
 /// The longest step the manual clock takes at once.
 inline constexpr float kManualClockLongestStep = 0.05f;

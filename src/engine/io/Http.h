@@ -16,7 +16,7 @@ VELMORA_ENUM(Reachability, NotReachable, ViaCarrierData, ViaLocalAreaNetwork);
 
 struct HttpRequest {
     std::string url;
-    /// "GET" or "POST".
+    /// "GET", "POST" or "HEAD".
     std::string method = "GET";
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;

@@ -59,6 +59,15 @@ public:
     void Draw(const DrawList& list, const Rect& view, std::optional<Color> clear) override;
     Image Screenshot() override;
     const FrameStats& LastFrame() const override { return stats; }
+    GraphicsDeviceInfo DeviceInfo() const override {
+        const auto text = [](GLenum name) {
+            const auto* value = reinterpret_cast<const char*>(glGetString(name));
+            return value ? std::string(value) : std::string();
+        };
+        GLint drawBuffers = 0;
+        glGetIntegerv(GL_MAX_DRAW_BUFFERS, &drawBuffers);
+        return {text(GL_VENDOR), text(GL_RENDERER), text(GL_VERSION), text(GL_SHADING_LANGUAGE_VERSION), drawBuffers};
+    }
 
 private:
     struct Program {

@@ -24,6 +24,15 @@ struct FrameStats {
 /// that declares `vUv`, `vColor` (premultiplied), `_MainTex`, `_TintColor` and the output `fragColor`; it declares a
 /// uniform for each material property it reads, by the property's name (colours arrive premultiplied).
 /// "_TintColor" multiplies the colour in every built-in shader.
+/// The graphics device as its driver names it.
+struct GraphicsDeviceInfo {
+    std::string vendor;
+    std::string renderer;
+    std::string version;
+    std::string shadingLanguage;
+    int maxDrawBuffers = 0;
+};
+
 class Renderer {
 public:
     /// Null when there is no GL context.
@@ -42,6 +51,7 @@ public:
     /// as it is.
     virtual Image Screenshot() = 0;
     virtual const FrameStats& LastFrame() const = 0;
+    virtual GraphicsDeviceInfo DeviceInfo() const = 0;
 
     /// Adds or replaces a shader; it is compiled when it is first drawn with. Built in are "UI/Default",
     /// "UI/Additive" and "UI/Grey".

@@ -56,7 +56,7 @@ void EditPlayerInfoUI::InitExternalData(const std::any& data) {
         }
         if (nameField) {
             nameField->characterLimit = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Profile_Name_CharLimit);
-            nameField->characterFilter = [](char32_t c) { return IsNameCharAllowed(c); };
+            nameField->characterFilter = [](char32_t c) { return OnValidateInput(c); };
             nameField->onValueChanged.Add(this, &EditPlayerInfoUI::OnValueChanged);
         }
         if (cellTemplate) {

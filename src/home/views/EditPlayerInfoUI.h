@@ -52,6 +52,8 @@ public:
     void OnSelect(int headID);
     void Confirm();
     void OnValueChanged(const std::string& text);
+    /// The name field takes every character but a space.
+    static bool OnValidateInput(char32_t c) { return c != U' '; }
 
     Handle<InputField> nameField;
     Handle<Button> confirmBtn;

@@ -13,6 +13,7 @@
 #include "play/GameCtrl.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/controller/ShowUIController.h"
+#include "ui/window/TvUIMgr.h"
 #include "ui/window/UIUtil.h"
 #include "utils/Debugger.h"
 
@@ -144,11 +145,9 @@ void SettingUI::BindEvent() {
                       "ui_gameplay_quick_play_enable_in_game", "Setting_QuickPlay_Tip1", "Setting_QuickPlay_Tip2");
              }});
     }
-    Bind(btnQuitGame, {this, [record] {
+    Bind(btnQuitGame, {this, [this] {
                            UIUtil::PlayClickSound();
-                           if (record->ShowQuitGame && record->OnClickQuit) {
-                               record->OnClickQuit();
-                           }
+                           OnClickQuitGame();
                        }});
     Bind(btnShowHelp, {this, [record] {
                            UIUtil::PlayClickSound();
@@ -196,9 +195,7 @@ void SettingUI::BindEvent() {
 void SettingUI::Flip(const Action<>& action, const Callback<bool()>& getter, const char* eventName, const char* tipOn,
                      const char* tipOff) {
     UIUtil::PlayClickSound();
-    if (action) {
-        action();
-    }
+    DoCallback(action);
     const bool on = getter && getter();
     if (eventName) {
         Broadcast(eventName, on);
@@ -211,12 +208,39 @@ void SettingUI::Delayed(const Handle<Button>& button, Action<> SettingUIData::*a
     const std::shared_ptr<SettingUIData> record = uiData;
     Bind(button, {this, [this, record, action] {
                       UIUtil::PlayClickSound();
-                      DelayCall(0.2f, {this, [record, action] {
-                                           if (const Action<>& run = (*record).*action) {
-                                               run();
-                                           }
-                                       }});
+                      DelayCall(0.2f, {this, [this, record, action] { DoCallback((*record).*action, false, true); }});
                   }});
+}
+
+void SettingUI::OnClickQuitGame() {
+    if (uiData && uiData->ShowQuitGame) {
+        DoCallback(uiData->OnClickQuit);
+    }
+}
+
+void SettingUI::DoCallback(Action<> callback, bool closeView, bool closeImmediately, bool delay) {
+    if (!uiData) {
+        return;
+    }
+    auto run = [this, callback = std::move(callback), closeView, closeImmediately] {
+        if (callback) {
+            callback();
+        }
+        if (closeView) {
+            closeImmediately ? CloseWithoutAni() : CloseView();
+        }
+    };
+    if (delay) {
+        DelayCall(0.1f, {this, std::move(run)});
+    } else {
+        run();
+    }
+}
+
+void SettingUI::CloseWithoutAni() {
+    if (TvUIMgr* windows = TvUIMgr::Instance()) {
+        windows->CloseImmediately(GetViewId());
+    }
 }
 
 void SettingUI::PlaceTips() {
@@ -328,11 +352,11 @@ void SettingLocalizationSelectUI::InitExternalData(const std::any& data) {
         bound = true;
         for (std::size_t i = 0; i < allLanBtns.size(); ++i) {
             if (allLanBtns[i]) {
-                allLanBtns[i]->AddListener({this, [this, i] {
-                                                UIUtil::PlayClickSound();
-                                                ExchangeToNewLocalization(static_cast<int>(i));
-                                                CloseAllUI();
-                                            }});
+                allLanBtns[i]->Init({this, [this, i] {
+                                         UIUtil::PlayClickSound();
+                                         ExchangeToNewLocalization(static_cast<int>(i));
+                                         CloseAllUI();
+                                     }});
             }
         }
     }
@@ -371,17 +395,46 @@ void SettingLocalizationSelectUI::UpdateAllBtnState() {
     PlayerSettingCtrl* settings = logic ? logic->PlayerSetting() : nullptr;
     const int current = settings ? static_cast<int>(settings->GetLocalizationType()) : 0;
     for (std::size_t i = 0; i < allLanBtns.size(); ++i) {
-        if (!allLanBtns[i]) {
-            continue;
-        }
-        Node& button = allLanBtns[i]->GetNode();
-        if (Node* selected = button.Find("Selected")) {
-            selected->SetActive(static_cast<int>(i) == current);
+        if (allLanBtns[i]) {
+            allLanBtns[i]->UpdateState(static_cast<int>(i) == current ? SettingToggleState::Open
+                                                                      : SettingToggleState::Close);
         }
     }
 }
 
+void SettingLocalizationBtnItem::Init(Action<> action) {
+    if (clickBtn && action) {
+        clickBtn->AddListener(std::move(action));
+    }
+}
+
+void SettingLocalizationBtnItem::SetButtonState(bool enabled) {
+    if (clickBtn) {
+        clickBtn->interactable = enabled;
+    }
+}
+
+void SettingLocalizationBtnItem::SetDisplayText(const std::string& text) {
+    if (label) {
+        label->SetText(text);
+    }
+}
+
+void SettingLocalizationBtnItem::UpdateState(SettingToggleState state, bool /*withAni*/) {
+    if (state == SettingToggleState::DoNothing) {
+        return;
+    }
+    const bool open = state == SettingToggleState::Open;
+    if (selectedLayer) {
+        selectedLayer->SetActive(open);
+    }
+    if (normalLayer) {
+        normalLayer->SetActive(!open);
+    }
+}
+
 VELMORA_COMPONENT(SettingToggleButtonItem);
+VELMORA_COMPONENT(SettingLocalizationBtnItem);
 VELMORA_COMPONENT(SettingUI);
 VELMORA_COMPONENT(SettingLocalizationSelectUI);
 

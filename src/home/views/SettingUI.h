@@ -45,7 +45,15 @@ public:
     void ClickHead();
     /// The notification switch, for a template that shows one.
     void OnClickNotifications();
+    /// Quits through the record, where the quit row is offered.
+    void OnClickQuitGame();
+    /// Kept for the template; support is reached through the contact button.
+    void OnClickSupport() {}
     void ClickClose();
+    /// Runs the callback, then closes the window when asked: at once without its animation, or as usual. With
+    /// `delay` all of it happens a tenth of a second later.
+    void DoCallback(Action<> callback, bool closeView = false, bool closeImmediately = false, bool delay = false);
+    void CloseWithoutAni();
     void UpdateAllButtonState();
     /// Points the record's tips at the room under the rows, where the window stands now.
     void PlaceTips();
@@ -77,11 +85,28 @@ private:
 
     std::shared_ptr<SettingUIData> uiData;
     bool inited = false;
-    VELMORA_ACTIONS(ClickHead, ClickClose, OnClickNotifications)
+    VELMORA_ACTIONS(ClickHead, ClickClose, OnClickNotifications, OnClickQuitGame, OnClickSupport)
 };
 
 /// The language window (123): one button a language, in the order of `LocalizationType`. Picking one switches the
 /// texts live and closes this window and the settings.
+/// One language's button of the language window: its name and a tick that marks the language in use.
+class SettingLocalizationBtnItem : public Component {
+public:
+    Handle<Button> clickBtn;
+    Handle<Label> label;
+    Handle<Node> selectedLayer;
+    Handle<Node> normalLayer;
+    Handle<Animator> animator;
+    VELMORA_FIELDS(clickBtn, label, selectedLayer, normalLayer, animator)
+
+    void Init(Action<> action);
+    void SetButtonState(bool enabled);
+    void SetDisplayText(const std::string& text);
+    /// The selected look for `Open`, the normal one for `Close`; the looks switch at once either way.
+    void UpdateState(SettingToggleState state, bool withAni = false);
+};
+
 class SettingLocalizationSelectUI : public UIWindowBase {
 public:
     void InitExternalData(const std::any& data) override;
@@ -91,7 +116,7 @@ public:
     void ClickClose();
 
     Handle<Button> closeBtn;
-    std::vector<Handle<Button>> allLanBtns;
+    std::vector<Handle<SettingLocalizationBtnItem>> allLanBtns;
     VELMORA_FIELDS(closeBtn, allLanBtns)
 
 private:

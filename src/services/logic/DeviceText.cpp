@@ -39,8 +39,12 @@ int CompareVersion(std::string_view first, std::string_view second) {
     if (a.major != b.major) {
         return Sign(a.major - b.major);
     }
-    if (a.hasMinor != b.hasMinor) {
-        return a.hasMinor ? 1 : -1;
+    // Without a minor part the first counts as older, even against the same major alone.
+    if (!a.hasMinor) {
+        return -1;
+    }
+    if (!b.hasMinor) {
+        return 1;
     }
     return Sign(a.minor - b.minor);
 }

@@ -238,6 +238,8 @@ public:
     virtual void AdsRvPaid(const std::string& adapterName, const AdInfo& info);
     virtual void AdsBannerPaid(const std::string& adapterName, const AdInfo& info);
     void AdsPaidEvent(const std::string& format, const std::string& adapterName, const AdInfo& info);
+    /// The app-analytics service's own ad impression event.
+    void OnAdRevenuePaidEvent(const AdInfo& info);
     /// The map the partners hear: format, network, revenue with six decimals, currency, precision, date, country.
     static Json AdRevenueMap(const std::string& format, const std::string& adapterName, const AdInfo& info);
     virtual void AdsPaidEvent001(double revenue);

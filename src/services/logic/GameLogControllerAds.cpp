@@ -144,6 +144,12 @@ Json GameLogController::RevenueValueMap(double revenue) {
 void GameLogController::AdsPaidEvent(const std::string& format, const std::string& adapterName, const AdInfo& info) {
     if (thirdLogSDKController) {
         thirdLogSDKController->AdsPaidEvent(AdRevenueMap(format, adapterName, info));
+    }
+    OnAdRevenuePaidEvent(info);
+}
+
+void GameLogController::OnAdRevenuePaidEvent(const AdInfo& info) {
+    if (thirdLogSDKController) {
         thirdLogSDKController->AdImpression(info);
     }
 }

@@ -9,7 +9,7 @@ namespace Velmora {
 
 enum class NetworkReachability { NotReachable, CarrierData, LocalNetwork };
 
-enum class ShareResult { Unknown = 0, Success = 1, Failed = 2 };
+enum class EShareResult { EShare_Unknown = 0, EShare_Success = 1, EShare_Failed = 2 };
 
 struct ShareRequest {
     std::string filePath;
@@ -33,7 +33,7 @@ public:
     virtual NetworkReachability Reachability() = 0;
     virtual Acceleration DeviceAcceleration() = 0;
     /// The answer, with the name of the chosen target, comes on a later frame.
-    virtual void Share(const ShareRequest& request, Action<ShareResult, std::string> done) = 0;
+    virtual void Share(const ShareRequest& request, Action<EShareResult, std::string> done) = 0;
 };
 
 /// The native classes and their methods, as the app's own native part names them.

@@ -25,7 +25,7 @@ LocalNotifications* Service() {
     return Services().notifications.get();
 }
 
-const std::map<std::string, std::string, std::less<>>& ReadyCharacters() {
+const std::map<std::string, std::string, std::less<>>& keyEmojiStrDicLen4() {
     static const std::map<std::string, std::string, std::less<>> table = {
         {"___11___", "\u2660"}, {"___12___", "\u2663"}, {"___13___", "\u2665"},
         {"___14___", "\u2666"}, {"___15___", "\u23F0"},
@@ -33,7 +33,7 @@ const std::map<std::string, std::string, std::less<>>& ReadyCharacters() {
     return table;
 }
 
-const std::map<std::string, std::string, std::less<>>& CodePoints() {
+const std::map<std::string, std::string, std::less<>>& keyEmojiStrDicLen5() {
     static const std::map<std::string, std::string, std::less<>> table = {
         {"___1___", "1F308"},  {"___2___", "1F3C6"},  {"___3___", "1F4AB"},  {"___4___", "1F4B0"},
         {"___5___", "1F31F"},  {"___6___", "1F389"},  {"___7___", "1F440"},  {"___8___", "1F449"},
@@ -44,11 +44,11 @@ const std::map<std::string, std::string, std::less<>>& CodePoints() {
 }
 
 std::string Character(const std::string& placeholder) {
-    if (const auto ready = ReadyCharacters().find(placeholder); ready != ReadyCharacters().end()) {
+    if (const auto ready = keyEmojiStrDicLen4().find(placeholder); ready != keyEmojiStrDicLen4().end()) {
         return ready->second;
     }
-    const auto code = CodePoints().find(placeholder);
-    if (code == CodePoints().end() || (code->second.size() != 4 && code->second.size() != 5)) {
+    const auto code = keyEmojiStrDicLen5().find(placeholder);
+    if (code == keyEmojiStrDicLen5().end() || (code->second.size() != 4 && code->second.size() != 5)) {
         return {};
     }
     std::string text;

@@ -1,14 +1,23 @@
 #include "services/logic/PlatformUtil.h"
 
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <thread>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
 #include "data/network/LogMask.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Strings.h"
+#include "engine/io/Preferences.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "services/logic/DeviceText.h"
 #include "services/logic/OutsideServices.h"
@@ -32,25 +41,25 @@ bool Editor() {
     return State().variant == PlatformUtil::Variant::Editor;
 }
 
-bool AsBool(const Json& answer) {
-    return answer.is_boolean() && answer.get<bool>();
-}
-
 int AsInt(const Json& answer) {
     return answer.is_number() ? answer.get<int>() : 0;
 }
 
-Json Pattern(const std::vector<std::int64_t>& pattern) {
+} // namespace
+
+// The native side ----------------------------------------------------------------------------------------------
+
+bool PlatformUtilAndroid::AsBool(const Json& answer) {
+    return answer.is_boolean() && answer.get<bool>();
+}
+
+Json PlatformUtilAndroid::Pattern(const std::vector<std::int64_t>& pattern) {
     Json array = Json::array();
     for (const auto each : pattern) {
         array.push_back(each);
     }
     return array;
 }
-
-} // namespace
-
-// The native side ----------------------------------------------------------------------------------------------
 
 void PlatformUtilAndroid::Init() {
     // The bridge stands for the engine's player class and its current activity; there is nothing to look up twice.
@@ -67,6 +76,11 @@ Json PlatformUtilAndroid::Call(const std::string& className, const std::string& 
 
 Json PlatformUtilAndroid::Call(const std::string& className, const std::string& method, std::vector<Json> arguments) {
     Init();
+    return CallWithoutInit(className, method, std::move(arguments));
+}
+
+Json PlatformUtilAndroid::CallWithoutInit(const std::string& className, const std::string& method,
+                                          std::vector<Json> arguments) {
     NativeBridge* native = Services().native.get();
     Json array = Json::array();
     for (auto& each : arguments) {
@@ -265,7 +279,7 @@ void PlatformUtil::NativeShare(const ShareUserDefineData* data) {
     }
     NativeBridge* native = Services().native.get();
     if (!native) {
-        data->callback(ShareResult::Failed, "");
+        data->callback(EShareResult::EShare_Failed, "");
         return;
     }
     native->Share({data->filePath, data->subject, data->text}, data->callback);
@@ -296,6 +310,59 @@ std::string VersionOf(std::string_view systemText) {
     const auto digit =
         std::find_if(systemText.begin(), systemText.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
     return std::string(digit, systemText.end());
+}
+
+namespace {
+
+/// The first value of a "name : value" line of /proc/cpuinfo, empty when there is none.
+std::string CpuInfoValue(std::string_view name) {
+    std::ifstream file("/proc/cpuinfo");
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with(name)) {
+            const auto colon = line.find(':');
+            return colon == std::string::npos ? std::string() : std::string(Trim(line.substr(colon + 1)));
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::string DevicePerformanceUtil::GetDeviceSystemInfo() {
+    utsname name{};
+    const bool named = uname(&name) == 0;
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    const long memoryMb = pages > 0 && pageSize > 0 ? static_cast<long>(pages / (1024 * 1024 / pageSize)) : 0;
+    const Renderer* renderer = Renderer::Get();
+    const GraphicsDeviceInfo graphics = renderer ? renderer->DeviceInfo() : GraphicsDeviceInfo{};
+    const std::vector<std::pair<std::string_view, std::string>> lines = {
+        {"Device name", named ? name.nodename : ""},
+        {"Device model", named ? name.machine : ""},
+        {"Device type", "Desktop"},
+        {"Operating system", OperatingSystemText()},
+        {"Device unique identifier", Preferences::DeviceId()},
+        {"Processor type", CpuInfoValue("model name")},
+        {"Processor count", std::to_string(std::thread::hardware_concurrency())},
+        {"Processor frequency (MHz)", CpuInfoValue("cpu MHz")},
+        {"System memory (MB)", std::to_string(memoryMb)},
+        // OpenGL ES has no query for the graphics memory or a device number.
+        {"Graphics memory (MB)", "0"},
+        {"Graphics device id", "0"},
+        {"Graphics device name", graphics.renderer},
+        {"Graphics API type", "OpenGLES3"},
+        {"Graphics vendor", graphics.vendor},
+        {"Graphics vendor id", "0"},
+        {"Graphics version", graphics.version},
+        {"Multi-threaded rendering", "False"},
+        {"Supported render targets", std::to_string(graphics.maxDrawBuffers)},
+        {"Shader level", graphics.shadingLanguage},
+    };
+    std::string text = "Device information\n";
+    for (const auto& [label, value] : lines) {
+        text += fmt::format("{}: {}\n", label, value);
+    }
+    return text;
 }
 
 QualityLevelIndex DevicePerformanceUtil::GetQualityLevel(const DeviceFacts& facts) {

@@ -26,7 +26,7 @@ struct ShareUserDefineData {
     std::string filePath;
     std::string subject;
     std::string text;
-    Action<ShareResult, std::string> callback;
+    Action<EShareResult, std::string> callback;
 };
 
 /// The device calls made through the app's own native classes, by class and static method name. Each
@@ -42,6 +42,8 @@ public:
     /// The class name under which calls on the activity itself go to the bridge.
     static constexpr const char* kActivity = "currentActivity";
     static constexpr const char* kAudioService = "audio";
+    static constexpr const char* CPShow = "";
+    static constexpr const char* CPClick = "";
 
     /// Once; later calls return at once.
     static void Init();
@@ -70,8 +72,14 @@ public:
     static bool NetworkOpenState();
 
 private:
+    friend class SelfSDKUsed;
     static Json Call(const std::string& className, const std::string& method);
     static Json Call(const std::string& className, const std::string& method, std::vector<Json> arguments);
+    static Json CallWithoutInit(const std::string& className, const std::string& method,
+                                std::vector<Json> arguments = {});
+    static bool AsBool(const Json& answer);
+    /// A vibration pattern as the native side takes it.
+    static Json Pattern(const std::vector<std::int64_t>& pattern);
 };
 
 /// The variant for a machine without the native classes: constant answers, nothing native touched, nothing shown.
@@ -79,6 +87,8 @@ class PlatformUtilEditor {
 public:
     static constexpr std::int64_t ShockTime = 10;
     static constexpr int power = 100;
+    static constexpr const char* CPShow = "";
+    static constexpr const char* CPClick = "";
 
     static int GetSystemVolume() { return 0; }
     static bool CheckReviewInApp() { return false; }
@@ -153,6 +163,8 @@ struct DeviceFacts {
 class DevicePerformanceUtil {
 public:
     static QualityLevelIndex GetQualityLevel(const DeviceFacts& facts);
+    /// The device, its processor, its memory and its graphics, one labelled line each under a heading.
+    static std::string GetDeviceSystemInfo();
 };
 
 } // namespace Velmora

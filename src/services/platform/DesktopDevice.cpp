@@ -41,12 +41,12 @@ public:
 
     Acceleration DeviceAcceleration() override { return {0, -1, 0}; }
 
-    void Share(const ShareRequest& request, Action<ShareResult, std::string> done) override {
+    void Share(const ShareRequest& request, Action<EShareResult, std::string> done) override {
         context->journal.Write("native", "share",
                                {{"file", request.filePath}, {"subject", request.subject}, {"text", request.text}});
         FrameLoop::Get().Post({this, [this, done] {
                                    context->journal.Write("native", "share_result", {{"result", "failed"}});
-                                   done(ShareResult::Failed, "");
+                                   done(EShareResult::EShare_Failed, "");
                                }});
     }
 

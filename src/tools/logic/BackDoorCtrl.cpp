@@ -54,8 +54,8 @@ void BackDoorCtrl::OnLoadingFinished() {
 }
 
 bool BackDoorCtrl::OnHiddenButtonTap() {
-    hiddenTaps += backDoorOpen ? CLICK_REQUIRED_TIMES : 1;
-    return hiddenTaps >= CLICK_REQUIRED_TIMES && !BuildSettings::IsDebug() && InitDebugPanel();
+    backdoorClickTimes += backDoorOpen ? CLICK_REQUIRED_TIMES : 1;
+    return backdoorClickTimes >= CLICK_REQUIRED_TIMES && !BuildSettings::IsDebug() && InitDebugPanel();
 }
 
 bool BackDoorCtrl::InitDebugPanel() {

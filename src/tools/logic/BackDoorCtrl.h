@@ -66,7 +66,7 @@ public:
     void SetBackDoorOpen(bool value);
     /// The entry code's digits.
     const std::vector<int>& BdCode() const { return bdCode; }
-    int HiddenTapCount() const { return hiddenTaps; }
+    int HiddenTapCount() const { return backdoorClickTimes; }
 
     // Saved flags; each set saves and the first four tell the level screens.
     bool GetIsRapidPass() const { return record.isRapidPass; }
@@ -143,7 +143,7 @@ private:
     std::vector<int> bdCode;
     bool debugPanelInited = false;
     bool backDoorOpen = false;
-    int hiddenTaps = 0;
+    int backdoorClickTimes = 0;
 
     int forceSeed = 0;
     SolitaireHardLevel hardLevel = SolitaireHardLevel::None;

@@ -16,6 +16,7 @@
 #include "data/config/FeatureConfigOtaMgr.h"
 #include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Time.h"
@@ -302,7 +303,21 @@ void DebugOptions::AddAdsAndLogs() {
     DebugOption& whiteList = Add(logging, 60004, "IgnoreWhiteList", "忽略设备白名单", DebugOptionKind::OnOff);
     whiteList.get = [door] { return door->IgnoreDeviceWhiteList() ? 1.0 : 0.0; };
     whiteList.set = [door](double v) { door->SetIgnoreDeviceWhiteList(v == 1); };
+    DebugOption& tweenLog = Add(logging, 60005, "ShowTweenLog", "开启动画库日志", DebugOptionKind::OnOff);
+    tweenLog.get = [this] { return showTweenLog ? 1.0 : 0.0; };
+    tweenLog.set = [this](double v) {
+        showTweenLog = v == 1;
+        Tweens::SetVerboseLog(showTweenLog);
+    };
     AddButton(logging, 60006, "PrintBuildInfo", "打印BuildInfo", [] { BuildInfoMgr::PrintBuildInfo(); });
+    AddButton(logging, 60008, "PrintEventAnalyticsDeviceID", "打印数据统计设备ID", [this] {
+        AppServiceController* app = gameCtrl ? gameCtrl->AppService() : nullptr;
+        const std::string deviceId = gameCtrl ? gameCtrl->LogController().Sink().GetDeviceID() : std::string();
+        Debugger::LogWarning(Debugger::logTagDefault,
+                             fmt::format("clientId: {}\neventAnalyticsDeviceId: {}\nvisitorId: {}",
+                                         app ? app->GetClientId() : std::string(), deviceId,
+                                         app ? app->GetVisitorId() : std::string()));
+    });
 }
 
 void DebugOptions::AddFishAndEvents() {

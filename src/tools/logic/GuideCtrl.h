@@ -69,6 +69,8 @@ public:
     GuideFinishResultType FinishGuideStep();
     /// Forgets the current step and lets input go: the flag clears with it.
     void CancelGuide();
+    /// The notification switch has no guide of its own; its prompts show themselves.
+    void ShowEnableNotificationGuide() {}
 
     int CurrentStepID() const { return currentStepId; }
     GuideEventType CurrentEventType() const;

@@ -63,10 +63,6 @@ std::string FewestMovesText(int steps);
 /// The eight lines of a page: both draws summed for the overview (best score the higher, time and moves the lower
 /// of those with a result), the longest streak on every page.
 std::vector<PersonalItemData> PersonalLines(const PersonalUIData& data, STATISTICS_TYPE page);
-/// The name field takes every character but a space.
-inline bool IsNameCharAllowed(char32_t c) {
-    return c != U' ';
-}
 
 /// The profile editor.
 struct EditProfileUIData {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Settings.h"
+#include "engine/scene/Node.h"
 #include "services/logic/PlatformUtil.h"
+#include "services/logic/SelfSDKUsed.h"
 #include "support/engine/EngineTest.h"
 #include "support/logic/FakeNativeBridge.h"
 
@@ -84,13 +87,46 @@ TEST_F(PlatformUtilTest, ShareWithoutARecordDoesNothingAndOtherwiseHearsTheDevic
     PlatformUtil::NativeShare(nullptr);
     EXPECT_TRUE(native->shared.empty());
 
-    std::optional<ShareResult> result;
-    const ShareUserDefineData data{"shot.png", "Look", "My aquarium", [&](ShareResult r, std::string) { result = r; }};
+    std::optional<EShareResult> result;
+    const ShareUserDefineData data{"shot.png", "Look", "My aquarium", [&](EShareResult r, std::string) { result = r; }};
     PlatformUtil::NativeShare(&data);
     ASSERT_EQ(native->shared.size(), 1u);
     EXPECT_EQ(native->shared[0].subject, "Look");
-    native->pendingShare(ShareResult::Failed, "");
-    EXPECT_EQ(result, ShareResult::Failed);
+    native->pendingShare(EShareResult::EShare_Failed, "");
+    EXPECT_EQ(result, EShareResult::EShare_Failed);
+}
+
+// The older bridge asks the tool library's own classes, and the phone-only questions have constant answers.
+TEST_F(PlatformUtilTest, TheOlderBridgeAsksTheToolLibraryAndAnswersPhoneQuestionsItself) {
+    Answer(SelfSDKUsed::kNativeTool, "GetAndroidVersion", 26);
+    Answer(SelfSDKUsed::kMyNativeTool, "IsNotificationEnable", true);
+    Answer(SelfSDKUsed::kScreenInfo, "getScreentHeight", 2400);
+    SelfSDKUsed::StartShock();
+    EXPECT_TRUE(SelfSDKUsed::CheckNotificationState());
+    EXPECT_EQ(SelfSDKUsed::GetHeight(), 2400);
+    ASSERT_EQ(native->Methods(), (std::vector<std::string>{"GetAndroidVersion", "CreateOneShot", "IsNotificationEnable",
+                                                           "getScreentHeight"}));
+    EXPECT_EQ(native->calls[1].className, SelfSDKUsed::kNativeTool);
+    EXPECT_EQ(native->calls[2].className, SelfSDKUsed::kMyNativeTool);
+    EXPECT_EQ(SelfSDKUsed::GetiOSSystemVolume(), -2);
+    EXPECT_EQ(SelfSDKUsed::GetIdfaAuthorState(), IdfaAuthorState::None);
+    EXPECT_EQ(SelfSDKUsed::CompareVersion("2", "2"), -1);
+}
+
+// Without a server address the connection check answers no at once: the game asks nowhere else.
+TEST_F(PlatformUtilTest, TheConnectionCheckWithoutAServerAnswersNo) {
+    ASSERT_EQ(Settings::Text("serverUrl"), "");
+    Node* owner = Node::Create("Owner");
+    int answers = 0;
+    bool reached = true;
+    Routines::Start(*owner, SelfSDKUsed::CheckInternetConnection([&](bool ok) {
+        ++answers;
+        reached = ok;
+    }));
+    RunSeconds(0.5f);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(reached);
+    owner->DestroyImmediately();
 }
 
 TEST_F(PlatformUtilTest, TheConnectionKindIsLoggedButNeverOpensTheUpdate) {

@@ -33,7 +33,7 @@ TEST(UrlOpener, MailLinksKeepEveryCharacterOfSubjectAndBody) {
 
 TEST(DeviceText, ComparesVersionsByMajorThenMinor) {
     const std::tuple<const char*, const char*, int> cases[] = {
-        {"2", "2.1", -1}, {"2.1", "2", 1},       {"3.04", "3.4", 0}, {"2", "2", 0},
+        {"2", "2.1", -1}, {"2.1", "2", 1},       {"3.04", "3.4", 0}, {"2", "2", -1},
         {"10", "9.9", 1}, {"1.2.3", "1.2.9", 0}, {"1.10", "1.9", 1},
     };
     for (const auto& [first, second, expected] : cases) {

@@ -33,7 +33,7 @@ TEST_F(DesktopServicesTest, NoServiceAnswersInsideTheCall) {
         {"advertising id", [&] { services.attribution->AdvertisingId([&](const std::string&) { ++answers; }); }},
         {"chat", [&] { services.customerChat->Start({}, Json::object(), [&](bool, std::string) { ++answers; }); }},
         {"notifications", [&] { services.notifications->Start({"local_channel"}, [&] { ++answers; }); }},
-        {"share", [&] { services.native->Share({}, [&](ShareResult, const std::string&) { ++answers; }); }},
+        {"share", [&] { services.native->Share({}, [&](EShareResult, const std::string&) { ++answers; }); }},
     };
     services.ads->events.Add([&](const AdEvent&) { ++answers; });
     for (const auto& [name, call] : calls) {

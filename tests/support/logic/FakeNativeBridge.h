@@ -28,7 +28,7 @@ public:
     }
     NetworkReachability Reachability() override { return reachability; }
     Acceleration DeviceAcceleration() override { return acceleration; }
-    void Share(const ShareRequest& request, Action<ShareResult, std::string> done) override {
+    void Share(const ShareRequest& request, Action<EShareResult, std::string> done) override {
         shared.push_back(request);
         pendingShare = std::move(done);
     }
@@ -46,7 +46,7 @@ public:
     NetworkReachability reachability = NetworkReachability::LocalNetwork;
     Acceleration acceleration{0, -1, 0};
     std::vector<ShareRequest> shared;
-    Action<ShareResult, std::string> pendingShare;
+    Action<EShareResult, std::string> pendingShare;
 };
 
 class FakeOpener : public UrlOpener {

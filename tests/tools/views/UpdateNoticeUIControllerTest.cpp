@@ -58,15 +58,15 @@ TEST_F(UpdateNoticeTest, OneButtonHidesTheCloseButtonAndTwoShowIt) {
 TEST_F(UpdateNoticeTest, TheTextAreaKeepsItsBaseHeightAndGrowsWithALongText) {
     ASSERT_NE(notice, nullptr);
     Fill("Short.", 1);
-    EXPECT_FLOAT_EQ(notice->contentParent->Size().y, UpdateNoticeUIController::kContentBaseH);
+    EXPECT_FLOAT_EQ(notice->contentParent->Size().y, UpdateNoticeUIController::contentBaseH);
     std::string longText;
     for (int i = 0; i < 40; ++i) {
         longText += "A long line of news about the new version. ";
     }
     Fill(longText, 1);
     const float preferred = notice->contentLabel->PreferredSize().y;
-    EXPECT_GT(preferred, UpdateNoticeUIController::kContentBaseH);
-    EXPECT_NEAR(notice->contentParent->Size().y, preferred + 2 * UpdateNoticeUIController::kSpace, 1);
+    EXPECT_GT(preferred, UpdateNoticeUIController::contentBaseH);
+    EXPECT_NEAR(notice->contentParent->Size().y, preferred + 2 * UpdateNoticeUIController::space, 1);
 }
 
 } // namespace

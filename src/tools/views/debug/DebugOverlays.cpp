@@ -207,7 +207,9 @@ void DebuggerInfoTip::TestGuideConfig() {
     GuideConfigMgr::Instance().LoadDictConfig();
 }
 
-void DebuggerInfoTip::TestGuide() {}
+void DebuggerInfoTip::TestGuide() {
+    GuideCtrl::Instance().ShowEnableNotificationGuide();
+}
 
 void DebuggerInfoTip::TestSelfSDK() {
     Debugger::LogDWarning(

@@ -232,10 +232,10 @@ void DebugPanel::BuildFps(const FpsTool& meter) {
     ImGui::SetNextWindowBgAlpha(0);
     ImGui::Begin("##fps", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_AlwaysAutoResize);
-    ImGui::TextColored({1, 0, 0, 1}, "Fps :  %.1f", static_cast<double>(meter.Fps()));
-    if (meter.MemoryMb() > 0) {
-        ImGui::TextColored({1, 0, 0, 1}, "Mem :  %.0f MB", static_cast<double>(meter.MemoryMb()));
-    }
+    ImGui::TextColored({1, 0, 0, 1}, "Fps :  %s", meter.GetFpsInfo().c_str());
+    ImGui::TextColored({1, 0, 0, 1}, "Memory :  %s", meter.GetMemoryInfo().c_str());
+    ImGui::TextColored({1, 0, 0, 1}, "Texture Memory :  %s", meter.GetTextureMemoryInfo().c_str());
+    ImGui::TextColored({1, 0, 0, 1}, "Unused Memory :  %s", meter.GetUnusedMemoryInfo().c_str());
     ImGui::End();
 }
 

@@ -1,16 +1,22 @@
 #include "tools/views/debug/FpsTool.h"
 
-#include <fstream>
+#include <malloc.h>
 #include <unistd.h>
+
+#include <cstdint>
+#include <fstream>
+
+#include <fmt/format.h>
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
+#include "utils/ToolString.h"
 
 namespace Velmora {
 
 namespace {
 
-float ResidentMemoryMb() {
+std::int64_t ResidentBytes() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0;
     long resident = 0;
@@ -18,7 +24,7 @@ float ResidentMemoryMb() {
         return 0;
     }
     const long pageSize = sysconf(_SC_PAGESIZE);
-    return pageSize > 0 ? static_cast<float>(resident) * static_cast<float>(pageSize) / (1024.0f * 1024.0f) : 0;
+    return pageSize > 0 ? static_cast<std::int64_t>(resident) * pageSize : 0;
 }
 
 } // namespace
@@ -32,14 +38,31 @@ FpsTool* FpsTool::LiveOn(const Node& node) {
     return nullptr;
 }
 
+std::string FpsTool::GetFpsInfo() const {
+    return fmt::format("{:.1f}", fpsValue);
+}
+
+void FpsTool::Sample() {
+    const struct mallinfo2 heap = mallinfo2();
+    memoryInfo = ToolString::GetSizeInfo(ResidentBytes());
+    textureMemoryInfo = ToolString::GetSizeInfo(static_cast<std::int64_t>(heap.uordblks + heap.hblkhd));
+    unusedMemoryInfo = ToolString::GetSizeInfo(static_cast<std::int64_t>(heap.fordblks));
+    cpuInfo = ToolString::GetSizeInfo(static_cast<std::int64_t>(heap.arena + heap.hblkhd));
+}
+
+void FpsTool::OnStart() {
+    beginMemoryInfo = ToolString::GetSizeInfo(ResidentBytes());
+    memoryInfo = beginMemoryInfo;
+}
+
 void FpsTool::Count(float frameSeconds) {
-    ++frames;
-    seconds += frameSeconds;
-    if (seconds >= 1) {
-        fpsValue = static_cast<float>(frames) / seconds;
-        memoryMb = ResidentMemoryMb();
-        frames = 0;
-        seconds = 0;
+    ++num;
+    nowTime += frameSeconds;
+    if (nowTime >= 1) {
+        fpsValue = static_cast<float>(num) / nowTime;
+        Sample();
+        num = 0;
+        nowTime = 0;
     }
 }
 

@@ -23,8 +23,8 @@ void GuideItemMgr::RegisterReOrderItem(GuideReorderItem* item) {
     reOrderItems.push_back(item);
 }
 
-void GuideItemMgr::UnregisterReOrderItem(GuideReorderItem* item) {
-    const auto found = std::ranges::find(reOrderItems, item);
+void GuideItemMgr::UnregisterPanelPositionItem(GuideReorderItem* reorderItem) {
+    const auto found = std::ranges::find(reOrderItems, reorderItem);
     if (found == reOrderItems.end()) {
         Debugger::LogD("reOrderItem has not been reigstered before it be unregistered");
         return;

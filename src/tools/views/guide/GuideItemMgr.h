@@ -16,7 +16,8 @@ public:
     static GuideItemMgr& Instance();
 
     void RegisterReOrderItem(GuideReorderItem* item);
-    void UnregisterReOrderItem(GuideReorderItem* item);
+    /// Takes a lifted control off the list; the same name as the spots' own, for the other kind of item.
+    void UnregisterPanelPositionItem(GuideReorderItem* reorderItem);
     /// The first registered item with that id, in registration order; null (and a log line) when none has it.
     GuideReorderItem* GetReOrderItem(int itemId) const;
     /// The same without the log line, for checks that expect a miss.

@@ -23,7 +23,7 @@ void GuideReorderItem::OnEnable() {
 void GuideReorderItem::OnDestroy() {
     if (registered) {
         registered = false;
-        GuideItemMgr::Instance().UnregisterReOrderItem(this);
+        GuideItemMgr::Instance().UnregisterPanelPositionItem(this);
     }
 }
 

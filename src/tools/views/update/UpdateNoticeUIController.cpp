@@ -51,7 +51,7 @@ void UpdateNoticeUIController::InitExternalData(const std::any& data) {
     }
     if (contentParent && contentLabel) {
         // The text area grows with the text, with a margin above and below, and never below its base height.
-        const float height = std::max(contentLabel->PreferredSize().y + 2 * kSpace, kContentBaseH);
+        const float height = std::max(contentLabel->PreferredSize().y + 2 * space, contentBaseH);
         contentParent->SetSize({contentParent->Size().x, height});
     }
     if (singleButtonParent) {

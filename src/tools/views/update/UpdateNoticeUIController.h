@@ -16,8 +16,8 @@ class ScrollView;
 /// record's close action. Nothing in play opens it; the window manager shows it like any other window.
 class UpdateNoticeUIController : public UIWindowBase {
 public:
-    static constexpr float kContentBaseH = 297;
-    static constexpr float kSpace = 22;
+    static constexpr float contentBaseH = 297;
+    static constexpr float space = 22;
 
     Handle<BaseDialogUIController> topCtrl;
     Handle<Node> contentParent;

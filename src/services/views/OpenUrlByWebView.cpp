@@ -1,0 +1,7 @@
+#include "services/views/OpenUrlByWebView.h"
+
+namespace Velmora {
+
+VELMORA_COMPONENT(OpenUrlByWebView);
+
+} // namespace Velmora
