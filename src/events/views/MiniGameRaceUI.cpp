@@ -143,13 +143,18 @@ void MiniGameRaceEnableUI::UnLockAllButton() {
 
 // ---- The race window ----
 
-Node* MiniGameRaceMainUI::Lane(int slot) const {
-    return lanes ? lanes->Find("Lane" + std::to_string(slot + 1)) : nullptr;
+namespace {
+
+/// The entry of a by-slot list, null beyond it.
+template <class T>
+T* At(const std::vector<Handle<T>>& list, int slot) {
+    return slot >= 0 && slot < static_cast<int>(list.size()) ? list[slot].Get() : nullptr;
 }
 
+} // namespace
+
 RaceFishItem* MiniGameRaceMainUI::Fish(int slot) const {
-    Node* lane = Lane(slot);
-    return lane ? lane->Find<RaceFishItem>("Fish") : nullptr;
+    return At(fishList, slot);
 }
 
 float MiniGameRaceMainUI::TrackX(int score) const {
@@ -181,16 +186,13 @@ void MiniGameRaceMainUI::InitExternalData(const std::any& data) {
     }
     const std::vector<RacingNameConfig>& names = ConfigManager::GetRaceNameConfigs();
     for (const MiniGameRaceItemData& entry : race->GetPlayers()) {
-        Node* lane = Lane(entry.index - 1);
-        if (!lane) {
-            continue;
-        }
-        if (auto* name = lane->Find<Label>("Name")) {
+        const int slot = entry.index - 1;
+        if (Label* name = At(nameList, slot)) {
             const bool mine = entry.nameID == -1;
             const bool known = entry.nameID >= 1 && entry.nameID <= static_cast<int>(names.size());
             name->SetText(mine ? "Me" : known ? names[entry.nameID - 1].Name : std::string());
         }
-        if (auto* badge = lane->Find<SpriteImage>("Badge")) {
+        if (SpriteImage* badge = At(rankList, slot)) {
             const bool shown = entry.rank >= 1 && entry.rank < 4 && entry.currentScore != 0;
             badge->GetNode().SetActive(shown);
             if (shown) {
@@ -302,7 +304,7 @@ void MiniGameRaceMainUI::ClickBox(int rank) {
     }
     Click();
     GlobalRewardsTip* tip = GlobalRewardsTip::Instance();
-    Node* box = lanes && lanes->Parent() ? lanes->Parent()->Find("Prizes/Box" + std::to_string(rank)) : nullptr;
+    Node* box = At(boxList, rank - 1);
     if (tip && box) {
         tip->ShowRewards(box->WorldPosition(), race->GetRewardByRank(rank));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <map>
 
 #include "engine/core/Callback.h"
@@ -71,15 +73,19 @@ public:
 
     Handle<Button> closeButton;
     Handle<SimpleCountDown> countDown;
-    Handle<Node> lanes;
+    /// By lane, the player's first: the rank badges, the names and the fish.
+    std::vector<Handle<SpriteImage>> rankList;
+    std::vector<Handle<Label>> nameList;
+    std::vector<Handle<RaceFishItem>> fishList;
+    /// The prizes by rank.
+    std::vector<Handle<Node>> boxList;
     Handle<Node> beginPoint;
     Handle<Node> endPoint;
     /// Seconds to swim the whole track.
     float time = 5;
-    VELMORA_FIELDS(closeButton, countDown, lanes, beginPoint, endPoint, time)
+    VELMORA_FIELDS(closeButton, countDown, rankList, nameList, fishList, boxList, beginPoint, endPoint, time)
 
 private:
-    Node* Lane(int slot) const;
     RaceFishItem* Fish(int slot) const;
     void PlaceAtLastScores();
     Routine Move();
