@@ -84,9 +84,6 @@ void RankListItemCellView::SetData(const UserRankData& row, Action<int> click, c
     if (rankText) {
         rankText->SetText(data.rank > 0 ? std::to_string(data.rank) : std::string());
     }
-    if (nameText) {
-        nameText->SetText(shown.userName);
-    }
     if (starText) {
         starText->SetText(std::to_string(shown.score));
     }
@@ -110,10 +107,21 @@ void RankListItemCellView::SetData(const UserRankData& row, Action<int> click, c
     }
     Show(myBack, !shown.isAI);
     Show(otherBack, shown.isAI);
+    ShowUser(shown);
+}
+
+void RankListItemCellView::RefreshUserInfo() {
+    ShowUser(data);
+}
+
+void RankListItemCellView::ShowUser(const UserRankData& user) {
+    if (nameText) {
+        nameText->SetText(user.userName);
+    }
     if (avatar) {
-        const ItemConfig item = ItemConfigMgr::GetItemConfig(shown.headID);
-        avatar->GetNode().SetActive(item.ID == shown.headID && !item.IconName.empty());
-        if (item.ID == shown.headID && !item.IconName.empty()) {
+        const ItemConfig item = ItemConfigMgr::GetItemConfig(user.headID);
+        avatar->GetNode().SetActive(item.ID == user.headID && !item.IconName.empty());
+        if (item.ID == user.headID && !item.IconName.empty()) {
             UIUtil::SetSpriteByKey(avatar.Get(), item.IconName);
         }
     }

@@ -26,6 +26,8 @@ public:
     /// The row's own place and reward; its name, stars, avatar and background from `shown` when given (a stand-in
     /// while the player's row moves up), else from the row.
     void SetData(const UserRankData& row, Action<int> click, const UserRankData* shown = nullptr);
+    /// The name and avatar of the row's own data again, without the stand-in.
+    void RefreshUserInfo();
     /// Places the row's content; (0, 0) is its place at rest.
     void SetAnchorPos(float x, float y);
     /// The entry slide: the content at `animOffset` for 0, at rest for 1.
@@ -58,6 +60,7 @@ public:
 
 private:
     void OnClick();
+    void ShowUser(const UserRankData& user);
 
     UserRankData data;
     Action<int> onClick;
