@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/config/TextConfigManager.h"
+#include "economy/views/ProductUIItemCollect.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
@@ -79,7 +80,8 @@ void RemovePreviewComponent(UIWindowBase& window) {
 }
 
 std::vector<std::string> PreviewWidgets() {
-    return {"PageTest", "BasePromoteUnitTesting", "BaseScoreUnitTesting", "SideScoreUnitTesting", "DebuggerInfoTip"};
+    return {"PageTest",        "BasePromoteUnitTesting",     "BaseScoreUnitTesting", "SideScoreUnitTesting",
+            "DebuggerInfoTip", "ProductUIItemCollectPreview"};
 }
 
 Node* OpenWidgetPreview(const std::string& name, Node* parent) {
@@ -103,6 +105,15 @@ Node* OpenWidgetPreview(const std::string& name, Node* parent) {
         promote->hour = end.Hour();
         promote->minute = end.Minute();
         promote->second = end.Second();
+    }
+    // A product of coins, diamonds, no-ads and magic sticks; the row has nothing to show for other items.
+    if (auto* row = made->GetComponentInChildren<ProductUIItemCollect>()) {
+        row->RefreshItems({{ItemConst::GoldID, 1200},
+                           {ItemConst::Diamond, 30},
+                           {ItemConst::NoAds, 1},
+                           {ItemConst::MagicStick, 3},
+                           {ItemConst::Hint, 5}},
+                          0);
     }
     return made;
 }
