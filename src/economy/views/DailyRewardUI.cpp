@@ -26,7 +26,7 @@ std::string RewardIcon(const DailyRewardConfig& row) {
 
 } // namespace
 
-void DailyRewardBoxItem::SetData(const DailyBoxUIData& box) {
+void BoxItemController::SetData(const DailyBoxUIData& box) {
     if (!box.config) {
         GetNode().SetActive(false);
         return;
@@ -35,9 +35,10 @@ void DailyRewardBoxItem::SetData(const DailyBoxUIData& box) {
     const DailyRewardConfig& row = *box.config;
     const DailyRewardDayState state = box.getState ? box.getState(row.Days) : DailyRewardDayState::eFuture;
     const bool today = box.isToday && box.isToday(row.Days);
-    if (dayTitle) {
-        dayTitle->SetText(today ? TextConfigManager::Instance().GetText("DailyReward_today_title")
-                                : TextConfigManager::Instance().GetText("DailyReward_Day", {std::to_string(row.Days)}));
+    if (daythText) {
+        daythText->SetText(today
+                               ? TextConfigManager::Instance().GetText("DailyReward_today_title")
+                               : TextConfigManager::Instance().GetText("DailyReward_Day", {std::to_string(row.Days)}));
     }
     const std::string picture = RewardIcon(row);
     if (icon && Assets::Find(picture, AssetKind::Sprite)) {
@@ -60,7 +61,7 @@ void DailyRewardBoxItem::SetData(const DailyBoxUIData& box) {
     }
 }
 
-VELMORA_COMPONENT(DailyRewardBoxItem);
+VELMORA_COMPONENT(BoxItemController);
 
 void DailyRewardUI::InitExternalData(const std::any& data) {
     UIWindowBase::InitExternalData(data);

@@ -16,15 +16,15 @@ class SpriteImage;
 
 /// One day's box of the daily reward: its title ("Day 3", or "Today"), its coins, diamonds or fish, a glow while it
 /// can be claimed and a tick once it was.
-class DailyRewardBoxItem : public Component {
+class BoxItemController : public Component {
 public:
-    Handle<Label> dayTitle;
+    Handle<Label> daythText;
     Handle<SpriteImage> icon;
     Handle<Label> count;
     Handle<Node> glow;
     Handle<Node> check;
     Handle<CanvasGroup> group;
-    VELMORA_FIELDS(dayTitle, icon, count, glow, check, group)
+    VELMORA_FIELDS(daythText, icon, count, glow, check, group)
 
     void SetData(const DailyBoxUIData& box);
 };
@@ -36,7 +36,7 @@ class DailyRewardUI : public UIWindowBase {
 public:
     static constexpr int kDays = 7;
 
-    std::vector<Handle<DailyRewardBoxItem>> boxes;
+    std::vector<Handle<BoxItemController>> boxes;
     Handle<Button> collectBtn;
     Handle<Button> doubleBtn;
     Handle<Button> closeBtn;
