@@ -17,6 +17,7 @@
 #include "aquarium/views/FishingGuide.h"
 #include "aquarium/views/FishingPlayerDialogUI.h"
 #include "aquarium/views/TankFullTip.h"
+#include "aquarium/views/ball/BallItemUI.h"
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/ItemHelper.h"
@@ -630,6 +631,9 @@ void FishingMainDialogUI::GetFishItem(int fishId) {
         Node* cell = Assets::Instantiate("fishing/FishingCatchItem", FishList.Get());
         const AquariumController* store = Game() ? Game()->Aquarium() : nullptr;
         const FishConfig* fish = store ? store->GetFishConfig(fishId) : nullptr;
+        if (auto* item = cell ? cell->GetComponent<BallRewardItemUI>() : nullptr) {
+            item->InitData(fishId);
+        }
         Node* picture = cell ? cell->FindDescendant("Fish") : nullptr;
         if (picture && fish) {
             ShowFishPicture(picture->GetComponent<SpriteImage>(), *fish, false);

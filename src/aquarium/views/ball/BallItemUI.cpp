@@ -1,11 +1,14 @@
 #include "aquarium/views/ball/BallItemUI.h"
 
+#include <utility>
+
 #include "aquarium/logic/AquariumController.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/AssetLookup.h"
 #include "engine/ui/SpriteImage.h"
 #include "framework/Components.h"
 #include "play/GameCtrl.h"
+#include "ui/window/UIUtil.h"
 
 namespace Velmora {
 
@@ -50,6 +53,20 @@ void BallItemUI::OnLateUpdate() {
 void BallRewardItemUI::InitData(int id) {
     fishId = id;
     ShowFish(fishImg.Get(), id);
+    const AquariumController* store = Store();
+    const FishConfig* fish = store ? store->GetFishConfig(id) : nullptr;
+    const int colorType = fish ? fish->ColorType : 0;
+    for (const auto& [marker, shown] : {std::pair{commonObj, colorType < 2}, std::pair{rareObj, colorType == 2},
+                                        std::pair{epicObj, colorType == 3}}) {
+        if (marker) {
+            marker->SetActive(shown);
+        }
+    }
+    if (bg) {
+        UIUtil::SetSpriteByKey(bg.Get(), colorType == 3   ? "FishingMainDialog_EpicBg"
+                                         : colorType == 2 ? "FishingMainDialog_RareBg"
+                                                          : "FishingMainDialog_CommonBg");
+    }
     if (newObj) {
         newObj->SetActive(OwnedCount(id) < 2);
     }

@@ -29,12 +29,18 @@ private:
     int fishId = 0;
 };
 
-/// One fish of the ball machine's draw row: the fish on a tile, "new" while the player holds fewer than two.
+/// One fish of the ball machine's draw row or of the fishing window's catches: the fish on a tile of its rarity's
+/// colour, with the rarity's marker, and "new" while the player holds fewer than two. Unique and common fish look
+/// alike.
 class BallRewardItemUI : public Component {
 public:
+    Handle<Node> commonObj;
+    Handle<Node> rareObj;
+    Handle<Node> epicObj;
     Handle<SpriteImage> fishImg;
     Handle<Node> newObj;
-    VELMORA_FIELDS(fishImg, newObj)
+    Handle<SpriteImage> bg;
+    VELMORA_FIELDS(commonObj, rareObj, epicObj, fishImg, newObj, bg)
 
     void InitData(int id);
     int FishId() const { return fishId; }
