@@ -1,5 +1,7 @@
 #include "home/views/HomeUI.h"
 
+#include <exception>
+
 #include "aquarium/logic/AquariumController.h"
 #include "aquarium/views/AlbumHomeUIBtnUI.h"
 #include "aquarium/views/FishingGuide.h"
@@ -289,19 +291,33 @@ void HomeUI::Refresh(ViewUpdateType type) {
     }
     RefreshCollectionRedPoint();
     RefreshTankRedPoint();
-    RefreshEventEntrances();
-    if (AlbumHomeUIBtnUI* album = albumButton ? albumButton->GetNode().GetComponent<AlbumHomeUIBtnUI>() : nullptr) {
-        album->RefreshData();
-    }
-    if (FishingHomeUIBtnUI* fishing =
-            fishingButton ? fishingButton->GetNode().GetComponent<FishingHomeUIBtnUI>() : nullptr) {
-        fishing->RefreshData();
-    }
     if (flyCoinBar) {
         flyCoinBar->RefreshCount(false);
     }
-    if (HomeEventEntrances* events = EventEntrances()) {
-        events->UpdateAllEventBtns();
+    UpdateAllEventBtns();
+}
+
+void HomeUI::UpdateAllEventBtns() {
+    try {
+        RefreshEventEntrances();
+        if (AlbumHomeUIBtnUI* album = albumButton ? albumButton->GetNode().GetComponent<AlbumHomeUIBtnUI>() : nullptr) {
+            album->RefreshData();
+        }
+        if (FishingHomeUIBtnUI* fishing =
+                fishingButton ? fishingButton->GetNode().GetComponent<FishingHomeUIBtnUI>() : nullptr) {
+            fishing->RefreshData();
+        }
+        if (HomeEventEntrances* events = EventEntrances()) {
+            events->UpdateAllEventBtns();
+        }
+        UpdateAllEventBtnsCount = 0;
+    } catch (const std::exception& error) {
+        Debugger::LogDError(std::string("home entrance refresh: ") + error.what());
+        // A refresh that fails is tried again on the next frame, ten times in a row at most.
+        if (UpdateAllEventBtnsCount <= kEntranceRefreshRetries - 1) {
+            AfterFrames(1, {this, &HomeUI::UpdateAllEventBtns});
+        }
+        ++UpdateAllEventBtnsCount;
     }
 }
 

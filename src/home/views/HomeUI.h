@@ -168,6 +168,8 @@ private:
     // The timed events' entrances (HomeUIEvents.cpp): bound with the other buttons, refreshed and locked with them.
     void BindEventEntrances();
     void RefreshEventEntrances();
+    /// The event entrances, the album and the fishing entrance, tried again on the next frame when a refresh throws.
+    void UpdateAllEventBtns();
     void SetEventEntrancesEnabled(bool enabled);
     void BindPassButton();
     /// The level bar's level and progress.
@@ -212,6 +214,9 @@ private:
     bool hasPreLoaded = false;
     bool isUnLockAllButtonOnNextFrame = false;
     bool isHomeUIBtnHiding = false;
+    /// Entrance refreshes that failed in a row.
+    int UpdateAllEventBtnsCount = 0;
+    static constexpr int kEntranceRefreshRetries = 10;
     /// Seconds after an entrance's action by which a window it opens has covered home.
     static constexpr float kFullScreenOpenWait = 1.0f;
     RoutineHandle queueStart;
