@@ -22,6 +22,7 @@
 #include "events/views/PassUI.h"
 #include "framework/VelmoraEntry.h"
 #include "home/logic/StarBoxCtrl.h"
+#include "home/views/BaseButtonColtroller.h"
 #include "home/views/FlyCoinBar.h"
 #include "home/views/FlyExpBar.h"
 #include "home/views/FlyStarBar.h"
@@ -384,6 +385,9 @@ void HomeUI::RefreshFreeCoin() {
     }
     const bool can = homeUIData->CanPlayHomeRewardAd && homeUIData->CanPlayHomeRewardAd();
     freeCoinPoint->SetActive(can);
+    if (freeCoinNum && homeUIData->GetRVCoinCount) {
+        freeCoinNum->SetText(std::to_string(homeUIData->GetRVCoinCount()));
+    }
 }
 
 void HomeUI::RefreshDailyEntrances() {

@@ -29,6 +29,7 @@ class Node;
 class PlayerLevelRewardBtn;
 class StarBoxInHome;
 class HomeUIStarRankBtn;
+class EventButtonController;
 class StarChestLayerInHome;
 struct HomeUIData;
 
@@ -130,6 +131,8 @@ public:
     Handle<DailyChallengeButton> dailyChallengeBtn;
     Handle<DailyBonusEntranceUI> dailyBonusEntranceUI;
     Handle<Button> freeCoinBtn;
+    /// The coins a video pays, on the free-coin button.
+    Handle<Label> freeCoinNum;
     Handle<Node> freeCoinPoint;
     /// The play button's "new deal" tip, shown once the queue has ended.
     Handle<Node> newDealTip;
@@ -150,11 +153,14 @@ public:
     /// The star tournament's entrance and its holder, shown while a round is open or has just ended.
     Handle<HomeUIStarRankBtn> rankListBtn;
     Handle<Node> rankListPoint;
+    /// The sale and lucky-wheel buttons, run by the record's actions; the builder leaves the wheel's empty.
+    Handle<EventButtonController> onSaleBtn;
+    Handle<EventButtonController> luckyWheelBtn;
     VELMORA_FIELDS(flyCoinBar, flyExpBar, flyStarBar, flyItemStartPoint, playButton, playerLevelBtn, settingBtn,
                    tankButton, albumButton, fishingButton, dailyChallengeBtn, freeCoinBtn, freeCoinPoint, newDealTip,
                    dailyBonusEntranceUI, playerLevelRewardBtn, starBoxLayerInHome, activityLayer, collectionButton,
                    collectionRedPoint, tankRedPoint, miniGamePigBtn, wheelBtn, passButton, aquariumSpecialTip,
-                   rankListBtn, rankListPoint, starChestLayerInHome)
+                   rankListBtn, rankListPoint, starChestLayerInHome, freeCoinNum, onSaleBtn, luckyWheelBtn)
 
     void OnUpdate() override;
 

@@ -8,6 +8,7 @@
 #include "events/views/DailyWheelUI.h"
 #include "events/views/MiniGamePigUI.h"
 #include "events/views/PassUI.h"
+#include "home/views/BaseButtonColtroller.h"
 #include "home/views/FlyItemMgr.h"
 #include "home/views/GlobalRewardsTip.h"
 #include "home/views/HomeUI.h"
@@ -31,6 +32,12 @@ MiniGamePigCtrl* PigOf(const std::shared_ptr<HomeUIData>& record) {
 
 void HomeUI::BindEventEntrances() {
     BindPassButton();
+    if (onSaleBtn && homeUIData) {
+        onSaleBtn->Init(homeUIData->OnClickSaleBtn);
+    }
+    if (luckyWheelBtn && homeUIData) {
+        luckyWheelBtn->Init(homeUIData->OpenWheel);
+    }
     if (rankListBtn && homeUIData) {
         rankListBtn->Init(Action<>{}, homeUIData->getStarRankState, homeUIData->getStarRankLeftTime,
                           homeUIData->getStarRankRank, homeUIData->getStarRankOldRanks, homeUIData->checkRankStart,
@@ -137,6 +144,11 @@ void HomeUI::FishingBtnRefresh() {
 }
 
 void HomeUI::SetEventEntrancesEnabled(bool enabled) {
+    for (const Handle<EventButtonController>& button : {onSaleBtn, luckyWheelBtn}) {
+        if (button) {
+            button->SetButtonState(enabled);
+        }
+    }
     if (miniGamePigBtn) {
         miniGamePigBtn->SetButtonState(enabled);
     }
