@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "data/config/ConfigManager.h"
 #include "data/config/TextConfigManager.h"
+#include "economy/views/CollectionBackgroundItem.h"
+#include "economy/views/ProductUIItemCollect.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
@@ -79,7 +82,8 @@ void RemovePreviewComponent(UIWindowBase& window) {
 }
 
 std::vector<std::string> PreviewWidgets() {
-    return {"PageTest", "BasePromoteUnitTesting", "BaseScoreUnitTesting", "SideScoreUnitTesting", "DebuggerInfoTip"};
+    return {"PageTest",        "BasePromoteUnitTesting",      "BaseScoreUnitTesting",           "SideScoreUnitTesting",
+            "DebuggerInfoTip", "ProductUIItemCollectPreview", "CollectionBackgroundItemPreview"};
 }
 
 Node* OpenWidgetPreview(const std::string& name, Node* parent) {
@@ -103,6 +107,28 @@ Node* OpenWidgetPreview(const std::string& name, Node* parent) {
         promote->hour = end.Hour();
         promote->minute = end.Minute();
         promote->second = end.Second();
+    }
+    // A product of coins, diamonds, no-ads and magic sticks; the row has nothing to show for other items.
+    if (auto* row = made->GetComponentInChildren<ProductUIItemCollect>()) {
+        row->RefreshItems({{ItemConst::GoldID, 1200},
+                           {ItemConst::Diamond, 30},
+                           {ItemConst::NoAds, 1},
+                           {ItemConst::MagicStick, 3},
+                           {ItemConst::Hint, 5}},
+                          0);
+    }
+    // The first background owned and in use, the second locked at its level.
+    if (made->GetComponentInChildren<CollectionBackgroundItem>()) {
+        const std::vector<BackgroundSourceConfig>& rows = ConfigManager::GetBackgroundSourceConfigData();
+        for (size_t index = 0; index < rows.size() && index < 2; ++index) {
+            Node* cell = made->FindDescendant(index == 0 ? "Owned" : "Locked");
+            auto* item = cell ? cell->GetComponent<CollectionBackgroundItem>() : nullptr;
+            if (!item) {
+                continue;
+            }
+            BackgroundData data{rows[index].Id, index == 0, index == 0, rows[index]};
+            item->Init(rows[index].Id, [data](int) { return data; }, {}, {});
+        }
     }
     return made;
 }

@@ -813,7 +813,13 @@ const std::vector<std::shared_ptr<TvUIBaseData>>& IdlessWindows() {
         help->ViewType = ViewType::SecondStandStillView;
         help->WithBlackMask = true;
         help->canResponseToAndroidBack = true;
-        return std::vector<std::shared_ptr<TvUIBaseData>>{prompt, gift, draw, help};
+        // The no-connection notice: a pop-up over the black mask, closed by the back key.
+        auto offline = std::make_shared<TvUIBaseData>();
+        offline->TemplateName = "NoNetworkUI";
+        offline->ViewType = ViewType::SecondPopupView;
+        offline->WithBlackMask = true;
+        offline->canResponseToAndroidBack = true;
+        return std::vector<std::shared_ptr<TvUIBaseData>>{prompt, gift, draw, help, offline};
     }();
     return windows;
 }

@@ -9,16 +9,19 @@
 #include "economy/logic/DailyChallengeCtrl.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/assets/Assets.h"
+#include "engine/text/Label.h"
 #include "events/logic/StarRankCtrl.h"
 #include "framework/EventManager.h"
 #include "home/logic/BetProgressCtrl.h"
 #include "home/logic/PlayerSettingCtrl.h"
 #include "home/views/BetMapUI.h"
+#include "home/views/CommonrewardItemUI.h"
 #include "home/views/NavigationUI.h"
 #include "home/views/SettingUI.h"
 #include "play/GameCtrl.h"
 #include "services/logic/CrashReporter.h"
 #include "services/logic/OutsideServices.h"
+#include "services/views/ScoreDescUI.h"
 #include "services/views/WaitDialogUI.h"
 #include "startup/MainSceneTest.h"
 #include "support/engine/LogCapture.h"
@@ -134,9 +137,14 @@ TEST_F(WindowKitControllerTest, MessageDialogsComeFromTheirKeys) {
         }
         return window;
     };
-    const MessageDialogUIController* score = dialog("services/ScoreDescUI", ScoreDescUIData{});
+    const MessageDialogUIController* score = dialog("services/ScoreDescUI", ScoreDescUIData{1234});
     ASSERT_NE(score, nullptr);
     EXPECT_EQ(score->Data().ContentInfo, texts.GetText("Message_ScoreDesc_Content"));
+    // Under the explanation, the record's score on its counter.
+    const auto* described = dynamic_cast<const ScoreDescUI*>(score);
+    ASSERT_NE(described, nullptr);
+    ASSERT_TRUE(described->scoreItem && described->scoreItem->scoreTxt);
+    EXPECT_EQ(described->scoreItem->scoreTxt->text, "1234");
     const MessageDialogUIController* noVideo = dialog("services/RvLoadFailUI", RvLoadFailUIData{act});
     ASSERT_NE(noVideo, nullptr);
     EXPECT_EQ(noVideo->Data().TitleInfo, texts.GetText("RV_failed_Title"));

@@ -72,6 +72,14 @@ float FishingSceneRules::GetFishSwimTime(float y, const AquariumFishingUIData& d
     return data.SwimTime - below / (data.Depth / data.MoveUpTime);
 }
 
+float FishingSceneRules::GetFishJDir(float swimTime, const AquariumFishingUIData& data) {
+    const float top = data.CameraTop + data.FishJPos.y;
+    if (data.MoveUpTime <= 0) {
+        return top;
+    }
+    return top - (data.SwimTime - swimTime) * (data.Depth / data.MoveUpTime);
+}
+
 Vec2 FishingSceneRules::CatchStart(float y, int direction, float speed, const AquariumFishingUIData& data) {
     const float time = GetFishSwimTime(y, data);
     const float side = direction >= 0 ? 1.0f : -1.0f;

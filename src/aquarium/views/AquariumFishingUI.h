@@ -36,6 +36,8 @@ struct SpotDealer {
 
 /// Seconds from the cast until the rising hook is level with height y, or -1 when it never gets there.
 float GetFishSwimTime(float y, const AquariumFishingUIData& data);
+/// The other way round: the hook's height `swimTime` seconds after the cast, while it rises.
+float GetFishJDir(float swimTime, const AquariumFishingUIData& data);
 /// The catch's start: it swims towards the hook at `speed` (layout units a second) on a level path and reaches the
 /// hook's x at height y exactly when the hook does. `direction` +1 swims to the right.
 Vec2 CatchStart(float y, int direction, float speed, const AquariumFishingUIData& data);

@@ -1,8 +1,11 @@
 #include "aquarium/views/BlurAquariumBg.h"
 
+#include <fmt/format.h>
+
 #include "aquarium/logic/AquariumController.h"
 #include "assets/pool/AASceneObjectPool.h"
 #include "play/GameCtrl.h"
+#include "utils/Debugger.h"
 
 namespace Velmora {
 
@@ -24,6 +27,13 @@ void BlurAquariumBg::SimpleAdaptScreen() {
     node.SetAnchors({0, 0}, {1, 1});
     node.SetPivot({0.5f, 0});
     node.SetOffsets({-kSideOverhang, 0}, {kSideOverhang, kTopOverhang});
+}
+
+void BlurAquariumBg::PrintOffset() const {
+    const Node& node = GetNode();
+    const Vec2 min = node.OffsetMin();
+    const Vec2 max = node.OffsetMax();
+    Debugger::LogD(fmt::format("({}, {}),({}, {})", min.x, min.y, max.x, max.y));
 }
 
 void BlurAquariumBg::SetImage(const SpriteRef& sprite) {

@@ -16,6 +16,10 @@ public:
     VELMORA_FIELDS(image)
 
     void SimpleAdaptScreen();
+    /// Fits it again, after its place was changed by hand.
+    void AdapteEditor() { SimpleAdaptScreen(); }
+    /// Writes its two offsets to the log, "min,max".
+    void PrintOffset() const;
     void SetImage(const SpriteRef& sprite);
 
 protected:

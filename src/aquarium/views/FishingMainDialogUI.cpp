@@ -17,8 +17,10 @@
 #include "aquarium/views/FishingGuide.h"
 #include "aquarium/views/FishingPlayerDialogUI.h"
 #include "aquarium/views/TankFullTip.h"
+#include "aquarium/views/ball/BallItemUI.h"
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/TextConfigManager.h"
+#include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
@@ -32,9 +34,11 @@
 #include "engine/ui/SpriteImage.h"
 #include "framework/Components.h"
 #include "play/GameCtrl.h"
+#include "services/logic/AdTypes.h"
 #include "services/logic/GameLogController.h"
 #include "tools/logic/GuideCtrl.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/data/FlyItemKinds.h"
 #include "utils/GameUtils.h"
 #include "utils/ToolString.h"
 
@@ -113,7 +117,15 @@ void FishingMainDialogUI::InitExternalData(const std::any& data) {
         if (CharacterBtn) {
             CharacterBtn->SetListener({this, &FishingMainDialogUI::OnChangeCharacterClicked});
         }
+        if (vedioBtn) {
+            vedioBtn->SetListener({this, &FishingMainDialogUI::OnFreeCoinBtnClicked});
+        }
     }
+    rvIsAddTmp = isRvSuccess = false;
+    if (rvCoin && Game()) {
+        rvCoin->SetText(std::to_string(Game()->GetRewardVideoCoin()));
+    }
+    UpdateRV();
     cur_fishs.clear();
     for (const Handle<Node>& item : items) {
         if (item) {
@@ -334,6 +346,7 @@ void FishingMainDialogUI::SetAllBtnInteractable(bool on) {
 
 void FishingMainDialogUI::SetAllUIActive(bool on) {
     Play(bottomBtnAnim, on ? "Appear" : "Start");
+    UpdateRV();
     for (const Handle<Node>& shown : {TopLine}) {
         if (shown) {
             shown->SetActive(on);
@@ -352,9 +365,54 @@ void FishingMainDialogUI::SetAllUIActive(bool on) {
 
 void FishingMainDialogUI::UpdateCoinNum() {
     const PlayerPropertyCtrl* property = Game() ? Game()->PlayerProperty() : nullptr;
-    if (coinNum && property) {
+    if (coinNum && property && !rvIsAddTmp) {
         coinNum->SetText(GameUtils::GetCommaFormat(static_cast<std::int64_t>(property->GetItemCount(kCoinItem, true))));
     }
+}
+
+void FishingMainDialogUI::UpdateRV() {
+    if (vedioBtn) {
+        vedioBtn->GetNode().SetActive(false);
+    }
+}
+
+void FishingMainDialogUI::OnFreeCoinBtnClicked() {
+    if (player) {
+        player->CloseAllTips();
+    }
+    SetAllBtnInteractable(false);
+    rvIsAddTmp = true;
+    GameViewController::Instance().ShowRewardVideoAd(
+        RVAdsSourceType::fishing,
+        {this, [this](RewardVideoStatus status) {
+             if (status != RewardVideoStatus::Successful) {
+                 AfterFrames(1, {this, [this] {
+                                     if (!isRvSuccess) {
+                                         rvIsAddTmp = false;
+                                         SetAllUIActive(true);
+                                     }
+                                 }});
+                 return;
+             }
+             isRvSuccess = true;
+             GameCtrl* game = Game();
+             const int coins = game ? game->GetRewardVideoCoin() : 0;
+             if (game && game->PlayerProperty()) {
+                 game->PlayerProperty()->AddItem(kCoinItem, coins, ItemGotSourceType::fishingRV, true);
+             }
+             GameViewController::Instance().FlyCoins(
+                 vedioBtn ? &vedioBtn->GetNode() : &GetNode(), coinNum ? &coinNum->GetNode() : nullptr, coins,
+                 {this,
+                  [this] {
+                      if (GameCtrl* done = Game(); done && done->PlayerProperty()) {
+                          done->PlayerProperty()->CleanTempPropertyDic(CleanPropertyCacheType::normal);
+                      }
+                      rvIsAddTmp = false;
+                      UpdateCoinNum();
+                      SetAllBtnInteractable(true);
+                  }},
+                 0, FlyItemType::Fly_Coin, 1);
+         }});
 }
 
 void FishingMainDialogUI::HandleEvent(EventData& event) {
@@ -573,6 +631,9 @@ void FishingMainDialogUI::GetFishItem(int fishId) {
         Node* cell = Assets::Instantiate("fishing/FishingCatchItem", FishList.Get());
         const AquariumController* store = Game() ? Game()->Aquarium() : nullptr;
         const FishConfig* fish = store ? store->GetFishConfig(fishId) : nullptr;
+        if (auto* item = cell ? cell->GetComponent<BallRewardItemUI>() : nullptr) {
+            item->InitData(fishId);
+        }
         Node* picture = cell ? cell->FindDescendant("Fish") : nullptr;
         if (picture && fish) {
             ShowFishPicture(picture->GetComponent<SpriteImage>(), *fish, false);

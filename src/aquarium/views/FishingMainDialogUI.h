@@ -68,13 +68,16 @@ public:
     Handle<Node> CharacterUIBg;
     std::vector<Handle<CharacterItemUI>> CharacterList;
     Handle<Node> newCharacterRed;
+    /// Free coins for a video, and the amount it pays; the button stays hidden while fishing offers no video.
+    Handle<Button> vedioBtn;
+    Handle<Label> rvCoin;
     float moveDownSpeed = 2;
     float moveUpTime = 4;
     float stopTime = 1;
     VELMORA_FIELDS(sceneView, closeBtn, fishingBtn, faqBtn, CharacterBtn, buyBtn, characterIcon, coinNum, aquariumName,
                    priceNum, hookRoot, BGDH, Fish_J_pivot, Fish_J_line, Fish_J_fish, leapFish, splash, FishList,
                    playerRoot, TopLine, fishingAnim, fishingBtnAnim, bottomBtnAnim, CharacterUIBg, CharacterList,
-                   newCharacterRed, moveDownSpeed, moveUpTime, stopTime)
+                   newCharacterRed, vedioBtn, rvCoin, moveDownSpeed, moveUpTime, stopTime)
 
     void InitExternalData(const std::any& data) override;
     void BeforeOpen() override;
@@ -111,6 +114,10 @@ private:
     void SetAllBtnInteractable(bool on);
     void SetAllUIActive(bool on);
     void UpdateCoinNum();
+    /// The video button's state: hidden, since fishing offers no video.
+    void UpdateRV();
+    /// Plays a video; one watched to the end pays its coins as a temporary balance, committed when they land.
+    void OnFreeCoinBtnClicked();
     void LoadPlayer();
     /// The aquarium's light under the water, from the pool; the one of an earlier visit goes back to it.
     void LoadUnderwaterEffect();
@@ -150,6 +157,9 @@ private:
     bool isCheckTouchOut = false;
     /// The first-fishing tutorial runs in this visit.
     bool isShowGuide = false;
+    /// While a video's coins are held back from the coin text, until their flight commits them.
+    bool rvIsAddTmp = false;
+    bool isRvSuccess = false;
     std::vector<Handle<Node>> items;
 };
 

@@ -1,8 +1,11 @@
 #include "economy/views/DailyRewardUI.h"
 
+#include "aquarium/logic/AquariumController.h"
 #include "data/config/ConfigRecords.h"
+#include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/ItemHelper.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
@@ -10,57 +13,98 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteImage.h"
 #include "home/views/FlyItemType.h"
+#include "play/GameCtrl.h"
 #include "ui/window/UIUtil.h"
 #include "utils/Debugger.h"
 
 namespace Velmora {
 
-namespace {
-
-std::string RewardIcon(const DailyRewardConfig& row) {
-    if (row.FishID > 0) {
-        return "fish_icon_" + std::to_string(row.FishID);
+void BoxItemController::SetData(const DailyBoxUIData& box) {
+    if (touchArea) {
+        touchArea->SetListener({});
     }
-    return row.Coins > 0 ? "ui_item_icon_coin" : "ui_item_icon_diamond";
-}
-
-} // namespace
-
-void DailyRewardBoxItem::SetData(const DailyBoxUIData& box) {
     if (!box.config) {
+        record.reset();
         GetNode().SetActive(false);
         return;
     }
     GetNode().SetActive(true);
-    const DailyRewardConfig& row = *box.config;
-    const DailyRewardDayState state = box.getState ? box.getState(row.Days) : DailyRewardDayState::eFuture;
-    const bool today = box.isToday && box.isToday(row.Days);
-    if (dayTitle) {
-        dayTitle->SetText(today ? TextConfigManager::Instance().GetText("DailyReward_today_title")
-                                : TextConfigManager::Instance().GetText("DailyReward_Day", {std::to_string(row.Days)}));
+    if (box.config->FishID > 0 && touchArea) {
+        touchArea->SetListener({this, [this] { UIUtil::Broadcast("ui_daily_reward_show_tip", this); }});
     }
-    const std::string picture = RewardIcon(row);
-    if (icon && Assets::Find(picture, AssetKind::Sprite)) {
-        UIUtil::SetSpriteByKey(icon.Get(), picture);
-        // A fish fills the tile, which has no count under it.
-        icon->GetNode().SetScale(row.FishID > 0 ? 1.5f : 1.0f);
+    record = box;
+    Refresh();
+}
+
+void BoxItemController::Refresh() {
+    if (!record || !record->config) {
+        return;
     }
-    if (count) {
-        count->GetNode().SetActive(row.FishID <= 0);
-        count->SetText(std::to_string(row.Coins > 0 ? row.Coins : row.Diamond));
+    const DailyRewardConfig& row = *record->config;
+    const bool fish = row.FishID > 0;
+    const bool today = record->isToday && record->isToday(row.Days);
+    if (newSign) {
+        newSign->SetActive(false);
     }
-    if (glow) {
-        glow->SetActive(state == DailyRewardDayState::eClaimable);
+    for (const Handle<Node>& mark : {todayFlag, todayFrame}) {
+        if (mark) {
+            mark->SetActive(today);
+        }
     }
-    if (check) {
-        check->SetActive(state == DailyRewardDayState::eFinished);
+    if (bgImg && bgImgblue) {
+        bgImgblue->SetActive(!isBig && fish);
     }
-    if (group) {
-        group->alpha = state == DailyRewardDayState::eFinished ? 0.6f : 1;
+    state = record->getState ? record->getState(row.Days) : DailyRewardDayState::eFuture;
+    if (daythText) {
+        daythText->SetText(today
+                               ? TextConfigManager::Instance().GetText("DailyReward_today_title")
+                               : TextConfigManager::Instance().GetText("DailyReward_Day", {std::to_string(row.Days)}));
+        daythText->color = fish ? blueColor : normalColor;
+    }
+    if (oneThingState) {
+        if (fish) {
+            oneThingState->SetFish(row.FishID);
+            oneThingState->SetBoxAniVisible(false);
+            oneThingState->SetRewardVisible(false);
+            const AquariumController* store = GameCtrl::Instance() ? GameCtrl::Instance()->Aquarium() : nullptr;
+            if (newSign) {
+                newSign->SetActive(store && !store->IsHaveFish(row.FishID));
+            }
+        } else {
+            const CommonRewardItemData reward = row.Coins > 0 ? CommonRewardItemData(ItemConst::GoldID, row.Coins)
+                                                              : CommonRewardItemData(ItemConst::Diamond, row.Diamond);
+            oneThingState->SetData({reward}, state);
+        }
+        oneThingState->GetNode().SetActive(true);
+    }
+    view = oneThingState;
+    if (finishAnimator) {
+        finishAnimator->GetNode().SetActive(state == DailyRewardDayState::eFinished);
     }
 }
 
-VELMORA_COMPONENT(DailyRewardBoxItem);
+void BoxItemController::CheckAutoOpen() {
+    if (record && record->config && record->config->FishID <= 0 && state == DailyRewardDayState::eClaimable && view) {
+        view->CheckAutoOpen();
+    }
+}
+
+void BoxItemController::GradullayShowFinish(Action<> callback) {
+    if (finishAnimator) {
+        finishAnimator->GetNode().SetActive(true);
+        finishAnimator->Play("Appear", 0);
+    }
+    SoundConfigManager::PlayAudio("au_common_check");
+    if (callback) {
+        callback();
+    }
+}
+
+Node* BoxItemController::FlyStart() {
+    return view ? &view->GetNode() : &GetNode();
+}
+
+VELMORA_COMPONENT(BoxItemController);
 
 void DailyRewardUI::InitExternalData(const std::any& data) {
     UIWindowBase::InitExternalData(data);
@@ -105,6 +149,8 @@ void DailyRewardUI::Refresh() {
         if (boxes[i]) {
             boxes[i]->SetData(
                 DailyBoxUIData(i < rows.size() ? &rows[i] : nullptr, uiData->getState, nullptr, uiData->isToday));
+            // The day that can be claimed opens its chest to show what it holds.
+            boxes[i]->CheckAutoOpen();
         }
     }
     const DailyRewardClaimProgress progress =
@@ -134,9 +180,7 @@ void DailyRewardUI::Claim(bool byVideo) {
         uiData->recieveDailyReward(byVideo);
     }
     const int index = static_cast<int>(today - rows.data());
-    Node* from = index < static_cast<int>(boxes.size()) && boxes[index] && boxes[index]->icon
-                     ? &boxes[index]->icon->GetNode()
-                     : nullptr;
+    Node* from = index < static_cast<int>(boxes.size()) && boxes[index] ? boxes[index]->FlyStart() : nullptr;
     const int times = byVideo ? 2 : 1;
     if (row.FishID > 0) {
         if (uiData->showFishUI) {

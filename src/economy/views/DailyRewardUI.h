@@ -2,31 +2,56 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "economy/views/DailyBoxViews.h"
 #include "ui/data/DailyUIData.h"
 #include "ui/window/UIWindowBase.h"
 
 namespace Velmora {
 
+class Animator;
 class Button;
 class CanvasGroup;
 class Label;
 class SpriteImage;
 
-/// One day's box of the daily reward: its title ("Day 3", or "Today"), its coins, diamonds or fish, a glow while it
-/// can be claimed and a tick once it was.
-class DailyRewardBoxItem : public Component {
+/// One day's box of the daily reward: its day ("Day 3", or "Today"), framed and flagged on today, and the day's
+/// reward in a chest that opens when it can be claimed, or its fish, in blue, swimming in place. A tick shows once the
+/// day is claimed. A tap on a fish day asks for its tip ("ui_daily_reward_show_tip", with the box as body).
+class BoxItemController : public Component {
 public:
-    Handle<Label> dayTitle;
-    Handle<SpriteImage> icon;
-    Handle<Label> count;
-    Handle<Node> glow;
-    Handle<Node> check;
-    Handle<CanvasGroup> group;
-    VELMORA_FIELDS(dayTitle, icon, count, glow, check, group)
+    Handle<Label> daythText;
+    Handle<Animator> finishAnimator;
+    Handle<Node> todayFlag;
+    Handle<Node> todayFrame;
+    Handle<OneThingReward> oneThingState;
+    Handle<Button> touchArea;
+    Handle<Node> bgImg;
+    Handle<Node> bgImgblue;
+    bool isBig = false;
+    Handle<Node> newSign;
+    Color normalColor{1, 1, 1, 1};
+    Color blueColor{1, 1, 1, 1};
+    Handle<CanvasGroup> finishCG;
+    VELMORA_FIELDS(daythText, finishAnimator, todayFlag, todayFrame, oneThingState, touchArea, bgImg, bgImgblue, isBig,
+                   newSign, normalColor, blueColor, finishCG)
 
     void SetData(const DailyBoxUIData& box);
+    void CheckAutoOpen();
+    /// The tick appears ("Appear") with its sound, then the callback.
+    void GradullayShowFinish(Action<> callback);
+    DailyRewardDayState State() const { return state; }
+    /// Where the day's reward flies from.
+    Node* FlyStart();
+
+private:
+    void Refresh();
+
+    std::optional<DailyBoxUIData> record;
+    DailyRewardDayState state = DailyRewardDayState::eFuture;
+    Handle<OneThingReward> view;
 };
 
 /// The seven-day reward: a box a day, today's glowing. The collect button claims today's reward and the video
@@ -36,7 +61,7 @@ class DailyRewardUI : public UIWindowBase {
 public:
     static constexpr int kDays = 7;
 
-    std::vector<Handle<DailyRewardBoxItem>> boxes;
+    std::vector<Handle<BoxItemController>> boxes;
     Handle<Button> collectBtn;
     Handle<Button> doubleBtn;
     Handle<Button> closeBtn;

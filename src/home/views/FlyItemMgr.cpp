@@ -308,8 +308,18 @@ void FlyItemMgr::FlyCrown(Node* startPoint, Node* endPoint, std::string_view pat
 
 void FlyItemMgr::FlyFish(Node* startPoint, Node* endPoint, int fishId, FinishFly finishFly, int specialOrder,
                          FlyItemType itemType, int showAddNum) {
-    auto report = FlightReport::Make(std::move(finishFly), 1);
     if (!startPoint || !endPoint) {
+        Fail(FlightReport::Make(std::move(finishFly), 1));
+        return;
+    }
+    FlyFishInternal(startPoint->WorldPosition(), endPoint, fishId, std::move(finishFly), specialOrder, itemType,
+                    showAddNum);
+}
+
+void FlyItemMgr::FlyFishInternal(Vec2 startWorldPosition, Node* endPoint, int fishId, FinishFly finishFly,
+                                 int specialOrder, FlyItemType itemType, int showAddNum) {
+    auto report = FlightReport::Make(std::move(finishFly), 1);
+    if (!endPoint) {
         Fail(report);
         return;
     }
@@ -322,25 +332,42 @@ void FlyItemMgr::FlyFish(Node* startPoint, Node* endPoint, int fishId, FinishFly
             picture = row->FishImg;
         }
     }
-    StartIconFlight({"FlyFishItem", startPoint->WorldPosition(), endPoint, report, 1,
-                     known ? FlyItemType::Fly_Fish : itemType, known ? 0.5f : 0.0f, showAddNum, 0, picture,
-                     specialOrder, true});
+    StartIconFlight({"FlyFishItem", startWorldPosition, endPoint, report, 1, known ? FlyItemType::Fly_Fish : itemType,
+                     known ? 0.5f : 0.0f, showAddNum, 0, picture, specialOrder, true});
 }
 
 void FlyItemMgr::FlyDecoretion(Vec2 startWorldPosition, Node* endPoint, std::string_view decoName,
                                FinishFly finishFly) {
-    StartIconFlight({"FlyDecoretionItem", startWorldPosition, endPoint, FlightReport::Make(std::move(finishFly), 1), 1,
-                     FlyItemType::Fly_Decoretion, 0.5f, 0, 0, std::string(decoName)});
+    FlyDecoretionInternal(startWorldPosition, endPoint, decoName, std::move(finishFly), 1);
 }
 
 void FlyItemMgr::FlyTankImg(Vec2 startWorldPosition, Node* endPoint, std::string_view imgName, FinishFly finishFly) {
-    StartIconFlight({"FlyFishTankImgItem", startWorldPosition, endPoint, FlightReport::Make(std::move(finishFly), 1), 1,
-                     FlyItemType::FlyFishTankImg, 0.5f, 0, 0, std::string(imgName)});
+    FlyTankImgInternal(startWorldPosition, endPoint, imgName, std::move(finishFly), 1);
 }
 
 void FlyItemMgr::FlyNpcImg(Vec2 startWorldPosition, Node* endPoint, std::string_view imgName, FinishFly finishFly) {
-    StartIconFlight({"FlyFishTankImgItem", startWorldPosition, endPoint, FlightReport::Make(std::move(finishFly), 1), 1,
-                     FlyItemType::FlyNpcImg, 0.5f, 0, 0, std::string(imgName)});
+    FlyNpcImgInternal(startWorldPosition, endPoint, imgName, std::move(finishFly), 1);
+}
+
+void FlyItemMgr::FlyDecoretionInternal(Vec2 startWorldPosition, Node* endPoint, std::string_view decoName,
+                                       FinishFly finishFly, int flyCount) {
+    StartIconFlight({"FlyDecoretionItem", startWorldPosition, endPoint,
+                     FlightReport::Make(std::move(finishFly), flyCount), flyCount, FlyItemType::Fly_Decoretion, 0.5f, 0,
+                     0, std::string(decoName)});
+}
+
+void FlyItemMgr::FlyTankImgInternal(Vec2 startWorldPosition, Node* endPoint, std::string_view imgName,
+                                    FinishFly finishFly, int flyCount) {
+    StartIconFlight({"FlyFishTankImgItem", startWorldPosition, endPoint,
+                     FlightReport::Make(std::move(finishFly), flyCount), flyCount, FlyItemType::FlyFishTankImg, 0.5f, 0,
+                     0, std::string(imgName)});
+}
+
+void FlyItemMgr::FlyNpcImgInternal(Vec2 startWorldPosition, Node* endPoint, std::string_view imgName,
+                                   FinishFly finishFly, int flyCount) {
+    StartIconFlight({"FlyFishTankImgItem", startWorldPosition, endPoint,
+                     FlightReport::Make(std::move(finishFly), flyCount), flyCount, FlyItemType::FlyNpcImg, 0.5f, 0, 0,
+                     std::string(imgName)});
 }
 
 void FlyItemMgr::FlyCollectMissionItems(Node* startPoint, Node* endPoint, FinishFly finishFly, float delayFlyTime,

@@ -64,9 +64,18 @@ public:
     /// Fish id above 0: the fish's own picture as Fly_Fish after 0.5 s; else `itemType` at once.
     void FlyFish(Node* startPoint, Node* endPoint, int fishId, FinishFly finishFly, int specialOrder,
                  FlyItemType itemType, int showAddNum);
+    void FlyFishInternal(Vec2 startWorldPosition, Node* endPoint, int fishId, FinishFly finishFly, int specialOrder,
+                         FlyItemType itemType, int showAddNum);
+    /// One picture each; the forms with a count fly `flyCount` copies of it.
     void FlyDecoretion(Vec2 startWorldPosition, Node* endPoint, std::string_view decoName, FinishFly finishFly);
     void FlyTankImg(Vec2 startWorldPosition, Node* endPoint, std::string_view imgName, FinishFly finishFly);
     void FlyNpcImg(Vec2 startWorldPosition, Node* endPoint, std::string_view imgName, FinishFly finishFly);
+    void FlyDecoretionInternal(Vec2 startWorldPosition, Node* endPoint, std::string_view decoName, FinishFly finishFly,
+                               int flyCount);
+    void FlyTankImgInternal(Vec2 startWorldPosition, Node* endPoint, std::string_view imgName, FinishFly finishFly,
+                            int flyCount);
+    void FlyNpcImgInternal(Vec2 startWorldPosition, Node* endPoint, std::string_view imgName, FinishFly finishFly,
+                           int flyCount);
     void FlyCollectMissionItems(Node* startPoint, Node* endPoint, FinishFly finishFly, float delayFlyTime,
                                 int flyInViewCount, int realItemCount, FlyItemType flyItemType,
                                 std::string_view iconName);

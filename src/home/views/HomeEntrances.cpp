@@ -176,6 +176,10 @@ void StarBoxInHome::InitOnHome(HomeUI* home, Action<> popAction) {
     }
 }
 
+Routine StarBoxInHome::TryFlyCollectMissionItems() {
+    co_return;
+}
+
 void StarBoxInHome::RefreshUI() {
     GameCtrl* game = GameCtrl::Instance();
     StarBoxCtrl* box = game ? game->StarBox() : nullptr;

@@ -89,6 +89,9 @@ public:
     void RefreshUI();
     void SetButtonEnable(bool enabled);
     bool WillRewardItemFlyBack = false;
+    /// The box has no mission items or rewards of its own to fly; both end at once.
+    Routine TryFlyCollectMissionItems();
+    void TryFlyRewardItemBack() {}
 
     std::vector<std::string> ListEventInterests() override;
     void HandleEvent(EventData& e) override;

@@ -37,24 +37,25 @@ void Show(Component* entrance, bool shown) {
 void HomeEventEntrances::Init(HomeUI* homeUI, GameCtrl* gameCtrl) {
     home = homeUI;
     logic = gameCtrl;
-    if (puzzleEntrance) {
-        puzzleEntrance->Init(logic ? logic->MiniGamePuzzle() : nullptr,
-                             {this, [] { GameViewController::Instance().ShowMiniGamePuzzleUI(); }});
+    if (miniGamePuzzleEntranceUI) {
+        miniGamePuzzleEntranceUI->Init(logic ? logic->MiniGamePuzzle() : nullptr,
+                                       {this, [] { GameViewController::Instance().ShowMiniGamePuzzleUI(); }});
     }
-    if (bingoEntrance) {
-        bingoEntrance->Init(logic ? logic->MiniGameBingo() : nullptr,
-                            {this, [] {
-                                 // The entry ends the tutorial step that points at it; the window shows the next.
-                                 GuideCtrl& guide = GuideCtrl::Instance();
-                                 if (guide.CurrentEventType() == GuideEventType::EnterMiniGameBingoUI) {
-                                     View().CloseGuide(guide.FinishGuideStep());
-                                 }
-                                 MiniGameBingoUI::Show();
-                             }});
+    if (miniGameBingoEntranceUI) {
+        miniGameBingoEntranceUI->Init(logic ? logic->MiniGameBingo() : nullptr,
+                                      {this, [] {
+                                           // The entry ends the tutorial step that points at it; the window shows the
+                                           // next.
+                                           GuideCtrl& guide = GuideCtrl::Instance();
+                                           if (guide.CurrentEventType() == GuideEventType::EnterMiniGameBingoUI) {
+                                               View().CloseGuide(guide.FinishGuideStep());
+                                           }
+                                           MiniGameBingoUI::Show();
+                                       }});
     }
-    if (raceEntrance) {
-        raceEntrance->Init(logic ? logic->GetRaceCtrl() : nullptr,
-                           {this, [] { GameViewController::Instance().ShowMiniGameRaceMainUI(); }});
+    if (miniGameRaceEntrance) {
+        miniGameRaceEntrance->Init(logic ? logic->GetRaceCtrl() : nullptr,
+                                   {this, [] { GameViewController::Instance().ShowMiniGameRaceMainUI(); }});
     }
     UpdateAllEventBtns();
 }
@@ -73,10 +74,10 @@ void HomeEventEntrances::UpdateAllEventBtns() {
 void HomeEventEntrances::RefreshMiniGameRaceActivityState() {
     MiniGameRaceCtrl* race = logic ? logic->GetRaceCtrl() : nullptr;
     const bool shown = race && race->CheckInActivity(false);
-    Show(raceEntrance.Get(), shown);
-    if (shown && raceEntrance) {
-        raceEntrance->StartCountDown(DateTime::FromUnixSeconds(race->GetActivityEndTimeAsSecond()));
-        raceEntrance->UpdateRank();
+    Show(miniGameRaceEntrance.Get(), shown);
+    if (shown && miniGameRaceEntrance) {
+        miniGameRaceEntrance->StartCountDown(DateTime::FromUnixSeconds(race->GetActivityEndTimeAsSecond()));
+        miniGameRaceEntrance->UpdateRank();
     }
 }
 
@@ -91,10 +92,10 @@ void HomeEventEntrances::RefreshMiniGamePuzzleActivityState() {
     if (puzzle && !shown && home && home->IsTop() && home->IsOneByOneProcessed() && puzzle->NeedShowEndUI()) {
         View().ShowMiniGamePuzzleEndUI();
     }
-    Show(puzzleEntrance.Get(), shown);
-    if (shown && puzzleEntrance) {
-        puzzleEntrance->StartCountDown(DateTime::FromUnixSeconds(puzzle->GetRecord().endTime));
-        puzzleEntrance->RefreshData();
+    Show(miniGamePuzzleEntranceUI.Get(), shown);
+    if (shown && miniGamePuzzleEntranceUI) {
+        miniGamePuzzleEntranceUI->StartCountDown(DateTime::FromUnixSeconds(puzzle->GetRecord().endTime));
+        miniGamePuzzleEntranceUI->RefreshData();
     }
 }
 
@@ -104,22 +105,22 @@ void HomeEventEntrances::RefreshMiniGameBingoActivityState() {
         bingo->TryFinishedCurBingo();
     }
     const bool shown = bingo && bingo->ShowBingoBtn();
-    Show(bingoEntrance.Get(), shown);
-    if (shown && bingoEntrance) {
-        bingoEntrance->StartCountDown(DateTime::FromUnixSeconds(bingo->GetRecord().endTime));
-        bingoEntrance->RefreshData();
+    Show(miniGameBingoEntranceUI.Get(), shown);
+    if (shown && miniGameBingoEntranceUI) {
+        miniGameBingoEntranceUI->StartCountDown(DateTime::FromUnixSeconds(bingo->GetRecord().endTime));
+        miniGameBingoEntranceUI->RefreshData();
     }
 }
 
 void HomeEventEntrances::SetButtonsEnabled(bool enabled) {
-    if (puzzleEntrance) {
-        puzzleEntrance->SetButtonState(enabled);
+    if (miniGamePuzzleEntranceUI) {
+        miniGamePuzzleEntranceUI->SetButtonState(enabled);
     }
-    if (bingoEntrance) {
-        bingoEntrance->SetButtonState(enabled);
+    if (miniGameBingoEntranceUI) {
+        miniGameBingoEntranceUI->SetButtonState(enabled);
     }
-    if (raceEntrance) {
-        raceEntrance->SetButtonState(enabled);
+    if (miniGameRaceEntrance) {
+        miniGameRaceEntrance->SetButtonState(enabled);
     }
 }
 
@@ -150,7 +151,7 @@ bool HomeEventEntrances::TryProcessMiniGameRace() {
         }
         return false;
     }
-    Show(raceEntrance.Get(), false);
+    Show(miniGameRaceEntrance.Get(), false);
     return false;
 }
 
@@ -180,7 +181,7 @@ bool HomeEventEntrances::TryProcessMiniGamePuzzle() {
         return true;
     }
     if (!puzzle->CheckInActivity(false)) {
-        Show(puzzleEntrance.Get(), false);
+        Show(miniGamePuzzleEntranceUI.Get(), false);
     }
     return false;
 }
@@ -212,7 +213,7 @@ bool HomeEventEntrances::TryProcessMiniGameBingo() {
         }
     }
     if (!bingo->ShowBingoBtn()) {
-        Show(bingoEntrance.Get(), false);
+        Show(miniGameBingoEntranceUI.Get(), false);
     }
     return false;
 }
@@ -221,8 +222,8 @@ Routine HomeEventEntrances::PuzzleAddAnim(int count, bool autoEnter) {
     const Input::Lock lock;
     RefreshMiniGamePuzzleActivityState();
     // The new fragments pop up over the entrance, one after another.
-    if (puzzleEntrance && count > 0) {
-        const Vec2 at = puzzleEntrance->GetNode().WorldPosition();
+    if (miniGamePuzzleEntranceUI && count > 0) {
+        const Vec2 at = miniGamePuzzleEntranceUI->GetNode().WorldPosition();
         for (int i = 0; i < count; ++i) {
             FlyItemMgr::Instance()->FlyAddItem(at, CommonRewardItemData(kPuzzleFragmentItem, i + 1), nullptr, 0, 0.8f);
             co_await Seconds(0.1f);
@@ -244,18 +245,18 @@ Routine HomeEventEntrances::MiniGameBingoPlayAddAni(int count) {
     }
     bingo->TryFinishedCurBingo();
     const int held = bingo->GetRecord().bingoBallCount;
-    if (bingoEntrance) {
-        const Vec2 at = bingoEntrance->GetNode().WorldPosition();
+    if (miniGameBingoEntranceUI) {
+        const Vec2 at = miniGameBingoEntranceUI->GetNode().WorldPosition();
         for (int i = 0; i < count; ++i) {
             FlyItemMgr::Instance()->FlyAddItem(at, CommonRewardItemData(kBingoBallItem, i + 1), nullptr, 0, 0.8f);
-            bingoEntrance->ShowRedPoint(true, std::to_string(held + i + 1));
+            miniGameBingoEntranceUI->ShowRedPoint(true, std::to_string(held + i + 1));
             co_await Seconds(0.1f);
         }
     }
     co_await Seconds(count * 0.1f + 0.83f);
     bingo->CleanTemp();
-    if (bingoEntrance) {
-        bingoEntrance->RefreshData();
+    if (miniGameBingoEntranceUI) {
+        miniGameBingoEntranceUI->RefreshData();
     }
     co_await Seconds(0.2f);
     if (bingo->GetRecord().bingoBallCount > 10) {

@@ -36,10 +36,10 @@ public:
     /// than 10 balls open the bingo window.
     bool TryProcessMiniGameBingo();
 
-    Handle<MiniGameRaceEntranceUI> raceEntrance;
-    Handle<MiniGamePuzzleEntranceUI> puzzleEntrance;
-    Handle<MiniGameBingoEntranceUI> bingoEntrance;
-    VELMORA_FIELDS(raceEntrance, puzzleEntrance, bingoEntrance)
+    Handle<MiniGameRaceEntranceUI> miniGameRaceEntrance;
+    Handle<MiniGamePuzzleEntranceUI> miniGamePuzzleEntranceUI;
+    Handle<MiniGameBingoEntranceUI> miniGameBingoEntranceUI;
+    VELMORA_FIELDS(miniGameRaceEntrance, miniGamePuzzleEntranceUI, miniGameBingoEntranceUI)
 
 private:
     Routine PuzzleAddAnim(int count, bool autoEnter);

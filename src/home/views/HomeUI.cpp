@@ -1,5 +1,7 @@
 #include "home/views/HomeUI.h"
 
+#include <exception>
+
 #include "aquarium/logic/AquariumController.h"
 #include "aquarium/views/AlbumHomeUIBtnUI.h"
 #include "aquarium/views/FishingGuide.h"
@@ -20,11 +22,13 @@
 #include "events/views/PassUI.h"
 #include "framework/VelmoraEntry.h"
 #include "home/logic/StarBoxCtrl.h"
+#include "home/views/BaseButtonColtroller.h"
 #include "home/views/FlyCoinBar.h"
 #include "home/views/FlyExpBar.h"
 #include "home/views/FlyStarBar.h"
 #include "home/views/HomeEntrances.h"
 #include "home/views/HomeEventEntrances.h"
+#include "home/views/HomeUIStarRankBtn.h"
 #include "home/views/NavigationUI.h"
 #include "play/GameCtrl.h"
 #include "tools/logic/GuideCtrl.h"
@@ -65,6 +69,7 @@ void HomeUI::ResetState() {
     restartOneByOne = false;
     isUnLockAllButtonOnNextFrame = false;
     miniGamePigAniHasPlayed = false;
+    isHomeUIBtnHiding = false;
     if (newDealTip) {
         newDealTip->SetActive(false);
     }
@@ -91,8 +96,11 @@ void HomeUI::BindButtons() {
     if (playerLevelRewardBtn) {
         playerLevelRewardBtn->Init(Action<>{});
     }
-    if (starBoxInHome) {
-        starBoxInHome->InitOnHome(this, {this, &HomeUI::OnClickStarBox});
+    if (starBoxLayerInHome) {
+        starBoxLayerInHome->InitOnHome(this, {this, &HomeUI::OnClickStarBox});
+    }
+    if (starChestLayerInHome) {
+        starChestLayerInHome->InitOnHome(this);
     }
     if (activityLayer) {
         activityLayer->Init(this);
@@ -162,6 +170,15 @@ void HomeUI::OnReveal() {
         flyExpBar->HideHitEfx();
     }
     Broadcast("aquarium_scene_state_changed", false);
+    if (isHomeUIBtnHiding) {
+        isHomeUIBtnHiding = false;
+        PlayWindowClip(WindowClip::Open, {this, &HomeUI::ContinueOnReveal});
+    } else {
+        ContinueOnReveal();
+    }
+}
+
+void HomeUI::ContinueOnReveal() {
     // Every window that closes over home resumes the queue, unless a switch of the aquarium holds it.
     DelayCall(0.2f, {this, [this] {
                          Broadcast("ui_home_refresh_mainlevel_tiop", false);
@@ -169,6 +186,29 @@ void HomeUI::OnReveal() {
                              TryOneByOne();
                          }
                      }});
+}
+
+void HomeUI::FullScreenClick(Action<> action) {
+    isHomeUIBtnHiding = true;
+    PlayWindowClip(WindowClip::Close, {this, [this, action = std::move(action)] {
+                                           action();
+                                           // An entrance that opened nothing over home gives its buttons back.
+                                           DelayCall(kFullScreenOpenWait,
+                                                     {this, [this] {
+                                                          if (isHomeUIBtnHiding && IsTop()) {
+                                                              isHomeUIBtnHiding = false;
+                                                              PlayWindowClip(WindowClip::Open, {this, [] {}});
+                                                          }
+                                                      }});
+                                       }});
+}
+
+void HomeUI::PlayWindowClip(WindowClip kind, Action<> finish) {
+    if (windowAnimation && windowAnimation->HasClip(kind)) {
+        windowAnimation->PlayClip(kind, std::move(finish));
+    } else {
+        finish();
+    }
 }
 
 void HomeUI::DoAndroidBack() {
@@ -193,8 +233,8 @@ void HomeUI::SetButtonsEnabled(bool enabled) {
     if (dailyBonusEntranceUI) {
         dailyBonusEntranceUI->SetButtonState(enabled);
     }
-    if (starBoxInHome && starBoxInHome->button) {
-        starBoxInHome->button->interactable = enabled;
+    if (starBoxLayerInHome && starBoxLayerInHome->button) {
+        starBoxLayerInHome->button->interactable = enabled;
     }
     if (HomeEventEntrances* events = EventEntrances()) {
         events->SetButtonsEnabled(enabled);
@@ -247,24 +287,38 @@ void HomeUI::Refresh(ViewUpdateType type) {
     RefreshFreeCoin();
     RefreshBars(type);
     RefreshDailyEntrances();
-    if (starBoxInHome) {
-        starBoxInHome->RefreshUI();
+    if (starBoxLayerInHome) {
+        starBoxLayerInHome->RefreshUI();
     }
     RefreshCollectionRedPoint();
     RefreshTankRedPoint();
-    RefreshEventEntrances();
-    if (AlbumHomeUIBtnUI* album = albumButton ? albumButton->GetNode().GetComponent<AlbumHomeUIBtnUI>() : nullptr) {
-        album->RefreshData();
-    }
-    if (FishingHomeUIBtnUI* fishing =
-            fishingButton ? fishingButton->GetNode().GetComponent<FishingHomeUIBtnUI>() : nullptr) {
-        fishing->RefreshData();
-    }
     if (flyCoinBar) {
         flyCoinBar->RefreshCount(false);
     }
-    if (HomeEventEntrances* events = EventEntrances()) {
-        events->UpdateAllEventBtns();
+    UpdateAllEventBtns();
+}
+
+void HomeUI::UpdateAllEventBtns() {
+    try {
+        RefreshEventEntrances();
+        if (AlbumHomeUIBtnUI* album = albumButton ? albumButton->GetNode().GetComponent<AlbumHomeUIBtnUI>() : nullptr) {
+            album->RefreshData();
+        }
+        if (FishingHomeUIBtnUI* fishing =
+                fishingButton ? fishingButton->GetNode().GetComponent<FishingHomeUIBtnUI>() : nullptr) {
+            fishing->RefreshData();
+        }
+        if (HomeEventEntrances* events = EventEntrances()) {
+            events->UpdateAllEventBtns();
+        }
+        UpdateAllEventBtnsCount = 0;
+    } catch (const std::exception& error) {
+        Debugger::LogDError(std::string("home entrance refresh: ") + error.what());
+        // A refresh that fails is tried again on the next frame, ten times in a row at most.
+        if (UpdateAllEventBtnsCount <= kEntranceRefreshRetries - 1) {
+            AfterFrames(1, {this, &HomeUI::UpdateAllEventBtns});
+        }
+        ++UpdateAllEventBtnsCount;
     }
 }
 
@@ -331,6 +385,9 @@ void HomeUI::RefreshFreeCoin() {
     }
     const bool can = homeUIData->CanPlayHomeRewardAd && homeUIData->CanPlayHomeRewardAd();
     freeCoinPoint->SetActive(can);
+    if (freeCoinNum && homeUIData->GetRVCoinCount) {
+        freeCoinNum->SetText(std::to_string(homeUIData->GetRVCoinCount()));
+    }
 }
 
 void HomeUI::RefreshDailyEntrances() {
@@ -445,14 +502,14 @@ void HomeUI::OnClickTank() {
         GameViewController::Instance().CloseGuide(guide.FinishGuideStep());
     }
     if (homeUIData && homeUIData->OnTankClicked) {
-        homeUIData->OnTankClicked();
+        FullScreenClick(homeUIData->OnTankClicked);
     }
 }
 
 void HomeUI::OnClickAlbum() {
     UIUtil::PlayClickSound();
     if (homeUIData && homeUIData->OnAlbumClicked) {
-        homeUIData->OnAlbumClicked();
+        FullScreenClick(homeUIData->OnAlbumClicked);
     }
 }
 
@@ -460,14 +517,14 @@ void HomeUI::OnClickFishing() {
     UIUtil::PlayClickSound();
     FinishFishingGuideStep(GuideEventType::EnterFishing, NewbieStep::guide_click_fishing_entrance);
     if (homeUIData && homeUIData->OnBallClicked) {
-        homeUIData->OnBallClicked();
+        FullScreenClick(homeUIData->OnBallClicked);
     }
 }
 
 void HomeUI::OnClickDailyChallenge() {
     UIUtil::PlayClickSound();
     if (homeUIData && homeUIData->OnDailyChallengeClicked) {
-        homeUIData->OnDailyChallengeClicked();
+        FullScreenClick(homeUIData->OnDailyChallengeClicked);
     }
 }
 
@@ -481,14 +538,14 @@ void HomeUI::OnClickDailyBonus() {
 void HomeUI::OnClickCoinBar() {
     UIUtil::PlayClickSound();
     if (homeUIData && homeUIData->OnClickCoinBar) {
-        homeUIData->OnClickCoinBar();
+        FullScreenClick(homeUIData->OnClickCoinBar);
     }
 }
 
 void HomeUI::OnClickStarBox() {
     UIUtil::PlayClickSound();
-    if (homeUIData && homeUIData->ShowStarBoxPop && starBoxInHome) {
-        homeUIData->ShowStarBoxPop(&starBoxInHome->GetNode());
+    if (homeUIData && homeUIData->ShowStarBoxPop && starBoxLayerInHome) {
+        homeUIData->ShowStarBoxPop(&starBoxLayerInHome->GetNode());
     }
 }
 

@@ -28,6 +28,9 @@ class HomeEventEntrances;
 class Node;
 class PlayerLevelRewardBtn;
 class StarBoxInHome;
+class HomeUIStarRankBtn;
+class EventButtonController;
+class StarChestLayerInHome;
 struct HomeUIData;
 
 /// Why a view refreshes; home tells only its opening from the rest.
@@ -73,7 +76,7 @@ public:
     /// aquarium whose period is over.
     void ShowAquariumSpecialTip(bool show, bool withAni, int aquariumId);
     void HideAquariumSpecialTip();
-    MiniGamePigBtn* PigEntrance() const { return pigEntrance.Get(); }
+    MiniGamePigBtn* PigEntrance() const { return miniGamePigBtn.Get(); }
     /// A new opening's queue state, as `InitExternalData` leaves it.
     void ResetForTest() { ResetState(); }
     /// The window exists, is on top and no level is being entered.
@@ -104,6 +107,8 @@ public:
     void FishingBtnRefresh();
     /// The piggy bank's entrance shows, with its countdown, while its event runs.
     void RefreshMiniGamePigActivityState();
+    /// The star tournament entrance's rank animation, then the record's `onEntryPointAnimOver` and the callback.
+    void PlayStarRankUpRankAnim(Action<> callback);
 
     std::vector<std::string> ListEventInterests() override;
     void HandleEvent(EventData& e) override;
@@ -126,25 +131,36 @@ public:
     Handle<DailyChallengeButton> dailyChallengeBtn;
     Handle<DailyBonusEntranceUI> dailyBonusEntranceUI;
     Handle<Button> freeCoinBtn;
+    /// The coins a video pays, on the free-coin button.
+    Handle<Label> freeCoinNum;
     Handle<Node> freeCoinPoint;
     /// The play button's "new deal" tip, shown once the queue has ended.
     Handle<Node> newDealTip;
     /// The level and its experience on the level bar.
     Handle<PlayerLevelRewardBtn> playerLevelRewardBtn;
     /// The star box under the level bar, shown once it is on; the queue's stars land in it.
-    Handle<StarBoxInHome> starBoxInHome;
+    Handle<StarBoxInHome> starBoxLayerInHome;
+    /// The star chest, which flies its reward to the screen's centre when claimed.
+    Handle<StarChestLayerInHome> starChestLayerInHome;
     /// The columns of event entrances; the left one sits lower while the star box shows.
     Handle<HomeUIActivityLayer> activityLayer;
     // The timed events' entrances.
-    Handle<MiniGamePigBtn> pigEntrance;
-    Handle<DailyWheelEntranceUI> wheelEntrance;
+    Handle<MiniGamePigBtn> miniGamePigBtn;
+    Handle<DailyWheelEntranceUI> wheelBtn;
     Handle<PassHomeUIBtnUI> passButton;
     /// The bubble that shows a newly owned time-limited aquarium beside the aquariums entrance.
     Handle<NavigationBubbleView> aquariumSpecialTip;
+    /// The star tournament's entrance and its holder, shown while a round is open or has just ended.
+    Handle<HomeUIStarRankBtn> rankListBtn;
+    Handle<Node> rankListPoint;
+    /// The sale and lucky-wheel buttons, run by the record's actions; the builder leaves the wheel's empty.
+    Handle<EventButtonController> onSaleBtn;
+    Handle<EventButtonController> luckyWheelBtn;
     VELMORA_FIELDS(flyCoinBar, flyExpBar, flyStarBar, flyItemStartPoint, playButton, playerLevelBtn, settingBtn,
                    tankButton, albumButton, fishingButton, dailyChallengeBtn, freeCoinBtn, freeCoinPoint, newDealTip,
-                   dailyBonusEntranceUI, playerLevelRewardBtn, starBoxInHome, activityLayer, collectionButton,
-                   collectionRedPoint, tankRedPoint, pigEntrance, wheelEntrance, passButton, aquariumSpecialTip)
+                   dailyBonusEntranceUI, playerLevelRewardBtn, starBoxLayerInHome, activityLayer, collectionButton,
+                   collectionRedPoint, tankRedPoint, miniGamePigBtn, wheelBtn, passButton, aquariumSpecialTip,
+                   rankListBtn, rankListPoint, starChestLayerInHome, freeCoinNum, onSaleBtn, luckyWheelBtn)
 
     void OnUpdate() override;
 
@@ -158,6 +174,8 @@ private:
     // The timed events' entrances (HomeUIEvents.cpp): bound with the other buttons, refreshed and locked with them.
     void BindEventEntrances();
     void RefreshEventEntrances();
+    /// The event entrances, the album and the fishing entrance, tried again on the next frame when a refresh throws.
+    void UpdateAllEventBtns();
     void SetEventEntrancesEnabled(bool enabled);
     void BindPassButton();
     /// The level bar's level and progress.
@@ -169,6 +187,12 @@ private:
     /// The queue's start after the opening animation.
     Routine OneByOneStart();
     bool TryOneByOne();
+    /// Hides the home buttons with the window's closing clip, then runs the entrance's action; the buttons come
+    /// back with the opening clip when home is on top again.
+    void FullScreenClick(Action<> action);
+    void PlayWindowClip(WindowClip kind, Action<> finish);
+    /// The reveal's tail: the level tip and the pop-up queue resume.
+    void ContinueOnReveal();
     void OnClickPlay();
     void OnClickPlayerLevel();
     void OnClickSettings();
@@ -195,6 +219,12 @@ private:
     bool miniGamePigAniHasPlayed = false;
     bool hasPreLoaded = false;
     bool isUnLockAllButtonOnNextFrame = false;
+    bool isHomeUIBtnHiding = false;
+    /// Entrance refreshes that failed in a row.
+    int UpdateAllEventBtnsCount = 0;
+    static constexpr int kEntranceRefreshRetries = 10;
+    /// Seconds after an entrance's action by which a window it opens has covered home.
+    static constexpr float kFullScreenOpenWait = 1.0f;
     RoutineHandle queueStart;
     RoutineHandle periodicRefresh;
     VELMORA_ACTIONS(OnClickPlay, OnClickPlayerLevel, OnClickSettings, OnClickTank, OnClickAlbum, OnClickFishing,

@@ -8,9 +8,11 @@
 #include "events/views/DailyWheelUI.h"
 #include "events/views/MiniGamePigUI.h"
 #include "events/views/PassUI.h"
+#include "home/views/BaseButtonColtroller.h"
 #include "home/views/FlyItemMgr.h"
 #include "home/views/GlobalRewardsTip.h"
 #include "home/views/HomeUI.h"
+#include "home/views/HomeUIStarRankBtn.h"
 #include "play/GameCtrl.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/HomeUIData.h"
@@ -30,26 +32,54 @@ MiniGamePigCtrl* PigOf(const std::shared_ptr<HomeUIData>& record) {
 
 void HomeUI::BindEventEntrances() {
     BindPassButton();
-    if (pigEntrance) {
-        pigEntrance->Init(PigOf(homeUIData), {this, [this] {
-                                                  UIUtil::PlayClickSound();
-                                                  GameViewController& view = GameViewController::Instance();
-                                                  MiniGamePigUIData record = view.GetMiniGamePigUIData();
-                                                  record.isAuto = false;
-                                                  view.ShowMiniGamePigUI(record);
-                                              }});
+    if (onSaleBtn && homeUIData) {
+        onSaleBtn->Init(homeUIData->OnClickSaleBtn);
     }
-    if (wheelEntrance) {
+    if (luckyWheelBtn && homeUIData) {
+        luckyWheelBtn->Init(homeUIData->OpenWheel);
+    }
+    if (rankListBtn && homeUIData) {
+        rankListBtn->Init(Action<>{}, homeUIData->getStarRankState, homeUIData->getStarRankLeftTime,
+                          homeUIData->getStarRankRank, homeUIData->getStarRankOldRanks, homeUIData->checkRankStart,
+                          homeUIData->checkRankEnd);
+    }
+    if (miniGamePigBtn) {
+        miniGamePigBtn->Init(PigOf(homeUIData), {this, [this] {
+                                                     UIUtil::PlayClickSound();
+                                                     GameViewController& view = GameViewController::Instance();
+                                                     MiniGamePigUIData record = view.GetMiniGamePigUIData();
+                                                     record.isAuto = false;
+                                                     view.ShowMiniGamePigUI(record);
+                                                 }});
+    }
+    if (wheelBtn) {
         // The wheel window's closing asks the entrance for its tip at the next refresh.
-        wheelEntrance->Init({this, [this] {
-                                 UIUtil::PlayClickSound();
-                                 GameViewController::Instance().ShowDailyWheel({this, [this] {
-                                                                                    if (wheelEntrance) {
-                                                                                        wheelEntrance->SetShowTips();
-                                                                                    }
-                                                                                }});
-                             }});
+        wheelBtn->Init({this, [this] {
+                            UIUtil::PlayClickSound();
+                            FullScreenClick({this, [this] {
+                                                 GameViewController::Instance().ShowDailyWheel(
+                                                     {this, [this] {
+                                                          if (wheelBtn) {
+                                                              wheelBtn->SetShowTips();
+                                                          }
+                                                      }});
+                                             }});
+                        }});
     }
+}
+
+void HomeUI::PlayStarRankUpRankAnim(Action<> callback) {
+    if (!rankListBtn) {
+        callback();
+        return;
+    }
+    const std::shared_ptr<HomeUIData> record = homeUIData;
+    StartRoutine(rankListBtn->PlayAnim({this, [record, callback = std::move(callback)] {
+                                            if (record && record->onEntryPointAnimOver) {
+                                                record->onEntryPointAnimOver();
+                                            }
+                                            callback();
+                                        }}));
 }
 
 void HomeUI::BindPassButton() {
@@ -61,7 +91,7 @@ void HomeUI::BindPassButton() {
                           PassController* pass =
                               homeUIData && homeUIData->gameCtrl ? homeUIData->gameCtrl->Pass() : nullptr;
                           if (pass && !pass->IsLocked()) {
-                              GameViewController::Instance().ShowPassDialog();
+                              FullScreenClick({this, [] { GameViewController::Instance().ShowPassDialog(); }});
                               return;
                           }
                           const std::string text = TextConfigManager::Instance().GetText(
@@ -71,25 +101,32 @@ void HomeUI::BindPassButton() {
 }
 
 void HomeUI::RefreshEventEntrances() {
+    if (rankListBtn && homeUIData && homeUIData->getStarRankState) {
+        const StarRankState state = homeUIData->getStarRankState();
+        if (rankListPoint) {
+            rankListPoint->SetActive(state == StarRankState::eOpen || state == StarRankState::eEndNormal);
+        }
+        rankListBtn->Refresh();
+    }
     if (passButton) {
         passButton->RefreshData();
     }
     RefreshMiniGamePigActivityState();
-    if (wheelEntrance) {
-        wheelEntrance->RefreshData();
+    if (wheelBtn) {
+        wheelBtn->RefreshData();
     }
     FishingBtnRefresh();
 }
 
 void HomeUI::RefreshMiniGamePigActivityState() {
-    if (!pigEntrance) {
+    if (!miniGamePigBtn) {
         return;
     }
     MiniGamePigCtrl* pig = PigOf(homeUIData);
     const bool on = pig && pig->CheckInActivity(false);
-    pigEntrance->GetNode().SetActive(on);
+    miniGamePigBtn->GetNode().SetActive(on);
     if (on) {
-        pigEntrance->Init(pig, nullptr);
+        miniGamePigBtn->Init(pig, nullptr);
     }
 }
 
@@ -107,11 +144,16 @@ void HomeUI::FishingBtnRefresh() {
 }
 
 void HomeUI::SetEventEntrancesEnabled(bool enabled) {
-    if (pigEntrance) {
-        pigEntrance->SetButtonState(enabled);
+    for (const Handle<EventButtonController>& button : {onSaleBtn, luckyWheelBtn}) {
+        if (button) {
+            button->SetButtonState(enabled);
+        }
     }
-    if (wheelEntrance) {
-        wheelEntrance->SetButtonState(enabled);
+    if (miniGamePigBtn) {
+        miniGamePigBtn->SetButtonState(enabled);
+    }
+    if (wheelBtn) {
+        wheelBtn->SetButtonState(enabled);
     }
     if (passButton) {
         passButton->SetButtonState(enabled);
@@ -132,8 +174,8 @@ bool HomeUI::TryProcessMiniGamePig() {
     }
     const int cache = pig->GetCoinCountOnlyInCache();
     if (cache < 1 || miniGamePigAniHasPlayed) {
-        if (!pig->CheckInActivity(false) && pigEntrance) {
-            pigEntrance->GetNode().SetActive(false);
+        if (!pig->CheckInActivity(false) && miniGamePigBtn) {
+            miniGamePigBtn->GetNode().SetActive(false);
         }
         return false;
     }
@@ -160,15 +202,15 @@ bool HomeUI::TryProcessMiniGamePig() {
         return true;
     }
     if (!pig->CheckInActivity(false)) {
-        if (pigEntrance) {
-            pigEntrance->GetNode().SetActive(false);
+        if (miniGamePigBtn) {
+            miniGamePigBtn->GetNode().SetActive(false);
         }
         return false;
     }
     miniGamePigAniHasPlayed = true;
-    if (pigEntrance) {
-        pigEntrance->GetNode().SetActive(true);
-        pigEntrance->SetState(full ? "savefull" : "save");
+    if (miniGamePigBtn) {
+        miniGamePigBtn->GetNode().SetActive(true);
+        miniGamePigBtn->SetState(full ? "savefull" : "save");
     }
     pig->CleanCoinCache();
     DelayCall(1.5f, {this, &HomeUI::ContinueWithOneByOne});

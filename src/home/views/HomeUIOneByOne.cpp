@@ -170,7 +170,7 @@ bool HomeUI::TryProcessCollectMission() {
     if (!box || !box->CheckEnabled()) {
         return false;
     }
-    StarBoxWidget* widget = starBoxInHome ? starBoxInHome->starBoxWidget.Get() : nullptr;
+    StarBoxWidget* widget = starBoxLayerInHome ? starBoxLayerInHome->starBoxWidget.Get() : nullptr;
     LevelRewardFromGame* reward = homeUIData->RewardFromGame.get();
     if (!reward || reward->star <= 0 || !homeUIData->FlyStarAction) {
         // Nothing to fly: a box that is already full still opens.

@@ -25,6 +25,7 @@ void AutoRemindTapCard::Init(BasePlayCtrl* basePlayCtrl, PlaygroundLayer* playgr
             this, this,
             IntervalTriggerData(IntervalTriggerType::SimpleRepeat_AAA, seconds, seconds, seconds, false, true), false);
     }
+    showStayDuration = FeatureConfigMgr::GetValueByKey<float>(FeatureConfigEnum::AutoRemindTapCard_ShowStayDuration);
 }
 
 void AutoRemindTapCard::OnDestroy() {

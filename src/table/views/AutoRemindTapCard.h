@@ -30,6 +30,8 @@ public:
 
     int showTimes = 3;
     VELMORA_FIELDS(showTimes)
+    /// How long a reminder would stay, from the feature table; each cycle's length is the hint layer's own.
+    float ShowStayDuration() const { return showStayDuration; }
 
 protected:
     void OnUpdate() override;
@@ -42,6 +44,7 @@ private:
     Handle<PlaygroundLayer> playground;
     RoutineHandle reminder;
     bool registered = false;
+    float showStayDuration = 0;
 };
 
 } // namespace Velmora

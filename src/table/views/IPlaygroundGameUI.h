@@ -47,8 +47,8 @@ public:
     /// Executes one auto-collect move (as AutoComplete) and has the table show it.
     virtual void MoveCardByAutoCollect(KlondikeSolitaireSDK::SolitaireFreeStep step) = 0;
     /// A bonus card has started its move to a foundation: a puzzle fragment flies to its target, other items upward.
-    virtual void FlyBonusRewardToTarget(Node* icon, const CommonRewardItemData& reward) = 0;
-    virtual void FlyBonusRewardUpward(Node* icon, const CommonRewardItemData& reward) = 0;
+    virtual void FlyBonusRewardToTarget(Node* startPos, const CommonRewardItemData& rewardItemData) = 0;
+    virtual void FlyBonusRewardUpward(Node* startPos, const CommonRewardItemData& rewardItemData) = 0;
     /// A puzzle fragment was collected in this deal.
     virtual void AddPuzzleFragmentInLevel() = 0;
     /// Restarts the bottom bar's booster reminder.

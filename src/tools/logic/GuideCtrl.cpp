@@ -119,27 +119,27 @@ void GuideCtrl::Broadcast(const char* name, GuideEventType eventType) {
 void GuideCtrl::StartGuideStep(int stepId) {
     Debugger::LogDWarning("StartGuideStep guideStepID: " + std::to_string(stepId));
     isGuiding = true;
-    currentStepId = stepId;
+    currentStepID = stepId;
     StateOf(stepId).state = kStarted;
     Broadcast("guide_start", static_cast<GuideEventType>(GuideConfigMgr::Instance().GetGuideEventType(stepId)));
 }
 
 GuideFinishResultType GuideCtrl::FinishGuideStep() {
-    if (currentStepId <= 0) {
+    if (currentStepID <= 0) {
         return GuideFinishResultType::WholeEventWithoutNext;
     }
-    StateOf(currentStepId).state = kFinished;
-    const GuideConfig* row = GuideConfigMgr::Instance().GetGuideConfigData(currentStepId);
+    StateOf(currentStepID).state = kFinished;
+    const GuideConfig* row = GuideConfigMgr::Instance().GetGuideConfigData(currentStepID);
     // A step without a row cannot go on: it ends its event.
     const auto result =
         row ? static_cast<GuideFinishResultType>(row->FinishResultType) : GuideFinishResultType::WholeEventWithoutNext;
     if (result == GuideFinishResultType::JustOneStep) {
-        ++currentStepId;
+        ++currentStepID;
         return result;
     }
     const auto eventType = row ? static_cast<GuideEventType>(row->EventType) : GuideEventType::None;
     isGuiding = false;
-    currentStepId = 0;
+    currentStepID = 0;
     keepStoredText = false;
     SetIsNeedSave(true);
     // The end of an event is written at once, as a paid reward is: nothing else may write soon, and a player who
@@ -156,16 +156,16 @@ GuideFinishResultType GuideCtrl::FinishGuideStep() {
 }
 
 void GuideCtrl::CancelGuide() {
-    currentStepId = 0;
+    currentStepID = 0;
     isGuiding = false;
 }
 
 GuideEventType GuideCtrl::CurrentEventType() const {
-    if (currentStepId <= 0) {
+    if (currentStepID <= 0) {
         return GuideEventType::None;
     }
     for (const GuideConfig& row : GuideConfigMgr::Instance().GetAllGuideConfigs()) {
-        if (row.ID == currentStepId) {
+        if (row.ID == currentStepID) {
             return static_cast<GuideEventType>(row.EventType);
         }
     }

@@ -72,7 +72,7 @@ public:
     /// The notification switch has no guide of its own; its prompts show themselves.
     void ShowEnableNotificationGuide() {}
 
-    int CurrentStepID() const { return currentStepId; }
+    int CurrentStepID() const { return currentStepID; }
     GuideEventType CurrentEventType() const;
     bool IsGuidingNow() const { return isGuiding; }
     float DelayBeforeShowGuide() const { return delayBeforeShowGuide; }
@@ -127,7 +127,7 @@ private:
 
     GuideSaveData record;
     IGuideHost* host = nullptr;
-    int currentStepId = 0;
+    int currentStepID = 0;
     bool isGuiding = false;
     float delayBeforeShowGuide = 0;
     /// The stored text could not be read: it is kept until an event ends, so progress is not lost to a bad read.

@@ -566,7 +566,7 @@ public:
     void ShowNewGameStuckUI(BaseGameUIData* record, const LevelDealGameLogData& log, Action<ItemUsedSourceType> useItem,
                             bool isFromOnlyRv);
     /// The pause window; from a give-up its close goes home.
-    void ShowGamePauseUI(BaseGameUIData* record, bool fromStuck);
+    void ShowGamePauseUI(BaseGameUIData* gameUIData, bool pIsFromGameStuck);
     /// The question after the draw mode changed in a main level: a new deal in the new mode now, or later.
     void ShowDrawConfirmUI(bool isTargetDraw3);
     void ShowHelpContentUI(HelpContentType type, int pageIndex, ShowHelpContentType showType);

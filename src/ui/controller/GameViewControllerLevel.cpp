@@ -211,11 +211,11 @@ void GameViewController::ShowNewGameStuckUI(BaseGameUIData* level, const LevelDe
     ShowView(GameViewConfigEnum::CardGameStuckDialog, record);
 }
 
-void GameViewController::ShowGamePauseUI(BaseGameUIData* level, bool fromStuck) {
+void GameViewController::ShowGamePauseUI(BaseGameUIData* gameUIData, bool pIsFromGameStuck) {
     const SolitaireMode mode = gameCtrl->CurGameMode();
     auto record = std::make_shared<GamePauseUIData>();
     record->gameMode = mode;
-    record->isFromGameStuck = fromStuck;
+    record->isFromGameStuck = pIsFromGameStuck;
     if (mode == SolitaireMode::Main) {
         record->isTutorialLevel = gameCtrl->MainMaxLevel() == 1;
         ABTestController* test = gameCtrl->AbTestCtrl();
@@ -223,32 +223,33 @@ void GameViewController::ShowGamePauseUI(BaseGameUIData* level, bool fromStuck) 
             !test || test->GetPauseUIReplayLogicGroup() != ABLogicValue_PauseUIReplay::WithoutReplay;
     }
     std::optional<DailyChallengeDayData> day;
-    if (const auto* daily = dynamic_cast<const DailyChallengeGameUIData*>(level)) {
+    if (const auto* daily = dynamic_cast<const DailyChallengeGameUIData*>(gameUIData)) {
         day = daily->dailyLevelData;
     }
     // Each choice tells the level at once, closes the window, and reaches the logic a little later.
-    const auto choice = [this, fromStuck, mode](const char* event, LevelEndType plain, LevelEndType stuck,
-                                                std::function<void()> finish) {
-        return Action<>{
-            this, [this, event, fromStuck, mode, plain, stuck, finish = std::move(finish)] {
-                Broadcast(event);
-                CloseView(GameViewConfigEnum::GamePauseUI);
-                const Action<> inner = {this, [this, fromStuck, mode, plain, stuck, finish] {
-                                            gameCtrl->LogController().LevelEndForLog(mode, fromStuck ? stuck : plain);
-                                            finish();
-                                        }};
-                // The choice acts 0.4 s after the tap, behind the pause interstitial when one may show.
-                After(kChoiceDelay, {this, [this, inner] {
-                                         const AdsCtrl* ads = Ads();
-                                         if (ads != nullptr && ads->IsInterstitialAdAvailable() &&
-                                             ads->IsLogicCanPlayIntersAd(InterstitialAdsSourceType::MainLevelPause)) {
-                                             ShowInterstitialAds(InterstitialAdsSourceType::MainLevelPause,
-                                                                 [inner](InterstitialStatus) { inner(); });
-                                         } else {
-                                             inner();
-                                         }
-                                     }});
-            }};
+    const auto choice = [this, pIsFromGameStuck, mode](const char* event, LevelEndType plain, LevelEndType stuck,
+                                                       std::function<void()> finish) {
+        return Action<>{this, [this, event, pIsFromGameStuck, mode, plain, stuck, finish = std::move(finish)] {
+                            Broadcast(event);
+                            CloseView(GameViewConfigEnum::GamePauseUI);
+                            const Action<> inner = {this, [this, pIsFromGameStuck, mode, plain, stuck, finish] {
+                                                        gameCtrl->LogController().LevelEndForLog(
+                                                            mode, pIsFromGameStuck ? stuck : plain);
+                                                        finish();
+                                                    }};
+                            // The choice acts 0.4 s after the tap, behind the pause interstitial when one may show.
+                            After(kChoiceDelay,
+                                  {this, [this, inner] {
+                                       const AdsCtrl* ads = Ads();
+                                       if (ads != nullptr && ads->IsInterstitialAdAvailable() &&
+                                           ads->IsLogicCanPlayIntersAd(InterstitialAdsSourceType::MainLevelPause)) {
+                                           ShowInterstitialAds(InterstitialAdsSourceType::MainLevelPause,
+                                                               [inner](InterstitialStatus) { inner(); });
+                                       } else {
+                                           inner();
+                                       }
+                                   }});
+                        }};
     };
     record->backHomeAction =
         choice("ui_pause_home", LevelEndType::back_home, LevelEndType::stuck_back_home, [this] { ShowHomeUI(); });

@@ -45,6 +45,7 @@ TEST(FishingSceneRules, TheCatchMeetsTheRisingHookAtItsHeightFromEitherSide) {
             // Where the fish is when the hook gets there: at the hook's x, having swum towards it.
             EXPECT_NEAR(start.x + direction * speed * time, data.FishJPos.x, 0.01f) << height << " " << direction;
             EXPECT_NEAR(HookHeightAt(time, data), height, 0.01f);
+            EXPECT_NEAR(FishingSceneRules::GetFishJDir(time, data), height, 0.01f);
             EXPECT_EQ(start.x<data.FishJPos.x, direction> 0) << "it starts on the side it swims away from";
         }
     }

@@ -317,6 +317,16 @@ void BaseGameUI::RefreshBannerState() {
         return;
     }
     UIWindowBase::RefreshBannerState();
+    AfterFrames(1, {this, &BaseGameUI::ExtendLayersUnderBanner});
+}
+
+void BaseGameUI::ExtendLayersUnderBanner() {
+    const float bannerHeight = GetBannerSize();
+    for (const Handle<Node>& layer : fullScreenWithoutBannerLayers) {
+        if (layer) {
+            layer->SetOffsets({0, -bannerHeight}, layer->OffsetMax());
+        }
+    }
 }
 
 void BaseGameUI::DoAndroidBack() {

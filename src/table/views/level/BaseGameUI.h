@@ -101,8 +101,8 @@ public:
     void OnClickFullScreenBottom() override;
     void PlayDiamondRewardAppearAni() override;
     void MoveCardByAutoCollect(KlondikeSolitaireSDK::SolitaireFreeStep freeStep) override;
-    void FlyBonusRewardToTarget(Node* icon, const CommonRewardItemData& reward) override;
-    void FlyBonusRewardUpward(Node* icon, const CommonRewardItemData& reward) override;
+    void FlyBonusRewardToTarget(Node* startPos, const CommonRewardItemData& rewardItemData) override;
+    void FlyBonusRewardUpward(Node* startPos, const CommonRewardItemData& rewardItemData) override;
     void AddPuzzleFragmentInLevel() override;
     /// Restarts the idle tap reminder's quiet spell.
     void StartAutoRemindTapCard();
@@ -181,8 +181,11 @@ public:
     Handle<SubmarineLayer> submarineLayer;
     Handle<GameUIMultiTimesRvLayer> multiRvLayer;
     Handle<GameDiamondRewardTopTipItem> diamondRewardTopTipItem;
+    /// Layers that reach the bottom of the screen though the window itself ends above the banner.
+    std::vector<Handle<Node>> fullScreenWithoutBannerLayers;
     VELMORA_FIELDS(gameLayer, btnShuffle, btnMagicBar, btnAutoCollect, topInfoItem, bottomBarItem, tapToSkipItem,
-                   bonusRewardItem, submarineLayer, multiRvLayer, diamondRewardTopTipItem)
+                   bonusRewardItem, submarineLayer, multiRvLayer, diamondRewardTopTipItem,
+                   fullScreenWithoutBannerLayers)
 
 protected:
     void OnUpdate() override;
@@ -202,6 +205,8 @@ private:
     /// A main level that is the player's highest.
     bool IsHighestMainLevel() const;
     void OnUpdatePerSecond();
+    /// Lowers the full-screen layers' bottom edges by the banner's height, back to the screen's edge.
+    void ExtendLayersUnderBanner();
     void SetAllBarButtonsEnable(bool isEnable);
     /// The use-item reminder's wait, started again with its count reset, or stopped.
     void RemindUseItemCircle(bool start);

@@ -163,22 +163,23 @@ void BaseGameUI::ShowGameUIItemsOnPassLevel(bool isShow, bool withAni, bool only
     }
 }
 
-void BaseGameUI::FlyBonusRewardToTarget(Node* icon, const CommonRewardItemData& /*reward*/) {
-    if (bonusRewardItem && icon) {
+void BaseGameUI::FlyBonusRewardToTarget(Node* startPos, const CommonRewardItemData& /*rewardItemData*/) {
+    if (bonusRewardItem && startPos) {
         bonusRewardItem->SetSortOrder(GetBaseCanvas() + 1);
         bonusRewardItem->ShowBonusLayer(true, true);
-        bonusRewardItem->FlyBonusRewardToTarget(icon->WorldPosition());
+        bonusRewardItem->FlyBonusRewardToTarget(startPos->WorldPosition());
     }
 }
 
-void BaseGameUI::FlyBonusRewardUpward(Node* icon, const CommonRewardItemData& reward) {
-    if (!bonusRewardItem || !icon) {
+void BaseGameUI::FlyBonusRewardUpward(Node* startPos, const CommonRewardItemData& rewardItemData) {
+    if (!bonusRewardItem || !startPos) {
         return;
     }
     // The deck of the first card is the deck in use.
     const CardDeckConfigEasy* deck =
         baseUIData && baseUIData->GetCardDeckByCardIDAction ? baseUIData->GetCardDeckByCardIDAction(1) : nullptr;
-    bonusRewardItem->FlyBonusRewardUpwards(icon->WorldPosition(), reward.ID, reward.Count, deck ? deck->config.Id : 1);
+    bonusRewardItem->FlyBonusRewardUpwards(startPos->WorldPosition(), rewardItemData.ID, rewardItemData.Count,
+                                           deck ? deck->config.Id : 1);
 }
 
 void BaseGameUI::AddPuzzleFragmentInLevel() {
