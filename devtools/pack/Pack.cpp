@@ -178,13 +178,11 @@ void Build::Texts() {
     std::map<std::string, std::string> firstPlace;
     for (const std::string& name : files) {
         const std::string file = "texts/" + name;
-        YAML::Node document;
-        try {
-            document = YAML::LoadFile((options.content / file).string());
-        } catch (const YAML::Exception& error) {
-            faults.At(file, error.mark, error.msg);
+        const std::optional<YAML::Node> loaded = LoadYaml(options.content / file, file, faults);
+        if (!loaded) {
             continue;
         }
+        const YAML::Node& document = *loaded;
         if (!document.IsMap()) {
             faults.At(file, document.Mark(), "texts are a map of keys, each to a map of languages");
             continue;
@@ -587,13 +585,11 @@ void Build::Fonts() {
     if (!fs::exists(options.content / file)) {
         return;
     }
-    YAML::Node document;
-    try {
-        document = YAML::LoadFile((options.content / file).string());
-    } catch (const YAML::Exception& error) {
-        faults.At(file, error.mark, error.msg);
+    const std::optional<YAML::Node> loaded = LoadYaml(options.content / file, file, faults);
+    if (!loaded) {
         return;
     }
+    const YAML::Node& document = *loaded;
     for (const auto& font : document) {
         const std::string name = font.first.as<std::string>();
         const std::string pattern = font.second.IsScalar() ? font.second.Scalar() : "";
@@ -704,13 +700,11 @@ void Build::Addresses() {
     if (!fs::exists(options.content / file)) {
         return;
     }
-    YAML::Node document;
-    try {
-        document = YAML::LoadFile((options.content / file).string());
-    } catch (const YAML::Exception& error) {
-        faults.At(file, error.mark, error.msg);
+    const std::optional<YAML::Node> loaded = LoadYaml(options.content / file, file, faults);
+    if (!loaded) {
         return;
     }
+    const YAML::Node& document = *loaded;
     std::map<std::string, std::vector<const Entry*>, std::less<>> byName;
     for (const Entry& entry : entries) {
         byName[entry.name].push_back(&entry);
