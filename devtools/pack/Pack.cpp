@@ -580,12 +580,14 @@ std::optional<fs::path> FindFontFile(const std::string& pattern) {
     return fs::path(answer.substr(bar + 1));
 }
 
+/// A source at the top of the content that may be left out: none when it is not there or does not parse.
+std::optional<YAML::Node> LoadOptionalYaml(const fs::path& content, const std::string& file, Faults& faults) {
+    return fs::exists(content / file) ? LoadYaml(content / file, file, faults) : std::nullopt;
+}
+
 void Build::Fonts() {
     const std::string file = "fonts.yaml";
-    if (!fs::exists(options.content / file)) {
-        return;
-    }
-    const std::optional<YAML::Node> loaded = LoadYaml(options.content / file, file, faults);
+    const std::optional<YAML::Node> loaded = LoadOptionalYaml(options.content, file, faults);
     if (!loaded) {
         return;
     }
@@ -697,10 +699,7 @@ void Build::TemplatesStep() {
 /// aliases are known, so a template that names one fails: what the game's own content uses is named for itself.
 void Build::Addresses() {
     const std::string file = "addresses.yaml";
-    if (!fs::exists(options.content / file)) {
-        return;
-    }
-    const std::optional<YAML::Node> loaded = LoadYaml(options.content / file, file, faults);
+    const std::optional<YAML::Node> loaded = LoadOptionalYaml(options.content, file, faults);
     if (!loaded) {
         return;
     }
