@@ -21,6 +21,7 @@ import sys
 import tempfile
 from pathlib import Path
 
+from playtest_game import shots_folder, start_new_install
 from playtest_home import Game
 
 OURS = ("MiniGame", "Bingo", "Race", "Puzzle", "StarRank", "RankList", "HomeUI", "OneByOne", "cannot be made")
@@ -39,8 +40,8 @@ def top_taking_input(game, window, seconds=10):
 
 def new_install(program, folder):
     game = Game(program, folder)
-    for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done", "tap Play", "until MainGameUI 30"):
-        game.ask(command)
+    start_new_install(game)
+    game.ask("until MainGameUI 30")
     return game
 
 
@@ -214,8 +215,7 @@ def race(program, folder, out):
 
 def main(program, which="queue", shots=None):
     with tempfile.TemporaryDirectory() as folder:
-        out = Path(shots or folder)
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         game = {"queue": queue, "race": race, "bingo": bingo, "puzzle": puzzle, "puzzleend": puzzleend,
                 "tournament": tournament}[which](
             program, folder, out)

@@ -9,7 +9,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from playtest_collection import read_save
+from playtest_game import read_save, shots_folder
 from playtest_home import Game
 
 START = ["until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done", "close HelpContentUI"]
@@ -21,8 +21,7 @@ def shown(game, text):
 
 def main(program, shots=None):
     with tempfile.TemporaryDirectory() as folder:
-        out = Path(shots or folder)
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         game = Game(program, folder)
         for command in START:
             game.ask(command)

@@ -13,6 +13,7 @@ import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
+from playtest_game import shots_folder  # noqa: E402
 from playtest_home import Game, coins  # noqa: E402
 
 OURS = ("StarBox", "BoxPop", "BoxReward", "OneByOne", "FlyStar", "FlyCoin")
@@ -63,8 +64,7 @@ def star_box_shown(game):
 
 def main(program, shots=None):
     with tempfile.TemporaryDirectory() as folder:
-        out = Path(shots or folder)
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         game = Game(program, folder)
         for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done", "tap Play"):
             game.ask(command)
