@@ -1,5 +1,6 @@
 #include "Pack.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <map>
@@ -379,6 +380,14 @@ void Build::ConfigTexts() {
 
 void Build::Generators() {
     std::error_code error;
+    // The modules at the top of art/ are the drawing pieces that generators share, and so inputs of each.
+    std::vector<std::string> shared;
+    for (const auto& file : fs::directory_iterator(options.content / "art", error)) {
+        if (file.is_regular_file() && file.path().extension() == ".py") {
+            shared.push_back(file.path().filename().string());
+        }
+    }
+    std::sort(shared.begin(), shared.end());
     for (const auto& folder : fs::directory_iterator(options.content / "art", error)) {
         const std::string group = folder.path().filename().string();
         const std::string generator = fmt::format("art/{}/generate.py", group);
@@ -389,8 +398,9 @@ void Build::Generators() {
             faults.At(generator, 0, fmt::format("art/{}/ is drawn by its generator: keep drawings elsewhere", group));
             continue;
         }
-        // The generator's inputs are everything in its folder: the script and the tables it reads.
-        std::vector<std::string> inputs;
+        // The generator's inputs are everything in its folder, the script and the tables it reads, and the shared
+        // modules.
+        std::vector<std::string> inputs = shared;
         for (const std::string& file : FilesBelow(folder.path(), {".py", ".csv", ".json", ".yaml"})) {
             inputs.push_back(group + '/' + file);
         }

@@ -312,6 +312,10 @@ TEST_F(PackTest, RunsAnArtGeneratorAndPacksWhatItDrawsOnlyWhenItsSourcesChange) 
     EXPECT_THAT(changed.redone, Contains("generated/shells"));
     EXPECT_FALSE(fs::exists(root / "out/skeletons/shells/7.json"));
     EXPECT_TRUE(fs::exists(root / "out/skeletons/shells/8.json"));
+    // The modules at the top of art/ are shared by every generator: a change to one draws again.
+    Write("art/shapes.py", "SIDES = 6\n");
+    EXPECT_THAT(RunPack().redone, Contains("generated/shells"));
+    EXPECT_THAT(RunPack().redone, IsEmpty());
 
     // A generator that fails, or a folder that it shares with drawings, is named.
     Write("art/shells/generate.py", "raise SystemExit(3)\n");
