@@ -13,7 +13,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
 from playtest_game import (EXPECTED, Game, english, read_save, shots_folder, start_new_install,  # noqa: E402
-                           win_and_go_home)
+                           verdict, win_and_go_home)
 
 OWN_FISH = 40101
 UNIQUE_FISH = 40109
@@ -147,10 +147,7 @@ def main(program, shots=None):
         bag = read_save(folder / "Aquarium").get("fishBag", {})
         if bag.get(str(OWN_FISH)) != 1:
             faults.append(f"the bag holds {bag}, not one {OWN_FISH}")
-        if faults:
-            print("\n".join(faults))
-            return 1
-    return 0
+        return verdict(faults)
 
 
 if __name__ == "__main__":

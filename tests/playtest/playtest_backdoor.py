@@ -12,7 +12,7 @@ from pathlib import Path
 
 from playtest_home import Game, win_and_go_home
 from playtest_settings import open_settings
-from playtest_game import read_save, shots_folder, start_new_install
+from playtest_game import read_save, shots_folder, start_new_install, verdict
 
 CODE = "9,0,7,2,6"
 
@@ -96,10 +96,7 @@ def main(program, shots=None):
         second.ask("wait 20")
         expect(faults, "a later start", second.ask("hidden-tap 0"), {"askingCode": False, "panel": True})
         faults += second.faults + second.end()
-        if faults:
-            print("\n".join(faults))
-            return 1
-        return 0
+        return verdict(faults)
 
 
 if __name__ == "__main__":

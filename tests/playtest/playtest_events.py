@@ -21,7 +21,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from playtest_game import shots_folder, start_new_install
+from playtest_game import shots_folder, start_new_install, verdict
 from playtest_home import Game
 
 OURS = ("MiniGame", "Bingo", "Race", "Puzzle", "StarRank", "RankList", "HomeUI", "OneByOne", "cannot be made")
@@ -221,10 +221,7 @@ def main(program, which="queue", shots=None):
             program, folder, out)
         ended = game.end()
         faults = game.faults + ended
-        if faults:
-            print("\n".join(faults))
-            return 1
-    return 0
+        return verdict(faults)
 
 
 def bingo(program, folder, out):

@@ -17,7 +17,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
 from playtest_game import (EXPECTED, Game, english, read_save, shots_folder, start_new_install,  # noqa: E402
-                           win_and_go_home)
+                           verdict, win_and_go_home)
 
 TABLES = Path(__file__).resolve().parents[2] / "content" / "tables"
 AQUARIUM = 41101
@@ -187,10 +187,7 @@ def main(program, shots=None):
         expected = [f"aquariumId == {AQUARIUM}  boxId == {box['ID']}" for box in boxes]
         if box_reports(folder / "services.jsonl") != expected:
             faults.append(f"the album reported {box_reports(folder / 'services.jsonl')}, not {expected}")
-        if faults:
-            print("\n".join(faults))
-            return 1
-    return 0
+        return verdict(faults)
 
 
 if __name__ == "__main__":

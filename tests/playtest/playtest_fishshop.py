@@ -9,7 +9,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from playtest_game import read_save, shots_folder
+from playtest_game import read_save, shots_folder, verdict
 from playtest_home import Game
 
 START = ["until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done", "close HelpContentUI"]
@@ -117,10 +117,7 @@ def main(program, shots=None):
             faults.append(f"saved lagoon {lagoon.get('fishes')}, bag {record.get('fishBag')}")
         if record.get("currentAquariumID") != 41102:
             faults.append(f"saved current aquarium {record.get('currentAquariumID')}")
-        if faults:
-            print("\n".join(faults))
-            return 1
-        return 0
+        return verdict(faults)
 
 
 if __name__ == "__main__":

@@ -86,6 +86,14 @@ class Game:
         self.ask("quit")
 
 
+def verdict(faults):
+    """Prints the faults; the exit code: 1 with faults, else 0."""
+    if faults:
+        print("\n".join(faults))
+        return 1
+    return 0
+
+
 def shots_folder(shots, folder):
     """Where a script leaves its screenshots: the folder it was given, else its own temporary one."""
     out = Path(shots or folder)

@@ -33,7 +33,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
 import playtest_events as events  # noqa: E402
-from playtest_game import EXPECTED, Game, read_save, shots_folder  # noqa: E402
+from playtest_game import EXPECTED, Game, read_save, shots_folder, verdict  # noqa: E402
 
 TABLES = Path(__file__).resolve().parents[2] / "content" / "tables"
 ENTER_FISHING = 1001
@@ -504,10 +504,7 @@ def main(program, shots=None):
         (root / "first").mkdir()
         faults = first_visit(program, root / "first", out) + kills(program, root, out) + tank_kills(program, root, out)
         faults += killed_soon_after(program, root) + bingo_kills(program, root, out)
-        if faults:
-            print("\n".join(faults))
-            return 1
-    return 0
+        return verdict(faults)
 
 
 if __name__ == "__main__":

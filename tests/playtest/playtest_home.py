@@ -13,7 +13,7 @@ import tempfile
 from pathlib import Path
 
 import playtest_game
-from playtest_game import shots_folder
+from playtest_game import shots_folder, verdict
 
 # What an error of the home screen, its queue, its windows or its flights names.
 OURS = ("HomeUI", "OneByOne", "FlyCoin", "FlyExp", "FlyStar", "FlyDiamond", "cannot be made", "no row", "SettingUI",
@@ -146,10 +146,7 @@ def main(program, shots=None):
         game.ask("until MainGameUI 30")
         ended = game.end()
         faults += game.faults + ended
-        if faults:
-            print("\n".join(faults))
-            return 1
-    return 0
+        return verdict(faults)
 
 
 if __name__ == "__main__":

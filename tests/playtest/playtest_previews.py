@@ -8,7 +8,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from playtest_game import shots_folder
+from playtest_game import shots_folder, verdict
 from playtest_home import Game
 
 # Windows that open only from their own screen, with a record that preview cannot make: the level itself and the
@@ -49,10 +49,7 @@ def main(program, shots=None):
                     game.ask(f"close {other}", must=False)
         print(f"opened and closed {opened} of {len(names)} windows and widgets")
         faults = game.faults + [f"log: {line}" for line in game.end() if "crash" in line.lower()]
-        if faults:
-            print("\n".join(faults))
-            return 1
-        return 0
+        return verdict(faults)
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
 from playtest_game import (EXPECTED, Game, english, read_save, shots_folder, start_new_install,  # noqa: E402
-                           win_and_go_home)
+                           verdict, win_and_go_home)
 
 SECOND_AQUARIUM = 41102
 
@@ -96,10 +96,7 @@ def main(program, shots=None):
         if reports(folder / "services.jsonl") != [("ClickEntrance", ""), ("ClickSwitch", "targetAquariumId = 41102"),
                                                   ("newbie", 3700), ("ClickClose", ""), ("ClickEntrance", "")]:
             faults.append(f"the selection window reported {reports(folder / 'services.jsonl')}")
-        if faults:
-            print("\n".join(faults))
-            return 1
-    return 0
+        return verdict(faults)
 
 
 if __name__ == "__main__":

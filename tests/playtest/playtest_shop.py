@@ -14,7 +14,7 @@ import tempfile
 from pathlib import Path
 
 from playtest_home import Game, coins, win_and_go_home
-from playtest_game import CONTENT, read_save, shots_folder
+from playtest_game import CONTENT, read_save, shots_folder, verdict
 
 FAILED = "The purchase did not go through. You have not been charged."
 OFFLINE = "No internet connection. Please connect and try again."
@@ -162,10 +162,7 @@ def main(program, shots=None):
             faults.append(f"the pack's {paid} coins: {before} before, {after} after the claim, {again} after a restart")
         if list(Path(folder).glob("store.json.unreadable*")):
             faults.append("the store's record of purchases was put aside as unreadable")
-        if faults:
-            print("\n".join(faults))
-            return 1
-    return 0
+        return verdict(faults)
 
 
 if __name__ == "__main__":

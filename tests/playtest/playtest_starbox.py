@@ -13,7 +13,7 @@ import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
-from playtest_game import shots_folder  # noqa: E402
+from playtest_game import shots_folder, verdict  # noqa: E402
 from playtest_home import Game, coins  # noqa: E402
 
 OURS = ("StarBox", "BoxPop", "BoxReward", "OneByOne", "FlyStar", "FlyCoin")
@@ -127,10 +127,7 @@ def main(program, shots=None):
                 faults.append(f"home does not show the second box empty: {texts}")
         ended = game.end()
         faults += game.faults + [line for line in ended if any(k in line for k in OURS)]
-        if faults:
-            print("\n".join(faults))
-            return 1
-    return 0
+        return verdict(faults)
 
 
 if __name__ == "__main__":
