@@ -86,10 +86,10 @@ class Game:
         self.ask("quit")
 
 
-def verdict(faults):
-    """Prints the faults; the exit code: 1 with faults, else 0."""
+def verdict(faults, log=()):
+    """Prints the faults, and with them the last 20 of the log's lines; the exit code: 1 with faults, else 0."""
     if faults:
-        print("\n".join(faults))
+        print("\n".join(faults + list(log)[-20:]))
         return 1
     return 0
 
