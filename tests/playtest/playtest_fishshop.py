@@ -4,7 +4,6 @@ a fish bought in the shop costs its price and swims home; in the list, two fish 
 sale prices and a third goes to the bag, whence the shop places it again for nothing; switching to a second aquarium shows the switch window. The save then
 holds what the screens said. With a folder as the second argument, it leaves its screenshots there."""
 
-import re
 import sys
 import tempfile
 from pathlib import Path

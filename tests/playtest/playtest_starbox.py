@@ -7,7 +7,6 @@ at 0 stars. A tap on the box opens the preview, which the back key closes. With 
 it leaves its screenshots there."""
 
 import json
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
