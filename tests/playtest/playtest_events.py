@@ -133,6 +133,15 @@ def revisit(game):
     game.ask("tap SettingUI/Window/CloseButton")
 
 
+def settle_twice(game):
+    """Runs home's queue to its end, brings home back to the top and runs it again; answers the windows that opened."""
+    seen = []
+    settle(game, {}, seen)
+    revisit(game)
+    settle(game, {}, seen)
+    return seen
+
+
 def play_next(game):
     game.ask("tap Bottom/Play")
     return game.ask("until MainGameUI 30", must=False).get("ok")
@@ -302,18 +311,12 @@ def bingo(program, folder, out):
     if rewards != 4 or not fish:
         game.faults.append(f"the round paid {rewards} cards and fish {fish}")
     # The last card ended the round: back home the end notice opens once.
-    seen = []
-    settle(game, {}, seen)
-    revisit(game)
-    settle(game, {}, seen)
+    seen = settle_twice(game)
     if seen.count("MiniGameBingoEndUI") != 1:
         game.faults.append(f"the end notice opened {seen.count('MiniGameBingoEndUI')} times: {seen}")
     # After the cool-down the rotation's next game starts: a new puzzle picture.
     game.ask("away 90000")
-    seen = []
-    settle(game, {}, seen)
-    revisit(game)
-    settle(game, {}, seen)
+    seen = settle_twice(game)
     if "MiniGamePuzzleEnableUI" not in seen:
         game.faults.append(f"no next cycle after the bingo round: {seen}")
     return game
@@ -335,10 +338,7 @@ def puzzleend(program, folder, out):
         return game
     game.ask(f"shot {out / 'puzzle_end_on_home.png'}")
     game.ask("tap MiniGamePuzzleEndUI/Window/CloseButton")
-    seen = []
-    settle(game, {}, seen)
-    revisit(game)
-    settle(game, {}, seen)
+    seen = settle_twice(game)
     if "MiniGamePuzzleEndUI" in seen:
         game.faults.append(f"the end notice opened a second time: {seen}")
     return game
@@ -447,10 +447,7 @@ def tournament(program, folder, out):
     game.run.wait()
     game = Game(program, folder)
     game.ask("until HomeUI 30", must=False)
-    seen = []
-    settle(game, {}, seen)
-    revisit(game)
-    settle(game, {}, seen)
+    seen = settle_twice(game)
     after = coins(game)
     if "StarRankRewardUI" in seen:
         game.faults.append(f"the reward opened again after the restart: {seen}")
