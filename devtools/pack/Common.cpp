@@ -56,6 +56,15 @@ std::string PlaceOf(std::string_view file, const YAML::Node& node) {
     return fmt::format("{}:{}", file, node.Mark().line + 1);
 }
 
+std::optional<YAML::Node> LoadYaml(const fs::path& path, std::string_view file, Faults& faults) {
+    try {
+        return YAML::LoadFile(path.string());
+    } catch (const YAML::Exception& error) {
+        faults.At(file, error.mark, error.msg);
+        return std::nullopt;
+    }
+}
+
 Json YamlToJson(const YAML::Node& node) {
     switch (node.Type()) {
     case YAML::NodeType::Sequence: {

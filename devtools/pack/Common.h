@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,9 @@ std::string Md5Hex(std::string_view bytes);
 
 /// "file:line" for messages and for the places that templates carry.
 std::string PlaceOf(std::string_view file, const YAML::Node& node);
+
+/// The document at `path`; none when it does not parse, the fault given at `file`, its name in messages.
+std::optional<YAML::Node> LoadYaml(const fs::path& path, std::string_view file, Faults& faults);
 
 /// A YAML value as JSON. Plain scalars that spell a number (as JSON writes it), a boolean or null become one; quoted
 /// ones stay text.

@@ -1,5 +1,6 @@
 #include "Pack.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <map>
@@ -178,13 +179,11 @@ void Build::Texts() {
     std::map<std::string, std::string> firstPlace;
     for (const std::string& name : files) {
         const std::string file = "texts/" + name;
-        YAML::Node document;
-        try {
-            document = YAML::LoadFile((options.content / file).string());
-        } catch (const YAML::Exception& error) {
-            faults.At(file, error.mark, error.msg);
+        const std::optional<YAML::Node> loaded = LoadYaml(options.content / file, file, faults);
+        if (!loaded) {
             continue;
         }
+        const YAML::Node& document = *loaded;
         if (!document.IsMap()) {
             faults.At(file, document.Mark(), "texts are a map of keys, each to a map of languages");
             continue;
@@ -381,6 +380,14 @@ void Build::ConfigTexts() {
 
 void Build::Generators() {
     std::error_code error;
+    // The modules at the top of art/ are the drawing pieces that generators share, and so inputs of each.
+    std::vector<std::string> shared;
+    for (const auto& file : fs::directory_iterator(options.content / "art", error)) {
+        if (file.is_regular_file() && file.path().extension() == ".py") {
+            shared.push_back(file.path().filename().string());
+        }
+    }
+    std::sort(shared.begin(), shared.end());
     for (const auto& folder : fs::directory_iterator(options.content / "art", error)) {
         const std::string group = folder.path().filename().string();
         const std::string generator = fmt::format("art/{}/generate.py", group);
@@ -391,8 +398,9 @@ void Build::Generators() {
             faults.At(generator, 0, fmt::format("art/{}/ is drawn by its generator: keep drawings elsewhere", group));
             continue;
         }
-        // The generator's inputs are everything in its folder: the script and the tables it reads.
-        std::vector<std::string> inputs;
+        // The generator's inputs are everything in its folder, the script and the tables it reads, and the shared
+        // modules.
+        std::vector<std::string> inputs = shared;
         for (const std::string& file : FilesBelow(folder.path(), {".py", ".csv", ".json", ".yaml"})) {
             inputs.push_back(group + '/' + file);
         }
@@ -582,18 +590,18 @@ std::optional<fs::path> FindFontFile(const std::string& pattern) {
     return fs::path(answer.substr(bar + 1));
 }
 
+/// A source at the top of the content that may be left out: none when it is not there or does not parse.
+std::optional<YAML::Node> LoadOptionalYaml(const fs::path& content, const std::string& file, Faults& faults) {
+    return fs::exists(content / file) ? LoadYaml(content / file, file, faults) : std::nullopt;
+}
+
 void Build::Fonts() {
     const std::string file = "fonts.yaml";
-    if (!fs::exists(options.content / file)) {
+    const std::optional<YAML::Node> loaded = LoadOptionalYaml(options.content, file, faults);
+    if (!loaded) {
         return;
     }
-    YAML::Node document;
-    try {
-        document = YAML::LoadFile((options.content / file).string());
-    } catch (const YAML::Exception& error) {
-        faults.At(file, error.mark, error.msg);
-        return;
-    }
+    const YAML::Node& document = *loaded;
     for (const auto& font : document) {
         const std::string name = font.first.as<std::string>();
         const std::string pattern = font.second.IsScalar() ? font.second.Scalar() : "";
@@ -701,16 +709,11 @@ void Build::TemplatesStep() {
 /// aliases are known, so a template that names one fails: what the game's own content uses is named for itself.
 void Build::Addresses() {
     const std::string file = "addresses.yaml";
-    if (!fs::exists(options.content / file)) {
+    const std::optional<YAML::Node> loaded = LoadOptionalYaml(options.content, file, faults);
+    if (!loaded) {
         return;
     }
-    YAML::Node document;
-    try {
-        document = YAML::LoadFile((options.content / file).string());
-    } catch (const YAML::Exception& error) {
-        faults.At(file, error.mark, error.msg);
-        return;
-    }
+    const YAML::Node& document = *loaded;
     std::map<std::string, std::vector<const Entry*>, std::less<>> byName;
     for (const Entry& entry : entries) {
         byName[entry.name].push_back(&entry);

@@ -51,13 +51,11 @@ std::optional<Table> ReadTable(const std::string& text, const std::string& file,
 
 void CheckReferences(const std::map<std::string, Table>& tables, const fs::path& path, const std::string& file,
                      Faults& faults) {
-    YAML::Node document;
-    try {
-        document = YAML::LoadFile(path.string());
-    } catch (const YAML::Exception& error) {
-        faults.At(file, error.mark, error.msg);
+    const std::optional<YAML::Node> loaded = LoadYaml(path, file, faults);
+    if (!loaded) {
         return;
     }
+    const YAML::Node& document = *loaded;
     struct Column {
         const Table* table = nullptr;
         size_t index = 0;

@@ -85,6 +85,17 @@ void Place(Node* instance, Node* parent) {
     instance->SetActive(true);
 }
 
+/// The untimed placements: sorted first, then named and hung under the parent. Null stays null.
+Node* SortNameAndPlace(Node* made, Node* parent, const std::string& name, int targetLayer) {
+    if (!made) {
+        return nullptr;
+    }
+    GameEffectMgr::SetLayer(made, targetLayer);
+    made->SetName(name);
+    Place(made, parent);
+    return made;
+}
+
 } // namespace
 
 void GameEffectMgr::SetDefaultEffectLayer(Node* defaultLayer) {
@@ -320,47 +331,19 @@ Node* GameEffectMgr::AddBgParticleAndTargetLayer(Node* parent, std::string_view 
 }
 
 Node* GameEffectMgr::AddBgParticleAndTargetLayer(Node* parent, const Node* effectTemplate, int targetLayer) {
-    Node* made = GetObj(effectTemplate);
-    if (!made) {
-        return nullptr;
-    }
-    SetLayer(made, targetLayer);
-    made->SetName(effectTemplate->Name());
-    Place(made, parent);
-    return made;
+    return SortNameAndPlace(GetObj(effectTemplate), parent, effectTemplate ? effectTemplate->Name() : "", targetLayer);
 }
 
 Node* GameEffectMgr::AddParticleToTargetLayerInEffect(Node* parent, std::string_view name, int targetLayer) {
-    Node* made = GetObjInEffect(name);
-    if (!made) {
-        return nullptr;
-    }
-    SetLayer(made, targetLayer);
-    made->SetName(std::string(name));
-    Place(made, parent);
-    return made;
+    return SortNameAndPlace(GetObjInEffect(name), parent, std::string(name), targetLayer);
 }
 
 Node* GameEffectMgr::AddParticleToTargetLayerInFullPath(Node* parent, std::string_view name, int targetLayer) {
-    Node* made = GetObjWithFullPath(name);
-    if (!made) {
-        return nullptr;
-    }
-    SetLayer(made, targetLayer);
-    made->SetName(std::string(name));
-    Place(made, parent);
-    return made;
+    return SortNameAndPlace(GetObjWithFullPath(name), parent, std::string(name), targetLayer);
 }
 
 Node* GameEffectMgr::AddParticleToTargetLayer(Node* parent, const Node* effectTemplate, int targetLayer) {
-    Node* made = GetObj(effectTemplate);
-    if (!made) {
-        return nullptr;
-    }
-    SetLayer(made, targetLayer);
-    made->SetName(effectTemplate->Name());
-    Place(made, parent);
-    return made;
+    return SortNameAndPlace(GetObj(effectTemplate), parent, effectTemplate ? effectTemplate->Name() : "", targetLayer);
 }
 
 } // namespace Velmora

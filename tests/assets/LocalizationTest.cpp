@@ -5,6 +5,7 @@
 #include "data/config/ConfigManager.h"
 #include "data/config/TextConfigManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
 #include "engine/text/Label.h"
 #include "support/engine/EngineTest.h"
 
@@ -12,6 +13,8 @@ namespace Velmora {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 class LocalizationTest : public EngineTest {
 protected:
@@ -111,6 +114,22 @@ TEST_F(LocalizationTest, OnlyTheMeshBindingFollowsAChangeWhileEnabled) {
     RunFrames(2);
     EXPECT_EQ(bare->GetComponent<TextMeshBind>(), nullptr);
     EXPECT_TRUE(log.Contains("error in LoadTextConfig. Bare"));
+}
+
+// The content check names a template's text key that no text has, for both bindings; an empty key is the code's to set.
+TEST_F(LocalizationTest, TheContentCheckNamesABoundKeyThatNoTextHas) {
+    const Templates::CheckNames names{.textKey = [](std::string_view key) { return key == "Hello"; }};
+    const auto bound = [&names](const std::string& component, const std::string& key) {
+        return Templates::Check(R"({"name": "T", "components": [{"class": "Label"}, {"class": ")" + component +
+                                    R"(", "fields": {"Key": ")" + key + R"("}}]})",
+                                "t", names);
+    };
+    for (const std::string component : {"TextMeshBind", "TextBind"}) {
+        EXPECT_THAT(bound(component, "Hello"), IsEmpty()) << component;
+        EXPECT_THAT(bound(component, ""), IsEmpty()) << component;
+        EXPECT_THAT(bound(component, "Helo"), ElementsAre(HasSubstr(component + ": no text is keyed \"Helo\"")))
+            << component;
+    }
 }
 
 TEST_F(LocalizationTest, AStyleAppliesOnlyWhenTheTableHoldsItAndKeepsWhatTheBindingReserves) {

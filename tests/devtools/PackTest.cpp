@@ -225,6 +225,9 @@ TEST_F(PackTest, FailsNamingTheFileAndLineOfEachFault) {
         {"templates/a.yaml", "name: A\ncomponents:\n  - PackBadge: {sprite: ui/buton}\n",
          "no sprite is called \"ui/buton\""},
         {"templates/a.yaml", "name: [A\n", "templates/a.yaml:2: end of sequence"},
+        {"texts/more.yaml", "Fish.Name: [A\n", "texts/more.yaml:2: end of sequence"},
+        {"tables/references.yaml", "Fish.food: [A\n", "tables/references.yaml:2: end of sequence"},
+        {"addresses.yaml", "aliases: [A\n", "addresses.yaml:2: end of sequence"},
         {"texts/more.yaml", Text("Fish.Name", ""), "texts/more.yaml:3: \"Fish.Name\" has an empty de text"},
         {"texts/more.yaml", "Fish.Name:\n  en: Rose\n", "texts/more.yaml:1: \"Fish.Name\" has no kr text"},
         {"texts/more.yaml", Text("Fish.Name", "{0} fish") + "  xx: y\n", "texts/more.yaml:10: \"Fish.Name\": \"xx\""},
@@ -309,6 +312,10 @@ TEST_F(PackTest, RunsAnArtGeneratorAndPacksWhatItDrawsOnlyWhenItsSourcesChange) 
     EXPECT_THAT(changed.redone, Contains("generated/shells"));
     EXPECT_FALSE(fs::exists(root / "out/skeletons/shells/7.json"));
     EXPECT_TRUE(fs::exists(root / "out/skeletons/shells/8.json"));
+    // The modules at the top of art/ are shared by every generator: a change to one draws again.
+    Write("art/shapes.py", "SIDES = 6\n");
+    EXPECT_THAT(RunPack().redone, Contains("generated/shells"));
+    EXPECT_THAT(RunPack().redone, IsEmpty());
 
     // A generator that fails, or a folder that it shares with drawings, is named.
     Write("art/shells/generate.py", "raise SystemExit(3)\n");

@@ -12,9 +12,8 @@ import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
-from playtest_collection import read_save  # noqa: E402
-from playtest_game import Game, english, start_new_install, win_and_go_home  # noqa: E402
-from playtest_ten_wins import EXPECTED  # noqa: E402
+from playtest_game import (EXPECTED, Game, english, read_save, shots_folder, start_new_install,  # noqa: E402
+                           verdict, win_and_go_home)
 
 OWN_FISH = 40101
 UNIQUE_FISH = 40109
@@ -68,8 +67,7 @@ def open_detail(game, tried, window="AlbumDetailDialog"):
 def main(program, shots=None):
     with tempfile.TemporaryDirectory(prefix="album-") as directory:
         folder = Path(directory)
-        out = Path(shots) if shots else folder
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         game = Game(program, folder)
         start_new_install(game)
         win_and_go_home(game, 1)
@@ -149,10 +147,7 @@ def main(program, shots=None):
         bag = read_save(folder / "Aquarium").get("fishBag", {})
         if bag.get(str(OWN_FISH)) != 1:
             faults.append(f"the bag holds {bag}, not one {OWN_FISH}")
-        if faults:
-            print("\n".join(faults))
-            return 1
-    return 0
+        return verdict(faults)
 
 
 if __name__ == "__main__":

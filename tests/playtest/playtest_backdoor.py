@@ -12,7 +12,7 @@ from pathlib import Path
 
 from playtest_home import Game, win_and_go_home
 from playtest_settings import open_settings
-from playtest_shop import read_save
+from playtest_game import read_save, shots_folder, start_new_install, verdict
 
 CODE = "9,0,7,2,6"
 
@@ -28,14 +28,12 @@ def coins(game):
 
 def main(program, shots=None):
     with tempfile.TemporaryDirectory() as folder:
-        out = Path(shots or folder)
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         faults = []
         settings = Path(folder) / "settings.json"
         settings.write_text('{"backDoorCode": "%s"}' % CODE)
         game = Game(program, folder, "--settings", str(settings))
-        for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done", "tap Play"):
-            game.ask(command)
+        start_new_install(game)
         win_and_go_home(game, out, 1, [])
 
         open_settings(game)
@@ -98,10 +96,7 @@ def main(program, shots=None):
         second.ask("wait 20")
         expect(faults, "a later start", second.ask("hidden-tap 0"), {"askingCode": False, "panel": True})
         faults += second.faults + second.end()
-        if faults:
-            print("\n".join(faults))
-            return 1
-        return 0
+        return verdict(faults)
 
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from playtest_game import Game, start_new_install
+from playtest_game import Game, start_new_install, verdict
 
 
 def faces(piles):
@@ -103,11 +103,7 @@ def main(program, seed="5"):
             game.faults.append("the bursts moved no card")
         if not game.faults and not game.ask("win", must=False).get("ok"):
             game.faults.append("the deal cannot be won after the bursts")
-        errors = game.end()
-        if game.faults:
-            print("\n".join(game.faults + errors[-20:]))
-            return 1
-        return 0
+        return verdict(game.faults, game.end())
 
 
 if __name__ == "__main__":

@@ -4,34 +4,16 @@ collection from home, where the deck and back play their unlock; the player choo
 they are still chosen and the next deal is dealt in the deck and back. With a folder as the second argument, it leaves
 its screenshots there."""
 
-import base64
-import json
 import sys
 import tempfile
 from pathlib import Path
 
-from playtest_game import Game
+from playtest_game import Game, read_save, shots_folder
 from playtest_run import INTO_FIRST_LEVEL, play, report
 
-CONTENT = Path(__file__).resolve().parents[2] / "content"
 DECK, BACK, WIN_ANI = 12003, 11004, 50002
 # Where the second deck and the second back lie in the rows of an opened collection (owned ones first).
 SECOND_DECK, SECOND_BACK, SECOND_ANI = "tap 325 520", "tap 259 841", "tap 293 1040"
-
-
-def words(data):
-    data = data + b"\0" * (-len(data) % 4)
-    return [int.from_bytes(data[i : i + 4], "little") for i in range(0, len(data), 4)]
-
-
-def read_save(path):
-    """A save file's record: the words shifted back by the save key's, the last one the length of the JSON."""
-    key = words(json.loads((CONTENT / "settings.json").read_text())["saveKey"].encode())
-    raw = base64.b64decode(path.read_text())
-    shifted = [int.from_bytes(raw[i : i + 4], "little") for i in range(0, len(raw), 4)]
-    plain = [(word - key[i % len(key)]) % 0xFFFFFFFF for i, word in enumerate(shifted)]
-    data = b"".join(word.to_bytes(4, "little") for word in plain[:-1])[: plain[-1]]
-    return json.loads(data)
 
 
 def card_points(game):
@@ -76,8 +58,7 @@ def watch_win_animations(program, folder, out):
 
 def main(program, shots=None):
     with tempfile.TemporaryDirectory() as folder:
-        out = Path(shots or folder)
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         first = INTO_FIRST_LEVEL + [
             "win", "until RoundRewardDialog 30", "wait 1", "tap Continue", "wait 3", "back",
             "until LevelUpDialog 20", "tap Collect", "until HomeUI 30",

@@ -9,7 +9,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from playtest_game import Game, start_new_install, win_and_go_home
+from playtest_game import Game, shots_folder, start_new_install, win_and_go_home
 
 CELL = "DailyChallengeDayCell/Button"
 # The buttons that move another event's window on, in the order they are tried: a window that can be closed is
@@ -94,8 +94,7 @@ def play_daily_deal(game, label):
 
 def main(program, shots=None):
     with tempfile.TemporaryDirectory() as folder:
-        out = Path(shots or folder)
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         game = Game(program, Path(folder), clock="2028-02-27T10:00:00", debug=True)
         start_new_install(game)
         # Far enough into the game for the daily challenge; the bonus needs a level that the first win brings.

@@ -21,6 +21,7 @@ import sys
 import tempfile
 from pathlib import Path
 
+from playtest_game import shots_folder, start_new_install, verdict
 from playtest_home import Game
 
 OURS = ("MiniGame", "Bingo", "Race", "Puzzle", "StarRank", "RankList", "HomeUI", "OneByOne", "cannot be made")
@@ -39,8 +40,8 @@ def top_taking_input(game, window, seconds=10):
 
 def new_install(program, folder):
     game = Game(program, folder)
-    for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done", "tap Play", "until MainGameUI 30"):
-        game.ask(command)
+    start_new_install(game)
+    game.ask("until MainGameUI 30")
     return game
 
 
@@ -132,6 +133,15 @@ def revisit(game):
     game.ask("tap SettingUI/Window/CloseButton")
 
 
+def settle_twice(game):
+    """Runs home's queue to its end, brings home back to the top and runs it again; answers the windows that opened."""
+    seen = []
+    settle(game, {}, seen)
+    revisit(game)
+    settle(game, {}, seen)
+    return seen
+
+
 def play_next(game):
     game.ask("tap Bottom/Play")
     return game.ask("until MainGameUI 30", must=False).get("ok")
@@ -214,17 +224,13 @@ def race(program, folder, out):
 
 def main(program, which="queue", shots=None):
     with tempfile.TemporaryDirectory() as folder:
-        out = Path(shots or folder)
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         game = {"queue": queue, "race": race, "bingo": bingo, "puzzle": puzzle, "puzzleend": puzzleend,
                 "tournament": tournament}[which](
             program, folder, out)
         ended = game.end()
         faults = game.faults + ended
-        if faults:
-            print("\n".join(faults))
-            return 1
-    return 0
+        return verdict(faults)
 
 
 def bingo(program, folder, out):
@@ -305,18 +311,12 @@ def bingo(program, folder, out):
     if rewards != 4 or not fish:
         game.faults.append(f"the round paid {rewards} cards and fish {fish}")
     # The last card ended the round: back home the end notice opens once.
-    seen = []
-    settle(game, {}, seen)
-    revisit(game)
-    settle(game, {}, seen)
+    seen = settle_twice(game)
     if seen.count("MiniGameBingoEndUI") != 1:
         game.faults.append(f"the end notice opened {seen.count('MiniGameBingoEndUI')} times: {seen}")
     # After the cool-down the rotation's next game starts: a new puzzle picture.
     game.ask("away 90000")
-    seen = []
-    settle(game, {}, seen)
-    revisit(game)
-    settle(game, {}, seen)
+    seen = settle_twice(game)
     if "MiniGamePuzzleEnableUI" not in seen:
         game.faults.append(f"no next cycle after the bingo round: {seen}")
     return game
@@ -338,10 +338,7 @@ def puzzleend(program, folder, out):
         return game
     game.ask(f"shot {out / 'puzzle_end_on_home.png'}")
     game.ask("tap MiniGamePuzzleEndUI/Window/CloseButton")
-    seen = []
-    settle(game, {}, seen)
-    revisit(game)
-    settle(game, {}, seen)
+    seen = settle_twice(game)
     if "MiniGamePuzzleEndUI" in seen:
         game.faults.append(f"the end notice opened a second time: {seen}")
     return game
@@ -450,10 +447,7 @@ def tournament(program, folder, out):
     game.run.wait()
     game = Game(program, folder)
     game.ask("until HomeUI 30", must=False)
-    seen = []
-    settle(game, {}, seen)
-    revisit(game)
-    settle(game, {}, seen)
+    seen = settle_twice(game)
     after = coins(game)
     if "StarRankRewardUI" in seen:
         game.faults.append(f"the reward opened again after the restart: {seen}")

@@ -16,9 +16,8 @@ from collections import Counter
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
-from playtest_collection import read_save  # noqa: E402
-from playtest_game import Game, english, start_new_install, win_and_go_home  # noqa: E402
-from playtest_ten_wins import EXPECTED  # noqa: E402
+from playtest_game import (EXPECTED, Game, english, read_save, shots_folder, start_new_install,  # noqa: E402
+                           verdict, win_and_go_home)
 
 TABLES = Path(__file__).resolve().parents[2] / "content" / "tables"
 AQUARIUM = 41101
@@ -109,8 +108,7 @@ def main(program, shots=None):
     boxes = [rows[id] for id in ids if int(rows[id]["NeedFish"]) <= len(fishable)]
     with tempfile.TemporaryDirectory(prefix="fishing-") as directory:
         folder = Path(directory)
-        out = Path(shots) if shots else folder
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         game = Game(program, folder)
         start_new_install(game)
         win_and_go_home(game, 1)
@@ -189,10 +187,7 @@ def main(program, shots=None):
         expected = [f"aquariumId == {AQUARIUM}  boxId == {box['ID']}" for box in boxes]
         if box_reports(folder / "services.jsonl") != expected:
             faults.append(f"the album reported {box_reports(folder / 'services.jsonl')}, not {expected}")
-        if faults:
-            print("\n".join(faults))
-            return 1
-    return 0
+        return verdict(faults)
 
 
 if __name__ == "__main__":

@@ -4,12 +4,11 @@ a fish bought in the shop costs its price and swims home; in the list, two fish 
 sale prices and a third goes to the bag, whence the shop places it again for nothing; switching to a second aquarium shows the switch window. The save then
 holds what the screens said. With a folder as the second argument, it leaves its screenshots there."""
 
-import re
 import sys
 import tempfile
 from pathlib import Path
 
-from playtest_collection import read_save
+from playtest_game import read_save, shots_folder, verdict
 from playtest_home import Game
 
 START = ["until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done", "close HelpContentUI"]
@@ -21,8 +20,7 @@ def shown(game, text):
 
 def main(program, shots=None):
     with tempfile.TemporaryDirectory() as folder:
-        out = Path(shots or folder)
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         game = Game(program, folder)
         for command in START:
             game.ask(command)
@@ -118,10 +116,7 @@ def main(program, shots=None):
             faults.append(f"saved lagoon {lagoon.get('fishes')}, bag {record.get('fishBag')}")
         if record.get("currentAquariumID") != 41102:
             faults.append(f"saved current aquarium {record.get('currentAquariumID')}")
-        if faults:
-            print("\n".join(faults))
-            return 1
-        return 0
+        return verdict(faults)
 
 
 if __name__ == "__main__":

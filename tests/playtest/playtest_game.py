@@ -1,21 +1,27 @@
-"""A running playtest program that a script talks to one command at a time, and the way home after a won deal."""
+"""A running playtest program that a script talks to one command at a time, the save files it leaves, and the way
+home after a won deal."""
 
+import base64
 import json
 import re
 import subprocess
 import tempfile
 from pathlib import Path
 
-TEXTS = Path(__file__).resolve().parents[2] / "content" / "texts"
+CONTENT = Path(__file__).resolve().parents[2] / "content"
+TEXTS = CONTENT / "texts"
+# Log lines that a desktop install without a server writes in normal play.
+EXPECTED = ("There is no sound device", "NetWork ERROR:there is no address", "should be called later")
 
 
 class Game:
-    def __init__(self, program, folder, clock="2026-03-01T10:00:00", debug=False):
+    def __init__(self, program, folder, *extra, clock="2026-03-01T10:00:00", seed=3, debug=False):
         # The log goes to a file: a full pipe would stall the game while we wait for its answers.
         self.log = tempfile.TemporaryFile(mode="w+")
-        self.folder = folder
+        self.folder = Path(folder)
         self.run = subprocess.Popen(
-            [program, "--data-dir", str(folder), "--clock", clock, "--seed", "3"] + (["--debug"] if debug else []),
+            [program, "--data-dir", str(folder), "--clock", clock, "--seed", str(seed), *extra]
+            + (["--debug"] if debug else []),
             stdin=subprocess.PIPE,
             stdout=subprocess.PIPE,
             stderr=self.log,
@@ -26,10 +32,15 @@ class Game:
     def ask(self, command, must=True):
         self.run.stdin.write(command + "\n")
         self.run.stdin.flush()
-        answer = json.loads(self.run.stdout.readline() or '{"ok": false, "error": "no answer"}')
+        line = self.run.stdout.readline()
+        answer = json.loads(line) if line else self.ended(command)
         if must and not answer.get("ok"):
             self.faults.append(f"{command}: {answer.get('error')}")
         return answer
+
+    def ended(self, command):
+        """The answer to a command that the game, gone, cannot answer."""
+        return {"ok": False, "error": "no answer"}
 
     def top(self):
         return (self.ask("windows").get("windows") or [""])[-1]
@@ -60,7 +71,7 @@ class Game:
 
     def end(self):
         """Quits; answers the log's error lines."""
-        self.ask("quit")
+        self.quit()
         self.run.stdin.close()
         try:
             self.run.wait(timeout=20)
@@ -70,6 +81,56 @@ class Game:
             self.faults.append("the game did not end after quit")
         self.log.seek(0)
         return [line for line in self.log.read().splitlines() if line.startswith("error")]
+
+    def quit(self):
+        self.ask("quit")
+
+
+def verdict(faults, log=()):
+    """Prints the faults, and with them the last 20 of the log's lines; the exit code: 1 with faults, else 0."""
+    if faults:
+        print("\n".join(faults + list(log)[-20:]))
+        return 1
+    return 0
+
+
+def shots_folder(shots, folder):
+    """Where a script leaves its screenshots: the folder it was given, else its own temporary one."""
+    out = Path(shots or folder)
+    out.mkdir(parents=True, exist_ok=True)
+    return out
+
+
+def words(data):
+    """Bytes as little-endian 32-bit words, the last one filled with zeros."""
+    data = data + b"\0" * (-len(data) % 4)
+    return [int.from_bytes(data[i : i + 4], "little") for i in range(0, len(data), 4)]
+
+
+def save_key():
+    return words(json.loads((CONTENT / "settings.json").read_text())["saveKey"].encode())
+
+
+def save_text(record):
+    """A save file's text: the record's JSON with its length word, each word shifted by the save key's, in Base64."""
+    key = save_key()
+    data = json.dumps(record).encode()
+    shifted = [(word + key[i % len(key)]) % 0xFFFFFFFF for i, word in enumerate(words(data) + [len(data)])]
+    return base64.b64encode(b"".join(word.to_bytes(4, "little") for word in shifted)).decode()
+
+
+def read_save(path, name=None):
+    """A save file's record, by its path or by the data folder and its name: the words shifted back by the save
+    key's, the last one the length of the JSON. A file that is not there holds an empty record."""
+    path = Path(path) / name if name else Path(path)
+    if not path.exists():
+        return {}
+    key = save_key()
+    raw = base64.b64decode(path.read_text())
+    shifted = [int.from_bytes(raw[i : i + 4], "little") for i in range(0, len(raw), 4)]
+    plain = [(word - key[i % len(key)]) % 0xFFFFFFFF for i, word in enumerate(shifted)]
+    data = b"".join(word.to_bytes(4, "little") for word in plain[:-1])[: plain[-1]]
+    return json.loads(data)
 
 
 def english(feature, key):

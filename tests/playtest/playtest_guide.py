@@ -33,9 +33,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
 import playtest_events as events  # noqa: E402
-from playtest_collection import read_save  # noqa: E402
-from playtest_game import Game  # noqa: E402
-from playtest_ten_wins import EXPECTED  # noqa: E402
+from playtest_game import EXPECTED, Game, read_save, shots_folder, verdict  # noqa: E402
 
 TABLES = Path(__file__).resolve().parents[2] / "content" / "tables"
 ENTER_FISHING = 1001
@@ -502,15 +500,11 @@ def bingo_kills(program, root, out):
 def main(program, shots=None):
     with tempfile.TemporaryDirectory(prefix="guide-") as directory:
         root = Path(directory)
-        out = Path(shots) if shots else root
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, root)
         (root / "first").mkdir()
         faults = first_visit(program, root / "first", out) + kills(program, root, out) + tank_kills(program, root, out)
         faults += killed_soon_after(program, root) + bingo_kills(program, root, out)
-        if faults:
-            print("\n".join(faults))
-            return 1
-    return 0
+        return verdict(faults)
 
 
 if __name__ == "__main__":

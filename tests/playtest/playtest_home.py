@@ -7,54 +7,23 @@ fly. After the restart the game opens at home, where picking German in the setti
 closes both windows and changes the live texts. The log may hold no error of these screens or their flights. With a
 folder as the second argument, it leaves its screenshots there."""
 
-import json
 import re
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
+
+import playtest_game
+from playtest_game import shots_folder, verdict
 
 # What an error of the home screen, its queue, its windows or its flights names.
 OURS = ("HomeUI", "OneByOne", "FlyCoin", "FlyExp", "FlyStar", "FlyDiamond", "cannot be made", "no row", "SettingUI",
         "LevelUp")
 
 
-class Game:
-    def __init__(self, program, folder, *extra):
-        # The log goes to a file: a full pipe would stall the game while we wait for its answers.
-        self.log = tempfile.TemporaryFile(mode="w+")
-        self.run = subprocess.Popen(
-            [program, "--data-dir", folder, "--clock", "2026-03-01T10:00:00", "--seed", "3", *extra],
-            stdin=subprocess.PIPE,
-            stdout=subprocess.PIPE,
-            stderr=self.log,
-            text=True,
-        )
-        self.faults = []
-
-    def ask(self, command, must=True):
-        self.run.stdin.write(command + "\n")
-        self.run.stdin.flush()
-        answer = json.loads(self.run.stdout.readline())
-        if must and not answer.get("ok"):
-            self.faults.append(f"{command}: {answer.get('error')}")
-        return answer
-
-    def top(self):
-        return (self.ask("windows").get("windows") or [""])[-1]
-
+class Game(playtest_game.Game):
     def end(self):
-        self.ask("quit")
-        self.run.stdin.close()
-        try:
-            self.run.wait(timeout=20)
-        except subprocess.TimeoutExpired:
-            self.run.kill()
-            self.run.wait()
-            self.faults.append("the game did not end after quit")
-        self.log.seek(0)
-        log = self.log.read()
-        return [line for line in log.splitlines() if line.startswith("error") and any(k in line for k in OURS)]
+        """Quits; answers the log's error lines that name these screens."""
+        return [line for line in super().end() if any(k in line for k in OURS)]
 
 
 def coins(answer):
@@ -130,8 +99,7 @@ def follow_guide(game, out, index, guided):
 
 def main(program, shots=None):
     with tempfile.TemporaryDirectory() as folder:
-        out = Path(shots or folder)
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         game = Game(program, folder)
         for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "tap Play"):
             game.ask(command)
@@ -178,10 +146,7 @@ def main(program, shots=None):
         game.ask("until MainGameUI 30")
         ended = game.end()
         faults += game.faults + ended
-        if faults:
-            print("\n".join(faults))
-            return 1
-    return 0
+        return verdict(faults)
 
 
 if __name__ == "__main__":

@@ -5,32 +5,17 @@ pause window has no home and no new deal there, the deal shows 52 cards on 13 pi
 settings written before the start: "left" deals for the left hand (stock on the left), "draw3" draws three. With a
 folder as the last argument, it leaves its screenshots there."""
 
-import base64
-import json
 import os
 import sys
 import tempfile
 from pathlib import Path
 
+from playtest_game import save_text, shots_folder
 from playtest_run import play, report
 
 
-CONTENT = Path(__file__).resolve().parents[2] / "content"
 # The player's settings of each mode, as the settings record holds them.
 MODES = {"right": {}, "left": {"IsRightHanded": False}, "draw3": {"IsDraw3": True}}
-
-
-def words(data):
-    data = data + b"\0" * (-len(data) % 4)
-    return [int.from_bytes(data[i : i + 4], "little") for i in range(0, len(data), 4)]
-
-
-def save_text(record):
-    """A save file's text: the record's JSON with its length word, each word shifted by the save key's, in Base64."""
-    key = words(json.loads((CONTENT / "settings.json").read_text())["saveKey"].encode())
-    data = json.dumps(record).encode()
-    shifted = [(word + key[i % len(key)]) % 0xFFFFFFFF for i, word in enumerate(words(data) + [len(data)])]
-    return base64.b64encode(b"".join(word.to_bytes(4, "little") for word in shifted)).decode()
 
 
 def main(program, mode="right", shots=None):
@@ -39,8 +24,7 @@ def main(program, mode="right", shots=None):
         if settings:
             record = {"Version": 12, "LocalizationType": 0, **settings}
             (Path(folder) / "PlayerSettingSave").write_text(save_text(record))
-        out = Path(shots or folder)
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         script = [
             "until TermsNotice 30",
             "tap Confirm",

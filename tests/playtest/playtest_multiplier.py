@@ -11,7 +11,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from playtest_game import Game, go_home, start_new_install
+from playtest_game import Game, go_home, shots_folder, start_new_install, verdict
 
 GOLD, TIMES = 40, 3
 FIRST_LEVEL_GOLD = 100  # CommonLevel_RewardGold_FirstLevel of the feature table
@@ -39,8 +39,7 @@ def to_result(game):
 
 def main(program, shots=None):
     with tempfile.TemporaryDirectory() as folder:
-        out = Path(shots or folder)
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         game = Game(program, Path(folder))
         start_new_install(game)
         game.ask("until MainGameUI 30")
@@ -96,11 +95,7 @@ def main(program, shots=None):
             game.faults.append(f"a skipped video leaves the win worth {coins(game) - before}, not {GOLD}")
         if not any(path.endswith("/Video") for path in game.targets()):
             game.faults.append("after a skipped video the result no longer offers one")
-        errors = game.end()
-        if game.faults:
-            print("\n".join(game.faults + errors[-20:]))
-            return 1
-        return 0
+        return verdict(game.faults, game.end())
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@ import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
+from playtest_game import shots_folder, verdict  # noqa: E402
 from playtest_home import Game  # noqa: E402
 
 # The bar's middle is the screen's: 750 wide, so x = 375 + the anchor.
@@ -26,8 +27,7 @@ def tabs(game):
 
 def main(program, shots=None):
     with tempfile.TemporaryDirectory() as folder:
-        out = Path(shots or folder)
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         game = Game(program, folder)
         for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "tap Play",
                         "until MainGameUI 30", "preview NavigationUI", "wait 0.5"):
@@ -47,10 +47,7 @@ def main(program, shots=None):
             faults.append(f"back on the home tab the tabs sit at {tabs(game)}")
         ended = game.end()
         faults += game.faults + [line for line in ended if "Navigation" in line]
-        if faults:
-            print("\n".join(faults))
-            return 1
-    return 0
+        return verdict(faults)
 
 
 if __name__ == "__main__":

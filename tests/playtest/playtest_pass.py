@@ -9,7 +9,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from playtest_game import Game, start_new_install, win_and_go_home
+from playtest_game import Game, shots_folder, start_new_install, verdict, win_and_go_home
 
 BUTTON = "Left/Pass/Button"
 
@@ -36,8 +36,7 @@ def open_pass(game):
 def main(program, shots=None):
     with tempfile.TemporaryDirectory() as name:
         folder = Path(name)
-        out = Path(shots or folder)
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         game = Game(program, folder, debug=True)
         start_new_install(game)
         game.ask("until MainGameUI 30")
@@ -102,10 +101,7 @@ def main(program, shots=None):
             game.ask("tap Window/CloseButton")
         errors = [line for line in game.end() if "Pass" in line or "pass" in line]
         faults = game.faults + errors
-        if faults:
-            print("\n".join(faults))
-            return 1
-        return 0
+        return verdict(faults)
 
 
 if __name__ == "__main__":

@@ -9,7 +9,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from playtest_game import Game, dismiss, start_new_install, win_and_go_home
+from playtest_game import Game, dismiss, shots_folder, start_new_install, verdict, win_and_go_home
 
 ENTRANCE = "Left/Piggy/Button"
 
@@ -25,8 +25,7 @@ def settle_home(game):
 def main(program, shots=None):
     with tempfile.TemporaryDirectory() as name:
         folder = Path(name)
-        out = Path(shots or folder)
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         game = Game(program, folder, debug=True)
         start_new_install(game)
         game.ask("until MainGameUI 30")
@@ -93,10 +92,7 @@ def main(program, shots=None):
         game.ask("tap Window/CloseButton")
         errors = [line for line in game.end() if "Pig" in line or "piggy" in line]
         faults = earlier + game.faults + errors
-        if faults:
-            print("\n".join(faults))
-            return 1
-        return 0
+        return verdict(faults)
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@ import sys
 import tempfile
 from pathlib import Path
 
+from playtest_game import shots_folder, verdict
 from playtest_home import Game
 
 # Windows that open only from their own screen, with a record that preview cannot make: the level itself and the
@@ -19,8 +20,7 @@ LAST = "HomeUI"
 
 def main(program, shots=None):
     with tempfile.TemporaryDirectory() as folder:
-        out = Path(shots or folder)
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         game = Game(program, folder)
         for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done"):
             game.ask(command)
@@ -49,10 +49,7 @@ def main(program, shots=None):
                     game.ask(f"close {other}", must=False)
         print(f"opened and closed {opened} of {len(names)} windows and widgets")
         faults = game.faults + [f"log: {line}" for line in game.end() if "crash" in line.lower()]
-        if faults:
-            print("\n".join(faults))
-            return 1
-        return 0
+        return verdict(faults)
 
 
 if __name__ == "__main__":

@@ -8,13 +8,13 @@ import sys
 import tempfile
 from pathlib import Path
 
+from playtest_game import shots_folder
 from playtest_run import INTO_FIRST_LEVEL, play, report
 
 
 def main(program, shots=None):
     with tempfile.TemporaryDirectory() as folder:
-        out = Path(shots or folder)
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         script = [
             *INTO_FIRST_LEVEL,
             "preview MiniGamePuzzleUI",

@@ -8,8 +8,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from playtest_game import Game, start_new_install, win_and_go_home
-from playtest_level import save_text
+from playtest_game import Game, save_text, shots_folder, start_new_install, win_and_go_home
 
 SUITS = "♥♦♣♠"
 RANKS = ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"]
@@ -68,8 +67,7 @@ def to_level_two(program, folder, settings=None):
 
 def main(program, shots=None):
     with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as draw_three:
-        out = Path(shots or folder)
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         game = to_level_two(program, folder)
         faults = game.faults
 

@@ -11,9 +11,8 @@ import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
-from playtest_collection import read_save  # noqa: E402
-from playtest_game import Game, english, start_new_install, win_and_go_home  # noqa: E402
-from playtest_ten_wins import EXPECTED  # noqa: E402
+from playtest_game import (EXPECTED, Game, english, read_save, shots_folder, start_new_install,  # noqa: E402
+                           verdict, win_and_go_home)
 
 SECOND_AQUARIUM = 41102
 
@@ -42,8 +41,7 @@ def reports(journal):
 def main(program, shots=None):
     with tempfile.TemporaryDirectory(prefix="select-") as directory:
         folder = Path(directory)
-        out = Path(shots) if shots else folder
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         game = Game(program, folder)
         start_new_install(game)
         win_and_go_home(game, 1)
@@ -98,10 +96,7 @@ def main(program, shots=None):
         if reports(folder / "services.jsonl") != [("ClickEntrance", ""), ("ClickSwitch", "targetAquariumId = 41102"),
                                                   ("newbie", 3700), ("ClickClose", ""), ("ClickEntrance", "")]:
             faults.append(f"the selection window reported {reports(folder / 'services.jsonl')}")
-        if faults:
-            print("\n".join(faults))
-            return 1
-    return 0
+        return verdict(faults)
 
 
 if __name__ == "__main__":

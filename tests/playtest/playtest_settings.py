@@ -12,7 +12,7 @@ import tempfile
 from pathlib import Path
 
 from playtest_home import Game, win_and_go_home
-from playtest_shop import read_save
+from playtest_game import read_save, shots_folder, verdict
 
 
 def journal(folder, op):
@@ -44,8 +44,7 @@ def opens(game, faults, button, window, out):
 
 def main(program, shots=None):
     with tempfile.TemporaryDirectory() as folder:
-        out = Path(shots or folder)
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         faults = []
         steer(folder, True)
         settings = Path(folder) / "settings.json"
@@ -132,10 +131,7 @@ def main(program, shots=None):
         if "/Consent'" in str(game.ask("targets")):
             faults.append("the consent row shows outside the consent region")
         faults += game.faults + game.end()
-        if faults:
-            print("\n".join(faults))
-            return 1
-    return 0
+        return verdict(faults)
 
 
 if __name__ == "__main__":

@@ -7,7 +7,6 @@ leaves the shop without its row, and books `HasPurchaseNoAds` and `payTimes` 1 i
 coins once, also across a restart, and leaves `firstPayDateTime` as it was. With a folder as the second argument,
 it leaves its screenshots there."""
 
-import base64
 import csv
 import json
 import sys
@@ -15,25 +14,12 @@ import tempfile
 from pathlib import Path
 
 from playtest_home import Game, coins, win_and_go_home
-from playtest_level import CONTENT, words
+from playtest_game import CONTENT, read_save, shots_folder, verdict
 
 FAILED = "The purchase did not go through. You have not been charged."
 OFFLINE = "No internet connection. Please connect and try again."
 NO_ADS = "ShopItem_Once_ADS/Buy"
 PACK = "ShopItem_Once_Normal/Buy"
-
-
-def read_save(folder, name):
-    """A save file's record: the inverse of the save cipher that playtest_level writes with."""
-    path = Path(folder) / name
-    if not path.exists():
-        return {}
-    key = words(json.loads((CONTENT / "settings.json").read_text())["saveKey"].encode())
-    raw = base64.b64decode(path.read_text())
-    shifted = [int.from_bytes(raw[i : i + 4], "little") for i in range(0, len(raw), 4)]
-    plain = [(word - key[i % len(key)]) % 0xFFFFFFFF for i, word in enumerate(shifted)]
-    data = b"".join(word.to_bytes(4, "little") for word in plain[:-1])[: plain[-1]]
-    return json.loads(data)
 
 
 def pack_coins(sort_id):
@@ -78,8 +64,7 @@ def tap_and_read(game, button, seconds=3):
 
 def main(program, shots=None):
     with tempfile.TemporaryDirectory() as folder:
-        out = Path(shots or folder)
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         faults = []
         game = Game(program, folder)
         for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done", "tap Play"):
@@ -177,10 +162,7 @@ def main(program, shots=None):
             faults.append(f"the pack's {paid} coins: {before} before, {after} after the claim, {again} after a restart")
         if list(Path(folder).glob("store.json.unreadable*")):
             faults.append("the store's record of purchases was put aside as unreadable")
-        if faults:
-            print("\n".join(faults))
-            return 1
-    return 0
+        return verdict(faults)
 
 
 if __name__ == "__main__":

@@ -7,12 +7,12 @@ at 0 stars. A tap on the box opens the preview, which the back key closes. With 
 it leaves its screenshots there."""
 
 import json
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
+from playtest_game import shots_folder, verdict  # noqa: E402
 from playtest_home import Game, coins  # noqa: E402
 
 OURS = ("StarBox", "BoxPop", "BoxReward", "OneByOne", "FlyStar", "FlyCoin")
@@ -63,8 +63,7 @@ def star_box_shown(game):
 
 def main(program, shots=None):
     with tempfile.TemporaryDirectory() as folder:
-        out = Path(shots or folder)
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         game = Game(program, folder)
         for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done", "tap Play"):
             game.ask(command)
@@ -127,10 +126,7 @@ def main(program, shots=None):
                 faults.append(f"home does not show the second box empty: {texts}")
         ended = game.end()
         faults += game.faults + [line for line in ended if any(k in line for k in OURS)]
-        if faults:
-            print("\n".join(faults))
-            return 1
-    return 0
+        return verdict(faults)
 
 
 if __name__ == "__main__":

@@ -8,7 +8,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from playtest_game import Game, start_new_install, win_and_go_home
+from playtest_game import Game, shots_folder, start_new_install, verdict, win_and_go_home
 
 STICK_COST = 200  # MagicStick_Cost of the feature table
 
@@ -24,8 +24,7 @@ def windows(game):
 
 def main(program, shots=None):
     with tempfile.TemporaryDirectory() as folder:
-        out = Path(shots or folder)
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         game = Game(program, Path(folder))
         start_new_install(game)
         win_and_go_home(game, 1, lambda game, top: game.ask("back", must=False).get("ok"))
@@ -79,11 +78,7 @@ def main(program, shots=None):
             game.ask("wait 1")
             if cards(game) != after:
                 game.faults.append("undo takes back the stick's move")
-        errors = game.end()
-        if game.faults:
-            print("\n".join(game.faults + errors[-20:]))
-            return 1
-        return 0
+        return verdict(game.faults, game.end())
 
 
 if __name__ == "__main__":

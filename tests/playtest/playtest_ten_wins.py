@@ -6,61 +6,34 @@ no error at all. Arguments: the program, then optionally the seed, the wins and 
 the windows it met over home."""
 
 import json
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
+import playtest_game
+from playtest_game import EXPECTED, shots_folder
+
 # The buttons that move a window on, in the order they are tried: a reward is taken before a window is closed.
 BUTTONS = ("Collect", "Claim", "Continue", "Confirm", "Ok", "OK", "Open", "Later", "Close", "CloseButton", "No")
-# Log lines that a desktop install without a server writes in normal play.
-EXPECTED = ("There is no sound device", "NetWork ERROR:there is no address", "should be called later")
 
 
-class Game:
+class Game(playtest_game.Game):
     def __init__(self, program, folder, seed):
-        # The log goes to a file: a full pipe would stall the game while we wait for its answers.
-        self.log = tempfile.TemporaryFile(mode="w+")
-        self.run = subprocess.Popen(
-            [program, "--data-dir", folder, "--clock", "2026-03-01T10:00:00", "--seed", str(seed)],
-            stdin=subprocess.PIPE,
-            stdout=subprocess.PIPE,
-            stderr=self.log,
-            text=True,
-        )
-        self.faults = []
+        super().__init__(program, folder, seed=seed)
 
-    def ask(self, command, must=True):
-        self.run.stdin.write(command + "\n")
-        self.run.stdin.flush()
-        line = self.run.stdout.readline()
-        if not line:
-            self.faults.append(f"{command}: the game ended")
-            raise EOFError(command)
-        answer = json.loads(line)
-        if must and not answer.get("ok"):
-            self.faults.append(f"{command}: {answer.get('error')}")
-        return answer
+    def ended(self, command):
+        self.faults.append(f"{command}: the game ended")
+        raise EOFError(command)
 
-    def top(self):
-        return (self.ask("windows").get("windows") or [""])[-1]
+    def quit(self):
+        try:
+            super().quit()
+        except EOFError:
+            pass
 
     def end(self):
         """Quits; gives the log's error lines."""
-        try:
-            self.ask("quit")
-        except EOFError:
-            pass
-        self.run.stdin.close()
-        try:
-            self.run.wait(timeout=20)
-        except subprocess.TimeoutExpired:
-            self.run.kill()
-            self.run.wait()
-            self.faults.append("the game did not end after quit")
-        self.log.seek(0)
-        lines = self.log.read().splitlines()
-        return [line for line in lines if line.startswith("error") and not any(e in line for e in EXPECTED)]
+        return [line for line in super().end() if not any(e in line for e in EXPECTED)]
 
 
 def button_of(targets):
@@ -141,8 +114,7 @@ def banner_faults(journal):
 
 def main(program, seed="3", wins="10", shots=None):
     with tempfile.TemporaryDirectory() as folder:
-        out = Path(shots or folder)
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         met, faults, levels = {}, [], []
         # The desktop ad stand-in fills banners only when asked to.
         (Path(folder) / "services.json").write_text(json.dumps({"ads": {"fill": {"banner": True}}}))

@@ -9,7 +9,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from playtest_game import Game, start_new_install, win_and_go_home
+from playtest_game import Game, shots_folder, start_new_install, verdict, win_and_go_home
 
 ENTRANCE = "Left/Wheel/Button"
 
@@ -50,8 +50,7 @@ def spin(game, out, name, button):
 def main(program, shots=None):
     with tempfile.TemporaryDirectory() as name:
         folder = Path(name)
-        out = Path(shots or folder)
-        out.mkdir(parents=True, exist_ok=True)
+        out = shots_folder(shots, folder)
         game = Game(program, folder, debug=True)
         start_new_install(game)
         game.ask("until MainGameUI 30")
@@ -115,10 +114,7 @@ def main(program, shots=None):
                 game.faults.append(f"a new day does not offer three free spins: {texts}")
         errors = [line for line in game.end() if "Wheel" in line or "wheel" in line]
         faults = game.faults + errors
-        if faults:
-            print("\n".join(faults))
-            return 1
-        return 0
+        return verdict(faults)
 
 
 if __name__ == "__main__":

@@ -2,43 +2,17 @@
 their own box. Light comes from above and nothing has an outline; shading is done in one blue-grey ink."""
 
 import math
+import os
+import sys
 
-INK = "#17405c"  # the shading colour of the whole sea: never black
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from colours import INK, darker, lighter, mix, num  # noqa: E402,F401
+
 PUPIL = "#1b2542"
 SHADOW = "#06294d"
 
 
-# --- colours ------------------------------------------------------------------------------------------------------
-
-def rgb(colour):
-    colour = colour.lstrip("#")
-    return tuple(int(colour[i:i + 2], 16) for i in (0, 2, 4))
-
-
-def hex_of(r, g, b):
-    return "#%02x%02x%02x" % tuple(max(0, min(255, round(v))) for v in (r, g, b))
-
-
-def mix(a, b, t):
-    """The colour t of the way from a to b."""
-    ca, cb = rgb(a), rgb(b)
-    return hex_of(*(x + (y - x) * t for x, y in zip(ca, cb)))
-
-
-def lighter(colour, t):
-    return mix(colour, "#ffffff", t)
-
-
-def darker(colour, t):
-    return mix(colour, INK, t)
-
-
 # --- shapes -------------------------------------------------------------------------------------------------------
-
-def num(value):
-    text = "%.2f" % value
-    return text.rstrip("0").rstrip(".") if "." in text else text
-
 
 class Path:
     """A path that remembers its points, so that a part can be given a box around its shapes."""

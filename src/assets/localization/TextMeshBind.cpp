@@ -3,6 +3,7 @@
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/CommonConst.h"
 #include "data/config/TextConfigManager.h"
+#include "engine/assets/Template.h"
 #include "engine/core/PerRun.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
@@ -177,6 +178,26 @@ void TextBind::OnEnable() {
     if (Label* label = GetComponent<Label>(); label && IsBindContent) {
         label->SetText(TextConfigManager::Instance().GetText(Key));
     }
+}
+
+namespace {
+
+/// While the content is checked: a key that is given and names no text.
+void CheckTextKey(const std::string& key, std::vector<std::string>& faults) {
+    const Templates::CheckNames* names = Templates::Checking();
+    if (!key.empty() && names && names->textKey && !names->textKey(key)) {
+        faults.push_back("no text is keyed \"" + key + "\"");
+    }
+}
+
+} // namespace
+
+void TextMeshBind::Validate(std::vector<std::string>& faults) {
+    CheckTextKey(Key, faults);
+}
+
+void TextBind::Validate(std::vector<std::string>& faults) {
+    CheckTextKey(Key, faults);
 }
 
 VELMORA_COMPONENT(FontMaterialManager);

@@ -61,6 +61,8 @@ public:
 
     std::vector<std::string> ListEventInterests() override;
     void HandleEvent(EventData& e) override;
+    /// A key that names no text is a fault of the content.
+    void Validate(std::vector<std::string>& faults) override;
 
     VELMORA_FIELDS(IsBindContent, Key)
 
@@ -87,6 +89,8 @@ public:
     int FontSize = 0;
     bool IsBindContent = true;
     VELMORA_FIELDS(Key, FontType, FontSize, IsBindContent)
+
+    void Validate(std::vector<std::string>& faults) override;
 
 protected:
     void OnEnable() override;

@@ -506,34 +506,22 @@ void CollectionInGameUI::PlaceRow(Node* row, const std::vector<Node*>& cells, in
 }
 
 void CollectionInGameUI::PlaceRows() {
-    const int pendingDeck = uiData.CurUnCompleteAniFace ? uiData.CurUnCompleteAniFace() : 0;
-    const int pendingBack = uiData.CurUnCompleteAniBack ? uiData.CurUnCompleteAniBack() : 0;
-    std::vector<Node*> cells;
-    std::vector<int> ids;
-    for (const Handle<CollectionCardFaceItem>& cell : deckCells) {
-        if (cell && cell->GetNode().IsActiveSelf()) {
-            cells.push_back(&cell->GetNode());
-            ids.push_back(cell->GetID());
+    // Each row brings forward the cell whose unlock is still to play, else the one in use.
+    const auto place = [](Node* row, const auto& rowCells, int pending, const auto& inUse) {
+        std::vector<Node*> cells;
+        std::vector<int> ids;
+        for (const auto& cell : rowCells) {
+            if (cell && cell->GetNode().IsActiveSelf()) {
+                cells.push_back(&cell->GetNode());
+                ids.push_back(cell->GetID());
+            }
         }
-    }
-    PlaceRow(deckRow.Get(), cells,
-             pendingDeck != 0                 ? pendingDeck
-             : uiData.GetCurrentUseCardDeckId ? uiData.GetCurrentUseCardDeckId()
-                                              : 0,
-             ids);
-    cells.clear();
-    ids.clear();
-    for (const Handle<CollectionCardBackItem>& cell : backCells) {
-        if (cell && cell->GetNode().IsActiveSelf()) {
-            cells.push_back(&cell->GetNode());
-            ids.push_back(cell->GetID());
-        }
-    }
-    PlaceRow(backRow.Get(), cells,
-             pendingBack != 0                 ? pendingBack
-             : uiData.GetCurrentUseCardBackId ? uiData.GetCurrentUseCardBackId()
-                                              : 0,
-             ids);
+        PlaceRow(row, cells, pending != 0 ? pending : inUse ? inUse() : 0, ids);
+    };
+    place(deckRow.Get(), deckCells, uiData.CurUnCompleteAniFace ? uiData.CurUnCompleteAniFace() : 0,
+          uiData.GetCurrentUseCardDeckId);
+    place(backRow.Get(), backCells, uiData.CurUnCompleteAniBack ? uiData.CurUnCompleteAniBack() : 0,
+          uiData.GetCurrentUseCardBackId);
 }
 
 void CollectionInGameUI::FillUIData() {

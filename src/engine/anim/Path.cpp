@@ -37,24 +37,20 @@ int Path::PieceCount() const {
     return count < 2 ? 0 : closed ? count : count - 1;
 }
 
-Vec2 Path::Evaluate(int piece, float t) const {
+std::array<Vec2, 4> Path::ControlPoints(int piece) const {
     const Point& from = points[static_cast<size_t>(piece)];
     const Point& to = points[static_cast<size_t>((piece + 1) % points.size())];
-    const Vec2 a = from.position;
-    const Vec2 b = from.position + from.out;
-    const Vec2 c = to.position + to.in;
-    const Vec2 d = to.position;
+    return {from.position, from.position + from.out, to.position + to.in, to.position};
+}
+
+Vec2 Path::Evaluate(int piece, float t) const {
+    const auto [a, b, c, d] = ControlPoints(piece);
     const float u = 1 - t;
     return u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d;
 }
 
 Vec2 Path::Derivative(int piece, float t) const {
-    const Point& from = points[static_cast<size_t>(piece)];
-    const Point& to = points[static_cast<size_t>((piece + 1) % points.size())];
-    const Vec2 a = from.position;
-    const Vec2 b = from.position + from.out;
-    const Vec2 c = to.position + to.in;
-    const Vec2 d = to.position;
+    const auto [a, b, c, d] = ControlPoints(piece);
     const float u = 1 - t;
     return 3 * u * u * (b - a) + 6 * u * t * (c - b) + 3 * t * t * (d - c);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Fields.h"
@@ -44,6 +45,8 @@ private:
     int PieceCount() const;
     /// The piece and the parameter within it at the fraction of the length.
     std::pair<int, float> Locate(float fraction) const;
+    /// The piece's start, its two handles as points, and its end.
+    std::array<Vec2, 4> ControlPoints(int piece) const;
     Vec2 Evaluate(int piece, float t) const;
     Vec2 Derivative(int piece, float t) const;
 

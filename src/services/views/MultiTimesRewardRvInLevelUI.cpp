@@ -60,16 +60,7 @@ float RouletteSwing::Step(float angle, float dt) {
 }
 
 int RouletteSwing::SectorOf(float angle) {
-    if (angle < 45) {
-        return 4;
-    }
-    if (angle < 80) {
-        return 3;
-    }
-    if (angle <= 100) {
-        return 2;
-    }
-    return angle <= 135 ? 1 : 0;
+    return MultiTimesRvInLevelController::SectorOfAngle(angle);
 }
 
 // ---- The window ----
