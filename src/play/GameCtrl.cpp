@@ -226,8 +226,10 @@ void GameCtrl::CreateFirstWaveControllers() {
     Create(dailyChallengeCtrl, "DailyChallengeCtrl init");
     Create(betProgressCtrl, "betModeProgressCtrl init");
     abTestCtrl = std::make_unique<ABTestController>();
-    abTestCtrl->SetSources({.clientId = [this] { return appService->GetClientId(); },
-                            .installVersion = [this] { return appService->InstallVersion(); }});
+    abTestCtrl->SetSources(
+        {.clientId = [this] { return appService->GetClientId(); },
+         .installVersion = [this] { return appService->InstallVersion(); },
+         .report = [this](const std::vector<ABTestInstanceData>& groups) { logImplement->ABTextTakeEffect(groups); }});
     abTestCtrl->Init();
     Debugger::LogDWarning("ABTestController init");
     shopCtrl = std::make_unique<ShopCtrl>();
@@ -305,7 +307,7 @@ Routine GameCtrl::WaitTime(Action<int, int> callback, int cur, int max) {
     }
 }
 
-Routine GameCtrl::InitData(Action<int, int> progressCallback) {
+Routine GameCtrl::InitData(Action<int, int> updateProgressCallback) {
     if (isInitData) {
         try {
             logImplement->FakeReboot();
@@ -320,7 +322,7 @@ Routine GameCtrl::InitData(Action<int, int> progressCallback) {
         co_return;
     }
     // Each report reaches the callback a frame after it is made, and the next step follows a frame later.
-    auto report = [progressCallback](int value) { return WaitTime(progressCallback, value, 100); };
+    auto report = [updateProgressCallback](int value) { return WaitTime(updateProgressCallback, value, 100); };
 
     preloadCtrl = std::make_unique<PreloadCtrl>();
     preloadCtrl->Init(this);
@@ -410,13 +412,13 @@ Routine GameCtrl::InitData(Action<int, int> progressCallback) {
     Logined = true;
 
     while (loadingSet && !loadingSet->IsFinished()) {
-        if (progressCallback) {
-            progressCallback(static_cast<int>(std::ceil(loadingSet->GetProgress() * 10)) + 90, 100);
+        if (updateProgressCallback) {
+            updateProgressCallback(static_cast<int>(std::ceil(loadingSet->GetProgress() * 10)) + 90, 100);
         }
         co_await NextFrame();
     }
-    if (progressCallback) {
-        progressCallback(100, 100);
+    if (updateProgressCallback) {
+        updateProgressCallback(100, 100);
     }
     appService->OnLoadingBarFinished();
     backDoorCtrl->OnLoadingFinished();

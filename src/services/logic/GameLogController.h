@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "economy/logic/ItemHelper.h"
 #include "engine/core/Callback.h"
@@ -23,6 +24,7 @@ class AdsCtrl;
 class BasePlayCtrl;
 class GameCtrl;
 class GameLogImplement;
+struct ABTestInstanceData;
 struct AdInfo;
 struct ShopItemData;
 struct ShopConfig;
@@ -141,7 +143,7 @@ public:
     static std::string GetGameModeNameForLog(SolitaireMode mode);
 
     /// A deal of `mode` starts; `level_start`, and the entry steps of the first three deals.
-    void LevelStartForLog(SolitaireMode mode, LevelBeginType enterType);
+    void LevelStartForLog(SolitaireMode mode, LevelBeginType beginType);
     void LevelStuck(SolitaireMode mode);
     /// A deal of `mode` ends; a win reports the level's total score, anything else the score on the table.
     void LevelEndForLog(SolitaireMode mode, LevelEndType endType);
@@ -156,6 +158,8 @@ public:
     void GuideFinish(GameLogGuideType guideType);
     /// Bet-mode events (the magic stick used in a deal) report nowhere yet.
     virtual void BetModeEvent(BetModeEventType /*eventType*/) {}
+    /// The A/B groups in effect after each update of the tests; they report nowhere yet.
+    virtual void ABTextTakeEffect(const std::vector<ABTestInstanceData>& /*nbTestInstanceDatas*/) {}
     /// A booster was used in the deal in play: `booster_use`, then the partners. Outside a deal it is an error and
     /// nothing is sent. `ownNumber` and `costCoin` are not reported.
     void ItemUse(int itemId, int useNumber, int ownNumber, ItemUsedSourceType useType, int costCoin);
