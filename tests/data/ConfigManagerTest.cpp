@@ -102,6 +102,13 @@ TEST_F(ArtContentTest, RowsFromATextFollowTheTableRules) {
         EXPECT_FALSE(SolitaireArtConfigMgr::LoadConfigByContent(broken, true)) << broken;
     }
     EXPECT_EQ(value(), 9);
+
+    ASSERT_TRUE(SolitaireArtConfigMgr::LoadConfigByContent(
+        R"([{"Key": "Design_DebugForceSeedList", "Value": "12,7,,30", "Curve": 0}])", false));
+    EXPECT_THAT(SolitaireArtConfigMgr::GetValueListByKey<int>(SolitaireArtConfigEnum::Design_DebugForceSeedList),
+                testing::ElementsAre(12, 7, 30));
+    EXPECT_THAT(SolitaireArtConfigMgr::GetValueListByKey<std::string>(SolitaireArtConfigEnum::Design_MaxHintSteps),
+                testing::IsEmpty());
 }
 
 TEST_F(ShippedConfigTest, BuildInfoLoadsOnceAndPrintsEachTime) {

@@ -6,6 +6,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/PerRun.h"
 #include "utils/Debugger.h"
+#include "utils/ToolString.h"
 
 namespace Velmora {
 namespace {
@@ -85,6 +86,20 @@ template bool SolitaireArtConfigMgr::GetValueByKey<bool>(SolitaireArtConfigEnum)
 template int SolitaireArtConfigMgr::GetValueByKey<int>(SolitaireArtConfigEnum);
 template float SolitaireArtConfigMgr::GetValueByKey<float>(SolitaireArtConfigEnum);
 template std::string SolitaireArtConfigMgr::GetValueByKey<std::string>(SolitaireArtConfigEnum);
+
+template <class T>
+std::vector<T> SolitaireArtConfigMgr::GetValueListByKey(SolitaireArtConfigEnum key) {
+    std::vector<T> list;
+    const auto& dict = featureDict();
+    if (const auto found = dict.find(EnumName(key)); found != dict.end()) {
+        ToolString::SetValueListDataByString(found->second.Value, list, ",");
+    }
+    return list;
+}
+
+template std::vector<int> SolitaireArtConfigMgr::GetValueListByKey<int>(SolitaireArtConfigEnum);
+template std::vector<float> SolitaireArtConfigMgr::GetValueListByKey<float>(SolitaireArtConfigEnum);
+template std::vector<std::string> SolitaireArtConfigMgr::GetValueListByKey<std::string>(SolitaireArtConfigEnum);
 
 bool SolitaireArtConfigMgr::OverrideValue(std::string_view key, std::string value) {
     auto& dict = featureDict();

@@ -35,6 +35,9 @@ public:
     /// T is bool, int, float or std::string. A bool is an integer above 0.
     template <class T>
     static T GetValueByKey(SolitaireArtConfigEnum key);
+    /// The value split at ","; T is int, float or std::string. Empty for a missing key.
+    template <class T>
+    static std::vector<T> GetValueListByKey(SolitaireArtConfigEnum key);
     /// Replaces one value for the rest of the run, as an edit of the table would; false for a key it lacks.
     static bool OverrideValue(std::string_view key, std::string value);
 
