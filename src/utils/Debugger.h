@@ -80,7 +80,7 @@ public:
     /// The tag text of a member: its name in lower case.
     static std::string TagText(LogTag tag);
 
-    /// Records whether log messages are to be received, and shows the debug log when they are and a tag is on.
+    /// Records whether log messages are received, then asks for the log view when they are and a tag is on.
     static void SetLogMessageReceived(bool received);
     static bool LogMessageReceived();
     /// Every line goes to standard error, so there is no separate log view to show or hide.
