@@ -131,7 +131,7 @@ public:
     /// The second wave, a routine over successive frames that reports 50 to 100 through the callback (current value,
     /// 100) and ends with the save manager ready. Run again after it completed (a restart inside the process), it
     /// makes nothing, reports nothing and only tells the analytics and the session of the restart.
-    Routine InitData(Action<int, int> progressCallback);
+    Routine InitData(Action<int, int> updateProgressCallback);
     bool IsInitData() const { return isInitData; }
     /// Waits one frame, then reports (cur, max) when there is a callback.
     static Routine WaitTime(Action<int, int> callback, int cur, int max);

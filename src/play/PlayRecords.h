@@ -6,6 +6,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Fields.h"
+#include "framework/Singleton.h"
 #include "solitaire/SolitaireDeskData.h"
 
 namespace Velmora {
@@ -69,6 +70,13 @@ struct AnswerResultCoreData {
 struct AnswerResultData {
     AnswerResultCoreData coreData;
 };
+
+/// The level screen's notes of a card that moved and of an answer that was judged; they carry no fields.
+struct GameUIDeltaCard {};
+struct GameUIDeltaAnswer {};
+
+/// The owner of level data loaded apart from the tables; it has no state of its own.
+class LevelDataLoadMgr : public Singleton<LevelDataLoadMgr> {};
 
 /// The last stuck table of a deal, to tell a new dead end from the same one met again.
 struct GameStuckDeskData {

@@ -19,6 +19,7 @@ struct DebuggerState {
     std::mutex mutex;
     std::vector<std::string> logEnableTags;
     std::string internalStoragePath;
+    bool logMessageReceived = true;
 };
 
 DebuggerState& State() {
@@ -151,6 +152,23 @@ std::string Debugger::TagText(LogTag tag) {
     std::string text = EnumName(tag);
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
+}
+
+void Debugger::SetLogMessageReceived(bool received) {
+    bool anyTag = false;
+    {
+        DebuggerState& state = State();
+        const std::scoped_lock lock(state.mutex);
+        state.logMessageReceived = received;
+        anyTag = !state.logEnableTags.empty();
+    }
+    ShowDebugLog(anyTag && received);
+}
+
+bool Debugger::LogMessageReceived() {
+    DebuggerState& state = State();
+    const std::scoped_lock lock(state.mutex);
+    return state.logMessageReceived;
 }
 
 } // namespace Velmora

@@ -80,6 +80,14 @@ public:
     /// The tag text of a member: its name in lower case.
     static std::string TagText(LogTag tag);
 
+    /// Records whether log messages are received, then asks for the log view when they are and a tag is on.
+    static void SetLogMessageReceived(bool received);
+    static bool LogMessageReceived();
+    /// Every line goes to standard error, so there is no separate log view to show or hide.
+    static void ShowDebugLog(bool /*show*/) {}
+    /// The log needs no switching on for any platform the game runs on.
+    static void EnableLogForiOS() {}
+
 private:
     template <class... Args>
     static std::string Formatted(std::string_view format, const Args&... args) {

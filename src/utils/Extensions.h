@@ -76,14 +76,14 @@ Value MapValue(const Key& key, const std::map<Key, Value, Compare>* map, Value d
 
 namespace StringExtention {
 
-inline bool IsNotNullAndEmpty(const std::string* text) {
-    return text && !text->empty();
+inline bool IsNotNullAndEmpty(const std::string* selfStr) {
+    return selfStr && !selfStr->empty();
 }
 
 /// False for a missing text or one of white space only.
-inline bool IsTrimNotNullAndEmpty(const std::string* text) {
-    return text &&
-           std::any_of(text->begin(), text->end(), [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
+inline bool IsTrimNotNullAndEmpty(const std::string* selfStr) {
+    return selfStr && std::any_of(selfStr->begin(), selfStr->end(),
+                                  [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
 }
 
 } // namespace StringExtention

@@ -1,5 +1,7 @@
 #include "data/config/ConfigManager.h"
 
+#include <fmt/format.h>
+
 #include "data/config/BuildInfoMgr.h"
 #include "data/config/FeatureConfigMgr.h"
 #include "data/config/SolitaireArtConfigMgr.h"
@@ -78,6 +80,35 @@ TEST_F(ShippedConfigTest, TheFeatureAndArtTablesHaveEveryKeyWithUsableValues) {
     EXPECT_GT(SolitaireArtConfigMgr::GetValueByKey<float>(SolitaireArtConfigEnum::Common_CardMoveDuration), 0);
     EXPECT_EQ(SolitaireArtConfigMgr::GetValueByKey<std::string>(SolitaireArtConfigEnum::Design_DebugForceSeed), "");
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+class ArtContentTest : public EngineTest {};
+
+// Rows from a JSON text join the art table as the packaged rows do: the first of a key stays unless reloading.
+TEST_F(ArtContentTest, RowsFromATextFollowTheTableRules) {
+    const auto value = [] {
+        return SolitaireArtConfigMgr::GetValueByKey<int>(SolitaireArtConfigEnum::Init_CardMoveCD);
+    };
+    const auto row = [](int number) {
+        return fmt::format(R"([{{"Key": "Init_CardMoveCD", "Value": "{}", "Curve": 0}}])", number);
+    };
+    EXPECT_TRUE(SolitaireArtConfigMgr::LoadConfigByContent(row(7), false));
+    EXPECT_EQ(value(), 7);
+    EXPECT_TRUE(SolitaireArtConfigMgr::LoadConfigByContent(row(9), false));
+    EXPECT_EQ(value(), 7);
+    EXPECT_TRUE(SolitaireArtConfigMgr::LoadConfigByContent(row(9), true));
+    EXPECT_EQ(value(), 9);
+    for (const std::string_view broken : {"", "null", R"({"Key": "Init_CardMoveCD"})", "[{"}) {
+        EXPECT_FALSE(SolitaireArtConfigMgr::LoadConfigByContent(broken, true)) << broken;
+    }
+    EXPECT_EQ(value(), 9);
+
+    ASSERT_TRUE(SolitaireArtConfigMgr::LoadConfigByContent(
+        R"([{"Key": "Design_DebugForceSeedList", "Value": "12,7,,30", "Curve": 0}])", false));
+    EXPECT_THAT(SolitaireArtConfigMgr::GetValueListByKey<int>(SolitaireArtConfigEnum::Design_DebugForceSeedList),
+                testing::ElementsAre(12, 7, 30));
+    EXPECT_THAT(SolitaireArtConfigMgr::GetValueListByKey<std::string>(SolitaireArtConfigEnum::Design_MaxHintSteps),
+                testing::IsEmpty());
 }
 
 TEST_F(ShippedConfigTest, BuildInfoLoadsOnceAndPrintsEachTime) {

@@ -21,7 +21,7 @@ TEST_F(EngineTest, TheTrackingCacheKeepsAHundredRecordsAnAddressAndWritesAtMostO
     EXPECT_EQ(wrapper.SeqNum, 101u);
     EXPECT_EQ(wrapper.Records.front().EventData.at("level"), "1");
     EXPECT_FALSE(wrapper.Records.front().EventData.contains("empty"));
-    EXPECT_EQ(wrapper.Records.back().SeqNum, TrackingLogRecord::SeqIndex());
+    EXPECT_EQ(wrapper.Records.back().SeqNum, TrackingLogRecord::seqIndex());
 
     const std::vector<TrackingLogRecord> sent = {wrapper.Records[0], wrapper.Records[1]};
     cache.SetRecordIsSkiped(sent, true);

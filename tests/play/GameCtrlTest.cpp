@@ -6,16 +6,19 @@
 #include <gmock/gmock.h>
 
 #include "aquarium/logic/AquariumController.h"
+#include "data/config/ABTestController.h"
 #include "data/save/SaveLoadMgr.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/core/Clock.h"
 #include "home/logic/PlayerInfoCtrl.h"
+#include "services/logic/GameLogController.h"
 #include "support/base/SaveFixture.h"
 
 namespace Velmora {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 TEST_F(SaveTest, TheFirstWaveMakesItsControllersOnceInTheirFixedOrder) {
     GameCtrl game;
@@ -78,6 +81,31 @@ TEST_F(SaveTest, TheFacadeForwardsWithItsOwnSmallRules) {
     EXPECT_EQ(summary.goldCoinCount, game.PlayerProperty()->GetItemCount(ItemConst::GoldID, true));
     EXPECT_EQ(summary.maxUnlockLevel, summary.maxFinishLevel + 1);
     Clock::UseSystem();
+}
+
+/// Keeps what the A/B tests report.
+class ABTestLog : public GameLogController {
+public:
+    explicit ABTestLog(std::vector<std::vector<std::string>>& reports) : reports(reports) {}
+    void ABTextTakeEffect(const std::vector<ABTestInstanceData>& nbTestInstanceDatas) override {
+        std::vector<std::string> names;
+        for (const ABTestInstanceData& data : nbTestInstanceDatas) {
+            names.push_back(data.name);
+        }
+        reports.push_back(names);
+    }
+
+private:
+    std::vector<std::vector<std::string>>& reports;
+};
+
+// The first wave decides the A/B groups and hands every test's group to the analytics facade.
+TEST_F(SaveTest, TheFirstWaveReportsTheABGroupsToTheFacade) {
+    std::vector<std::vector<std::string>> reports;
+    GameCtrl game;
+    game.SetLogController(std::make_unique<ABTestLog>(reports));
+    game.InitNecessaryData();
+    EXPECT_THAT(reports, ElementsAre(UnorderedElementsAre("AB_PauseUIReplay_Stay", "AB_FishPrice", "AB_QuickPlay")));
 }
 
 } // namespace

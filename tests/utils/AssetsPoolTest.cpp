@@ -1,6 +1,9 @@
 #include "utils/scene/AssetsPool.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Files.h"
+#include "engine/scene/Scene.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/TestPack.h"
 
@@ -72,6 +75,57 @@ TEST_F(AssetsPoolTest, TheBackgroundCacheEmptiesPastItsSizeAtMostOnceASecond) {
     EXPECT_EQ(pool.CachedBackgroundCount(), 5u) << "a cached one is not loaded again";
     pool.CleanResources();
     EXPECT_EQ(pool.CachedBackgroundCount(), 0u);
+}
+
+// The file loader answers before it returns, and unlike the request it calls back with none on every failure.
+TEST_F(AssetsPoolTest, TheFileLoaderAnswersAtOnceAndCallsBackOnEveryFailure) {
+    for (const auto& [name, found] : std::vector<std::pair<std::string, bool>>{
+             {"sea1", true}, {"missing", false}, {"../settings", false}, {" ", false}}) {
+        bool called = false;
+        SpriteRef result;
+        pool.LoadGameBgFromStreaming(name, [&](SpriteRef sprite) {
+            called = true;
+            result = sprite;
+        });
+        EXPECT_TRUE(called) << name;
+        EXPECT_EQ(result != nullptr, found) << name;
+    }
+    EXPECT_EQ(std::ranges::count_if(log.errors,
+                                    [](const std::string& line) {
+                                        return line.find("error in LoadGameBgFromStreaming newSpriteBg is null") !=
+                                               line.npos;
+                                    }),
+              2);
+    SpriteRef again;
+    pool.LoadGameBgFromStreaming("sea1", [&](SpriteRef sprite) { again = sprite; });
+    EXPECT_EQ(pool.CachedBackgroundCount(), 1u);
+    EXPECT_NE(again, nullptr);
+}
+
+// The clip comes from the template's sound player without the template's hooks running or its tree staying behind.
+TEST_F(AssetsPoolTest, TheAudioOfATemplateIsItsSoundPlayersClip) {
+    const auto catalogue = Files::Read(pack.Directory() / "catalogue.json");
+    ASSERT_TRUE(catalogue);
+    std::string text = *catalogue;
+    const std::string entries = R"("entries": [)";
+    text.insert(text.find(entries) + entries.size(),
+                R"({"address": "00000000000000000000000000000d01", "name": "Chime", "kind": "Template",
+                    "file": "templates/Chime.json"},
+                   {"address": "00000000000000000000000000000d02", "name": "Mute", "kind": "Template",
+                    "file": "templates/Mute.json"},)");
+    pack.Write("catalogue.json", text);
+    pack.Write("templates/Chime.json",
+               R"({"name": "Chime", "components": [{"class": "AudioSource", "fields": {"clip": "Pop"}}]})");
+    pack.Write("templates/Mute.json", R"({"name": "Mute"})");
+    ASSERT_TRUE(Assets::Mount(pack.Directory()));
+
+    const std::shared_ptr<AudioClip> clip = pool.GetAudio("Chime");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(clip->Length(), 0.5f, 0.01f);
+    EXPECT_EQ(pool.GetAudio("Mute"), nullptr);
+    EXPECT_EQ(pool.GetAudio("Nowhere"), nullptr);
+    RunFrames(1);
+    EXPECT_EQ(Scene::Get().Find("Chime"), nullptr);
 }
 
 } // namespace

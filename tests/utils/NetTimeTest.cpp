@@ -6,6 +6,7 @@
 #include "support/engine/EngineTest.h"
 #include "support/engine/LoopbackServer.h"
 #include "utils/scene/NetTimeMgr.h"
+#include "utils/scene/TimeUpdateMgr.h"
 
 namespace Velmora {
 namespace {
@@ -66,6 +67,17 @@ TEST_F(NetTimeTest, EveryAnswerIsHandedOver) {
     EXPECT_EQ(NetTimeMgr::GetFormatTimeDouble("t=1772359200000"), *DateTime::FromParts(2026, 3, 1, 10));
     EXPECT_FALSE(NetTimeMgr::isFormatRight("61000 26-03-01 10:00"));
     EXPECT_EQ(NetTimeMgr::DataStandardTime(), *DateTime::FromParts(2011, 1, 1));
+}
+
+TEST_F(NetTimeTest, TheTestRequestAsksOnlyTheFirstDaytimeServer) {
+    server.Serve("/", {.body = "61000 26-03-01 10:00:05 00 0 0 UTC(NIST) *"});
+    const std::string port = server.Url().substr(server.Url().rfind(':') + 1);
+    Settings::SetList("daytimeServers", {"127.0.0.1", "127.0.0.1"});
+    Settings::Set("daytimePort", port);
+    RoutineStarter::StartRoutine(NetTimeMgr::TestRequest());
+    RunRealSeconds(0.5);
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_TRUE(listener->times.empty());
 }
 
 } // namespace

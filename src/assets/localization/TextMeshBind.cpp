@@ -73,6 +73,11 @@ LocalizationType FontMaterialManager::GetCurLocalizationType() {
     return TextConfigManager::Instance().CurrentLanguage();
 }
 
+bool FontMaterialManager::CheckUseSpecialFont() {
+    const LocalizationType language = GetCurLocalizationType();
+    return language == LocalizationType::jp || language == LocalizationType::kr;
+}
+
 std::string FontMaterialManager::GetFontAssetByLocalizationType(int localizationType) const {
     const auto found = textAssetDict.find(localizationType);
     if (found != textAssetDict.end()) {

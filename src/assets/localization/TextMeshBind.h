@@ -30,6 +30,8 @@ public:
     /// The font for a language, or "" for a label's own.
     /// The player's language, as the text tables read it.
     static LocalizationType GetCurLocalizationType();
+    /// Whether the player's language is written in the special font: Japanese and Korean are.
+    static bool CheckUseSpecialFont();
     std::string GetFontAssetByLocalizationType(int localizationType) const;
     MaterialRef GetFontMaterialByLocalizationType(int localizationType, bool isOriginalMaterial) const;
 

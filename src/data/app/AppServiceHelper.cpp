@@ -21,14 +21,14 @@ struct HelperState {
     Handle<AppServiceHelper> instance;
     int callCount = 0;
     bool lastDispatchedPause = false;
-    std::vector<Action<bool>> plainList;
-    std::vector<AppHelperAction<bool>> sortedList;
-    std::vector<AppHelperAction<bool>> fifoList;
+    std::vector<Action<bool>> OnSystemActionList;
+    std::vector<AppHelperAction<bool>> OnSystemActionSortedList;
+    std::vector<AppHelperAction<bool>> OnSystemActionFIFOSortedList;
     DateTime lastUtcTickTime;
     DateTime lastLocalTickTime;
-    std::vector<AppHelperAction<int>> utcDayList;
-    std::vector<AppHelperAction<int>> localDayList;
-    std::vector<AppHelperAction<>> touchList;
+    std::vector<AppHelperAction<int>> OnUtcDayActionSortedList;
+    std::vector<AppHelperAction<int>> OnLocalDayActionSortedList;
+    std::vector<AppHelperAction<>> OnInputTouchList;
     float timeForCheckNetwork = 0;
     bool isInternectConnect = true;
 };
@@ -105,50 +105,54 @@ void AppServiceHelper::OnEngineQuit() {
 
 void AppServiceHelper::AddOnSystem(std::string actionName, Action<bool> mOnSystem, int sortingOrder) {
     if (mOnSystem) {
-        AddSorted(State().sortedList, AppHelperAction<bool>{std::move(actionName), std::move(mOnSystem), sortingOrder});
+        AddSorted(State().OnSystemActionSortedList,
+                  AppHelperAction<bool>{std::move(actionName), std::move(mOnSystem), sortingOrder});
     }
 }
 
 void AppServiceHelper::AddFIFOOnSystem(std::string actionName, Action<bool> mOnSystem, int sortingOrder) {
-    AddSorted(State().fifoList, AppHelperAction<bool>{std::move(actionName), std::move(mOnSystem), sortingOrder});
+    AddSorted(State().OnSystemActionFIFOSortedList,
+              AppHelperAction<bool>{std::move(actionName), std::move(mOnSystem), sortingOrder});
 }
 
 void AppServiceHelper::AddOnSystem(Action<bool> mOnSystem) {
     Instance();
-    std::vector<Action<bool>>& list = State().plainList;
+    std::vector<Action<bool>>& list = State().OnSystemActionList;
     if (std::find(list.begin(), list.end(), mOnSystem) == list.end()) {
         list.push_back(std::move(mOnSystem));
     }
 }
 
 void AppServiceHelper::AddOnUtcDayChanged(std::string actionName, Action<int> mOnChanged, int sortingOrder) {
-    AddSorted(State().utcDayList, AppHelperAction<int>{std::move(actionName), std::move(mOnChanged), sortingOrder});
+    AddSorted(State().OnUtcDayActionSortedList,
+              AppHelperAction<int>{std::move(actionName), std::move(mOnChanged), sortingOrder});
 }
 
 void AppServiceHelper::AddOnLocalDayChanged(std::string actionName, Action<int> mOnChanged, int sortingOrder) {
-    AddSorted(State().localDayList, AppHelperAction<int>{std::move(actionName), std::move(mOnChanged), sortingOrder});
+    AddSorted(State().OnLocalDayActionSortedList,
+              AppHelperAction<int>{std::move(actionName), std::move(mOnChanged), sortingOrder});
 }
 
 void AppServiceHelper::AddOnInputTouch(std::string actionName, Action<> action) {
     Instance();
-    State().touchList.push_back({std::move(actionName), std::move(action), 0});
+    State().OnInputTouchList.push_back({std::move(actionName), std::move(action), 0});
 }
 
 void AppServiceHelper::RemoveOnSystem(std::string_view actionName) {
-    RemoveNewest(State().sortedList, actionName);
-    RemoveNewest(State().fifoList, actionName);
+    RemoveNewest(State().OnSystemActionSortedList, actionName);
+    RemoveNewest(State().OnSystemActionFIFOSortedList, actionName);
 }
 
 void AppServiceHelper::RemoveOnSystem(const Action<bool>& mOnSystem) {
-    std::erase(State().plainList, mOnSystem);
+    std::erase(State().OnSystemActionList, mOnSystem);
 }
 
 void AppServiceHelper::RemoveOnUtcDayChanged(std::string_view actionName) {
-    RemoveNewest(State().utcDayList, actionName);
+    RemoveNewest(State().OnUtcDayActionSortedList, actionName);
 }
 
 void AppServiceHelper::RemoveOnLocalDayChanged(std::string_view actionName) {
-    RemoveNewest(State().localDayList, actionName);
+    RemoveNewest(State().OnLocalDayActionSortedList, actionName);
 }
 
 bool AppServiceHelper::CheckInternetConnect() {
@@ -178,9 +182,9 @@ void AppServiceHelper::OnPauseAction(bool pauseStatus) {
     }
     state.lastDispatchedPause = pauseStatus;
     // Copies: a callback may change the lists.
-    const auto plain = state.plainList;
-    const auto sorted = state.sortedList;
-    const auto fifo = state.fifoList;
+    const auto plain = state.OnSystemActionList;
+    const auto sorted = state.OnSystemActionSortedList;
+    const auto fifo = state.OnSystemActionFIFOSortedList;
     const auto runPlain = [&](const Action<bool>& action) {
         try {
             action(pauseStatus);
@@ -217,14 +221,14 @@ void AppServiceHelper::OnTimeTick() {
     if (utcChange != 0) {
         Log::Info(fmt::format("[app]:Time to utc new day {} -> {}", state.lastUtcTickTime.Format("yyyy-MM-dd"),
                               utcNow.Format("yyyy-MM-dd")));
-        for (const auto& entry : std::vector(state.utcDayList)) {
+        for (const auto& entry : std::vector(state.OnUtcDayActionSortedList)) {
             RunNamed(entry, "[app]:OnUtcDayChanged: {0} Error: {1}", utcChange);
         }
     }
     if (localChange != 0) {
         Log::Info(fmt::format("[app]:Time to local new day {} -> {}", state.lastLocalTickTime.Format("yyyy-MM-dd"),
                               localNow.Format("yyyy-MM-dd")));
-        for (const auto& entry : std::vector(state.localDayList)) {
+        for (const auto& entry : std::vector(state.OnLocalDayActionSortedList)) {
             RunNamed(entry, "[app]:OnLocalDayChanged: {0} Error: {1}", localChange);
         }
     }
@@ -235,7 +239,7 @@ void AppServiceHelper::OnTimeTick() {
 void AppServiceHelper::OnUpdate() {
     HelperState& state = State();
     if (Input::PointerWentDownThisFrame()) {
-        for (const auto& entry : std::vector(state.touchList)) {
+        for (const auto& entry : std::vector(state.OnInputTouchList)) {
             RunNamed(entry, "[app]:OnInputTouch: {0} Error: {1}");
         }
     }

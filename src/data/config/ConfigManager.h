@@ -96,6 +96,7 @@ public:
     static const std::vector<RacingNameConfig>& GetRaceNameConfigs();
     static const std::vector<RacingProgressConfig>& GetRaceControlConfigs();
     static const std::vector<RacingRewardConfig>& GetRacingRewardConfigData();
+    static const std::vector<CollectMissionConfig>& GetCollectMissionConfigData();
     /// No level reward table is shipped: always empty.
     static std::vector<LevelRewardConfig> GetLevelRewardConfigData() { return {}; }
 

@@ -90,7 +90,7 @@ bool AppendItems(std::string_view text, std::string_view keyName, std::vector<T>
 
 } // namespace
 
-FeatureConfigMgr::Rows& FeatureConfigMgr::Dict() {
+FeatureConfigMgr::Rows& FeatureConfigMgr::featureDict() {
     return PerRun<Rows>();
 }
 
@@ -125,7 +125,7 @@ void FeatureConfigMgr::ConnectLink(std::function<void()> afterServerConfig) {
 }
 
 void FeatureConfigMgr::LoadRows(const std::vector<FeatureConfig>& rows, bool forceReload) {
-    Rows& dict = Dict();
+    Rows& dict = featureDict();
     for (const FeatureConfig& row : rows) {
         auto shared = std::make_shared<const FeatureConfig>(row);
         const auto [at, added] = dict.emplace(row.Key, shared);
@@ -136,23 +136,23 @@ void FeatureConfigMgr::LoadRows(const std::vector<FeatureConfig>& rows, bool for
 }
 
 bool FeatureConfigMgr::Contains(std::string_view key) {
-    return Dict().contains(key);
+    return featureDict().contains(key);
 }
 
 size_t FeatureConfigMgr::Count() {
-    return Dict().size();
+    return featureDict().size();
 }
 
 const std::string* FeatureConfigMgr::RawValue(std::string_view key) {
-    const Rows& dict = Dict();
+    const Rows& dict = featureDict();
     const auto found = dict.find(key);
     return found == dict.end() || !found->second ? nullptr : &found->second->Value;
 }
 
 template <class T>
-T FeatureConfigMgr::GetValueByKey(FeatureConfigEnum key) {
-    const std::string name = EnumName(key);
-    const Rows& dict = Dict();
+T FeatureConfigMgr::GetValueByKey(FeatureConfigEnum featureConfigName) {
+    const std::string name = EnumName(featureConfigName);
+    const Rows& dict = featureDict();
     const auto found = dict.find(name);
     if (found == dict.end()) {
         Debugger::LogDError("GetValueByKey error key is not exist :" + name);
@@ -172,8 +172,8 @@ T FeatureConfigMgr::GetValueByKey(FeatureConfigEnum key) {
 }
 
 template <class T>
-std::vector<T> FeatureConfigMgr::GetValueListByKey(FeatureConfigEnum key) {
-    const std::string name = EnumName(key);
+std::vector<T> FeatureConfigMgr::GetValueListByKey(FeatureConfigEnum featureConfigName) {
+    const std::string name = EnumName(featureConfigName);
     std::vector<T> list;
     if (const std::string* value = RawValue(name)) {
         AppendItems(*value, name, list);
@@ -185,10 +185,10 @@ std::vector<T> FeatureConfigMgr::GetValueListByKey(FeatureConfigEnum key) {
 }
 
 template <class T>
-std::vector<std::vector<T>> FeatureConfigMgr::GetListValueListByKey(FeatureConfigEnum key,
+std::vector<std::vector<T>> FeatureConfigMgr::GetListValueListByKey(FeatureConfigEnum featureConfigName,
                                                                     std::string_view layer0SplitChar,
                                                                     std::string_view /*layer1SplitChar*/) {
-    const std::string name = EnumName(key);
+    const std::string name = EnumName(featureConfigName);
     std::vector<std::vector<T>> outer;
     if (const std::string* value = RawValue(name)) {
         for (const std::string& part : ToolString::SplitStringToStringList(*value, layer0SplitChar)) {
@@ -215,7 +215,7 @@ template std::vector<std::vector<std::string>>
     FeatureConfigMgr::GetListValueListByKey<std::string>(FeatureConfigEnum, std::string_view, std::string_view);
 
 bool FeatureConfigMgr::RewriteValueByOtaConfig(const Rows& otaFeatureConfigs) {
-    Rows& dict = Dict();
+    Rows& dict = featureDict();
     for (const auto& [key, row] : otaFeatureConfigs) {
         if (const auto found = dict.find(key); found != dict.end()) {
             found->second = row;
@@ -241,7 +241,7 @@ void FeatureConfigMgr::RewriteValueByNetTinyConfig(std::string_view strContentNe
     if (!object.is_object()) {
         throw JsonError("the override text is not a JSON object");
     }
-    Rows& dict = Dict();
+    Rows& dict = featureDict();
     for (const auto& [name, value] : object.items()) {
         const auto found = dict.find(name);
         if (found == dict.end()) {

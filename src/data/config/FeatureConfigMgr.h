@@ -27,12 +27,13 @@ public:
 
     /// T is std::string, int, float or bool. A missing key or a value that does not parse logs and gives the default.
     template <class T>
-    static T GetValueByKey(FeatureConfigEnum key);
+    static T GetValueByKey(FeatureConfigEnum featureConfigName);
     /// Items split on ","; empty items dropped. A new list.
     template <class T>
-    static std::vector<T> GetValueListByKey(FeatureConfigEnum key);
+    static std::vector<T> GetValueListByKey(FeatureConfigEnum featureConfigName);
     template <class T>
-    static std::vector<std::vector<T>> GetListValueListByKey(FeatureConfigEnum key, std::string_view layer0SplitChar,
+    static std::vector<std::vector<T>> GetListValueListByKey(FeatureConfigEnum featureConfigName,
+                                                             std::string_view layer0SplitChar,
                                                              std::string_view layer1SplitChar);
 
     /// Replaces the rows of keys already present; the pair count is logged. Always true.
@@ -59,7 +60,7 @@ public:
     static std::string MaskedForLog(std::string_view json);
 
 private:
-    static Rows& Dict();
+    static Rows& featureDict();
 };
 
 } // namespace Velmora

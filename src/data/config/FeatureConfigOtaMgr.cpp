@@ -94,10 +94,11 @@ FeatureConfigMgr::Rows FeatureConfigOtaMgr::GetFeaturesByContent(std::string_vie
     return rows;
 }
 
-FeatureOtaStateData FeatureConfigOtaMgr::CheckOtaFeatureAvailable(const FeatureConfigMgr::Rows& candidate) const {
+FeatureOtaStateData
+FeatureConfigOtaMgr::CheckOtaFeatureAvailable(const FeatureConfigMgr::Rows& pOtaFeatureConfigs) const {
     FeatureOtaStateData state;
-    const auto code = candidate.find(std::string_view("AppOta_VersionCode"));
-    if (code == candidate.end()) {
+    const auto code = pOtaFeatureConfigs.find(std::string_view("AppOta_VersionCode"));
+    if (code == pOtaFeatureConfigs.end()) {
         return state;
     }
     try {

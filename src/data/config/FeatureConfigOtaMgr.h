@@ -50,7 +50,7 @@ public:
     void RequestFromNet();
 
     static FeatureConfigMgr::Rows GetFeaturesByContent(std::string_view strContent);
-    FeatureOtaStateData CheckOtaFeatureAvailable(const FeatureConfigMgr::Rows& candidate) const;
+    FeatureOtaStateData CheckOtaFeatureAvailable(const FeatureConfigMgr::Rows& pOtaFeatureConfigs) const;
     FeatureOtaStateData GetCurrentOtaStateData() const { return CheckOtaFeatureAvailable(otaFeatureDict); }
     static std::string GetOtaFileName(DistChannel platform, int versionCode, bool isDebug);
     /// The address of this build's file on the remote-file server, or "" without a server.

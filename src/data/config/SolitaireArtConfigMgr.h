@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/config/ConfigRecords.h"
 #include "engine/core/Enum.h"
@@ -28,14 +29,22 @@ VELMORA_ENUM(SolitaireArtConfigEnum, Design_EasyMaxSteps = 0, Design_NormalMaxSt
 class SolitaireArtConfigMgr {
 public:
     static void LoadDictData(bool forceReload);
+    /// The same from a JSON array of rows ([{"Key": ..., "Value": ..., "Curve": ...}]); a text that is not one is
+    /// logged and changes nothing.
+    static bool LoadConfigByContent(std::string_view content, bool forceReload);
     /// T is bool, int, float or std::string. A bool is an integer above 0.
     template <class T>
     static T GetValueByKey(SolitaireArtConfigEnum key);
+    /// The value split at ","; T is int, float or std::string. Empty for a missing key.
+    template <class T>
+    static std::vector<T> GetValueListByKey(SolitaireArtConfigEnum key);
     /// Replaces one value for the rest of the run, as an edit of the table would; false for a key it lacks.
     static bool OverrideValue(std::string_view key, std::string value);
 
 private:
-    static std::map<std::string, SolitaireArtConfig, std::less<>>& Dict();
+    static std::map<std::string, SolitaireArtConfig, std::less<>>& featureDict();
+    /// A row whose key is known already replaces the stored one only with `forceReload`.
+    static void LoadRows(const std::vector<SolitaireArtConfig>& rows, bool forceReload);
 };
 
 } // namespace Velmora

@@ -134,11 +134,11 @@ void GameLogicServerController::LoadLogIndex() {
     if (error != std::errc() || end != entry->data() + entry->size()) {
         throw std::runtime_error("not an unsigned number: " + *entry);
     }
-    TrackingLogRecord::SeqIndex() = index;
+    TrackingLogRecord::seqIndex() = index;
 }
 
 void GameLogicServerController::SaveLogIndex() {
-    KeyValueStore::Default().Set(LOG_SEQ_INDEX, std::to_string(TrackingLogRecord::SeqIndex()));
+    KeyValueStore::Default().Set(LOG_SEQ_INDEX, std::to_string(TrackingLogRecord::seqIndex()));
 }
 
 void GameLogicServerController::SetLogEventCommonSeg(ILogEventCommonSegment* logEventCommonSeg) {

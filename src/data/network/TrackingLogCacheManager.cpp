@@ -16,12 +16,12 @@ struct SeqIndexHolder {
 
 } // namespace
 
-std::uint32_t& TrackingLogRecord::SeqIndex() {
+std::uint32_t& TrackingLogRecord::seqIndex() {
     return PerRun<SeqIndexHolder>().value;
 }
 
 TrackingLogRecord::TrackingLogRecord(std::string eventType, std::map<std::string, std::string> eventData)
-    : SeqNum(++SeqIndex()), EventType(std::move(eventType)), EventData(std::move(eventData)) {}
+    : SeqNum(++seqIndex()), EventType(std::move(eventType)), EventData(std::move(eventData)) {}
 
 std::map<std::string, std::string>& TrackingLogRecord::AddData(std::string_view keyName, std::string_view value) {
     if (!keyName.empty() && !value.empty()) {

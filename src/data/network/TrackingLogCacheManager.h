@@ -29,7 +29,7 @@ struct TrackingLogRecord {
     std::map<std::string, std::string>& AddData(std::string_view keyName, std::string_view value);
 
     /// The last sequence number issued; the server client loads it at start.
-    static std::uint32_t& SeqIndex();
+    static std::uint32_t& seqIndex();
 };
 
 /// Event-log records waiting for the server's event-log path, by destination address, kept in the key/value store

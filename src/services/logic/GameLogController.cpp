@@ -361,12 +361,12 @@ int GameLogController::CurDayLevel(SolitaireMode mode) const {
     return info != nullptr ? info->GetWinCountTodayByGameMode(mode) : 0;
 }
 
-void GameLogController::LevelStartForLog(SolitaireMode mode, LevelBeginType enterType) {
+void GameLogController::LevelStartForLog(SolitaireMode mode, LevelBeginType beginType) {
     try {
         if (logImplement) {
             logImplement->SetIsInGamePlay(true);
         }
-        sink.Loglevel_start(LevelFieldsOf(mode), std::string(EnumName(enterType)), CurDayLevel(mode));
+        sink.Loglevel_start(LevelFieldsOf(mode), std::string(EnumName(beginType)), CurDayLevel(mode));
         switch (gameCtrl->AllFinishedLevelCount()) {
         case 0: LogNewbieStep(NewbieStep::guide_enter_level1); break;
         case 1: LogNewbieStep(NewbieStep::guide_enter_level2); break;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "utils/Debugger.h"
 
@@ -29,11 +31,11 @@ void AssetsPool::SetMaxGameBgAtlasCountInPool(bool /*splash*/) {
 
 void AssetsPool::PreloadSprites(const std::vector<std::string>& preloadRes) {
     for (const std::string& path : preloadRes) {
-        GetSprite(path, true);
+        GetSpriteFromImageTemplate(path, true);
     }
 }
 
-SpriteRef AssetsPool::GetSprite(std::string_view path, bool addIntoPool) {
+SpriteRef AssetsPool::GetSpriteFromImageTemplate(std::string_view path, bool addIntoPool) {
     if (const auto found = spriteDic.find(path); found != spriteDic.end()) {
         return found->second;
     }
@@ -67,6 +69,38 @@ MaterialRef AssetsPool::GetMaterial(std::string_view path, bool addIntoPool) {
         materialDic.emplace(path, material);
     }
     return material;
+}
+
+const Shaders::Source* AssetsPool::GetShaderFromFile(std::string_view path, bool addIntoPool) {
+    if (const auto found = shaderDic.find(path); found != shaderDic.end()) {
+        return found->second;
+    }
+    const Shaders::Source* shader = Shaders::Find(path);
+    if (shader && addIntoPool) {
+        shaderDic.emplace(path, shader);
+    }
+    return shader;
+}
+
+std::shared_ptr<AudioClip> AssetsPool::GetAudio(std::string_view path) {
+    if (!Assets::Find(path, AssetKind::Template)) {
+        return nullptr;
+    }
+    // Built under a switched-off holder, so that no hook of the template runs, and gone before this returns.
+    Node* holder = Node::Create("AudioTemplate");
+    holder->SetActive(false);
+    std::shared_ptr<AudioClip> clip;
+    if (Node* made = Assets::Instantiate(path, holder)) {
+        if (const AudioSource* source = made->GetComponent<AudioSource>()) {
+            clip = source->clip;
+        }
+    }
+    holder->DestroyImmediately();
+    return clip;
+}
+
+int AssetsPool::UnloadUnusedAssets() {
+    return Assets::ReleaseUnusedAtlases("");
 }
 
 bool AssetsPool::IsBackgroundName(std::string_view fileName) {
@@ -147,14 +181,34 @@ void AssetsPool::LoadGameBgFromStreamingWebRequest(std::string_view fileName, Ac
     LoadBackground(fileName,
                    {this,
                     [this, name, loadCmplCallback](std::shared_ptr<Texture> texture) {
-                        if (static_cast<int>(gameBgSpriteFromStreamingPool.size()) > maxGameBgAtlasCountInPool) {
-                            CleanResources();
-                        }
-                        const auto [entry, added] =
-                            gameBgSpriteFromStreamingPool.emplace(name, Sprite::Whole(texture, name));
-                        loadCmplCallback(entry->second);
+                        loadCmplCallback(CacheBackground(name, std::move(texture)));
                     }},
                    [loadCmplCallback] { loadCmplCallback(nullptr); });
+}
+
+SpriteRef AssetsPool::CacheBackground(const std::string& name, std::shared_ptr<Texture> texture) {
+    if (static_cast<int>(gameBgSpriteFromStreamingPool.size()) > maxGameBgAtlasCountInPool) {
+        CleanResources();
+    }
+    return gameBgSpriteFromStreamingPool.emplace(name, Sprite::Whole(std::move(texture), name)).first->second;
+}
+
+void AssetsPool::LoadGameBgFromStreaming(std::string_view fileName, Action<SpriteRef> loadCmplCallback) {
+    if (const auto found = gameBgSpriteFromStreamingPool.find(fileName); found != gameBgSpriteFromStreamingPool.end()) {
+        loadCmplCallback(found->second);
+        return;
+    }
+    if (IsBlank(fileName)) {
+        loadCmplCallback(nullptr);
+        return;
+    }
+    std::shared_ptr<Texture> texture = IsBackgroundName(fileName) ? Assets::Picture(BackgroundPath(fileName)) : nullptr;
+    if (!texture) {
+        Debugger::LogDError("error in LoadGameBgFromStreaming newSpriteBg is null");
+        loadCmplCallback(nullptr);
+        return;
+    }
+    loadCmplCallback(CacheBackground(std::string(fileName), std::move(texture)));
 }
 
 void AssetsPool::LoadTextureFromStreamingWebRequest(std::string_view fileName,
@@ -191,6 +245,7 @@ void AssetsPool::CleanResources() {
     if (since > MIN_CLEAN_POOL_INTERVAL) {
         Debugger::LogD("clear gameBgSpriteFromStreamingPool");
         gameBgSpriteFromStreamingPool.clear();
+        UnloadUnusedAssets();
         Debugger::LogDWarning("UnloadUnusedAssets1");
         lastCleanTime = now;
     }

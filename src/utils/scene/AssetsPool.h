@@ -8,6 +8,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shaders.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "framework/SceneSingleton.h"
@@ -27,11 +28,18 @@ public:
     void SetMaxGameBgAtlasCountInPool(bool splash);
     int MaxGameBgAtlasCountInPool() const { return maxGameBgAtlasCountInPool; }
 
-    SpriteRef GetSprite(std::string_view path, bool addIntoPool);
+    /// A missing sprite is logged; with `addIntoPool` the answer is cached, a missing one too.
+    SpriteRef GetSpriteFromImageTemplate(std::string_view path, bool addIntoPool);
     /// Each path's sprite into the cache, in order.
     void PreloadSprites(const std::vector<std::string>& preloadRes);
     std::shared_ptr<AudioClip> GetAudioClipFromSoundPool(std::string_view path, bool addIntoPool);
     MaterialRef GetMaterial(std::string_view path, bool addIntoPool);
+    /// A shader by its name ("UI/Additive"); cached, as clips and materials are, only when found and `addIntoPool`.
+    const Shaders::Source* GetShaderFromFile(std::string_view path, bool addIntoPool);
+    /// The clip of the sound player in the template at `path`, or none; not cached.
+    std::shared_ptr<AudioClip> GetAudio(std::string_view path);
+    /// Lets go of every atlas that nothing shows, and answers how many went.
+    static int UnloadUnusedAssets();
 
     /// Whether a background's file name stays inside "BG/": plain names, maybe in folders ("ui_background_01/
     /// ui_background_01"), with no "..", nothing hidden, absolute or empty.
@@ -44,6 +52,8 @@ public:
     /// On a later frame, or at once from the cache. A blank, refused or missing name is logged where it is a fault,
     /// and called back with none.
     void LoadGameBgFromStreamingWebRequest(std::string_view fileName, Action<SpriteRef> loadCmplCallback);
+    /// The same at once, from the pack's own files; every failure is logged and called back with none.
+    void LoadGameBgFromStreaming(std::string_view fileName, Action<SpriteRef> loadCmplCallback);
     void LoadTextureFromStreamingWebRequest(std::string_view fileName,
                                             Action<std::shared_ptr<Texture>> loadCmplCallback);
     void CleanResources();
@@ -57,10 +67,13 @@ protected:
 private:
     /// The picture of a background on a later frame; a refused or missing one is logged and fails.
     void LoadBackground(std::string_view fileName, Action<std::shared_ptr<Texture>> loaded, Action<> failed);
+    /// Keeps a loaded background in the sprite cache, emptying the cache first when it is past its size.
+    SpriteRef CacheBackground(const std::string& name, std::shared_ptr<Texture> texture);
 
     std::map<std::string, SpriteRef, std::less<>> spriteDic;
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> soundDic;
     std::map<std::string, MaterialRef, std::less<>> materialDic;
+    std::map<std::string, const Shaders::Source*, std::less<>> shaderDic;
     std::map<std::string, SpriteRef, std::less<>> gameBgSpriteFromStreamingPool;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> gameBgTextureFromStreamingPool;
     int maxGameBgAtlasCountInPool = 3;

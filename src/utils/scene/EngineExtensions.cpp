@@ -14,9 +14,9 @@
 
 namespace Velmora {
 
-void EngineExtensions::SetAct(Node* node, bool active) {
-    if (node && node->IsActiveSelf() != active) {
-        node->SetActive(active);
+void EngineExtensions::SetAct(Node* node, bool activeState) {
+    if (node && node->IsActiveSelf() != activeState) {
+        node->SetActive(activeState);
     }
 }
 
@@ -208,16 +208,17 @@ bool EngineExtensions::IsAnimationEnd(const Animator* animator, std::string_view
 
 namespace {
 
-Signal<const PointerEvent&>* SignalOf(EventTrigger* trigger, EventTriggerType type) {
-    if (!trigger) {
+// The trigger's listeners for one kind of pointer event.
+Signal<const PointerEvent&>* getEntry(EventTrigger* eventTrigger, EventTriggerType type) {
+    if (!eventTrigger) {
         return nullptr;
     }
     switch (type) {
-    case EventTriggerType::PointerDown: return &trigger->pointerDown;
-    case EventTriggerType::PointerUp: return &trigger->pointerUp;
-    case EventTriggerType::PointerClick: return &trigger->click;
-    case EventTriggerType::PointerEnter: return &trigger->pointerEnter;
-    case EventTriggerType::PointerExit: return &trigger->pointerExit;
+    case EventTriggerType::PointerDown: return &eventTrigger->pointerDown;
+    case EventTriggerType::PointerUp: return &eventTrigger->pointerUp;
+    case EventTriggerType::PointerClick: return &eventTrigger->click;
+    case EventTriggerType::PointerEnter: return &eventTrigger->pointerEnter;
+    case EventTriggerType::PointerExit: return &eventTrigger->pointerExit;
     }
     return nullptr;
 }
@@ -225,13 +226,13 @@ Signal<const PointerEvent&>* SignalOf(EventTrigger* trigger, EventTriggerType ty
 } // namespace
 
 void EngineExtensions::AddListener(EventTrigger* trigger, EventTriggerType type, Action<> call) {
-    if (Signal<const PointerEvent&>* signal = SignalOf(trigger, type); signal && call) {
+    if (Signal<const PointerEvent&>* signal = getEntry(trigger, type); signal && call) {
         signal->Add([call](const PointerEvent&) { call(); });
     }
 }
 
 void EngineExtensions::RemoveListener(EventTrigger* trigger, EventTriggerType type) {
-    if (Signal<const PointerEvent&>* signal = SignalOf(trigger, type)) {
+    if (Signal<const PointerEvent&>* signal = getEntry(trigger, type)) {
         signal->Clear();
     }
 }

@@ -31,7 +31,7 @@ VELMORA_ENUM(EventTriggerType, PointerDown, PointerUp, PointerClick, PointerEnte
 namespace EngineExtensions {
 
 /// Only when the node's own switch differs, so a node already so makes no call.
-void SetAct(Node* node, bool active);
+void SetAct(Node* node, bool activeState);
 void SetActive(const Component* component, bool active);
 /// The same for each; missing ones are passed over.
 template <class ComponentType>

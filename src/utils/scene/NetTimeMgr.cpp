@@ -212,6 +212,17 @@ Routine NetTimeMgr::GetTimeCor(Action<DateTime> callback) {
     callback(Clock::UtcNow());
 }
 
+Routine NetTimeMgr::TestRequest() {
+    const std::vector<std::string> urls = DaytimeUrls();
+    if (urls.empty()) {
+        co_return;
+    }
+    HttpRequest request;
+    request.url = urls.front();
+    Debugger::Log(kLogTag, request.url);
+    co_await Http::Fetch(request);
+}
+
 Routine NetTimeMgr::GetTimeCorMerge(Action<DateTime> callback) {
     const DateTime startTime = Clock::UtcNow();
     HttpRequest first;

@@ -57,6 +57,8 @@ public:
     static Routine GetTimeCorNew(Action<DateTime> callback);
     static Routine GetTimeCor(Action<DateTime> callback);
     static Routine GetTimeCorMerge(Action<DateTime> callback);
+    /// Asks the first daytime server of the settings, for a look at whether it answers; the answer is not read.
+    static Routine TestRequest();
 
     static bool isFormatRight(std::string_view text);
     static DateTime GetFormatTime(std::string_view text);

@@ -26,7 +26,7 @@ Adaptation& Shared() {
 
 const Vec2 kDesign(ScreenInfo::DESIGN_SCREEN_WIDTH, ScreenInfo::DESIGN_SCREEN_HEIGHT);
 
-Handle<SafeAdaptForScale>& LastScaledPanel() {
+Handle<SafeAdaptForScale>& sInstance() {
     return PerRun<Handle<SafeAdaptForScale>>();
 }
 
@@ -129,11 +129,11 @@ void SafeReverseAdapt::OnStart() {
 }
 
 SafeAdaptForScale* SafeAdaptForScale::Instance() {
-    return LastScaledPanel().Get();
+    return sInstance().Get();
 }
 
 void SafeAdaptForScale::OnCreate() {
-    LastScaledPanel() = this;
+    sInstance() = this;
 }
 
 void SafeAdaptForScale::OnStart() {
