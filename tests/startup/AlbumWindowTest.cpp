@@ -29,7 +29,10 @@ protected:
         Node::Create("GameEntry")->AddComponent<GameMain>()->Init();
         StartGame();
         GameMain::Event()->Bus().Subscribe(this);
-        window = Assets::Instantiate("AlbumMainDialog", nullptr)->GetComponent<AlbumMainDialogUI>();
+        // The manager's layers fill the screen, and the album stretches over its layer.
+        Node* layer = Node::Create("Layer");
+        layer->SetSizeDelta({750, 1334});
+        window = Assets::Instantiate("AlbumMainDialog", layer)->GetComponent<AlbumMainDialogUI>();
     }
 
     ~AlbumMainDialogTest() override {

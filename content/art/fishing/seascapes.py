@@ -350,17 +350,20 @@ def landmark(svg, theme, rnd):
 def sea_floor(svg, theme, rnd):
     top, bottom = theme["floor"]
     haze = sea_at(theme, 0.92)
+    # Solid sand under the floor's shapes down to the picture's foot, which tall screens see at the deepest cast.
+    svg.add('<rect x="-10" y="%s" width="%s" height="%s" fill="%s"/>' % (
+        DOWN_H - 100, W + 20, FLOOR_EXTRA + 110, mix(bottom, haze, 0.2)))
     ridge = [(-20, DOWN_H - 150)] + [(x, DOWN_H - 150 - rnd.uniform(-20, 40)) for x in range(60, W, 110)] + [
         (W + 20, DOWN_H - 150)]
-    svg.add('<path d="%s" fill="%s"/>' % (path(ridge + [(W + 20, DOWN_H + 10), (-20, DOWN_H + 10)]),
+    svg.add('<path d="%s" fill="%s"/>' % (path(ridge + [(W + 20, DOWN_H - 30), (-20, DOWN_H - 30)]),
                                            mix(top, haze, 0.55)))
     sand = [(-20, DOWN_H - 90)] + [(x, DOWN_H - 90 - rnd.uniform(-10, 20)) for x in range(80, W, 140)] + [
         (W + 20, DOWN_H - 90)]
     svg.add('<path d="%s" fill="%s"/>' % (path(sand + [(W + 20, DOWN_H + 10), (-20, DOWN_H + 10)]),
                                            svg.vgrad([mix(top, haze, 0.25), mix(bottom, haze, 0.2)])))
     deep_sand = mix(bottom, haze, 0.2)
-    svg.add('<rect y="%s" width="%s" height="%s" fill="%s"/>' % (
-        DOWN_H - 60, W, FLOOR_EXTRA + 60, svg.vgrad([(deep_sand, 0), deep_sand, darker(deep_sand, 0.1)])))
+    svg.add('<rect x="-10" y="%s" width="%s" height="%s" fill="%s"/>' % (
+        DOWN_H - 60, W + 20, FLOOR_EXTRA + 70, svg.vgrad([(deep_sand, 0), deep_sand, darker(deep_sand, 0.1)])))
     for (light, dark), x in zip(theme["corals"], (140, 400, 620)):
         coral(svg, x + rnd.uniform(-30, 30), DOWN_H - 80, (mix(light, haze, 0.2), mix(dark, haze, 0.2)), rnd, 1.0)
     for x in (250, 520):
@@ -394,7 +397,10 @@ def down_picture(ident, theme):
     # A little less sharp than the sky, so that its whole height fits one atlas page.
     svg = Svg(W, DOWN_H + FLOOR_EXTRA, 0.455)
     stops = [sea_at(theme, UP_SHARE + (1 - UP_SHARE) * i / 6) for i in range(7)]
-    svg.add('<rect width="%s" height="%s" fill="%s"/>' % (W, DOWN_H, svg.vgrad(stops)))
+    # The picture's size in pixels is not a whole multiple of its units, so the water reaches past its edges: the
+    # first row would otherwise be partly clear and show as a dark seam under the upper picture.
+    svg.add('<rect x="-10" y="-10" width="%s" height="12" fill="%s"/>' % (W + 20, stops[0]))
+    svg.add('<rect x="-10" width="%s" height="%s" fill="%s"/>' % (W + 20, DOWN_H, svg.vgrad(stops)))
     shafts(svg, theme, rnd, -400, DOWN_H * 0.6, 0.6, fade_in=True)
     # Haze bands that give the water its depth.
     for y, opacity in ((700, 0.16), (1300, 0.2)):

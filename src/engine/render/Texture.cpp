@@ -132,6 +132,9 @@ void Texture::Update(int x, int y, const Image& block) {
     if (pending.width != width || pending.height != height) {
         pending = Image(width, height);
     }
+    if (left > 0 || top > 0 || right < width || bottom < height) {
+        writtenInPieces = true;
+    }
     // Not worth a scan: the pieces written into a texture are glyphs and the like.
     opaque = false;
     opaqueParts.clear();
@@ -205,8 +208,10 @@ std::uint32_t Texture::Upload() {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
     hasPending = false;
-    // A picture that came whole is not needed again; one written piece by piece keeps its buffer for the next piece.
-    if (cameWhole) {
+    // A picture that came whole is not needed again; one written piece by piece keeps its buffer for the next piece,
+    // even after it was blanked whole (a glyph atlas starting afresh): the next pieces go up as one block around
+    // them all, and that block is taken from the buffer.
+    if (cameWhole && !writtenInPieces) {
         pending = Image();
     }
     return gpuName;

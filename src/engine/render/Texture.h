@@ -62,6 +62,8 @@ private:
     /// Kept until the upload, or while updates are waiting.
     Image pending;
     bool hasPending = false;
+    /// Whether any update covered less than the whole of it; such a texture keeps its pixels.
+    bool writtenInPieces = false;
     Rect dirty;
     bool opaque = false;
     std::vector<Rect> opaqueParts;

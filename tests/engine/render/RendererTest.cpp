@@ -240,6 +240,31 @@ TEST_F(RendererTest, UpdatedBlocksOfATextureShowInTheNextDraw) {
     EXPECT_THAT(At(shot, {25, 5}), LooksLike(kBlack));
 }
 
+// A glyph atlas that starts afresh blanks its texture whole and then writes glyphs into it over the next draws; the
+// blocks uploaded later span the glyphs written before them, which must survive.
+TEST_F(RendererTest, PiecesWrittenAfterAWholeBlankKeepThoseBeforeThem) {
+    const auto atlas = Texture::Blank(4, 4, {.filter = TextureFilter::Nearest, .mipmaps = false});
+    Image white(1, 1);
+    std::fill(white.pixels.begin(), white.pixels.end(), 255);
+    atlas->Update(1, 1, white);
+    Box({{0, 0}, {40, 40}}, Color::White(), atlas.get());
+    DrawAndShoot();
+
+    atlas->Update(0, 0, Image(4, 4));
+    atlas->Update(0, 0, white);
+    Box({{0, 0}, {40, 40}}, Color::White(), atlas.get());
+    DrawAndShoot();
+    // Two corners a draw later: the block sent up covers the whole texture again.
+    atlas->Update(3, 0, white);
+    atlas->Update(0, 3, white);
+    Box({{0, 0}, {40, 40}}, Color::White(), atlas.get());
+    const Image shot = DrawAndShoot();
+    EXPECT_THAT(At(shot, {5, 35}), LooksLike(kWhite));
+    EXPECT_THAT(At(shot, {35, 35}), LooksLike(kWhite));
+    EXPECT_THAT(At(shot, {5, 5}), LooksLike(kWhite));
+    EXPECT_THAT(At(shot, {15, 25}), LooksLike(kBlack));
+}
+
 TEST_F(RendererTest, ManySpritesOfOneAtlasAreOneDrawCall) {
     const auto atlas = Checker();
     for (int index = 0; index < 500; ++index) {
