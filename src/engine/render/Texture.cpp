@@ -135,6 +135,7 @@ void Texture::Update(int x, int y, const Image& block) {
     // Not worth a scan: the pieces written into a texture are glyphs and the like.
     opaque = false;
     opaqueParts.clear();
+    writtenInBlocks = true;
     for (int row = top; row < bottom; ++row) {
         std::copy_n(block.Pixel(left - x, row - y), (right - left) * 4, pending.Pixel(left, row));
     }
@@ -205,8 +206,9 @@ std::uint32_t Texture::Upload() {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
     hasPending = false;
-    // A picture that came whole is not needed again; one written piece by piece keeps its buffer for the next piece.
-    if (cameWhole) {
+    // A picture that came whole is not needed again; one written piece by piece keeps its buffer for the next piece,
+    // even when a piece covered all of it.
+    if (cameWhole && !writtenInBlocks) {
         pending = Image();
     }
     return gpuName;

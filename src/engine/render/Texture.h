@@ -62,6 +62,8 @@ private:
     /// Kept until the upload, or while updates are waiting.
     Image pending;
     bool hasPending = false;
+    /// Written block by block (an atlas): its pixels stay here, since the next block's upload may span earlier ones.
+    bool writtenInBlocks = false;
     Rect dirty;
     bool opaque = false;
     std::vector<Rect> opaqueParts;

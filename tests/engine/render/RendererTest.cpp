@@ -240,6 +240,32 @@ TEST_F(RendererTest, UpdatedBlocksOfATextureShowInTheNextDraw) {
     EXPECT_THAT(At(shot, {25, 5}), LooksLike(kBlack));
 }
 
+// A glyph atlas that starts afresh clears its whole page and then writes glyphs into it over several frames: a
+// later upload must not take an earlier glyph with it.
+TEST_F(RendererTest, ABlockWrittenAfterTheWholeTextureWasClearedStaysThroughLaterBlocks) {
+    const auto atlas = Texture::Blank(4, 4, {.filter = TextureFilter::Nearest, .mipmaps = false});
+    Image white(1, 1);
+    std::fill(white.pixels.begin(), white.pixels.end(), 255);
+    atlas->Update(0, 0, white);
+    Box({{0, 0}, {40, 40}}, Color::White(), atlas.get());
+    DrawAndShoot();
+
+    // Cleared, and the first block written, in one frame.
+    atlas->Update(0, 0, Image(4, 4));
+    atlas->Update(1, 1, white);
+    Box({{0, 0}, {40, 40}}, Color::White(), atlas.get());
+    EXPECT_THAT(At(DrawAndShoot(), {5, 35}), LooksLike(kBlack));
+    // Two blocks in one frame go up as the rectangle around both, which holds the first one.
+    atlas->Update(0, 0, white);
+    atlas->Update(3, 3, white);
+    Box({{0, 0}, {40, 40}}, Color::White(), atlas.get());
+    const Image shot = DrawAndShoot();
+    EXPECT_THAT(At(shot, {15, 25}), LooksLike(kWhite));
+    EXPECT_THAT(At(shot, {5, 35}), LooksLike(kWhite));
+    EXPECT_THAT(At(shot, {35, 5}), LooksLike(kWhite));
+    EXPECT_THAT(At(shot, {25, 25}), LooksLike(kBlack));
+}
+
 TEST_F(RendererTest, ManySpritesOfOneAtlasAreOneDrawCall) {
     const auto atlas = Checker();
     for (int index = 0; index < 500; ++index) {
