@@ -9,7 +9,8 @@ too, and the templates follow.
 
 An aquarium is four layers, back to front: Far (the sea's gradient, the light and a hazy skyline), Middle (the back
 of the floor and its plants, bluer than what is near), Near (the floor, corals, rocks and the decorations) and Front
-(the tall plants at the sides). Everything stands on the bottom edge, so a taller screen shows more open water.
+(the tall plants at the sides). Everything stands on the bottom edge, so a taller screen shows more open water; the
+floor and the skyline stretch across the width and the pieces by a side keep to it, so a wider one spreads them out.
 Pictures are drawn in layout units with y down, as SVG has it; big soft ones are drawn at half density, which
 their blur hides, to keep the atlas small.
 
