@@ -100,7 +100,7 @@ void ScalePush::OnUpdate() {
 }
 
 void ScreenAdaptObject::Fit() {
-    GetNode().SetScale(ScreenFit::TallFactor({kDesignWidth, kDesignHeight}, Vec2(Screen::WindowSize())));
+    GetNode().SetScale(ScreenFit::TallFactor({kDesignWidth, kDesignHeight}, Screen::Viewport().Size()));
 }
 
 VELMORA_COMPONENT(ComponentBindTool);

@@ -13,8 +13,9 @@ namespace {
 
 const Vec2 kReference{kDesignWidth, kDesignHeight};
 
+// The area the game is drawn in: past a tablet's shape the window has bars that no picture needs to cover.
 Vec2 ScreenPixels() {
-    return Vec2(Screen::WindowSize());
+    return Screen::Viewport().Size();
 }
 
 std::array<Vec2, 4> Corners(const Node& node) {

@@ -9,7 +9,8 @@ too, and the templates follow.
 
 An aquarium is four layers, back to front: Far (the sea's gradient, the light and a hazy skyline), Middle (the back
 of the floor and its plants, bluer than what is near), Near (the floor, corals, rocks and the decorations) and Front
-(the tall plants at the sides). Everything stands on the bottom edge, so a taller screen shows more open water.
+(the tall plants at the sides). Everything stands on the bottom edge, so a taller screen shows more open water; the
+floor and the skyline stretch across the width and the pieces by a side keep to it, so a wider one spreads them out.
 Pictures are drawn in layout units with y down, as SVG has it; big soft ones are drawn at half density, which
 their blur hides, to keep the atlas small.
 
@@ -179,9 +180,25 @@ class Node:
         return out
 
 
+# How far from the centre a piece counts as standing by a side: those keep their distance from that side, so that a
+# wider screen spreads the scenery out instead of leaving bare floor at its edges.
+SIDE = 250
+HALF_LAYOUT = 375
+
+
 def bottom(x, y, w, h, pivot=(0.5, 0)):
-    """A rect standing on the bottom edge: its pivot at (x, y) above the bottom centre."""
-    return {"anchors": "bottom", "pivot": list(pivot), "position": [x, y], "size": [w, h]}
+    """A rect standing on the bottom edge: its pivot at (x, y) above the bottom centre, on the design's width."""
+    if abs(x) < SIDE:
+        return {"anchors": "bottom", "pivot": list(pivot), "position": [x, y], "size": [w, h]}
+    if x < 0:
+        return {"anchors": "bottomLeft", "pivot": list(pivot), "position": [x + HALF_LAYOUT, y], "size": [w, h]}
+    return {"anchors": "bottomRight", "pivot": list(pivot), "position": [x - HALF_LAYOUT, y], "size": [w, h]}
+
+
+def band(y, h):
+    """A picture across the whole width, standing on the bottom edge: WIDTH on the design's width, wider on a
+    wider screen."""
+    return {"anchors": "stretchBottom", "pivot": [0.5, 0], "position": [0, y], "size": [WIDTH - 2 * HALF_LAYOUT, h]}
 
 
 def image(sprite, colour=None):
@@ -273,7 +290,7 @@ def build(key, theme, art, templates):
                          [image(ray_sprite, theme.get("ray_colour")),
                           ("Animator", {"speed": round(rnd.uniform(0.7, 1.3), 2)})],
                          style=["light_ray", "light_ray_b"][i % 2]))
-    far_children.append(Node("Skyline", bottom(0, 230, WIDTH, 640), [image(save("far", far_layer(theme, rnd)))]))
+    far_children.append(Node("Skyline", band(230, 640), [image(save("far", far_layer(theme, rnd)))]))
     far_children.append(fish_layer(*FISH_LAYERS[2][1:3]))
     far_children.append(Node("Light", {"anchors": "stretch"}, [("CanvasGroup", {"alpha": theme["light"],
                                                                               "blocksRaycasts": False})],
@@ -286,8 +303,8 @@ def build(key, theme, art, templates):
             "colorOverLife": {"alphas": [[0, 0], [0.3, 1], [0.7, 1], [1, 0]]}, "seed": 11})]))
 
     # Middle: the back of the floor with its plants.
-    middle_children = [Node("Haze", bottom(0, 280, WIDTH, 700), [image(save("haze", haze_band(theme)))]),
-                       Node("Ridge", bottom(0, 150, WIDTH, 380), [image(save("ridge", ridge(theme, rnd)))])]
+    middle_children = [Node("Haze", band(280, 700), [image(save("haze", haze_band(theme)))]),
+                       Node("Ridge", band(150, 380), [image(save("ridge", ridge(theme, rnd)))])]
     mid_colour = mix(theme["mid_plant"], theme["haze"], 0.25)
     count = 6 if theme.get("tall_kelp") else 4
     for i in range(count):
@@ -305,7 +322,7 @@ def build(key, theme, art, templates):
                                    [5, 11], 0.55, 3))
 
     # Near: the floor, its corals and rocks, and the decorations.
-    near_children = [Node("Floor", bottom(0, 0, WIDTH, 340), [image(save("floor", floor(theme, rnd)))])]
+    near_children = [Node("Floor", band(0, 340), [image(save("floor", floor(theme, rnd)))])]
     for i, (x, y, size) in enumerate(((-200, 210, 1.0), (330, 170, 1.0))):
         near_children.append(Node("Rock%d" % (i + 1), bottom(x, y, 260 * size, 140 * size),
                                   [image(save("rock%d" % (i + 1), rock(theme["rock"], rnd)))]))
@@ -353,8 +370,7 @@ def build(key, theme, art, templates):
     front_rock = rock((darker(theme["rock"][0], 0.1), darker(theme["rock"][1], 0.2)), rnd, 300, 150, 0.5)
     sprite = save("front_rock", front_rock)
     front_children.append(Node("RockLeft", bottom(-300, -30, 300, 150), [image(sprite)]))
-    front_children.append(Node("RockRight", {"anchors": "bottom", "pivot": [0.5, 0], "position": [310, -40],
-                                             "size": [300, 150]}, [image(sprite)], scale=[-1, 1]))
+    front_children.append(Node("RockRight", bottom(310, -40, 300, 150), [image(sprite)], scale=[-1, 1]))
 
     front_children.append(fish_layer(*FISH_LAYERS[3][1:3]))
 

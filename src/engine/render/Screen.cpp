@@ -16,6 +16,8 @@ State& Current() {
 }
 
 constexpr float kDesignAspect = kDesignWidth / kDesignHeight;
+// The widest area the game is laid out on: a tablet's 3 x 4. Past it, bars at the sides.
+constexpr float kWidestAspect = 3.0f / 4.0f;
 
 } // namespace
 
@@ -28,10 +30,10 @@ Rect Viewport() {
     if (window.x <= 0 || window.y <= 0) {
         return {};
     }
-    if (window.x / window.y <= kDesignAspect) {
+    if (window.x / window.y <= kWidestAspect) {
         return {{0, 0}, window};
     }
-    const float width = window.y * kDesignAspect;
+    const float width = window.y * kWidestAspect;
     const float left = std::floor((window.x - width) / 2);
     return {{left, 0}, {left + width, window.y}};
 }

@@ -4,11 +4,11 @@
 
 namespace Velmora {
 
-/// The window and the portrait area the game is drawn in. A phone-shaped window is used whole; a wider one is
-/// letterboxed to the design's aspect, and nothing is drawn or touched outside that area.
+/// The window and the portrait area the game is drawn in. A portrait window up to a tablet's 3 x 4 is used whole; a
+/// wider one is letterboxed to 3 x 4, and nothing is drawn or touched outside that area.
 ///
 /// The layout fits the design width when the area is thinner than 750 x 1334 and the design height otherwise, so the
-/// visible layout size is at least 750 x 1334 in one direction and exactly it in the other.
+/// visible layout size is at least 750 x 1334 in one direction and exactly it in the other: at most 1000 wide.
 namespace Screen {
 
 /// Window pixels.

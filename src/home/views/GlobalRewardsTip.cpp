@@ -50,7 +50,7 @@ void GlobalRewardsTip::OnCreate() {
         parentBgOriginalWidth = parentLayer->Size().x;
         parentBgOriginalHeight = parentLayer->Size().y;
     }
-    const Vec2 window(Screen::WindowSize());
+    const Vec2 window = Screen::Viewport().Size();
     const float aspect = window.y > 0 ? window.x / window.y : DESIGN_ASPECT;
     const float width = aspect > DESIGN_ASPECT ? aspect * 750 / DESIGN_ASPECT : 750;
     mostRightPos = width * 0.5f;

@@ -80,7 +80,7 @@ TEST_F(DrawOrderTest, GroupsFadeAndStopTapsUnlessIgnored) {
     EXPECT_EQ(root->Size(), Screen::LayoutSize());
 }
 
-TEST(ScreenTest, TheLayoutFitsTheDesignAndAWideWindowIsLetterboxed) {
+TEST(ScreenTest, TheLayoutFitsTheDesignAndAWindowWiderThanATabletIsLetterboxed) {
     struct Case {
         Vec2Int window;
         Vec2 layout;
@@ -89,7 +89,8 @@ TEST(ScreenTest, TheLayoutFitsTheDesignAndAWideWindowIsLetterboxed) {
     const Case cases[] = {
         {{750, 1334}, {750, 1334}, {{0, 0}, {750, 1334}}},
         {{1170, 2532}, {750, 750.0f * 2532 / 1170}, {{0, 0}, {1170, 2532}}},
-        {{1334, 1334}, {750, 1334}, {{292, 0}, {292 + 750, 1334}}},
+        {{1536, 2048}, {1334.0f * 1536 / 2048, 1334}, {{0, 0}, {1536, 2048}}},
+        {{1334, 1334}, {1000.5f, 1334}, {{166, 0}, {166 + 1000.5f, 1334}}},
     };
     for (const Case& each : cases) {
         Screen::SetWindow(each.window);

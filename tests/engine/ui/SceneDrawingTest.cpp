@@ -144,7 +144,7 @@ TEST_F(SceneDrawingTest, AWideWindowIsLetterboxedAndNothingIsDrawnBesideIt) {
     const Image shot = Frame();
     ASSERT_EQ(shot.width, 200);
     const int left = static_cast<int>(Screen::Viewport().min.x);
-    EXPECT_GT(left, 50);
+    EXPECT_GT(left, 40);
     EXPECT_THAT(PixelOf(shot, left - 2, 67), LooksLike(kBlack));
     EXPECT_THAT(PixelOf(shot, left + 2, 67), LooksLike(kRed));
     EXPECT_THAT(PixelOf(shot, left + 2, 10), LooksLike(kBlue));
