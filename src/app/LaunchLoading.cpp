@@ -168,9 +168,13 @@ void LaunchLoading::OnUpdate() {
 void LaunchLoading::EnterMainBeneath() {
     mainEntered = true;
     GetNode().keepAcrossScenes = true;
-    // Above every window the main scene opens, until it goes.
+    // Above every window the main scene opens, until it goes, and in the way of every tap: nothing beneath is
+    // reachable, and the lock drops what would reach the screen itself.
     if (Canvas* canvas = GetComponent<Canvas>()) {
         canvas->sortingOrder = kAboveEverything;
+    }
+    if (RawImage* picture = background.Get()) {
+        picture->raycastTarget = true;
     }
     heldTaps.emplace();
     AssetsPool::Instance().SetMaxGameBgAtlasCountInPool(false);

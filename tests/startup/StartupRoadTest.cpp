@@ -15,6 +15,7 @@
 #include "engine/scene/Time.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/Components.h"
 #include "framework/VelmoraEntry.h"
 #include "home/logic/PlayerSettingCtrl.h"
@@ -73,6 +74,7 @@ TEST_F(StartupRoadTest, GoesFromTheSplashThroughTheTermsAndTheBarToTheMainSceneA
     EXPECT_FALSE(PastTheLaunchScreen());
     RunSeconds(LaunchLoading::kMainAheadSeconds - 0.05f);
     EXPECT_TRUE(Input::IsLocked()) << "nothing beneath the launch screen takes a tap";
+    EXPECT_THAT(EventSystem::TapTargets(), IsEmpty()) << "nor is anything beneath it within reach";
     ASSERT_TRUE(RunUntil(PastTheLaunchScreen, 0.1f));
     EXPECT_TRUE(GameCtrl::Instance()->IsInitData());
     EXPECT_EQ(GameCtrl::Instance()->GetGDPRPrivacyState(), GDPRPrivacyState::Accept) << "the consent is kept";
