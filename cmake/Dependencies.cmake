@@ -7,7 +7,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz fontconfig libcurl)
+                  sdl2 SDL2_image SDL2_mixer libjpeg glesv2 freetype2 harfbuzz fontconfig libcurl)
 # The immediate-mode interface of the debug tools (included as <imgui/imgui.h>); the engine draws it itself.
 find_library(IMGUI_LIBRARY imgui REQUIRED)
 find_library(STB_LIBRARY stb REQUIRED)

@@ -16,6 +16,7 @@
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/ConfigManager.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "framework/Components.h"
 #include "play/GameCtrl.h"
@@ -29,6 +30,9 @@
 namespace Velmora {
 
 namespace {
+
+/// Above the windows and the overlays that the main scene opens.
+constexpr int kAboveEverything = 1 << 20;
 
 void LogDevEvent(std::string_view name) {
     if (GameCtrl* game = GameCtrl::Instance()) {
@@ -151,11 +155,44 @@ void LaunchLoading::StartCrashReporter() {
     });
 }
 
+void LaunchLoading::OnUpdate() {
+    // The loading is done once its target is the full bar; what is left is the bar's own fixed fill.
+    const LoadingProcessItem* bar = loadingProcessItem.Get();
+    if (mainEntered || !loadingBegin || !bar || bar->IsFinish() || bar->Target() < 1 ||
+        (1 - bar->Current()) / LoadingProcessItem::SPEED > kMainAheadSeconds) {
+        return;
+    }
+    EnterMainBeneath();
+}
+
+void LaunchLoading::EnterMainBeneath() {
+    mainEntered = true;
+    GetNode().keepAcrossScenes = true;
+    // Above every window the main scene opens, until it goes, and in the way of every tap: nothing beneath is
+    // reachable, and the lock drops what would reach the screen itself.
+    if (Canvas* canvas = GetComponent<Canvas>()) {
+        canvas->sortingOrder = kAboveEverything;
+    }
+    if (RawImage* picture = background.Get()) {
+        picture->raycastTarget = true;
+    }
+    heldTaps.emplace();
+    AssetsPool::Instance().SetMaxGameBgAtlasCountInPool(false);
+    GameViewController::Instance().EnterScene(TvSceneType::MAIN);
+}
+
 void LaunchLoading::FinishLoading() {
     LogDevEvent("finished_loading");
     SetProgress(1, 1);
     GlobalGraphicRaycasterMask::Instance().Reset();
     DebugPanel::OnLoadingFinished(GameCtrl::Instance());
+    if (mainEntered) {
+        heldTaps.reset();
+        GetNode().Destroy();
+        return;
+    }
+    // A loading that ended too late to open home ahead: home opens after the full bar.
+    mainEntered = true;
     GameViewController& views = GameViewController::Instance();
     views.After(0.1f, {&views, [&views] {
                            AssetsPool::Instance().SetMaxGameBgAtlasCountInPool(false);

@@ -5,10 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/LaunchLoading.h"
 #include "app/StartupRoad.h"
 #include "engine/assets/Assets.h"
 #include "engine/host/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "framework/Components.h"
@@ -60,6 +62,11 @@ protected:
         const SceneComponent* scenes = GameMain::Scene();
         return scenes && scenes->CurrentScene() &&
                scenes->CurrentScene()->SceneType() == static_cast<int>(TvSceneType::MAIN);
+    }
+
+    /// In the main scene, and the launch screen that covers its opening has gone with the full bar.
+    static bool PastTheLaunchScreen() {
+        return InMainScene() && !Scene::Get().FindComponent<LaunchLoading>(Search::IncludeInactive);
     }
 
     static void Press(Id id, std::string_view path) {

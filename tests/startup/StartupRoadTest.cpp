@@ -15,6 +15,7 @@
 #include "engine/scene/Time.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/Components.h"
 #include "framework/VelmoraEntry.h"
 #include "home/logic/PlayerSettingCtrl.h"
@@ -60,17 +61,26 @@ TEST_F(StartupRoadTest, GoesFromTheSplashThroughTheTermsAndTheBarToTheMainSceneA
     EXPECT_FALSE(GameCtrl::Instance()->IsInitData());
     EXPECT_FALSE(InMainScene());
 
-    // The bar has waited at half; the rest of it takes 1.25 s at its pace.
+    // The bar has waited at half; the rest of it takes 1.25 s at its pace. The main scene opens beneath the
+    // launch screen in its last stretch, taps held back, and the screen goes as the bar fills.
     Press(Id::TermsNotice, "Window/Panel/Content/Confirm");
-    RunSeconds(1.2f);
+    RunSeconds(0.5f);
     EXPECT_FALSE(InMainScene());
     ASSERT_TRUE(RunUntil(InMainScene, 30));
+    const LoadingProcessItem* bar = Scene::Get().FindComponent<LoadingProcessItem>();
+    ASSERT_NE(bar, nullptr) << "the launch screen stays over the main scene's opening";
+    EXPECT_NEAR((1 - bar->Current()) / LoadingProcessItem::SPEED, LaunchLoading::kMainAheadSeconds, 0.05f);
+    EXPECT_TRUE(Input::IsLocked());
+    EXPECT_FALSE(PastTheLaunchScreen());
+    RunSeconds(LaunchLoading::kMainAheadSeconds - 0.05f);
+    EXPECT_TRUE(Input::IsLocked()) << "nothing beneath the launch screen takes a tap";
+    EXPECT_THAT(EventSystem::TapTargets(), IsEmpty()) << "nor is anything beneath it within reach";
+    ASSERT_TRUE(RunUntil(PastTheLaunchScreen, 0.1f));
     EXPECT_TRUE(GameCtrl::Instance()->IsInitData());
     EXPECT_EQ(GameCtrl::Instance()->GetGDPRPrivacyState(), GDPRPrivacyState::Accept) << "the consent is kept";
     EXPECT_EQ(Scenes::ActiveName(), StartupRoad::kMainScene);
-    EXPECT_FALSE(Input::IsLocked());
-    // A new player goes straight into level 1.
-    RunFrames(2);
+    // A new player goes straight into level 1, dealt beneath the launch screen; taps come back with the deal's end.
+    EXPECT_TRUE(RunUntil([] { return !Input::IsLocked(); }, 5));
     EXPECT_EQ(GameCtrl::Instance()->CurGameMode(), KlondikeSolitaireSDK::SolitaireMode::Main);
     EXPECT_NE(Window(Id::MainGameUI), nullptr);
 

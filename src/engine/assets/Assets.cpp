@@ -414,7 +414,9 @@ std::shared_ptr<Texture> LoadPicture(const std::string& path) {
         return cached->second;
     }
     const std::optional<std::string> bytes = ReadPackFile(fmt::format("{}/{}", kPictureFolder, path));
-    std::optional<Image> image = bytes ? Image::Decode(*bytes) : std::nullopt;
+    // A picture is a backdrop that covers the window at most: a photograph decodes at the window's size.
+    const Vec2Int window = Screen::WindowSize();
+    std::optional<Image> image = bytes ? Image::DecodeToCover(*bytes, window.x, window.y) : std::nullopt;
     if (!image) {
         if (bytes) {
             Log::Error(fmt::format("The picture {} cannot be decoded", path));

@@ -1,10 +1,13 @@
 #include "engine/render/Image.h"
 
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <jpeglib.h>
 
 #include "engine/core/Log.h"
 
@@ -57,6 +60,78 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
+    return image;
+}
+
+namespace {
+
+/// The decoder reports a broken file through its error handler, which must not return: it jumps back here.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+};
+
+[[noreturn]] void JpegFailed(j_common_ptr decoder) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(decoder->err)->back, 1);
+}
+
+void JpegQuiet(j_common_ptr, int) {}
+
+bool IsJpeg(std::string_view bytes) {
+    return bytes.size() > 3 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+           static_cast<unsigned char>(bytes[1]) == 0xD8 && static_cast<unsigned char>(bytes[2]) == 0xFF;
+}
+
+/// Decodes into `image`, shrunk to cover a `width` x `height` window (see Image::CoverShrink); false when the
+/// bytes are broken. The picture lives in the caller's frame, which the decoder's jump on an error leaves alone.
+bool DecodeJpeg(std::string_view bytes, int width, int height, Image& image) {
+    jpeg_decompress_struct decoder{};
+    JpegErrors errors{};
+    decoder.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = JpegFailed;
+    errors.manager.emit_message = JpegQuiet;
+    if (setjmp(errors.back)) {
+        jpeg_destroy_decompress(&decoder);
+        return false;
+    }
+    jpeg_create_decompress(&decoder);
+    jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&decoder, TRUE);
+    decoder.scale_num = 1;
+    decoder.scale_denom = static_cast<unsigned>(Image::CoverShrink(
+        static_cast<int>(decoder.image_width), static_cast<int>(decoder.image_height), width, height));
+    decoder.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&decoder);
+    image = Image(static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height));
+    while (decoder.output_scanline < decoder.output_height) {
+        JSAMPROW row = image.Pixel(0, static_cast<int>(decoder.output_scanline));
+        jpeg_read_scanlines(&decoder, &row, 1);
+    }
+    jpeg_finish_decompress(&decoder);
+    jpeg_destroy_decompress(&decoder);
+    return true;
+}
+
+} // namespace
+
+int Image::CoverShrink(int pictureWidth, int pictureHeight, int width, int height) {
+    int shrink = 1;
+    while (shrink < 8 && width > 0 && height > 0 && pictureWidth / (shrink * 2) >= width &&
+           pictureHeight / (shrink * 2) >= height) {
+        shrink *= 2;
+    }
+    return shrink;
+}
+
+std::optional<Image> Image::DecodeToCover(std::string_view bytes, int width, int height) {
+    if (!IsJpeg(bytes)) {
+        return Decode(bytes);
+    }
+    Image image;
+    if (!DecodeJpeg(bytes, width, height, image) || image.IsEmpty()) {
+        return std::nullopt;
+    }
     return image;
 }
 

@@ -28,6 +28,13 @@ struct Image {
 
     /// PNG or JPEG. Nothing when the bytes are not a picture.
     static std::optional<Image> Decode(std::string_view bytes);
+    /// As `Decode`, but a JPEG comes out shrunk while it is decoded, by the smallest of 1, 1/2, 1/4 or 1/8 that
+    /// still leaves at least one pixel for each of a `width` x `height` window that the picture covers: a large
+    /// photograph then costs a fraction of its full decode, memory and upload.
+    static std::optional<Image> DecodeToCover(std::string_view bytes, int width, int height);
+    /// The power of two, at most 8, that a `pictureWidth` x `pictureHeight` picture may be divided by and still
+    /// cover a `width` x `height` window at one pixel a pixel or more.
+    static int CoverShrink(int pictureWidth, int pictureHeight, int width, int height);
     static std::optional<Image> Load(const std::filesystem::path& file);
     /// False, logged, when the file cannot be written.
     bool SavePng(const std::filesystem::path& file) const;

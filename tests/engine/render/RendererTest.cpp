@@ -1,8 +1,14 @@
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/render/PostChain.h"
 #include "engine/render/Renderer.h"
 #include "support/engine/GlTest.h"
+
+#include <jpeglib.h>
 
 namespace Velmora {
 namespace {
@@ -298,6 +304,78 @@ TEST(ImageFileTest, AJpegDecodesToItsColour) {
     EXPECT_EQ(image->width, 8);
     EXPECT_EQ(image->height, 8);
     EXPECT_THAT(PixelOf(*image, 5, 5), LooksLike(kRed));
+}
+
+/// A `width` x `height` JPEG, red on the left half and blue on the right.
+std::string RedBlueJpeg(int width, int height) {
+    jpeg_compress_struct encoder{};
+    jpeg_error_mgr errors{};
+    encoder.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&encoder);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&encoder, &out, &size);
+    encoder.image_width = static_cast<JDIMENSION>(width);
+    encoder.image_height = static_cast<JDIMENSION>(height);
+    encoder.input_components = 3;
+    encoder.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&encoder);
+    jpeg_set_quality(&encoder, 95, TRUE);
+    jpeg_start_compress(&encoder, TRUE);
+    std::vector<unsigned char> row(static_cast<size_t>(width) * 3);
+    for (int x = 0; x < width; ++x) {
+        row[x * 3] = x < width / 2 ? 255 : 0;
+        row[x * 3 + 2] = x < width / 2 ? 0 : 255;
+    }
+    while (encoder.next_scanline < encoder.image_height) {
+        JSAMPROW line = row.data();
+        jpeg_write_scanlines(&encoder, &line, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    std::string bytes(reinterpret_cast<const char*>(out), size);
+    std::free(out);
+    return bytes;
+}
+
+TEST(ImageFileTest, AJpegShrinksWhileDecodingOnlyAsFarAsTheWindowAllows) {
+    // The square splash photograph on the game's windows, and the limits at either end.
+    struct Case {
+        int pictureWidth, pictureHeight, width, height, shrink;
+    };
+    for (const Case& each : {Case{2668, 2668, 750, 1334, 2}, Case{2668, 2668, 1170, 2532, 1},
+                             Case{2668, 2668, 1536, 2048, 1}, Case{2668, 2668, 600, 660, 4},
+                             Case{4000, 4000, 10, 10, 8}, Case{100, 100, 0, 0, 1}, Case{100, 100, 200, 200, 1}}) {
+        EXPECT_EQ(Image::CoverShrink(each.pictureWidth, each.pictureHeight, each.width, each.height), each.shrink)
+            << each.pictureWidth << "x" << each.pictureHeight << " over " << each.width << "x" << each.height;
+    }
+
+    const std::string bytes = RedBlueJpeg(64, 32);
+    struct Window {
+        int width, height, decodedWidth, decodedHeight;
+    };
+    for (const Window& window :
+         {Window{16, 8, 16, 8}, Window{20, 8, 32, 16}, Window{64, 32, 64, 32}, Window{500, 500, 64, 32}}) {
+        const std::optional<Image> image = Image::DecodeToCover(bytes, window.width, window.height);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->width, window.decodedWidth);
+        EXPECT_EQ(image->height, window.decodedHeight);
+        // Straight RGBA, the right way round: red on the left, blue on the right, opaque.
+        EXPECT_THAT(PixelOf(*image, 1, image->height / 2), LooksLike(kRed));
+        EXPECT_THAT(PixelOf(*image, image->width - 2, image->height / 2), LooksLike(kBlue));
+    }
+    // A PNG goes through the ordinary decoder, at its size; a broken JPEG is none, and says nothing on the way.
+    Image small(3, 2);
+    const auto file = std::filesystem::temp_directory_path() / "velmora-cover-test.png";
+    ASSERT_TRUE(small.SavePng(file));
+    std::ifstream in(file, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    const std::optional<Image> decodedPng = Image::DecodeToCover(png, 1, 1);
+    ASSERT_TRUE(decodedPng);
+    EXPECT_EQ(decodedPng->width, 3);
+    EXPECT_FALSE(Image::DecodeToCover(std::string("\xFF\xD8\xFF") + "not the rest of a picture", 1, 1));
+    EXPECT_FALSE(Image::DecodeToCover(bytes.substr(0, 40), 1, 1));
 }
 
 TEST(ImageFileTest, APictureSurvivesAPngRoundTripAndOtherBytesAreNone) {
