@@ -413,14 +413,6 @@ void GlRenderer::Execute(const DrawList& drawList, const Surface& screen, FrameS
     materialApplied = false;
     appliedTexture = nullptr;
     blend.reset();
-    // The opaque quad that hides what came before it needs no blending, which spares reading a screen of pixels: each
-    // of its pixels has full alpha and replaces the one beneath exactly. It is known in the merged batches as the
-    // first on the list's own surface, drawn alone from its texture.
-    const Texture* opaqueFirst = nullptr;
-    if (const std::optional<size_t> seen = drawList.FirstSeen(screen.view);
-        seen && *seen == firstSeen && drawList.Batches()[*seen].indexCount == 6) {
-        opaqueFirst = drawList.Batches()[*seen].texture;
-    }
     std::vector<Surface> surfaces{screen};
     for (const DrawList::Batch& batch : batches) {
         if (batch.target) {
@@ -450,12 +442,7 @@ void GlRenderer::Execute(const DrawList& drawList, const Surface& screen, FrameS
         const float flip = surface.flipped ? -1.0f : 1.0f;
         glUniform4f(program->view, scale.x, scale.y * flip, offset.x, offset.y * flip);
         ApplyMaterial(*program, batch.writesMask ? nullptr : batch.material, batch.texture);
-        const bool replaces = opaqueFirst && surfaces.size() == 1 && batch.texture == opaqueFirst &&
-                              batch.indexCount == 6 && !batch.material && !batch.writesMask;
-        opaqueFirst = surfaces.size() == 1 ? nullptr : opaqueFirst;
-        SetBlend(replaces                              ? BlendMode::Opaque
-                 : batch.material && !batch.writesMask ? batch.material->Blend()
-                                                       : BlendMode::Alpha);
+        SetBlend(batch.material && !batch.writesMask ? batch.material->Blend() : BlendMode::Alpha);
         SetStencil(batch);
         SetScissor(surface, batch.scissor);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,

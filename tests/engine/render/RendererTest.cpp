@@ -86,20 +86,6 @@ TEST_F(RendererTest, TexturesShowTheirFirstRowAtTheTopAndBlendTheirAlpha) {
     EXPECT_THAT(At(shot, {60, 60}), LooksLike((Rgba{0, 128, 0, 255})));
 }
 
-TEST_F(RendererTest, WhatJoinsTheCallOfAnOpaquePictureOverTheViewStillBlends) {
-    // The picture over the whole view replaces the pixels beneath it; a faint quad of the same texture, merged into
-    // its call past one of another texture, must still blend over it.
-    const auto other = Checker();
-    Box(view, Color{1, 0, 0, 1});
-    Box({{0, 0}, {10, 10}}, Color::White(), other.get());
-    Box({{40, 40}, {60, 60}}, Color{1, 1, 1, 0.5f});
-    const Image shot = DrawAndShoot();
-    EXPECT_EQ(GetRenderer().LastFrame().drawCalls, 2);
-    EXPECT_THAT(At(shot, {20, 20}), LooksLike(kRed));
-    EXPECT_THAT(At(shot, {50, 50}), LooksLike((Rgba{255, 128, 128, 255})));
-    EXPECT_THAT(At(shot, {2, 2}), LooksLike(kBlue));
-}
-
 // The levels are made on the processor: drawn small, a picture shows the mean of its pixels, on sizes that do not
 // halve evenly too; a missing level would leave the texture incomplete, and black.
 TEST_F(RendererTest, AMipmappedPictureDrawnSmallShowsTheMeanOfItsPixels) {
