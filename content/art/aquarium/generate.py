@@ -274,8 +274,6 @@ def build(key, theme, art, templates):
                           ("Animator", {"speed": round(rnd.uniform(0.7, 1.3), 2)})],
                          style=["light_ray", "light_ray_b"][i % 2]))
     far_children.append(Node("Skyline", bottom(0, 230, WIDTH, 640), [image(save("far", far_layer(theme, rnd)))]))
-    # The water and the skyline never move: drawn once into a picture, they cost a screen of plain fill a frame.
-    far_children = [Node("Backdrop", {"anchors": "stretch"}, [("StillLayers", {})], children=far_children)]
     far_children.append(fish_layer(*FISH_LAYERS[2][1:3]))
     far_children.append(Node("Light", {"anchors": "stretch"}, [("CanvasGroup", {"alpha": theme["light"],
                                                                               "blocksRaycasts": False})],

@@ -479,7 +479,6 @@ void GlRenderer::Attach(Texture& texture) {
 }
 
 void GlRenderer::FinishTarget(const Texture& texture) {
-    const_cast<Texture&>(texture).NoteDrawnInto();
     if (texture.Options().mipmaps) {
         glBindTexture(GL_TEXTURE_2D, texture.GpuName());
         glGenerateMipmap(GL_TEXTURE_2D);

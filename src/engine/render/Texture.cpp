@@ -1,7 +1,6 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include <GLES3/gl3.h>
 
@@ -72,11 +71,7 @@ void Ended() {
 } // namespace GlContext
 
 Texture::Texture(int width, int height, TextureOptions options)
-    : width(std::max(width, 1)), height(std::max(height, 1)), options(options) {
-    // Atlases are made on the decoding thread too.
-    static std::atomic<std::uint64_t> made{0};
-    serial = ++made;
-}
+    : width(std::max(width, 1)), height(std::max(height, 1)), options(options) {}
 
 Texture::~Texture() {
     if (gpuName && gpuContext == GlContext::Current()) {

@@ -44,12 +44,6 @@ public:
     void MarkOpaque(const Rect& uv) { opaqueParts.push_back(uv); }
     /// For a target: whether what was last drawn into it covered all of it.
     void SetOpaque(bool covered) { opaque = covered; }
-    /// For a target: how many times the renderer has finished drawing into it, so that whoever keeps a picture in it
-    /// knows whether what it asked for was drawn.
-    std::uint64_t TimesDrawnInto() const { return timesDrawnInto; }
-    void NoteDrawnInto() { ++timesDrawnInto; }
-    /// Unique to this texture over the run, where an address may come back for another one.
-    std::uint64_t Serial() const { return serial; }
 
     /// Replaces a block of pixels, given as RGBA rows from the top. Goes to the GPU with the next draw.
     void Update(int x, int y, const Image& block);
@@ -71,8 +65,6 @@ private:
     Rect dirty;
     bool opaque = false;
     std::vector<Rect> opaqueParts;
-    std::uint64_t timesDrawnInto = 0;
-    std::uint64_t serial = 0;
     std::uint32_t gpuName = 0;
     /// The context the name belongs to, so that a name from a context that is gone is never used.
     std::uint32_t gpuContext = 0;

@@ -6,7 +6,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/StillLayers.h"
 
 namespace Velmora {
 namespace {
@@ -38,57 +37,18 @@ private:
     const std::vector<Mask*> none{};
 };
 
-/// The still subtree that each node lies in, remembered for the length of one walk.
-class StillGroups {
-public:
-    StillLayers* Of(const Node* node) {
-        if (!node) {
-            return nullptr;
-        }
-        if (const auto found = groups.find(node); found != groups.end()) {
-            return found->second;
-        }
-        StillLayers* group = node->GetComponent<StillLayers>();
-        if (!group || !group->IsActiveAndEnabled()) {
-            group = Of(node->Parent());
-        }
-        return groups.emplace(node, group).first->second;
-    }
-
-private:
-    std::unordered_map<const Node*, StillLayers*> groups;
-};
-
 } // namespace
 
 void DrawCollector::Collect(DrawList& list, const Camera& camera, float deltaTime) {
     const Camera* main = &Camera::Main();
     MaskChains chains;
-    StillGroups stills;
     std::vector<Mask*> open;
-    // The still subtree being drawn into its picture.
-    StillLayers* still = nullptr;
-    const auto endStill = [&] {
-        for (; !open.empty(); open.pop_back()) {
-            list.PopMask();
-        }
-        RunGuarded([&] { still->End(list, camera); });
-        still = nullptr;
-    };
     for (const DrawOrder::Entry& entry : DrawOrder::Current()) {
         if ((entry.camera ? entry.camera : main) != &camera || !entry.graphic->Exists()) {
             continue;
         }
         Graphic& graphic = *entry.graphic;
         const Node& node = graphic.GetNode();
-        if (StillLayers* group = stills.Of(&node); group != still) {
-            if (still) {
-                endStill();
-            }
-            if (group && group->Begin(list, camera, !open.empty() || !chains.Of(&group->GetNode()).empty())) {
-                still = group;
-            }
-        }
         const float alpha = graphic.color.a * entry.groupAlpha;
         // A graphic is not cut by its own mask, only what lies below it.
         Mask* own = RunningMaskOn(node);
@@ -113,9 +73,6 @@ void DrawCollector::Collect(DrawList& list, const Camera& camera, float deltaTim
         }
         DrawContext context{list, node.WorldTransform(), alpha, deltaTime};
         RunGuarded([&] { graphic.Draw(context); });
-    }
-    if (still) {
-        endStill();
     }
     for (; !open.empty(); open.pop_back()) {
         list.PopMask();

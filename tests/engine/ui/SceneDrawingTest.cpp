@@ -4,7 +4,6 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/SpriteImage.h"
-#include "engine/ui/StillLayers.h"
 #include "support/engine/GlTest.h"
 
 namespace Velmora {
@@ -214,62 +213,6 @@ TEST_F(SceneDrawingTest, ATargetShownWholeOverTheScreenIsDrawnStraightOntoItUnle
     corner->AddComponent<RawImage>()->texture = camera->target;
     expectPicture(Frame());
     EXPECT_EQ(GetRenderer().LastFrame().drawCalls, 3);
-}
-
-TEST_F(SceneDrawingTest, StillLayersAreDrawnIntoTheirPictureOnceAndAgainWhenTheyChange) {
-    Node* backdrop = Node::Create("Backdrop", canvas);
-    backdrop->Stretch();
-    Node* sea = Node::Create("Sea", backdrop);
-    sea->Stretch();
-    sea->AddComponent<SpriteImage>()->color = Color{1, 0, 0, 1};
-    SpriteImage* hill = Box("Hill", backdrop, {{-200, -400}, {200, -100}}, Color{0, 0, 1, 0.5f});
-    SpriteImage* fish = Box("Fish", canvas, {{-100, 200}, {100, 400}}, Color{0, 1, 0, 1});
-    auto* still = backdrop->AddComponent<StillLayers>();
-    still->SetEnabled(false);
-    const Image plain = Frame();
-    still->SetEnabled(true);
-
-    // The same pixels through the picture, which is drawn once while nothing in it changes; what lies outside it
-    // moves freely over it.
-    EXPECT_EQ(Frame().pixels, plain.pixels);
-    ASSERT_TRUE(still->Picture());
-    EXPECT_EQ(still->Picture()->TimesDrawnInto(), 1u);
-    EXPECT_EQ(Frame().pixels, plain.pixels);
-    fish->GetNode().SetAnchoredPosition({0, -250});
-    Image shot = Frame();
-    EXPECT_THAT(At(shot, {0, -250}), LooksLike(kGreen));
-    EXPECT_THAT(At(shot, {0, 300}), LooksLike(kRed));
-    EXPECT_EQ(still->Picture()->TimesDrawnInto(), 1u);
-
-    // A layer recoloured, moved or swapped for another picture is drawn again.
-    hill->color = Color{0, 0, 1, 1};
-    shot = Frame();
-    EXPECT_THAT(At(shot, {150, -150}), LooksLike(kBlue));
-    hill->GetNode().SetAnchoredPosition({0, 400});
-    shot = Frame();
-    EXPECT_THAT(At(shot, {150, -150}), LooksLike(kRed));
-    EXPECT_THAT(At(shot, {150, 400}), LooksLike(kBlue));
-    Image dim(2, 2);
-    for (size_t channel = 0; channel < dim.pixels.size(); ++channel) {
-        dim.pixels[channel] = channel % 4 == 2 ? 128 : 255;
-    }
-    auto sprite = std::make_shared<Sprite>();
-    sprite->texture = Texture::FromImage(std::move(dim));
-    sprite->size = {2, 2};
-    hill->sprite = sprite;
-    constexpr Rgba kDimBlue{0, 0, 128, 255};
-    shot = Frame();
-    EXPECT_THAT(At(shot, {150, 400}), LooksLike(kDimBlue));
-    EXPECT_EQ(still->Picture()->TimesDrawnInto(), 4u);
-
-    // Not the first thing its camera draws, it is drawn as it would be without the picture.
-    fish->GetNode().SetAsFirstSibling();
-    fish->GetNode().SetAnchoredPosition({0, 300});
-    hill->GetNode().SetAnchoredPosition({0, -250});
-    shot = Frame();
-    EXPECT_THAT(At(shot, {0, 300}), LooksLike(kRed));
-    EXPECT_THAT(At(shot, {150, -250}), LooksLike(kDimBlue));
-    EXPECT_EQ(still->Picture()->TimesDrawnInto(), 4u);
 }
 
 } // namespace
