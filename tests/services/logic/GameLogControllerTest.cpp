@@ -354,9 +354,12 @@ TEST_F(AnalyticsTest, AdCloseTimesComeFromThePreferenceAndCountWholeSecondsSince
         "GameTrackDataAdTime",
         Json{{"rv", now.AddSeconds(-90.4).Format(pattern)}, {"inter", now.AddSeconds(3600).Format(pattern)}}.dump());
     RestartGame();
+    // The provider counts from its own making, somewhere in the restart, which a slow build stretches.
+    const double restart = Clock::UtcNow().SecondsSince(now);
     const GameLogImplement* provider = game->LogController().LogImplement();
     ASSERT_NE(provider, nullptr);
-    EXPECT_NEAR(static_cast<double>(provider->GetDuration("rv")), 90, 1);
+    EXPECT_GE(provider->GetDuration("rv"), 90);
+    EXPECT_LE(static_cast<double>(provider->GetDuration("rv")), 90.4 + restart);
     EXPECT_EQ(provider->GetDuration("inter"), 0);
     EXPECT_EQ(provider->GetDuration("banner"), 0);
     EXPECT_EQ(Json::parse(provider->GetSaveInfo()).size(), 2u);
