@@ -47,12 +47,14 @@ void SplashUI::OnCreate() {
 }
 
 void SplashUI::OnStart() {
-    // The atlases of the launch screen, home and the table are read on another thread while the splash shows, so
-    // that the loading that follows, and home's first frames, find them ready.
+    // The atlases of the launch screen, home, its settings and the table are read on another thread while the splash
+    // shows, so that the loading that follows, home's first frames and the first opening of each find them ready.
     const std::vector<std::string> homeSet = PreloadCtrl::HomeSetAddresses();
-    std::vector<std::string_view> keys = {"ui/white", "home/HomeUI", "home/NavigationUI", "level/MainGameUI",
-                                          "table/Playground"};
+    std::vector<std::string_view> keys = {"ui/white",       "home/HomeUI",      "home/NavigationUI",
+                                          "home/SettingUI", "level/MainGameUI", "table/Playground"};
+    const std::vector<std::string> dealSet = PreloadCtrl::DealStartAddresses();
     keys.insert(keys.end(), homeSet.begin(), homeSet.end());
+    keys.insert(keys.end(), dealSet.begin(), dealSet.end());
     Assets::DecodeAhead(keys);
     AssetsPool::Instance().SetMaxGameBgAtlasCountInPool(true);
     // Asking before they exist logs that it is early and starts both loads, so they are there by the first window.

@@ -116,6 +116,16 @@ std::vector<std::string> PreloadCtrl::HomeSetAddresses() {
     return addresses;
 }
 
+std::vector<std::string> PreloadCtrl::DealStartAddresses() {
+    std::vector<std::string> addresses;
+    for (const char* name : {"LevelSummaryUI", "ui_card_back_1"}) {
+        if (std::string address = AAConst::GetUIAddress(name); !address.empty()) {
+            addresses.push_back(std::move(address));
+        }
+    }
+    return addresses;
+}
+
 std::shared_ptr<PreloadStep> PreloadCtrl::BuildHome() {
     std::shared_ptr<PreloadStep> step = NewStep(PreloadType::Home);
     for (const char* name : kHomeTemplates) {

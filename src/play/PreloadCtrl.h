@@ -23,6 +23,9 @@ public:
 
     /// The addresses of what the home set loads whoever plays, for its atlases to be decoded ahead.
     static std::vector<std::string> HomeSetAddresses();
+    /// The addresses of what a deal's first frames load whoever plays: the summary the table builds as it opens, and
+    /// a card back (every back lies in one atlas).
+    static std::vector<std::string> DealStartAddresses();
     /// The pictures of a deck's 52 faces, each name once in first-seen order: background, red and black numbers,
     /// small suit mark, centre picture.
     static std::vector<std::string> DeckPictureNames(int cardDeckId, bool isBoldFont);

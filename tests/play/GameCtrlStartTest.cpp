@@ -8,6 +8,7 @@
 #include "data/config/FeatureConfigMgr.h"
 #include "data/save/SaveLoadMgr.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/Time.h"
 #include "events/logic/MiniGameOneByOneCtrl.h"
@@ -110,6 +111,29 @@ TEST_F(SecondWaveTest, ReportsItsStepsInOrderGrantsTheStartOnceAndWaitsForTheLog
     RunSecondWave();
     EXPECT_EQ(game->PlayerProperty()->GetItemCount(ItemConst::GoldID, true), coins);
     EXPECT_EQ(game->PlayerProperty()->GetItemCount(ItemConst::Diamond, true), diamonds);
+}
+
+TEST_F(SecondWaveTest, TheSetsDecodedAheadNameOnlyWhatThePackHolds) {
+    // A renamed template or sprite would drop out of the set unnoticed, and its atlas be decoded on the frame
+    // that first needs it.
+    const std::vector<std::string> home = PreloadCtrl::HomeSetAddresses();
+    const std::vector<std::string> deal = PreloadCtrl::DealStartAddresses();
+    EXPECT_EQ(home.size(), 7u + 4u);
+    ASSERT_EQ(deal.size(), 2u);
+    for (const std::string& address : home) {
+        EXPECT_TRUE(Assets::Find(address, AssetKind::Template) || Assets::Find(address, AssetKind::Sprite)) << address;
+    }
+    const AssetEntry* summary = Assets::Find(deal[0], AssetKind::Template);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->name, "level/LevelSummaryUI");
+    const AssetEntry* back = Assets::Find(deal[1], AssetKind::Sprite);
+    ASSERT_NE(back, nullptr);
+    // The table may show any back; they share one atlas.
+    for (int id = 11001; id <= 11010; ++id) {
+        const AssetEntry* other = Assets::Find("card_back_" + std::to_string(id), AssetKind::Sprite);
+        ASSERT_NE(other, nullptr) << id;
+        EXPECT_EQ(other->file, back->file) << id;
+    }
 }
 
 TEST_F(SecondWaveTest, EachPreloadSetRunsOnceAndTheFirstLevelPreloadsCardsInsteadOfHome) {

@@ -102,32 +102,36 @@ std::vector<Rect> OpaqueSprites(const AtlasSprites& sprites, int halvings, const
     return parts;
 }
 
-/// An atlas's picture as the window needs it, before it becomes a texture.
+/// An atlas's picture as the window needs it, made a texture with its levels ready, before anything draws it.
 struct DecodedAtlas {
     bool isMissing = false;
-    std::optional<Image> image;
+    std::shared_ptr<Texture> texture;
     int halvings = 0;
     std::vector<Rect> opaque;
 };
 
-/// Reads, decodes and halves an atlas's file; touches nothing shared, so that it may run on another thread.
+/// Reads, decodes and halves an atlas's file, and makes its texture's levels; touches nothing shared, so that it may
+/// run on another thread.
 DecodedAtlas DecodeAtlas(const fs::path& path, const AtlasSprites& sprites, float needed) {
     DecodedAtlas decoded;
+    std::optional<Image> image;
     try {
         if (const std::optional<std::string> bytes = Files::Read(path)) {
-            decoded.image = Image::Decode(*bytes);
+            image = Image::Decode(*bytes);
         } else {
             decoded.isMissing = true;
         }
     } catch (const std::exception&) {
-        decoded.image.reset();
+        image.reset();
     }
-    if (decoded.image) {
-        decoded.halvings = HalvingsForWindow(sprites, *decoded.image, needed);
+    if (image) {
+        decoded.halvings = HalvingsForWindow(sprites, *image, needed);
         for (int halving = 0; halving < decoded.halvings; ++halving) {
-            *decoded.image = decoded.image->Halved();
+            *image = image->Halved();
         }
-        decoded.opaque = OpaqueSprites(sprites, decoded.halvings, *decoded.image);
+        decoded.opaque = OpaqueSprites(sprites, decoded.halvings, *image);
+        decoded.texture = Texture::FromImage(std::move(*image));
+        decoded.texture->PrepareLevels();
     }
     return decoded;
 }
@@ -360,9 +364,9 @@ std::shared_ptr<Texture> AtlasTexture(Atlas& atlas, const std::string& file) {
         if (!decoded) {
             decoded = DecodeAtlas(pack.directory / file, atlas.sprites, 1 / Screen::LayoutPerPixel());
         }
-        if (decoded->image) {
+        if (decoded->texture) {
             atlas.halvings = decoded->halvings;
-            atlas.texture = Texture::FromImage(std::move(*decoded->image));
+            atlas.texture = std::move(decoded->texture);
             for (const Rect& part : decoded->opaque) {
                 atlas.texture->MarkOpaque(part);
             }

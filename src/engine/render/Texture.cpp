@@ -52,6 +52,18 @@ std::vector<std::uint8_t> HalvedLevel(const std::vector<std::uint8_t>& pixels, i
     return half;
 }
 
+/// The premultiplied levels of a picture: the picture itself and, with mipmaps, each half of the one above.
+std::vector<std::vector<std::uint8_t>> Levels(const Image& image, bool mipmaps) {
+    std::vector<std::vector<std::uint8_t>> levels;
+    levels.push_back(Premultiplied(image, 0, 0, image.width, image.height));
+    for (int width = image.width, height = image.height; mipmaps && (width > 1 || height > 1);) {
+        levels.push_back(HalvedLevel(levels.back(), width, height));
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
+    return levels;
+}
+
 } // namespace
 
 namespace GlContext {
@@ -97,6 +109,13 @@ std::shared_ptr<Texture> Texture::FromImage(Image image, TextureOptions options)
     texture->pending = std::move(image);
     texture->hasPending = true;
     return texture;
+}
+
+void Texture::PrepareLevels() {
+    if (hasPending && !writtenInPieces && dirty == Rect{{0, 0}, Size()} && levels.empty()) {
+        levels = Levels(pending, options.mipmaps);
+        pending = Image();
+    }
 }
 
 std::shared_ptr<Texture> Texture::Blank(int width, int height, TextureOptions options) {
@@ -176,23 +195,23 @@ std::uint32_t Texture::Upload() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-        // Zeroed, so that the unwritten parts of an atlas or a target are clear rather than garbage.
-        const std::vector<std::uint8_t> pixels = cameWhole ? Premultiplied(pending, 0, 0, width, height)
-                                                           : std::vector<std::uint8_t>(size_t(width) * height * 4);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        uploaded = cameWhole;
-        if (cameWhole && options.mipmaps) {
-            std::vector<std::uint8_t> level;
-            const std::vector<std::uint8_t>* above = &pixels;
-            for (int index = 1, levelWidth = width, levelHeight = height; levelWidth > 1 || levelHeight > 1; ++index) {
-                level = HalvedLevel(*above, levelWidth, levelHeight);
-                above = &level;
-                levelWidth = std::max(levelWidth / 2, 1);
-                levelHeight = std::max(levelHeight / 2, 1);
-                glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, levelWidth, levelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                             level.data());
-            }
+        if (levels.empty() && cameWhole) {
+            levels = Levels(pending, options.mipmaps);
         }
+        if (levels.empty()) {
+            // Zeroed, so that the unwritten parts of an atlas or a target are clear rather than garbage.
+            const std::vector<std::uint8_t> zeros(size_t(width) * height * 4);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, zeros.data());
+        }
+        for (int index = 0, levelWidth = width, levelHeight = height; index < static_cast<int>(levels.size());
+             ++index) {
+            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, levelWidth, levelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         levels[index].data());
+            levelWidth = std::max(levelWidth / 2, 1);
+            levelHeight = std::max(levelHeight / 2, 1);
+        }
+        uploaded = !levels.empty();
+        levels = {};
     } else {
         glBindTexture(GL_TEXTURE_2D, gpuName);
     }

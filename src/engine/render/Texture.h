@@ -48,6 +48,11 @@ public:
     /// Replaces a block of pixels, given as RGBA rows from the top. Goes to the GPU with the next draw.
     void Update(int x, int y, const Image& block);
 
+    /// Premultiplies the pixels of a texture made whole and makes its mipmap levels now, on whichever thread makes
+    /// it, so that its first draw only hands them to the GPU. Before it is shared, and never for one written in
+    /// pieces.
+    void PrepareLevels();
+
     /// The renderer's name for it; 0 until it is first drawn or when there is no GPU.
     std::uint32_t GpuName() const { return gpuName; }
     /// Called by the renderer only.
@@ -62,6 +67,8 @@ private:
     /// Kept until the upload, or while updates are waiting.
     Image pending;
     bool hasPending = false;
+    /// What PrepareLevels made of the pixels, kept until the upload.
+    std::vector<std::vector<std::uint8_t>> levels;
     /// Whether any update covered less than the whole of it; such a texture keeps its pixels.
     bool writtenInPieces = false;
     Rect dirty;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "engine/render/PostChain.h"
 #include "engine/render/Renderer.h"
@@ -93,10 +94,13 @@ TEST_F(RendererTest, TexturesShowTheirFirstRowAtTheTopAndBlendTheirAlpha) {
 }
 
 // The levels are made on the processor: drawn small, a picture shows the mean of its pixels, on sizes that do not
-// halve evenly too; a missing level would leave the texture incomplete, and black.
+// halve evenly too; a missing level would leave the texture incomplete, and black. Levels made ahead, as a decoded
+// atlas's are, give the same.
 TEST_F(RendererTest, AMipmappedPictureDrawnSmallShowsTheMeanOfItsPixels) {
-    for (const Vec2Int& size : {Vec2Int(8, 8), Vec2Int(12, 6), Vec2Int(5, 3)}) {
-        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    for (const auto& [size, ahead] :
+         {std::pair{Vec2Int(8, 8), false}, std::pair{Vec2Int(12, 6), false}, std::pair{Vec2Int(5, 3), false},
+          std::pair{Vec2Int(8, 8), true}, std::pair{Vec2Int(5, 3), true}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << (ahead ? ", levels made ahead" : ""));
         Image image(size.x, size.y);
         for (int y = 0; y < size.y; ++y) {
             for (int x = 0; x < size.x; ++x) {
@@ -105,6 +109,9 @@ TEST_F(RendererTest, AMipmappedPictureDrawnSmallShowsTheMeanOfItsPixels) {
             }
         }
         const auto stripes = Texture::FromImage(std::move(image));
+        if (ahead) {
+            stripes->PrepareLevels();
+        }
         Box({{0, 0}, {1, 1}}, Color::White(), stripes.get());
         Box({{10, 10}, {10 + 5.0f * size.x, 10 + 5.0f * size.y}}, Color::White(), stripes.get());
         const Image shot = DrawAndShoot();
