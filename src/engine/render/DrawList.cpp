@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <variant>
 
 #include <fmt/format.h>
@@ -18,6 +19,25 @@ Color Premultiply(Color color) {
 
 bool IsUpright(const Affine& transform) {
     return transform.xAxis.y == 0 && transform.yAxis.x == 0;
+}
+
+std::size_t HashOf(const Texture* texture, std::span<const Vertex, 4> corners) {
+    std::size_t hash = std::hash<const void*>{}(texture);
+    const auto mix = [&hash](float value) {
+        hash ^= std::hash<float>{}(value) + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    };
+    for (const Vertex& corner : corners) {
+        for (const float value : {corner.position.x, corner.position.y, corner.uv.x, corner.uv.y, corner.color.r,
+                                  corner.color.g, corner.color.b, corner.color.a}) {
+            mix(value);
+        }
+    }
+    return hash;
+}
+
+bool SameCorner(const Vertex& a, const Vertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && a.uv.x == b.uv.x && a.uv.y == b.uv.y &&
+           a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a;
 }
 
 } // namespace
@@ -57,6 +77,27 @@ void DrawList::AddQuad(const Affine& transform, const Rect& rect, const Rect& uv
     quadBeingAdded = IsUpright(transform) ? std::optional(transform.Bounds(rect)) : std::nullopt;
     AddMesh(corners, kQuad, texture, material);
     addingQuad = false;
+    if (capturingShape || material || premultiplied.a < 1.0f) {
+        return;
+    }
+    const Texture* drawn = texture ? texture : Texture::White().get();
+    const auto first = static_cast<std::uint32_t>(indices.size() - 6);
+    const auto [entry, added] = plainQuads.try_emplace(HashOf(drawn, corners), PlainQuad{drawn, first});
+    if (added) {
+        return;
+    }
+    const PlainQuad earlier = std::exchange(entry->second, PlainQuad{drawn, first});
+    // The same look only when the texture and every corner agree; a clash of hashes just keeps both.
+    const std::uint32_t base = indices[earlier.firstIndex];
+    if (earlier.texture != drawn) {
+        return;
+    }
+    for (int corner = 0; corner < 4; ++corner) {
+        if (!SameCorner(vertices[base + corner], corners[corner])) {
+            return;
+        }
+    }
+    std::fill_n(indices.begin() + earlier.firstIndex, 6, base);
 }
 
 void DrawList::AddSliced(const Affine& transform, const Rect& rect, const Sprite& sprite, Color color,
@@ -189,6 +230,7 @@ void DrawList::PopMask() {
 }
 
 void DrawList::UpdateMaskState() {
+    plainQuads.clear();
     stencilDepth = 0;
     scissor.reset();
     for (const Mask& mask : masks) {
@@ -249,6 +291,7 @@ void DrawList::Clear() {
     stencilDepth = 0;
     scissor.reset();
     capturingShape = false;
+    plainQuads.clear();
 }
 
 namespace {

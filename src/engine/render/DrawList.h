@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -28,7 +29,10 @@ class DrawList {
 public:
     void AddMesh(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices, const Texture* texture,
                  const Material* material = nullptr);
-    /// The rectangle, in the frame of `transform`, with the part `uv` of the texture.
+    /// The rectangle, in the frame of `transform`, with the part `uv` of the texture. A quad at full alpha and under no
+    /// material takes the place of an earlier one of the same corners, texture part and colour on the same surface and
+    /// under the same masks: the earlier one's triangles are made empty, since it shows only where the texture is
+    /// partly clear (a pile of cards at one spot fills one card).
     void AddQuad(const Affine& transform, const Rect& rect, const Rect& uv, Color color, const Texture* texture,
                  const Material* material = nullptr);
     /// Nine pieces, the edges of `sprite.border` kept unscaled.
@@ -134,6 +138,14 @@ private:
     std::optional<Rect> quadBeingAdded;
     bool addingQuad = false;
     bool warnedDepth = false;
+    /// The first index of the last plain quad (no material, full alpha) of each look, under the masks and on the
+    /// surface that are current: a quad of the same corners, texture part and colour hides it wherever it is not
+    /// partly clear. Emptied whenever the masks or the surface change.
+    struct PlainQuad {
+        const Texture* texture = nullptr;
+        std::uint32_t firstIndex = 0;
+    };
+    std::unordered_map<std::size_t, PlainQuad> plainQuads;
 };
 
 } // namespace Velmora

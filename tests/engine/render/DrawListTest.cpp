@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/render/DrawList.h"
@@ -85,6 +87,80 @@ TEST(DrawListTest, NothingMergesAcrossAMask) {
     std::vector<std::uint32_t> indices;
     shapes.list.Merge(merged, indices);
     EXPECT_EQ(merged.size(), shapes.list.Batches().size());
+}
+
+/// For each quad in the list's indices, whether it still has area.
+std::vector<bool> QuadsWithArea(const DrawList& list) {
+    std::vector<bool> drawn;
+    const auto& indices = list.Indices();
+    for (size_t first = 0; first + 6 <= indices.size(); first += 6) {
+        drawn.push_back(indices[first] != indices[first + 1] || indices[first] != indices[first + 2]);
+    }
+    return drawn;
+}
+
+TEST(DrawListTest, AQuadOverOneJustLikeItTakesItsPlace) {
+    // A pile of cards at one spot: only the top one fills pixels, whatever lies between them.
+    Shapes pile;
+    for (int card = 0; card < 3; ++card) {
+        pile.Quad(pile.atlas.get(), {5, 5});
+        pile.Quad(pile.other.get(), {40, 0});
+    }
+    EXPECT_THAT(QuadsWithArea(pile.list), testing::ElementsAre(false, false, false, false, true, true));
+
+    // What differs in anything, is partly see-through or has a material keeps the one beneath.
+    const Material glow("UI/Additive");
+    struct Case {
+        const char* name;
+        std::function<void(Shapes&)> over;
+    };
+    const std::vector<Case> cases = {
+        {"moved by a hair",
+         [](Shapes& s) {
+             s.Quad(s.atlas.get(), {5.001f, 5});
+         }},
+        {"another texture",
+         [](Shapes& s) {
+             s.Quad(s.other.get(), {5, 5});
+         }},
+        {"another part of the texture",
+         [](Shapes& s) {
+             s.list.AddQuad(Affine::From({5, 5}, 0, Vec2(1)), {{0, 0}, {10, 10}}, {{0, 0}, {0.5f, 1}}, Color::White(),
+                            s.atlas.get());
+         }},
+        {"faded",
+         [](Shapes& s) {
+             s.list.AddQuad(Affine::From({5, 5}, 0, Vec2(1)), {{0, 0}, {10, 10}}, kUnit, Color::White().WithAlpha(0.5f),
+                            s.atlas.get());
+         }},
+        {"under a material",
+         [&glow](Shapes& s) {
+             s.Quad(s.atlas.get(), {5, 5}, &glow);
+         }},
+        {"within a clip",
+         [](Shapes& s) {
+             s.list.BeginMask();
+             s.RectShape({{0, 0}, {8, 8}});
+             s.list.EndMaskShape();
+             s.Quad(s.atlas.get(), {5, 5});
+             s.list.PopMask();
+         }},
+        {"into a target",
+         [](Shapes& s) {
+             s.list.PushTarget(Texture::Blank(16, 16));
+             s.Quad(s.atlas.get(), {5, 5});
+             s.list.PopTarget();
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Shapes shapes;
+        shapes.Quad(shapes.atlas.get(), {5, 5});
+        each.over(shapes);
+        const std::vector<bool> drawn = QuadsWithArea(shapes.list);
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_TRUE(drawn[0]);
+    }
 }
 
 TEST(DrawListTest, QuadsCarryPremultipliedColourAndTheTexturesRowsTopDown) {
