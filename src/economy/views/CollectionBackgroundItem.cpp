@@ -5,19 +5,10 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/SpriteImage.h"
+#include "ui/ViewNodes.h"
 #include "ui/window/UIUtil.h"
 
 namespace Velmora {
-
-namespace {
-
-void Show(const Handle<Node>& node, bool shown) {
-    if (node) {
-        node->SetActive(shown);
-    }
-}
-
-} // namespace
 
 void CollectionBackgroundItem::Init(int id, Callback<BackgroundData(int)> getter,
                                     Action<CollectionBackgroundItem*> onUse, ShowCommonTip showTip) {

@@ -13,24 +13,10 @@
 #include "engine/ui/SpriteImage.h"
 #include "framework/VelmoraEntry.h"
 #include "home/views/CommonrewardItemUI.h"
+#include "ui/ViewNodes.h"
 #include "utils/Debugger.h"
 
 namespace Velmora {
-
-namespace {
-
-EventBus* Bus() {
-    IEventManager* events = VelmoraEntry::GetModule<IEventManager>();
-    return events ? &events->Bus() : nullptr;
-}
-
-void Show(const Handle<Node>& node, bool shown) {
-    if (node) {
-        node->SetActive(shown);
-    }
-}
-
-} // namespace
 
 // ---- The chest ----
 

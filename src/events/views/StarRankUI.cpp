@@ -25,6 +25,7 @@
 #include "engine/ui/SpriteImage.h"
 #include "framework/BuildSettings.h"
 #include "home/views/SimpleCountDown.h"
+#include "ui/ViewNodes.h"
 #include "ui/window/UIUtil.h"
 
 namespace Velmora {
@@ -38,12 +39,6 @@ void Click() {
 void Interactable(const Handle<Button>& button, bool on) {
     if (button) {
         button->interactable = on;
-    }
-}
-
-void Show(const Handle<Node>& node, bool shown) {
-    if (node) {
-        node->SetActive(shown);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "home/logic/StarBoxCtrl.h"
 #include "home/views/StarBoxWidget.h"
 #include "play/GameCtrl.h"
+#include "ui/ViewNodes.h"
 
 namespace Velmora {
 
@@ -26,12 +27,6 @@ void SetText(const Handle<Label>& label, const std::string& text) {
 void ShowParent(const Handle<Label>& label, bool shown) {
     if (label && label->GetNode().Parent()) {
         label->GetNode().Parent()->SetActive(shown);
-    }
-}
-
-void Show(const Handle<Node>& node, bool shown) {
-    if (node) {
-        node->SetActive(shown);
     }
 }
 

@@ -6,16 +6,12 @@
 #include "engine/scene/Time.h"
 #include "framework/VelmoraEntry.h"
 #include "play/GameCtrl.h"
+#include "ui/ViewNodes.h"
 #include "utils/GameUtils.h"
 
 namespace Velmora {
 
 namespace {
-
-EventBus* Bus() {
-    IEventManager* events = VelmoraEntry::GetModule<IEventManager>();
-    return events ? &events->Bus() : nullptr;
-}
 
 constexpr float ROLL_UP_WAIT = 0.134f;
 constexpr float FADE_TIME = 0.5f;

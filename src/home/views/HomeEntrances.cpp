@@ -25,27 +25,13 @@
 #include "home/views/HomeUI.h"
 #include "home/views/StarBoxWidget.h"
 #include "play/GameCtrl.h"
+#include "ui/ViewNodes.h"
 #include "ui/data/HomeUIData.h"
 #include "ui/window/UIWindowBase.h"
 #include "utils/Debugger.h"
 #include "utils/ToolDateTime.h"
 
 namespace Velmora {
-
-namespace {
-
-EventBus* Bus() {
-    IEventManager* events = VelmoraEntry::GetModule<IEventManager>();
-    return events ? &events->Bus() : nullptr;
-}
-
-void Show(const Handle<Node>& node, bool shown) {
-    if (node) {
-        node->SetActive(shown);
-    }
-}
-
-} // namespace
 
 // ---- Player level ----
 

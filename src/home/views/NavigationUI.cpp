@@ -22,6 +22,7 @@
 #include "home/views/CommonTipMgr.h"
 #include "play/GameCtrl.h"
 #include "tools/logic/GuideCtrl.h"
+#include "ui/ViewNodes.h"
 #include "ui/data/GameViewConfigEnum.h"
 #include "ui/data/NavigationUIData.h"
 #include "ui/window/TvUIMgr.h"
@@ -34,12 +35,6 @@ namespace {
 constexpr float kFirstX = -312;
 constexpr float kSelectedShift = 60;
 constexpr float kSizeSeconds = 0.2f;
-
-void Show(const Handle<Node>& node, bool shown) {
-    if (node) {
-        node->SetActive(shown);
-    }
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "effects/GameEffectMgr.h"
 #include "engine/assets/Assets.h"
 #include "framework/VelmoraEntry.h"
+#include "ui/ViewNodes.h"
 #include "ui/anim/CommonAniCurve.h"
 
 namespace Velmora {
@@ -17,11 +18,6 @@ constexpr float FADE_TIME = 0.08f;
 constexpr float GONE_AFTER = 1;
 constexpr float EFFECT_CLOSE_TIME = 1;
 constexpr float EFFECT_PATIENCE = 2;
-
-EventBus* Bus() {
-    IEventManager* events = VelmoraEntry::GetModule<IEventManager>();
-    return events ? &events->Bus() : nullptr;
-}
 
 /// A curve used as an ease; a missing one is a straight line.
 Tween& Eased(Tween& tween, const Curve& curve) {

@@ -18,6 +18,7 @@
 #include "services/logic/AdsCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "tools/logic/GuideCtrl.h"
+#include "ui/ViewNodes.h"
 #include "ui/controller/ShowUIController.h"
 #include "ui/data/GetUIData.h"
 #include "ui/data/HomeUIData.h"
@@ -32,11 +33,6 @@
 namespace Velmora {
 
 namespace {
-
-EventBus* Bus() {
-    IEventManager* events = VelmoraEntry::GetModule<IEventManager>();
-    return events ? &events->Bus() : nullptr;
-}
 
 /// The scene classes live with the start-up road, above this floor; they are found by their registered names.
 const char* SceneTypeName(TvSceneType sceneType) {

@@ -11,18 +11,13 @@
 #include "events/logic/PassController.h"
 #include "play/GameCtrl.h"
 #include "table/views/dialogs/WindowRecord.h"
+#include "ui/ViewNodes.h"
 #include "ui/data/GameStuckUIData.h"
 #include "ui/window/UIUtil.h"
 
 namespace Velmora {
 
 namespace {
-
-void Show(const Handle<Node>& node, bool shown) {
-    if (node) {
-        node->SetActive(shown);
-    }
-}
 
 void Click() {
     SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_common_click);

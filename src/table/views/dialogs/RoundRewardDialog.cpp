@@ -10,6 +10,7 @@
 #include "home/logic/StarBoxCtrl.h"
 #include "play/GameCtrl.h"
 #include "table/views/dialogs/WindowRecord.h"
+#include "ui/ViewNodes.h"
 #include "ui/data/BaseCompleteData.h"
 #include "ui/window/UIUtil.h"
 #include "utils/TimeSpan.h"
@@ -22,12 +23,6 @@ namespace {
 void Set(const Handle<Label>& label, const std::string& text) {
     if (label) {
         label->SetText(text);
-    }
-}
-
-void Show(const Handle<Node>& node, bool shown) {
-    if (node) {
-        node->SetActive(shown);
     }
 }
 
