@@ -3,7 +3,8 @@
 
 import math
 
-from drawing import INK, PUPIL, SHADOW, Part, Path, darker, ellipse_points, lighter, linear, num, ribbon, shimmer
+from drawing import (INK, SHADOW, Part, Path, blush, darker, ellipse_points,
+                     eye, lighter, linear, num, ribbon, shimmer, smile)
 from motion import beat_keys, blink, bob_keys, glint, rotate_keys
 
 class Jelly:
@@ -87,22 +88,14 @@ class Jelly:
     def face_part(self):
         part = Part("face")
         for x in (-24, 24):
-            part.add('<ellipse cx="%s" cy="-6" rx="8" ry="5" fill="#ff5d7d" opacity=".35"/>' % num(x * 1.25),
-                     ellipse_points(x * 1.25, -6, 8, 5))
-        smile = Path().move((-7, -4)).quad((0, 3), (7, -4))
-        part.add('<path d="%s" fill="none" stroke="%s" stroke-opacity=".7" stroke-width="3" stroke-linecap="round"/>'
-                 % (smile.d(), INK), smile.points, margin=2)
+            blush(part, x * 1.25, -6, 8, 5, ".35")
+        smile(part, (-7, -4), (0, 3), (7, -4))
         return part
 
     def eye_part(self):
         part = Part("eye")
-        r = 11
         for ex in (-18, 18):
-            ey = -18
-            part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (num(ex), num(ey), num(r)),
-                     ellipse_points(ex, ey, r, r))
-            part.add('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (num(ex + 1), num(ey + 1), num(r * 0.66), PUPIL))
-            part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (num(ex + 4), num(ey - 3), num(r * 0.26)))
+            eye(part, ex, -18, 11, (1, 1), (4, -3), pupil_size=0.66, glint_size=0.26)
         return part
 
     def glow_part(self):
@@ -220,14 +213,8 @@ class Octopus(Jelly):
 
     def eye_part(self):
         part = Part("eye")
-        r = 13
         for ex in (-20, 20):
-            ey = -20
-            part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (num(ex), num(ey), num(r)),
-                     ellipse_points(ex, ey, r, r))
-            part.add('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (num(ex + 1.5), num(ey + 1), num(r * 0.64),
-                                                                     PUPIL))
-            part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (num(ex + 5), num(ey - 3.5), num(r * 0.26)))
+            eye(part, ex, -20, 13, (1.5, 1), (5, -3.5), glint_size=0.26)
         return part
 
     def bones(self):
@@ -308,15 +295,12 @@ class Seahorse:
 
     def face_part(self):
         part = Part("face")
-        part.add('<ellipse cx="10" cy="-52" rx="6" ry="4" fill="#ff5d7d" opacity=".4"/>', ellipse_points(10, -52, 6, 4))
+        blush(part, 10, -52, 6, 4, ".4")
         return part
 
     def eye_part(self):
         part = Part("eye")
-        ex, ey, r = 8, -67, 12
-        part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (ex, ey, r), ellipse_points(ex, ey, r, r))
-        part.add('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (ex + 2, ey + 1, num(r * 0.64), PUPIL))
-        part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (ex + 5, ey - 3, num(r * 0.27)))
+        eye(part, 8, -67, 12, (2, 1), (5, -3))
         return part
 
     def parts(self):
@@ -430,18 +414,13 @@ class Turtle:
 
     def face_part(self):
         part = Part("face")
-        smile = Path().move((92, 2)).quad((86, 9), (78, 6))
-        part.add('<path d="%s" fill="none" stroke="%s" stroke-opacity=".7" stroke-width="3" stroke-linecap="round"/>'
-                 % (smile.d(), INK), smile.points, margin=2)
-        part.add('<ellipse cx="74" cy="8" rx="6" ry="3.5" fill="#ff5d7d" opacity=".4"/>', ellipse_points(74, 8, 6, 3.5))
+        smile(part, (92, 2), (86, 9), (78, 6))
+        blush(part, 74, 8, 6, 3.5, ".4")
         return part
 
     def eye_part(self):
         part = Part("eye")
-        ex, ey, r = 80, -9, 9
-        part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (ex, ey, r), ellipse_points(ex, ey, r, r))
-        part.add('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (ex + 2, ey + 1, num(r * 0.64), PUPIL))
-        part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (ex + 4, ey - 3, num(r * 0.27)))
+        eye(part, 80, -9, 9, (2, 1), (4, -3))
         return part
 
     def parts(self):
@@ -552,22 +531,15 @@ class Crab:
 
     def face_part(self):
         part = Part("face")
-        smile = Path().move((-10, -6)).quad((0, 4), (10, -6))
-        part.add('<path d="%s" fill="none" stroke="%s" stroke-opacity=".7" stroke-width="3" stroke-linecap="round"/>'
-                 % (smile.d(), INK), smile.points, margin=2)
+        smile(part, (-10, -6), (0, 4), (10, -6))
         for x in (-26, 26):
-            part.add('<ellipse cx="%s" cy="-8" rx="8" ry="4.5" fill="#ff5d7d" opacity=".4"/>' % x,
-                     ellipse_points(x, -8, 8, 4.5))
+            blush(part, x, -8, 8, 4.5, ".4")
         return part
 
     def eye_part(self):
         part = Part("eye")
-        r = 11
         for ex in (-20, 20):
-            ey = -58
-            part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (ex, ey, r), ellipse_points(ex, ey, r, r))
-            part.add('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (ex + 1, ey + 1, num(r * 0.64), PUPIL))
-            part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (ex + 4, ey - 3, num(r * 0.27)))
+            eye(part, ex, -58, 11, (1, 1), (4, -3))
         return part
 
     def parts(self):
@@ -673,18 +645,14 @@ class Ray:
 
     def face_part(self):
         part = Part("face")
-        smile = Path().move((56, 8)).quad((50, 15), (42, 12))
-        part.add('<path d="%s" fill="none" stroke="%s" stroke-opacity=".7" stroke-width="3" stroke-linecap="round"/>'
-                 % (smile.d(), INK), smile.points, margin=2)
-        part.add('<ellipse cx="36" cy="10" rx="6" ry="3.5" fill="#ff5d7d" opacity=".4"/>', ellipse_points(36, 10, 6, 3.5))
+        smile(part, (56, 8), (50, 15), (42, 12))
+        blush(part, 36, 10, 6, 3.5, ".4")
         return part
 
     def eye_part(self):
         part = Part("eye")
         for ex, ey, r in ((30, -8, 10), (44, -12, 8)):
-            part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (ex, ey, r), ellipse_points(ex, ey, r, r))
-            part.add('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (ex + 2, ey + 1, num(r * 0.64), PUPIL))
-            part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (ex + 4, ey - 2.5, num(r * 0.27)))
+            eye(part, ex, ey, r, (2, 1), (4, -2.5))
         return part
 
     def parts(self):

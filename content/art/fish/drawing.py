@@ -116,6 +116,28 @@ def ribbon(points, widths):
     return path.close()
 
 
+def eye(part, ex, ey, r, pupil, glint, pupil_size=0.64, glint_size=0.27):
+    """A big friendly eye: the white, a pupil set off its centre by `pupil`, and a highlight set off by `glint`."""
+    part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (num(ex), num(ey), num(r)), ellipse_points(ex, ey, r, r))
+    part.add('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (num(ex + pupil[0]), num(ey + pupil[1]),
+                                                             num(r * pupil_size), PUPIL))
+    part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (num(ex + glint[0]), num(ey + glint[1]),
+                                                               num(r * glint_size)))
+
+
+def smile(part, start, bend, end):
+    """A soft curved mouth in the ink."""
+    mouth = Path().move(start).quad(bend, end)
+    part.add('<path d="%s" fill="none" stroke="%s" stroke-opacity=".7" stroke-width="3" stroke-linecap="round"/>'
+             % (mouth.d(), INK), mouth.points, margin=2)
+
+
+def blush(part, cx, cy, rx, ry, opacity):
+    """A pink cheek; `opacity` as the SVG attribute reads it."""
+    part.add('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#ff5d7d" opacity="%s"/>'
+             % (num(cx), num(cy), num(rx), num(ry), opacity), ellipse_points(cx, cy, rx, ry))
+
+
 def shimmer(outline, rarity):
     """A slanting band of light across a body, for rare and epic creatures; `glint` fades it in and out."""
     part = Part("shimmer")

@@ -5,7 +5,7 @@ import math
 import random
 from dataclasses import dataclass, field
 
-from drawing import INK, PUPIL, SHADOW, Part, Path, darker, ellipse_points, lighter, linear, mix, num, ribbon, shimmer
+from drawing import INK, SHADOW, Part, Path, blush, darker, eye, lighter, linear, mix, num, ribbon, shimmer, smile
 from motion import beat_keys, blink, bob_keys, glint, rotate_keys
 
 @dataclass
@@ -363,13 +363,9 @@ class Fish:
         p = self.plan
         ex, ey = self.eye_centre()
         cheek = (ex - 4, ey + p.eye + 9)
-        part.add('<ellipse cx="%s" cy="%s" rx="9" ry="5" fill="#ff5d7d" opacity=".35"/>' % (num(cheek[0]),
-                                                                                             num(cheek[1])),
-                 ellipse_points(cheek[0], cheek[1], 9, 5))
+        blush(part, cheek[0], cheek[1], 9, 5, ".35")
         mouth_x, mouth_y = p.length + 2 - 3 * (1 - p.nose) + p.beak, 12 + 2 * p.nose
-        smile = Path().move((mouth_x - 3, mouth_y)).quad((mouth_x - 9, mouth_y + 7), (mouth_x - 17, mouth_y + 3))
-        part.add('<path d="%s" fill="none" stroke="%s" stroke-opacity=".7" stroke-width="3" stroke-linecap="round"/>'
-                 % (smile.d(), INK), smile.points, margin=2)
+        smile(part, (mouth_x - 3, mouth_y), (mouth_x - 9, mouth_y + 7), (mouth_x - 17, mouth_y + 3))
         if p.barbels:  # whiskers from the lip, for a koi
             for dx, dy in ((-6, 16), (-14, 12)):
                 whisker = Path().move((mouth_x - 4, mouth_y + 2)).quad((mouth_x + 2, mouth_y + dy),
@@ -382,13 +378,7 @@ class Fish:
         part = Part("eye")
         r = self.plan.eye
         ex, ey = self.eye_centre()
-        part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (num(ex), num(ey), num(r)),
-                 ellipse_points(ex, ey, r, r))
-        pr = r * 0.63
-        part.add('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (num(ex + r * 0.2), num(ey + r * 0.07), num(pr),
-                                                                 PUPIL))
-        part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff"/>' % (num(ex + r * 0.4), num(ey - r * 0.2),
-                                                                   num(r * 0.24)))
+        eye(part, ex, ey, r, (r * 0.2, r * 0.07), (r * 0.4, -r * 0.2), pupil_size=0.63, glint_size=0.24)
         part.add('<circle cx="%s" cy="%s" r="%s" fill="#fff" opacity=".8"/>' % (num(ex + r * 0.02),
                                                                                 num(ey + r * 0.32), num(r * 0.11)))
         return part
