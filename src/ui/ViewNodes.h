@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "framework/EventManager.h"
 #include "framework/VelmoraEntry.h"
 
@@ -16,6 +17,13 @@ inline EventBus* Bus() {
 inline void Show(const Handle<Node>& node, bool shown) {
     if (node) {
         node->SetActive(shown);
+    }
+}
+
+/// Lets a button a template may leave out take taps, or not.
+inline void Interactable(const Handle<Button>& button, bool on) {
+    if (button) {
+        button->interactable = on;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "services/logic/AdsCtrl.h"
 #include "services/logic/EventAnalyticsManager.h"
 #include "services/logic/GameLogController.h"
+#include "ui/ViewNodes.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/window/TvUIMgr.h"
 #include "ui/window/UIUtil.h"
@@ -29,21 +30,9 @@ void Play(SoundConfigEnum sound) {
     SoundConfigManager::Instance().PlayAudio(sound);
 }
 
-void Show(const Handle<Node>& node, bool on) {
-    if (node) {
-        node->SetActive(on);
-    }
-}
-
 void ShowButton(const Handle<Button>& button, bool on) {
     if (button) {
         button->GetNode().SetActive(on);
-    }
-}
-
-void Enable(const Handle<Button>& button, bool on) {
-    if (button) {
-        button->interactable = on;
     }
 }
 
@@ -60,11 +49,6 @@ void LogWheel(const std::string& parameter) {
     if (GameCtrl* game = GameCtrl::Instance()) {
         game->LogController().Sink().LogEvent(GameLogEvents::DailyWheel, Json{{parameter, ""}});
     }
-}
-
-EventBus* Bus() {
-    auto* events = VelmoraEntry::GetModule<IEventManager>();
-    return events ? &events->Bus() : nullptr;
 }
 
 } // namespace
@@ -317,14 +301,14 @@ void DailyWheelDialogUI::Close() {
 void DailyWheelDialogUI::LockAllButton() {
     UIWindowBase::LockAllButton();
     for (const Handle<Button>& button : {closeBtn, spinBtn, videoBtn}) {
-        Enable(button, false);
+        Interactable(button, false);
     }
 }
 
 void DailyWheelDialogUI::UnLockAllButton() {
     UIWindowBase::UnLockAllButton();
     for (const Handle<Button>& button : {closeBtn, spinBtn, videoBtn}) {
-        Enable(button, true);
+        Interactable(button, true);
     }
 }
 
@@ -390,12 +374,12 @@ void DailyWheelRewardDialogUI::CloseUI() {
 
 void DailyWheelRewardDialogUI::LockAllButton() {
     UIWindowBase::LockAllButton();
-    Enable(collectBtn, false);
+    Interactable(collectBtn, false);
 }
 
 void DailyWheelRewardDialogUI::UnLockAllButton() {
     UIWindowBase::UnLockAllButton();
-    Enable(collectBtn, !isClick);
+    Interactable(collectBtn, !isClick);
 }
 
 // ---- The entrance ----
@@ -429,7 +413,7 @@ void DailyWheelEntranceUI::HandleEvent(EventData&) {
 }
 
 void DailyWheelEntranceUI::SetButtonState(bool state) {
-    Enable(iconBtn, state);
+    Interactable(iconBtn, state);
 }
 
 void DailyWheelEntranceUI::RefreshData() {

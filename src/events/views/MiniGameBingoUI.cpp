@@ -18,6 +18,7 @@
 #include "home/views/SimpleCountDown.h"
 #include "play/GameCtrl.h"
 #include "tools/logic/GuideCtrl.h"
+#include "ui/ViewNodes.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BallRewardDialogUIData.h"
 #include "ui/data/CommonSystemFlowUIData.h"
@@ -31,12 +32,6 @@ namespace {
 
 void Play(SoundConfigEnum sound) {
     SoundConfigManager::Instance().PlayAudio(sound);
-}
-
-void Interactable(const Handle<Button>& button, bool on) {
-    if (button) {
-        button->interactable = on;
-    }
 }
 
 MiniGameBingoCtrl* Bingo() {

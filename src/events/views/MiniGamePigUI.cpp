@@ -17,6 +17,7 @@
 #include "home/views/SimpleCountDown.h"
 #include "play/GameCtrl.h"
 #include "services/logic/PlatformManager.h"
+#include "ui/ViewNodes.h"
 #include "ui/controller/GameViewController.h"
 
 namespace Velmora {
@@ -29,18 +30,6 @@ void Play(SoundConfigEnum sound) {
 
 std::string Text(std::string_view key) {
     return TextConfigManager::Instance().GetText(key);
-}
-
-void Enable(const Handle<Button>& button, bool on) {
-    if (button) {
-        button->interactable = on;
-    }
-}
-
-void Show(const Handle<Node>& node, bool on) {
-    if (node) {
-        node->SetActive(on);
-    }
 }
 
 void SetLabel(const Handle<Label>& label, const std::string& text) {
@@ -216,14 +205,14 @@ void MiniGamePigUI::OnPurchaseResult(bool success) {
 
 void MiniGamePigUI::LockAllButton() {
     UIWindowBase::LockAllButton();
-    Enable(closeBtn, false);
-    Enable(playBtn, false);
+    Interactable(closeBtn, false);
+    Interactable(playBtn, false);
 }
 
 void MiniGamePigUI::UnLockAllButton() {
     UIWindowBase::UnLockAllButton();
-    Enable(closeBtn, true);
-    Enable(playBtn, true);
+    Interactable(closeBtn, true);
+    Interactable(playBtn, true);
 }
 
 // ---- The break window ----
@@ -233,7 +222,7 @@ void MiniGamePigBreakUI::InitExternalData(const std::any& data) {
     const auto* count = std::any_cast<int>(&data);
     coin = count ? *count : 0;
     breaking = false;
-    Enable(closeBtn, true);
+    Interactable(closeBtn, true);
     if (des) {
         des->GetNode().SetActive(true);
     }
@@ -251,7 +240,7 @@ void MiniGamePigBreakUI::OnClickClose() {
     if (des) {
         des->GetNode().SetActive(false);
     }
-    Enable(closeBtn, false);
+    Interactable(closeBtn, false);
     Play(SoundConfigEnum::au_pig_break);
     if (bubbleAnim && bubbleAnim->HasState("Close")) {
         bubbleAnim->Play("Close");
@@ -276,12 +265,12 @@ void MiniGamePigBreakUI::Broken() {
 
 void MiniGamePigBreakUI::LockAllButton() {
     UIWindowBase::LockAllButton();
-    Enable(closeBtn, false);
+    Interactable(closeBtn, false);
 }
 
 void MiniGamePigBreakUI::UnLockAllButton() {
     UIWindowBase::UnLockAllButton();
-    Enable(closeBtn, !breaking);
+    Interactable(closeBtn, !breaking);
 }
 
 // ---- The claim window ----

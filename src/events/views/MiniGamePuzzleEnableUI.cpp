@@ -3,18 +3,9 @@
 #include "data/config/SoundConfigManager.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "ui/ViewNodes.h"
 
 namespace Velmora {
-
-namespace {
-
-void Enable(const Handle<Button>& button, bool on) {
-    if (button) {
-        button->interactable = on;
-    }
-}
-
-} // namespace
 
 void MiniGamePuzzleEnableUI::InitExternalData(const std::any& data) {
     UIWindowBase::InitExternalData(data);
@@ -60,14 +51,14 @@ void MiniGamePuzzleEnableUI::OnClickPlay() {
 
 void MiniGamePuzzleEnableUI::LockAllButton() {
     UIWindowBase::LockAllButton();
-    Enable(closeButton, false);
-    Enable(playButton, false);
+    Interactable(closeButton, false);
+    Interactable(playButton, false);
 }
 
 void MiniGamePuzzleEnableUI::UnLockAllButton() {
     UIWindowBase::UnLockAllButton();
-    Enable(closeButton, true);
-    Enable(playButton, true);
+    Interactable(closeButton, true);
+    Interactable(playButton, true);
 }
 
 void MiniGamePuzzleDesUI::OnClickClose() {
@@ -80,12 +71,12 @@ void MiniGamePuzzleDesUI::OnClickClose() {
 
 void MiniGamePuzzleDesUI::LockAllButton() {
     UIWindowBase::LockAllButton();
-    Enable(closeButton, false);
+    Interactable(closeButton, false);
 }
 
 void MiniGamePuzzleDesUI::UnLockAllButton() {
     UIWindowBase::UnLockAllButton();
-    Enable(closeButton, true);
+    Interactable(closeButton, true);
 }
 
 VELMORA_COMPONENT(MiniGamePuzzleEnableUI);

@@ -17,6 +17,7 @@
 #include "home/views/GlobalRewardsTip.h"
 #include "home/views/SimpleCountDown.h"
 #include "play/GameCtrl.h"
+#include "ui/ViewNodes.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/window/TvUIMgr.h"
 #include "ui/window/UIUtil.h"
@@ -28,12 +29,6 @@ namespace {
 
 void Click() {
     SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_common_click);
-}
-
-void Interactable(const Handle<Button>& button, bool on) {
-    if (button) {
-        button->interactable = on;
-    }
 }
 
 MiniGameRaceCtrl* Race() {

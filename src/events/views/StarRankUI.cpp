@@ -36,12 +36,6 @@ void Click() {
     SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_common_click);
 }
 
-void Interactable(const Handle<Button>& button, bool on) {
-    if (button) {
-        button->interactable = on;
-    }
-}
-
 std::string Text(std::string_view key) {
     return TextConfigManager::Instance().GetText(key);
 }
