@@ -8,19 +8,26 @@
 namespace Velmora::Effect {
 namespace {
 
-class FrostedBlurLookTest : public GlTest {};
+class FrostedBlurLookTest : public GlTest {
+protected:
+    /// A camera under the canvases that clears to green over a world of one red rectangle of `size` centred at `at`.
+    static Camera* GreenWorldWithRed(Vec2 size, Vec2 at) {
+        Node* eye = Node::Create("Eye");
+        Camera* camera = eye->AddComponent<Camera>();
+        camera->depth = -1;
+        camera->clearColor = Color{0, 1, 0, 1};
+        Node* world = Node::Create("World");
+        world->AddComponent<Canvas>()->camera = camera;
+        Node* red = Node::Create("Red", world);
+        red->AddComponent<SpriteImage>()->color = Color{1, 0, 0, 1};
+        red->SetSizeDelta(size);
+        red->SetLocalPosition(at);
+        return camera;
+    }
+};
 
 TEST_F(FrostedBlurLookTest, APanelBlursTheEdgeBetweenTwoColoursOnlyWithItsMaterial) {
-    Node* eye = Node::Create("Eye");
-    Camera* camera = eye->AddComponent<Camera>();
-    camera->depth = -1;
-    camera->clearColor = Color{0, 1, 0, 1};
-    Node* world = Node::Create("World");
-    world->AddComponent<Canvas>()->camera = camera;
-    Node* left = Node::Create("Left", world);
-    left->AddComponent<SpriteImage>()->color = Color{1, 0, 0, 1};
-    left->SetSizeDelta({375, 2000});
-    left->SetLocalPosition({-187.5f, 0});
+    Camera* camera = GreenWorldWithRed({375, 2000}, {-187.5f, 0});
 
     Node* canvas = Node::Create("Canvas");
     canvas->AddComponent<Canvas>();
@@ -44,16 +51,7 @@ TEST_F(FrostedBlurLookTest, APanelBlursTheEdgeBetweenTwoColoursOnlyWithItsMateri
 }
 
 TEST_F(FrostedBlurLookTest, AFrostedPaneAndABlurredCloseUpShowWhatLiesBehindThemTheRightWayUp) {
-    Node* eye = Node::Create("Eye");
-    Camera* camera = eye->AddComponent<Camera>();
-    camera->depth = -1;
-    camera->clearColor = Color{0, 1, 0, 1};
-    Node* world = Node::Create("World");
-    world->AddComponent<Canvas>()->camera = camera;
-    Node* top = Node::Create("Top", world);
-    top->AddComponent<SpriteImage>()->color = Color{1, 0, 0, 1};
-    top->SetSizeDelta({2000, 667});
-    top->SetLocalPosition({0, 333.5f});
+    Camera* camera = GreenWorldWithRed({2000, 667}, {0, 333.5f});
 
     Node* canvas = Node::Create("Canvas");
     canvas->AddComponent<Canvas>();
