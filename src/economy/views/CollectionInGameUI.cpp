@@ -213,6 +213,28 @@ void CollectionCardBackItem::OnClick() {
     }
 }
 
+// ---- Both windows' rows ----
+
+void FillCollectionDecks(std::vector<Handle<CollectionCardFaceItem>>& cells, Node* parent, const std::string& key,
+                         const CollectionSharedUIData& data, Action<const OwnCardDeckData&> use,
+                         Action<const OwnCardDeckData&> unuse) {
+    const std::vector<OwnCardDeckData> decks =
+        data.GetAllOwnCardDeckDatas ? data.GetAllOwnCardDeckDatas() : std::vector<OwnCardDeckData>{};
+    FillCollectionCells(cells, parent, key, decks.size(), [&](CollectionCardFaceItem& cell, size_t i) {
+        cell.Init(decks[i].CardDeckId, data.GetOwnCardDeckDataById, data.ShowCardDeckDetailUIAction, use, unuse,
+                  data.CurUnCompleteAniFace, data.UnlockFaceAni);
+    });
+}
+
+void FillCollectionBacks(std::vector<Handle<CollectionCardBackItem>>& cells, Node* parent, const std::string& key,
+                         const CollectionSharedUIData& data, Action<const CardBackData&> use) {
+    const std::vector<CardBackData> backs =
+        data.GetAllCardBackDatas ? data.GetAllCardBackDatas() : std::vector<CardBackData>{};
+    FillCollectionCells(cells, parent, key, backs.size(), [&](CollectionCardBackItem& cell, size_t i) {
+        cell.Init(backs[i].CardBackId, data.GetCardBackDataById, use, data.CurUnCompleteAniBack, data.UnlockBackAni);
+    });
+}
+
 // ---- Win-animation cell ----
 
 void CollectionCardAniItem::Init(const CollectionCardAniItemData& data) {
@@ -418,26 +440,12 @@ void CollectionInGameUI::InitExternalData(const std::any& data) {
 }
 
 void CollectionInGameUI::FillDeckCells() {
-    const std::vector<OwnCardDeckData> decks =
-        uiData.GetAllOwnCardDeckDatas ? uiData.GetAllOwnCardDeckDatas() : std::vector<OwnCardDeckData>{};
-    FillCollectionCells(deckCells, deckRow.Get(), deckCellTemplate, decks.size(),
-                        [this, &decks](CollectionCardFaceItem& cell, size_t i) {
-                            cell.Init(decks[i].CardDeckId, uiData.GetOwnCardDeckDataById,
-                                      uiData.ShowCardDeckDetailUIAction, {this, &CollectionInGameUI::OnUseDeck},
-                                      {this, &CollectionInGameUI::OnUnuseDeck}, uiData.CurUnCompleteAniFace,
-                                      uiData.UnlockFaceAni);
-                        });
+    FillCollectionDecks(deckCells, deckRow.Get(), deckCellTemplate, uiData, {this, &CollectionInGameUI::OnUseDeck},
+                        {this, &CollectionInGameUI::OnUnuseDeck});
 }
 
 void CollectionInGameUI::FillBackCells() {
-    const std::vector<CardBackData> backs =
-        uiData.GetAllCardBackDatas ? uiData.GetAllCardBackDatas() : std::vector<CardBackData>{};
-    FillCollectionCells(backCells, backRow.Get(), backCellTemplate, backs.size(),
-                        [this, &backs](CollectionCardBackItem& cell, size_t i) {
-                            cell.Init(backs[i].CardBackId, uiData.GetCardBackDataById,
-                                      {this, &CollectionInGameUI::OnUseBack}, uiData.CurUnCompleteAniBack,
-                                      uiData.UnlockBackAni);
-                        });
+    FillCollectionBacks(backCells, backRow.Get(), backCellTemplate, uiData, {this, &CollectionInGameUI::OnUseBack});
 }
 
 void CollectionInGameUI::FillMockTable() {

@@ -133,6 +133,14 @@ private:
     bool bound = false;
 };
 
+/// Both collection windows' rows of card faces and of card backs, from the record's lists; a cell's use and unuse go
+/// to the window's own handlers.
+void FillCollectionDecks(std::vector<Handle<CollectionCardFaceItem>>& cells, Node* parent, const std::string& key,
+                         const CollectionSharedUIData& data, Action<const OwnCardDeckData&> use,
+                         Action<const OwnCardDeckData&> unuse);
+void FillCollectionBacks(std::vector<Handle<CollectionCardBackItem>>& cells, Node* parent, const std::string& key,
+                         const CollectionSharedUIData& data, Action<const CardBackData&> use);
+
 /// One win animation as the animations page lists it. The chosen list is the store's own, read again on every
 /// refresh.
 struct CollectionCardAniItemData {

@@ -115,25 +115,12 @@ void CollectionUI::ShowTab(int index) {
 }
 
 void CollectionUI::FillFaceCells() {
-    const std::vector<OwnCardDeckData> decks =
-        uiData.GetAllOwnCardDeckDatas ? uiData.GetAllOwnCardDeckDatas() : std::vector<OwnCardDeckData>{};
-    FillCollectionCells(deckCells, faceParent.Get(), deckCellTemplate, decks.size(),
-                        [this, &decks](CollectionCardFaceItem& cell, size_t i) {
-                            cell.Init(decks[i].CardDeckId, uiData.GetOwnCardDeckDataById,
-                                      uiData.ShowCardDeckDetailUIAction, {this, &CollectionUI::OnUseDeck},
-                                      {this, &CollectionUI::OnUnuseDeck}, uiData.CurUnCompleteAniFace,
-                                      uiData.UnlockFaceAni);
-                        });
+    FillCollectionDecks(deckCells, faceParent.Get(), deckCellTemplate, uiData, {this, &CollectionUI::OnUseDeck},
+                        {this, &CollectionUI::OnUnuseDeck});
 }
 
 void CollectionUI::FillBackCells() {
-    const std::vector<CardBackData> backs =
-        uiData.GetAllCardBackDatas ? uiData.GetAllCardBackDatas() : std::vector<CardBackData>{};
-    FillCollectionCells(backCells, backParent.Get(), backCellTemplate, backs.size(),
-                        [this, &backs](CollectionCardBackItem& cell, size_t i) {
-                            cell.Init(backs[i].CardBackId, uiData.GetCardBackDataById, {this, &CollectionUI::OnUseBack},
-                                      uiData.CurUnCompleteAniBack, uiData.UnlockBackAni);
-                        });
+    FillCollectionBacks(backCells, backParent.Get(), backCellTemplate, uiData, {this, &CollectionUI::OnUseBack});
 }
 
 void CollectionUI::AfterOpen() {
