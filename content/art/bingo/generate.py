@@ -8,6 +8,11 @@ rest of the game. Standard library only.
 import os
 import sys
 
+# The drawing pieces the generators share sit one folder up; the content folder keeps no compiled copies.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from markup import linear, radial, svg  # noqa: E402
+
 # The five columns' colours, B to O, which the balls share: (light, deep).
 COLOURS = {
     "red": ("#ff8f8f", "#e03350"),
@@ -21,23 +26,6 @@ LETTERS = "BINGO"
 BLUR = '<filter id="blur" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="4"/></filter>'
 GLOSS = ('<linearGradient id="gloss" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fff" '
          'stop-opacity=".85"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></linearGradient>')
-
-
-def svg(width, height, body, defs="", name=None, border=None):
-    named = f' data-name="{name}"' if name else ""
-    sliced = f' data-border="{border}"' if border else ""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}"{named}{sliced}>\n<defs>{defs}</defs>\n{body}\n</svg>\n')
-
-
-def linear(name, stops, x2=0, y2=1):
-    parts = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
-    return f'<linearGradient id="{name}" x1="0" y1="0" x2="{x2}" y2="{y2}">{parts}</linearGradient>'
-
-
-def radial(name, stops, cx=0.5, cy=0.4, r=0.6):
-    parts = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
-    return f'<radialGradient id="{name}" cx="{cx}" cy="{cy}" r="{r}">{parts}</radialGradient>'
 
 
 def sphere(cx, cy, r, light, deep, ident, disc=True):

@@ -9,12 +9,12 @@ import math
 import os
 import sys
 
+# The drawing pieces the generators share sit one folder up; the content folder keeps no compiled copies.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from markup import svg  # noqa: E402
+
 SHADOW = "#0d4f9a"
-
-
-def svg(width, height, body, defs=""):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n<defs>{defs}</defs>\n{body}\n</svg>\n')
 
 
 def white_icon(shape, face="#fff", shadow_colour=SHADOW):

@@ -11,26 +11,14 @@ import os
 import random
 import sys
 
+# The drawing pieces the generators share sit one folder up; the content folder keeps no compiled copies.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from markup import linear, radial, svg  # noqa: E402
+
 SIZE = 480
 GRID = 6
 PIECE = SIZE // GRID
-
-
-def svg(width, height, body, defs="", view=None, name=None, extra=""):
-    view = view or f"0 0 {width} {height}"
-    named = f' data-name="{name}"' if name else ""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="{view}"{named}'
-            f'{extra}>\n<defs>{defs}</defs>\n{body}\n</svg>\n')
-
-
-def linear(name, stops, x2=0, y2=1):
-    parts = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
-    return f'<linearGradient id="{name}" x1="0" y1="0" x2="{x2}" y2="{y2}">{parts}</linearGradient>'
-
-
-def radial(name, stops, cx=0.5, cy=0.4, r=0.6):
-    parts = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
-    return f'<radialGradient id="{name}" cx="{cx}" cy="{cy}" r="{r}">{parts}</radialGradient>'
 
 
 def bubbles(seed, count, top=0, bottom=SIZE):

@@ -13,6 +13,9 @@ import os
 import sys
 
 sys.dont_write_bytecode = True
+# The drawing pieces the generators share sit one folder up.
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from markup import linear, svg  # noqa: E402
 
 # The racers, by fish id: a clownfish, a tang, a puffer, a koi and a betta, easy to tell apart at a glance.
 RACERS = ["40101", "40102", "40105", "40107", "40104"]
@@ -52,18 +55,6 @@ def racer_rig(generator, fish):
     animations = made["animations"]
     made["animations"] = {"Fish_Chou_Idle": animations["idle"], "Fish_Chou_Win": quicken(animations["swim"], 1.8)}
     return made
-
-
-def svg(width, height, body, defs="", name=None, border=None):
-    named = f' data-name="{name}"' if name else ""
-    sliced = f' data-border="{border}"' if border else ""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}"{named}{sliced}>\n<defs>{defs}</defs>\n{body}\n</svg>\n')
-
-
-def linear(name, stops, x2=0, y2=1):
-    parts = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
-    return f'<linearGradient id="{name}" x1="0" y1="0" x2="{x2}" y2="{y2}">{parts}</linearGradient>'
 
 
 BLUR = '<filter id="blur" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="3"/></filter>'

@@ -7,17 +7,12 @@ game. Standard library only.
 import os
 import sys
 
+# The drawing pieces the generators share sit one folder up; the content folder keeps no compiled copies.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from markup import linear, svg  # noqa: E402
+
 BLUR = '<filter id="blur" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="4"/></filter>'
-
-
-def svg(width, height, body, defs=""):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n<defs>{defs}</defs>\n{body}\n</svg>\n')
-
-
-def linear(name, stops, x2=0, y2=1):
-    parts = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
-    return f'<linearGradient id="{name}" x1="0" y1="0" x2="{x2}" y2="{y2}">{parts}</linearGradient>'
 
 
 def star(cx, cy, r, fill, inner=0.45):
