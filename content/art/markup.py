@@ -1,4 +1,6 @@
-"""The SVG markup that the generators share: the document around a drawing, and its gradients."""
+"""The SVG markup that the generators share: the document around a drawing, its gradients, and the writing of it."""
+
+import os
 
 
 def svg(width, height, body, defs="", name=None, border=None, view=None, extra=""):
@@ -20,3 +22,10 @@ def linear(name, stops, x2=0, y2=1):
 def radial(name, stops, cx=0.5, cy=0.4, r=0.6):
     parts = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
     return f'<radialGradient id="{name}" cx="{cx}" cy="{cy}" r="{r}">{parts}</radialGradient>'
+
+
+def write(path, text):
+    """Writes a drawing to `path`, making its folders."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(text)

@@ -11,7 +11,7 @@ import sys
 # The drawing pieces the generators share sit one folder up; the content folder keeps no compiled copies.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from markup import linear, radial, svg  # noqa: E402
+from markup import linear, radial, svg, write  # noqa: E402
 
 # The five columns' colours, B to O, which the balls share: (light, deep).
 COLOURS = {
@@ -198,12 +198,6 @@ def tray(width=460, height=96):
             'fill-opacity=".35"/>'
             f'<rect x="10" y="{height - 20}" width="{width - 20}" height="10" rx="5" fill="#fff" fill-opacity=".2"/>')
     return svg(width, height, body, defs, border=46)
-
-
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as file:
-        file.write(text)
 
 
 def main():

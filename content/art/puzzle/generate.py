@@ -14,7 +14,7 @@ import sys
 # The drawing pieces the generators share sit one folder up; the content folder keeps no compiled copies.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from markup import linear, radial, svg  # noqa: E402
+from markup import linear, radial, svg, write  # noqa: E402
 
 SIZE = 480
 GRID = 6
@@ -227,12 +227,6 @@ ICON_HELP = ('<path d="M16 17A8 8 0 1 1 28 24C25 26 24 27 24 31" fill="none" str
 ICON_CLOCK = ('<circle cx="24" cy="25" r="17" fill="none" stroke="#fff" stroke-width="5"/>'
               '<path d="M24 15V25L31 30" fill="none" stroke="#fff" stroke-width="5" stroke-linecap="round" '
               'stroke-linejoin="round"/>')
-
-
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as out:
-        out.write(text)
 
 
 def main():

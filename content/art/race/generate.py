@@ -15,7 +15,7 @@ import sys
 sys.dont_write_bytecode = True
 # The drawing pieces the generators share sit one folder up.
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from markup import linear, svg  # noqa: E402
+from markup import linear, svg, write  # noqa: E402
 
 # The racers, by fish id: a clownfish, a tang, a puffer, a koi and a betta, easy to tell apart at a glance.
 RACERS = ["40101", "40102", "40105", "40107", "40104"]
@@ -110,12 +110,6 @@ def prize(rank, size=110):
             f'<text x="{c + 26}" y="{c + 40}" font-family="Quicksand" font-weight="bold" font-size="22" '
             f'text-anchor="middle" fill="{deep}">{rank}</text>')
     return svg(size, size, body, defs)
-
-
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as file:
-        file.write(text)
 
 
 def main():

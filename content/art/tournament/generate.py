@@ -10,7 +10,7 @@ import sys
 # The drawing pieces the generators share sit one folder up; the content folder keeps no compiled copies.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from markup import linear, svg  # noqa: E402
+from markup import linear, svg, write  # noqa: E402
 
 BLUR = '<filter id="blur" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="4"/></filter>'
 
@@ -60,12 +60,6 @@ def help_picture(width=420, height=260):
                  f'text-anchor="middle" fill="#fff">{(2, 1, 3)[i]}</text>')
     body += star(210, 50, 30, "#ffe45c") + star(300, 80, 18, "#ffe45c") + star(120, 90, 16, "#ffe45c")
     return svg(width, height, body, defs)
-
-
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as file:
-        file.write(text)
 
 
 def main():
