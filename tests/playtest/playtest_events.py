@@ -322,14 +322,23 @@ def bingo(program, folder, out):
     return game
 
 
-def puzzleend(program, folder, out):
-    """A picture ends while home stays on top: the entrance refresh opens the end notice, once."""
+def puzzle_started(program, folder):
+    """A new install at the level where the puzzle unlocks, back home after a win that should start a picture; the
+    game and whether it did, with a fault when not."""
     game = new_install(program, folder)
     game.ask("option MainLevelID 20")
     seen = []
     win_and_go_home(game, {}, seen)
-    if "MiniGamePuzzleEnableUI" not in seen:
+    started = "MiniGamePuzzleEnableUI" in seen
+    if not started:
         game.faults.append(f"no puzzle started: {seen}")
+    return game, started
+
+
+def puzzleend(program, folder, out):
+    """A picture ends while home stays on top: the entrance refresh opens the end notice, once."""
+    game, started = puzzle_started(program, folder)
+    if not started:
         return game
     game.ask("option EndPuzzle")
     # No window opens or closes over home: only its periodic refresh can notice the end.
@@ -346,12 +355,8 @@ def puzzleend(program, folder, out):
 
 def puzzle(program, folder, out):
     """A picture from its unlock to its two chests and its fish, and the rotation's next game."""
-    game = new_install(program, folder)
-    game.ask("option MainLevelID 20")
-    seen = []
-    win_and_go_home(game, {}, seen)
-    if "MiniGamePuzzleEnableUI" not in seen:
-        game.faults.append(f"no puzzle started: {seen}")
+    game, started = puzzle_started(program, folder)
+    if not started:
         return game
     # 24 pieces, four of them new: the window drops those in and pays both chests in turn.
     game.ask("option AddMiniGamePuzzleFragmentBy10")
