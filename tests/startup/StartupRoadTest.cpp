@@ -28,6 +28,7 @@
 #include "services/views/RemoveAdsEntranceUI.h"
 #include "startup/MainSceneTest.h"
 #include "support/base/SaveFixture.h"
+#include "support/logic/FakeAdLayer.h"
 #include "ui/anim/AnimMgr.h"
 #include "ui/anim/BaseButtonAnimPlayer.h"
 #include "ui/controller/GameViewController.h"
@@ -308,39 +309,18 @@ TEST_F(StartupRoadTest, TheRatePromptShowsOnceWhenEnoughLevelsAreWon) {
     EXPECT_FALSE(views.IsCanShowRate());
 }
 
-/// An ad layer whose video is ready once the test says so.
-class ReadyLater final : public AdsBaseManager {
-public:
-    void Init(AdsUserDefineData&) override {}
-    void Update() override {}
-    bool IsRewardAdReady() override { return ready; }
-    bool IsInterstitialAdReady() override { return false; }
-    void LoadInterstitialAds(AdsUserDefineData&) override {}
-    void PlayInterstitialAds(AdsUserDefineData&) override {}
-    void LoadRewardAds(AdsUserDefineData&) override { ++loads; }
-    void PlayRewardAds(AdsUserDefineData& data) override {
-        ++plays;
-        if (data.userCallback) {
-            data.userCallback(data.userData, ADSStatus::eADS_PlaySuccess, nullptr);
-        }
-    }
-    bool IsBannerAdReady() override { return false; }
-    void LoadBannerAds(AdsUserDefineData&) override {}
-    void ShowBannerAds() override {}
-    void HideBannerAds() override {}
-    float GetWidthInPixels() override { return 0; }
-    float GetHeightInPixels() override { return 0; }
-
-    bool ready = false;
-    int loads = 0;
-    int plays = 0;
-};
+/// An ad layer whose video is ready once the test says so, and plays to its end.
+std::shared_ptr<FakeAdLayer> ReadyLater() {
+    auto layer = std::make_shared<FakeAdLayer>();
+    layer->playSucceeds = true;
+    return layer;
+}
 
 // With the shipped wait of 8 s: no video gives NotReady and the failure tip at 8 s and frees the screen; the close
 // button gives no tip; a video ready at 3 s plays at the next check.
 TEST_F(StartupRoadTest, TheVideoWaitTimesOutWithTheTipClosesWithoutItAndPlaysAVideoThatArrives) {
     StartToMainScene();
-    auto layer = std::make_shared<ReadyLater>();
+    auto layer = ReadyLater();
     AdsUserDefineData setup;
     PlatformManager::Instance().InitAds(layer, setup);
     GameViewController& views = GameViewController::Instance();
@@ -379,7 +359,7 @@ TEST_F(StartupRoadTest, TheVideoWaitTimesOutWithTheTipClosesWithoutItAndPlaysAVi
 
     wait();
     RunSeconds(3);
-    layer->ready = true;
+    layer->rewardReady = true;
     EXPECT_EQ(layer->plays, 0);
     RunSeconds(1.05f);
     EXPECT_EQ(layer->plays, 1);
@@ -391,8 +371,8 @@ TEST_F(StartupRoadTest, TheVideoWaitTimesOutWithTheTipClosesWithoutItAndPlaysAVi
 // reaches the callback of the kind waited for.
 TEST_F(StartupRoadTest, AWaitThatMayNotPlayOnlyReportsTheReadyVideo) {
     StartToMainScene();
-    auto layer = std::make_shared<ReadyLater>();
-    layer->ready = true;
+    auto layer = ReadyLater();
+    layer->rewardReady = true;
     AdsUserDefineData setup;
     PlatformManager::Instance().InitAds(layer, setup);
     std::vector<RewardVideoStatus> results;

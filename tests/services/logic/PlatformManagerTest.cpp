@@ -11,6 +11,7 @@
 #include "services/logic/PlatformManager.h"
 #include "services/logic/SDKManager.h"
 #include "support/engine/EngineTest.h"
+#include "support/logic/FakeAdLayer.h"
 #include "support/logic/FakeNativeBridge.h"
 #include "utils/Debugger.h"
 
@@ -37,25 +38,14 @@ public:
     std::string opened;
 };
 
-class FakeAdLayer : public AdsBaseManager {
-public:
-    void Init(AdsUserDefineData&) override { ++inits; }
-    void Update() override { ++updates; }
-    bool IsRewardAdReady() override { return true; }
-    bool IsInterstitialAdReady() override { return true; }
-    void LoadInterstitialAds(AdsUserDefineData&) override {}
-    void PlayInterstitialAds(AdsUserDefineData&) override {}
-    void LoadRewardAds(AdsUserDefineData&) override {}
-    void PlayRewardAds(AdsUserDefineData&) override { ++plays; }
-    bool IsBannerAdReady() override { return true; }
-    void LoadBannerAds(AdsUserDefineData&) override {}
-    void ShowBannerAds() override {}
-    void HideBannerAds() override {}
-    float GetWidthInPixels() override { return 750; }
-    float GetHeightInPixels() override { return 100; }
-
-    int inits = 0, updates = 0, plays = 0;
-};
+/// An ad layer with every format ready and a banner as wide as the layout.
+std::shared_ptr<FakeAdLayer> ReadyLayer() {
+    auto layer = std::make_shared<FakeAdLayer>();
+    layer->rewardReady = layer->interstitialReady = layer->bannerReady = true;
+    layer->bannerWidth = 750;
+    layer->bannerHeight = 100;
+    return layer;
+}
 
 /// An analytics layer that keeps what it starts with, and can refuse to start.
 class FakeAnalyticsLayer : public AnalyticsBaseDelegates {
@@ -115,7 +105,7 @@ TEST_F(PlatformManagerTest, TheAdLayerIsPumpedEachFrameAndAnswersNothingBeforeIt
     manager.PlayRewardAds(ads);
     RunFrames();
 
-    auto first = std::make_shared<FakeAdLayer>();
+    auto first = ReadyLayer();
     manager.InitAds(first, ads);
     AdsManager* holder = manager.Ads();
     RunFrames(3);
@@ -124,7 +114,7 @@ TEST_F(PlatformManagerTest, TheAdLayerIsPumpedEachFrameAndAnswersNothingBeforeIt
     EXPECT_EQ(manager.GetHeightInPixels(), 100);
 
     // A second layer goes to the same holder, and only it is pumped from then on.
-    auto second = std::make_shared<FakeAdLayer>();
+    auto second = ReadyLayer();
     manager.InitAds(second, ads);
     EXPECT_EQ(manager.Ads(), holder);
     manager.PlayRewardAds(ads);

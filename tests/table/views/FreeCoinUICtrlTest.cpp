@@ -7,29 +7,11 @@
 #include "services/logic/AdsUserDefineData.h"
 #include "services/logic/PlatformManager.h"
 #include "support/engine/EngineTest.h"
+#include "support/logic/FakeAdLayer.h"
 #include "table/views/level/FreeCoinUICtrl.h"
 
 namespace Velmora {
 namespace {
-
-/// An ad layer with a video always ready.
-class ReadyVideo : public AdsBaseManager {
-public:
-    void Init(AdsUserDefineData&) override {}
-    void Update() override {}
-    bool IsRewardAdReady() override { return true; }
-    bool IsInterstitialAdReady() override { return false; }
-    void LoadInterstitialAds(AdsUserDefineData&) override {}
-    void PlayInterstitialAds(AdsUserDefineData&) override {}
-    void LoadRewardAds(AdsUserDefineData&) override {}
-    void PlayRewardAds(AdsUserDefineData&) override {}
-    bool IsBannerAdReady() override { return false; }
-    void LoadBannerAds(AdsUserDefineData&) override {}
-    void ShowBannerAds() override {}
-    void HideBannerAds() override {}
-    float GetWidthInPixels() override { return 0; }
-    float GetHeightInPixels() override { return 0; }
-};
 
 class FreeCoinUICtrlTest : public EngineTest {
 protected:
@@ -43,7 +25,9 @@ protected:
         for (Node* part : {button, effect, tip}) {
             part->SetActive(false);
         }
-        PlatformManager::Instance().InitAds(std::make_shared<ReadyVideo>(), ads);
+        auto layer = std::make_shared<FakeAdLayer>();
+        layer->rewardReady = true;
+        PlatformManager::Instance().InitAds(layer, ads);
     }
 
     bool PartsShown() const { return button->IsActiveSelf() && effect->IsActiveSelf() && tip->IsActiveSelf(); }
