@@ -14,11 +14,6 @@
 namespace Velmora {
 namespace {
 
-constexpr Rgba kBlack{0, 0, 0, 255};
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kGreen{0, 255, 0, 255};
-constexpr Rgba kBlue{0, 0, 255, 255};
-constexpr Rgba kWhite{255, 255, 255, 255};
 const Rect kWholeUv{{0, 0}, {1, 1}};
 
 /// Draws lists straight onto the window, one world unit a pixel, with y up from the bottom edge.

@@ -9,11 +9,6 @@
 namespace Velmora {
 namespace {
 
-constexpr Rgba kBlack{0, 0, 0, 255};
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kGreen{0, 255, 0, 255};
-constexpr Rgba kBlue{0, 0, 255, 255};
-
 /// Scenes drawn through the cameras, on a window that shows the layout at ten units a pixel.
 class SceneDrawingTest : public GlTest {
 protected:

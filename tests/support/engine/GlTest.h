@@ -29,6 +29,13 @@ struct Rgba {
     bool operator==(const Rgba&) const = default;
 };
 
+/// The plain colours that drawing tests paint with and look for.
+inline constexpr Rgba kBlack{0, 0, 0, 255};
+inline constexpr Rgba kRed{255, 0, 0, 255};
+inline constexpr Rgba kGreen{0, 255, 0, 255};
+inline constexpr Rgba kBlue{0, 0, 255, 255};
+inline constexpr Rgba kWhite{255, 255, 255, 255};
+
 Rgba PixelOf(const Image& image, int x, int y);
 void PrintTo(const Rgba& colour, std::ostream* out);
 
