@@ -61,24 +61,6 @@ void MiniGamePuzzleEnableUI::UnLockAllButton() {
     Interactable(playButton, true);
 }
 
-void MiniGamePuzzleDesUI::OnClickClose() {
-    if (GetCurrentButtonLockState()) {
-        return;
-    }
-    SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_common_click);
-    CloseView();
-}
-
-void MiniGamePuzzleDesUI::LockAllButton() {
-    UIWindowBase::LockAllButton();
-    Interactable(closeButton, false);
-}
-
-void MiniGamePuzzleDesUI::UnLockAllButton() {
-    UIWindowBase::UnLockAllButton();
-    Interactable(closeButton, true);
-}
-
 VELMORA_COMPONENT(MiniGamePuzzleEnableUI);
 VELMORA_COMPONENT(MiniGamePuzzleDesUI);
 VELMORA_COMPONENT(MiniGamePuzzleEndUI);

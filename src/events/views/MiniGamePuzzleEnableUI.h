@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ui/data/MiniGamePuzzleUIData.h"
+#include "ui/window/CloseOnlyWindow.h"
 #include "ui/window/UIWindowBase.h"
 
 namespace Velmora {
@@ -31,21 +32,8 @@ private:
     VELMORA_ACTIONS(OnClickClose, OnClickPlay)
 };
 
-/// A window of fixed content with one close button: the puzzle's help and the notice that a picture has ended.
-class MiniGamePuzzleDesUI : public UIWindowBase {
-public:
-    void BeforeOpen() override { LockAllButton(); }
-    void AfterOpen() override { UnLockAllButton(); }
-    void LockAllButton() override;
-    void UnLockAllButton() override;
-
-    Handle<Button> closeButton;
-    VELMORA_FIELDS(closeButton)
-
-private:
-    void OnClickClose();
-    VELMORA_ACTIONS(OnClickClose)
-};
+/// The puzzle's help.
+class MiniGamePuzzleDesUI : public CloseOnlyWindow {};
 
 /// The notice that the last picture ended before it was whole.
 class MiniGamePuzzleEndUI : public MiniGamePuzzleDesUI {};

@@ -618,26 +618,6 @@ void StarRankRewardUI::UnLockAllButton() {
     Interactable(closeButton, true);
 }
 
-// ---- How to play ----
-
-void RankListHTPUI::OnClickClose() {
-    if (GetCurrentButtonLockState()) {
-        return;
-    }
-    Click();
-    CloseView();
-}
-
-void RankListHTPUI::LockAllButton() {
-    UIWindowBase::LockAllButton();
-    Interactable(closeButton, false);
-}
-
-void RankListHTPUI::UnLockAllButton() {
-    UIWindowBase::UnLockAllButton();
-    Interactable(closeButton, true);
-}
-
 VELMORA_COMPONENT(RankListItemCellView);
 VELMORA_COMPONENT(RankListUI);
 VELMORA_COMPONENT(StarRankStartUI);

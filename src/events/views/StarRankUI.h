@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "home/views/RowPool.h"
 #include "ui/data/StarRankUIData.h"
+#include "ui/window/CloseOnlyWindow.h"
 #include "ui/window/UIWindowBase.h"
 
 namespace Velmora {
@@ -214,19 +215,6 @@ private:
 };
 
 /// How the tournament is played: fixed pages and a close button.
-class RankListHTPUI : public UIWindowBase {
-public:
-    void BeforeOpen() override { LockAllButton(); }
-    void AfterOpen() override { UnLockAllButton(); }
-    void LockAllButton() override;
-    void UnLockAllButton() override;
-
-    Handle<Button> closeButton;
-    VELMORA_FIELDS(closeButton)
-
-private:
-    void OnClickClose();
-    VELMORA_ACTIONS(OnClickClose)
-};
+class RankListHTPUI : public CloseOnlyWindow {};
 
 } // namespace Velmora
