@@ -79,6 +79,10 @@ Json PlatformUtilAndroid::Call(const std::string& className, const std::string& 
     return CallWithoutInit(className, method, std::move(arguments));
 }
 
+Json PlatformUtilAndroid::CallWithoutInit(const std::string& className, const std::string& method) {
+    return CallWithoutInit(className, method, {});
+}
+
 Json PlatformUtilAndroid::CallWithoutInit(const std::string& className, const std::string& method,
                                           std::vector<Json> arguments) {
     NativeBridge* native = Services().native.get();

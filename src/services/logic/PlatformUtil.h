@@ -75,8 +75,8 @@ private:
     friend class SelfSDKUsed;
     static Json Call(const std::string& className, const std::string& method);
     static Json Call(const std::string& className, const std::string& method, std::vector<Json> arguments);
-    static Json CallWithoutInit(const std::string& className, const std::string& method,
-                                std::vector<Json> arguments = {});
+    static Json CallWithoutInit(const std::string& className, const std::string& method);
+    static Json CallWithoutInit(const std::string& className, const std::string& method, std::vector<Json> arguments);
     static bool AsBool(const Json& answer);
     /// A vibration pattern as the native side takes it.
     static Json Pattern(const std::vector<std::int64_t>& pattern);
