@@ -14,6 +14,7 @@ import math
 
 from drawing import (INK, circle, darker, ellipse, group, lighter, num, path, rounded, rounded_star, shaded,
                      smile, suit_mark)
+from shapes import band_outline
 
 WIDTH, HEIGHT = 90, 108
 GOLD = "#ffc83a"
@@ -29,16 +30,7 @@ PUPIL = "#1f2440"
 
 def ribbon(points, widths):
     """A band along a line of points, each with its own half-width: a tentacle or a leg that tapers."""
-    left, right = [], []
-    for index, (x, y) in enumerate(points):
-        ax, ay = points[max(0, index - 1)]
-        bx, by = points[min(len(points) - 1, index + 1)]
-        dx, dy = bx - ax, by - ay
-        length = math.hypot(dx, dy) or 1
-        nx, ny = -dy / length * widths[index], dx / length * widths[index]
-        left.append((x + nx, y + ny))
-        right.append((x - nx, y - ny))
-    side = left + list(reversed(right))
+    side = band_outline(points, widths)
     d = "M%s %s" % (num(side[0][0]), num(side[0][1]))
     for a, b in zip(side[1:], side[2:]):
         d += "Q%s %s %s %s" % (num(a[0]), num(a[1]), num((a[0] + b[0]) / 2), num((a[1] + b[1]) / 2))

@@ -7,6 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from colours import INK, darker, lighter, mix, num  # noqa: E402,F401
+from shapes import band_outline  # noqa: E402
 
 PUPIL = "#1b2542"
 SHADOW = "#06294d"
@@ -99,16 +100,7 @@ def ellipse_points(cx, cy, rx, ry):
 def ribbon(points, widths):
     """A filled band along a line of points, each with its own half-width, its sides smoothed through their
     midpoints: a tentacle that tapers."""
-    left, right = [], []
-    for index, (x, y) in enumerate(points):
-        ax, ay = points[max(0, index - 1)]
-        bx, by = points[min(len(points) - 1, index + 1)]
-        dx, dy = bx - ax, by - ay
-        length = math.hypot(dx, dy) or 1
-        nx, ny = -dy / length * widths[index], dx / length * widths[index]
-        left.append((x + nx, y + ny))
-        right.append((x - nx, y - ny))
-    side = left + list(reversed(right))
+    side = band_outline(points, widths)
     path = Path().move(side[0])
     for a, b in zip(side[1:], side[2:]):
         path.quad(a, ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2))
