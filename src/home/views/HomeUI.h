@@ -29,6 +29,7 @@ class Node;
 class PlayerLevelRewardBtn;
 class StarBoxInHome;
 class HomeUIStarRankBtn;
+class HomeUIPosLayer;
 class EventButtonController;
 class StarChestLayerInHome;
 struct HomeUIData;
@@ -156,11 +157,17 @@ public:
     /// The sale and lucky-wheel buttons, run by the record's actions; the builder leaves the wheel's empty.
     Handle<EventButtonController> onSaleBtn;
     Handle<EventButtonController> luckyWheelBtn;
+    /// Their holders, which this screen never shows.
+    Handle<Node> onSalePoint;
+    Handle<Node> wheelPoint;
+    /// The anchors of the star and coin icons.
+    Handle<HomeUIPosLayer> homeUIPosLayer;
     VELMORA_FIELDS(flyCoinBar, flyExpBar, flyStarBar, flyItemStartPoint, playButton, playerLevelBtn, settingBtn,
                    tankButton, albumButton, fishingButton, dailyChallengeBtn, freeCoinBtn, freeCoinPoint, newDealTip,
                    dailyBonusEntranceUI, playerLevelRewardBtn, starBoxLayerInHome, activityLayer, collectionButton,
                    collectionRedPoint, tankRedPoint, miniGamePigBtn, wheelBtn, passButton, aquariumSpecialTip,
-                   rankListBtn, rankListPoint, starChestLayerInHome, freeCoinNum, onSaleBtn, luckyWheelBtn)
+                   rankListBtn, rankListPoint, starChestLayerInHome, freeCoinNum, onSaleBtn, luckyWheelBtn, onSalePoint,
+                   wheelPoint, homeUIPosLayer)
 
     void OnUpdate() override;
 
