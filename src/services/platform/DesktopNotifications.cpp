@@ -25,6 +25,12 @@ Json ToJson(const LocalNotification& notification) {
     if (notification.badge) {
         entry["badge"] = *notification.badge;
     }
+    for (const auto& [key, icon] :
+         {std::pair{"smallIcon", &notification.smallIcon}, std::pair{"largeIcon", &notification.largeIcon}}) {
+        if (!icon->empty()) {
+            entry[key] = *icon;
+        }
+    }
     return entry;
 }
 
@@ -45,6 +51,8 @@ std::optional<LocalNotification> FromJson(const Json& entry) {
     if (entry.contains("badge") && entry["badge"].is_number_integer()) {
         notification.badge = entry["badge"].get<int>();
     }
+    notification.smallIcon = entry.value("smallIcon", "");
+    notification.largeIcon = entry.value("largeIcon", "");
     return notification;
 }
 
