@@ -151,6 +151,20 @@ def main(program, shots=None):
         reach(game, "Consent")
         if "/Consent'" in str(game.ask("targets")):
             faults.append("the consent row shows outside the consent region")
+        # The win animation was switched off above: the next win goes straight on to its reward.
+        game.ask("back")
+        game.ask("wait 0.6")
+        game.ask("tap Play")
+        game.ask("until MainGameUI 30")
+        for _ in range(4):
+            if game.ask("win", must=False).get("ok"):
+                break
+            for command in ("tap Menu", "until GamePauseUI 5", "tap NewDeal", "until MainGameUI 30"):
+                game.ask(command)
+        game.ask("wait 1")
+        game.log.seek(0)
+        if "StartWinAnimation skip by setting" not in game.log.read():
+            faults.append("the win animation plays with its switch off")
         faults += game.faults + game.end()
         return verdict(faults)
 
