@@ -110,6 +110,9 @@ public:
     void RefreshMiniGamePigActivityState();
     /// The star tournament entrance's rank animation, then the record's `onEntryPointAnimOver` and the callback.
     void PlayStarRankUpRankAnim(Action<> callback);
+    /// The debug entry, for a template that shows one: a tap counts 30, and from 30 on each tap opens the debug
+    /// window through the record.
+    void OnClickBackdoor();
 
     std::vector<std::string> ListEventInterests() override;
     void HandleEvent(EventData& e) override;
@@ -227,6 +230,7 @@ private:
     bool hasPreLoaded = false;
     bool isUnLockAllButtonOnNextFrame = false;
     bool isHomeUIBtnHiding = false;
+    int backdoorFlag = 0;
     /// Entrance refreshes that failed in a row.
     int UpdateAllEventBtnsCount = 0;
     static constexpr int kEntranceRefreshRetries = 10;
@@ -235,7 +239,7 @@ private:
     RoutineHandle queueStart;
     RoutineHandle periodicRefresh;
     VELMORA_ACTIONS(OnClickPlay, OnClickPlayerLevel, OnClickSettings, OnClickTank, OnClickAlbum, OnClickFishing,
-                    OnClickDailyChallenge, OnClickFreeCoin, OnClickCollection)
+                    OnClickDailyChallenge, OnClickFreeCoin, OnClickCollection, OnClickBackdoor)
 };
 
 } // namespace Velmora
