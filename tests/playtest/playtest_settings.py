@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Opens every row of the settings window by taps, at home after the first win, where the ad network asks for
-consent: each switch flips its own setting (the music following the sound), statistics and best scores open their
-windows, support opens the chat, the consent row asks the network for its form again, thirty taps on the hidden
-corner bring up the debug panel's code pad, and the quit row asks before quitting. The resource version reads
-"resVer 0" without a remote file; with no privacy address there is no privacy link. Started again outside the
-consent region, the consent row is gone. With a folder as the second argument, it leaves its screenshots there."""
+consent: each switch flips its own setting (the music following the sound), the lower rows reached by scrolling;
+statistics and best scores open their windows, support opens the chat, the consent row asks the network for its form
+again, thirty taps on the hidden corner bring up the debug panel's code pad, and the quit row asks before quitting.
+The resource version reads "resVer 0" without a remote file; with no privacy address there is no privacy link.
+Started again outside the consent region, the consent row is gone. With a folder as the second argument, it leaves
+its screenshots there."""
 
 import json
 import sys
@@ -31,8 +32,18 @@ def open_settings(game):
     return game.ask("until SettingUI 10").get("ok")
 
 
+def reach(game, end):
+    """Scrolls the rows, down and then back up, until the control ending in `end` can be tapped."""
+    for drag in ["drag 375 900 375 500"] * 3 + ["drag 375 500 375 900"] * 3:
+        if game.can_tap(end):
+            return
+        game.ask(drag)
+        game.ask("wait 0.6")
+
+
 def opens(game, faults, button, window, out):
     open_settings(game)
+    reach(game, button)
     game.ask(f"tap {button}")
     game.ask("wait 0.8")
     if game.top() != window:
@@ -58,7 +69,10 @@ def main(program, shots=None):
         texts = game.ask("texts")
         if "resVer 0" not in texts.get("texts", []) or texts.get("clipped"):
             faults.append(f"the settings show {texts}")
+        # The rows scroll: the last of them come into reach further down.
         paths = str(game.ask("targets"))
+        reach(game, "Quit")
+        paths += str(game.ask("targets"))
         for row in ("Consent", "Quit", "Statistics", "HighScore", "Chat", "Help", "Language", "BackDoor"):
             if f"/{row}'" not in paths:
                 faults.append(f"no {row} row at home in the consent region")
@@ -70,10 +84,13 @@ def main(program, shots=None):
         game.ask("away 1")
         was = read_save(folder, "PlayerSettingSave")
         switches = {"Sound": "SoundState", "DrawThree": "IsDraw3", "Hand": "IsRightHanded", "Timer": "IsShowTimer",
-                    "AutoHint": "IsAutoHintEnable", "QuickPlay": "IsQuickPlayForCollect"}
+                    "AutoHint": "IsAutoHintEnable", "QuickPlay": "IsQuickPlayForCollect",
+                    "CardFontBold": "IsCardBoldFaced", "WinAnimation": "NeedWinAnimation",
+                    "BottomBarStay": "IsBottomToolbarStayInGame"}
         open_settings(game)
         tips = set()
         for row in switches:
+            reach(game, f"{row}/Switch")
             game.ask(f"tap {row}/Switch")
             game.ask("wait 0.3")
             tips.update(game.ask("texts").get("texts", []))
@@ -91,6 +108,7 @@ def main(program, shots=None):
         opens(game, faults, "HighScore", "HighScoreUI", out)
 
         open_settings(game)
+        reach(game, "Chat")
         game.ask("tap Chat")
         game.ask("wait 0.8")
         if "ChatCard" not in str(game.ask("targets")) or journal(folder, "show_conversation") != 1:
@@ -101,6 +119,7 @@ def main(program, shots=None):
 
         asked = journal(folder, "show_consent_flow")
         open_settings(game)
+        reach(game, "Consent")
         game.ask("tap Consent")
         game.ask("wait 1.5")
         if journal(folder, "show_consent_flow") != asked + 1:
@@ -118,6 +137,7 @@ def main(program, shots=None):
             faults.append("the thirtieth tap does not lead to the debug panel")
 
         open_settings(game)
+        reach(game, "Quit")
         game.ask("tap Quit")
         if not game.ask("until MessageUI 5").get("ok"):
             faults.append("the quit row does not ask before quitting")
@@ -128,8 +148,23 @@ def main(program, shots=None):
         game = Game(program, folder)
         game.ask("until HomeUI 30")
         open_settings(game)
+        reach(game, "Consent")
         if "/Consent'" in str(game.ask("targets")):
             faults.append("the consent row shows outside the consent region")
+        # The win animation was switched off above: the next win goes straight on to its reward.
+        game.ask("back")
+        game.ask("wait 0.6")
+        game.ask("tap Play")
+        game.ask("until MainGameUI 30")
+        for _ in range(4):
+            if game.ask("win", must=False).get("ok"):
+                break
+            for command in ("tap Menu", "until GamePauseUI 5", "tap NewDeal", "until MainGameUI 30"):
+                game.ask(command)
+        game.ask("wait 1")
+        game.log.seek(0)
+        if "StartWinAnimation skip by setting" not in game.log.read():
+            faults.append("the win animation plays with its switch off")
         faults += game.faults + game.end()
         return verdict(faults)
 

@@ -36,7 +36,9 @@ public:
     Handle<Node> Tips;
     Handle<Button> iconBtn;
     Handle<Node> RedPoint;
-    VELMORA_FIELDS(Tips, iconBtn, RedPoint)
+    /// A countdown line under the gift; the bonus has no deadline to show, so it stays hidden.
+    Handle<Label> timeText;
+    VELMORA_FIELDS(Tips, iconBtn, RedPoint, timeText)
 
     void Init(Action<> click, DailyBonusCtrl* bonus);
     void RefreshData();

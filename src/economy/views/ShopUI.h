@@ -45,6 +45,9 @@ public:
     virtual void ClickPurchase();
     void Play(std::string_view state);
 
+    /// The cell's kind of product; the cells are laid out by group, so nothing here tells the kinds apart.
+    SHOPITEMTYPE ItemType = SHOPITEMTYPE::SHOPITEM_REPEAT_NORMAL;
+
 private:
     Routine ColdTime();
 

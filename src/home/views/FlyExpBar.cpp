@@ -4,6 +4,7 @@
 
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "engine/scene/Time.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "home/views/BaseProgressBarUIController.h"
 #include "home/views/FlyStarBar.h"
@@ -31,23 +32,38 @@ void FlyExpBar::OnHit(int curFlyItemCount, int /*totalFlyItemCount*/, int realAd
     BurstHitEffect(boomEfxList, boomEfxListPS, curFlyItemCount - 1);
 }
 
+namespace {
+
+/// The player level's progress with pending experience, at most 1, and the bar's caption for it.
+struct LevelProgress {
+    float progress = 0;
+    std::string text;
+    bool IsFull() const { return progress >= 1 || std::abs(progress - 1) <= 1e-6f; }
+};
+
+LevelProgress ReadLevelProgress(GameCtrl* gameCtrl) {
+    PlayerInfoCtrl* info = gameCtrl ? gameCtrl->PlayerInfo() : nullptr;
+    return {info ? std::min(1.0f, info->CalculatePlayerLevelProgress(true)) : 0.0f,
+            TextConfigManager::Instance().GetText("Homescreen_ExpBar",
+                                                  {std::to_string(info ? info->GetPlayerLevel() : 1)})};
+}
+
+} // namespace
+
 void FlyExpBar::RefreshProgress(int addExp) {
     if (!progressBar) {
         return;
     }
-    PlayerInfoCtrl* info = gameCtrl ? gameCtrl->PlayerInfo() : nullptr;
-    const float progress = info ? std::min(1.0f, info->CalculatePlayerLevelProgress(true)) : 0.0f;
-    const std::string text =
-        TextConfigManager::Instance().GetText("Homescreen_ExpBar", {std::to_string(info ? info->GetPlayerLevel() : 1)});
+    const LevelProgress level = ReadLevelProgress(gameCtrl);
     if (addExp >= 1) {
         progressBar->SetAnimTime(0.5f);
-        progressBar->UpdateProgress(progress, true);
-        progressBar->UpdateDisplayContent(text);
+        progressBar->UpdateProgress(level.progress, true);
+        progressBar->UpdateDisplayContent(level.text);
         return;
     }
-    progressBar->UpdateProgress(progress, false);
-    progressBar->UpdateDisplayContent(text);
-    if ((progress >= 1 || std::abs(progress - 1) <= 1e-6f) && onFull) {
+    progressBar->UpdateProgress(level.progress, false);
+    progressBar->UpdateDisplayContent(level.text);
+    if (level.IsFull() && onFull) {
         onFull();
     }
 }
@@ -60,6 +76,26 @@ void FlyStarBar::RefreshProgress(int addStar) {
     if (addStar > 0 && progressBar && gameCtrl && gameCtrl->PlayerProperty()) {
         // Read for the roll-up that no screen shows.
         tempAddCount = gameCtrl->PlayerProperty()->GetItemCount(20003, true);
+    }
+}
+
+Routine FlyStarBar::RefreshLevelProgress() {
+    if (!progressBar) {
+        co_return;
+    }
+    const LevelProgress level = ReadLevelProgress(gameCtrl);
+    progressBar->SetAnimTime(ROLL_UP_TIME);
+    progressBar->UpdateProgress(level.progress, true);
+    progressBar->UpdateDisplayContent(level.text);
+    // The pending stars count down while the bar fills.
+    const int start = tempAddCount;
+    for (float timer = ROLL_UP_TIME; timer > 0; timer -= Time::Delta()) {
+        tempAddCount = static_cast<int>(std::floor(timer * static_cast<float>(start) / ROLL_UP_TIME));
+        co_await NextFrame();
+    }
+    tempAddCount = 0;
+    if (level.IsFull() && onFull) {
+        onFull();
     }
 }
 

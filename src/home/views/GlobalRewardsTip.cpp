@@ -90,6 +90,10 @@ void GlobalRewardsTip::ShowTip(bool isShow, bool withAni) {
         showTime = 0;
     }
     if (!animator) {
+        // Nothing would lift the group's fade, so it is set here.
+        if (cgContent) {
+            cgContent->alpha = isShow ? 1.0f : 0.0f;
+        }
         if (parentLayer) {
             parentLayer->SetActive(isShow);
         }

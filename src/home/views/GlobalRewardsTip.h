@@ -39,6 +39,8 @@ public:
     Handle<Node> arrowLayer;
     Handle<Node> arrowTop;
     Handle<Node> arrowBottom;
+    /// The fade of the whole tip, which the animator's states drive.
+    Handle<CanvasGroup> cgContent;
     Handle<Animator> animator;
     Handle<Canvas> canvas;
     Handle<Label> titleText;
@@ -47,8 +49,9 @@ public:
     std::vector<Handle<GlobalRewardTipItem>> itemsInView;
     float widthOfTipItem = 120;
     float offsetToTargetInV = 110;
-    VELMORA_FIELDS(parentLayer, rewardItemLayer, textContentLayer, arrowLayer, arrowTop, arrowBottom, animator, canvas,
-                   titleText, descriptionText, contentLayer, itemsInView, widthOfTipItem, offsetToTargetInV)
+    VELMORA_FIELDS(parentLayer, rewardItemLayer, textContentLayer, arrowLayer, arrowTop, arrowBottom, cgContent,
+                   animator, canvas, titleText, descriptionText, contentLayer, itemsInView, widthOfTipItem,
+                   offsetToTargetInV)
 
     static GlobalRewardsTip* Instance();
 

@@ -70,6 +70,7 @@ void HomeUI::ResetState() {
     isUnLockAllButtonOnNextFrame = false;
     miniGamePigAniHasPlayed = false;
     isHomeUIBtnHiding = false;
+    backdoorFlag = 0;
     if (newDealTip) {
         newDealTip->SetActive(false);
     }
@@ -532,6 +533,13 @@ void HomeUI::OnClickDailyBonus() {
     if (homeUIData && homeUIData->onClickDailyReward) {
         UIUtil::PlayClickSound();
         homeUIData->onClickDailyReward();
+    }
+}
+
+void HomeUI::OnClickBackdoor() {
+    backdoorFlag += 30;
+    if (backdoorFlag >= 30 && homeUIData && homeUIData->OnClickBackdoor) {
+        homeUIData->OnClickBackdoor();
     }
 }
 

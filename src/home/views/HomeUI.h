@@ -29,6 +29,7 @@ class Node;
 class PlayerLevelRewardBtn;
 class StarBoxInHome;
 class HomeUIStarRankBtn;
+class HomeUIPosLayer;
 class EventButtonController;
 class StarChestLayerInHome;
 struct HomeUIData;
@@ -109,6 +110,9 @@ public:
     void RefreshMiniGamePigActivityState();
     /// The star tournament entrance's rank animation, then the record's `onEntryPointAnimOver` and the callback.
     void PlayStarRankUpRankAnim(Action<> callback);
+    /// The debug entry, for a template that shows one: a tap counts 30, and from 30 on each tap opens the debug
+    /// window through the record.
+    void OnClickBackdoor();
 
     std::vector<std::string> ListEventInterests() override;
     void HandleEvent(EventData& e) override;
@@ -156,11 +160,17 @@ public:
     /// The sale and lucky-wheel buttons, run by the record's actions; the builder leaves the wheel's empty.
     Handle<EventButtonController> onSaleBtn;
     Handle<EventButtonController> luckyWheelBtn;
+    /// Their holders, which this screen never shows.
+    Handle<Node> onSalePoint;
+    Handle<Node> wheelPoint;
+    /// The anchors of the star and coin icons.
+    Handle<HomeUIPosLayer> homeUIPosLayer;
     VELMORA_FIELDS(flyCoinBar, flyExpBar, flyStarBar, flyItemStartPoint, playButton, playerLevelBtn, settingBtn,
                    tankButton, albumButton, fishingButton, dailyChallengeBtn, freeCoinBtn, freeCoinPoint, newDealTip,
                    dailyBonusEntranceUI, playerLevelRewardBtn, starBoxLayerInHome, activityLayer, collectionButton,
                    collectionRedPoint, tankRedPoint, miniGamePigBtn, wheelBtn, passButton, aquariumSpecialTip,
-                   rankListBtn, rankListPoint, starChestLayerInHome, freeCoinNum, onSaleBtn, luckyWheelBtn)
+                   rankListBtn, rankListPoint, starChestLayerInHome, freeCoinNum, onSaleBtn, luckyWheelBtn, onSalePoint,
+                   wheelPoint, homeUIPosLayer)
 
     void OnUpdate() override;
 
@@ -220,6 +230,7 @@ private:
     bool hasPreLoaded = false;
     bool isUnLockAllButtonOnNextFrame = false;
     bool isHomeUIBtnHiding = false;
+    int backdoorFlag = 0;
     /// Entrance refreshes that failed in a row.
     int UpdateAllEventBtnsCount = 0;
     static constexpr int kEntranceRefreshRetries = 10;
@@ -228,7 +239,7 @@ private:
     RoutineHandle queueStart;
     RoutineHandle periodicRefresh;
     VELMORA_ACTIONS(OnClickPlay, OnClickPlayerLevel, OnClickSettings, OnClickTank, OnClickAlbum, OnClickFishing,
-                    OnClickDailyChallenge, OnClickFreeCoin, OnClickCollection)
+                    OnClickDailyChallenge, OnClickFreeCoin, OnClickCollection, OnClickBackdoor)
 };
 
 } // namespace Velmora

@@ -8,6 +8,8 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/VelmoraEntry.h"
 #include "home/logic/PlayerSettingCtrl.h"
 #include "play/GameCtrl.h"
@@ -67,10 +69,17 @@ void SettingUI::InitExternalData(const std::any& data) {
     if (const auto* record = std::any_cast<std::shared_ptr<SettingUIData>>(&data); record && *record) {
         uiData = *record;
     }
+    if (scrollRect) {
+        scrollRect->StopMovement();
+        scrollRect->SetContentPosition(Vec2(scrollRect->ContentPosition().x, 0));
+    }
 }
 
 void SettingUI::UIInit() {
     UIWindowBase::UIInit();
+    if (layoutGroupV) {
+        layoutGroupV->SetEnabled(true);
+    }
     BindEvent();
     UpdateAllButtonState();
     UpdateOtherInfo();
@@ -78,8 +87,9 @@ void SettingUI::UIInit() {
 }
 
 std::vector<Handle<SettingToggleButtonItem>> SettingUI::Switches() const {
-    return {toggleBtnSound,     toggleBtnDrawOption, toggleBtnHandDirection,
-            toggleBtnShowTimer, toggleBtnAutoHint,   toggleBtnQuickPlayForCollect};
+    return {toggleBtnSound,        toggleBtnDrawOption,   toggleBtnHandDirection,
+            toggleBtnShowTimer,    toggleBtnAutoHint,     toggleBtnQuickPlayForCollect,
+            toggleBtnCardFontBold, toggleBtnWinAnimation, toggleBtnBottomBarStay};
 }
 
 void SettingUI::BindEvent() {
@@ -145,6 +155,27 @@ void SettingUI::BindEvent() {
                       "ui_gameplay_quick_play_enable_in_game", "Setting_QuickPlay_Tip1", "Setting_QuickPlay_Tip2");
              }});
     }
+    // The card numbers change on the table at once; the tool bar's stay is the level's to apply; the win
+    // animation is read when the next deal is won.
+    if (toggleBtnCardFontBold) {
+        toggleBtnCardFontBold->InitWithEvent({this, [this, record] {
+                                                  Flip(record->OnClickCardFontBold, record->GetCardFontBoldState,
+                                                       "ui_gameplay_refresh_cardfont", nullptr, nullptr);
+                                              }});
+    }
+    if (toggleBtnWinAnimation) {
+        toggleBtnWinAnimation->InitWithEvent({this, [this, record] {
+                                                  Flip(record->OnClickWinAnimation, record->GetWinAnimationState,
+                                                       nullptr, nullptr, nullptr);
+                                              }});
+    }
+    if (toggleBtnBottomBarStay) {
+        toggleBtnBottomBarStay->InitWithEvent({this, [this, record] {
+                                                   Flip(record->OnClickBottomBarStay, record->GetBottomBarStayState,
+                                                        "ui_gameplay_refresh_bottom_toolbar_stay_in_game", nullptr,
+                                                        nullptr);
+                                               }});
+    }
     Bind(btnQuitGame, {this, [this] {
                            UIUtil::PlayClickSound();
                            OnClickQuitGame();
@@ -200,7 +231,9 @@ void SettingUI::Flip(const Action<>& action, const Callback<bool()>& getter, con
     if (eventName) {
         Broadcast(eventName, on);
     }
-    Tip(on ? tipOn : tipOff);
+    if (const char* tip = on ? tipOn : tipOff) {
+        Tip(tip);
+    }
     UpdateAllButtonState();
 }
 
@@ -271,6 +304,9 @@ void SettingUI::UpdateAllButtonState() {
     show(toggleBtnShowTimer, uiData->GetShowTimerState);
     show(toggleBtnAutoHint, uiData->GetAutoHintEnable);
     show(toggleBtnQuickPlayForCollect, uiData->GetIsQuickPlayForCollect);
+    show(toggleBtnCardFontBold, uiData->GetCardFontBoldState);
+    show(toggleBtnWinAnimation, uiData->GetWinAnimationState);
+    show(toggleBtnBottomBarStay, uiData->GetBottomBarStayState);
 }
 
 void SettingUI::UpdateOtherInfo() {

@@ -13,6 +13,8 @@ namespace Velmora {
 class Animator;
 class Button;
 class Label;
+class LayoutGroup;
+class ScrollView;
 
 /// One settings switch: a button whose look follows the setting through its "Open", "Close" and "Disable" states.
 class SettingToggleButtonItem : public Component {
@@ -26,7 +28,7 @@ public:
     void UpdateState(SettingToggleState state);
 };
 
-/// The settings window (24): six switches, the help pages, the language window, the statistics and the best scores,
+/// The settings window (24): nine switches, the help pages, the language window, the statistics and the best scores,
 /// the support chat, the privacy policy, the ad consent form where the network asks for one, and the quit row, each
 /// going through the callbacks of its `SettingUIData`; the window holds no setting itself. A hidden button under the
 /// version counts taps towards the debug panel. A switch runs
@@ -60,6 +62,12 @@ public:
 
     Handle<SettingToggleButtonItem> toggleBtnSound, toggleBtnDrawOption, toggleBtnHandDirection, toggleBtnShowTimer,
         toggleBtnAutoHint, toggleBtnQuickPlayForCollect;
+    /// The card numbers' weight, the win's card flight and the level's tool bar staying on the table.
+    Handle<SettingToggleButtonItem> toggleBtnCardFontBold, toggleBtnWinAnimation, toggleBtnBottomBarStay;
+    /// The rows' column, switched on at each opening; the support row's line, left as the template has it.
+    Handle<LayoutGroup> layoutGroupV, layoutGroupH;
+    /// The rows scroll; each opening starts at the top.
+    Handle<ScrollView> scrollRect;
     Handle<Button> btnClose, btnQuitGame, btnShowHelp, btnLocalization, btnPrivacy, btnStatistics, btnHighScore,
         btnContactUs, btnCmp, btnBackDoor, touchAreaBtn;
     /// tipPoint: the middle of the room kept under the rows for the tips.
@@ -68,14 +76,15 @@ public:
     VELMORA_FIELDS(toggleBtnSound, toggleBtnDrawOption, toggleBtnHandDirection, toggleBtnShowTimer, toggleBtnAutoHint,
                    toggleBtnQuickPlayForCollect, btnClose, btnQuitGame, btnShowHelp, btnLocalization, btnPrivacy,
                    btnStatistics, btnHighScore, btnContactUs, btnCmp, btnBackDoor, touchAreaBtn, quitRow, drawRow,
-                   cmpRow, tipPoint, versionText, otaText)
+                   cmpRow, tipPoint, versionText, otaText, toggleBtnCardFontBold, toggleBtnWinAnimation,
+                   toggleBtnBottomBarStay, layoutGroupV, layoutGroupH, scrollRect)
 
 private:
     void BindEvent();
     void UpdateOtherInfo();
     void SetButtonClickAreaState(bool enabled);
     /// Runs a switch's action, then tells the level screen (`eventName`, when given) and shows the tip of the new
-    /// state.
+    /// state, when the switch has tips.
     void Flip(const Action<>& action, const Callback<bool()>& getter, const char* eventName, const char* tipOn,
               const char* tipOff);
     void Tip(const char* key);

@@ -18,6 +18,9 @@ struct LocalNotification {
     DateTime deliverAt;
     /// None leaves the app's badge alone.
     std::optional<int> badge;
+    /// Resource names of the status-bar and the expanded pictures; empty for the app's own.
+    std::string smallIcon;
+    std::string largeIcon;
 };
 
 /// What opened the app, when a notification did.

@@ -207,7 +207,7 @@ void NotificationCtrl::AddAllNotifications() {
         const int base = IdBase(at, static_cast<int>(planned.size()));
         for (size_t k = 0; k < planned.size(); ++k) {
             SendNotification(base + static_cast<int>(k), planned[k].Title, planned[k].Message, planned[k].pushTime,
-                             std::nullopt);
+                             std::nullopt, false, {}, {}, planned[k].typeID);
         }
     } catch (const std::exception& error) {
         Debugger::LogError(LogTag::Notification, std::string("exception in AddAllNotifications. ") + error.what());
@@ -215,14 +215,15 @@ void NotificationCtrl::AddAllNotifications() {
 }
 
 void NotificationCtrl::SendNotification(int id, const std::string& title, const std::string& body,
-                                        DateTime deliveryTime, std::optional<int> badgeNumber) {
+                                        DateTime deliveryTime, std::optional<int> badgeNumber, bool /*reschedule*/,
+                                        const std::string& smallIcon, const std::string& largeIcon, int /*typeID*/) {
     LocalNotifications* service = Service();
     if (service == nullptr) {
         Debugger::LogError(LogTag::Notification, "gameNotiMgr is null");
         return;
     }
     try {
-        service->Schedule({id, title, body, kChannel, deliveryTime, badgeNumber});
+        service->Schedule({id, title, body, kChannel, deliveryTime, badgeNumber, smallIcon, largeIcon});
         Debugger::LogFormat(LogTag::Notification, "ScheduleNotification: {0} {1}",
                             deliveryTime.Format("yyyy-MM-dd HH:mm:ss"), body);
     } catch (const std::exception& error) {

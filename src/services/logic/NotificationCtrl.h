@@ -46,8 +46,11 @@ public:
     void OnAppFocus(bool focus);
     void AddAllNotifications();
     void CancelAllNotifications();
+    /// The icons are resource names of the platform's notification pictures; empty ones leave its defaults. A
+    /// posted notification is never rescheduled, and its kind does not change how it is posted.
     void SendNotification(int id, const std::string& title, const std::string& body, DateTime deliveryTime,
-                          std::optional<int> badgeNumber);
+                          std::optional<int> badgeNumber, bool reschedule = false, const std::string& smallIcon = {},
+                          const std::string& largeIcon = {}, int typeID = 0);
     /// The debug panel's action: one empty notification per picture hour offset, nothing cancelled first.
     void TestSendPictureNotification();
 

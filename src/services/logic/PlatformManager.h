@@ -102,6 +102,10 @@ struct SupportUserDefineData {
     std::string Name;
 };
 
+/// The platform layer's own definitions. The build's channel and ad network are the build settings', so it holds
+/// nothing.
+class PlatformDefine {};
+
 /// Log entry points of the platform layer: ads and purchases under their own tags, the rest under the default one.
 class PlatformLogicBridge {
 public:

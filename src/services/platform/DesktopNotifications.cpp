@@ -25,26 +25,42 @@ Json ToJson(const LocalNotification& notification) {
     if (notification.badge) {
         entry["badge"] = *notification.badge;
     }
+    for (const auto& [key, icon] :
+         {std::pair{"smallIcon", &notification.smallIcon}, std::pair{"largeIcon", &notification.largeIcon}}) {
+        if (!icon->empty()) {
+            entry[key] = *icon;
+        }
+    }
     return entry;
+}
+
+/// A field of the record that is not text reads as empty, so that a garbled entry cannot stop the schedule.
+std::string Text(const Json& entry, const char* key) {
+    const auto field = entry.find(key);
+    return field != entry.end() && field->is_string() ? field->get<std::string>() : std::string();
 }
 
 std::optional<LocalNotification> FromJson(const Json& entry) {
     if (!entry.is_object()) {
         return std::nullopt;
     }
-    const auto time = DateTime::Parse(entry.value("time", ""));
+    const auto time = DateTime::Parse(Text(entry, "time"));
     if (!time) {
         return std::nullopt;
     }
     LocalNotification notification;
-    notification.id = entry.value("id", 0);
-    notification.title = entry.value("title", "");
-    notification.body = entry.value("body", "");
-    notification.group = entry.value("group", "");
+    if (const auto id = entry.find("id"); id != entry.end() && id->is_number_integer()) {
+        notification.id = id->get<int>();
+    }
+    notification.title = Text(entry, "title");
+    notification.body = Text(entry, "body");
+    notification.group = Text(entry, "group");
     notification.deliverAt = *time;
     if (entry.contains("badge") && entry["badge"].is_number_integer()) {
         notification.badge = entry["badge"].get<int>();
     }
+    notification.smallIcon = Text(entry, "smallIcon");
+    notification.largeIcon = Text(entry, "largeIcon");
     return notification;
 }
 

@@ -28,8 +28,11 @@ public:
     void SetIntervalTriggerEnable(bool /*isEnable*/) {}
     bool IsReminding() const { return reminder.IsRunning(); }
 
+    /// A level range a template may give; whether the reminder runs is the setting's and the screen's to say.
+    int enableLevel = 0;
+    int enableLevelOver = 0;
     int showTimes = 3;
-    VELMORA_FIELDS(showTimes)
+    VELMORA_FIELDS(enableLevel, enableLevelOver, showTimes)
     /// How long a reminder would stay, from the feature table; each cycle's length is the hint layer's own.
     float ShowStayDuration() const { return showStayDuration; }
 

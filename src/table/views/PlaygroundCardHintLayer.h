@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/anim/Curve.h"
 #include "engine/anim/Tween.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Canvas.h"
@@ -41,7 +42,11 @@ public:
     Handle<Node> target;
     Handle<Graphic> arrow;
     Handle<Graphic> frame;
-    VELMORA_FIELDS(startAnchor, endAnchor, goDuration, backDuration, goEase, backEase, target, arrow, frame)
+    /// Fade times a template may give the highlight; the pulse itself runs on the go and back durations.
+    float appearDuration = 0.5f;
+    float disappearDuration = 0.5f;
+    VELMORA_FIELDS(startAnchor, endAnchor, goDuration, backDuration, goEase, backEase, target, arrow, frame,
+                   appearDuration, disappearDuration)
 
 protected:
     void OnCreate() override;
@@ -86,11 +91,13 @@ public:
         return autoRemindhintCards;
     }
 
+    /// A fade for the stock's reset a template may give; the stock pulse does not use it.
+    Curve resetDealAlphaCurve;
     Handle<CanvasGroup> autoHintArrow;
     Handle<ArrowAnim> autoHintArrowPosForReset;
     /// The ease of a ghost's glide.
     Ease hintMoveEase = Ease::InOutCubic;
-    VELMORA_FIELDS(autoHintArrow, autoHintArrowPosForReset, hintMoveEase)
+    VELMORA_FIELDS(resetDealAlphaCurve, autoHintArrow, autoHintArrowPosForReset, hintMoveEase)
 
 private:
     Routine ShowHints(std::vector<SolitaireStep> steps);

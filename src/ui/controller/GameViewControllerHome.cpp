@@ -6,6 +6,7 @@
 #include "home/views/HomeUI.h"
 #include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
+#include "tools/views/debug/DebugPanel.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BaseCompleteData.h"
 #include "ui/data/GetUIData.h"
@@ -48,6 +49,8 @@ std::shared_ptr<HomeUIData> GameViewController::GetHomeUI(bool isFromLaunch,
     record->AndroidBackAction = {this, &GameViewController::ShowQuitGame};
     record->ShowSettingUI = {this, &GameViewController::ShowSettingUI};
     record->OnClickCoinBar = {this, [this] { ShowShopUI(); }};
+    // The debug window; until the back door lets the player in it shows only its code pad.
+    record->OnClickBackdoor = {this, [this] { DebugPanel::Show(gameCtrl); }};
     record->OnAlbumClicked = {this, &GameViewController::ShowAlbumMainDialog};
     record->OnCollectionClicked = {this, &GameViewController::ShowCollectionInGameUI};
     record->OnTankClicked = {this, &GameViewController::ClickShowAquaiumListUI};

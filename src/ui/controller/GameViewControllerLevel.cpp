@@ -66,7 +66,13 @@ void GameViewController::FillBaseGameUIData(BaseGameUIData& record) {
         if (const auto background = store->GetCurBackgroundData().configData) {
             record.backgroundSourceConfig = *background;
         }
-        record.GetNextWinAniPathId = {this, [store] { return store->GetWinAniIdForGame(); }};
+        // With the win animation switched off the deal ends without one; the setting is read at the win.
+        record.GetNextWinAniPathId = {this, [this, store] {
+                                          const PlayerSettingCtrl* settings = gameCtrl->PlayerSetting();
+                                          return settings && !settings->NeedWinAnimation()
+                                                     ? 0
+                                                     : store->GetWinAniIdForGame();
+                                      }};
         record.GetCardDeckByCardIDAction = {
             this, [store](int cardId) { return store->GetCurUseDeckConfigEasyByPokerId(cardId); }};
         record.GetItemCount = {this, [store](int itemId) { return store->GetItemCount(itemId, true); }};

@@ -184,6 +184,17 @@ TEST_F(NotificationCtrlTest, EveryStartSwitchesRemindersOnAndAnUnreadableRecordS
     EXPECT_TRUE(log.Contains("NotificationData"));
 }
 
+TEST_F(NotificationCtrlTest, APostedNotificationCarriesItsIconsAndBadgeToTheService) {
+    const auto controller = Started(At(10, 20));
+    controller->SendNotification(7, "Title", "Body", At(11, 9), 3, false, "icon_small", "icon_large", 2);
+    ASSERT_EQ(service->scheduled.size(), 1u);
+    const LocalNotification& posted = service->scheduled[0];
+    EXPECT_EQ(posted.id, 7);
+    EXPECT_EQ(posted.badge, 3);
+    EXPECT_EQ(posted.smallIcon, "icon_small");
+    EXPECT_EQ(posted.largeIcon, "icon_large");
+}
+
 TEST_F(NotificationCtrlTest, WithoutTheServiceFocusChangesDoNothing) {
     NotificationCtrl controller;
     controller.Init(nullptr);

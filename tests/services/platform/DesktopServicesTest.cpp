@@ -128,6 +128,29 @@ TEST_F(DesktopServicesTest, NotificationsAreKeptInTheirFileAndShownOnlyWhileAway
     EXPECT_TRUE(services.notifications->Scheduled().empty());
 }
 
+// The icons go into the file and come back; an entry whose fields are of the wrong kind reads them as empty rather
+// than stopping the schedule, and the entries after it still read.
+TEST_F(DesktopServicesTest, ANotificationKeepsItsIconsAndAGarbledEntryReadsAsEmpty) {
+    const DateTime at = Clock::LocalNow().AddSeconds(3600);
+    services.notifications->Schedule({3, "", "", "local_channel", at, std::nullopt, "icon_small", "icon_large"});
+    ASSERT_EQ(services.notifications->Scheduled().size(), 1u);
+    EXPECT_EQ(services.notifications->Scheduled()[0].smallIcon, "icon_small");
+    EXPECT_EQ(services.notifications->Scheduled()[0].largeIcon, "icon_large");
+
+    const std::string time = at.Format("yyyy-MM-dd HH:mm:ss");
+    Files::Replace(directory.Path() / "notifications.json",
+                   Json{{"scheduled", Json::array({Json{{"id", "x"}, {"title", 5}, {"time", time}, {"smallIcon", {1}}},
+                                                   Json{{"id", 4}, {"body", "Body"}, {"time", time}}})}}
+                       .dump());
+    const std::vector<LocalNotification> read = services.notifications->Scheduled();
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].id, 0);
+    EXPECT_EQ(read[0].title, "");
+    EXPECT_EQ(read[0].smallIcon, "");
+    EXPECT_EQ(read[1].id, 4);
+    EXPECT_EQ(read[1].body, "Body");
+}
+
 TEST_F(DesktopServicesTest, TheNativeTableAnswersWithItsDefaultsAndSteering) {
     auto call = [this](const char* className, const char* method) {
         return services.native->CallStatic(className, method, Json::array());

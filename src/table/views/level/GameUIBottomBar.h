@@ -69,6 +69,8 @@ private:
     bool isUndoBtnEnabled = false;
     bool isShowAutoComplete = false;
     bool isBarShowInView = false;
+    /// The bar has no help button in this game; the flag stays false.
+    bool isShowHelpBtn = false;
 };
 
 } // namespace Velmora

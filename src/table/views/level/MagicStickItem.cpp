@@ -26,21 +26,22 @@ Routine MagicStickItem::StartUseMagicStick(GameCardItem* targetCardItem, Action<
         callBackOnAniOver();
         co_return;
     }
+    const float hitDuration = kHitDuration;
     const SoundConfigManager& sounds = SoundConfigManager::Instance();
     sounds.PlayAudio(SoundConfigEnum::au_game_magicAppear);
     if (animator) {
         animator->Play("Appear");
     }
     const Node& card = targetCardItem->GetNode();
-    Tweens::MoveWorld(GetNode(), card.ToWorld(card.LocalRect().Center() + Vec2(0, kAboveCard)), kHitDuration);
-    co_await Seconds(kHitDuration);
+    Tweens::MoveWorld(GetNode(), card.ToWorld(card.LocalRect().Center() + Vec2(0, kAboveCard)), hitDuration);
+    co_await Seconds(hitDuration);
     sounds.PlayAudio(SoundConfigEnum::au_game_magicHit);
     if (animator) {
         animator->Play("Open");
     }
-    co_await Seconds(kHitDuration * 3 / 5);
+    co_await Seconds(hitDuration * 3 / 5);
     callBackOnAniOver();
-    co_await Seconds(kHitDuration * 2 / 5);
+    co_await Seconds(hitDuration * 2 / 5);
 }
 
 VELMORA_COMPONENT(MagicStickItem);
