@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Driver.h"
+#include "aquarium/logic/AquariumController.h"
 #include "data/config/FeatureConfigMgr.h"
 #include "data/config/SolitaireArtConfigMgr.h"
 #include "economy/logic/ItemHelper.h"
@@ -14,6 +15,7 @@
 #include "tools/logic/BackDoorCtrl.h"
 #include "tools/logic/DebugOptions.h"
 #include "tools/views/debug/DebugPanel.h"
+#include "ui/window/UIUtil.h"
 
 namespace Velmora {
 
@@ -28,6 +30,29 @@ Driver::Answer State() {
                           {"askingCode", asking},
                           {"prompt", asking ? std::string(DebugPanel::kCodePrompt) : std::string()},
                           {"panel", door->IsDebugPanelInited()}};
+}
+
+/// Fish go as the game's own rewards hand them out: into the current aquarium while it has room, else into the bag;
+/// one that went into the aquarium drops into the live view, as the window that hands a fish out announces it.
+/// Answers the fish owned in all and how many of these went into the aquarium.
+Driver::Answer GrantFish(Driver& driver, int fish, int count) {
+    PlayerPropertyCtrl* store = GameCtrl::Instance()->PlayerProperty();
+    AquariumController* aquarium = GameCtrl::Instance()->Aquarium();
+    if (aquarium == nullptr) {
+        throw std::runtime_error("the game has no aquarium");
+    }
+    int intoAquarium = 0;
+    for (int i = 0; i < count; ++i) {
+        const bool fits = aquarium->CanAddFishInAquarium(fish, -1);
+        store->AddItem(fish, 1, ItemGotSourceType::none, false);
+        if (fits) {
+            UIUtil::Broadcast("fish_buy_new", fish);
+            ++intoAquarium;
+        }
+    }
+    driver.Frame();
+    return Driver::Answer{
+        {"item", fish}, {"count", aquarium->GetTotalFishCountByFishId(fish)}, {"intoAquarium", intoAquarium}};
 }
 
 } // namespace
@@ -96,6 +121,8 @@ void AddDebugCommands(Driver& driver) {
         // Win animations are paid by unlocking them, as the windows that hand them out do.
         if (ItemHelper::GetItemClass(item) == 50) {
             store->UnlockAni(item);
+        } else if (ItemHelper::GetItemClass(item) == 40) {
+            return GrantFish(driver, item, count);
         } else {
             store->AddItem(item, count, ItemGotSourceType::none, false);
         }

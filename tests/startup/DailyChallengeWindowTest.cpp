@@ -11,6 +11,7 @@
 #include "engine/ui/SpriteImage.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "home/views/BaseProgressBarUIController.h"
+#include "home/views/GlobalRewardsTip.h"
 #include "play/GameCtrl.h"
 #include "startup/MainSceneTest.h"
 #include "ui/controller/GameViewController.h"
@@ -73,6 +74,28 @@ TEST_F(DailyChallengeWindowTest, ShowsTheMonthFromItsWeekdayAndPlaysTheChosenDay
     Press(Id::DailyChallengeUI, "Window/Panel/Content/Play");
     EXPECT_EQ(played, std::vector<int>{31});
     EXPECT_TRUE(RunUntil([] { return Gone(Id::DailyChallengeUI); }));
+}
+
+// The first visit of a day points out the third deal's three-card draw: the bubble keeps clear of the date heading
+// above the deals, and its arrow stands over the third deal.
+TEST_F(DailyChallengeWindowTest, PointsOutTheThirdDealWithoutCoveringTheDate) {
+    StartToMainScene();
+    GameViewController::Instance().ShowView(Id::DailyChallengeUI,
+                                            GameViewController::Instance().MakeDailyChallengeUIData());
+    ASSERT_TRUE(
+        RunUntil([] { return GlobalRewardsTip::Instance() && GlobalRewardsTip::Instance()->IsShowInView(); }, 5));
+    // Past the bubble's opening bounce.
+    RunSeconds(0.4f);
+    const GlobalRewardsTip& tip = *GlobalRewardsTip::Instance();
+    ASSERT_TRUE(tip.parentLayer && tip.arrowBottom);
+    const Rect bubble = tip.parentLayer->WorldRect();
+    const Rect date = Calendar()->dayTitle->GetNode().WorldRect();
+    const Rect third = Calendar()->levelBtnList[2]->GetNode().WorldRect();
+    EXPECT_FALSE(bubble.Overlaps(date)) << "the bubble covers the date heading";
+    EXPECT_TRUE(tip.arrowBottom->IsActiveSelf());
+    const float arrow = tip.arrowBottom->WorldRect().Center().x;
+    EXPECT_GT(arrow, third.min.x);
+    EXPECT_LT(arrow, third.max.x);
 }
 
 // After deals 1 and 2 of 5 January are won, the day is saved with its second crown still to show; opening the

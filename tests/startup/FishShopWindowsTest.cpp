@@ -6,6 +6,7 @@
 #include "aquarium/views/AquariumListUI.h"
 #include "aquarium/views/AquariumSellSwitchUI.h"
 #include "aquarium/views/FishShopUI.h"
+#include "data/config/TextConfigManager.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "economy/views/DrawCardUI.h"
 #include "economy/views/NotEnoughCoinsUIController.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
+#include "home/views/GlobalRewardsTip.h"
 #include "play/GameCtrl.h"
 #include "startup/MainSceneTest.h"
 #include "tools/views/guide/GuideReorderItem.h"
@@ -332,6 +334,43 @@ TEST_F(FishShopWindowsTest, TheShopSortsItsTabsAndShowsTheDiamondLockWhileDiamon
     EXPECT_EQ(shop->ShownTab(), FishShopState::normalFish);
     EXPECT_FALSE(shop->lockPanel->IsActiveSelf());
     EXPECT_FLOAT_EQ(shop->content->alpha, 1.0f);
+}
+
+// A locked coin fish names the level that unlocks it; one that no level brings (every stocked fish of this game,
+// which comes by fishing) shows its padlock without a level, and a tap tells where it is caught.
+TEST_F(FishShopWindowsTest, ALockedFishShowsItsUnlockLevelOnlyWhenItHasOne) {
+    StartToMainScene();
+    std::optional<FishShopMainUIData> record = GameViewController::Instance().MakeFishShopMainUIData();
+    ASSERT_TRUE(record);
+    record->delegates->getFishUnlockLv = [](int id) { return id == 40102 ? 12 : 0; };
+    GameViewController::Instance().ShowView(Id::FishShopUI, *record);
+    ASSERT_TRUE(RunUntil([] { return Ready(Id::FishShopUI); }, 5));
+    RunSeconds(0.7f);
+    const auto cell = [](int id) -> FishShopItemCellView* {
+        for (auto* view : Window(Id::FishShopUI)->GetNode().GetComponentsInChildren<FishShopItemCellView>()) {
+            if (view->Entry() && view->Entry()->config && view->Entry()->config->ID == id) {
+                return view;
+            }
+        }
+        return nullptr;
+    };
+    FishShopItemCellView* caught = cell(40101);
+    FishShopItemCellView* levelled = cell(40102);
+    ASSERT_TRUE(caught && levelled);
+    ASSERT_EQ(caught->Entry()->state, FishState::eLocked);
+    EXPECT_TRUE(caught->lockImage->IsActiveSelf());
+    EXPECT_FALSE(caught->lockLook->IsActiveSelf()) << "a fish without an unlock level shows " << caught->lockText->text;
+    EXPECT_TRUE(levelled->lockLook->IsActiveSelf());
+    EXPECT_EQ(levelled->lockText->text, "Level 12");
+
+    const TextConfigManager& texts = TextConfigManager::Instance();
+    const auto bubble = [](FishShopItemCellView* view) {
+        view->Click();
+        const GlobalRewardsTip* tip = GlobalRewardsTip::Instance();
+        return tip && tip->descriptionText ? tip->descriptionText->text : std::string("no tip");
+    };
+    EXPECT_EQ(bubble(caught), texts.GetText(caught->Entry()->config->UnlockNotice));
+    EXPECT_EQ(bubble(levelled).substr(0, 9), texts.GetText("FishStore_fish_unlockTips").substr(0, 9));
 }
 
 TEST(DrawCardUITest, ScrollsTheRowAboveTheDrawnCardsRowToTheTop) {

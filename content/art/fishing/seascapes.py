@@ -401,7 +401,9 @@ def down_picture(ident, theme):
     # first row would otherwise be partly clear and show as a dark seam under the upper picture.
     svg.add('<rect x="-10" y="-10" width="%s" height="12" fill="%s"/>' % (W + 20, stops[0]))
     svg.add('<rect x="-10" width="%s" height="%s" fill="%s"/>' % (W + 20, DOWN_H, svg.vgrad(stops)))
-    shafts(svg, theme, rnd, -400, DOWN_H * 0.6, 0.6, fade_in=True)
+    # The shafts start clear at the top edge: the upper picture's have faded out above its foot, so the two meet
+    # in the same colour, with no step where the camera crosses from one into the other.
+    shafts(svg, theme, rnd, 0, DOWN_H * 0.6, 0.6, fade_in=True)
     # Haze bands that give the water its depth.
     for y, opacity in ((700, 0.16), (1300, 0.2)):
         svg.add('<rect x="-20" y="%s" width="%s" height="260" fill="%s" opacity="%s" filter="%s"/>' % (

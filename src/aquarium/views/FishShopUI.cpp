@@ -93,11 +93,13 @@ void FishShopItemCellView::Refresh() {
     SetShown(buyable, !stored && unlocked);
     const bool coinLock = row.FishType == 1 && locked && !stored;
     const bool diamondLocked = row.FishType == 2 && locked && !stored;
-    SetShown(lockLook, coinLock);
+    // A coin fish that no player level unlocks (it comes by fishing) shows its padlock without a level.
+    const int unlockLevel =
+        coinLock && delegates && delegates->getFishUnlockLv ? delegates->getFishUnlockLv(row.ID) : 0;
+    SetShown(lockLook, coinLock && unlockLevel > 0);
     SetShown(lockImage, coinLock || diamondLocked);
-    if (coinLock && lockText) {
-        const int level = delegates && delegates->getFishUnlockLv ? delegates->getFishUnlockLv(row.ID) : 0;
-        lockText->SetText(texts.GetText("FishStore_fish_unlock_level", {std::to_string(level)}));
+    if (unlockLevel > 0 && lockText) {
+        lockText->SetText(texts.GetText("FishStore_fish_unlock_level", {std::to_string(unlockLevel)}));
     }
     SetShown(diamondLock, diamondLocked);
     if (diamondLocked && diamondLockTank && delegates && delegates->getAquariumConfig) {
@@ -708,6 +710,11 @@ void FishShopMainUI::OnShowBubble(FishShopItemCellView* cell) {
                                               : nullptr;
         text = texts.GetText("FishStore_uniqueFish_unlockTips",
                              {aquarium ? texts.GetText(aquarium->AquariumsName) : std::string()});
+    } else if (entry.state == FishState::eLocked && !row.UnlockNotice.empty() &&
+               !(uiData.delegates && uiData.delegates->getFishUnlockLv &&
+                 uiData.delegates->getFishUnlockLv(row.ID) > 0)) {
+        // No level brings this fish: the bubble says where it is caught, as the album does.
+        text = texts.GetText(row.UnlockNotice);
     } else if (entry.state == FishState::eLocked) {
         text = texts.GetText("FishStore_fish_unlockTips");
         const std::string star = "\"star\"";

@@ -1,5 +1,7 @@
 #include "economy/views/DailyChallengeUI.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "assets/pool/AASceneObjectPool.h"
@@ -351,8 +353,7 @@ void DailyChallengeUI::AfterCrown() {
     opening = false;
     DailyChallengeDayData* day = currentChooseCell ? currentChooseCell->DayData() : nullptr;
     if (day && !day->IsAllLevelFinish() && uiData.IsTodayFirstEnter && uiData.IsTodayFirstEnter()) {
-        DailyChallengeLevelBtn* third = LevelButton(3);
-        ShowTip("DailyChallenge_Tips_Draw3", third && third->iconLock ? third->iconLock.Get() : nullptr);
+        ShowDrawThreeTip();
     }
     UnLockAllButton();
     if (playBtn) {
@@ -584,6 +585,22 @@ void DailyChallengeUI::ShowTip(const std::string& key, Node* at) {
     }
     tip->ShowTip(false, false);
     tip->ShowTextContent(at ? at->WorldPosition() : GetNode().WorldPosition(), Text(key), {}, 0, 2);
+}
+
+void DailyChallengeUI::ShowDrawThreeTip() {
+    DailyChallengeLevelBtn* third = LevelButton(3);
+    GlobalRewardsTip* tip = GlobalRewardsTip::Instance();
+    if (!third || !third->iconLock || !tip) {
+        return;
+    }
+    // The bubble stands above the point it names, so it points at the third deal from the date heading's height:
+    // its foot rests on the heading's top and its arrow comes down beside the date, which stays readable.
+    Vec2 at = third->iconLock->WorldPosition();
+    if (dayTitle) {
+        at.y = std::max(at.y, dayTitle->GetNode().WorldPosition().y);
+    }
+    tip->ShowTip(false, false);
+    tip->ShowTextContent(at, Text("DailyChallenge_Tips_Draw3"), {}, 0, 2);
 }
 
 void DailyChallengeUI::LockAllButton() {

@@ -159,6 +159,8 @@ private:
     void OnClickNext();
     void OnClickClose();
     void ShowTip(const std::string& key, Node* at);
+    /// The first visit of a day points out that the third deal draws three, clear of the date heading.
+    void ShowDrawThreeTip();
     DailyChallengeLevelBtn* LevelButton(int level) const;
 
     DailyChallengeUIData uiData;

@@ -198,7 +198,7 @@ void CommonTipMgr::CreateCommonTip(CommonTipType tipType, Action<CommonTipUI*> c
     auto answered = std::make_shared<Action<CommonTipUI*>>(std::move(callBack));
     AASceneObjectPool::GetSceneObject(address,
                                       {this,
-                                       [this, order, answered](Node* made) {
+                                       [this, order, answered, tipType](Node* made) {
                                            CommonTipUI* tip = made ? made->GetComponent<CommonTipUI>() : nullptr;
                                            if (!tip) {
                                                if (made) {
@@ -213,6 +213,9 @@ void CommonTipMgr::CreateCommonTip(CommonTipType tipType, Action<CommonTipUI*> c
                                            made->SetScale(1);
                                            made->SetActive(true);
                                            allCommonTips.emplace_back(tip);
+                                           if (IsWindowGuide(tipType)) {
+                                               windowGuides.emplace_back(tip);
+                                           }
                                            tip->Init({this, [this](CommonTipUI* closed) { OnDestroyTip(closed); }});
                                            tip->SetSortingOrder(order);
                                            std::exchange(*answered, nullptr)(tip);
@@ -226,7 +229,9 @@ void CommonTipMgr::CreateCommonTip(CommonTipType tipType, Action<CommonTipUI*> c
 }
 
 void CommonTipMgr::OnDestroyTip(CommonTipUI* tip) {
-    std::erase_if(allCommonTips, [tip](const Handle<CommonTipUI>& each) { return !each || each.Get() == tip; });
+    const auto gone = [tip](const Handle<CommonTipUI>& each) { return !each || each.Get() == tip; };
+    std::erase_if(allCommonTips, gone);
+    std::erase_if(windowGuides, gone);
     AASceneObjectPool::RecycleSceneObject(&tip->GetNode());
 }
 
@@ -276,11 +281,10 @@ void CommonTipMgr::ShowTipByKey(CommonTipType tipType, const std::string& key, A
 }
 
 void CommonTipMgr::HideTip(CommonTipHideType hideType) {
-    if (hideType == CommonTipHideType::CloseView || hideType == CommonTipHideType::OpenView) {
-        return;
-    }
-    std::erase_if(allCommonTips, [](const Handle<CommonTipUI>& each) { return !each; });
-    for (const Handle<CommonTipUI>& each : std::vector(allCommonTips)) {
+    const bool windowChange = hideType == CommonTipHideType::CloseView || hideType == CommonTipHideType::OpenView;
+    std::vector<Handle<CommonTipUI>>& closing = windowChange ? windowGuides : allCommonTips;
+    std::erase_if(closing, [](const Handle<CommonTipUI>& each) { return !each; });
+    for (const Handle<CommonTipUI>& each : std::vector(closing)) {
         if (each) {
             each->CloseTip();
         }

@@ -121,8 +121,12 @@ public:
     void ShowArrowTip(const std::string& info, CommonTipArrowPositionType positionType, Node* parent, int layer,
                       float durationTime, Action<> openFinishAction, Action<> closeFinishAction);
     void ShowTipByKey(CommonTipType tipType, const std::string& key, Action<> finishAction = nullptr);
-    /// Opening and closing windows leave the tips alone; a time-out or the player's move closes them all.
+    /// A time-out or the player's move closes them all. Opening or closing a window closes only the window guides
+    /// (`IsWindowGuide`), which point at the window beneath; a message tip outlives the window that raised it.
     void HideTip(CommonTipHideType hideType);
+    static bool IsWindowGuide(CommonTipType tipType) {
+        return tipType == CommonTipType::CollectionGuide || tipType == CommonTipType::DailyChallengeGuide;
+    }
     void SetCanvasSortingOrder(int layer);
     int GetCanvasSortingOrder() const { return CurrentSortingOrder; }
     int OpenCount() const { return static_cast<int>(allCommonTips.size()); }
@@ -136,6 +140,7 @@ private:
     void OnDestroyTip(CommonTipUI* tip);
 
     std::vector<Handle<CommonTipUI>> allCommonTips;
+    std::vector<Handle<CommonTipUI>> windowGuides;
     int CurrentSortingOrder = 0;
 };
 
