@@ -1,6 +1,7 @@
 #include "utils/Debugger.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cctype>
@@ -14,9 +15,28 @@
 namespace Velmora {
 namespace {
 
+// A log class of the platform that can be reached by name, with its static methods.
+struct NativeLogClass {
+    std::string_view name;
+    struct Method {
+        std::string_view name;
+        void (*call)(std::string_view line);
+    };
+    std::vector<Method> methods;
+};
+
+const NativeLogClass* FindNativeLogClass(std::string_view name) {
+    static const NativeLogClass engineLog{
+        "Velmora.Log",
+        {{"Info", &Velmora::Log::Info}, {"Warning", &Velmora::Log::Warning}, {"Error", &Velmora::Log::Error}}};
+    return name == engineLog.name ? &engineLog : nullptr;
+}
+
 // The rules engine logs from the deal library's worker threads too, so the list is guarded.
 struct DebuggerState {
     std::mutex mutex;
+    bool nativeLogClassResolved = false;
+    const NativeLogClass* nativeLogClass = nullptr;
     std::vector<std::string> logEnableTags;
     std::string internalStoragePath;
     bool logMessageReceived = true;
@@ -163,6 +183,29 @@ void Debugger::SetLogMessageReceived(bool received) {
         anyTag = !state.logEnableTags.empty();
     }
     ShowDebugLog(anyTag && received);
+}
+
+bool Debugger::LogClassCallStatic(std::string_view methodName, const std::vector<std::string>& args) {
+    const NativeLogClass* logClass = nullptr;
+    {
+        DebuggerState& state = State();
+        const std::scoped_lock lock(state.mutex);
+        if (!state.nativeLogClassResolved) {
+            state.nativeLogClass = FindNativeLogClass(nativeLogClassName);
+            state.nativeLogClassResolved = true;
+        }
+        logClass = state.nativeLogClass;
+    }
+    if (!logClass) {
+        return false;
+    }
+    for (const NativeLogClass::Method& method : logClass->methods) {
+        if (method.name == methodName) {
+            method.call(fmt::format("{}", fmt::join(args, " ")));
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Debugger::LogMessageReceived() {

@@ -88,6 +88,13 @@ public:
     /// The log needs no switching on for any platform the game runs on.
     static void EnableLogForiOS() {}
 
+    /// The platform's own log class that LogClassCallStatic reaches; on the desktop it is the engine's log outlet.
+    static constexpr std::string_view nativeLogClassName = "Velmora.Log";
+    /// Calls a static method of the native log class, "Info", "Warning" or "Error", with the arguments joined by
+    /// spaces as its line. The class is looked up by its name on the first call and kept; false when the class or the
+    /// method is unknown.
+    static bool LogClassCallStatic(std::string_view methodName, const std::vector<std::string>& args);
+
 private:
     template <class... Args>
     static std::string Formatted(std::string_view format, const Args&... args) {

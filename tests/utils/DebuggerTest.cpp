@@ -70,5 +70,15 @@ TEST_F(TaggedLog, InformationNeedsItsTagAndLongTextsComeInPieces) {
     EXPECT_THAT(Debugger::GetLogEnableTags(), ElementsAre("app", "temp"));
 }
 
+// The native log class is the engine's own log: its methods take the line whatever tags are on, and an unknown
+// method reaches nothing.
+TEST_F(TaggedLog, TheNativeLogClassCallsTheEnginesLog) {
+    EXPECT_TRUE(Debugger::LogClassCallStatic("Warning", {"low", "water"}));
+    EXPECT_TRUE(Debugger::LogClassCallStatic("Info", {"plain"}));
+    EXPECT_FALSE(Debugger::LogClassCallStatic("Verbose", {"lost"}));
+    EXPECT_THAT(log.warnings, ElementsAre("low water"));
+    EXPECT_THAT(log.lines, ElementsAre("low water", "plain"));
+}
+
 } // namespace
 } // namespace Velmora
