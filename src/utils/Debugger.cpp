@@ -10,6 +10,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace Velmora {
@@ -47,24 +48,24 @@ DebuggerState& State() {
     return state;
 }
 
+// The folder set for the tag file, or else the run's data directory.
+std::filesystem::path StorageFolder(const DebuggerState& state) {
+    return state.internalStoragePath.empty() ? Files::DataDirectory()
+                                             : std::filesystem::path(state.internalStoragePath);
+}
+
 std::string TagFilePath(const DebuggerState& state) {
-    if (state.internalStoragePath.empty()) {
-        return {};
-    }
-    return (std::filesystem::path(state.internalStoragePath) / Debugger::CONFIG_SAVE_FILE).string();
+    return (StorageFolder(state) / Debugger::CONFIG_SAVE_FILE).string();
 }
 
 void WriteTags(const DebuggerState& state) {
     const std::string path = TagFilePath(state);
-    if (path.empty()) {
-        return;
-    }
     std::string text;
     for (const std::string& tag : state.logEnableTags) {
         text += (text.empty() ? "" : ",") + tag;
     }
-    // A failed write only costs the next run its tags.
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    // A failed write is logged once and only costs the next run its tags.
+    Files::TryReplace(path, text);
 }
 
 void ApplyTag(DebuggerState& state, std::string_view tag, bool enable) {
@@ -139,7 +140,7 @@ void Debugger::SetInternalStoragePath(std::string path) {
 std::string Debugger::GetInternalStoragePath() {
     DebuggerState& state = State();
     const std::scoped_lock lock(state.mutex);
-    return state.internalStoragePath;
+    return StorageFolder(state).string();
 }
 
 void Debugger::ReadDebugConfig() {
