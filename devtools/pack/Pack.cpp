@@ -633,6 +633,23 @@ void Build::Materials() {
             faults.At(file, error.mark, error.msg);
         }
     }
+    // Physics materials are texts named by their path ("physics/Ball"), holding a friction and a bounciness.
+    for (const std::string& name : FilesBelow(options.content / "physics", {".yaml"})) {
+        const std::string file = "physics/" + name;
+        try {
+            const Json material = YamlToJson(YAML::LoadFile((options.content / file).string()));
+            for (const auto& [key, value] : material.items()) {
+                if ((key != "friction" && key != "bounciness") || !value.is_number()) {
+                    faults.At(file, 0, fmt::format("\"{}\" is no number of a physics material", key));
+                }
+            }
+            const std::string target = "physics/" + StripExtension(name) + ".json";
+            WriteFile(options.output / target, material.dump(1));
+            Add(AssetKind::Text, "physics/" + StripExtension(name), target);
+        } catch (const YAML::Exception& error) {
+            faults.At(file, error.mark, error.msg);
+        }
+    }
 }
 
 /// Drops what only the check needs.

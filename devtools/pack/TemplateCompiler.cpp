@@ -9,8 +9,8 @@ constexpr std::string_view kStylesFile = "styles.yaml";
 /// Deeper than any real tree; past it an include must be going round in a circle.
 constexpr int kDeepest = 64;
 
-const std::set<std::string, std::less<>> kNodeKeys = {"name",       "active",   "tag",     "rect",  "scale", "rotation",
-                                                      "components", "children", "include", "style", "nodes"};
+const std::set<std::string, std::less<>> kNodeKeys = {"name",  "active",     "tag",      "rect",    "scale", "rotation",
+                                                      "depth", "components", "children", "include", "style", "nodes"};
 
 /// Whether a rect's anchors lie apart on either axis.
 bool Stretches(const Json& rect) {

@@ -1,8 +1,10 @@
 #include "framework/Utility.h"
 
 #include <cxxabi.h>
+#include <link.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <mutex>
 
@@ -30,7 +32,42 @@ std::string Demangled(std::type_index type) {
 
 } // namespace
 
+namespace Utility::Text {
+
+std::string& CachedStringBuilder() {
+    thread_local std::string builder = [] {
+        std::string made;
+        made.reserve(StringBuilderCapacity);
+        return made;
+    }();
+    return builder;
+}
+
+} // namespace Utility::Text
+
 namespace Utility::Assembly {
+
+const std::vector<std::string>& GetAssemblies() {
+    static const std::vector<std::string> assemblies = [] {
+        std::vector<std::string> modules;
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, size_t, void* data) {
+                auto& list = *static_cast<std::vector<std::string>*>(data);
+                // The program comes first and without a name; the kernel's own shared object has one of its own.
+                if (list.empty() && (!info->dlpi_name || !*info->dlpi_name)) {
+                    std::error_code error;
+                    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+                    list.push_back(error ? std::string("program") : self.string());
+                } else if (info->dlpi_name && *info->dlpi_name) {
+                    list.emplace_back(info->dlpi_name);
+                }
+                return 0;
+            },
+            &modules);
+        return modules;
+    }();
+    return assemblies;
+}
 
 bool Add(VelmoraType type) {
     Registry& registry = Types();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -41,14 +42,25 @@ namespace Utility {
 
 namespace Text {
 
-/// The game's composite formatting. Throws VelmoraException for a format that does not fit its arguments.
+/// What the calling thread's format buffer holds before it has to grow.
+inline constexpr std::size_t StringBuilderCapacity = 1024;
+
+/// The calling thread's format buffer, made on first use with StringBuilderCapacity.
+std::string& CachedStringBuilder();
+
+/// The game's composite formatting, into the calling thread's buffer and out as a new text. Throws VelmoraException
+/// for a format that does not fit its arguments.
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {
+    const FormatArg list[] = {FormatArg(args)..., FormatArg(false)};
+    std::string& builder = CachedStringBuilder();
+    builder.clear();
     try {
-        return FormatText(format, args...);
+        AppendFormatText(builder, format, std::span<const FormatArg>(list, sizeof...(Args)));
     } catch (const FormatError& error) {
         throw VelmoraException(error.what());
     }
+    return builder;
 }
 
 } // namespace Text
@@ -59,6 +71,10 @@ namespace Assembly {
 template <class T>
 bool Register();
 bool Add(VelmoraType type);
+
+/// The code modules loaded in the process, the program first and then its shared libraries by path, taken when first
+/// asked for. Every class made known here lives in the program itself.
+const std::vector<std::string>& GetAssemblies();
 
 /// Null for a name that no class has. Throws VelmoraException "Type name is invalid." for an empty name.
 const VelmoraType* GetType(std::string_view typeName);

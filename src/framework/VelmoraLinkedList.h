@@ -4,6 +4,7 @@
 #include <deque>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -60,7 +61,9 @@ public:
     Node* First() const { return first; }
     Node* Last() const { return last; }
     bool IsReadOnly() const { return false; }
+    /// Nothing here locks; a caller that shares the list between threads locks this around every use.
     bool IsSynchronized() const { return false; }
+    std::mutex& SyncRoot() const { return syncRoot; }
 
     Node* AddFirst(T value) { return Link(AcquireNode(std::move(value)), nullptr, first); }
     Node* AddLast(T value) { return Link(AcquireNode(std::move(value)), last, nullptr); }
@@ -241,6 +244,7 @@ private:
     int count = 0;
     std::uint64_t version = 0;
     std::deque<std::unique_ptr<Node>> cachedNodes;
+    mutable std::mutex syncRoot;
 };
 
 /// A run of consecutive nodes of one list, from `First` up to but not including `Terminal`. It follows the links as

@@ -1,6 +1,7 @@
 #include "utils/Debugger.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cctype>
@@ -9,14 +10,34 @@
 #include <mutex>
 #include <sstream>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace Velmora {
 namespace {
 
+// A log class of the platform that can be reached by name, with its static methods.
+struct NativeLogClass {
+    std::string_view name;
+    struct Method {
+        std::string_view name;
+        void (*call)(std::string_view line);
+    };
+    std::vector<Method> methods;
+};
+
+const NativeLogClass* FindNativeLogClass(std::string_view name) {
+    static const NativeLogClass engineLog{
+        "Velmora.Log",
+        {{"Info", &Velmora::Log::Info}, {"Warning", &Velmora::Log::Warning}, {"Error", &Velmora::Log::Error}}};
+    return name == engineLog.name ? &engineLog : nullptr;
+}
+
 // The rules engine logs from the deal library's worker threads too, so the list is guarded.
 struct DebuggerState {
     std::mutex mutex;
+    bool nativeLogClassResolved = false;
+    const NativeLogClass* nativeLogClass = nullptr;
     std::vector<std::string> logEnableTags;
     std::string internalStoragePath;
     bool logMessageReceived = true;
@@ -27,24 +48,24 @@ DebuggerState& State() {
     return state;
 }
 
+// The folder set for the tag file, or else the run's data directory.
+std::filesystem::path StorageFolder(const DebuggerState& state) {
+    return state.internalStoragePath.empty() ? Files::DataDirectory()
+                                             : std::filesystem::path(state.internalStoragePath);
+}
+
 std::string TagFilePath(const DebuggerState& state) {
-    if (state.internalStoragePath.empty()) {
-        return {};
-    }
-    return (std::filesystem::path(state.internalStoragePath) / Debugger::CONFIG_SAVE_FILE).string();
+    return (StorageFolder(state) / Debugger::CONFIG_SAVE_FILE).string();
 }
 
 void WriteTags(const DebuggerState& state) {
     const std::string path = TagFilePath(state);
-    if (path.empty()) {
-        return;
-    }
     std::string text;
     for (const std::string& tag : state.logEnableTags) {
         text += (text.empty() ? "" : ",") + tag;
     }
-    // A failed write only costs the next run its tags.
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    // A failed write is logged once and only costs the next run its tags.
+    Files::TryReplace(path, text);
 }
 
 void ApplyTag(DebuggerState& state, std::string_view tag, bool enable) {
@@ -119,7 +140,7 @@ void Debugger::SetInternalStoragePath(std::string path) {
 std::string Debugger::GetInternalStoragePath() {
     DebuggerState& state = State();
     const std::scoped_lock lock(state.mutex);
-    return state.internalStoragePath;
+    return StorageFolder(state).string();
 }
 
 void Debugger::ReadDebugConfig() {
@@ -163,6 +184,29 @@ void Debugger::SetLogMessageReceived(bool received) {
         anyTag = !state.logEnableTags.empty();
     }
     ShowDebugLog(anyTag && received);
+}
+
+bool Debugger::LogClassCallStatic(std::string_view methodName, const std::vector<std::string>& args) {
+    const NativeLogClass* logClass = nullptr;
+    {
+        DebuggerState& state = State();
+        const std::scoped_lock lock(state.mutex);
+        if (!state.nativeLogClassResolved) {
+            state.nativeLogClass = FindNativeLogClass(nativeLogClassName);
+            state.nativeLogClassResolved = true;
+        }
+        logClass = state.nativeLogClass;
+    }
+    if (!logClass) {
+        return false;
+    }
+    for (const NativeLogClass::Method& method : logClass->methods) {
+        if (method.name == methodName) {
+            method.call(fmt::format("{}", fmt::join(args, " ")));
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Debugger::LogMessageReceived() {

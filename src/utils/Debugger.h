@@ -15,7 +15,7 @@ VELMORA_ENUM(LogTag, Default = 0, App = 1, Social = 2, Attribution = 3, AppAnaly
 
 /// The tagged logger that every area of the game writes through. Information lines print only for tags that are
 /// switched on; warnings and errors always print. The switched-on tags are mirrored into "debug_config.txt" in the
-/// storage folder, once one is set, so that a debug session keeps them across runs.
+/// storage folder, the run's data directory unless another is set, so that a debug session keeps them across runs.
 class Debugger {
 public:
     static constexpr std::string_view logTagDefault = "default";
@@ -69,7 +69,7 @@ public:
     static void SetLogEnable(const std::vector<std::string>& tags, bool enable);
     static std::vector<std::string> GetLogEnableTags();
 
-    /// Where the tag file lives; until it is set the list stays in memory only.
+    /// Where the tag file lives: the run's data directory while none is set.
     static void SetInternalStoragePath(std::string path);
     static std::string GetInternalStoragePath();
     static void Init() { ReadDebugConfig(); }
@@ -87,6 +87,13 @@ public:
     static void ShowDebugLog(bool /*show*/) {}
     /// The log needs no switching on for any platform the game runs on.
     static void EnableLogForiOS() {}
+
+    /// The platform's own log class that LogClassCallStatic reaches; on the desktop it is the engine's log outlet.
+    static constexpr std::string_view nativeLogClassName = "Velmora.Log";
+    /// Calls a static method of the native log class, "Info", "Warning" or "Error", with the arguments joined by
+    /// spaces as its line. The class is looked up by its name on the first call and kept; false when the class or the
+    /// method is unknown.
+    static bool LogClassCallStatic(std::string_view methodName, const std::vector<std::string>& args);
 
 private:
     template <class... Args>

@@ -486,6 +486,11 @@ std::string FormatNumber(std::int64_t number, std::string_view formatString) {
 std::string FormatText(std::string_view format, std::span<const FormatArg> args) {
     std::string text;
     text.reserve(format.size() + 16);
+    AppendFormatText(text, format, args);
+    return text;
+}
+
+void AppendFormatText(std::string& text, std::string_view format, std::span<const FormatArg> args) {
     const auto broken = [] { throw FormatError("Input string was not in a correct format."); };
     for (size_t index = 0; index < format.size(); ++index) {
         const char c = format[index];
@@ -546,7 +551,6 @@ std::string FormatText(std::string_view format, std::span<const FormatArg> args)
         }
         text += piece;
     }
-    return text;
 }
 
 } // namespace Velmora

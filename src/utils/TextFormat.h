@@ -42,6 +42,8 @@ private:
 /// D, X, P, E and G with their precision, or custom patterns of 0 # . , % and quoted literals, with up to three
 /// sections for positive, negative and zero values. Throws FormatError.
 std::string FormatText(std::string_view format, std::span<const FormatArg> args);
+/// The same, appended to `text`, for callers that keep a buffer.
+void AppendFormatText(std::string& text, std::string_view format, std::span<const FormatArg> args);
 
 template <class... Args>
 std::string FormatText(std::string_view format, const Args&... args) {

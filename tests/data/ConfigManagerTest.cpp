@@ -173,6 +173,32 @@ TEST_F(PartialConfigTest, TheEncryptedFeatureTextDecryptsWithTheConfigurationKey
     EXPECT_EQ(FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Shuffle_Cost), 30);
 }
 
+// The map is made from the packed lists once; written, it gives the lists back in its own order.
+TEST(ConfigDictionary, TheMapComesFromTheListsOnceAndWritesThemBack) {
+    BaseConfigDataDictionary<int, std::string> table;
+    table.keys = {9, 3, 7};
+    table.values = {"nine", "three", "seven"};
+    const auto& map = table.DataMap();
+    EXPECT_THAT(map, ElementsAre(std::pair(3, "three"), std::pair(7, "seven"), std::pair(9, "nine")));
+    table.keys.push_back(1);
+    EXPECT_EQ(&table.DataMap(), &map);
+    EXPECT_EQ(table.DataMap().size(), 3u);
+
+    table.SetDataMap({{5, "five"}, {2, "two"}});
+    EXPECT_THAT(table.keys, ElementsAre(2, 5));
+    EXPECT_THAT(table.values, ElementsAre("two", "five"));
+    EXPECT_EQ(table.DataMap().at(5), "five");
+
+    BaseConfigDataDictionary<int, std::string> twice;
+    twice.keys = {4, 4};
+    twice.values = {"a", "b"};
+    EXPECT_THROW(twice.DataMap(), std::invalid_argument);
+    BaseConfigDataDictionary<int, std::string> shortOfValues;
+    shortOfValues.keys = {1, 2};
+    shortOfValues.values = {"a"};
+    EXPECT_THROW(shortOfValues.DataMap(), std::invalid_argument);
+}
+
 class ArtToolTest : public EngineTest {};
 
 TEST_F(ArtToolTest, RowsGoToTheGroupOfTheirPrefixAndComeBackInGroupOrder) {

@@ -108,6 +108,7 @@ protected:
 };
 
 TEST_F(PackTest, BuildsTheCatalogueAtlasesAndTemplatesAndRedoesNothingTheSecondTime) {
+    Write("physics/Ball.yaml", "friction: 0.1\nbounciness: 0.9\n");
     const Pack::Result first = RunPack();
     ASSERT_THAT(first.faults, IsEmpty());
 
@@ -121,6 +122,8 @@ TEST_F(PackTest, BuildsTheCatalogueAtlasesAndTemplatesAndRedoesNothingTheSecondT
     EXPECT_EQ(files["Template:windows/Dialog"], "templates/windows/Dialog.json");
     EXPECT_EQ(files["Text:texts/jp"], "texts/jp.json");
     EXPECT_EQ(files["Table:Fish"], "tables/Fish.csv");
+    EXPECT_EQ(files["Text:physics/Ball"], "physics/Ball.json");
+    EXPECT_EQ(ReadJson("physics/Ball.json"), nlohmann::json({{"friction", 0.1}, {"bounciness", 0.9}}));
     const auto& sprites = catalogue["atlases"][0]["sprites"];
     ASSERT_EQ(sprites.size(), 2u);
     EXPECT_EQ(sprites[0]["name"], "ui/button");
@@ -240,6 +243,8 @@ TEST_F(PackTest, FailsNamingTheFileAndLineOfEachFault) {
         {"tables/Fish.csv", "id,name,food\n1,Rose,\"2,7\"\n",
          "tables/Fish.csv:2: Fish.food is \"7\", which is no Food.id"},
         {"tables/references.yaml", "Fish.diet: Food.id\n", "tables/references.yaml:1: Fish has no column \"diet\""},
+        {"physics/Ball.yaml", "friction: 0.1\nbounce: 1\n", "physics/Ball.yaml: \"bounce\" is no number of"},
+        {"physics/Ball.yaml", "friction: sticky\n", "physics/Ball.yaml: \"friction\" is no number of"},
         {"art/ui/bad.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" data-border=\"6\"/>",
          "art/ui/bad.svg: its nine-slice edges are wider than the picture"},
         {"art/ui/bad.svg",

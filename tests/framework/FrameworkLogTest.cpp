@@ -40,5 +40,24 @@ TEST(TypeNamePair, PrintsTheTypeAndTheName) {
     EXPECT_NE(Utility::Assembly::GetType("VelmoraEngine.DefaultLogHelper"), nullptr);
 }
 
+// The thread's buffer is reused: a long text, then a broken format, leave nothing behind in the next answer.
+TEST(UtilityText, FormatsIntoTheThreadsBufferAndAnswersANewText) {
+    const std::string longText(3 * Utility::Text::StringBuilderCapacity, 'x');
+    EXPECT_EQ(Utility::Text::Format("{0}!", longText).size(), longText.size() + 1);
+    EXPECT_THROW(Utility::Text::Format("half {0} {1", 1), VelmoraException);
+    const std::string first = Utility::Text::Format("{0}-{1}", "a", 2);
+    EXPECT_EQ(Utility::Text::Format("{1}{0}", "b", 3), "3b");
+    EXPECT_EQ(first, "a-2");
+    EXPECT_GE(Utility::Text::CachedStringBuilder().capacity(), Utility::Text::StringBuilderCapacity);
+}
+
+TEST(UtilityAssembly, ListsTheProgramFirstThenItsLibraries) {
+    const std::vector<std::string>& modules = Utility::Assembly::GetAssemblies();
+    ASSERT_GE(modules.size(), 2u);
+    EXPECT_THAT(modules.front(), testing::EndsWith("_tests"));
+    EXPECT_THAT(modules, testing::Contains(testing::HasSubstr("libc.so")));
+    EXPECT_EQ(&Utility::Assembly::GetAssemblies(), &modules);
+}
+
 } // namespace
 } // namespace Velmora

@@ -31,6 +31,16 @@ protected:
         return result != nullptr;
     }
 
+    /// Puts catalogue entries (each followed by a comma) at the head of the pack's list.
+    void AddEntries(std::string_view entries) {
+        const auto catalogue = Files::Read(pack.Directory() / "catalogue.json");
+        ASSERT_TRUE(catalogue);
+        std::string text = *catalogue;
+        const std::string list = R"("entries": [)";
+        text.insert(text.find(list) + list.size(), entries);
+        pack.Write("catalogue.json", text);
+    }
+
     TestPack pack;
     AssetsPool& pool = AssetsPool::Instance();
 };
@@ -104,16 +114,10 @@ TEST_F(AssetsPoolTest, TheFileLoaderAnswersAtOnceAndCallsBackOnEveryFailure) {
 
 // The clip comes from the template's sound player without the template's hooks running or its tree staying behind.
 TEST_F(AssetsPoolTest, TheAudioOfATemplateIsItsSoundPlayersClip) {
-    const auto catalogue = Files::Read(pack.Directory() / "catalogue.json");
-    ASSERT_TRUE(catalogue);
-    std::string text = *catalogue;
-    const std::string entries = R"("entries": [)";
-    text.insert(text.find(entries) + entries.size(),
-                R"({"address": "00000000000000000000000000000d01", "name": "Chime", "kind": "Template",
-                    "file": "templates/Chime.json"},
-                   {"address": "00000000000000000000000000000d02", "name": "Mute", "kind": "Template",
-                    "file": "templates/Mute.json"},)");
-    pack.Write("catalogue.json", text);
+    AddEntries(R"({"address": "00000000000000000000000000000d01", "name": "Chime", "kind": "Template",
+                   "file": "templates/Chime.json"},
+                  {"address": "00000000000000000000000000000d02", "name": "Mute", "kind": "Template",
+                   "file": "templates/Mute.json"},)");
     pack.Write("templates/Chime.json",
                R"({"name": "Chime", "components": [{"class": "AudioSource", "fields": {"clip": "Pop"}}]})");
     pack.Write("templates/Mute.json", R"({"name": "Mute"})");
@@ -126,6 +130,28 @@ TEST_F(AssetsPoolTest, TheAudioOfATemplateIsItsSoundPlayersClip) {
     EXPECT_EQ(pool.GetAudio("Nowhere"), nullptr);
     RunFrames(1);
     EXPECT_EQ(Scene::Get().Find("Chime"), nullptr);
+}
+
+// A physics material is read from its text, a field left out keeping its default; a broken one is none, and only a
+// pooled one is the same object the next time.
+TEST_F(AssetsPoolTest, APhysicsMaterialIsReadFromItsTextAndPooledWhenAsked) {
+    AddEntries(R"({"address": "00000000000000000000000000000e01", "name": "physics/Ball", "kind": "Text",
+                   "file": "physics/Ball.json"},
+                  {"address": "00000000000000000000000000000e02", "name": "physics/Broken", "kind": "Text",
+                   "file": "physics/Broken.json"},)");
+    pack.Write("physics/Ball.json", R"({"bounciness": 0.8})");
+    pack.Write("physics/Broken.json", R"({"friction": "sticky"})");
+    ASSERT_TRUE(Assets::Mount(pack.Directory()));
+
+    const auto ball = pool.GetPhysicsMaterial2D("physics/Ball", false);
+    ASSERT_NE(ball, nullptr);
+    EXPECT_FLOAT_EQ(ball->bounciness, 0.8f);
+    EXPECT_FLOAT_EQ(ball->friction, PhysicsMaterial2D{}.friction);
+    EXPECT_NE(pool.GetPhysicsMaterial2D("physics/Ball", true), ball);
+    const auto pooled = pool.GetPhysicsMaterial2D("physics/Ball", false);
+    EXPECT_EQ(pool.GetPhysicsMaterial2D("physics/Ball", true), pooled);
+    EXPECT_EQ(pool.GetPhysicsMaterial2D("physics/Broken", true), nullptr);
+    EXPECT_EQ(pool.GetPhysicsMaterial2D("physics/Nowhere", true), nullptr);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Files.h"
 #include "support/engine/LogCapture.h"
 #include "utils/Debugger.h"
 
@@ -68,6 +69,27 @@ TEST_F(TaggedLog, InformationNeedsItsTagAndLongTextsComeInPieces) {
     std::ofstream(folder / "debug_config.txt") << "app,,temp";
     Debugger::Init();
     EXPECT_THAT(Debugger::GetLogEnableTags(), ElementsAre("app", "temp"));
+}
+
+// Without a folder of its own the tag file lives in the run's data directory.
+TEST_F(TaggedLog, TheTagFileFallsBackToTheDataDirectory) {
+    const Files::TemporaryDirectory saves;
+    ASSERT_TRUE(Files::SetDataDirectory(saves.Path()));
+    Debugger::SetInternalStoragePath("");
+    Debugger::SetLogEnable("bilog", true);
+    EXPECT_EQ(Debugger::GetInternalStoragePath(), saves.Path().string());
+    EXPECT_EQ(ReadAll(saves.Path() / "debug_config.txt"), "bilog");
+    Debugger::SetInternalStoragePath(folder.string());
+}
+
+// The native log class is the engine's own log: its methods take the line whatever tags are on, and an unknown
+// method reaches nothing.
+TEST_F(TaggedLog, TheNativeLogClassCallsTheEnginesLog) {
+    EXPECT_TRUE(Debugger::LogClassCallStatic("Warning", {"low", "water"}));
+    EXPECT_TRUE(Debugger::LogClassCallStatic("Info", {"plain"}));
+    EXPECT_FALSE(Debugger::LogClassCallStatic("Verbose", {"lost"}));
+    EXPECT_THAT(log.warnings, ElementsAre("low water"));
+    EXPECT_THAT(log.lines, ElementsAre("low water", "plain"));
 }
 
 } // namespace

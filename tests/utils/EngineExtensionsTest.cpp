@@ -56,6 +56,60 @@ TEST_F(EngineExtensionsTest, ChildrenAreWalkedPickedAndRemoved) {
     EngineExtensions::RemoveAllChildren(nullptr);
 }
 
+// Each setter replaces only the coordinates it names, on the flat axes and the depth axis alike.
+TEST_F(EngineExtensionsTest, PoseSettersKeepTheOtherCoordinates) {
+    struct Pose {
+        Vec3 position, turn, scale;
+    };
+    const auto pose = [](const Node* node) {
+        return Pose{{node->LocalPosition(), node->LocalPositionZ()},
+                    {node->RotationX(), node->RotationY(), node->Rotation()},
+                    {node->Scale(), node->ScaleZ()}};
+    };
+    const struct {
+        const char* name;
+        std::function<void(Node*)> set;
+        Pose expected;
+    } cases[] = {
+        {"PositionZ", [](Node* n) { EngineExtensions::SetLocalPositionZ(n, 9); }, {{1, 2, 9}, {4, 5, 6}, {7, 8, 3}}},
+        {"PositionXZ",
+         [](Node* n) { EngineExtensions::SetLocalPositionXZ(n, 8, 9); },
+         {{8, 2, 9}, {4, 5, 6}, {7, 8, 3}}},
+        {"PositionYZ",
+         [](Node* n) { EngineExtensions::SetLocalPositionYZ(n, 8, 9); },
+         {{1, 8, 9}, {4, 5, 6}, {7, 8, 3}}},
+        {"RotateX", [](Node* n) { EngineExtensions::SetLocalRotateX(n, 90); }, {{1, 2, 0}, {90, 5, 6}, {7, 8, 3}}},
+        {"RotateY", [](Node* n) { EngineExtensions::SetLocalRotateY(n, 90); }, {{1, 2, 0}, {4, 90, 6}, {7, 8, 3}}},
+        {"RotateXY",
+         [](Node* n) { EngineExtensions::SetLocalRotateXY(n, 90, 91); },
+         {{1, 2, 0}, {90, 91, 6}, {7, 8, 3}}},
+        {"RotateXZ",
+         [](Node* n) { EngineExtensions::SetLocalRotateXZ(n, 90, 91); },
+         {{1, 2, 0}, {90, 5, 91}, {7, 8, 3}}},
+        {"RotateYZ",
+         [](Node* n) { EngineExtensions::SetLocalRotateYZ(n, 90, 91); },
+         {{1, 2, 0}, {4, 90, 91}, {7, 8, 3}}},
+        {"ScaleZ", [](Node* n) { EngineExtensions::SetLocalScaleZ(n, 2); }, {{1, 2, 0}, {4, 5, 6}, {7, 8, 2}}},
+        {"ScaleXZ", [](Node* n) { EngineExtensions::SetLocalScaleXZ(n, 1, 2); }, {{1, 2, 0}, {4, 5, 6}, {1, 8, 2}}},
+        {"ScaleYZ", [](Node* n) { EngineExtensions::SetLocalScaleYZ(n, 1, 2); }, {{1, 2, 0}, {4, 5, 6}, {7, 1, 2}}},
+    };
+    for (const auto& each : cases) {
+        Node* node = Node::Create(each.name, root);
+        node->SetLocalPosition({1, 2});
+        node->SetRotationX(4);
+        node->SetRotationY(5);
+        node->SetRotation(6);
+        node->SetScale({7, 8});
+        node->SetScaleZ(3);
+        each.set(node);
+        each.set(nullptr);
+        const Pose got = pose(node);
+        EXPECT_EQ(got.position, each.expected.position) << each.name;
+        EXPECT_EQ(got.turn, each.expected.turn) << each.name;
+        EXPECT_EQ(got.scale, each.expected.scale) << each.name;
+    }
+}
+
 // A missing node, child or component is logged unless told not to; with forceCreate the component is added.
 TEST_F(EngineExtensionsTest, BindFindsAddsOrLogs) {
     Node* child = Node::Create("Child", root);

@@ -79,9 +79,14 @@ public:
     void SetLastUpdateDialogShowTime(int utcSeconds) { recordData.lastUpdateDialogShowTime = utcSeconds; }
     const std::string& AttributionInfo() const { return recordData.attributionInfo; }
     bool AlreadySendAttributionLogInfo() const { return recordData.alreadySendAttributionLogInfo != 0; }
-    /// The game's window counts as seen whenever it runs.
+    /// The game's window counts as seen whenever it runs, whether or not it is to be checked.
     bool IsViewVisible() const { return true; }
-    void SetCheckViewVisible(bool /*check*/) {}
+    void SetCheckViewVisible(bool check) { checkViewVisible = check; }
+    bool CheckViewVisible() const { return checkViewVisible; }
+    /// Whether the session's events are tracked without being asked for; kept for the analytics side, which does
+    /// its own switching on.
+    bool AutoTrack() const { return autoTrack; }
+    void SetAutoTrack(bool on) { autoTrack = on; }
     /// Hooks for work after a version change or after the record is read; this game has none.
     void AppUpdateLogic(int /*lastVer*/, int /*nowVer*/) {}
     void ProcessAfterLoadRecord() {}
@@ -125,6 +130,9 @@ private:
     void StartPlayRoutine(bool isStart);
     Routine CheckPlaySeconds(bool isStart);
 
+    /// The platform's own id of the device, where it has one; the desktop has none, and GetDeviceID answers the
+    /// engine's id.
+    [[maybe_unused]] std::string mAndroidId;
     AppServiceRecordData recordData;
     bool isAppPause = true;
     bool isNewInstall = false;
@@ -133,7 +141,9 @@ private:
     std::string userID;
     std::string sessionId;
     std::string lastCloseTag;
+    bool autoTrack = false;
     float sessionPurePlaySeconds = 0;
+    bool checkViewVisible = true;
     double lastCheckTime = 0;
     RoutineHandle checkPlaySecondsRoutine;
     bool isNeedSave = false;

@@ -10,33 +10,6 @@
 
 namespace Velmora {
 
-const std::map<int, CharacterConfig>& CharacterConfigDataDictionary::DataMap() {
-    if (!dataMap) {
-        auto map = std::make_unique<std::map<int, CharacterConfig>>();
-        for (size_t i = 0; i < keys.size(); ++i) {
-            if (i >= values.size()) {
-                throw std::invalid_argument("fewer values than keys");
-            }
-            if (!map->emplace(keys[i], values[i]).second) {
-                throw std::invalid_argument("an item with the same key has already been added: " +
-                                            std::to_string(keys[i]));
-            }
-        }
-        dataMap = std::move(map);
-    }
-    return *dataMap;
-}
-
-void CharacterConfigDataDictionary::SetDataMap(std::map<int, CharacterConfig> map) {
-    keys.clear();
-    values.clear();
-    for (const auto& [key, value] : map) {
-        keys.push_back(key);
-        values.push_back(value);
-    }
-    dataMap = std::make_unique<std::map<int, CharacterConfig>>(std::move(map));
-}
-
 const std::vector<ConfigManager::LoadEntry>& ConfigManager::LoadList() {
     using enum LoadEntry::Kind;
     static const std::vector<LoadEntry> list = {

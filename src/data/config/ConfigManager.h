@@ -13,20 +13,8 @@
 
 namespace Velmora {
 
-/// The rows of the one dictionary table: character id to its record. `keys` and `values` are parallel, as packed;
-/// the map is made from them on first read.
-class CharacterConfigDataDictionary {
-public:
-    std::vector<int> keys;
-    std::vector<CharacterConfig> values;
-
-    /// Throws std::invalid_argument when a key repeats or a value is missing.
-    const std::map<int, CharacterConfig>& DataMap();
-    void SetDataMap(std::map<int, CharacterConfig> map);
-
-private:
-    std::unique_ptr<std::map<int, CharacterConfig>> dataMap;
-};
+/// The rows of the one dictionary table: character id to its record.
+class CharacterConfigDataDictionary : public BaseConfigDataDictionary<int, CharacterConfig> {};
 
 /// Loads the game's tuning data from the content pack while the loading screen shows, and answers typed queries for
 /// the rest of the run. `LoadAllConfig` starts all 42 loads at once; each completion is counted, a missing or broken
@@ -134,14 +122,15 @@ const std::vector<T>* ConfigManager::Records(std::string_view name) {
         return nullptr;
     }
     if (!entry.records) {
+        auto table = std::make_shared<BaseConfigDataList<T>>();
         try {
-            entry.records = std::make_shared<std::vector<T>>(entry.rows->template As<T>());
+            table->dataList = entry.rows->template As<T>();
         } catch (const JsonError& error) {
             Debugger::LogDError("configFile " + std::string(name) + " " + error.what());
-            entry.records = std::make_shared<std::vector<T>>();
         }
+        entry.records = std::move(table);
     }
-    return static_cast<const std::vector<T>*>(entry.records.get());
+    return &static_cast<const BaseConfigDataList<T>*>(entry.records.get())->dataList;
 }
 
 template <HasFields T>

@@ -29,6 +29,8 @@ struct ServerState {
     GameCtrl* gameCtrl = nullptr;
     bool isDirty = false;
     int times = 0;
+    /// A JSON object kept for building request bodies in place; the requests build their own, so it stays empty.
+    JsonDocument serializeJson{Json::object()};
     bool mUserDataInitialized = false;
     bool loginSuccess = false;
     bool logined = false;

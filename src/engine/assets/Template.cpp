@@ -190,6 +190,13 @@ private:
                     raw->SetScale(scale);
                 } else if (key == "rotation") {
                     raw->SetRotation(static_cast<float>(reader.AsNumber()));
+                } else if (key == "depth") {
+                    Vec4 depth{0, 0, 0, 1};
+                    ReadValue(reader, depth);
+                    raw->SetLocalPositionZ(depth.x);
+                    raw->SetRotationX(depth.y);
+                    raw->SetRotationY(depth.z);
+                    raw->SetScaleZ(depth.w);
                 } else if (key == "components") {
                     reader.ForEachItem([&](JsonReader item) { MakeComponent(item.Value(), *raw, place, path); });
                 } else if (key == "children") {
@@ -388,6 +395,10 @@ private:
         WriteValue(rect.AddMember("position"), node.AnchoredPosition());
         WriteValue(out.AddMember("scale"), node.Scale());
         out.AddMember("rotation").SetNumber(node.Rotation());
+        const Vec4 depth{node.LocalPositionZ(), node.RotationX(), node.RotationY(), node.ScaleZ()};
+        if (depth != Vec4{0, 0, 0, 1}) {
+            WriteValue(out.AddMember("depth"), depth);
+        }
 
         JsonWriter components = out.AddMember("components");
         components.BeginArray();

@@ -17,11 +17,12 @@ enum class AssetKind : int;
 /// its path within the template, and is bound once the whole tree stands.
 ///
 /// A node is {"name", "active", "tag", "rect", "scale", "rotation", "components", "children", "at"}, every member but
-/// the name optional. A rect has "anchors" (four numbers or a name such as "stretch" or "topRight"), "anchorMin",
-/// "anchorMax", "pivot", "position", "size" (the size delta) and "offsetMin"/"offsetMax", applied in that order. A
-/// component is {"class": "SpriteImage", "fields": {...}, "at": ...}. "at" is "file:line", where the pack found it,
-/// and goes into every message. A path is relative to the node that carries the field ("Body/Close", "..", "." for
-/// the node itself); one that begins with "/" starts at the template's root.
+/// the name optional; "depth" is [z position, x turn, y turn, z scale], which drawing ignores. A rect has "anchors"
+/// (four numbers or a name such as "stretch" or "topRight"), "anchorMin", "anchorMax", "pivot", "position", "size" (the
+/// size delta) and "offsetMin"/"offsetMax", applied in that order. A component is {"class": "SpriteImage", "fields":
+/// {...}, "at": ...}. "at" is "file:line", where the pack found it, and goes into every message. A path is relative to
+/// the node that carries the field ("Body/Close", "..", "." for the node itself); one that begins with "/" starts at
+/// the template's root.
 namespace Templates {
 
 /// Builds the tree under `parent` (the top level when null) and returns its root. What does not fit is logged and left

@@ -11,6 +11,14 @@ namespace Velmora {
 VELMORA_ENUM(BodyType, Dynamic, Static);
 VELMORA_ENUM(BodyShape, Circle, Box);
 
+/// What a collider does where it touches another: how much it drags and how much it springs back. Packed as a text
+/// asset that holds {"friction": 0.4, "bounciness": 0.6}; a field left out keeps the value below.
+struct PhysicsMaterial2D {
+    float friction = 0.4f;
+    float bounciness = 0;
+    VELMORA_FIELDS(friction, bounciness)
+};
+
 /// A rigid body with one collider, a circle or a box about the node's pivot. The world steps with the fixed step and
 /// then moves and turns the node, which should therefore have no other mover. Sizes, positions and forces are in
 /// layout units: a force of (0, 981) times the mass holds a body up against the usual gravity. A body in `localSpace`

@@ -188,6 +188,17 @@ public:
     float Rotation() const { return rotation; }
     void SetRotation(float degrees) { Change(rotation, degrees); }
 
+    /// The depth axis: a z position, turns about the x and y axes in degrees, and a z scale. They are kept and copied
+    /// with the node for code that places things in depth, but drawing is flat and does not read them.
+    float LocalPositionZ() const { return positionZ; }
+    void SetLocalPositionZ(float z) { positionZ = z; }
+    float RotationX() const { return rotationX; }
+    void SetRotationX(float degrees) { rotationX = degrees; }
+    float RotationY() const { return rotationY; }
+    void SetRotationY(float degrees) { rotationY = degrees; }
+    float ScaleZ() const { return scaleZ; }
+    void SetScaleZ(float z) { scaleZ = z; }
+
     /// From the node's own frame to the world, which is in layout units too.
     const Affine& WorldTransform() const;
     Vec2 ToWorld(Vec2 local) const { return WorldTransform().Point(local); }
@@ -245,6 +256,10 @@ private:
     Vec2 sizeDelta{0};
     Vec2 scale{1};
     float rotation = 0;
+    float positionZ = 0;
+    float rotationX = 0;
+    float rotationY = 0;
+    float scaleZ = 1;
 
     // Worked out on demand. Whenever a node is stale, so is everything below it.
     mutable bool stale = true;

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "utils/Debugger.h"
@@ -67,6 +68,27 @@ MaterialRef AssetsPool::GetMaterial(std::string_view path, bool addIntoPool) {
     MaterialRef material = Assets::Material(path);
     if (material && addIntoPool) {
         materialDic.emplace(path, material);
+    }
+    return material;
+}
+
+std::shared_ptr<const PhysicsMaterial2D> AssetsPool::GetPhysicsMaterial2D(std::string_view path, bool addIntoPool) {
+    if (const auto found = physicsMaterialDic.find(path); found != physicsMaterialDic.end()) {
+        return found->second;
+    }
+    const std::optional<std::string> text = Assets::Text(path);
+    if (!text) {
+        return nullptr;
+    }
+    std::shared_ptr<const PhysicsMaterial2D> material;
+    try {
+        material = std::make_shared<const PhysicsMaterial2D>(FromJsonText<PhysicsMaterial2D>(*text));
+    } catch (const JsonError& error) {
+        Debugger::LogDError("error in AssetsPool GetPhysicsMaterial2D " + std::string(path) + ": " + error.what());
+        return nullptr;
+    }
+    if (addIntoPool) {
+        physicsMaterialDic.emplace(path, material);
     }
     return material;
 }

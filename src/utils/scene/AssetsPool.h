@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/Sprite.h"
@@ -34,6 +35,8 @@ public:
     void PreloadSprites(const std::vector<std::string>& preloadRes);
     std::shared_ptr<AudioClip> GetAudioClipFromSoundPool(std::string_view path, bool addIntoPool);
     MaterialRef GetMaterial(std::string_view path, bool addIntoPool);
+    /// A 2-D physics material, the text asset at `path` read as one; none, logged, when it is missing or unreadable.
+    std::shared_ptr<const PhysicsMaterial2D> GetPhysicsMaterial2D(std::string_view path, bool addIntoPool);
     /// A shader by its name ("UI/Additive"); cached, as clips and materials are, only when found and `addIntoPool`.
     const Shaders::Source* GetShaderFromFile(std::string_view path, bool addIntoPool);
     /// The clip of the sound player in the template at `path`, or none; not cached.
@@ -73,6 +76,7 @@ private:
     std::map<std::string, SpriteRef, std::less<>> spriteDic;
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> soundDic;
     std::map<std::string, MaterialRef, std::less<>> materialDic;
+    std::map<std::string, std::shared_ptr<const PhysicsMaterial2D>, std::less<>> physicsMaterialDic;
     std::map<std::string, const Shaders::Source*, std::less<>> shaderDic;
     std::map<std::string, SpriteRef, std::less<>> gameBgSpriteFromStreamingPool;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> gameBgTextureFromStreamingPool;

@@ -122,6 +122,65 @@ void EngineExtensions::SetLocalScaleXY(Node* node, float x, float y) {
     }
 }
 
+void EngineExtensions::SetLocalPositionZ(Node* node, float z) {
+    if (node) {
+        node->SetLocalPositionZ(z);
+    }
+}
+
+void EngineExtensions::SetLocalPositionXZ(Node* node, float x, float z) {
+    SetLocalPositionX(node, x);
+    SetLocalPositionZ(node, z);
+}
+
+void EngineExtensions::SetLocalPositionYZ(Node* node, float y, float z) {
+    SetLocalPositionY(node, y);
+    SetLocalPositionZ(node, z);
+}
+
+void EngineExtensions::SetLocalRotateX(Node* node, float degrees) {
+    if (node) {
+        node->SetRotationX(degrees);
+    }
+}
+
+void EngineExtensions::SetLocalRotateY(Node* node, float degrees) {
+    if (node) {
+        node->SetRotationY(degrees);
+    }
+}
+
+void EngineExtensions::SetLocalRotateXY(Node* node, float x, float y) {
+    SetLocalRotateX(node, x);
+    SetLocalRotateY(node, y);
+}
+
+void EngineExtensions::SetLocalRotateXZ(Node* node, float x, float z) {
+    SetLocalRotateX(node, x);
+    SetLocalRotation(node, z);
+}
+
+void EngineExtensions::SetLocalRotateYZ(Node* node, float y, float z) {
+    SetLocalRotateY(node, y);
+    SetLocalRotation(node, z);
+}
+
+void EngineExtensions::SetLocalScaleZ(Node* node, float z) {
+    if (node) {
+        node->SetScaleZ(z);
+    }
+}
+
+void EngineExtensions::SetLocalScaleXZ(Node* node, float x, float z) {
+    SetLocalScaleX(node, x);
+    SetLocalScaleZ(node, z);
+}
+
+void EngineExtensions::SetLocalScaleYZ(Node* node, float y, float z) {
+    SetLocalScaleY(node, y);
+    SetLocalScaleZ(node, z);
+}
+
 void EngineExtensions::EachChild(const Node* node, const std::function<void(Node*)>& callback) {
     EachChild(node, [&callback](Node* child, int) { callback(child); });
 }

@@ -55,9 +55,21 @@ void SetSizeDeltaY(Node* node, float height);
 void SetSizeDelta(Node* node, Vec2 size);
 void SetRaycastTarget(Graphic* graphic, bool enabled);
 
-/// Both coordinates of the local position, or of the scale.
+/// The named coordinates of the local position, turn or scale; the others are kept. Z and the turns about x and y
+/// are the node's depth axis, which drawing ignores.
+void SetLocalPositionZ(Node* node, float z);
 void SetLocalPositionXY(Node* node, float x, float y);
+void SetLocalPositionXZ(Node* node, float x, float z);
+void SetLocalPositionYZ(Node* node, float y, float z);
+void SetLocalRotateX(Node* node, float degrees);
+void SetLocalRotateY(Node* node, float degrees);
+void SetLocalRotateXY(Node* node, float x, float y);
+void SetLocalRotateXZ(Node* node, float x, float z);
+void SetLocalRotateYZ(Node* node, float y, float z);
+void SetLocalScaleZ(Node* node, float z);
 void SetLocalScaleXY(Node* node, float x, float y);
+void SetLocalScaleXZ(Node* node, float x, float z);
+void SetLocalScaleYZ(Node* node, float y, float z);
 
 /// The component T on `node`, added when missing and `forceCreate`. Unless `withoutErr`, a missing node or component
 /// is logged.

@@ -61,7 +61,8 @@ void SafeAdapt::OnStart() {
     }
     adapted = true;
     Node& node = GetNode();
-    node.SetOffsets(node.OffsetMin(), {node.OffsetMax().x, -TopUnsafeHeight(screen, safe, shared.screenAdaptValue)});
+    const Vec2 lower = IsIPhonePlayer() ? Vec2{0, BottomUnsafeHeight(safe, shared.screenAdaptValue)} : node.OffsetMin();
+    node.SetOffsets(lower, {node.OffsetMax().x, -TopUnsafeHeight(screen, safe, shared.screenAdaptValue)});
 }
 
 float SafeAdapt::ScreenAdaptValue() {

@@ -27,6 +27,8 @@ public:
     static float TopUnsafeHeight(Vec2 screen, Rect safeArea, float adaptValue);
     /// The bottom one, applied on iPhones only.
     static float BottomUnsafeHeight(Rect safeArea, float adaptValue);
+    /// Whether the game runs as the iPhone build; never on the desktop, which keeps the bottom edge where it is.
+    static bool IsIPhonePlayer() { return false; }
     /// Without a canvas, from the design aspect.
     static float DeviceCanvasHeight(Vec2 screen);
     static float DeviceCanvasWidth(Vec2 screen);

@@ -110,6 +110,9 @@ TEST_F(TemplateTest, AClonePointsInsideItselfAndKeepsPosesAndFields) {
     dialog->GetComponent<TemplatePanel>()->title = "Changed";
     dialog->GetComponent<TemplatePanel>()->parentPanel = nullptr;
     dialog->Find("Body")->SetRotation(45);
+    dialog->Find("Body")->SetLocalPositionZ(-3);
+    dialog->Find("Body")->SetRotationY(180);
+    dialog->Find("Body")->SetScaleZ(2);
     dialog->Find("Body/Close")->GetComponent<TemplatePanel>()->body = outside;
 
     Node* copy = Templates::Clone(*dialog, screen);
@@ -119,6 +122,11 @@ TEST_F(TemplateTest, AClonePointsInsideItselfAndKeepsPosesAndFields) {
     EXPECT_EQ(copy->tag, "window");
     EXPECT_EQ(copy->Size(), dialog->Size());
     EXPECT_EQ(copy->Find("Body")->Rotation(), 45);
+    EXPECT_EQ(copy->Find("Body")->LocalPositionZ(), -3);
+    EXPECT_EQ(copy->Find("Body")->RotationX(), 0);
+    EXPECT_EQ(copy->Find("Body")->RotationY(), 180);
+    EXPECT_EQ(copy->Find("Body")->ScaleZ(), 2);
+    EXPECT_EQ(copy->ScaleZ(), 1);
     EXPECT_EQ(copy->Find("Body")->Size(), dialog->Find("Body")->Size());
     EXPECT_FALSE(copy->Find("Body/Close")->IsActiveSelf());
 
