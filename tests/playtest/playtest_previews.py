@@ -55,7 +55,12 @@ def main(program, shots=None):
             opened += 1
             if name in previewable["windows"]:
                 game.ask("wait 0.6")
-                game.faults += corner_buttons_off_screen(name, game.ask("targets")["targets"])
+                targets = game.ask("targets")["targets"]
+                # Some windows hold their buttons until their opening show has played.
+                if not any(name in target["path"].split("/") for target in targets):
+                    game.ask("wait 4")
+                    targets = game.ask("targets")["targets"]
+                game.faults += corner_buttons_off_screen(name, targets)
             if shots:
                 game.ask("wait 0.6")
                 game.ask(f"shot {out / (name + '.png')}")
