@@ -349,8 +349,10 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         record->quitAction = record->resumeAction;
         return record;
     }
-    // The summary of a first-level win that beat the best time and moves of all time, with three rewards.
-    case GameViewConfigEnum::LevelSummaryUI: {
+    // The summary of a first-level win that beat the best time and moves of all time, with three rewards; the result
+    // window shows the same win with its video offering three times the coins.
+    case GameViewConfigEnum::LevelSummaryUI:
+    case GameViewConfigEnum::RoundRewardDialog: {
         auto record = std::make_shared<MainCompleteUIData>();
         record->CurLevelId = 1;
         record->curLevelSummary = {3120, 95, 88, 0};
@@ -361,9 +363,7 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         record->addBingoBallCount = 2;
         record->NeedShowRvBtn = true;
         record->rewardTimesByRv = 3;
-        record->OnClickBackHome = [](BaseCompleteData*) {
-            GameViewController::Instance().CloseView(GameViewConfigEnum::LevelSummaryUI);
-        };
+        record->OnClickBackHome = [viewID](BaseCompleteData*) { GameViewController::Instance().CloseView(viewID); };
         return std::static_pointer_cast<BaseCompleteData>(record);
     }
     // ---- Bingo, race and star tournament ----

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Opens every window that has a template with the playtest driver's `preview`, each over the first level with its
-sample record or its preview component, and closes it again: each must open, take the screen and go away. Then the
-widget previews, each on its own panel, and last the home screen, which replaces the level. Argument: the program,
-then optionally a folder for a screenshot of each."""
+sample record or its preview component, and closes it again: each must open, take the screen, keep the buttons at
+its corners whole on the design's 750-wide screen, and go away. Then the widget previews, each on its own panel, and
+last the home screen, which replaces the level. Argument: the program, then optionally a folder for a screenshot of
+each."""
 
 import sys
 import tempfile
@@ -16,6 +17,21 @@ from playtest_home import Game
 SKIP = {"MainGameUI", "LoadingWindowUI"}
 # Opened after the others, since it replaces the level under them.
 LAST = "HomeUI"
+# The buttons a window keeps at its panel's top corners. Their round faces reach 46 units either side of the
+# point a tap goes to, so a point nearer the screen's side than this leaves the face cut by the edge.
+CORNER_BUTTONS = {"CloseButton", "CloseBtn", "Back", "Question", "HelpButton", "Settings", "SettingsBtn"}
+SIDE_ROOM = 50
+
+
+def corner_buttons_off_screen(name, targets, width=750):
+    """The window's own corner buttons whose faces the screen's sides cut."""
+    cut = []
+    for target in targets:
+        parts = target["path"].split("/")
+        if len(parts) >= 2 and parts[-2] == "Window" and name in parts and parts[-1] in CORNER_BUTTONS:
+            if not SIDE_ROOM <= target["x"] <= width - SIDE_ROOM:
+                cut.append(f"{name}: {parts[-1]} at x {round(target['x'])} is cut by the screen's side")
+    return cut
 
 
 def main(program, shots=None):
@@ -37,6 +53,14 @@ def main(program, shots=None):
                 game.faults.append(f"{name}: {answer.get('error')}")
                 continue
             opened += 1
+            if name in previewable["windows"]:
+                game.ask("wait 0.6")
+                targets = game.ask("targets")["targets"]
+                # Some windows hold their buttons until their opening show has played.
+                if not any(name in target["path"].split("/") for target in targets):
+                    game.ask("wait 4")
+                    targets = game.ask("targets")["targets"]
+                game.faults += corner_buttons_off_screen(name, targets)
             if shots:
                 game.ask("wait 0.6")
                 game.ask(f"shot {out / (name + '.png')}")
