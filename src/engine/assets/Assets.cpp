@@ -72,9 +72,13 @@ int HalvingsForWindow(const AtlasSprites& sprites, const Image& image, float nee
 }
 
 /// The parts, in texture coordinates, of the atlas's large sprites that have no clear pixel: backdrops, which hide
-/// what is drawn before them when they fill the screen. Small sprites are not worth the look.
+/// what is drawn before them when they fill the screen, and of the others the tallest band of rows that is solid
+/// across the sprite (the ground of a skyline, whose top is clear), which hides what lies under it. Small sprites are
+/// not worth the look.
 std::vector<Rect> OpaqueSprites(const AtlasSprites& sprites, int halvings, const Image& image) {
     constexpr int kSmallest = 256 * 256;
+    // A band thinner than this spares too little to be worth the renderer's look.
+    constexpr int kFewestRows = 16;
     const int scale = 1 << halvings;
     const Vec2 fileSize(image.width * scale, image.height * scale);
     std::vector<Rect> parts;
@@ -85,18 +89,34 @@ std::vector<Rect> OpaqueSprites(const AtlasSprites& sprites, int halvings, const
         const int left = std::max(cut.x / scale, 0), top = std::max(cut.y / scale, 0);
         const int right = std::min((cut.x + cut.w + scale - 1) / scale, image.width);
         const int bottom = std::min((cut.y + cut.h + scale - 1) / scale, image.height);
-        bool opaque = right > left && bottom > top;
-        for (int row = top; opaque && row < bottom; ++row) {
+        if (right <= left || bottom <= top) {
+            continue;
+        }
+        int runStart = top, bestStart = top, bestEnd = top;
+        for (int row = top; row < bottom; ++row) {
             const std::uint8_t* pixel = image.Pixel(left, row);
+            bool solid = true;
             for (int column = left; column < right; ++column, pixel += 4) {
                 if (pixel[3] != 255) {
-                    opaque = false;
+                    solid = false;
                     break;
                 }
             }
+            if (!solid) {
+                runStart = row + 1;
+            } else if (row + 1 - runStart > bestEnd - bestStart) {
+                bestStart = runStart;
+                bestEnd = row + 1;
+            }
         }
-        if (opaque) {
-            parts.push_back({Vec2(cut.x, cut.y) / fileSize, Vec2(cut.x + cut.w, cut.y + cut.h) / fileSize});
+        const Rect whole{Vec2(cut.x, cut.y) / fileSize, Vec2(cut.x + cut.w, cut.y + cut.h) / fileSize};
+        if (bestStart == top && bestEnd == bottom) {
+            parts.push_back(whole);
+        } else if (bestEnd - bestStart >= kFewestRows) {
+            // Rows of the halved picture; the band is kept within the sprite.
+            const float height = static_cast<float>(image.height);
+            parts.push_back({{whole.min.x, std::max(whole.min.y, bestStart / height)},
+                             {whole.max.x, std::min(whole.max.y, bestEnd / height)}});
         }
     }
     return parts;

@@ -139,6 +139,27 @@ bool Texture::IsOpaque(const Rect& uv) const {
            });
 }
 
+std::optional<Rect> Texture::OpaqueRows(const Rect& uv) const {
+    if (uv.IsEmpty()) {
+        return std::nullopt;
+    }
+    if (opaque) {
+        return uv;
+    }
+    constexpr float kSlack = 1e-5f;
+    std::optional<Rect> tallest;
+    for (const Rect& part : opaqueParts) {
+        if (part.min.x > uv.min.x + kSlack || part.max.x < uv.max.x - kSlack) {
+            continue;
+        }
+        const Rect rows{{uv.min.x, std::max(part.min.y, uv.min.y)}, {uv.max.x, std::min(part.max.y, uv.max.y)}};
+        if (rows.max.y > rows.min.y && (!tallest || rows.Height() > tallest->Height())) {
+            tallest = rows;
+        }
+    }
+    return tallest;
+}
+
 void Texture::Update(int x, int y, const Image& block) {
     // Clipped to the texture, so that a stray glyph cannot write past it.
     const int left = std::max(x, 0);
