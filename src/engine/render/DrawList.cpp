@@ -104,7 +104,8 @@ void DrawList::AddQuad(const Affine& transform, const Rect& rect, const Rect& uv
     std::fill_n(indices.begin() + earlier.firstIndex, 6, base);
 }
 
-void DrawList::NoteCover(const Affine& transform, const Rect& rect, const Rect& uv, float alpha, const Texture* texture) {
+void DrawList::NoteCover(const Affine& transform, const Rect& rect, const Rect& uv, float alpha,
+                         const Texture* texture) {
     if (!IsUpright(transform) || !outerMasks.empty() || transform.Determinant() == 0 || rect.IsEmpty()) {
         return;
     }
@@ -477,8 +478,8 @@ bool DrawList::TrimHidden(const Rect& view, float pixelsPerUnit, std::vector<Ver
         const float left = std::max(low.x, view.min.x), right = std::min(high.x, view.max.x);
         hidden.clear();
         for (const Band& band : bands) {
-            if (band.before > quad && band.rect.min.x <= left && band.rect.max.x >= right &&
-                band.rect.min.y < high.y && band.rect.max.y > low.y) {
+            if (band.before > quad && band.rect.min.x <= left && band.rect.max.x >= right && band.rect.min.y < high.y &&
+                band.rect.max.y > low.y) {
                 hidden.emplace_back(band.rect.min.y, band.rect.max.y);
             }
         }
@@ -512,12 +513,10 @@ bool DrawList::TrimHidden(const Rect& view, float pixelsPerUnit, std::vector<Ver
             continue;
         }
         // The texture's v along y, from the corners as they were: an upright quad's is a straight line.
-        const Vertex* lowest = std::ranges::min_element(corners, corners + 4, {}, [](const Vertex& v) {
-            return v.position.y;
-        });
-        const Vertex* highest = std::ranges::max_element(corners, corners + 4, {}, [](const Vertex& v) {
-            return v.position.y;
-        });
+        const Vertex* lowest =
+            std::ranges::min_element(corners, corners + 4, {}, [](const Vertex& v) { return v.position.y; });
+        const Vertex* highest =
+            std::ranges::max_element(corners, corners + 4, {}, [](const Vertex& v) { return v.position.y; });
         const double perUnit = (double(highest->uv.y) - lowest->uv.y) / (double(high.y) - low.y);
         for (int corner = 0; corner < 4; ++corner) {
             const float y = std::clamp(corners[corner].position.y, bottom, top);

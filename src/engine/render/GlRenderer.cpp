@@ -419,8 +419,7 @@ void GlRenderer::Execute(const DrawList& drawList, const Surface& screen, FrameS
             : drawList.Vertices();
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shown.size() * sizeof(Vertex)), shown.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shown.size() * sizeof(Vertex)), shown.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedIndices.size() * sizeof(std::uint32_t)),
                  mergedIndices.data(), GL_STREAM_DRAW);
     frame.vertices += static_cast<int>(drawList.Vertices().size());

@@ -531,10 +531,9 @@ TEST(DrawListTest, AQuadIsCutBackToWhatTheOpaqueBandsDrawnAfterItLeaveShowing) {
             EXPECT_FLOAT_EQ(corner.uv.y, upper ? 0 : 1 - *each.bottom / 200);
         }
         // The top layer is as it was.
-        EXPECT_TRUE(std::equal(trimmed.end() - 4, trimmed.end(), list.Vertices().end() - 4,
-                               [](const Vertex& a, const Vertex& b) {
-                                   return a.position == b.position && a.uv == b.uv;
-                               }));
+        EXPECT_TRUE(
+            std::equal(trimmed.end() - 4, trimmed.end(), list.Vertices().end() - 4,
+                       [](const Vertex& a, const Vertex& b) { return a.position == b.position && a.uv == b.uv; }));
     }
 
     // A band drawn before the sea hides nothing of it.

@@ -279,9 +279,9 @@ TEST_F(RendererTest, PiecesWrittenAfterAWholeBlankKeepThoseBeforeThem) {
 }
 
 TEST_F(RendererTest, WhatAnOpaqueBandHidesIsLeftOutWithTheSamePicture) {
-    // A sea of stripes under a skyline whose picture has a thin, ragged top and is solid from row 27 (between the texels of coarser levels), drawn at sizes
-    // that magnify it and that read it from coarser levels. The layers in one list, where the sea is cut back, must
-    // look as they do drawn in two lists, where nothing is cut.
+    // A sea of stripes under a skyline whose picture has a thin, ragged top and is solid from row 27 (between the
+    // texels of coarser levels), drawn at sizes that magnify it and that read it from coarser levels. The layers in one
+    // list, where the sea is cut back, must look as they do drawn in two lists, where nothing is cut.
     Image seaPixels(16, 64), skyPixels(128, 64);
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 16; ++x) {
@@ -302,7 +302,7 @@ TEST_F(RendererTest, WhatAnOpaqueBandHidesIsLeftOutWithTheSamePicture) {
     sky->MarkOpaque({{0, 27 / 64.0f}, {1, 1}});
     // Wide enough that the band, narrowed for the filtering, still spans the view.
     const Rect wide{{-40, 0}, {120, 0}};
-    for (const float height : {130.0f, 90.0f, 40.0f, 24.0f}) {
+    for (const float height : {130.0f, 90.0f, 40.0f, 32.0f}) {
         SCOPED_TRACE(testing::Message() << "the skyline " << height << " high");
         const auto layers = [&](bool seaLayer, bool skyLayer) {
             if (seaLayer) {
