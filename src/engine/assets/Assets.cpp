@@ -71,10 +71,10 @@ int HalvingsForWindow(const AtlasSprites& sprites, const Image& image, float nee
     return halvings;
 }
 
-/// The parts, in texture coordinates, of the atlas's large sprites that have no clear pixel: backdrops, which hide
-/// what is drawn before them when they fill the screen, and of the others the tallest band of rows that is solid
-/// across the sprite (the ground of a skyline, whose top is clear), which hides what lies under it. Small sprites are
-/// not worth the look.
+/// The parts, in texture coordinates, of the atlas's large sprites that have no clear pixel: the tallest band of rows
+/// solid across each sprite, which for a backdrop is all of it (it hides what is drawn before it when it fills the
+/// screen) and for the ground of a scenery layer whose top is clear hides what lies under it. Small sprites are not
+/// worth the look.
 std::vector<Rect> OpaqueSprites(const AtlasSprites& sprites, int halvings, const Image& image) {
     constexpr int kSmallest = 256 * 256;
     // A band thinner than this spares too little to be worth the renderer's look.
@@ -92,8 +92,10 @@ std::vector<Rect> OpaqueSprites(const AtlasSprites& sprites, int halvings, const
         if (right <= left || bottom <= top) {
             continue;
         }
-        int runStart = top, bestStart = top, bestEnd = top;
-        for (int row = top; row < bottom; ++row) {
+        // The rows the packer repeats around each sprite count too: the filtering reads them at its edges.
+        const int first = std::max(top - 1, 0), last = std::min(bottom + 1, image.height);
+        int runStart = first, bestStart = first, bestEnd = first;
+        for (int row = first; row < last; ++row) {
             const std::uint8_t* pixel = image.Pixel(left, row);
             bool solid = true;
             for (int column = left; column < right; ++column, pixel += 4) {
@@ -109,14 +111,10 @@ std::vector<Rect> OpaqueSprites(const AtlasSprites& sprites, int halvings, const
                 bestEnd = row + 1;
             }
         }
-        const Rect whole{Vec2(cut.x, cut.y) / fileSize, Vec2(cut.x + cut.w, cut.y + cut.h) / fileSize};
-        if (bestStart == top && bestEnd == bottom) {
-            parts.push_back(whole);
-        } else if (bestEnd - bestStart >= kFewestRows) {
-            // Rows of the halved picture; the band is kept within the sprite.
+        const bool whole = bestStart <= top && bestEnd >= bottom;
+        if (whole || bestEnd - bestStart >= kFewestRows) {
             const float height = static_cast<float>(image.height);
-            parts.push_back({{whole.min.x, std::max(whole.min.y, bestStart / height)},
-                             {whole.max.x, std::min(whole.max.y, bestEnd / height)}});
+            parts.push_back({{cut.x / fileSize.x, bestStart / height}, {(cut.x + cut.w) / fileSize.x, bestEnd / height}});
         }
     }
     return parts;

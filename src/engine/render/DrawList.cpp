@@ -118,7 +118,7 @@ void DrawList::NoteCover(const Affine& transform, const Rect& rect, const Rect& 
                              {rect.max.x, rect.min.y + (uv.max.y - rows->min.y) * up}};
             const Rect band = transform.Bounds(local);
             const Rect drawn = transform.Bounds(rect);
-            Cover cover{band, std::nullopt, trimmable.size()};
+            Cover cover{band, drawn, std::nullopt, {texture->Width(), texture->Height()}, trimmable.size()};
             if (!texture->IsOpaque()) {
                 cover.texelsPerUnit = Vec2(texture->Width() * uv.Width() / drawn.Width(),
                                            texture->Height() * uv.Height() / drawn.Height());
@@ -435,7 +435,8 @@ bool DrawList::TrimHidden(const Rect& view, float pixelsPerUnit, std::vector<Ver
         return false;
     }
     // Each band narrowed to where every pixel's samples, at each mipmap level the filtering may blend in, come from
-    // opaque texels; and by a pixel more, so that no pixel on its edge is left to the quad beneath alone.
+    // opaque texels, and cut to the quad that paints it; then by a pixel more, so that no pixel on its edge is left to
+    // the quad beneath alone, but for an edge on or past the view's, beyond which no pixel lies.
     struct Band {
         Rect rect;
         size_t before;
@@ -443,22 +444,37 @@ bool DrawList::TrimHidden(const Rect& view, float pixelsPerUnit, std::vector<Ver
     std::vector<Band> bands;
     const float pixel = 1 / pixelsPerUnit;
     const float smallest = view.Width() * view.Height() / 100;
+    constexpr float kFar = 1e30f;
     for (const Cover& cover : covers) {
-        Vec2 margin(pixel);
+        Rect rect = cover.band;
         if (cover.texelsPerUnit) {
             const Vec2 perPixel = *cover.texelsPerUnit / pixelsPerUnit;
             const float lod = std::log2(std::max(perPixel.x, perPixel.y));
-            // Trilinear filtering blends the level below the detail with the next one up.
-            const int level = lod <= 0 ? 0 : static_cast<int>(std::floor(lod)) + 1;
+            // Trilinear filtering blends the level of the detail with the next one up; a level's weight below a
+            // thousandth moves no colour.
+            const int level = lod <= 1e-3f ? 0 : static_cast<int>(std::floor(lod)) + 1;
             if (level > 6) {
                 continue;
             }
-            // Two texels of the coarsest level each side, and one more for levels of an odd size.
-            const float texels = static_cast<float>(3 * (1 << level) + 1);
-            margin += Vec2(texels) / *cover.texelsPerUnit;
+            // A sample reads the two texels of a level nearest it, so it needs half a texel of the level between
+            // it and the first whole texel of the level inside the band, which lies up to a texel of the level less
+            // one of the picture in from the band's edge; a thousandth more against float error. A level of a size
+            // that does not halve evenly may sit up to a texel of its own off the picture's.
+            const int step = 1 << level;
+            const bool even = cover.texels.x % step == 0 && cover.texels.y % step == 0;
+            const float texels = 1.5f * step - 1 + 1e-3f + (even ? 0.0f : float(step));
+            const Vec2 margin = Vec2(texels) / *cover.texelsPerUnit;
+            rect = {rect.min + margin, rect.max - margin};
         }
-        const Rect rect{cover.band.min + margin, cover.band.max - margin};
-        if (!rect.IsEmpty() && rect.Width() * rect.Height() >= smallest) {
+        rect = rect.Intersection(cover.drawn);
+        // Pixels' centres lie half a pixel inside the view, where the margin above still holds.
+        const float edge = pixel * (0.5f + 1e-3f);
+        rect.min.x = rect.min.x <= view.min.x + edge ? -kFar : rect.min.x + pixel;
+        rect.min.y = rect.min.y <= view.min.y + edge ? -kFar : rect.min.y + pixel;
+        rect.max.x = rect.max.x >= view.max.x - edge ? kFar : rect.max.x - pixel;
+        rect.max.y = rect.max.y >= view.max.y - edge ? kFar : rect.max.y - pixel;
+        const Rect seen = rect.Intersection(view);
+        if (!rect.IsEmpty() && !seen.IsEmpty() && seen.Width() * seen.Height() >= smallest) {
             bands.push_back({rect, cover.before});
         }
     }

@@ -98,8 +98,8 @@ public:
     /// full alpha and under no material, mask or clip: the picture of a target drawn back over the view it was made
     /// for.
     bool ShowsWholeTexture(size_t batch, const Rect& view) const;
-    /// The list's vertices with each upright plain quad cut back to what shows of it, when a later quad hides a band
-    /// across its whole width (across the part of it within `view`) with an opaque part of its texture at full alpha,
+    /// The list's vertices with each upright plain quad cut back to what shows of it, when later quads hide bands
+    /// across its whole width (across the part of it within `view`) with an opaque part of their texture at full alpha,
     /// under no material, mask or clip, on the list's own surface: the sea under the ground of a skyline. A quad hidden
     /// whole is left with no area. The texture coordinates are cut to match, so what shows is drawn as before; the
     /// band is narrowed by what the filtering of the hiding texture reads around each pixel, at `pixelsPerUnit`.
@@ -160,10 +160,13 @@ private:
     std::vector<std::uint32_t> trimmable;
     /// A quad whose texture is opaque over a band across it, on the list's own surface, at full alpha and unclipped.
     struct Cover {
-        /// The opaque band, in world units.
+        /// The opaque band, in world units; it may reach past the quad, over the texels around its part.
         Rect band;
+        /// The quad.
+        Rect drawn;
         /// The hiding texture's texels to a world unit, across and up; none for a texture with no clear pixel.
         std::optional<Vec2> texelsPerUnit;
+        Vec2Int texels;
         /// The trimmable quads before it.
         size_t before = 0;
     };

@@ -152,8 +152,9 @@ std::optional<Rect> Texture::OpaqueRows(const Rect& uv) const {
         if (part.min.x > uv.min.x + kSlack || part.max.x < uv.max.x - kSlack) {
             continue;
         }
-        const Rect rows{{uv.min.x, std::max(part.min.y, uv.min.y)}, {uv.max.x, std::min(part.max.y, uv.max.y)}};
-        if (rows.max.y > rows.min.y && (!tallest || rows.Height() > tallest->Height())) {
+        const Rect rows{{uv.min.x, part.min.y}, {uv.max.x, part.max.y}};
+        const float within = std::min(part.max.y, uv.max.y) - std::max(part.min.y, uv.min.y);
+        if (within > 0 && (!tallest || rows.Height() > tallest->Height())) {
             tallest = rows;
         }
     }

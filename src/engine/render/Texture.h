@@ -44,8 +44,8 @@ public:
     /// Notes a part of it, in texture coordinates, that has no clear pixel: a backdrop in an atlas, or the solid band
     /// across a layer of scenery whose top edge is clear.
     void MarkOpaque(const Rect& uv) { opaqueParts.push_back(uv); }
-    /// The tallest band of rows of the part `uv`, across all of its width, in which no pixel is clear; in texture
-    /// coordinates, within `uv`.
+    /// The tallest band of rows across all of the part `uv` in which no pixel is clear, in texture coordinates; it
+    /// may reach past the part's top or bottom into the rows around it.
     std::optional<Rect> OpaqueRows(const Rect& uv) const;
     /// For a target: whether what was last drawn into it covered all of it.
     void SetOpaque(bool covered) { opaque = covered; }

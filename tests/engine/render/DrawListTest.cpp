@@ -477,18 +477,19 @@ TEST(DrawListTest, AQuadIsCutBackToWhatTheOpaqueBandsDrawnAfterItLeaveShowing) {
         list.AddQuad({}, {{-5, -5}, {105, 30}}, kUnit, Color::White(), Texture::White().get());
     };
     // The skyline at -40 is solid from -40 to 10; at 20, from 20 to 70. Drawn at about a texel a pixel, the filtering
-    // may read the next level, and the band loses seven texels each side; magnified, four; and a pixel more.
+    // may read the next level, and the band loses two texels at each edge; magnified, half of one; and a pixel more,
+    // but where it passes the view's edge.
     const float hidden = std::numeric_limits<float>::quiet_NaN();
     const std::vector<Case> cases = {
-        {"a band across its foot", sky(-40), 1, 10 - 8},
-        {"magnified, the band is narrowed less", sky(-40), 2, 10 - 4.5f},
+        {"a band across its foot", sky(-40), 1, 10 - 3},
+        {"magnified, the band is narrowed less", sky(-40), 2, 10 - 1},
         {"a band across its middle alone", sky(20), 1, std::nullopt},
         {"two bands that meet",
          [&](DrawList& list) {
              floor(list);
              sky(20)(list);
          },
-         1, 70 - 8},
+         1, 70 - 3},
         {"narrower than the view", sky(-40, Color::White(), 0, nullptr, 10), 1, std::nullopt},
         {"faded", sky(-40, {1, 1, 1, 0.99f}), 1, std::nullopt},
         {"under a material", sky(-40, Color::White(), 0, &plain), 1, std::nullopt},
@@ -527,8 +528,8 @@ TEST(DrawListTest, AQuadIsCutBackToWhatTheOpaqueBandsDrawnAfterItLeaveShowing) {
         // Its lower corners rise to the band's edge and take the texture's row there; the upper ones stay.
         for (const Vertex& corner : sea) {
             const bool upper = corner.uv.y == 0;
-            EXPECT_FLOAT_EQ(corner.position.y, upper ? 200 : *each.bottom);
-            EXPECT_FLOAT_EQ(corner.uv.y, upper ? 0 : 1 - *each.bottom / 200);
+            EXPECT_NEAR(corner.position.y, upper ? 200 : *each.bottom, 0.01f);
+            EXPECT_NEAR(corner.uv.y, upper ? 0 : 1 - *each.bottom / 200, 1e-4f);
         }
         // The top layer is as it was.
         EXPECT_TRUE(

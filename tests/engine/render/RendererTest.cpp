@@ -280,7 +280,7 @@ TEST_F(RendererTest, PiecesWrittenAfterAWholeBlankKeepThoseBeforeThem) {
 
 TEST_F(RendererTest, WhatAnOpaqueBandHidesIsLeftOutWithTheSamePicture) {
     // A sea of stripes under a skyline whose picture has a thin, ragged top and is solid from row 27 (between the
-    // texels of coarser levels), drawn at sizes that magnify it and that read it from coarser levels. The layers in one
+    // texels of coarser levels), drawn at sizes that magnify it and that read it from coarser levels, and with its foot below the view or on its edge. The layers in one
     // list, where the sea is cut back, must look as they do drawn in two lists, where nothing is cut.
     Image seaPixels(16, 64), skyPixels(128, 64);
     for (int y = 0; y < 64; ++y) {
@@ -300,18 +300,20 @@ TEST_F(RendererTest, WhatAnOpaqueBandHidesIsLeftOutWithTheSamePicture) {
     const auto sea = Texture::FromImage(std::move(seaPixels));
     const auto sky = Texture::FromImage(std::move(skyPixels));
     sky->MarkOpaque({{0, 27 / 64.0f}, {1, 1}});
-    // Wide enough that the band, narrowed for the filtering, still spans the view.
+    // The sprite leaves out the last row, which repeats the one above it as an atlas's edges do. Wide enough that
+    // the band, narrowed for the filtering, still spans the view.
+    const Rect uv{{0, 0}, {1, 63 / 64.0f}};
     const Rect wide{{-40, 0}, {120, 0}};
-    for (const float height : {130.0f, 90.0f, 40.0f, 32.0f}) {
-        SCOPED_TRACE(testing::Message() << "the skyline " << height << " high");
+    for (const auto& [height, foot] : {std::pair(130.0f, -26.0f), std::pair(90.0f, -18.0f), std::pair(48.0f, -9.9f), std::pair(40.0f, -8.0f),
+                                       std::pair(32.0f, -8.0f), std::pair(63.0f, 0.0f), std::pair(130.0f, 0.0f)}) {
+        SCOPED_TRACE(testing::Message() << "the skyline " << height << " high from " << foot);
         const auto layers = [&](bool seaLayer, bool skyLayer) {
             if (seaLayer) {
                 Box(view, Color::White(), sea.get());
             }
             if (skyLayer) {
-                // Its solid part reaches below the view, where the sea starts.
-                const float foot = -std::max(8.0f, height / 5);
-                Box({{wide.min.x, foot}, {wide.max.x, foot + height}}, Color::White(), sky.get());
+                // Its solid part reaches the view's foot, where the sea starts, or passes it.
+                list.AddQuad({}, {{wide.min.x, foot}, {wide.max.x, foot + height}}, uv, Color::White(), sky.get());
             }
         };
         layers(true, true);
