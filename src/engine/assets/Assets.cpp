@@ -114,7 +114,8 @@ std::vector<Rect> OpaqueSprites(const AtlasSprites& sprites, int halvings, const
         const bool whole = bestStart <= top && bestEnd >= bottom;
         if (whole || bestEnd - bestStart >= kFewestRows) {
             const float height = static_cast<float>(image.height);
-            parts.push_back({{cut.x / fileSize.x, bestStart / height}, {(cut.x + cut.w) / fileSize.x, bestEnd / height}});
+            parts.push_back(
+                {{cut.x / fileSize.x, bestStart / height}, {(cut.x + cut.w) / fileSize.x, bestEnd / height}});
         }
     }
     return parts;

@@ -280,8 +280,9 @@ TEST_F(RendererTest, PiecesWrittenAfterAWholeBlankKeepThoseBeforeThem) {
 
 TEST_F(RendererTest, WhatAnOpaqueBandHidesIsLeftOutWithTheSamePicture) {
     // A sea of stripes under a skyline whose picture has a thin, ragged top and is solid from row 27 (between the
-    // texels of coarser levels), drawn at sizes that magnify it and that read it from coarser levels, and with its foot below the view or on its edge. The layers in one
-    // list, where the sea is cut back, must look as they do drawn in two lists, where nothing is cut.
+    // texels of coarser levels), drawn at sizes that magnify it and that read it from coarser levels, and with its foot
+    // below the view or on its edge. The layers in one list, where the sea is cut back, must look as they do drawn in
+    // two lists, where nothing is cut.
     Image seaPixels(16, 64), skyPixels(128, 64);
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 16; ++x) {
@@ -304,8 +305,9 @@ TEST_F(RendererTest, WhatAnOpaqueBandHidesIsLeftOutWithTheSamePicture) {
     // the band, narrowed for the filtering, still spans the view.
     const Rect uv{{0, 0}, {1, 63 / 64.0f}};
     const Rect wide{{-40, 0}, {120, 0}};
-    for (const auto& [height, foot] : {std::pair(130.0f, -26.0f), std::pair(90.0f, -18.0f), std::pair(48.0f, -9.9f), std::pair(40.0f, -8.0f),
-                                       std::pair(32.0f, -8.0f), std::pair(63.0f, 0.0f), std::pair(130.0f, 0.0f)}) {
+    for (const auto& [height, foot] :
+         {std::pair(130.0f, -26.0f), std::pair(90.0f, -18.0f), std::pair(48.0f, -9.9f), std::pair(40.0f, -8.0f),
+          std::pair(32.0f, -8.0f), std::pair(63.0f, 0.0f), std::pair(130.0f, 0.0f)}) {
         SCOPED_TRACE(testing::Message() << "the skyline " << height << " high from " << foot);
         const auto layers = [&](bool seaLayer, bool skyLayer) {
             if (seaLayer) {
