@@ -71,10 +71,14 @@ int HalvingsForWindow(const AtlasSprites& sprites, const Image& image, float nee
     return halvings;
 }
 
-/// The parts, in texture coordinates, of the atlas's large sprites that have no clear pixel: backdrops, which hide
-/// what is drawn before them when they fill the screen. Small sprites are not worth the look.
+/// The parts, in texture coordinates, of the atlas's large sprites that have no clear pixel: the tallest band of rows
+/// solid across each sprite, which for a backdrop is all of it (it hides what is drawn before it when it fills the
+/// screen) and for the ground of a scenery layer whose top is clear hides what lies under it. Small sprites are not
+/// worth the look.
 std::vector<Rect> OpaqueSprites(const AtlasSprites& sprites, int halvings, const Image& image) {
     constexpr int kSmallest = 256 * 256;
+    // A band thinner than this spares too little to be worth the renderer's look.
+    constexpr int kFewestRows = 16;
     const int scale = 1 << halvings;
     const Vec2 fileSize(image.width * scale, image.height * scale);
     std::vector<Rect> parts;
@@ -85,18 +89,33 @@ std::vector<Rect> OpaqueSprites(const AtlasSprites& sprites, int halvings, const
         const int left = std::max(cut.x / scale, 0), top = std::max(cut.y / scale, 0);
         const int right = std::min((cut.x + cut.w + scale - 1) / scale, image.width);
         const int bottom = std::min((cut.y + cut.h + scale - 1) / scale, image.height);
-        bool opaque = right > left && bottom > top;
-        for (int row = top; opaque && row < bottom; ++row) {
+        if (right <= left || bottom <= top) {
+            continue;
+        }
+        // The rows the packer repeats around each sprite count too: the filtering reads them at its edges.
+        const int first = std::max(top - 1, 0), last = std::min(bottom + 1, image.height);
+        int runStart = first, bestStart = first, bestEnd = first;
+        for (int row = first; row < last; ++row) {
             const std::uint8_t* pixel = image.Pixel(left, row);
+            bool solid = true;
             for (int column = left; column < right; ++column, pixel += 4) {
                 if (pixel[3] != 255) {
-                    opaque = false;
+                    solid = false;
                     break;
                 }
             }
+            if (!solid) {
+                runStart = row + 1;
+            } else if (row + 1 - runStart > bestEnd - bestStart) {
+                bestStart = runStart;
+                bestEnd = row + 1;
+            }
         }
-        if (opaque) {
-            parts.push_back({Vec2(cut.x, cut.y) / fileSize, Vec2(cut.x + cut.w, cut.y + cut.h) / fileSize});
+        const bool whole = bestStart <= top && bestEnd >= bottom;
+        if (whole || bestEnd - bestStart >= kFewestRows) {
+            const float height = static_cast<float>(image.height);
+            parts.push_back(
+                {{cut.x / fileSize.x, bestStart / height}, {(cut.x + cut.w) / fileSize.x, bestEnd / height}});
         }
     }
     return parts;

@@ -77,7 +77,11 @@ void DrawList::AddQuad(const Affine& transform, const Rect& rect, const Rect& uv
     quadBeingAdded = IsUpright(transform) ? std::optional(transform.Bounds(rect)) : std::nullopt;
     AddMesh(corners, kQuad, texture, material);
     addingQuad = false;
-    if (capturingShape || material || premultiplied.a < 1.0f) {
+    if (capturingShape || material) {
+        return;
+    }
+    NoteCover(transform, rect, uv, premultiplied.a, texture ? texture : Texture::White().get());
+    if (premultiplied.a < 1.0f) {
         return;
     }
     const Texture* drawn = texture ? texture : Texture::White().get();
@@ -98,6 +102,31 @@ void DrawList::AddQuad(const Affine& transform, const Rect& rect, const Rect& uv
         }
     }
     std::fill_n(indices.begin() + earlier.firstIndex, 6, base);
+}
+
+void DrawList::NoteCover(const Affine& transform, const Rect& rect, const Rect& uv, float alpha,
+                         const Texture* texture) {
+    if (!IsUpright(transform) || !outerMasks.empty() || transform.Determinant() == 0 || rect.IsEmpty()) {
+        return;
+    }
+    const auto first = static_cast<std::uint32_t>(vertices.size() - 4);
+    if (alpha >= 1.0f && stencilDepth == 0 && !scissor && uv.Width() > 0 && uv.Height() > 0) {
+        if (const std::optional<Rect> rows = texture->OpaqueRows(uv)) {
+            // The band's rows in the rectangle's frame, whose y goes up while the texture's rows go down.
+            const float up = rect.Height() / uv.Height();
+            const Rect local{{rect.min.x, rect.min.y + (uv.max.y - rows->max.y) * up},
+                             {rect.max.x, rect.min.y + (uv.max.y - rows->min.y) * up}};
+            const Rect band = transform.Bounds(local);
+            const Rect drawn = transform.Bounds(rect);
+            Cover cover{band, drawn, std::nullopt, {texture->Width(), texture->Height()}, trimmable.size()};
+            if (!texture->IsOpaque()) {
+                cover.texelsPerUnit = Vec2(texture->Width() * uv.Width() / drawn.Width(),
+                                           texture->Height() * uv.Height() / drawn.Height());
+            }
+            covers.push_back(cover);
+        }
+    }
+    trimmable.push_back(first);
 }
 
 void DrawList::AddSliced(const Affine& transform, const Rect& rect, const Sprite& sprite, Color color,
@@ -292,6 +321,8 @@ void DrawList::Clear() {
     scissor.reset();
     capturingShape = false;
     plainQuads.clear();
+    trimmable.clear();
+    covers.clear();
 }
 
 namespace {
@@ -397,6 +428,121 @@ bool DrawList::ShowsWholeTexture(size_t index, const Rect& view) const {
     }
     const float box = view.Width() * view.Height();
     return std::abs(area - box) <= box * 1e-4f;
+}
+
+bool DrawList::TrimHidden(const Rect& view, float pixelsPerUnit, std::vector<Vertex>& trimmed) const {
+    if (covers.empty() || pixelsPerUnit <= 0) {
+        return false;
+    }
+    // Each band narrowed to where every pixel's samples, at each mipmap level the filtering may blend in, come from
+    // opaque texels, and cut to the quad that paints it; then by a pixel more, so that no pixel on its edge is left to
+    // the quad beneath alone, but for an edge on or past the view's, beyond which no pixel lies.
+    struct Band {
+        Rect rect;
+        size_t before;
+    };
+    std::vector<Band> bands;
+    const float pixel = 1 / pixelsPerUnit;
+    const float smallest = view.Width() * view.Height() / 100;
+    constexpr float kFar = 1e30f;
+    for (const Cover& cover : covers) {
+        Rect rect = cover.band;
+        if (cover.texelsPerUnit) {
+            const Vec2 perPixel = *cover.texelsPerUnit / pixelsPerUnit;
+            const float lod = std::log2(std::max(perPixel.x, perPixel.y));
+            // Trilinear filtering blends the level of the detail with the next one up; a level's weight below a
+            // thousandth moves no colour.
+            const int level = lod <= 1e-3f ? 0 : static_cast<int>(std::floor(lod)) + 1;
+            if (level > 6) {
+                continue;
+            }
+            // A sample reads the two texels of a level nearest it, so it needs half a texel of the level between
+            // it and the first whole texel of the level inside the band, which lies up to a texel of the level less
+            // one of the picture in from the band's edge; a thousandth more against float error. A level of a size
+            // that does not halve evenly may sit up to a texel of its own off the picture's.
+            const int step = 1 << level;
+            const bool even = cover.texels.x % step == 0 && cover.texels.y % step == 0;
+            const float texels = 1.5f * step - 1 + 1e-3f + (even ? 0.0f : float(step));
+            const Vec2 margin = Vec2(texels) / *cover.texelsPerUnit;
+            rect = {rect.min + margin, rect.max - margin};
+        }
+        rect = rect.Intersection(cover.drawn);
+        // Pixels' centres lie half a pixel inside the view, where the margin above still holds.
+        const float edge = pixel * (0.5f + 1e-3f);
+        rect.min.x = rect.min.x <= view.min.x + edge ? -kFar : rect.min.x + pixel;
+        rect.min.y = rect.min.y <= view.min.y + edge ? -kFar : rect.min.y + pixel;
+        rect.max.x = rect.max.x >= view.max.x - edge ? kFar : rect.max.x - pixel;
+        rect.max.y = rect.max.y >= view.max.y - edge ? kFar : rect.max.y - pixel;
+        const Rect seen = rect.Intersection(view);
+        if (!rect.IsEmpty() && !seen.IsEmpty() && seen.Width() * seen.Height() >= smallest) {
+            bands.push_back({rect, cover.before});
+        }
+    }
+    if (bands.empty()) {
+        return false;
+    }
+    bool cut = false;
+    std::vector<Vec2> hidden;
+    for (size_t quad = 0; quad < trimmable.size(); ++quad) {
+        const std::uint32_t first = trimmable[quad];
+        const Vertex* corners = vertices.data() + first;
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (int corner = 0; corner < 4; ++corner) {
+            low = glm::min(low, corners[corner].position);
+            high = glm::max(high, corners[corner].position);
+        }
+        const float left = std::max(low.x, view.min.x), right = std::min(high.x, view.max.x);
+        hidden.clear();
+        for (const Band& band : bands) {
+            if (band.before > quad && band.rect.min.x <= left && band.rect.max.x >= right && band.rect.min.y < high.y &&
+                band.rect.max.y > low.y) {
+                hidden.emplace_back(band.rect.min.y, band.rect.max.y);
+            }
+        }
+        // What shows is what is left at either end; a band across the middle would need a second quad.
+        float bottom = low.y, top = high.y;
+        for (bool moved = true; moved && bottom < top;) {
+            moved = false;
+            for (const Vec2& rows : hidden) {
+                if (rows.x <= bottom && rows.y > bottom) {
+                    bottom = rows.y;
+                    moved = true;
+                }
+                if (rows.x < top && rows.y >= top) {
+                    top = rows.x;
+                    moved = true;
+                }
+            }
+        }
+        if (bottom == low.y && top == high.y) {
+            continue;
+        }
+        if (!cut) {
+            trimmed = vertices;
+            cut = true;
+        }
+        Vertex* out = trimmed.data() + first;
+        if (bottom >= top) {
+            for (int corner = 1; corner < 4; ++corner) {
+                out[corner].position = out[0].position;
+            }
+            continue;
+        }
+        // The texture's v along y, from the corners as they were: an upright quad's is a straight line.
+        const Vertex* lowest =
+            std::ranges::min_element(corners, corners + 4, {}, [](const Vertex& v) { return v.position.y; });
+        const Vertex* highest =
+            std::ranges::max_element(corners, corners + 4, {}, [](const Vertex& v) { return v.position.y; });
+        const double perUnit = (double(highest->uv.y) - lowest->uv.y) / (double(high.y) - low.y);
+        for (int corner = 0; corner < 4; ++corner) {
+            const float y = std::clamp(corners[corner].position.y, bottom, top);
+            if (y != corners[corner].position.y) {
+                out[corner].position.y = y;
+                out[corner].uv.y = static_cast<float>(lowest->uv.y + (double(y) - low.y) * perUnit);
+            }
+        }
+    }
+    return cut;
 }
 
 void DrawList::AddTexturesUsed(size_t first, size_t end, std::vector<const Texture*>& used) const {

@@ -98,6 +98,13 @@ public:
     /// full alpha and under no material, mask or clip: the picture of a target drawn back over the view it was made
     /// for.
     bool ShowsWholeTexture(size_t batch, const Rect& view) const;
+    /// The list's vertices with each upright plain quad cut back to what shows of it, when later quads hide bands
+    /// across its whole width (across the part of it within `view`) with an opaque part of their texture at full alpha,
+    /// under no material, mask or clip, on the list's own surface: the sea under the ground of a skyline. A quad hidden
+    /// whole is left with no area. The texture coordinates are cut to match, so what shows is drawn as before; the
+    /// band is narrowed by what the filtering of the hiding texture reads around each pixel, at `pixelsPerUnit`.
+    /// Returns false, leaving `trimmed` as it was, when nothing is cut.
+    bool TrimHidden(const Rect& view, float pixelsPerUnit, std::vector<Vertex>& trimmed) const;
     /// Adds the textures that the batches from `first` to before `end` read, their materials' included, and draw into.
     void AddTexturesUsed(size_t first, size_t end, std::vector<const Texture*>& used) const;
 
@@ -121,6 +128,8 @@ private:
     Batch& BatchFor(const Texture* texture, const Material* material);
     void NoteShapePiece(std::optional<Rect> uprightWhiteQuad);
     void UpdateMaskState();
+    /// Notes the quad just added as one a later quad may hide in part, and as one that hides, when it may.
+    void NoteCover(const Affine& transform, const Rect& rect, const Rect& uv, float alpha, const Texture* texture);
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -146,6 +155,22 @@ private:
         std::uint32_t firstIndex = 0;
     };
     std::unordered_map<std::size_t, PlainQuad> plainQuads;
+    /// The first vertex of each upright quad drawn on the list's own surface under no material, which a later quad
+    /// may hide in part.
+    std::vector<std::uint32_t> trimmable;
+    /// A quad whose texture is opaque over a band across it, on the list's own surface, at full alpha and unclipped.
+    struct Cover {
+        /// The opaque band, in world units; it may reach past the quad, over the texels around its part.
+        Rect band;
+        /// The quad.
+        Rect drawn;
+        /// The hiding texture's texels to a world unit, across and up; none for a texture with no clear pixel.
+        std::optional<Vec2> texelsPerUnit;
+        Vec2Int texels;
+        /// The trimmable quads before it.
+        size_t before = 0;
+    };
+    std::vector<Cover> covers;
 };
 
 } // namespace Velmora

@@ -114,6 +114,8 @@ private:
     // The list's batches after merging, kept between frames for their room.
     std::vector<DrawList::Batch> mergedBatches;
     std::vector<std::uint32_t> mergedIndices;
+    // The list's vertices with what lies hidden cut away, kept between frames for their room.
+    std::vector<Vertex> trimmedVertices;
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
@@ -410,10 +412,14 @@ void GlRenderer::Execute(const DrawList& drawList, const Surface& screen, FrameS
     }
     drawList.Merge(mergedBatches, mergedIndices, firstSeen);
     const auto& batches = mergedBatches;
+    const std::vector<Vertex>& shown =
+        drawList.TrimHidden(screen.view, static_cast<float>(screen.viewport.height) / screen.view.Height(),
+                            trimmedVertices)
+            ? trimmedVertices
+            : drawList.Vertices();
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawList.Vertices().size() * sizeof(Vertex)),
-                 drawList.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shown.size() * sizeof(Vertex)), shown.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedIndices.size() * sizeof(std::uint32_t)),
                  mergedIndices.data(), GL_STREAM_DRAW);
     frame.vertices += static_cast<int>(drawList.Vertices().size());

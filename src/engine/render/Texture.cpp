@@ -139,6 +139,28 @@ bool Texture::IsOpaque(const Rect& uv) const {
            });
 }
 
+std::optional<Rect> Texture::OpaqueRows(const Rect& uv) const {
+    if (uv.IsEmpty()) {
+        return std::nullopt;
+    }
+    if (opaque) {
+        return uv;
+    }
+    constexpr float kSlack = 1e-5f;
+    std::optional<Rect> tallest;
+    for (const Rect& part : opaqueParts) {
+        if (part.min.x > uv.min.x + kSlack || part.max.x < uv.max.x - kSlack) {
+            continue;
+        }
+        const Rect rows{{uv.min.x, part.min.y}, {uv.max.x, part.max.y}};
+        const float within = std::min(part.max.y, uv.max.y) - std::max(part.min.y, uv.min.y);
+        if (within > 0 && (!tallest || rows.Height() > tallest->Height())) {
+            tallest = rows;
+        }
+    }
+    return tallest;
+}
+
 void Texture::Update(int x, int y, const Image& block) {
     // Clipped to the texture, so that a stray glyph cannot write past it.
     const int left = std::max(x, 0);

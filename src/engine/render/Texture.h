@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -40,8 +41,12 @@ public:
     bool IsOpaque() const { return opaque; }
     /// Whether every pixel of the part `uv` (texture coordinates, rows from the top) has full alpha.
     bool IsOpaque(const Rect& uv) const;
-    /// Notes a part of it, in texture coordinates, that has no clear pixel: a backdrop in an atlas.
+    /// Notes a part of it, in texture coordinates, that has no clear pixel: a backdrop in an atlas, or the solid band
+    /// across a layer of scenery whose top edge is clear.
     void MarkOpaque(const Rect& uv) { opaqueParts.push_back(uv); }
+    /// The tallest band of rows across all of the part `uv` in which no pixel is clear, in texture coordinates; it
+    /// may reach past the part's top or bottom into the rows around it.
+    std::optional<Rect> OpaqueRows(const Rect& uv) const;
     /// For a target: whether what was last drawn into it covered all of it.
     void SetOpaque(bool covered) { opaque = covered; }
 

@@ -4,6 +4,8 @@
 #include "engine/assets/AssetCodecs.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/TestPack.h"
 
@@ -197,6 +199,38 @@ TEST_F(AssetsTest, AtlasesDecodedAheadAreTakenOverAndDecodedAfreshOnceLetGo) {
     ASSERT_TRUE(coin);
     EXPECT_EQ(coin->texture->Size(), Vec2(126, 126));
     EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(AssetsTest, ALargeSpriteNotesTheRowsSolidAcrossItWithTheRowsRepeatedAroundIt) {
+    // Two scenery layers side by side, clear above row 140 and solid below it, with the row under each sprite solid
+    // too, as the packer repeats a sprite's edges; the second one's left column is soft all the way down.
+    Image atlas(600, 300);
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 600; ++x) {
+            const bool solid = y >= 140 && y <= 280;
+            const std::uint8_t pixel[4] = {40, 120, 90, static_cast<std::uint8_t>(!solid ? 0 : x == 310 ? 200 : 255)};
+            std::copy_n(pixel, 4, atlas.Pixel(x, y));
+        }
+    }
+    ASSERT_TRUE(atlas.SavePng(pack.Directory() / "scenery.png"));
+    pack.Write("catalogue.json", R"({"entries": [
+        {"address": "00000000000000000000000000000e01", "name": "Sea/Ground", "kind": "Sprite", "file": "scenery.png"},
+        {"address": "00000000000000000000000000000e02", "name": "Sea/Reef", "kind": "Sprite", "file": "scenery.png"}],
+        "atlases": [{"file": "scenery.png", "sprites": [
+            {"name": "Sea/Ground", "x": 10, "y": 20, "w": 280, "h": 260},
+            {"name": "Sea/Reef", "x": 310, "y": 20, "w": 280, "h": 260}]}]})");
+    ASSERT_TRUE(Assets::Mount(pack.Directory()));
+    const SpriteRef ground = Assets::Sprite("Sea/Ground");
+    const SpriteRef reef = Assets::Sprite("Sea/Reef");
+    ASSERT_TRUE(ground && reef);
+    ASSERT_EQ(ground->texture->Height(), 300);
+    const std::optional<Rect> rows = ground->texture->OpaqueRows(ground->uv);
+    ASSERT_TRUE(rows);
+    EXPECT_FLOAT_EQ(rows->min.y, 140 / 300.0f);
+    EXPECT_FLOAT_EQ(rows->max.y, 281 / 300.0f);
+    EXPECT_FALSE(ground->texture->IsOpaque(ground->uv));
+    EXPECT_TRUE(ground->texture->IsOpaque({{ground->uv.min.x, 0.5f}, {ground->uv.max.x, 0.9f}}));
+    EXPECT_FALSE(reef->texture->OpaqueRows(reef->uv));
 }
 
 TEST(AssetsMountTest, AMissingPackIsReportedOnce) {

@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 
 #include <gmock/gmock.h>
 
@@ -444,6 +445,104 @@ TEST(DrawListTest, UnderAnOpaquePictureOnlyTheTargetsThatAreStillReadAreDrawn) {
     // Drawn from the start, nothing is left out.
     shapes.list.Merge(merged, indices);
     EXPECT_EQ(merged.size(), shapes.list.Batches().size());
+}
+
+TEST(DrawListTest, AQuadIsCutBackToWhatTheOpaqueBandsDrawnAfterItLeaveShowing) {
+    // The sea over a view of 100 x 200, then layers over its lower part: a skyline whose picture is solid in its
+    // lower half only (128 x 100 texels), and a floor of plain colour.
+    const Rect view{{0, 0}, {100, 200}};
+    const auto water = Filled(0);
+    const auto skylinePicture = [] {
+        Image image(128, 100);
+        auto texture = Texture::FromImage(std::move(image));
+        texture->MarkOpaque({{0, 0.5f}, {1, 1}});
+        return texture;
+    }();
+    const Material plain("UI/Default");
+    struct Case {
+        const char* name;
+        std::function<void(DrawList&)> layers;
+        float pixelsPerUnit;
+        /// Where the sea's bottom edge ends up; none when it is left whole, NaN when it is hidden whole.
+        std::optional<float> bottom;
+    };
+    const auto sky = [&](float y, Color color = Color::White(), float degrees = 0, const Material* material = nullptr,
+                         float left = -10) {
+        return [=, texture = skylinePicture.get()](DrawList& list) {
+            list.AddQuad(Affine::From({0, y}, degrees, Vec2(1)), {{left, 0}, {110, 100}}, kUnit, color, texture,
+                         material);
+        };
+    };
+    const auto floor = [](DrawList& list) {
+        list.AddQuad({}, {{-5, -5}, {105, 30}}, kUnit, Color::White(), Texture::White().get());
+    };
+    // The skyline at -40 is solid from -40 to 10; at 20, from 20 to 70. Drawn at about a texel a pixel, the filtering
+    // may read the next level, and the band loses two texels at each edge; magnified, half of one; and a pixel more,
+    // but where it passes the view's edge.
+    const float hidden = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Case> cases = {
+        {"a band across its foot", sky(-40), 1, 10 - 3},
+        {"magnified, the band is narrowed less", sky(-40), 2, 10 - 1},
+        {"a band across its middle alone", sky(20), 1, std::nullopt},
+        {"two bands that meet",
+         [&](DrawList& list) {
+             floor(list);
+             sky(20)(list);
+         },
+         1, 70 - 3},
+        {"narrower than the view", sky(-40, Color::White(), 0, nullptr, 10), 1, std::nullopt},
+        {"faded", sky(-40, {1, 1, 1, 0.99f}), 1, std::nullopt},
+        {"under a material", sky(-40, Color::White(), 0, &plain), 1, std::nullopt},
+        {"turned", sky(-40, Color::White(), 30), 1, std::nullopt},
+        {"clipped",
+         [&](DrawList& list) {
+             list.BeginMask();
+             list.AddQuad({}, {{-50, -50}, {150, 250}}, kUnit, Color::White(), Texture::White().get());
+             list.EndMaskShape();
+             sky(-40)(list);
+             list.PopMask();
+         },
+         1, std::nullopt},
+        {"over all of it",
+         [](DrawList& list) {
+             list.AddQuad({}, {{-5, -5}, {105, 205}}, kUnit, Color::White(), Texture::White().get());
+         },
+         1, hidden},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        DrawList list;
+        list.AddQuad({}, view, kUnit, Color::White(), water.get());
+        each.layers(list);
+        std::vector<Vertex> trimmed;
+        const bool cut = list.TrimHidden(view, each.pixelsPerUnit, trimmed);
+        ASSERT_EQ(cut, each.bottom.has_value());
+        if (!cut) {
+            continue;
+        }
+        const std::span<const Vertex> sea(trimmed.data(), 4);
+        if (std::isnan(*each.bottom)) {
+            EXPECT_TRUE(std::ranges::all_of(sea, [&](const Vertex& v) { return v.position == sea[0].position; }));
+            continue;
+        }
+        // Its lower corners rise to the band's edge and take the texture's row there; the upper ones stay.
+        for (const Vertex& corner : sea) {
+            const bool upper = corner.uv.y == 0;
+            EXPECT_NEAR(corner.position.y, upper ? 200 : *each.bottom, 0.01f);
+            EXPECT_NEAR(corner.uv.y, upper ? 0 : 1 - *each.bottom / 200, 1e-4f);
+        }
+        // The top layer is as it was.
+        EXPECT_TRUE(
+            std::equal(trimmed.end() - 4, trimmed.end(), list.Vertices().end() - 4,
+                       [](const Vertex& a, const Vertex& b) { return a.position == b.position && a.uv == b.uv; }));
+    }
+
+    // A band drawn before the sea hides nothing of it.
+    DrawList list;
+    floor(list);
+    list.AddQuad({}, view, kUnit, Color::White(), water.get());
+    std::vector<Vertex> trimmed;
+    EXPECT_FALSE(list.TrimHidden(view, 1, trimmed));
 }
 
 } // namespace

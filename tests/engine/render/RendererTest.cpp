@@ -273,6 +273,64 @@ TEST_F(RendererTest, PiecesWrittenAfterAWholeBlankKeepThoseBeforeThem) {
     EXPECT_THAT(At(shot, {15, 25}), LooksLike(kBlack));
 }
 
+TEST_F(RendererTest, WhatAnOpaqueBandHidesIsLeftOutWithTheSamePicture) {
+    // A sea of stripes under a skyline whose picture has a thin, ragged top and is solid from row 27 (between the
+    // texels of coarser levels), drawn at sizes that magnify it and that read it from coarser levels, and with its foot
+    // below the view or on its edge. The layers in one list, where the sea is cut back, must look as they do drawn in
+    // two lists, where nothing is cut.
+    Image seaPixels(16, 64), skyPixels(128, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const std::uint8_t water[4] = {static_cast<std::uint8_t>(y * 4), static_cast<std::uint8_t>(x * 16),
+                                           static_cast<std::uint8_t>(255 - y * 4), 255};
+            std::copy_n(water, 4, seaPixels.Pixel(x, y));
+        }
+        for (int x = 0; x < 128; ++x) {
+            // Thin and ragged above the solid rows, so that a sample reaching across the edge shows.
+            const auto alpha = static_cast<std::uint8_t>(y >= 27 ? 255 : (x * 7 + y) % 5 * 30);
+            const std::uint8_t ground[4] = {static_cast<std::uint8_t>((x * 37 + y * 11) % 256),
+                                            static_cast<std::uint8_t>(y * 4), 90, alpha};
+            std::copy_n(ground, 4, skyPixels.Pixel(x, y));
+        }
+    }
+    const auto sea = Texture::FromImage(std::move(seaPixels));
+    const auto sky = Texture::FromImage(std::move(skyPixels));
+    sky->MarkOpaque({{0, 27 / 64.0f}, {1, 1}});
+    // The sprite leaves out the last row, which repeats the one above it as an atlas's edges do. Wide enough that
+    // the band, narrowed for the filtering, still spans the view.
+    const Rect uv{{0, 0}, {1, 63 / 64.0f}};
+    const Rect wide{{-40, 0}, {120, 0}};
+    for (const auto& [height, foot] :
+         {std::pair(130.0f, -26.0f), std::pair(90.0f, -18.0f), std::pair(48.0f, -9.9f), std::pair(40.0f, -8.0f),
+          std::pair(32.0f, -8.0f), std::pair(63.0f, 0.0f), std::pair(130.0f, 0.0f)}) {
+        SCOPED_TRACE(testing::Message() << "the skyline " << height << " high from " << foot);
+        const auto layers = [&](bool seaLayer, bool skyLayer) {
+            if (seaLayer) {
+                Box(view, Color::White(), sea.get());
+            }
+            if (skyLayer) {
+                // Its solid part reaches the view's foot, where the sea starts, or passes it.
+                list.AddQuad({}, {{wide.min.x, foot}, {wide.max.x, foot + height}}, uv, Color::White(), sky.get());
+            }
+        };
+        layers(true, true);
+        std::vector<Vertex> trimmed;
+        EXPECT_TRUE(list.TrimHidden(view, 1, trimmed));
+        const Image cut = DrawAndShoot();
+        layers(true, false);
+        GetRenderer().Draw(list, view, Color::Black());
+        list.Clear();
+        layers(false, true);
+        const Image whole = DrawAndShoot(std::nullopt);
+        ASSERT_EQ(cut.pixels.size(), whole.pixels.size());
+        int differing = 0;
+        for (size_t index = 0; index < cut.pixels.size(); ++index) {
+            differing += cut.pixels[index] != whole.pixels[index] ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST_F(RendererTest, ManySpritesOfOneAtlasAreOneDrawCall) {
     const auto atlas = Checker();
     for (int index = 0; index < 500; ++index) {
