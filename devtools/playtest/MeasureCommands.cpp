@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -166,8 +167,13 @@ void AddMeasureCommands(Driver& driver) {
                               {"worstMs", *std::max_element(frames.begin(), frames.end())}};
     });
     driver.Add("memory", [](std::string_view) {
-        return Driver::Answer{
-            {"residentMiB", StatusMiB("VmRSS")}, {"peakMiB", StatusMiB("VmHWM")}, {"atlases", Assets::LoadedAtlases()}};
+        const struct mallinfo2 heap = mallinfo2();
+        constexpr double kMiB = 1024.0 * 1024.0;
+        return Driver::Answer{{"residentMiB", StatusMiB("VmRSS")},
+                              {"peakMiB", StatusMiB("VmHWM")},
+                              {"heapMiB", static_cast<double>(heap.arena + heap.hblkhd) / kMiB},
+                              {"heapInUseMiB", static_cast<double>(heap.uordblks + heap.hblkhd) / kMiB},
+                              {"atlases", Assets::LoadedAtlases()}};
     });
 }
 

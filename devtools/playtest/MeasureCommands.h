@@ -12,7 +12,8 @@ class Driver;
 ///   the command's own answer (`answer`), so that the frames of a tap or of an opening window are counted too;
 /// - `floor N` draws the floor of every screen, three pictures the size of the window blended over each other, N
 ///   times, and answers its median and worst `frameMs`;
-/// - `memory` answers the process's resident memory now and at its peak, in MiB, and the atlases loaded.
+/// - `memory` answers the process's resident memory now and at its peak, what the heap holds from the system
+///   (`heapMiB`) and of that what is allocated (`heapInUseMiB`), in MiB, and the atlases loaded.
 void AddMeasureCommands(Driver& driver);
 
 } // namespace Velmora
