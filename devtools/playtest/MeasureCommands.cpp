@@ -18,6 +18,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/SpriteImage.h"
 
 namespace Velmora {
 namespace {
@@ -110,6 +113,17 @@ double StatusMiB(std::string_view name) {
     return 0;
 }
 
+void HoldersOf(const Node& node, std::string_view sprite, Driver::Answer& found) {
+    for (const SpriteImage* image : node.GetComponents<SpriteImage>()) {
+        if (image->sprite && image->sprite->name == sprite) {
+            found.push_back({{"path", node.Path()}, {"active", node.IsActiveInHierarchy()}});
+        }
+    }
+    for (const Node* child : node.Children()) {
+        HoldersOf(*child, sprite, found);
+    }
+}
+
 } // namespace
 
 void AddMeasureCommands(Driver& driver) {
@@ -166,14 +180,23 @@ void AddMeasureCommands(Driver& driver) {
         return Driver::Answer{{"frameMs", Median(frames)},
                               {"worstMs", *std::max_element(frames.begin(), frames.end())}};
     });
-    driver.Add("memory", [](std::string_view) {
+    driver.Add("holders", [](std::string_view arguments) {
+        Driver::Answer found = Driver::Answer::array();
+        HoldersOf(Scene::Get().Root(), arguments, found);
+        return Driver::Answer{{"holders", found}};
+    });
+    driver.Add("memory", [](std::string_view arguments) {
         const struct mallinfo2 heap = mallinfo2();
         constexpr double kMiB = 1024.0 * 1024.0;
-        return Driver::Answer{{"residentMiB", StatusMiB("VmRSS")},
+        Driver::Answer answer{{"residentMiB", StatusMiB("VmRSS")},
                               {"peakMiB", StatusMiB("VmHWM")},
                               {"heapMiB", static_cast<double>(heap.arena + heap.hblkhd) / kMiB},
                               {"heapInUseMiB", static_cast<double>(heap.uordblks + heap.hblkhd) / kMiB},
                               {"atlases", Assets::LoadedAtlases()}};
+        if (!arguments.empty()) {
+            answer["held"] = Assets::HeldSprites(arguments);
+        }
+        return answer;
     });
 }
 

@@ -13,7 +13,8 @@ class Driver;
 /// - `floor N` draws the floor of every screen, three pictures the size of the window blended over each other, N
 ///   times, and answers its median and worst `frameMs`;
 /// - `memory` answers the process's resident memory now and at its peak, what the heap holds from the system
-///   (`heapMiB`) and of that what is allocated (`heapInUseMiB`), in MiB, and the atlases loaded.
+///   (`heapMiB`) and of that what is allocated (`heapInUseMiB`), in MiB, and the atlases loaded; `memory ATLAS`
+///   adds the sprites of that atlas (`atlases/fish.png`) that something holds (`held`), which keep it loaded.
 void AddMeasureCommands(Driver& driver);
 
 } // namespace Velmora

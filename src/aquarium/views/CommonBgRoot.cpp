@@ -11,6 +11,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "framework/Components.h"
@@ -26,6 +27,10 @@ namespace {
 constexpr std::string_view kTag = "Aquarium";
 /// The files of the aquariums' own atlases.
 constexpr std::string_view kAquariumAtlases = "atlases/aquarium_";
+/// Among them, the album's and the aquarium list's pictures of every tank, which belong to no scene.
+constexpr std::string_view kTankAtlases = "atlases/aquarium_tanks";
+/// How often, in seconds of real time, the scenes that nothing shows are let go.
+constexpr double kReleaseSeconds = 5;
 
 struct RootState {
     Handle<CommonBgRoot> instance;
@@ -88,6 +93,25 @@ void CommonBgRoot::OnCreate() {
     }
     if (ripples) {
         ripples->source = camera;
+    }
+}
+
+void CommonBgRoot::OnUpdate() {
+    FitToScreen();
+    const double now = Time::RealSinceStart();
+    if (now - lastRelease >= kReleaseSeconds) {
+        lastRelease = now;
+        ReleaseHiddenScenes();
+    }
+}
+
+void CommonBgRoot::ReleaseHiddenScenes() {
+    const auto isScene = [](std::string_view file) {
+        return file.starts_with(kAquariumAtlases) && !file.starts_with(kTankAtlases);
+    };
+    const std::set<std::string, std::less<>> forgotten = AASceneObjectPool::ForgetUnshownSprites(isScene);
+    if (!forgotten.empty()) {
+        Assets::ReleaseUnusedAtlases([&forgotten](std::string_view file) { return forgotten.contains(file); });
     }
 }
 
@@ -210,7 +234,10 @@ void CommonBgRoot::FinishSwitch(const Handle<AquariumUI>& incoming) {
         old->OnRecycle(true);
         AASceneObjectPool::RecycleSceneObject(&old->GetNode());
         old->GetNode().Destroy();
-        AfterFrames(1, {this, [] { Assets::ReleaseUnusedAtlases(kAquariumAtlases); }});
+        AfterFrames(1, {this, [] {
+                            ReleaseHiddenScenes();
+                            Assets::ReleaseUnusedAtlases(kAquariumAtlases);
+                        }});
     }
     if (incoming) {
         aquarium = incoming;
