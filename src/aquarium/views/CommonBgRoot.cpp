@@ -6,6 +6,7 @@
 #include "aquarium/views/DecoretionBehaviour.h"
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/CommonConst.h"
+#include "data/config/ConfigManager.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/PerRun.h"
@@ -27,8 +28,9 @@ namespace {
 constexpr std::string_view kTag = "Aquarium";
 /// The files of the aquariums' own atlases.
 constexpr std::string_view kAquariumAtlases = "atlases/aquarium_";
-/// Among them, the album's and the aquarium list's pictures of every tank, which belong to no scene.
-constexpr std::string_view kTankAtlases = "atlases/aquarium_tanks";
+/// Where an aquarium's scene template lies: "aquarium/lagoon" has the atlases "atlases/aquarium_lagoon.png" and
+/// "atlases/aquarium_lagoon-1.png".
+constexpr std::string_view kSceneFolder = "aquarium/";
 /// How often, in seconds of real time, the scenes that nothing shows are let go.
 constexpr double kReleaseSeconds = 5;
 
@@ -105,10 +107,23 @@ void CommonBgRoot::OnUpdate() {
     }
 }
 
+bool CommonBgRoot::IsSceneAtlas(std::string_view file) {
+    for (const AquariumsConfig& row : ConfigManager::GetAquariumConfig()) {
+        const std::string_view scene = row.SceneTemplateName;
+        if (!scene.starts_with(kSceneFolder)) {
+            continue;
+        }
+        const std::string prefix = std::string(kAquariumAtlases) + std::string(scene.substr(kSceneFolder.size()));
+        if (file.starts_with(prefix) && file.size() > prefix.size() &&
+            (file[prefix.size()] == '.' || file[prefix.size()] == '-')) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CommonBgRoot::ReleaseHiddenScenes() {
-    const auto isScene = [](std::string_view file) {
-        return file.starts_with(kAquariumAtlases) && !file.starts_with(kTankAtlases);
-    };
+    const auto isScene = [](std::string_view file) { return IsSceneAtlas(file); };
     const std::set<std::string, std::less<>> forgotten = AASceneObjectPool::ForgetUnshownSprites(isScene);
     if (!forgotten.empty()) {
         Assets::ReleaseUnusedAtlases([&forgotten](std::string_view file) { return forgotten.contains(file); });

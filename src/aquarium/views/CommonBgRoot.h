@@ -28,6 +28,9 @@ struct AquariumUIData;
 /// Start-up calls `Init`, then `LoadFishScene` with the current aquarium's row, and waits for `IsAquariumReady`.
 class CommonBgRoot : public Component, public PointerClickHandler {
 public:
+    /// Whether the atlas's file is one of an aquarium scene's own, which the album's tanks and the backdrops behind
+    /// windows are not.
+    static bool IsSceneAtlas(std::string_view file);
     static constexpr const char* kTemplate = "CommonBgRoot";
     static constexpr const char* kFishingScene = "scene_fishing";
     /// The scene shown when a row names no scene that the pack has.
