@@ -20,6 +20,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/ui/SpriteImage.h"
 
 namespace Velmora {
@@ -192,7 +193,8 @@ void AddMeasureCommands(Driver& driver) {
                               {"peakMiB", StatusMiB("VmHWM")},
                               {"heapMiB", static_cast<double>(heap.arena + heap.hblkhd) / kMiB},
                               {"heapInUseMiB", static_cast<double>(heap.uordblks + heap.hblkhd) / kMiB},
-                              {"atlases", Assets::LoadedAtlases()}};
+                              {"atlases", Assets::LoadedAtlases()},
+                              {"glyphPages", GlyphAtlas::Get().PageCount()}};
         if (!arguments.empty()) {
             answer["held"] = Assets::HeldSprites(arguments);
         }
