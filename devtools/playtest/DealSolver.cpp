@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory_resource>
+#include <new>
+#include <string>
 #include <unordered_set>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace Velmora {
 
@@ -44,6 +50,37 @@ bool IsFinal(int pile) {
 bool IsDesk(int pile) {
     return pile >= kFirstDesk;
 }
+
+/// Pages of their own, mapped as they are asked for and given back to the system as they are let go. The tables a
+/// search has seen (tens of MiB on a hard deal) live in these rather than in the game's heap, which would keep the
+/// pages once something the game allocated meanwhile lies above them: the driver weighs the game, and must leave
+/// nothing of its own in what it weighs.
+class MappedPages final : public std::pmr::memory_resource {
+    static std::size_t Rounded(std::size_t bytes) {
+        const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        return (bytes + page - 1) / page * page;
+    }
+
+    void* do_allocate(std::size_t bytes, std::size_t /*alignment: pages are aligned enough*/) override {
+        void* pages = mmap(nullptr, Rounded(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pages == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        return pages;
+    }
+
+    void do_deallocate(void* pages, std::size_t bytes, std::size_t /*alignment*/) override {
+        munmap(pages, Rounded(bytes));
+    }
+
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+};
+
+/// A table's key hashed as it is stored or as it was built, so that a look-up makes no copy.
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
 
 using Pile = std::vector<std::uint8_t>;
 using Table = std::array<Pile, kPiles>;
@@ -189,9 +226,11 @@ private:
         if (rules.leftRecycles < 100000) {
             key += static_cast<char>(std::min(recycles, 100));
         }
-        if (!seen.insert(std::move(key)).second) {
+        // Looked up before it is stored: the arena never takes back what a refused insert would have made.
+        if (seen.contains(std::string_view(key))) {
             return false;
         }
+        seen.emplace(key);
         for (const Move& move : Moves()) {
             done.push_back(Apply(move));
             if (Visit(depth + 1)) {
@@ -507,7 +546,10 @@ private:
     int mostTables;
     int shake;
     std::uint32_t chance;
-    std::unordered_set<std::string> seen;
+    /// Before the set, which gives its memory back to them as it goes.
+    MappedPages pages;
+    std::pmr::monotonic_buffer_resource arena{std::size_t{1} << 20, &pages};
+    std::pmr::unordered_set<std::pmr::string, KeyHash, std::equal_to<>> seen{&arena};
     std::vector<Done> done;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -17,6 +18,10 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/ui/SpriteImage.h"
 
 namespace Velmora {
 namespace {
@@ -109,6 +114,17 @@ double StatusMiB(std::string_view name) {
     return 0;
 }
 
+void HoldersOf(const Node& node, std::string_view sprite, Driver::Answer& found) {
+    for (const SpriteImage* image : node.GetComponents<SpriteImage>()) {
+        if (image->sprite && image->sprite->name == sprite) {
+            found.push_back({{"path", node.Path()}, {"active", node.IsActiveInHierarchy()}});
+        }
+    }
+    for (const Node* child : node.Children()) {
+        HoldersOf(*child, sprite, found);
+    }
+}
+
 } // namespace
 
 void AddMeasureCommands(Driver& driver) {
@@ -165,9 +181,24 @@ void AddMeasureCommands(Driver& driver) {
         return Driver::Answer{{"frameMs", Median(frames)},
                               {"worstMs", *std::max_element(frames.begin(), frames.end())}};
     });
-    driver.Add("memory", [](std::string_view) {
-        return Driver::Answer{
-            {"residentMiB", StatusMiB("VmRSS")}, {"peakMiB", StatusMiB("VmHWM")}, {"atlases", Assets::LoadedAtlases()}};
+    driver.Add("holders", [](std::string_view arguments) {
+        Driver::Answer found = Driver::Answer::array();
+        HoldersOf(Scene::Get().Root(), arguments, found);
+        return Driver::Answer{{"holders", found}};
+    });
+    driver.Add("memory", [](std::string_view arguments) {
+        const struct mallinfo2 heap = mallinfo2();
+        constexpr double kMiB = 1024.0 * 1024.0;
+        Driver::Answer answer{{"residentMiB", StatusMiB("VmRSS")},
+                              {"peakMiB", StatusMiB("VmHWM")},
+                              {"heapMiB", static_cast<double>(heap.arena + heap.hblkhd) / kMiB},
+                              {"heapInUseMiB", static_cast<double>(heap.uordblks + heap.hblkhd) / kMiB},
+                              {"atlases", Assets::LoadedAtlases()},
+                              {"glyphPages", GlyphAtlas::Get().PageCount()}};
+        if (!arguments.empty()) {
+            answer["held"] = Assets::HeldSprites(arguments);
+        }
+        return answer;
     });
 }
 

@@ -12,7 +12,12 @@ class Driver;
 ///   the command's own answer (`answer`), so that the frames of a tap or of an opening window are counted too;
 /// - `floor N` draws the floor of every screen, three pictures the size of the window blended over each other, N
 ///   times, and answers its median and worst `frameMs`;
-/// - `memory` answers the process's resident memory now and at its peak, in MiB, and the atlases loaded.
+/// - `memory` answers the process's resident memory now and at its peak, what the heap holds from the system
+///   (`heapMiB`) and of that what is allocated (`heapInUseMiB`), in MiB, the atlases loaded and the glyph pages;
+///   `memory ATLAS` adds the sprites of that atlas (`atlases/fish.png`) that something holds (`held`), which keep it
+///   loaded;
+/// - `holders SPRITE` answers the nodes, shown or parked, whose sprite image shows that sprite, and whether each is
+///   active: a sprite held with none of them is kept by a cache or a record.
 void AddMeasureCommands(Driver& driver);
 
 } // namespace Velmora

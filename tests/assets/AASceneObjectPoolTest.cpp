@@ -136,6 +136,47 @@ TEST_F(AASceneObjectPoolTest, AssetsAreCachedByAddressAndTypeChecked) {
     EXPECT_TRUE(called);
 }
 
+// An icon cut from a scene's atlas keeps the whole atlas loaded for as long as the cache holds it. Once nothing shows
+// it, the cache forgets it and names the atlas, which can then go; a sprite still shown, and one of an atlas that was
+// not picked, stay cached.
+TEST_F(AASceneObjectPoolTest, ForgetsTheSpritesNothingShowsSoThatTheirAtlasesGo) {
+    const std::string addresses[] = {"000000000000000000000000000000c1", "000000000000000000000000000000c2",
+                                     "000000000000000000000000000000c3"};
+    const std::string files[] = {"atlases/scene_wreck.png", "atlases/scene_lagoon.png", "atlases/icons.png"};
+    std::string entries, atlases;
+    for (int index = 0; index < 3; ++index) {
+        pack.Write(files[index], TestPack::Png(8, 8));
+        const std::string name = "sprite" + std::to_string(index);
+        entries += std::string(index ? "," : "") + R"({"address": ")" + addresses[index] + R"(", "name": ")" + name +
+                   R"(", "kind": "Sprite", "file": ")" + files[index] + R"("})";
+        atlases += std::string(index ? "," : "") + R"({"file": ")" + files[index] + R"(", "sprites": [{"name": ")" +
+                   name + R"(", "x": 0, "y": 0, "w": 8, "h": 8}]})";
+    }
+    pack.Write("catalogue.json", R"({"entries": [)" + entries + R"(], "atlases": [)" + atlases + "]}");
+    ASSERT_TRUE(Assets::Mount(pack.Directory()));
+    std::vector<SpriteRef> loaded;
+    for (const std::string& address : addresses) {
+        AASceneObjectPool::GetObjectByAddress<SpriteRef>(
+            address, [&](SpriteRef sprite, std::string) { loaded.push_back(sprite); }, true, true);
+    }
+    ASSERT_EQ(loaded.size(), 3u);
+    ASSERT_TRUE(loaded[0] && loaded[1] && loaded[2]);
+    // The lagoon's sprite is still shown; the others are not.
+    const SpriteRef shown = loaded[1];
+    loaded.clear();
+
+    const auto scenes = [](std::string_view file) { return file.starts_with("atlases/scene_"); };
+    const std::set<std::string, std::less<>> forgotten = AASceneObjectPool::ForgetUnshownSprites(scenes);
+    EXPECT_THAT(forgotten, ElementsAre("atlases/scene_wreck.png"));
+    EXPECT_FALSE(AASceneObjectPool::CheckObjectPreloadByAddress(addresses[0]));
+    EXPECT_TRUE(AASceneObjectPool::CheckObjectPreloadByAddress(addresses[1]));
+    EXPECT_TRUE(AASceneObjectPool::CheckObjectPreloadByAddress(addresses[2]));
+
+    EXPECT_EQ(Assets::ReleaseUnusedAtlases([&](std::string_view file) { return forgotten.contains(file); }), 1);
+    EXPECT_THAT(Assets::LoadedAtlases(), ElementsAre("atlases/icons.png", "atlases/scene_lagoon.png"));
+    EXPECT_EQ(Assets::AtlasFileOf(*shown), "atlases/scene_lagoon.png");
+}
+
 TEST_F(AASceneObjectPoolTest, TheLoaderAnswersAtOnceOnlyWhenAskedTo) {
     bool called = false;
     AAResourcesManager::LoadAssetAsync<std::optional<std::string>>(

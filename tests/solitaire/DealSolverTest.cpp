@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include "playtest/DealSolver.h"
 #include "solitaire/SolitaireHelper.h"
@@ -62,6 +63,25 @@ TEST(DealSolver, LinesPlayThroughTheRulesEngineAsForeseenWithQuickPlayOrWithout)
     // Most deals are won within the budget, and quick play had cards of its own to collect.
     EXPECT_GE(solved, kDeals * 3 / 4);
     EXPECT_GT(collectedByQuickPlay, 20);
+}
+
+// A search that spends its budget sees tens of thousands of tables. It must give their memory back to the system when
+// it ends: the driver runs it inside the game it measures, whose heap keeps freed pages for good once anything lies
+// above them. Trimming is held off here, as such a pin would.
+TEST(DealSolver, GivesBackTheTablesItSawWhenItEnds) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps no heap of this kind";
+#endif
+    Testing::SolitaireTable table(1000, false);
+    table.controller.GenerateSolitaire();
+    const DealRules noRecycle{.leftRecycles = 0};
+    ASSERT_EQ(mallopt(M_TRIM_THRESHOLD, 1 << 30), 1);
+    const std::size_t before = mallinfo2().arena;
+    const std::optional<Velmora::DealLine> line = SolveDeal(table.Data().deskData, noRecycle, 160000);
+    const std::size_t after = mallinfo2().arena;
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    ASSERT_FALSE(line) << "the deal was won, so the budget was not spent";
+    EXPECT_LT(after - before, std::size_t{1} << 20) << "the heap grew by " << (after - before) / 1024 << " KiB";
 }
 
 } // namespace

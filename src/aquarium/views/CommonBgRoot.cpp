@@ -6,11 +6,13 @@
 #include "aquarium/views/DecoretionBehaviour.h"
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/CommonConst.h"
+#include "data/config/ConfigManager.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "framework/Components.h"
@@ -26,6 +28,11 @@ namespace {
 constexpr std::string_view kTag = "Aquarium";
 /// The files of the aquariums' own atlases.
 constexpr std::string_view kAquariumAtlases = "atlases/aquarium_";
+/// Where an aquarium's scene template lies: "aquarium/lagoon" has the atlases "atlases/aquarium_lagoon.png" and
+/// "atlases/aquarium_lagoon-1.png".
+constexpr std::string_view kSceneFolder = "aquarium/";
+/// How often, in seconds of real time, the scenes that nothing shows are let go.
+constexpr double kReleaseSeconds = 5;
 
 struct RootState {
     Handle<CommonBgRoot> instance;
@@ -88,6 +95,38 @@ void CommonBgRoot::OnCreate() {
     }
     if (ripples) {
         ripples->source = camera;
+    }
+}
+
+void CommonBgRoot::OnUpdate() {
+    FitToScreen();
+    const double now = Time::RealSinceStart();
+    if (now - lastRelease >= kReleaseSeconds) {
+        lastRelease = now;
+        ReleaseHiddenScenes();
+    }
+}
+
+bool CommonBgRoot::IsSceneAtlas(std::string_view file) {
+    for (const AquariumsConfig& row : ConfigManager::GetAquariumConfig()) {
+        const std::string_view scene = row.SceneTemplateName;
+        if (!scene.starts_with(kSceneFolder)) {
+            continue;
+        }
+        const std::string prefix = std::string(kAquariumAtlases) + std::string(scene.substr(kSceneFolder.size()));
+        if (file.starts_with(prefix) && file.size() > prefix.size() &&
+            (file[prefix.size()] == '.' || file[prefix.size()] == '-')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CommonBgRoot::ReleaseHiddenScenes() {
+    const auto isScene = [](std::string_view file) { return IsSceneAtlas(file); };
+    const std::set<std::string, std::less<>> forgotten = AASceneObjectPool::ForgetUnshownSprites(isScene);
+    if (!forgotten.empty()) {
+        Assets::ReleaseUnusedAtlases([&forgotten](std::string_view file) { return forgotten.contains(file); });
     }
 }
 
@@ -210,7 +249,10 @@ void CommonBgRoot::FinishSwitch(const Handle<AquariumUI>& incoming) {
         old->OnRecycle(true);
         AASceneObjectPool::RecycleSceneObject(&old->GetNode());
         old->GetNode().Destroy();
-        AfterFrames(1, {this, [] { Assets::ReleaseUnusedAtlases(kAquariumAtlases); }});
+        AfterFrames(1, {this, [] {
+                            ReleaseHiddenScenes();
+                            Assets::ReleaseUnusedAtlases(kAquariumAtlases);
+                        }});
     }
     if (incoming) {
         aquarium = incoming;

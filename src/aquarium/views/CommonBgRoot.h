@@ -28,6 +28,9 @@ struct AquariumUIData;
 /// Start-up calls `Init`, then `LoadFishScene` with the current aquarium's row, and waits for `IsAquariumReady`.
 class CommonBgRoot : public Component, public PointerClickHandler {
 public:
+    /// Whether the atlas's file is one of an aquarium scene's own, which the album's tanks and the backdrops behind
+    /// windows are not.
+    static bool IsSceneAtlas(std::string_view file);
     static constexpr const char* kTemplate = "CommonBgRoot";
     static constexpr const char* kFishingScene = "scene_fishing";
     /// The scene shown when a row names no scene that the pack has.
@@ -85,7 +88,7 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnUpdate() override { FitToScreen(); }
+    void OnUpdate() override;
 
 private:
     /// At the top level the root covers the visible layout from the first frame, before anything is drawn, so that
@@ -93,6 +96,9 @@ private:
     void FitToScreen();
     /// The end of a cross-fade: whichever view is shown now goes, and the new one takes its place.
     void FinishSwitch(const Handle<AquariumUI>& incoming);
+    /// Lets go of the scenes' atlases that only the pool's cache kept: another aquarium's, loaded for an icon of its
+    /// decorations that a window showed (the icons are cut from the scene's own atlas) and shown no more.
+    static void ReleaseHiddenScenes();
     void SetCameraMode(bool fishing, Vec2 top);
     std::shared_ptr<AquariumUIData> MakeData(int aquariumId) const;
 
@@ -103,6 +109,8 @@ private:
     Handle<Component> fishingScene;
     bool isShowFishingScene = false;
     bool tapHandlerAdded = false;
+    /// Real time of the last look for scenes that nothing shows.
+    double lastRelease = 0;
     /// Counts fishing loads; a scene that arrives for an older count was called off.
     int fishingLoad = 0;
     Action<> fishingOnEnd;

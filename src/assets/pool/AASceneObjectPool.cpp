@@ -5,6 +5,7 @@
 
 #include "assets/AAConst.h"
 #include "assets/loader/AAResourcesManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/PerRun.h"
 #include "engine/scene/Node.h"
 #include "utils/Debugger.h"
@@ -167,6 +168,26 @@ VELMORA_POOL_ASSET(std::shared_ptr<AudioClip>)
 VELMORA_POOL_ASSET(SpriteRef)
 VELMORA_POOL_ASSET(std::optional<std::string>)
 #undef VELMORA_POOL_ASSET
+
+std::set<std::string, std::less<>>
+AASceneObjectPool::ForgetUnshownSprites(const std::function<bool(std::string_view atlasFile)>& inAtlas) {
+    // Held by this cache and the pack's own, and by nothing that shows it.
+    constexpr long kCachesOnly = 2;
+    std::set<std::string, std::less<>> files;
+    std::erase_if(Data().assetsPool, [&](const auto& entry) {
+        const SpriteRef* sprite = std::any_cast<SpriteRef>(&entry.second);
+        if (!sprite || !*sprite || sprite->use_count() > kCachesOnly) {
+            return false;
+        }
+        std::string file = Assets::AtlasFileOf(**sprite);
+        if (file.empty() || !inAtlas(file)) {
+            return false;
+        }
+        files.insert(std::move(file));
+        return true;
+    });
+    return files;
+}
 
 bool AASceneObjectPool::CheckObjectPreloadByAddress(std::string_view address) {
     return Data().assetsPool.contains(address);

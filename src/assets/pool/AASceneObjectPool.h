@@ -1,9 +1,11 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +74,10 @@ public:
     template <class T>
     static void GetObjectByKey(std::string_view keyName, Action<T, std::string> callBack, bool withCache = true,
                                bool isSync = false);
+    /// Lets the cache forget the sprites of the atlases whose files `inAtlas` picks that nothing but the caches
+    /// holds, so that those atlases can go; asked for again, they load afresh. Answers the atlases' files.
+    static std::set<std::string, std::less<>>
+    ForgetUnshownSprites(const std::function<bool(std::string_view atlasFile)>& inAtlas);
     static bool CheckObjectPreloadByAddress(std::string_view address);
     static bool CheckObjectPreloadByKey(std::string_view keyName);
 

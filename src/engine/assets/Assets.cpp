@@ -591,18 +591,22 @@ std::vector<const AssetEntry*> All(AssetKind kind) {
 }
 
 int ReleaseUnusedAtlases(std::string_view filePrefix) {
+    return ReleaseUnusedAtlases([filePrefix](std::string_view file) { return file.starts_with(filePrefix); });
+}
+
+int ReleaseUnusedAtlases(const std::function<bool(std::string_view file)>& which) {
     Pack& pack = ThePack();
     // A sprite held only by the cache shows nothing; once those are gone, an atlas texture that only its atlas holds
     // is not drawn either.
-    std::erase_if(pack.sprites, [filePrefix](const auto& entry) {
+    std::erase_if(pack.sprites, [&which](const auto& entry) {
         return entry.second.use_count() == 1 && entry.second->texture &&
                std::ranges::any_of(ThePack().atlases, [&](const auto& atlas) {
-                   return atlas.second.texture == entry.second->texture && atlas.first.starts_with(filePrefix);
+                   return atlas.second.texture == entry.second->texture && which(atlas.first);
                });
     });
     int released = 0;
     for (auto& [file, atlas] : pack.atlases) {
-        if (file.starts_with(filePrefix) && atlas.texture && atlas.texture.use_count() == 1) {
+        if (which(file) && atlas.texture && atlas.texture.use_count() == 1) {
             atlas.texture.reset();
             ++released;
         }
@@ -618,6 +622,31 @@ std::vector<std::string> LoadedAtlases() {
         }
     }
     return files;
+}
+
+std::string AtlasFileOf(const Velmora::Sprite& sprite) {
+    for (const auto& [file, atlas] : ThePack().atlases) {
+        if (atlas.texture && atlas.texture == sprite.texture) {
+            return file;
+        }
+    }
+    return {};
+}
+
+std::vector<std::string> HeldSprites(std::string_view file) {
+    const Pack& pack = ThePack();
+    const auto atlas = pack.atlases.find(file);
+    std::vector<std::string> held;
+    if (atlas == pack.atlases.end() || !atlas->second.texture) {
+        return held;
+    }
+    for (const auto& [name, sprite] : pack.sprites) {
+        if (sprite.use_count() > 1 && sprite->texture == atlas->second.texture) {
+            held.push_back(name);
+        }
+    }
+    std::ranges::sort(held);
+    return held;
 }
 
 SpriteRef Sprite(std::string_view key) {

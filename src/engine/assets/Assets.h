@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -97,8 +98,14 @@ bool IsCached(std::string_view key, AssetKind kind);
 /// Lets go of the atlases whose file starts with `filePrefix` ("atlases/aquarium_") that nothing shows any more, with
 /// their sprites; asked for again, they load afresh. Answers how many were let go.
 int ReleaseUnusedAtlases(std::string_view filePrefix);
+/// The same for the atlases whose files `which` picks.
+int ReleaseUnusedAtlases(const std::function<bool(std::string_view file)>& which);
 /// The files of the atlases whose pictures are loaded now, for measuring memory.
 std::vector<std::string> LoadedAtlases();
+/// The file of the atlas whose picture the sprite is cut from while it is loaded; empty for any other sprite.
+std::string AtlasFileOf(const Velmora::Sprite& sprite);
+/// The sprites of the atlas `file` that something besides the cache holds, which keep its picture loaded.
+std::vector<std::string> HeldSprites(std::string_view file);
 
 } // namespace Assets
 

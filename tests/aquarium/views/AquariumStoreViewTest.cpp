@@ -46,6 +46,23 @@ protected:
     CommonBgRoot* root = nullptr;
 };
 
+// Only a scene's own atlases go when nothing shows them: the album's tanks and the backdrops behind windows are
+// asked for again at once by every window that opens.
+TEST_F(AquariumStoreViewTest, OnlyTheScenesOwnAtlasesAreTheirs) {
+    const std::pair<std::string_view, bool> cases[] = {{"atlases/aquarium_lagoon.png", true},
+                                                       {"atlases/aquarium_lagoon-1.png", true},
+                                                       {"atlases/aquarium_festival.png", true},
+                                                       {"atlases/aquarium_ruins-1.png", true},
+                                                       {"atlases/aquarium_tanks.png", false},
+                                                       {"atlases/aquarium_tanks-2.png", false},
+                                                       {"atlases/aquarium_backdrops.png", false},
+                                                       {"atlases/aquarium_lagoonish.png", false},
+                                                       {"atlases/fish.png", false}};
+    for (const auto& [file, isScene] : cases) {
+        EXPECT_EQ(CommonBgRoot::IsSceneAtlas(file), isScene) << file;
+    }
+}
+
 TEST_F(AquariumStoreViewTest, TheFishThatSwimAreThoseTheStoreHoldsAndFollowItWhenItChanges) {
     AquariumController& store = *game->Aquarium();
     // A fish the tables no longer have sits out; the others swim.
