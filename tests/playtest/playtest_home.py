@@ -117,6 +117,8 @@ def free_coin_and_remove_ads(game, out):
         if game.top() == "HomeUI" and game.coins() > before:
             break
     paid = game.coins() - before
+    # Home takes taps again once the coins have landed in the bar.
+    game.ask("wait 5")
     if paid <= 0 or paid not in shown:
         faults.append(f"a watched home video paid {paid} coins, not one of the shown {sorted(shown)}")
     if not game.can_tap("RemoveAds"):
