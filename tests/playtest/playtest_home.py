@@ -97,6 +97,43 @@ def follow_guide(game, out, index, guided):
     game.faults.append(f"win {index}: home never freed its play button")
 
 
+def free_coin_and_remove_ads(game, out):
+    """With a video ready, the free-coin button shows in the daily column and a tap pays the coins on its plate; the
+    remove-ads button opens the shop, and once remove-ads is owned home shows it no more."""
+    faults = []
+    game.steer("ads", {"fill": {"rewarded": True}, "outcome": "complete", "seconds": 1})
+    # The button comes with the next refresh once a video has loaded.
+    for _ in range(16):
+        if game.can_tap("FreeCoin/Button"):
+            break
+        game.ask("wait 0.5")
+    game.ask(f"shot {out / 'home_buttons.png'}")
+    if not game.can_tap("FreeCoin/Button"):
+        return [f"with a video ready home offers no free coins: {game.targets()}"]
+    before, shown = game.coins(), {int(t) for t in game.texts() if t.isdigit()}
+    game.ask("tap FreeCoin/Button")
+    for _ in range(20):
+        game.ask("wait 0.5")
+        if game.top() == "HomeUI" and game.coins() > before:
+            break
+    paid = game.coins() - before
+    # Home takes taps again once the coins have landed in the bar.
+    game.ask("wait 5")
+    if paid <= 0 or paid not in shown:
+        faults.append(f"a watched home video paid {paid} coins, not one of the shown {sorted(shown)}")
+    if not game.can_tap("RemoveAds"):
+        return faults + [f"home offers no remove-ads button: {game.targets()}"]
+    game.ask("tap RemoveAds")
+    if not game.ask("until ShopUI 10", must=False).get("ok"):
+        faults.append(f"a tap on remove-ads left {game.top()} on top, not the shop")
+    game.ask("grant 20005")
+    game.ask("back")
+    game.ask("until HomeUI 10")
+    if game.can_tap("RemoveAds"):
+        faults.append("home still offers remove-ads once it is owned")
+    return faults
+
+
 def main(program, shots=None):
     with tempfile.TemporaryDirectory() as folder:
         out = shots_folder(shots, folder)
@@ -133,6 +170,7 @@ def main(program, shots=None):
             faults.append(f"a tap on the coin bar's plus left {game.top()} on top, not the shop")
         game.ask("back")
         game.ask("until HomeUI 10")
+        faults += free_coin_and_remove_ads(game, out)
         game.ask("wait 1")
         for command in ("tap Settings", "until SettingUI 10", f"shot {out / 'settings.png'}", "tap Sound/Switch",
                         "tap Language", "until LocalizationSelectUI 10", "tap de", "wait 1.5"):

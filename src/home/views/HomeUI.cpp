@@ -31,6 +31,7 @@
 #include "home/views/HomeUIStarRankBtn.h"
 #include "home/views/NavigationUI.h"
 #include "play/GameCtrl.h"
+#include "services/views/RemoveAdsEntranceUI.h"
 #include "tools/logic/GuideCtrl.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/HomeUIData.h"

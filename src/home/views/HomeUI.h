@@ -19,6 +19,7 @@ class MiniGamePigBtn;
 class NavigationBubbleView;
 class DailyWheelEntranceUI;
 class PassHomeUIBtnUI;
+class RemoveAdsEntranceUI;
 class Label;
 class FlyCoinBar;
 class FlyExpBar;
@@ -152,6 +153,8 @@ public:
     Handle<MiniGamePigBtn> miniGamePigBtn;
     Handle<DailyWheelEntranceUI> wheelBtn;
     Handle<PassHomeUIBtnUI> passButton;
+    /// The remove-ads button, shown while remove-ads is offered and not bought; its tap opens the shop.
+    Handle<RemoveAdsEntranceUI> RemoveAdsEntrance;
     /// The bubble that shows a newly owned time-limited aquarium beside the aquariums entrance.
     Handle<NavigationBubbleView> aquariumSpecialTip;
     /// The star tournament's entrance and its holder, shown while a round is open or has just ended.
@@ -168,9 +171,9 @@ public:
     VELMORA_FIELDS(flyCoinBar, flyExpBar, flyStarBar, flyItemStartPoint, playButton, playerLevelBtn, settingBtn,
                    tankButton, albumButton, fishingButton, dailyChallengeBtn, freeCoinBtn, freeCoinPoint, newDealTip,
                    dailyBonusEntranceUI, playerLevelRewardBtn, starBoxLayerInHome, activityLayer, collectionButton,
-                   collectionRedPoint, tankRedPoint, miniGamePigBtn, wheelBtn, passButton, aquariumSpecialTip,
-                   rankListBtn, rankListPoint, starChestLayerInHome, freeCoinNum, onSaleBtn, luckyWheelBtn, onSalePoint,
-                   wheelPoint, homeUIPosLayer)
+                   collectionRedPoint, tankRedPoint, miniGamePigBtn, wheelBtn, passButton, RemoveAdsEntrance,
+                   aquariumSpecialTip, rankListBtn, rankListPoint, starChestLayerInHome, freeCoinNum, onSaleBtn,
+                   luckyWheelBtn, onSalePoint, wheelPoint, homeUIPosLayer)
 
     void OnUpdate() override;
 

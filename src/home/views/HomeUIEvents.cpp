@@ -14,6 +14,7 @@
 #include "home/views/HomeUI.h"
 #include "home/views/HomeUIStarRankBtn.h"
 #include "play/GameCtrl.h"
+#include "services/views/RemoveAdsEntranceUI.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/HomeUIData.h"
 #include "ui/data/MiniGamePigUIData.h"
@@ -32,6 +33,9 @@ MiniGamePigCtrl* PigOf(const std::shared_ptr<HomeUIData>& record) {
 
 void HomeUI::BindEventEntrances() {
     BindPassButton();
+    if (RemoveAdsEntrance) {
+        RemoveAdsEntrance->Init({this, &HomeUI::OnClickCoinBar});
+    }
     if (onSaleBtn && homeUIData) {
         onSaleBtn->Init(homeUIData->OnClickSaleBtn);
     }
@@ -115,6 +119,9 @@ void HomeUI::RefreshEventEntrances() {
     if (wheelBtn) {
         wheelBtn->RefreshData();
     }
+    if (RemoveAdsEntrance) {
+        RemoveAdsEntrance->RefreshData();
+    }
     FishingBtnRefresh();
 }
 
@@ -154,6 +161,9 @@ void HomeUI::SetEventEntrancesEnabled(bool enabled) {
     }
     if (wheelBtn) {
         wheelBtn->SetButtonState(enabled);
+    }
+    if (RemoveAdsEntrance) {
+        RemoveAdsEntrance->SetButtonState(enabled);
     }
     if (passButton) {
         passButton->SetButtonState(enabled);

@@ -84,6 +84,13 @@ std::shared_ptr<HomeUIData> GameViewController::GetHomeUI(bool isFromLaunch,
     record->OnDailyChallengeClicked = {this, &GameViewController::ShowDailyChallengeUI};
     record->onClickDailyReward = {this, &GameViewController::ShowDailyRewardUI};
     record->TryAutoShowDailyBonus = {this, &GameViewController::TryAutoShowDailyRewardUI};
+    // The free-coin button's video; its finish hears whether the video paid.
+    record->PlayRewardAd = {this, [this](Action<bool> finish) {
+                                ShowRewardVideoAd(RVAdsSourceType::home_free_coin,
+                                                  {this, [finish](RewardVideoStatus status) {
+                                                       finish(status == RewardVideoStatus::Successful);
+                                                   }});
+                            }};
     record->FlyCoinAction = {
         this, [this](Node* start, Node* end, int amount, Action<> finish, float delay, int kind, int mul) {
             FlyCoins(start, end, amount, std::move(finish), delay, static_cast<FlyItemType>(kind), mul);
