@@ -191,12 +191,7 @@ void AssetsPool::LoadBackground(std::string_view fileName, Action<std::shared_pt
 }
 
 void AssetsPool::LoadGameBgFromStreamingWebRequest(std::string_view fileName, Action<SpriteRef> loadCmplCallback) {
-    if (const auto found = gameBgSpriteFromStreamingPool.find(fileName); found != gameBgSpriteFromStreamingPool.end()) {
-        loadCmplCallback(found->second);
-        return;
-    }
-    if (IsBlank(fileName)) {
-        loadCmplCallback(nullptr);
+    if (AnswerCachedOrBlank(fileName, loadCmplCallback)) {
         return;
     }
     const std::string name(fileName);
@@ -208,6 +203,18 @@ void AssetsPool::LoadGameBgFromStreamingWebRequest(std::string_view fileName, Ac
                    [loadCmplCallback] { loadCmplCallback(nullptr); });
 }
 
+bool AssetsPool::AnswerCachedOrBlank(std::string_view fileName, const Action<SpriteRef>& loadCmplCallback) {
+    if (const auto found = gameBgSpriteFromStreamingPool.find(fileName); found != gameBgSpriteFromStreamingPool.end()) {
+        loadCmplCallback(found->second);
+        return true;
+    }
+    if (IsBlank(fileName)) {
+        loadCmplCallback(nullptr);
+        return true;
+    }
+    return false;
+}
+
 SpriteRef AssetsPool::CacheBackground(const std::string& name, std::shared_ptr<Texture> texture) {
     if (static_cast<int>(gameBgSpriteFromStreamingPool.size()) > maxGameBgAtlasCountInPool) {
         CleanResources();
@@ -216,12 +223,7 @@ SpriteRef AssetsPool::CacheBackground(const std::string& name, std::shared_ptr<T
 }
 
 void AssetsPool::LoadGameBgFromStreaming(std::string_view fileName, Action<SpriteRef> loadCmplCallback) {
-    if (const auto found = gameBgSpriteFromStreamingPool.find(fileName); found != gameBgSpriteFromStreamingPool.end()) {
-        loadCmplCallback(found->second);
-        return;
-    }
-    if (IsBlank(fileName)) {
-        loadCmplCallback(nullptr);
+    if (AnswerCachedOrBlank(fileName, loadCmplCallback)) {
         return;
     }
     std::shared_ptr<Texture> texture = IsBackgroundName(fileName) ? Assets::Picture(BackgroundPath(fileName)) : nullptr;

@@ -71,6 +71,8 @@ private:
     /// The picture of a background on a later frame; a refused or missing one is logged and fails.
     void LoadBackground(std::string_view fileName, Action<std::shared_ptr<Texture>> loaded, Action<> failed);
     /// Keeps a loaded background in the sprite cache, emptying the cache first when it is past its size.
+    /// Answers a background already in the pool, or none for a blank name; false when it must be loaded.
+    bool AnswerCachedOrBlank(std::string_view fileName, const Action<SpriteRef>& loadCmplCallback);
     SpriteRef CacheBackground(const std::string& name, std::shared_ptr<Texture> texture);
 
     std::map<std::string, SpriteRef, std::less<>> spriteDic;
