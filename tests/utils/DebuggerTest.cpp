@@ -23,17 +23,17 @@ std::string ReadAll(const std::filesystem::path& path) {
 class TaggedLog : public testing::Test {
 protected:
     TaggedLog() {
-        std::filesystem::create_directories(folder);
         Debugger::SetInternalStoragePath(folder.string());
         Debugger::SetLogEnable(Debugger::GetLogEnableTags(), false);
     }
     ~TaggedLog() override {
         Debugger::SetLogEnable(Debugger::GetLogEnableTags(), false);
         Debugger::SetInternalStoragePath("");
-        std::filesystem::remove_all(folder);
     }
 
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "velmora-debugger-test";
+    // Each test's own folder: the tests run side by side as separate processes.
+    Files::TemporaryDirectory scratch;
+    std::filesystem::path folder = scratch.Path();
     LogCapture log;
 };
 

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 
+#include "engine/core/Files.h"
 #include "utils/MD5.h"
 #include "utils/ToolMarshal.h"
 
@@ -46,7 +48,8 @@ TEST(ToolMarshal, TheBufferGrowsInBlocksAndRangesAreChecked) {
 }
 
 TEST(MD5, DigestsAFileOrSaysItIsMissing) {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "velmora-md5-test.txt";
+    const Files::TemporaryDirectory scratch;
+    const std::filesystem::path path = scratch.Path() / "md5-test.txt";
     std::ofstream(path, std::ios::binary) << "abc";
     EXPECT_EQ(MD5::GetMD5HashFromFile(path), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(MD5::GetMD5ByMD5CryptoService(path), "900150983cd24fb0d6963f7d28e17f72");

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/core/Files.h"
 #include "engine/render/PostChain.h"
 #include "engine/render/Renderer.h"
 #include "support/engine/GlTest.h"
@@ -426,7 +427,8 @@ TEST(ImageFileTest, AJpegShrinksWhileDecodingOnlyAsFarAsTheWindowAllows) {
     }
     // A PNG goes through the ordinary decoder, at its size; a broken JPEG is none, and says nothing on the way.
     Image small(3, 2);
-    const auto file = std::filesystem::temp_directory_path() / "velmora-cover-test.png";
+    const Files::TemporaryDirectory scratch;
+    const auto file = scratch.Path() / "cover-test.png";
     ASSERT_TRUE(small.SavePng(file));
     std::ifstream in(file, std::ios::binary);
     const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -443,7 +445,8 @@ TEST(ImageFileTest, APictureSurvivesAPngRoundTripAndOtherBytesAreNone) {
     for (size_t index = 0; index < image.pixels.size(); ++index) {
         image.pixels[index] = static_cast<std::uint8_t>(index * 20);
     }
-    const auto file = std::filesystem::temp_directory_path() / "velmora-image-test.png";
+    const Files::TemporaryDirectory scratch;
+    const auto file = scratch.Path() / "image-test.png";
     ASSERT_TRUE(image.SavePng(file));
     const std::optional<Image> loaded = Image::Load(file);
     std::filesystem::remove(file);
