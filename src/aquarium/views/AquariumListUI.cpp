@@ -445,7 +445,8 @@ void AquariumListFishItemCellView::SetData(const FishConfig* row, Callback<Node*
         heldId = fish->ID;
         SetShown(fishHolder, true);
         view->SetActive(true);
-        FishBehaviour::PlaceStill(view, fishHolder.Get(), 0.42f);
+        // Long fish are drawn smaller, so that none reaches past its bowl.
+        FishBehaviour::PlaceStill(view, fishHolder.Get(), FishBehaviour::ScaleWithin(*view, *fishHolder, 0.42f));
         const int expected = position;
         AfterFrames(1, {this, [this, expected] {
                             if (expected != position || !held) {

@@ -222,4 +222,16 @@ void FishBehaviour::PlaceStill(Node* object, Node* parent, float scale) {
     }
 }
 
+float FishBehaviour::ScaleWithin(const Node& fish, const Node& box, float scale) {
+    const Vec2 drawing = fish.Size();
+    const Vec2 room = box.Size();
+    if (room.x > 0 && drawing.x > 0) {
+        scale = std::min(scale, room.x / drawing.x);
+    }
+    if (room.y > 0 && drawing.y > 0) {
+        scale = std::min(scale, room.y / drawing.y);
+    }
+    return scale;
+}
+
 } // namespace Velmora

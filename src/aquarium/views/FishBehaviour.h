@@ -58,6 +58,8 @@ public:
     /// Puts a pooled fish view at the centre of `parent`, facing left at `scale` (mirrored, as windows show a fish
     /// facing its name), and holds it still.
     static void PlaceStill(Node* object, Node* parent, float scale);
+    /// `scale`, or less where the fish's drawing would not fit in `box` at it; a box without a size fits anything.
+    static float ScaleWithin(const Node& fish, const Node& box, float scale);
     /// Takes a pooled view of the fish template `skeleton` and places it still in `holder` at `scale`, for `owner`,
     /// whose counter `filling` goes up each time it fills its views again: a view that arrives once the count has
     /// moved on, or once the holder is gone, goes back to the pool.

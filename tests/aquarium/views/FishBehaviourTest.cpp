@@ -86,5 +86,24 @@ TEST_F(FishBehaviourTest, SwimmingLeftOnARisingPathStillClimbs) {
     EXPECT_LT(fish->GetNode().Scale().x, 0);
 }
 
+// A window's fish keeps its scale unless its drawing would reach past the box it is shown in.
+TEST_F(FishBehaviourTest, AFishIsShrunkOnlyWhereItsDrawingWouldLeaveItsBox) {
+    struct Case {
+        Vec2 drawing;
+        Vec2 box;
+        float scale;
+    };
+    for (const auto& [drawing, box, scale] : {Case{{200, 100}, {120, 90}, 0.5f}, Case{{480, 200}, {120, 90}, 0.25f},
+                                              Case{{200, 300}, {120, 90}, 0.3f}, Case{{480, 200}, {0, 0}, 0.5f}}) {
+        Node* shown = Node::Create("Fish", nullptr);
+        Node* room = Node::Create("Box", nullptr);
+        shown->SetSize(drawing);
+        room->SetSize(box);
+        EXPECT_FLOAT_EQ(FishBehaviour::ScaleWithin(*shown, *room, 0.5f), scale) << drawing.x << " in " << box.x;
+        shown->Destroy();
+        room->Destroy();
+    }
+}
+
 } // namespace
 } // namespace Velmora
