@@ -166,8 +166,9 @@ void Driver::AddStandardCommands() {
             return Vec2(numbers[0], numbers[1]);
         }()
                                    : TargetPixel(arguments);
+        const bool locked = Input::IsLocked();
         Tap(pixel);
-        return Answer{{"x", pixel.x}, {"y", pixel.y}};
+        return Answer{{"x", pixel.x}, {"y", pixel.y}, {"locked", locked}};
     });
     Add("drag", [this](std::string_view arguments) {
         const auto numbers = Numbers(arguments, 4);
@@ -254,7 +255,8 @@ void Driver::AddStandardCommands() {
                                    {"y", std::lround(target.pixel.y)}});
             }
         }
-        return Answer{{"targets", targets}};
+        // While input is locked the controls are listed all the same, but a tap reaches none of them.
+        return Answer{{"targets", targets}, {"locked", Input::IsLocked()}};
     });
     Add("texts", [](std::string_view) {
         Answer texts = Answer::array();
