@@ -206,6 +206,18 @@ public:
         return std::move(job->second.result);
     }
 
+    /// An atlas the thread has finished that nobody has taken yet, taken now; nothing when none is ready.
+    std::optional<std::pair<std::string, DecodedAtlas>> TakeFinished() {
+        const std::lock_guard lock(mutex);
+        for (auto& [file, job] : jobs) {
+            if (job.done && !job.taken) {
+                job.taken = true;
+                return std::pair(file, std::move(job.result));
+            }
+        }
+        return std::nullopt;
+    }
+
 private:
     struct Request {
         std::string file;
@@ -376,6 +388,25 @@ void ReadEntries(Pack& pack, const Json& entries) {
     }
 }
 
+void Adopt(Atlas& atlas, const std::string& file, DecodedAtlas decoded) {
+    if (decoded.texture) {
+        atlas.halvings = decoded.halvings;
+        atlas.texture = std::move(decoded.texture);
+        for (const Rect& part : decoded.opaque) {
+            atlas.texture->MarkOpaque(part);
+        }
+        // Up on the graphics device now, while a template is being made or the loading screen shows, rather than in
+        // the first frame that draws it; without a graphics context that frame still does it.
+        atlas.texture->Upload();
+    } else {
+        if (decoded.isMissing) {
+            Log::Error(fmt::format("The pack lacks its file {}", file));
+        }
+        Log::Error(fmt::format("The atlas {} cannot be read", file));
+        atlas.isBroken = true;
+    }
+}
+
 std::shared_ptr<Texture> AtlasTexture(Atlas& atlas, const std::string& file) {
     if (!atlas.texture && !atlas.isBroken) {
         Pack& pack = ThePack();
@@ -383,19 +414,7 @@ std::shared_ptr<Texture> AtlasTexture(Atlas& atlas, const std::string& file) {
         if (!decoded) {
             decoded = DecodeAtlas(pack.directory / file, atlas.sprites, 1 / Screen::LayoutPerPixel());
         }
-        if (decoded->texture) {
-            atlas.halvings = decoded->halvings;
-            atlas.texture = std::move(decoded->texture);
-            for (const Rect& part : decoded->opaque) {
-                atlas.texture->MarkOpaque(part);
-            }
-        } else {
-            if (decoded->isMissing) {
-                Log::Error(fmt::format("The pack lacks its file {}", file));
-            }
-            Log::Error(fmt::format("The atlas {} cannot be read", file));
-            atlas.isBroken = true;
-        }
+        Adopt(atlas, file, std::move(*decoded));
     }
     return atlas.texture;
 }
@@ -778,6 +797,20 @@ void DecodeAhead(std::span<const std::string_view> keys) {
         }
         pack.ahead->Add(file, pack.directory / file, atlas->second.sprites, needed);
     }
+}
+
+void AdoptDecodedAhead() {
+    Pack& pack = ThePack();
+    std::optional<std::pair<std::string, DecodedAtlas>> finished =
+        pack.ahead ? pack.ahead->TakeFinished() : std::nullopt;
+    if (!finished) {
+        return;
+    }
+    const auto atlas = pack.atlases.find(finished->first);
+    if (atlas == pack.atlases.end() || atlas->second.texture || atlas->second.isBroken) {
+        return;
+    }
+    Adopt(atlas->second, finished->first, std::move(finished->second));
 }
 
 void LoadSprite(std::string_view key, Action<SpriteRef> done) {

@@ -92,6 +92,9 @@ void InstantiateLater(std::string_view key, Node* parent, Action<Node*> done);
 /// in that order, so that the frames that first show them need not wait for their files. An atlas is taken over when
 /// it is first asked for; one asked for before the thread reached it is decoded then, as any other.
 void DecodeAhead(std::span<const std::string_view> keys);
+/// Takes over one atlas that the thread has finished and nobody has asked for yet, and puts it on the graphics device
+/// when there is one, so that the frame that first shows it need not; the engine calls it once a frame.
+void AdoptDecodedAhead();
 /// Whether the sprite was loaded already, so that asking for it answers without waiting.
 bool IsCached(std::string_view key, AssetKind kind);
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/scene/FrameLoop.h"
@@ -82,6 +83,7 @@ void Engine::Step(float realSeconds) {
         loop.Run(phase);
     }
     scene.EndFrame();
+    Assets::AdoptDecodedAhead();
 }
 
 void Engine::ReportFocus(bool hasFocus) {

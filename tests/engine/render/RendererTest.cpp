@@ -5,10 +5,12 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Files.h"
 #include "engine/render/PostChain.h"
 #include "engine/render/Renderer.h"
 #include "support/engine/GlTest.h"
+#include "support/engine/TestPack.h"
 
 #include <jpeglib.h>
 
@@ -461,6 +463,24 @@ TEST(ImageFileTest, APictureSurvivesAPngRoundTripAndOtherBytesAreNone) {
     LogCapture log;
     EXPECT_FALSE(image.SavePng("/no/such/folder/out.png"));
     EXPECT_EQ(log.errors.size(), 1u);
+}
+
+// An atlas decoded ahead goes up on the graphics device in a frame of its own once the thread has it, with no
+// sprite of it asked for; one decoded when first asked for goes up then, not in the frame that first draws it.
+TEST_F(RendererTest, AtlasesGoUpAsTheyAreTakenOverNotWhenFirstDrawn) {
+    const TestPack pack;
+    ASSERT_TRUE(Assets::Mount(pack.Directory()));
+    const std::string_view keys[] = {"Shop/Coin"};
+    Assets::DecodeAhead(keys);
+    ASSERT_TRUE(RunUntilReal([] { return !Assets::LoadedAtlases().empty(); }, 5));
+    const SpriteRef coin = Assets::Sprite("Shop/Coin");
+    ASSERT_TRUE(coin);
+    EXPECT_NE(coin->texture->GpuName(), 0u);
+
+    ASSERT_TRUE(Assets::Mount(pack.Directory()));
+    const SpriteRef again = Assets::Sprite("Shop/Panel");
+    ASSERT_TRUE(again);
+    EXPECT_NE(again->texture->GpuName(), 0u);
 }
 
 } // namespace
