@@ -429,6 +429,9 @@ void AquariumListFishItemCellView::SetData(const FishConfig* row, Callback<Node*
     }
     fish = row;
     position = at;
+    if (nameText) {
+        nameText->SetText(fish ? TextConfigManager::Instance().GetText(fish->NameKey) : std::string());
+    }
     giveBack = std::move(pullBackFish);
     clickAction = std::move(onClick);
     SetShown(fishHolder, false);

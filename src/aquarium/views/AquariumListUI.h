@@ -144,7 +144,9 @@ public:
     Handle<Button> button;
     Handle<Node> fishHolder;
     Handle<Node> net;
-    VELMORA_FIELDS(button, fishHolder, net)
+    /// The fish's name on the card's plate.
+    Handle<Label> nameText;
+    VELMORA_FIELDS(button, fishHolder, net, nameText)
 
     void SetData(const FishConfig* fish, Callback<Node*(int)> getMySkeletonFish, Action<Node*> pullBackFish,
                  int position, Action<AquariumListFishItemCellView*> onClick, Callback<bool(int)> isSelected);
