@@ -375,14 +375,24 @@ std::string RefusalReason(BaseGameUI& level, const GameCardItem* card) {
 
 /// The card view that a step's input presses: the run's deepest card, or the stock's top card.
 GameCardItem* PressedCard(PlaygroundLayer& table, const SolitaireStep& step) {
-    const SolitairePos pos = step.start == SolitairePos::Open && step.end == SolitairePos::Close ? SolitairePos::Close
-                                                                                                : step.start;
+    const SolitairePos pos =
+        step.start == SolitairePos::Open && step.end == SolitairePos::Close ? SolitairePos::Close : step.start;
     const auto cards = table.GetCardItemsByPos(pos);
     if (pos == SolitairePos::Close) {
         return cards.empty() ? nullptr : cards.back();
     }
     const int first = static_cast<int>(cards.size()) - step.count;
     return first >= 0 && first < static_cast<int>(cards.size()) ? cards[first] : nullptr;
+}
+
+/// The card whose view took a press, or 0.
+int PressedCardId(const Node* pressed) {
+    for (const Node* node = pressed; node; node = node->Parent()) {
+        if (const auto* card = node->GetComponent<GameCardItem>(); card && card->CardDataInView()) {
+            return card->CardDataInView()->GetId();
+        }
+    }
+    return 0;
 }
 
 bool AnyCardMoving(PlaygroundLayer& table, SolitaireMoveType type) {
@@ -409,8 +419,7 @@ Driver::Answer PlayLikeAPlayer(Driver& driver, std::string_view arguments) {
     std::mt19937 random(seed);
     WindowHand hand(driver, random);
     Driver::Answer lost = Driver::Answer::array();
-    int inputs = 0, refused = 0, overtaken = 0, duringReminder = 0, duringHint = 0, duringMove = 0,
-        duringQuickPlay = 0;
+    int inputs = 0, refused = 0, overtaken = 0, duringReminder = 0, duringHint = 0, duringMove = 0, duringQuickPlay = 0;
     float longestRefusal = 0;
     constexpr int kMostInputs = 1500;
     constexpr float kMostRefusal = 10;
@@ -448,8 +457,8 @@ Driver::Answer PlayLikeAPlayer(Driver& driver, std::string_view arguments) {
             ++inputs;
             continue;
         }
-        if (level.GameLifeState() != GameLevelLifeState::InGame && level.GameLifeState() !=
-            GameLevelLifeState::DealCardsToDesk) {
+        if (level.GameLifeState() != GameLevelLifeState::InGame &&
+            level.GameLifeState() != GameLevelLifeState::DealCardsToDesk) {
             driver.Frame();
             continue;
         }
@@ -487,6 +496,8 @@ Driver::Answer PlayLikeAPlayer(Driver& driver, std::string_view arguments) {
             hand.Hold();
         }
         const bool overtakenNow = TableKey(play.GetDeskData()) != before;
+        const Node* under = EventSystem::HitTest(input.drag ? input.to : input.from);
+        const std::string releasedOn = under ? under->Path() : std::string("nothing");
         hand.Release(input.drag ? input.to : input.from);
         ++inputs;
         if (TableKey(play.GetDeskData()) != before && !overtakenNow) {
@@ -511,15 +522,19 @@ Driver::Answer PlayLikeAPlayer(Driver& driver, std::string_view arguments) {
             longestRefusal = std::max(longestRefusal, waited);
             continue;
         }
-        lost.push_back({{"input", inputs},
-                        {"step", fmt::format("{}->{} x{}", static_cast<int>(step.start), static_cast<int>(step.end),
-                                             step.count)},
-                        {"at", Describe(input)},
-                        {"pressed", pressed ? pressed->Path() : std::string("nothing")},
-                        {"reminding", reminding},
-                        {"hinting", hinting},
-                        {"flying", cardsFlying},
-                        {"quickPlay", quickPlaying}});
+        lost.push_back(
+            {{"input", inputs},
+             {"step", fmt::format("{}->{} x{}", static_cast<int>(step.start), static_cast<int>(step.end), step.count)},
+             {"at", Describe(input)},
+             {"pressed", pressed ? pressed->Path() : std::string("nothing")},
+             {"card", card && card->CardDataInView() ? card->CardDataInView()->GetId() : 0},
+             {"pressedCard", PressedCardId(pressed)},
+             {"releasedOn", releasedOn},
+             {"releasedOnCard", PressedCardId(under)},
+             {"reminding", reminding},
+             {"hinting", hinting},
+             {"flying", cardsFlying},
+             {"quickPlay", quickPlaying}});
     }
     return Driver::Answer{{"inputs", inputs},
                           {"lost", lost},
