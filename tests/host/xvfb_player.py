@@ -5,7 +5,8 @@ The playtest program plays the same new install beside the window and says where
 gets it from xdotool, 150 to 400 ms after the last one was let go, now and then after a pause long enough for the
 idle reminder to show, with the button held 50 to 130 ms and drags moved in small steps. Nothing waits for the window
 to settle between inputs, so presses meet cards still flying and the reminder's and the hint's ghosts. Only a card the
-last input (or quick play after it) moved is given the time to land before it is pressed, as a player's eye follows it.
+last input moved is given the time to land before it is pressed, as a player's eye follows it, and quick play the time
+to finish, which the next input could otherwise stop or change.
 Every 15 inputs and at the end of each deal the window must show the program's table: a lost input (or an extra one)
 leaves the two apart. Between deals the result window and home are pressed through in both alike.
 
@@ -116,9 +117,13 @@ class Run:
                 break
             gap = self.chance.uniform(8.5, 10.0) if self.chance.random() < long_pause_odds else \
                 self.chance.uniform(0.15, 0.4)
-            # A card that is still landing in the window is pressed once it has landed.
-            if pressed_card(table, move) in last_moved:
-                gap = max(gap, FLIGHT + QUICK_PLAY_STEP * quick_cards + 0.1)
+            # The program plays each input on a settled table. A card still landing in the window is pressed once it
+            # has landed, and quick play is let finish, since the next move could stop it there (a drag) or take a
+            # card it would have sent home.
+            if quick_cards:
+                gap = max(gap, FLIGHT + QUICK_PLAY_STEP * quick_cards + 0.2)
+            elif pressed_card(table, move) in last_moved:
+                gap = max(gap, FLIGHT + 0.1)
             time.sleep(max(0.0, released + gap - time.monotonic()))
             self.window.press(move)
             released = time.monotonic()
@@ -129,7 +134,9 @@ class Run:
             self.inputs += 1
             after = settled_table(self.program)
             last_moved = moved_cards(table, after)
-            quick_cards = max(0, len(last_moved) - 3)
+            homed = sum(1 for index, pile in enumerate(card_ids(after)) if 2 <= index <= 5 for card in pile
+                        if card in last_moved)
+            quick_cards = homed if len(last_moved) > 1 and homed else 0
             table = after
             if self.inputs - checked_at >= CHECK_EVERY:
                 self.check_table(table, f"deal {deal}, inputs {checked_at + 1} to {self.inputs}")
