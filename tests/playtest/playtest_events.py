@@ -4,8 +4,8 @@ rounds, as a tester would press them; everything else is the player's taps on ho
 
   queue     every event unlocked and due at once: the home queue opens the race publicity, the race, the puzzle's
             unlock window in that order, and home takes input afterwards (play starts a level)
-  race      a race from its start to its prize, paid once even when the game is killed during the flight, and the
-            next race three wins later
+  race      a race from its start to its prize (the ended race and its prize left by the back key), paid once even
+            when the game is killed during the flight, and the next race three wins later
   bingo     the first visit's tutorial from the entrance to the draw; more than 10 balls open the bingo by themselves;
             a round drawn card by card by taps, each card's reward claimed, the fish shown, the round's end notice,
             and the next round
@@ -38,8 +38,8 @@ def top_taking_input(game, window, seconds=10):
     return game.ask(f"until {window} {seconds}", must=False).get("ok")
 
 
-def new_install(program, folder):
-    game = Game(program, folder)
+def new_install(program, folder, debug=False):
+    game = Game(program, folder, debug=debug)
     start_new_install(game)
     game.ask("until MainGameUI 30")
     return game
@@ -191,14 +191,18 @@ def race(program, folder, out):
     if not top_taking_input(game, "FishRaceMain", 10):
         game.faults.append(f"the finished race did not open by itself: {game.top()}")
         return game
+    # The back key closes the ended race as its close button does: the race settles and its prize opens.
     game.ask("wait 1")
-    game.ask("tap FishRaceMain/Window/CloseButton")
+    game.ask("back")
     if not top_taking_input(game, "FishRaceRewardUI"):
-        game.faults.append(f"closing the race the player won opened {game.top()}")
+        game.faults.append(f"the back key on the race the player won opened {game.top()}")
         return game
     game.ask(f"shot {out / 'race_prize.png'}")
-    game.ask("tap Continue")
+    # The back key on the prize is continue: the coins fly.
+    game.ask("back")
     game.ask("wait 0.3")
+    if game.top() == "FishRaceRewardUI":
+        game.faults.append("the back key left the race's prize open")
     # Killed in the middle of the coins' flight: the prize is not offered again and the coins are there.
     game.run.kill()
     game.run.wait()
@@ -234,8 +238,9 @@ def main(program, which="queue", shots=None):
 
 
 def bingo(program, folder, out):
-    """A bingo round by taps: its cards one by one, each reward claimed, the fish, the end notice, the next round."""
-    game = new_install(program, folder)
+    """A bingo round by taps: its cards one by one, each reward claimed, the fish, the end notice, the next round.
+    The debug build's log says when the live aquarium drops a fish in."""
+    game = new_install(program, folder, debug=True)
     game.ask("option MainLevelID 20")
     seen = []
     win_and_go_home(game, {}, seen)
@@ -300,10 +305,18 @@ def bingo(program, folder, out):
             game.ask("tap Claim")
             game.ask("wait 1")
         elif top == "BallRewardDialog" and top_taking_input(game, top, 5):
-            fish = True
-            game.ask(f"shot {out / 'bingo_fish.png'}")
+            if not fish:
+                fish = True
+                game.ask(f"shot {out / 'bingo_fish.png'}")
+                seen_lines = len(game.log_lines())
+            # Continue takes taps once the fish has come in.
             tap_if(game, "Continue", "Claim", "CloseButton", "Ok")
-            game.ask("wait 2")
+            game.ask("wait 0.5")
+            if game.top() != "BallRewardDialog":
+                game.ask("wait 1.5")
+                # The card's fish had room in the aquarium in use: it drops into the live aquarium behind home.
+                if not any("drops in" in line for line in game.log_lines()[seen_lines:]):
+                    game.faults.append("the bingo's fish did not drop into the live aquarium")
         elif top == "HomeUI":
             break
         else:

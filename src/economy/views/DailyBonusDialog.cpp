@@ -309,6 +309,8 @@ void DailyBonusDialog::OnClickCollect() {
     }
     DailyBonusItem* cell = TodayCell();
     const int fish = cell ? cell->Row().FishID : 0;
+    // The room is judged before the claim, which places the fish.
+    const bool room = fish > 0 && uiData.canTakeFish && uiData.canTakeFish(fish);
     const std::map<int, CommonRewardItemData> rewards = bonus->ClaimToday(false);
     FlyRewards(cell, rewards, 1);
     if (fish <= 0) {
@@ -318,7 +320,7 @@ void DailyBonusDialog::OnClickCollect() {
     CloseView();
     SoundConfigManager::PlayAudio("au_dailybonus_got_fish");
     if (uiData.fishClaimed) {
-        uiData.fishClaimed(fish);
+        uiData.fishClaimed(fish, room);
     }
 }
 
