@@ -29,6 +29,15 @@ def settle_home(game):
             return
 
 
+def restart(game, program, folder):
+    """Kills the game and starts it again on the same folder; the faults found so far go on."""
+    game.kill()
+    faults = game.faults
+    game = Game(program, folder, debug=True)
+    game.faults = faults
+    return game
+
+
 def open_wheel(game, name):
     # Home's queue runs again as the last window closes, and holds its buttons for a moment.
     for _ in range(5):
@@ -99,8 +108,7 @@ def main(program, shots=None):
         game.ask("wait 0.5")
         if game.top() != "DailyWheelDialog":
             game.faults.append("the back key closed the wheel while it turned")
-        game.kill()
-        game = Game(program, folder, debug=True)
+        game = restart(game, program, folder)
         settle_home(game)
         if game.coins() != start + 300:
             game.faults.append(f"killed mid-spin, the first spin's 300 coins were lost: {start} -> {game.coins()}")
@@ -142,9 +150,7 @@ def main(program, shots=None):
                     game.faults.append(f"video spin 1: coins {start} -> {game.coins()}, not + {won}")
         # Killed while the last coins fly home: they were paid at the tap, once.
         game.ask("wait 0.3")
-        game.kill()
-
-        game = Game(program, folder, debug=True)
+        game = restart(game, program, folder)
         settle_home(game)
         if game.coins() != start + won:
             game.faults.append(f"after the restart the coins are {game.coins()}, not {start} + {won}")
