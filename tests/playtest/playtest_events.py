@@ -206,7 +206,9 @@ def race(program, folder, out):
     # Killed in the middle of the coins' flight: the prize is not offered again and the coins are there.
     game.run.kill()
     game.run.wait()
+    faults = game.faults
     game = Game(program, folder)
+    game.faults = faults
     game.ask("until HomeUI 30", must=False)
     seen = []
     settle(game, {}, seen)
@@ -484,7 +486,9 @@ def tournament(program, folder, out):
         return game
     game.run.kill()
     game.run.wait()
+    faults = game.faults
     game = Game(program, folder)
+    game.faults = faults
     game.ask("until HomeUI 30", must=False)
     seen = settle_twice(game)
     after = coins(game)

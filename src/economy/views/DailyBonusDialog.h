@@ -127,6 +127,7 @@ private:
     void OnClickRv();
     void OnVideoFinished(bool watched);
     DailyBonusItem* TodayCell();
+    void WriteClaim();
     void FlyRewards(DailyBonusItem* cell, const std::map<int, CommonRewardItemData>& rewards, int multiples);
     void SetButtons(bool on);
 

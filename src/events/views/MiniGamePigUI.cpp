@@ -5,6 +5,7 @@
 
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
+#include "data/save/SaveLoadMgr.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "effects/AnimatorExtension.h"
 #include "engine/anim/Animator.h"
@@ -203,6 +204,11 @@ void MiniGamePigUI::OnPurchaseResult(bool success) {
     CloseView();
     if (pigCtrl) {
         pigCtrl->StartNewMiniGameCycle();
+    }
+    // The bank's coins and the next bank are written together at once: a kill now neither loses the coins nor
+    // offers the bought bank for sale again.
+    if (SaveLoadMgr::HasInstance()) {
+        SaveLoadMgr::Instance().HighPrioritySave();
     }
     GameViewController::Instance().ShowView(GameViewConfigEnum::MiniGamePigBreakUI, paid);
 }
