@@ -278,13 +278,13 @@ void LevelUpDialog::FillViewData() {
 }
 
 void LevelUpDialog::OnOkClicked() {
-    UIUtil::PlayClickSound();
     if (isLevelUp) {
-        // The level-up form closes through here only when its level pays nothing.
-        CloseView();
-        UnlockHomeUI();
+        // The level-up form shows OK only when its own level pays nothing; the levels climbed on the way may have,
+        // and theirs fly as Collect's do.
+        OnCollectClicked();
         return;
     }
+    UIUtil::PlayClickSound();
     CloseView();
 }
 
