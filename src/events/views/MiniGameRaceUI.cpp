@@ -293,6 +293,13 @@ void MiniGameRaceMainUI::OnClickClose() {
     }
 }
 
+void MiniGameRaceMainUI::DoAndroidBack() {
+    // The back key closes as the close button does, so an ended race still settles and shows its prize.
+    if (TvUiMgrData() && TvUiMgrData()->canResponseToAndroidBack) {
+        OnClickClose();
+    }
+}
+
 void MiniGameRaceMainUI::ClickBox(int rank) {
     if (!race) {
         return;
@@ -401,6 +408,13 @@ void MiniGameRaceRewardUI::OnClickContinue() {
     CloseView();
     if (titleParticle) {
         titleParticle->SetActive(false);
+    }
+}
+
+void MiniGameRaceRewardUI::DoAndroidBack() {
+    // The back key is continue: the prize flies home and is committed as it lands.
+    if (TvUiMgrData() && TvUiMgrData()->canResponseToAndroidBack) {
+        OnClickContinue();
     }
 }
 
