@@ -49,7 +49,9 @@ class PacedWindow(Window):
         x1, y1, x2, y2 = move["drag"]
         self.move(x1, y1)
         self.xdotool("mousedown", "1")
-        steps = self.chance.randint(6, 12)
+        # A hand moves the pointer in small steps, as a mouse reports it: the drag begins a few pixels from the
+        # press, and the run then keeps that lag behind the pointer.
+        steps = max(6, round(max(abs(x2 - x1), abs(y2 - y1)) / self.chance.uniform(8, 16)))
         for step in range(1, steps + 1):
             self.move(round(x1 + (x2 - x1) * step / steps), round(y1 + (y2 - y1) * step / steps))
         self.xdotool("mouseup", "1")
@@ -99,9 +101,11 @@ class Run:
             shutil.copy(self.seen, self.shots / "program-apart.png")
             raise RuntimeError(f"{what}: the window differs from the program at {wrong}")
 
-    def press_both(self, path_end, what):
+    def press_both(self, path_end, what, settle=1.5):
         x, y = target(self.program, path_end)
         self.alike([(x, y)], 40, f"{what} ({path_end})")
+        # A window takes no input while its opening pose plays on, a moment after its buttons are in place.
+        time.sleep(settle)
         self.window.click(x, y)
         self.program(f"tap {x} {y}")
 
@@ -146,7 +150,7 @@ class Run:
                 raise RuntimeError("the deals are not won after 3000 inputs")
         self.program("until RoundRewardDialog 60")
         self.program("wait 3")
-        self.press_both("Continue", f"deal {deal}'s result, inputs up to {self.inputs}")
+        self.press_both("Continue", f"deal {deal}'s result, inputs up to {self.inputs}", settle=3)
 
     def start_deal_alike(self, deal, log_path):
         """Presses Play in both; the window deals a seed of its own choosing, which the program is then given."""
