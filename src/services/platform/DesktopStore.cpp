@@ -199,7 +199,7 @@ private:
         Engine::Get().ReportFocus(false);
         Engine::Get().ReportPause(true);
         CardRequest card{CardKind::Purchase, info.title};
-        card.lines = {info.priceText, "Test purchase, no money is charged"};
+        card.lines = {info.priceText, "No money is charged"};
         card.buttons = {"buy", "cancel", "decline", "error"};
         card.preset = SteeredText(Settings(), "outcome", "buy");
         CardResult result;

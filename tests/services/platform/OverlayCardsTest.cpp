@@ -28,7 +28,7 @@ protected:
 
     void Show(CardKind kind, std::string preset, float seconds = 0) {
         CardRequest request{kind, "Coins x 1000"};
-        request.lines = {"$1.99", "Test purchase, no money is charged"};
+        request.lines = {"$1.99", "No money is charged"};
         request.seconds = seconds;
         request.preset = std::move(preset);
         answer.reset();
