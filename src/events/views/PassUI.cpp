@@ -148,8 +148,9 @@ void PassSmallRewardItem::InitData(const PassConfig& row, int level) {
     SetLabel(levelTxt, std::to_string(row.Level));
     const bool freeDone = pass && pass->GetFreeStatus(row.Level) == 1;
     const bool rvDone = pass && pass->GetRvStatus(row.Level) == 1;
+    // A claimed reward keeps its amount, as the video side does; its check mark stands under it.
     if (freeTxt) {
-        freeTxt->GetNode().SetActive(!freeDone);
+        freeTxt->GetNode().SetActive(true);
     }
     if (level < row.Level) {
         PlayState(animator, "Locked");
@@ -177,9 +178,6 @@ void PassSmallRewardItem::OnFreeClicked() {
     FlyReward(passConfig.RewardType1, passConfig.RewardValue1, freeTxt ? &freeTxt->GetNode() : &GetNode());
     PlayClaimState();
     PlayState(freeGou, "Appear");
-    if (freeTxt) {
-        freeTxt->GetNode().SetActive(false);
-    }
 }
 
 void PassSmallRewardItem::OnRvClicked() {
