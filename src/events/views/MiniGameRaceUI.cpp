@@ -185,7 +185,9 @@ void MiniGameRaceMainUI::InitExternalData(const std::any& data) {
         if (Label* name = At(nameList, slot)) {
             const bool mine = entry.nameID == -1;
             const bool known = entry.nameID >= 1 && entry.nameID <= static_cast<int>(names.size());
-            name->SetText(mine ? "Me" : known ? names[entry.nameID - 1].Name : std::string());
+            name->SetText(mine    ? TextConfigManager::Instance().GetText("Race_Me")
+                          : known ? names[entry.nameID - 1].Name
+                                  : std::string());
         }
         if (SpriteImage* badge = At(rankList, slot)) {
             const bool shown = entry.rank >= 1 && entry.rank < 4 && entry.currentScore != 0;

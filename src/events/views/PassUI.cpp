@@ -6,6 +6,7 @@
 #include "aquarium/logic/AquariumController.h"
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
+#include "data/config/TimeTexts.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Assets.h"
@@ -493,9 +494,8 @@ void PassMainDialogUI::OnUpdate() {
             CloseView();
             return;
         }
-        leftTxt->SetText(seconds >= 86400
-                             ? std::to_string(seconds / 86400) + "d " + std::to_string(seconds % 86400 / 3600) + "h"
-                             : std::to_string(seconds / 3600) + "h " + std::to_string(seconds % 3600 / 60) + "m");
+        const TimeSpan left = TimeSpan::FromSeconds(static_cast<double>(seconds));
+        leftTxt->SetText(seconds >= 86400 ? TimeTexts::DaysHoursOrClock(left) : TimeTexts::HoursMinutes(left));
     }
     // The next fish level follows the list: the first big row below the middle of the view.
     if (!scrollRect || !pass) {
