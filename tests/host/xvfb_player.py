@@ -180,6 +180,9 @@ class Run:
             if top == "HomeUI":
                 try:
                     self.program("until HomeUI 1")
+                    # The rewards of the win fly home over it first.
+                    self.program("wait 2")
+                    self.program("until HomeUI 10")
                     return
                 except RuntimeError:
                     continue
