@@ -213,7 +213,11 @@ void GameViewController::OnConfirmSellFish(FishList fish, const AquariumsConfig*
     if (fish.empty() || !aquarium || !store || !property) {
         return;
     }
-    store->RemoveFish(fish, *aquarium);
+    // Only the fish that really left the aquarium are paid for; a row listed twice or already gone pays nothing.
+    fish = store->RemoveFish(fish, *aquarium);
+    if (fish.empty()) {
+        return;
+    }
     const FishSalePrice price = SalePriceOf(fish);
     if (price.coins > 0) {
         property->AddItem(kCoinItem, price.coins, ItemGotSourceType::fish_sell, false);
@@ -406,8 +410,7 @@ bool GameViewController::OnBuyFishClick(const FishShopItemData& fish) {
             texts.GetText("FishStore_fish_Limit_btn_ok"), {this, [this] { ShowHomeUI(false); }});
         return false;
     }
-    if (store->GetFishBagCount(fishId) > 0) {
-        store->PlaceFish(fishId, aquariumId);
+    if (store->PlaceFish(fishId, aquariumId)) {
         UIUtil::Broadcast("fish_place_fish", fishId);
         CloseView(GameViewConfigEnum::FishShopBuyUI);
     } else {
