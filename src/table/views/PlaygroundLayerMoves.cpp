@@ -255,11 +255,6 @@ void PlaygroundLayer::OnCardsMoveComplete(const SolitaireStep& step, int curEndC
 
 void PlaygroundLayer::OnHitFinalAreaSound() {
     const FinalAreaComboData::HitSound sound = finalAreaComboData.OnHit(Clock::LocalNow(), LifeState());
-    // The player's own second hit in a row and on show a badge; auto-complete's run of hits shows none.
-    IComboLayer* badge = comboLayer ? comboLayer->GetComponent<IComboLayer>() : nullptr;
-    if (badge && LifeState() == GameLevelLifeState::InGame && finalAreaComboData.comboCount >= 2) {
-        badge->ShowCombo(finalAreaComboData.comboCount, 0);
-    }
     if (sound.name.empty()) {
         return;
     }
