@@ -31,6 +31,8 @@
 #include "engine/scene/Time.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/SpriteImage.h"
 #include "framework/Components.h"
 #include "play/GameCtrl.h"
@@ -463,6 +465,10 @@ void FishingMainDialogUI::OnClickFishing() {
     UpdateCoinNum();
     casting = true;
     SetAllUIActive(false);
+    if (catchScroll) {
+        catchScroll->JumpToEnd();
+        catchScroll->horizontal = false;
+    }
     if (FishList) {
         FishList->SetActive(false);
     }
@@ -620,6 +626,23 @@ Routine FishingMainDialogUI::Cast(int fishId, bool isNorl) {
     SoundConfigManager::PlayAudio("au_ball_reward");
 }
 
+void FishingMainDialogUI::LayOutCatchRow() {
+    // Up to six catches the row is as wide as they are; past that it keeps six cells' width and scrolls, showing
+    // the newest at its end.
+    const size_t cells = std::min(items.size(), kCatchesShown);
+    FishList->SetSizeDelta({kCatchCellWidth * static_cast<float>(cells) + kCatchRowMargin, FishList->SizeDelta().y});
+    const bool scrolls = items.size() > kCatchesShown;
+    if (catchScroll) {
+        catchScroll->horizontal = scrolls;
+    }
+    if (catchContent) {
+        Layout::Rebuild(*catchContent);
+    }
+    if (scrolls && catchScroll) {
+        catchScroll->JumpToEnd();
+    }
+}
+
 void FishingMainDialogUI::GetFishItem(int fishId) {
     casting = false;
     if (player) {
@@ -628,7 +651,8 @@ void FishingMainDialogUI::GetFishItem(int fishId) {
     SetAllUIActive(true);
     if (FishList) {
         FishList->SetActive(true);
-        Node* cell = Assets::Instantiate("fishing/FishingCatchItem", FishList.Get());
+        Node* cell =
+            Assets::Instantiate("fishing/FishingCatchItem", catchContent ? catchContent.Get() : FishList.Get());
         const AquariumController* store = Game() ? Game()->Aquarium() : nullptr;
         const FishConfig* fish = store ? store->GetFishConfig(fishId) : nullptr;
         if (auto* item = cell ? cell->GetComponent<BallRewardItemUI>() : nullptr) {
@@ -641,13 +665,7 @@ void FishingMainDialogUI::GetFishItem(int fishId) {
         if (cell) {
             items.emplace_back(cell);
         }
-        // The row shows the latest catches that fit, as if scrolled to its end.
-        const size_t shown = std::min(items.size(), kCatchesShown);
-        for (size_t index = 0; index < items.size(); ++index) {
-            if (items[index]) {
-                items[index]->SetActive(index >= items.size() - shown);
-            }
-        }
+        LayOutCatchRow();
     }
     if (isShowGuide && GameViewController::Instance().TryShowGuideUI(GameViewConfigEnum::FishingMainDialog, false,
                                                                      GuideEventType::CloseFishing)) {
