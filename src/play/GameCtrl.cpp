@@ -301,6 +301,9 @@ void GameCtrl::ConnectDayHooks() {
         if (playerInfoCtrl) {
             playerInfoCtrl->OnLoadingBarFinished();
         }
+        if (miniGameOneByOneCtrl) {
+            miniGameOneByOneCtrl->OnLoadingBarFinished();
+        }
     });
 }
 

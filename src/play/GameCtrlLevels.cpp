@@ -209,10 +209,7 @@ void GameCtrl::FillPassRewards(BaseCompleteData& result, const SolitaireParam& p
         result.diamondRewardTimesByRv = times;
     }
     if (miniGamePuzzleCtrl && miniGamePuzzleCtrl->CurLevelData().baseCount > 0) {
-        const int times = levelAds != nullptr
-                              ? std::max(1, levelAds->InLevelRewardTimes(ILevelAds::InLevelReward::PuzzleFragment))
-                              : 1;
-        result.addPuzzleFragmentCount = miniGamePuzzleCtrl->CurLevelData().baseCount * times;
+        result.addPuzzleFragmentCount = miniGamePuzzleCtrl->CurLevelData().baseCount * PuzzleFragmentRewardTimes();
     }
     result.rewardTimesByRv = GetLevelEndRewardTimesByRvAds();
     result.watchRv = false;
@@ -226,6 +223,11 @@ void GameCtrl::OnLevelFailed(SolitaireMode playMode, bool isDraw3, bool isLevelD
     if (playerInfoCtrl) {
         playerInfoCtrl->OnLevelFail(playMode, isDraw3, isLevelDealFirstStuck);
     }
+}
+
+int GameCtrl::PuzzleFragmentRewardTimes() const {
+    return levelAds != nullptr ? std::max(1, levelAds->InLevelRewardTimes(ILevelAds::InLevelReward::PuzzleFragment))
+                               : 1;
 }
 
 int GameCtrl::GetLevelEndRewardTimesByRvAds() const {

@@ -169,11 +169,13 @@ bool HomeEventEntrances::TryProcessMiniGamePuzzle() {
     if (data.willStartNewPuzzle) {
         if (puzzle->StartNewMiniGameCycle()) {
             View().ShowMiniGamePuzzleEnableUI();
-        } else {
-            Debugger::LogDError("error in TryProcessMiniGamePuzzleInHome");
+            RefreshMiniGamePuzzleActivityState();
+            return true;
         }
+        // Nothing opened, so no reveal would resume the queue: it goes on with its next step.
+        Debugger::LogDError("error in TryProcessMiniGamePuzzleInHome");
         RefreshMiniGamePuzzleActivityState();
-        return true;
+        return false;
     }
     if (data.willPlayAddAni && !miniGamePuzzleAddAniHasPlayed) {
         miniGamePuzzleAddAniHasPlayed = true;
