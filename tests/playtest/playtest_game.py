@@ -147,6 +147,18 @@ def start_new_install(game):
         game.ask(command)
 
 
+def bonus_waits(game):
+    """Whether home's seven-day bonus entrance shows its red point: today's bonus waits to be claimed."""
+    return any(h["active"] and h["path"].endswith("DailyBonus/Button/RedPoint")
+               for h in game.ask("holders ui/badge_red").get("holders", []))
+
+
+def open_bonus(game):
+    """Opens the seven-day bonus from its entrance on home, as the player does; answers whether it opened."""
+    game.ask("tap DailyBonus/Button")
+    return game.ask("until DailyBonusDialog 10", must=False).get("ok", False)
+
+
 def dismiss(game, top):
     """Closes the window `top` that another event's step of the home queue opened, by its own close button.
     Answers whether it found one."""

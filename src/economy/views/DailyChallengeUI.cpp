@@ -1,4 +1,5 @@
 #include "economy/views/DailyChallengeUI.h"
+#include "ui/window/UIUtil.h"
 
 #include <algorithm>
 
@@ -279,6 +280,11 @@ void DailyChallengeUI::InitExternalData(const std::any& data) {
 void DailyChallengeUI::BeforeOpen() {
     UIWindowBase::BeforeOpen();
     StartRoutine();
+}
+
+void DailyChallengeUI::AfterOpen() {
+    UIWindowBase::AfterOpen();
+    UIUtil::Broadcast("aquarium_scene_state_changed", true);
 }
 
 void DailyChallengeUI::StartRoutine() {

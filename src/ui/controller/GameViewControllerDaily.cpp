@@ -91,21 +91,6 @@ void GameViewController::FlyDailyRewardItem(const std::map<int, CommonRewardItem
     }
 }
 
-bool GameViewController::TryAutoShowDailyRewardUI() {
-    DailyBonusCtrl* bonus = gameCtrl ? gameCtrl->DailyBonus() : nullptr;
-    if (!bonus || !bonus->FeatureUnlocked() || !bonus->CanClaimToday()) {
-        return false;
-    }
-    const DateTime today = Clock::LocalNow();
-    const int day = today.Year() * 1000 + today.DayOfYear();
-    if (dailyBonusAutoShownDay == day) {
-        return false;
-    }
-    dailyBonusAutoShownDay = day;
-    ShowDailyRewardUI();
-    return true;
-}
-
 DailyChallengeUIData GameViewController::MakeDailyChallengeUIData() {
     DailyChallengeUIData record = Records().GetDailyChallengeUIData();
     if (!gameCtrl || !gameCtrl->DailyChallenge()) {
