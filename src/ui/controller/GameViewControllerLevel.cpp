@@ -13,6 +13,7 @@
 #include "play/MainLevelPlayCtrl.h"
 #include "services/logic/AdsCtrl.h"
 #include "services/logic/GameLogController.h"
+#include "services/logic/MultiTimesRvInLevelController.h"
 #include "table/logic/CardDeckConfigMgr.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BaseGameUIData.h"
@@ -83,6 +84,7 @@ void GameViewController::FillBaseGameUIData(BaseGameUIData& record) {
     record.miniGamePuzzleCtrl = gameCtrl->MiniGamePuzzle();
     record.miniGameBingoCtrl = gameCtrl->MiniGameBingo();
     record.MultiTimesRvCtr = gameCtrl->MultiTimesRvInLevelCtrl();
+    record.ShowMultiRewardRVInLevelUI = {this, &GameViewController::ShowMultiRewardRVInLevelUI};
     record.FlyCoin = {
         this, [this](Node* start, Node* end, int count, Action<> finish, float delay, int kind, int showMulTimes) {
             FlyCoins(start, end, count, std::move(finish), delay, static_cast<FlyItemType>(kind), showMulTimes);
@@ -121,6 +123,32 @@ void GameViewController::FillBaseGameUIData(BaseGameUIData& record) {
     record.ShowMainCompleteUI = {this, &GameViewController::ShowMainCompleteUI};
     record.ShowDailyCompleteUI = {this, &GameViewController::ShowDailyCompleteUI};
     record.ShowBetCompleteUI = {this, &GameViewController::ShowBetCompleteUI};
+}
+
+void GameViewController::ShowMultiRewardRVInLevelUI() {
+    MultiTimesRvInLevelController* offer = gameCtrl ? gameCtrl->MultiTimesRvInLevelCtrl() : nullptr;
+    if (!offer) {
+        return;
+    }
+    MultiTimesRewardRvInLevelUIData record;
+    record.rewardList = offer->GetCurrentRewardTimesForView();
+    record.speed = kMultiRewardRouletteSpeed;
+    record.rvInLevelCtrl = offer;
+    record.showRewardVideoAd = {this,
+                                [this](RVAdsSourceType source, Action<RewardVideoStatus> finish, Action<bool> display) {
+                                    ShowRewardVideoAd(source, std::move(finish), std::move(display));
+                                }};
+    record.onFinishRv = {this, [offer, list = record.rewardList](RewardVideoStatus status, int sector) {
+                             if (status != RewardVideoStatus::Successful || sector < 0 ||
+                                 sector >= static_cast<int>(list.size())) {
+                                 return;
+                             }
+                             offer->OnClickShowRv();
+                             offer->SetRewardTimes(list[static_cast<std::size_t>(sector)]);
+                         }};
+    // Closed before a video paid: the level screen shows its icon again on reveal.
+    record.onClose = {this, [offer] { offer->SetCloseWithoutRvInLevel(offer->RewardTimes() <= 1); }};
+    ShowView(GameViewConfigEnum::MultiTimesRewardRvInLevelUI, record);
 }
 
 void GameViewController::StartMainGame(GameStartType startType, bool isReplaySameLevel) {
