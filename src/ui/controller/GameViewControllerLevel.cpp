@@ -127,7 +127,9 @@ void GameViewController::FillBaseGameUIData(BaseGameUIData& record) {
 
 void GameViewController::ShowMultiRewardRVInLevelUI() {
     MultiTimesRvInLevelController* offer = gameCtrl ? gameCtrl->MultiTimesRvInLevelCtrl() : nullptr;
-    if (!offer) {
+    // Only a deal that carries an offer has multipliers to sweep over.
+    if (!offer || offer->RewardType() == MultiTimesRvInLevelRewardType::None) {
+        Debugger::LogDError("error in ShowMultiRewardRVInLevelUI: the deal carries no offer");
         return;
     }
     MultiTimesRewardRvInLevelUIData record;
