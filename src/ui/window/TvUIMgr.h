@@ -182,6 +182,8 @@ private:
     };
 
     // TvUIMgr.cpp: opening and closing.
+    /// Tells analytics a window was shown (its decision step) or asked to close.
+    void ReportShown(GameViewConfigEnum viewID, bool shown) const;
     void Arrived(std::uint64_t serial, Node* made);
     void LoadFailed(std::uint64_t serial);
     std::optional<Loading> TakeLoading(std::uint64_t serial);
