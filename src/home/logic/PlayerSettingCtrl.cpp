@@ -74,9 +74,11 @@ void PlayerSettingCtrl::UpdateOnFinishedLoading() {
 }
 
 void PlayerSettingCtrl::InitSupport() {
-    if (gameCtrl == nullptr || !PlatformManager::HasInstance()) {
+    // The chat starts once a run; a soft restart finishes loading again but keeps the chat it has.
+    if (supportStarted || gameCtrl == nullptr || !PlatformManager::HasInstance()) {
         return;
     }
+    supportStarted = true;
     SupportUserDefineData data;
     if (const AppServiceController* app = gameCtrl->AppService()) {
         data.visitorId = app->GetVisitorId();
