@@ -10,7 +10,9 @@
 #include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "services/logic/PlatformManager.h"
+#include "tools/logic/BackDoorCtrl.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/controller/ShowUIController.h"
 #include "ui/data/DailyUIData.h"
 #include "ui/data/GetUIData.h"
 #include "ui/window/UIUtil.h"
@@ -126,6 +128,18 @@ DailyChallengeUIData GameViewController::MakeDailyChallengeUIData() {
         }};
     record.HideCommonTip = {this, &GameViewController::HideCommonTip};
     record.PlayDailyChallengeLevel = {this, [this](const DailyChallengeDayData& day) { StartDailyChallenge(day); }};
+    record.LockNavigationBtn = {this, [] {
+                                    if (ShowUIController* ui = ShowUI()) {
+                                        ui->LockNavigationViewsButton();
+                                    }
+                                }};
+    record.UnlockNavigationBtn = {this, [] {
+                                      if (ShowUIController* ui = ShowUI()) {
+                                          ui->UnlockNavigationViewButton();
+                                      }
+                                  }};
+    record.IsRapidPass = {
+        this, [this] { return gameCtrl && gameCtrl->BackDoor() && gameCtrl->BackDoor()->GetIsDCRapidPass(); }};
     return record;
 }
 

@@ -152,6 +152,7 @@ DailyChallengeEnterLevel GameViewController::StartDailyChallenge(const DailyChal
     if (DailyMissionCtrl* missions = gameCtrl->DailyMisisonCtrl()) {
         missions->OnEnterGame(2);
     }
+    gameCtrl->OneOffTriggerEvent(OneOffEventType::EnterDailyChallenge, true);
     Broadcast("level_start_daily_challenge");
     return day.enterLevel;
 }
