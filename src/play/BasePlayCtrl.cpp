@@ -148,7 +148,7 @@ bool BasePlayCtrl::ExecuteMoveCardsByStep(SolitaireStep& step, KlondikeSolitaire
         }
     }
     if (gameCtrl != nullptr) {
-        gameCtrl->LogController().FirstLevelLogMoveCards(GetMoveStepCount());
+        gameCtrl->LogController().FirstLevelLogMoveCards(step, moveType, GetMoveStepCount());
     }
     return moved;
 }
@@ -157,7 +157,8 @@ std::optional<SolitaireStep> BasePlayCtrl::Undo() {
     std::optional<SolitaireStep> step = sdkPlayCtrl->Undo();
     UpdateSnapshotData();
     if (gameCtrl != nullptr) {
-        gameCtrl->LogController().FirstLevelLogMoveCards(GetMoveStepCount());
+        gameCtrl->LogController().FirstLevelLogMoveCards(
+            step.value_or(SolitaireStep{}), KlondikeSolitaireSDK::SolitaireMoveType::Undo, GetMoveStepCount());
     }
     return step;
 }
@@ -261,11 +262,23 @@ void BasePlayCtrl::AddLevelDuration(float deltaTime, GameLevelLifeState levelLif
 
 void BasePlayCtrl::AddUpItemForGameLog(GameLogPropDataEnum itemType, int count) {
     switch (itemType) {
-    case GameLogPropDataEnum::Hint: levelDealLogDataInBase.hintCount += count; break;
+    case GameLogPropDataEnum::Hint:
+        levelDealLogDataInBase.hintCount += count;
+        ReportOperation("hint");
+        break;
     case GameLogPropDataEnum::Shuffle: levelDealLogDataInBase.shuffleCount += count; break;
     case GameLogPropDataEnum::GameStuck: levelDealLogDataInBase.stuckCount += count; break;
     case GameLogPropDataEnum::MagicStick: levelDealLogDataInBase.magicStickCount += count; break;
-    case GameLogPropDataEnum::Undo: levelDealLogDataInBase.undoCount += count; break;
+    case GameLogPropDataEnum::Undo:
+        levelDealLogDataInBase.undoCount += count;
+        ReportOperation("undo");
+        break;
+    }
+}
+
+void BasePlayCtrl::ReportOperation(const std::string& name) {
+    if (gameCtrl != nullptr) {
+        gameCtrl->LogController().FirstLevelLogOthersOperation(name);
     }
 }
 
