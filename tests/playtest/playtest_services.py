@@ -14,7 +14,8 @@ follows its A/B group. A language chosen from the debug panel reaches the open w
 nickname with a space keeps it through an edit, and a typed character that no font has is refused.
 
 "debug": the debug panel's ad inspector lists the ad units and their states; rapid pass switched on at home reaches
-the next deal."""
+the next deal. Entering a daily challenge marks it entered once and for all; under the daily rapid pass the calendar's
+play button marks the day's deal won without opening it."""
 
 import base64
 import json
@@ -23,6 +24,9 @@ import tempfile
 from pathlib import Path
 
 from playtest_game import Game, go_home, read_save, save_text, start_new_install, verdict, win_and_go_home
+
+
+DAILY = "LevelProgressDailyChallenge"
 
 
 def journal(folder):
@@ -246,7 +250,46 @@ def debug(program):
         if not game.ask("until RoundRewardDialog 60", must=False).get("ok"):
             game.faults.append("rapid pass switched on at home did not reach the next deal")
         game.ask("option RapidPass 0")
+        for _ in range(10):
+            game.ask("wait 0.5")
+            if game.can_tap("Continue"):
+                game.ask("tap Continue")
+                break
+        go_home(game, 2, back)
+
+        # The calendar's play: entering a deal marks the daily challenge entered; under the daily rapid pass the
+        # play button marks the day's next deal won without opening it.
+        game.ask("option MainLevelID 22")
+        open_calendar(game)
+        game.ask("tap Content/Play")
+        if not game.ask("until MainGameUI 30", must=False).get("ok"):
+            game.faults.append("the calendar's play did not open a deal")
+        game.ask("away 1")
+        flags = read_save(folder, "OneOffSave").get("eventDictionary", {})
+        if flags.get("EnterDailyChallenge") != 1:
+            game.faults.append(f"entering a daily challenge left the one-off flags {flags}")
+        game.ask("tap Menu")
+        game.ask("until GamePauseUI 5")
+        game.ask("tap Home")
+        go_home(game, 3, back)
+        game.ask("option RapidPassDC 1")
+        game.ask("away 1")
+        before = read_save(folder, DAILY)
+        open_calendar(game)
+        game.ask("tap Content/Play")
+        game.ask("wait 2")
+        game.ask("away 1")
+        if "MainGameUI" in game.ask("windows").get("windows", []) or read_save(folder, DAILY) == before:
+            game.faults.append(f"the daily rapid pass opened {game.ask('windows')} and left the calendar as it was")
         return verdict(game.faults, game.end())
+
+
+def open_calendar(game):
+    for _ in range(5):
+        game.ask("tap DailyChallenge/Button", must=False)
+        if game.ask("until DailyChallengeUI 2", must=False).get("ok"):
+            break
+    game.ask("wait 3")
 
 
 if __name__ == "__main__":
