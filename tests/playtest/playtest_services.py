@@ -15,7 +15,10 @@ nickname with a space keeps it through an edit, and a typed character that no fo
 
 "debug": the debug panel's ad inspector lists the ad units and their states; rapid pass switched on at home reaches
 the next deal. Entering a daily challenge marks it entered once and for all; under the daily rapid pass the calendar's
-play button marks the day's deal won without opening it."""
+play button marks the day's deal won without opening it.
+
+"pause": once interstitials are unlocked, the pause window's choice waits behind the interstitial, the window still
+open, and ends the deal as its kind after it."""
 
 import base64
 import json
@@ -171,6 +174,9 @@ def start(program):
 
 
 def back(game, top):
+    if top == "BoxRewardDialog":
+        game.ask("wait 2.2")
+        return game.ask("tap Collect", must=False).get("ok")
     return game.ask("back", must=False).get("ok")
 
 
@@ -292,5 +298,37 @@ def open_calendar(game):
     game.ask("wait 3")
 
 
+def pause(program):
+    with tempfile.TemporaryDirectory() as name:
+        folder = Path(name)
+        game = Game(program, folder)
+        start_new_install(game)
+        for index in range(1, 5):
+            if index > 1:
+                game.ask("tap Play")
+            win_and_go_home(game, index, back)
+            game.ask("wait 2")
+        # Four wins unlock the interstitials; the pause's plays before the choice closes the window.
+        game.steer("ads", {"seconds": 3})
+        game.ask("tap Play")
+        game.ask("until MainGameUI 30")
+        game.ask("wait 2")
+        game.ask("tap Menu")
+        game.ask("until GamePauseUI 5")
+        mark = len(journal(folder))
+        game.ask("tap Home")
+        game.ask("wait 1")
+        shows = since(folder, mark, "ads", "show")
+        if not shows or "GamePauseUI" not in game.ask("windows").get("windows", []):
+            game.faults.append(f"the pause's home: shows {shows} over {game.ask('windows')}")
+        if not game.ask("until HomeUI 30", must=False).get("ok"):
+            go_home(game, 5, back)
+        ends = [line["args"].get("properties", line["args"]).get("quit_type")
+                for line in events(since(folder, mark, "analytics"), "level_end")]
+        if ends != ["back_home"]:
+            game.faults.append(f"the pause's home after its interstitial ended the deal as {ends}")
+        return verdict(game.faults, game.end())
+
+
 if __name__ == "__main__":
-    sys.exit({"away": away, "start": start, "profile": profile, "debug": debug}[sys.argv[2]](sys.argv[1]))
+    sys.exit({"away": away, "start": start, "profile": profile, "debug": debug, "pause": pause}[sys.argv[2]](sys.argv[1]))

@@ -4,6 +4,7 @@
 #include "data/config/FeatureConfigMgr.h"
 #include "economy/logic/DailyMissionCtrl.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "engine/core/Clock.h"
 #include "events/logic/MiniGamePuzzleCtrl.h"
 #include "framework/Components.h"
 #include "home/logic/PlayerInfoCtrl.h"
@@ -22,6 +23,7 @@
 #include "ui/data/GetUIData.h"
 #include "ui/data/HelpContentUIData.h"
 #include "utils/Debugger.h"
+#include "utils/ToolDateTime.h"
 
 namespace Velmora {
 
@@ -48,6 +50,11 @@ bool WithPuzzleFragment(const GameCtrl& game) {
 
 void GameViewController::FillBaseGameUIData(BaseGameUIData& record) {
     record.gameMode = gameCtrl->CurGameMode();
+    record.hasWinToday = gameCtrl->PlayerInfo() && gameCtrl->PlayerInfo()->GetAllPlayInfo().lastWinDayId ==
+                                                       ToolDateTime::GetDayID(Clock::LocalNow());
+    record.ShowTopTipMessage = {this,
+                                [this](std::string text, Action<> finish) { ShowCommonTip(text, std::move(finish)); }};
+    record.ShowGuideBlockLayer = {this, &GameViewController::ShowGuideBlockLayer};
     if (const PlayerSettingCtrl* settings = gameCtrl->PlayerSetting()) {
         record.isShowTimer = settings->IsShowTimer();
         record.isBottomToolBarStayInGame = settings->IsBottomToolBarStayInGame();
@@ -233,29 +240,28 @@ void GameViewController::ShowGamePauseUI(BaseGameUIData* gameUIData, bool pIsFro
     if (const auto* daily = dynamic_cast<const DailyChallengeGameUIData*>(gameUIData)) {
         day = daily->dailyLevelData;
     }
-    // Each choice tells the level at once, closes the window, and reaches the logic a little later.
+    // Each choice waits for the pause interstitial when one may show; then it tells the level, closes the window,
+    // and reaches the logic 0.4 s later.
     const auto choice = [this, pIsFromGameStuck, mode](const char* event, LevelEndType plain, LevelEndType stuck,
                                                        std::function<void()> finish) {
-        return Action<>{this, [this, event, pIsFromGameStuck, mode, plain, stuck, finish = std::move(finish)] {
-                            Broadcast(event);
-                            CloseView(GameViewConfigEnum::GamePauseUI);
-                            const Action<> inner = {this, [this, pIsFromGameStuck, mode, plain, stuck, finish] {
-                                                        gameCtrl->LogController().LevelEndForLog(
-                                                            mode, pIsFromGameStuck ? stuck : plain);
-                                                        finish();
-                                                    }};
-                            // The choice acts 0.4 s after the tap, behind the pause interstitial when one may show.
-                            After(kChoiceDelay,
-                                  {this, [this, inner] {
-                                       const AdsCtrl* ads = Ads();
-                                       if (ads != nullptr && ads->IsInterstitialAdAvailable() &&
-                                           ads->IsLogicCanPlayIntersAd(InterstitialAdsSourceType::MainLevelPause)) {
-                                           ShowInterstitialAds(InterstitialAdsSourceType::MainLevelPause,
-                                                               [inner](InterstitialStatus) { inner(); });
-                                       } else {
-                                           inner();
-                                       }
-                                   }});
+        const Action<> inner = {this, [this, event, pIsFromGameStuck, mode, plain, stuck, finish = std::move(finish)] {
+                                    Broadcast(event);
+                                    CloseView(GameViewConfigEnum::GamePauseUI);
+                                    After(kChoiceDelay, {this, [this, pIsFromGameStuck, mode, plain, stuck, finish] {
+                                                             gameCtrl->LogController().LevelEndForLog(
+                                                                 mode, pIsFromGameStuck ? stuck : plain);
+                                                             finish();
+                                                         }});
+                                }};
+        return Action<>{this, [this, inner] {
+                            const AdsCtrl* ads = Ads();
+                            if (ads != nullptr && ads->IsInterstitialAdAvailable() &&
+                                ads->IsLogicCanPlayIntersAd(InterstitialAdsSourceType::MainLevelPause)) {
+                                ShowInterstitialAds(InterstitialAdsSourceType::MainLevelPause,
+                                                    [inner](InterstitialStatus) { inner(); });
+                            } else {
+                                inner();
+                            }
                         }};
     };
     record->backHomeAction =
