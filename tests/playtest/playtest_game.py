@@ -19,6 +19,12 @@ class Game:
         # The log goes to a file: a full pipe would stall the game while we wait for its answers.
         self.log = tempfile.TemporaryFile(mode="w+")
         self.folder = Path(folder)
+        # A new install's device id is random, and its last digit picks the A/B device group; a fixed one in group 1
+        # (pause replay, normal fish prices, quick play) makes a run repeat. A test may write its own first.
+        preferences = self.folder / "preferences.json"
+        if not preferences.exists():
+            self.folder.mkdir(parents=True, exist_ok=True)
+            preferences.write_text(json.dumps({"deviceId": "5eed" * 7 + "0001"}))
         self.run = subprocess.Popen(
             [program, "--data-dir", str(folder), "--clock", clock, "--seed", str(seed), *extra]
             + (["--debug"] if debug else []),

@@ -32,6 +32,12 @@ from playtest_game import Game, go_home, read_save, save_text, start_new_install
 DAILY = "LevelProgressDailyChallenge"
 
 
+def device(folder, group_digit):
+    """Gives the new install a device id whose last hex digit places it in an A/B device group (0-3 group 1, 4-7
+    group 2, 8-b group 3, c-f group 4); the quick-play test's variant B is for groups 1 and 2."""
+    (Path(folder) / "preferences.json").write_text(json.dumps({"deviceId": "5eed" * 7 + "000" + group_digit}))
+
+
 def journal(folder):
     path = Path(folder) / "services.jsonl"
     return [json.loads(line) for line in path.read_text().splitlines()] if path.exists() else []
@@ -143,7 +149,8 @@ def start(program):
         (folder / "GDPR").write_text("not a save at all")
         settings = folder / "settings.json"
         settings.write_text(json.dumps({"distChannel": 1}))
-        game = Game(program, folder, "--settings", str(settings), seed=5)
+        device(folder, "9")
+        game = Game(program, folder, "--settings", str(settings))
         game.ask("until TermsNotice 30")
         # Leaving writes what is dirty at once.
         game.ask("away 1")
@@ -236,6 +243,8 @@ def debug(program):
         folder = Path(name)
         settings = folder / "settings.json"
         settings.write_text(json.dumps({"backDoorCode": "3,1,4"}))
+        # Rapid pass collects the deal through quick finish, which this group starts with.
+        device(folder, "1")
         game = Game(program, folder, "--settings", str(settings))
         start_new_install(game)
         win_and_go_home(game, 1, back)

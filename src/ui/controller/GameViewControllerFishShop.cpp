@@ -46,6 +46,12 @@ void CloseGuideStepOf(std::initializer_list<GuideEventType> events) {
 
 } // namespace
 
+// The album is reached from the fish shop's guide as well: entering it ends the shop's step.
+void GameViewController::ShowAlbumMainDialog() {
+    CloseGuideStepOf({GuideEventType::EnterFishShop, GuideEventType::EnterFishShopForSecondTime});
+    ShowView(GameViewConfigEnum::AlbumMainDialog);
+}
+
 // ---- Aquarium lists ----
 
 void GameViewController::ClickShowAquaiumListUI() {
