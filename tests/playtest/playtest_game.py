@@ -71,6 +71,14 @@ class Game:
         steering.setdefault(section, {}).update(values)
         path.write_text(json.dumps(steering))
 
+    def log_lines(self):
+        """The log so far, a line each."""
+        self.log.flush()
+        self.log.seek(0)
+        lines = self.log.read().splitlines()
+        self.log.seek(0, 2)
+        return lines
+
     def kill(self):
         self.run.kill()
         self.run.wait()
@@ -194,8 +202,11 @@ def go_home(game, index, on_window=None):
         game.ask("wait 0.5")
         top = game.top()
         if top == "HomeUI":
+            # Home takes taps again while a reward flies in; the queue goes on when it lands.
             if game.ask("until HomeUI 1", must=False).get("ok"):
-                break
+                game.ask("wait 1.5")
+                if game.top() == "HomeUI":
+                    break
             continue
         seen.append(top)
         if not game.ask(f"until {top} 10", must=False).get("ok"):

@@ -44,7 +44,7 @@ void SetShown(const Handle<T>& part, bool shown) {
 
 /// The price icon of a fish's currency.
 const char* CurrencyIcon(const FishConfig& fish) {
-    return fish.FishType == 1 ? "ui_item_icon_coin" : "ui_item_icon_shell";
+    return fish.FishType == 1 ? "ui_item_icon_coin" : "ui_item_icon_diamond";
 }
 
 /// Orders the shop: by `Order` within each currency, coin fish first.

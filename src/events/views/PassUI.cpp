@@ -6,6 +6,7 @@
 #include "aquarium/logic/AquariumController.h"
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
+#include "data/config/TimeTexts.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Assets.h"
@@ -148,8 +149,9 @@ void PassSmallRewardItem::InitData(const PassConfig& row, int level) {
     SetLabel(levelTxt, std::to_string(row.Level));
     const bool freeDone = pass && pass->GetFreeStatus(row.Level) == 1;
     const bool rvDone = pass && pass->GetRvStatus(row.Level) == 1;
+    // A claimed reward keeps its amount, as the video side does; its check mark stands under it.
     if (freeTxt) {
-        freeTxt->GetNode().SetActive(!freeDone);
+        freeTxt->GetNode().SetActive(true);
     }
     if (level < row.Level) {
         PlayState(animator, "Locked");
@@ -177,9 +179,6 @@ void PassSmallRewardItem::OnFreeClicked() {
     FlyReward(passConfig.RewardType1, passConfig.RewardValue1, freeTxt ? &freeTxt->GetNode() : &GetNode());
     PlayClaimState();
     PlayState(freeGou, "Appear");
-    if (freeTxt) {
-        freeTxt->GetNode().SetActive(false);
-    }
 }
 
 void PassSmallRewardItem::OnRvClicked() {
@@ -495,9 +494,8 @@ void PassMainDialogUI::OnUpdate() {
             CloseView();
             return;
         }
-        leftTxt->SetText(seconds >= 86400
-                             ? std::to_string(seconds / 86400) + "d " + std::to_string(seconds % 86400 / 3600) + "h"
-                             : std::to_string(seconds / 3600) + "h " + std::to_string(seconds % 3600 / 60) + "m");
+        const TimeSpan left = TimeSpan::FromSeconds(static_cast<double>(seconds));
+        leftTxt->SetText(seconds >= 86400 ? TimeTexts::DaysHoursOrClock(left) : TimeTexts::HoursMinutes(left));
     }
     // The next fish level follows the list: the first big row below the middle of the view.
     if (!scrollRect || !pass) {
