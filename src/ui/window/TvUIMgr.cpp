@@ -469,6 +469,8 @@ void TvUIMgr::Close(UIWindowBase* window, Action<> finish) {
 
 void TvUIMgr::BeginClose(UIWindowBase& window) {
     HideTipsForWindow(CommonTipHideType::CloseView);
+    // Flights aim at the bars of windows still open, not at one playing its way out.
+    RemoveFlyItemBar(&window);
     if (!window.IsActive()) {
         return;
     }
@@ -568,7 +570,6 @@ void TvUIMgr::RemoveDead() {
 }
 
 void TvUIMgr::KeepOrDestroy(UIWindowBase& window) {
-    RemoveFlyItemBar(&window);
     if (window.TvUiMgrData() && window.TvUiMgrData()->IsRecycleOnClose) {
         window.OnRecycle();
         AASceneObjectPool::RecycleSceneObject(&window.GetNode());
