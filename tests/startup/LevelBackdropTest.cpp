@@ -7,6 +7,8 @@
 #include "assets/sound/AASoundMgr.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Files.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Node.h"
 #include "framework/BuildSettings.h"
 #include "play/GameCtrl.h"
 #include "services/logic/AdsCtrl.h"
@@ -124,6 +126,32 @@ TEST_F(LevelBackdropTest, OnApplesChannelTheGamePausesItsSoundsForAnAd) {
     }
     BuildSettings::SetDistChannel(channel);
     InstallServices({});
+}
+
+// On a tall screen whose top 120 pixels lie under a notch, the home screen's top bar and the level's top bar and
+// table sit below it, while the home screen's bottom row keeps to the screen's bottom edge.
+TEST_F(LevelBackdropTest, ATallScreenWithANotchKeepsTheBarsClearOfIt) {
+    Screen::SetWindow({1080, 2340}, 420, Rect{{0, 120}, {1080, 2340}});
+    const float clear = Screen::SafeArea().max.y;
+    ASSERT_LT(clear, Screen::LayoutSize().y / 2 - 50) << "the notch takes the top";
+    StartToMainScene();
+    ASSERT_TRUE(RunUntil([] { return Ready(Id::HomeUI); }, 10));
+    RunSeconds(0.5f);
+    const auto top = [](Id id, std::string_view path) {
+        const Node* node = Window(id)->GetNode().Find(path);
+        return node ? node->WorldRect().max.y : 1e6f;
+    };
+    EXPECT_LE(top(Id::HomeUI, "Window/Top"), clear + 1);
+    const Node* play = Window(Id::HomeUI)->GetNode().Find("Window/Bottom/Play");
+    ASSERT_NE(play, nullptr);
+    EXPECT_LT(play->WorldRect().min.y, -Screen::LayoutSize().y / 2 + 150) << "the bottom row stays down";
+
+    Press(Id::HomeUI, "Window/Bottom/Play");
+    ASSERT_TRUE(RunUntil([] { return Ready(Id::MainGameUI); }, 15));
+    RunSeconds(2);
+    EXPECT_LE(top(Id::MainGameUI, "Top/TopInfo"), clear + 1);
+    EXPECT_GT(top(Id::MainGameUI, "Top/TopInfo"), clear - 20) << "right under the notch";
+    EXPECT_LE(top(Id::MainGameUI, "GameLayer"), clear + 1);
 }
 
 } // namespace
