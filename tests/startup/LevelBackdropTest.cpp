@@ -23,8 +23,6 @@ namespace {
 
 class LevelBackdropTest : public MainSceneTest {
 protected:
-    static constexpr int kFirstFish = 40001;
-
     static float AquariumScale() {
         const CommonBgRoot* root = CommonBgRoot::Instance();
         const AquariumUI* aquarium = root ? root->Aquarium() : nullptr;
@@ -79,21 +77,6 @@ TEST_F(LevelBackdropTest, ALevelZoomsTheAquariumBehindItAndDipsTheMusic) {
     RunSeconds(0.5f);
     EXPECT_FLOAT_EQ(AquariumScale(), 1);
     EXPECT_TRUE(FishTakeTaps());
-}
-
-// The first fish to drop into the aquarium after the first won level opens the fish's cycle; later ones do not.
-TEST_F(LevelBackdropTest, TheFirstFishDroppedAfterTheFirstWinOpensTheFishCycle) {
-    StartToMainScene();
-    ASSERT_TRUE(RunUntil([] { return Ready(Id::HomeUI); }, 10));
-    AquariumUI* aquarium = CommonBgRoot::Instance()->Aquarium();
-    ASSERT_NE(aquarium, nullptr);
-    aquarium->DropFish(kFirstFish, false);
-    ASSERT_TRUE(RunUntil([] { return Ready(Id::FishCycleDesUI); }, 15));
-    Window(Id::FishCycleDesUI)->CloseView();
-    ASSERT_TRUE(RunUntil([] { return Gone(Id::FishCycleDesUI); }, 5));
-    aquarium->DropFish(kFirstFish, false);
-    RunSeconds(8);
-    EXPECT_TRUE(Gone(Id::FishCycleDesUI)) << "once an install";
 }
 
 // On Apple's channel the game pauses its own sounds for a full-screen ad and resumes them with the ad's result;

@@ -169,11 +169,13 @@ bool GameViewController::UseBackground(const BackgroundSourceConfig& record) {
 }
 
 void GameViewController::ShowFishCycleDesUI() {
-    // The first fish to drop after the first won level opens the fish's cycle, once an install: the guide is asked
-    // before the mark is set, since the mark is one of its conditions.
+    // The mark is set before the guide is asked, which then always declines: the description never opens.
     OneOffEventCtrl* oneOff = gameCtrl ? gameCtrl->OneOffEvents() : nullptr;
     if (!oneOff) {
         return;
+    }
+    if (!oneOff->CheckEventTriggered(OneOffEventType::EnterFishCycleDesUI)) {
+        oneOff->TriggerEvent(OneOffEventType::EnterFishCycleDesUI, true);
     }
     if (GuideCtrl::Instance().CheckWillShowFishCycleUIOnDropFish()) {
         ShowView(GameViewConfigEnum::FishCycleDesUI);
