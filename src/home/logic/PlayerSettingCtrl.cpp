@@ -102,9 +102,8 @@ void PlayerSettingCtrl::StopMusic() {
 }
 
 void PlayerSettingCtrl::InitMusic() {
-    if (AABGMusicMgr::HasInstance()) {
-        AABGMusicMgr::Instance().InitMusic();
-    }
+    // Makes the music manager and gives it its player, which stays silent until a track is asked for.
+    AABGMusicMgr::Instance().Init();
     if (!record.MusicState) {
         StopMusic();
     }
@@ -119,11 +118,9 @@ void PlayerSettingCtrl::SetMusic(int musicType) {
 
 void PlayerSettingCtrl::ApplySoundState() {
     AASoundMgr::Instance().SetMute(!record.SoundState);
-    if (AABGMusicMgr::HasInstance()) {
-        AABGMusicMgr::Instance().SetMute(!record.SoundState);
-        if (AABGMusicMgr::Instance().IsMute()) {
-            StopMusic();
-        }
+    AABGMusicMgr::Instance().SetMute(!record.SoundState);
+    if (AABGMusicMgr::Instance().IsMute()) {
+        StopMusic();
     }
 }
 

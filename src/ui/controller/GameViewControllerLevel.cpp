@@ -22,6 +22,7 @@
 #include "ui/data/GameStuckUIData.h"
 #include "ui/data/GetUIData.h"
 #include "ui/data/HelpContentUIData.h"
+#include "ui/window/UIUtil.h"
 #include "utils/Debugger.h"
 #include "utils/ToolDateTime.h"
 
@@ -33,12 +34,6 @@ namespace {
 
 /// A pause or draw-mode choice reaches the logic this long after its window starts closing.
 constexpr float kChoiceDelay = 0.4f;
-
-void Broadcast(const char* name) {
-    if (EventComponent* events = GameMain::Event()) {
-        events->Broadcast(name);
-    }
-}
 
 /// A deal carries a puzzle fragment while the puzzle runs and has one to give.
 bool WithPuzzleFragment(const GameCtrl& game) {
@@ -146,7 +141,7 @@ void GameViewController::StartMainGame(GameStartType startType, bool isReplaySam
     if (DailyMissionCtrl* missions = gameCtrl->DailyMisisonCtrl()) {
         missions->OnEnterGame(1);
     }
-    Broadcast("level_start_main");
+    UIUtil::Broadcast("level_start_main");
 }
 
 DailyChallengeEnterLevel GameViewController::StartDailyChallenge(const DailyChallengeDayData& day) {
@@ -160,7 +155,7 @@ DailyChallengeEnterLevel GameViewController::StartDailyChallenge(const DailyChal
         missions->OnEnterGame(2);
     }
     gameCtrl->OneOffTriggerEvent(OneOffEventType::EnterDailyChallenge, true);
-    Broadcast("level_start_daily_challenge");
+    UIUtil::Broadcast("level_start_daily_challenge");
     return day.enterLevel;
 }
 
@@ -219,7 +214,7 @@ void GameViewController::ShowNewGameStuckUI(BaseGameUIData* level, const LevelDe
                              }};
     record->giveUpAction = {this, [this, mode, isDraw3, firstStuck, level] {
                                 gameCtrl->OnLevelFailed(mode, isDraw3, firstStuck);
-                                Broadcast("ui_game_stuck_give_up");
+                                UIUtil::Broadcast("ui_game_stuck_give_up");
                                 ShowGamePauseUI(level, true);
                             }};
     ShowView(GameViewConfigEnum::CardGameStuckDialog, record);
@@ -245,7 +240,7 @@ void GameViewController::ShowGamePauseUI(BaseGameUIData* gameUIData, bool pIsFro
     const auto choice = [this, pIsFromGameStuck, mode](const char* event, LevelEndType plain, LevelEndType stuck,
                                                        std::function<void()> finish) {
         const Action<> inner = {this, [this, event, pIsFromGameStuck, mode, plain, stuck, finish = std::move(finish)] {
-                                    Broadcast(event);
+                                    UIUtil::Broadcast(event);
                                     CloseView(GameViewConfigEnum::GamePauseUI);
                                     After(kChoiceDelay, {this, [this, pIsFromGameStuck, mode, plain, stuck, finish] {
                                                              gameCtrl->LogController().LevelEndForLog(
@@ -286,7 +281,7 @@ void GameViewController::ShowDrawConfirmUI(bool isTargetDraw3) {
     record->isTargetDraw3 = isTargetDraw3;
     record->newLevelAction = {this, [this, isTargetDraw3] {
                                   gameCtrl->LogController().LevelEndForLog(SolitaireMode::Main, LevelEndType::new_deal);
-                                  Broadcast("ui_game_draw_mode_confirm_new_deal");
+                                  UIUtil::Broadcast("ui_game_draw_mode_confirm_new_deal");
                                   CloseView(GameViewConfigEnum::CardGameDrawModeDialog);
                                   After(kChoiceDelay,
                                         {this, [this, isTargetDraw3] {

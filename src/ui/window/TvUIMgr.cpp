@@ -484,6 +484,8 @@ void TvUIMgr::ReportShown(GameViewConfigEnum viewID, bool shown) const {
 
 void TvUIMgr::BeginClose(UIWindowBase& window) {
     HideTipsForWindow(CommonTipHideType::CloseView);
+    // Flights aim at the bars of windows still open, not at one playing its way out.
+    RemoveFlyItemBar(&window);
     if (!window.IsActive()) {
         return;
     }
@@ -583,7 +585,6 @@ void TvUIMgr::RemoveDead() {
 }
 
 void TvUIMgr::KeepOrDestroy(UIWindowBase& window) {
-    RemoveFlyItemBar(&window);
     if (window.TvUiMgrData() && window.TvUiMgrData()->IsRecycleOnClose) {
         window.OnRecycle();
         AASceneObjectPool::RecycleSceneObject(&window.GetNode());
