@@ -16,8 +16,6 @@
 #include "engine/io/Http.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
-#include "engine/text/Label.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
 namespace Velmora {
@@ -257,24 +255,6 @@ void Driver::AddStandardCommands() {
         }
         // While input is locked the controls are listed all the same, but a tap reaches none of them.
         return Answer{{"targets", targets}, {"locked", Input::IsLocked()}};
-    });
-    Add("texts", [](std::string_view) {
-        Answer texts = Answer::array();
-        Answer clipped = Answer::array();
-        const Vec2 half = Screen::LayoutSize() / 2.0f;
-        const Rect visible{-half, half};
-        for (const DrawOrder::Entry& entry : DrawOrder::Current()) {
-            const auto* label = dynamic_cast<const Label*>(entry.graphic);
-            if (!label || !label->Exists() || entry.groupAlpha * label->color.a <= 0.01f ||
-                label->ShownText().empty() || !label->GetNode().WorldRect().Overlaps(visible)) {
-                continue;
-            }
-            texts.push_back(label->ShownText());
-            if (label->IsClipped()) {
-                clipped.push_back(label->ShownText());
-            }
-        }
-        return Answer{{"texts", texts}, {"clipped", clipped}};
     });
     Add("shot", [this](std::string_view arguments) {
         if (arguments.empty()) {

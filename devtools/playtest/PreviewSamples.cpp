@@ -435,12 +435,13 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
             return rows;
         };
         record->endTimePoint = Clock::LocalNow().AddSeconds(5 * 3600 + 1260);
-        record->starNum = 14;
+        // The player's stars are those of the player's row, place 5.
+        record->starNum = 23;
         // Last shown at place 12: the list opens there and carries the player up to place 5, which the end of the
         // climb stores, as the tournament's record does.
         auto old = std::make_shared<std::pair<int, int>>(12, 9);
         record->getMyOldRankDataForRankList = [old] { return *old; };
-        record->onChangeAnimComplete = [old] { *old = {5, 14}; };
+        record->onChangeAnimComplete = [old] { *old = {5, 23}; };
         return record;
     }
     case GameViewConfigEnum::StarRankStartUI: return RankListStartUIData{};

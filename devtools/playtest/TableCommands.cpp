@@ -1,6 +1,8 @@
 #include "TableCommands.h"
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -15,10 +17,13 @@
 #include "play/BasePlayCtrl.h"
 #include "solitaire/SolitaireHelper.h"
 #include "table/views/GameCardItem.h"
+#include "table/views/PlaygroundCardHintLayer.h"
 #include "table/views/PlaygroundCardPosLayer.h"
 #include "table/views/PlaygroundLayer.h"
 #include "table/views/dialogs/CardGameStuckDialog.h"
 #include "table/views/level/BaseGameUI.h"
+#include "table/views/level/ButtonInGame.h"
+#include "table/views/level/GameUIBottomBar.h"
 #include "ui/data/BaseGameUIData.h"
 #include "ui/window/TvUIMgr.h"
 
@@ -300,9 +305,253 @@ NextMove WaitForNextMove(Driver& driver, LinePlanner& planner, bool stopWhenPass
     throw std::runtime_error(fmt::format("the deal took no input for {} s", kMostWait));
 }
 
+/// A hand on a desktop window: the window's events come in bunches between frames, so the pointer's motion and its
+/// press arrive in one frame, a press is held for a few frames, and a drag brings two or three motions a frame.
+class WindowHand {
+public:
+    WindowHand(Driver& driver, std::mt19937& random) : driver(driver), random(random) {}
+
+    void Press(Vec2 at) {
+        Input::Feed({.kind = InputEvent::Kind::PointerMove, .position = at});
+        Input::Feed({.kind = InputEvent::Kind::PointerDown, .position = at});
+        driver.Frame();
+    }
+
+    /// The frames between the press and the release of a tap: 50 to 130 ms.
+    void Hold() {
+        for (int frames = Between(3, 8); frames > 0; --frames) {
+            driver.Frame();
+        }
+    }
+
+    void MoveTo(Vec2 from, Vec2 to) {
+        const int frames = Between(6, 12);
+        for (int frame = 1; frame <= frames; ++frame) {
+            const int motions = Between(2, 3);
+            for (int motion = 1; motion <= motions; ++motion) {
+                const float along = (static_cast<float>(frame - 1) + static_cast<float>(motion) / motions) / frames;
+                Input::Feed({.kind = InputEvent::Kind::PointerMove, .position = Lerp(from, to, along)});
+            }
+            driver.Frame();
+        }
+    }
+
+    void Release(Vec2 at) {
+        Input::Feed({.kind = InputEvent::Kind::PointerMove, .position = at});
+        Input::Feed({.kind = InputEvent::Kind::PointerUp, .position = at});
+        driver.Frame();
+    }
+
+    void Tap(Vec2 at) {
+        Press(at);
+        Hold();
+        Release(at);
+    }
+
+    void Wait(float seconds) { driver.Wait(seconds); }
+
+    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+    float Between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); }
+    bool OneIn(int chances) { return Between(1, chances) == 1; }
+
+private:
+    Driver& driver;
+    std::mt19937& random;
+};
+
+/// Why the table may refuse a press now on purpose: an animation that must end first. Empty when nothing should.
+std::string RefusalReason(BaseGameUI& level, const GameCardItem* card) {
+    if (Input::IsLocked()) {
+        return "input locked";
+    }
+    if (level.GameLifeState() != GameLevelLifeState::InGame) {
+        return fmt::format("the deal is in state {}", static_cast<int>(level.GameLifeState()));
+    }
+    if (card && card->TurnOverState() == CardTurnOverState::TurningOver) {
+        return "the card is turning over";
+    }
+    return {};
+}
+
+/// The card view that a step's input presses: the run's deepest card, or the stock's top card.
+GameCardItem* PressedCard(PlaygroundLayer& table, const SolitaireStep& step) {
+    const SolitairePos pos =
+        step.start == SolitairePos::Open && step.end == SolitairePos::Close ? SolitairePos::Close : step.start;
+    const auto cards = table.GetCardItemsByPos(pos);
+    if (pos == SolitairePos::Close) {
+        return cards.empty() ? nullptr : cards.back();
+    }
+    const int first = static_cast<int>(cards.size()) - step.count;
+    return first >= 0 && first < static_cast<int>(cards.size()) ? cards[first] : nullptr;
+}
+
+/// The card whose view took a press, or 0.
+int PressedCardId(const Node* pressed) {
+    for (const Node* node = pressed; node; node = node->Parent()) {
+        if (const auto* card = node->GetComponent<GameCardItem>(); card && card->CardDataInView()) {
+            return card->CardDataInView()->GetId();
+        }
+    }
+    return 0;
+}
+
+bool AnyCardMoving(PlaygroundLayer& table, SolitaireMoveType type) {
+    for (const GameCardItem* card : table.AllCards()) {
+        if (card && card->MovingTypeInView() == type) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// "player [taps] [seed N]": plays the open deal to the last card as a player's window delivers input: a random
+/// 150 to 400 ms between inputs, now and then a pause long enough for the idle reminder or a tap on the hint button
+/// just before, presses made while cards still fly or quick play runs, and the window's bunched events (WindowHand).
+/// Every input that the rules allow at the press must move its cards: one that does not is "lost", with what the
+/// press reached. A press refused on purpose (an input lock, a card turning over, the deal or auto-complete running)
+/// is pressed again as soon as the reason ends; the longest such wait is reported.
+Driver::Answer PlayLikeAPlayer(Driver& driver, std::string_view arguments) {
+    LinePlanner planner{.byTap = arguments.find("taps") != std::string_view::npos};
+    unsigned seed = 1;
+    if (const auto at = arguments.find("seed "); at != std::string_view::npos) {
+        seed = static_cast<unsigned>(std::stoul(std::string(arguments.substr(at + 5))));
+    }
+    std::mt19937 random(seed);
+    WindowHand hand(driver, random);
+    Driver::Answer lost = Driver::Answer::array();
+    int inputs = 0, refused = 0, overtaken = 0, duringReminder = 0, duringHint = 0, duringMove = 0, duringQuickPlay = 0;
+    float longestRefusal = 0;
+    constexpr int kMostInputs = 1500;
+    constexpr float kMostRefusal = 10;
+
+    while (inputs < kMostInputs) {
+        if (OpenWindow<UIWindowBase>(GameViewConfigEnum::RoundRewardDialog)) {
+            break;
+        }
+        BaseGameUI& level = Level();
+        if (level.IsLevelPassed()) {
+            break;
+        }
+        // The player's pace.
+        if (hand.OneIn(12)) {
+            hand.Wait(hand.Between(8.3f, 10.5f));
+        } else {
+            hand.Wait(hand.Between(0.15f, 0.4f));
+        }
+        if (OpenWindow<CardGameStuckDialog>(GameViewConfigEnum::CardGameStuckDialog)) {
+            if (IsTopTakingInput(GameViewConfigEnum::CardGameStuckDialog)) {
+                hand.Tap(driver.TargetPixel("CloseButton"));
+            }
+            continue;
+        }
+        if (!TvUIMgr::Instance() || TvUIMgr::Instance()->GetTopShowView(nullptr) != &level) {
+            driver.Frame();
+            continue;
+        }
+        PlaygroundLayer& table = *level.Playground();
+        BasePlayCtrl& play = *level.PlayCtrl();
+        if (level.btnAutoCollect && level.btnAutoCollect->GetNode().IsActiveInHierarchy() &&
+            RefusalReason(level, nullptr).empty()) {
+            const Node& button = level.btnAutoCollect->GetNode();
+            hand.Tap(PixelOf(button, button.LocalRect().Center()));
+            ++inputs;
+            continue;
+        }
+        if (level.GameLifeState() != GameLevelLifeState::InGame &&
+            level.GameLifeState() != GameLevelLifeState::DealCardsToDesk) {
+            driver.Frame();
+            continue;
+        }
+        if (GameUIBottomBar* bar = level.BottomBarItem();
+            bar && bar->hintBtn && RefusalReason(level, nullptr).empty() && hand.OneIn(15)) {
+            const Node& button = bar->hintBtn->GetNode();
+            hand.Tap(PixelOf(button, button.LocalRect().Center()));
+            hand.Wait(hand.Between(0.1f, 0.9f));
+        }
+        planner.quickPlay = IsQuickPlayOn(level);
+        const SolitaireStep step = planner.Next(play);
+        GameCardItem* card = PressedCard(table, step);
+        // A card the player follows with the eye: pressed where it lands, once it has.
+        for (int frames = 0; card && card->MovingTypeInView() != SolitaireMoveType::None && frames < 120; ++frames) {
+            driver.Frame();
+        }
+        if (!IsPlayable(play, step, planner.byTap)) {
+            continue;
+        }
+        const PlayerInput input = StepInput(level, step, planner.byTap);
+        const std::string before = TableKey(play.GetDeskData());
+        const std::string reason = RefusalReason(level, card);
+        const bool reminding = table.cardHintLayer && !table.cardHintLayer->AutoRemindHintCards().empty();
+        const bool hinting = table.cardHintLayer && !table.cardHintLayer->HintCards().empty();
+        const bool cardsFlying = AnyCardMoving(table, SolitaireMoveType::Tap) ||
+                                 AnyCardMoving(table, SolitaireMoveType::Drag) ||
+                                 AnyCardMoving(table, SolitaireMoveType::DealCard);
+        const bool quickPlaying = AnyCardMoving(table, SolitaireMoveType::QuickPlayForCollect);
+
+        hand.Press(input.from);
+        const Node* pressed = EventSystem::Pressed();
+        if (input.drag) {
+            hand.MoveTo(input.from, input.to);
+        } else {
+            hand.Hold();
+        }
+        const bool overtakenNow = TableKey(play.GetDeskData()) != before;
+        const Node* under = EventSystem::HitTest(input.drag ? input.to : input.from);
+        const std::string releasedOn = under ? under->Path() : std::string("nothing");
+        hand.Release(input.drag ? input.to : input.from);
+        ++inputs;
+        if (TableKey(play.GetDeskData()) != before && !overtakenNow) {
+            duringReminder += reminding ? 1 : 0;
+            duringHint += hinting ? 1 : 0;
+            duringMove += cardsFlying ? 1 : 0;
+            duringQuickPlay += quickPlaying ? 1 : 0;
+            continue;
+        }
+        if (overtakenNow) {
+            // Quick play moved the table under the finger: the press is taken again on the new table.
+            ++overtaken;
+            continue;
+        }
+        if (!reason.empty()) {
+            ++refused;
+            float waited = 0;
+            while (!RefusalReason(level, card).empty() && waited < kMostRefusal) {
+                driver.Frame();
+                waited += Driver::kFrame;
+            }
+            longestRefusal = std::max(longestRefusal, waited);
+            continue;
+        }
+        lost.push_back(
+            {{"input", inputs},
+             {"step", fmt::format("{}->{} x{}", static_cast<int>(step.start), static_cast<int>(step.end), step.count)},
+             {"at", Describe(input)},
+             {"pressed", pressed ? pressed->Path() : std::string("nothing")},
+             {"card", card && card->CardDataInView() ? card->CardDataInView()->GetId() : 0},
+             {"pressedCard", PressedCardId(pressed)},
+             {"releasedOn", releasedOn},
+             {"releasedOnCard", PressedCardId(under)},
+             {"reminding", reminding},
+             {"hinting", hinting},
+             {"flying", cardsFlying},
+             {"quickPlay", quickPlaying}});
+    }
+    return Driver::Answer{{"inputs", inputs},
+                          {"lost", lost},
+                          {"refused", refused},
+                          {"longestRefusal", longestRefusal},
+                          {"overtaken", overtaken},
+                          {"duringReminder", duringReminder},
+                          {"duringHint", duringHint},
+                          {"duringMove", duringMove},
+                          {"duringQuickPlay", duringQuickPlay},
+                          {"passed", Level().IsLevelPassed()}};
+}
+
 } // namespace
 
 void AddTableCommands(Driver& driver) {
+    driver.Add("player", [&driver](std::string_view arguments) { return PlayLikeAPlayer(driver, arguments); });
     driver.Add("table", [](std::string_view) {
         BaseGameUI& level = Level();
         PlaygroundLayer& table = *level.Playground();

@@ -12,6 +12,7 @@
 #include "Driver.h"
 #include "MeasureCommands.h"
 #include "TableCommands.h"
+#include "TextCommands.h"
 #include "WindowCommands.h"
 #include "app/DesktopServicesSetup.h"
 #include "app/StartupRoad.h"
@@ -22,6 +23,7 @@
 #include "engine/core/Settings.h"
 #include "engine/host/HeadlessDisplay.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Engine.h"
 
 namespace {
@@ -110,6 +112,8 @@ int main(int argc, char** argv) {
     }
 
     // Drawing is only for the commands that ask for it; without a display the game still plays.
+    // So that `texts` can tell which pictures hide a text.
+    Texture::KeepAlphaMaps(true);
     std::unique_ptr<HeadlessDisplay> display = HeadlessDisplay::Open(options.size, error);
     if (!display) {
         Log::Warning(fmt::format("[playtest]: nothing can be drawn: {}", error));
@@ -122,6 +126,7 @@ int main(int argc, char** argv) {
     InstallDesktopServices(false, false);
     AddWindowCommands(driver);
     AddTableCommands(driver);
+    AddTextCommands(driver);
     AddDebugCommands(driver);
     AddMeasureCommands(driver);
     StartupRoad::Begin();

@@ -244,6 +244,8 @@ void GameCtrl::CreateFirstWaveControllers() {
     });
     shopCtrl->Init(this);
     Create(playerSettingCtrl);
+    playerSettingCtrl->SetQuickPlayGroupSource(
+        [this] { return static_cast<int>(abTestCtrl->GetQuickPlayLogicGroup()); });
     TextConfigManager::Instance().SetLanguageSource([this] { return playerSettingCtrl->GetLocalizationType(); });
     dailyMisisonCtrl = std::make_unique<DailyMissionCtrl>();
     dailyMisisonCtrl->SetPropertyStore(playerPropertyCtrl.get());

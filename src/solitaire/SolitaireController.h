@@ -131,7 +131,10 @@ private:
     void BuildEditorList(SolitaireHintType hintType, std::vector<SolitaireStep>& list);
     void AddFinalToDeskUnlockSteps(std::vector<SolitaireStep>& list);
     void ApplyHintTail(SolitaireHintType hintType, std::vector<SolitaireStep>& list) const;
+    /// A draw from the stock, or else the waste's recycle.
     SolitaireStep DrawOrRecycleStep() const;
+    /// That step, when a draw or a recycle is left to make.
+    void AppendDrawOrRecycle(std::vector<SolitaireStep>& list) const;
 
     std::shared_ptr<SolitaireParam> initParam;
     std::shared_ptr<SolitaireGameData> gameData;

@@ -94,7 +94,7 @@ SolitaireStep SolitaireController::GenerateTapStep(SolitairePos startPos, int ca
         if (!Pile(SolitairePos::Close).empty()) {
             return {SolitairePos::Close, SolitairePos::Open, cardCount};
         }
-        return {SolitairePos::Open, SolitairePos::Close, static_cast<int>(Pile(SolitairePos::Open).size())};
+        return DrawOrRecycleStep();
     }
     const SolitairePos end = GetTapEnd(startPos, cardCount);
     return end == SolitairePos::None ? SolitaireStep() : SolitaireStep(startPos, end, cardCount);

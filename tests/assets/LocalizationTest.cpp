@@ -4,6 +4,7 @@
 #include "data/config/CommonConst.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/TextConfigManager.h"
+#include "data/config/TimeTexts.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/text/Label.h"
@@ -195,6 +196,30 @@ TEST_F(LocalizationTest, TheShippedTextsHaveEveryLanguage) {
             EXPECT_NE(TextConfigManager::Instance().GetText("Common.Ok", type), "-Common.Ok-");
         }
     }
+}
+
+// Time left reads in the player's language: the shipped texts' units, not English letters.
+TEST_F(LocalizationTest, TimeLeftReadsInThePlayersLanguage) {
+    ASSERT_TRUE(Assets::Mount(Assets::DefaultPack()));
+    ConfigManager::LoadAllConfig();
+    ASSERT_TRUE(RunUntil([] { return ConfigManager::IsLoadOver(); }));
+    TextConfigManager::Instance().Init();
+    const TimeSpan twoDaysFive = TimeSpan::FromSeconds(2 * 86400 + 5 * 3600 + 60);
+    const TimeSpan oneDay = TimeSpan::FromSeconds(86400 + 30);
+    const TimeSpan underADay = TimeSpan::FromSeconds(5 * 3600 + 12 * 60);
+    EXPECT_EQ(TimeTexts::DaysHoursOrClock(twoDaysFive), "2d 5h");
+    EXPECT_EQ(TimeTexts::DaysHoursOrClock(oneDay), "1d");
+    EXPECT_EQ(TimeTexts::DaysHoursOrClock(underADay), "05:12:00");
+    EXPECT_EQ(TimeTexts::DaysOrClock(oneDay), "1 Day");
+    EXPECT_EQ(TimeTexts::HoursMinutes(underADay), "5h 12m");
+    language = LocalizationType::jp;
+    EXPECT_EQ(TimeTexts::DaysHoursOrClock(twoDaysFive), "2日5時間");
+    EXPECT_EQ(TimeTexts::DaysOrClock(twoDaysFive), "2日");
+    EXPECT_EQ(TimeTexts::HoursMinutes(underADay), "5時間12分");
+    EXPECT_EQ(TextConfigManager::Instance().GetText("Race_Me"), "自分");
+    EXPECT_EQ(TextConfigManager::Instance().GetText("Homescreen_ExpBar", {"12"}), "レベル12");
+    language = LocalizationType::de;
+    EXPECT_EQ(TimeTexts::DaysOrClock(twoDaysFive), "2 Tage");
 }
 
 } // namespace

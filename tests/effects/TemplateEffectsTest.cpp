@@ -9,6 +9,7 @@
 #include "effects/LoopListAutoLoop.h"
 #include "effects/LoopListFanYe.h"
 #include "effects/LoopListMulType.h"
+#include "effects/MyCanvasGroup.h"
 #include "effects/NewTumbler.h"
 #include "effects/ShinyEffect.h"
 #include "effects/SpriteByTheme.h"
@@ -169,8 +170,8 @@ TEST_F(TemplateEffectsTest, TheTemplateOnlyPartsGiveTheirWorkedValues) {
              EXPECT_FLOAT_EQ(list->DistanceWithViewPortSnapCenter(4999999), 0) << "it comes to rest on the page";
              EXPECT_TRUE(RunUntil([&] { return list->CurSnapNearestItemIndex() == 5000000; }, 6));
          }},
-        {"the pager settles back after a slow release, goes on one after a fast one, turns by its arrows and stands "
-         "still with one page",
+        {"the pager settles back after a slow release, goes on one after a fast one, turns by its arrows and the wheel "
+         "and stands still with one page",
          [&] {
              Node* owner = Node::Create("Pager", canvas);
              owner->SetActive(false);
@@ -193,6 +194,17 @@ TEST_F(TemplateEffectsTest, TheTemplateOnlyPartsGiveTheirWorkedValues) {
              pager->RightPagingFun();
              RunSeconds(1);
              EXPECT_EQ(list->CurSnapNearestItemIndex(), 2);
+             // The wheel turns a page a step: towards the player onwards, away back.
+             PointerEvent wheel;
+             wheel.scroll = -1;
+             list->OnScroll(wheel);
+             RunSeconds(1);
+             EXPECT_EQ(list->CurSnapNearestItemIndex(), 3);
+             wheel.scroll = 1;
+             list->OnScroll(wheel);
+             list->OnScroll(wheel);
+             RunSeconds(1);
+             EXPECT_EQ(list->CurSnapNearestItemIndex(), 1);
              EXPECT_TRUE(list->IsEnabled());
              pager->param->datas = {7};
              pager->InitUI();

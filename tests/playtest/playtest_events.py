@@ -4,15 +4,15 @@ rounds, as a tester would press them; everything else is the player's taps on ho
 
   queue     every event unlocked and due at once: the home queue opens the race publicity, the race, the puzzle's
             unlock window in that order, and home takes input afterwards (play starts a level)
-  race      a race from its start to its prize, paid once even when the game is killed during the flight, and the
-            next race three wins later
+  race      a race from its start to its prize (the ended race and its prize left by the back key), paid once even
+            when the game is killed during the flight, and the next race three wins later
   bingo     the first visit's tutorial from the entrance to the draw; more than 10 balls open the bingo by themselves;
-            a round drawn card by card by taps, each card's reward claimed, the fish shown, the round's end notice,
-            and the next round
+            a round drawn card by card by taps, each card's reward claimed (two by the back key), the fish shown and
+            dropped into the live aquarium, the round's end notice, and the next round
   puzzle    a picture from its unlock to its two chests and its fish, and the next picture
   puzzleend a picture that ends while home stays open shows its end notice at the next entrance refresh, once
-  tournament  a stored ended round with stars opens its reward once; its close button pays, once even when the
-            game is killed during the flight, and nothing reopens
+  tournament  a stored running round is settled as home opens; once ended with stars it opens its reward once;
+            its close button pays, once even when the game is killed during the flight, and nothing reopens
 
 With a folder as the third argument, it leaves its screenshots there."""
 
@@ -21,7 +21,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from playtest_game import shots_folder, start_new_install, verdict
+from playtest_game import read_save, shots_folder, start_new_install, verdict
 from playtest_home import Game
 
 OURS = ("MiniGame", "Bingo", "Race", "Puzzle", "StarRank", "RankList", "HomeUI", "OneByOne", "cannot be made")
@@ -38,8 +38,8 @@ def top_taking_input(game, window, seconds=10):
     return game.ask(f"until {window} {seconds}", must=False).get("ok")
 
 
-def new_install(program, folder):
-    game = Game(program, folder)
+def new_install(program, folder, debug=False):
+    game = Game(program, folder, debug=debug)
     start_new_install(game)
     game.ask("until MainGameUI 30")
     return game
@@ -191,18 +191,24 @@ def race(program, folder, out):
     if not top_taking_input(game, "FishRaceMain", 10):
         game.faults.append(f"the finished race did not open by itself: {game.top()}")
         return game
+    # The back key closes the ended race as its close button does: the race settles and its prize opens.
     game.ask("wait 1")
-    game.ask("tap FishRaceMain/Window/CloseButton")
+    game.ask("back")
     if not top_taking_input(game, "FishRaceRewardUI"):
-        game.faults.append(f"closing the race the player won opened {game.top()}")
+        game.faults.append(f"the back key on the race the player won opened {game.top()}")
         return game
     game.ask(f"shot {out / 'race_prize.png'}")
-    game.ask("tap Continue")
+    # The back key on the prize is continue: the coins fly.
+    game.ask("back")
     game.ask("wait 0.3")
+    if game.top() == "FishRaceRewardUI":
+        game.faults.append("the back key left the race's prize open")
     # Killed in the middle of the coins' flight: the prize is not offered again and the coins are there.
     game.run.kill()
     game.run.wait()
+    faults = game.faults
     game = Game(program, folder)
+    game.faults = faults
     game.ask("until HomeUI 30", must=False)
     seen = []
     settle(game, {}, seen)
@@ -234,8 +240,9 @@ def main(program, which="queue", shots=None):
 
 
 def bingo(program, folder, out):
-    """A bingo round by taps: its cards one by one, each reward claimed, the fish, the end notice, the next round."""
-    game = new_install(program, folder)
+    """A bingo round by taps: its cards one by one, each reward claimed, the fish, the end notice, the next round.
+    The debug build's log says when the live aquarium drops a fish in."""
+    game = new_install(program, folder, debug=True)
     game.ask("option MainLevelID 20")
     seen = []
     win_and_go_home(game, {}, seen)
@@ -297,13 +304,22 @@ def bingo(program, folder, out):
         elif top == "MiniGameBingo_RewardUI" and top_taking_input(game, top, 5):
             rewards += 1
             game.ask(f"shot {out / f'bingo_reward_{rewards}.png'}")
-            game.ask("tap Claim")
+            # The first card and the fish card are claimed by the back key, which claims as the button does.
+            game.ask("back" if rewards in (1, 4) else "tap Claim")
             game.ask("wait 1")
         elif top == "BallRewardDialog" and top_taking_input(game, top, 5):
-            fish = True
-            game.ask(f"shot {out / 'bingo_fish.png'}")
+            if not fish:
+                fish = True
+                game.ask(f"shot {out / 'bingo_fish.png'}")
+                seen_lines = len(game.log_lines())
+            # Continue takes taps once the fish has come in.
             tap_if(game, "Continue", "Claim", "CloseButton", "Ok")
-            game.ask("wait 2")
+            game.ask("wait 0.5")
+            if game.top() != "BallRewardDialog":
+                game.ask("wait 1.5")
+                # The card's fish had room in the aquarium in use: it drops into the live aquarium behind home.
+                if not any("drops in" in line for line in game.log_lines()[seen_lines:]):
+                    game.faults.append("the bingo's fish did not drop into the live aquarium")
         elif top == "HomeUI":
             break
         else:
@@ -419,9 +435,14 @@ def puzzle(program, folder, out):
     return game
 
 
+def opponent_stars(record):
+    return sum(ai.get("currentActivityTotalStarCount", 0) for ai in record.get("allAIRankedList", []))
+
+
 def tournament(program, folder, out):
-    """A stored round that ended with the player's stars: its reward opens once on home, the close button pays the
-    place's coins, and it is not offered again, after a restart either."""
+    """A stored round with the player's stars: each opening of home settles it while it runs, and once it has ended
+    its reward opens once on home, the close button pays the place's coins, and it is not offered again, after a
+    restart either."""
     game = new_install(program, folder)
     game.ask("option MainLevelID 20")
     seen = []
@@ -430,16 +451,31 @@ def tournament(program, folder, out):
     game.ask("option StarRankStarNum 14")
     game.ask("quit")
     game.run.wait()
-    game = Game(program, folder)
+    started = read_save(folder, "RealStarRankProfileKey")
+    # Three hours on, the opening of home settles the running round: its opponents have moved on.
+    faults = game.faults
+    game = Game(program, folder, clock="2026-03-01T13:00:00")
+    game.faults = faults
     game.ask("until HomeUI 30", must=False)
     settle(game, {}, [])
+    game.ask("away 1")
+    settled = read_save(folder, "RealStarRankProfileKey")
+    if settled.get("currentSetlementTimes", 0) <= started.get("currentSetlementTimes", 0) or opponent_stars(
+            settled) <= opponent_stars(started):
+        game.faults.append("opening home did not settle the running round: its opponents have "
+                           f"{opponent_stars(started)} stars then {opponent_stars(settled)}")
     before = coins(game)
     # A day later the round has ended: the reward opens, and the game is killed while its coins fly.
     game.ask("away 90000")
     seen = []
 
+    shown = {}
+
     def claim(g):
         g.ask(f"shot {out / 'tournament_reward.png'}")
+        # The coin bar behind, and the place's reward as the window shows it.
+        shown["bar"] = coins(g)
+        shown["numbers"] = [int(t) for t in g.ask("texts").get("texts", []) if t.isdigit()]
         g.ask("tap StarRankRewardUI/Window/CloseButton")
         g.ask("wait 0.3")
         return "stop"
@@ -450,15 +486,17 @@ def tournament(program, folder, out):
         return game
     game.run.kill()
     game.run.wait()
+    faults = game.faults
     game = Game(program, folder)
+    game.faults = faults
     game.ask("until HomeUI 30", must=False)
     seen = settle_twice(game)
     after = coins(game)
     if "StarRankRewardUI" in seen:
         game.faults.append(f"the reward opened again after the restart: {seen}")
-    # First place of a round with no other stars: the top band's 1000 coins.
-    if after < before + 1000:
-        game.faults.append(f"the close button did not pay the band's coins: {before} then {after}")
+    # The settled place's coins, as the window showed them.
+    if after - shown["bar"] not in shown["numbers"] or after <= shown["bar"]:
+        game.faults.append(f"the close button did not pay the place's coins {shown}: {before} then {after}")
     return game
 
 

@@ -19,6 +19,12 @@ class Game:
         # The log goes to a file: a full pipe would stall the game while we wait for its answers.
         self.log = tempfile.TemporaryFile(mode="w+")
         self.folder = Path(folder)
+        # A new install's device id is random, and its last digit picks the A/B device group; a fixed one in group 1
+        # (pause replay, normal fish prices, quick play) makes a run repeat. A test may write its own first.
+        preferences = self.folder / "preferences.json"
+        if not preferences.exists():
+            self.folder.mkdir(parents=True, exist_ok=True)
+            preferences.write_text(json.dumps({"deviceId": "5eed" * 7 + "0001"}))
         self.run = subprocess.Popen(
             [program, "--data-dir", str(folder), "--clock", clock, "--seed", str(seed), *extra]
             + (["--debug"] if debug else []),
@@ -64,6 +70,14 @@ class Game:
         steering = json.loads(path.read_text()) if path.exists() else {}
         steering.setdefault(section, {}).update(values)
         path.write_text(json.dumps(steering))
+
+    def log_lines(self):
+        """The log so far, a line each."""
+        self.log.flush()
+        self.log.seek(0)
+        lines = self.log.read().splitlines()
+        self.log.seek(0, 2)
+        return lines
 
     def kill(self):
         self.run.kill()
@@ -200,8 +214,11 @@ def go_home(game, index, on_window=None):
         game.ask("wait 0.5")
         top = game.top()
         if top == "HomeUI":
+            # Home takes taps again while a reward flies in; the queue goes on when it lands.
             if game.ask("until HomeUI 1", must=False).get("ok"):
-                break
+                game.ask("wait 1.5")
+                if game.top() == "HomeUI":
+                    break
             continue
         seen.append(top)
         if not game.ask(f"until {top} 10", must=False).get("ok"):

@@ -2,8 +2,9 @@
 """Plays a new install's first level in the playtest program: it opens straight into level 1 with its help, the
 pause window has no home and no new deal there, the deal shows 52 cards on 13 piles in at most 40 draw calls, and
 `win` plays it to the result window by taps and drags. A mode after the program plays the same with the player's
-settings written before the start: "left" deals for the left hand (stock on the left), "draw3" draws three. With a
-folder as the last argument, it leaves its screenshots there."""
+settings written before the start: "left" deals for the left hand (stock on the left), "draw3" draws three; "pad"
+plays on a tablet's 1536x2048, where the table grows with the wider screen. With a folder as the last argument, it
+leaves its screenshots there."""
 
 import os
 import sys
@@ -15,7 +16,12 @@ from playtest_run import play, report
 
 
 # The player's settings of each mode, as the settings record holds them.
-MODES = {"right": {}, "left": {"IsRightHanded": False}, "draw3": {"IsDraw3": True}}
+MODES = {"right": {}, "left": {"IsRightHanded": False}, "draw3": {"IsDraw3": True}, "pad": {}}
+# The tablet's screen, and how far apart its outer columns lie at the least, in pixels: on a phone's layout they are
+# 636 layout units apart, which this screen's 2048 / 1334 pixels a unit would make 976 pixels; grown with the
+# screen's width they span more than 1.15 times that.
+PAD = "1536x2048"
+PAD_LEAST_SPAN = 976 * 1.15
 
 
 def main(program, mode="right", shots=None):
@@ -47,7 +53,7 @@ def main(program, mode="right", shots=None):
             "texts",
             "quit",
         ]
-        run, by, faults = play(program, folder, script, timeout=600)
+        run, by, faults = play(program, folder, script, timeout=600, size=PAD if mode == "pad" else None)
         if by.get("windows", {}).get("windows", [])[:1] != ["MainGameUI"]:
             faults.append(f"level 1 is not under the help: {by.get('windows')}")
         piles = by.get("table", {}).get("piles", [])
@@ -61,8 +67,11 @@ def main(program, mode="right", shots=None):
             faults.append(f"the level costs {timing.get('drawCalls')} draw calls, {timing.get('updateMs')} ms of update")
         slots = by.get("table", {}).get("slots", [])
         # The stock lies at the side of the player's hand.
-        if slots and (slots[0]["x"] < 375) != (mode == "left"):
+        middle = 768 if mode == "pad" else 375
+        if slots and (slots[0]["x"] < middle) != (mode == "left"):
             faults.append(f"the stock is not at the {'left' if mode == 'left' else 'right'}: {slots[0]}")
+        if mode == "pad" and slots and not slots[12]["x"] - slots[6]["x"] >= PAD_LEAST_SPAN:
+            faults.append(f"the table does not grow on a tablet: columns {slots[6]} to {slots[12]}")
         if mode == "draw3" and "draw3 true" not in run.stderr:
             faults.append("the deal was not dealt drawing three")
         pause = [target["path"] for target in by.get("targets", {}).get("targets", [])]

@@ -12,9 +12,10 @@ sys.path.insert(0, str(Path(__file__).parent))
 from playtest_game import shots_folder, verdict  # noqa: E402
 from playtest_home import Game  # noqa: E402
 
-# The bar's middle is the screen's: 750 wide, so x = 375 + the anchor.
-HOME_TAB = {"Aquarium": 63, "FishShop": 189, "Start": 375, "Calendar": 561}
-FISH_SHOP_TAB = {"Aquarium": 63, "FishShop": 249, "Home": 435, "Calendar": 561}
+# The bar's middle is the screen's: 750 wide, so x = 375 + the anchor. The four tabs, one of them wide, are centred
+# on it, 63 in from either side.
+HOME_TAB = {"Aquarium": 126, "FishShop": 252, "Start": 438, "Calendar": 624}
+FISH_SHOP_TAB = {"Aquarium": 126, "FishShop": 312, "Home": 498, "Calendar": 624}
 
 
 def tabs(game):

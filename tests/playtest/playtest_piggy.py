@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Plays the piggy bank by taps: the debug panel's level jump stands in for the first five wins, the sixth unlocks
 the bank and shows its entrance, and the next win drops 50 coins in, which opens the window by itself counting up
-to 790. From the entrance: a cancelled purchase leaves both buttons usable; a paid one breaks the bank. The game is
-killed while it bursts: after the restart the bank's 790 coins are there exactly once, and the next bank starts at
-740. With a folder as the second argument, it leaves its screenshots there."""
+to 790. From the entrance: a cancelled purchase leaves both buttons usable; a paid one breaks the bank, by the back
+key, and its 790 coins reach home through the claim window. The next bank, bought at 740, is broken by a tap and the
+game is killed while it bursts: after the restart those 740 coins are there exactly once, and the next bank starts
+at 740. With a folder as the second argument, it leaves its screenshots there."""
 
 import sys
 import tempfile
@@ -15,11 +16,14 @@ ENTRANCE = "Left/Piggy/Button"
 
 
 def settle_home(game):
-    """Waits until the home queue has ended and its buttons take taps again."""
+    """Waits until the home queue has ended and home takes taps again, also a moment later, when what flew in has
+    landed."""
     for _ in range(60):
         game.ask("wait 0.5")
-        if game.top() == "HomeUI" and game.can_tap("Bottom/Play"):
-            return
+        if game.top() == "HomeUI" and game.ask("until HomeUI 1", must=False).get("ok"):
+            game.ask("wait 1.5")
+            if game.ask("until HomeUI 0.1", must=False).get("ok"):
+                return
 
 
 def main(program, shots=None):
@@ -70,6 +74,24 @@ def main(program, shots=None):
         game.ask("tap Buy")
         game.ask("until MiniGamePigBreakUI 10")
         game.ask(f"shot {out / 'piggy_break.png'}")
+        # The back key on the paid-for bank breaks it as a tap does: the claim window pays its coins now.
+        game.ask("back")
+        if not game.ask("until MiniGamePigRewardUI 10", must=False).get("ok"):
+            game.faults.append(f"the back key on the bought bank opened no claim window: {game.top()}")
+        game.ask("tap Collect")
+        settle_home(game)
+        if game.coins() != before + 790:
+            game.faults.append(f"the bank's 790 coins did not reach home: {before} -> {game.coins()}")
+        before = game.coins()
+        # The next bank opens at 740 on a bar a third full.
+        game.ask(f"tap {ENTRANCE}")
+        game.ask("until MiniGamePigUI 10")
+        game.ask("wait 1")
+        if "740/2200" not in game.texts():
+            game.faults.append(f"the bank after the purchase does not start at 740: {game.texts()}")
+        game.ask(f"shot {out / 'piggy_after_back.png'}")
+        game.ask("tap Buy")
+        game.ask("until MiniGamePigBreakUI 10")
         game.ask("tap Window/Pig")
         game.ask("wait 0.6")
         game.ask(f"shot {out / 'piggy_breaking.png'}")
@@ -80,8 +102,8 @@ def main(program, shots=None):
         game = Game(program, folder, debug=True)
         settle_home(game)
         after = game.coins()
-        if after != before + 790:
-            game.faults.append(f"the coins went from {before} to {after}, not up by the bank's 790")
+        if after != before + 740:
+            game.faults.append(f"the coins went from {before} to {after}, not up by the second bank's 740")
         game.ask(f"tap {ENTRANCE}")
         game.ask("until MiniGamePigUI 10")
         game.ask("wait 1")

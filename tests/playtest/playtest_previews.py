@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Opens every window that has a template with the playtest driver's `preview`, each over the first level with its
 sample record or its preview component, and closes it again: each must open, take the screen, keep the buttons at
-its corners whole on the design's 750-wide screen, and go away. Then the widget previews, each on its own panel, and
+its corners whole on the design's 750-wide screen, show no text that one of its own pictures covers or that reaches
+past the screen's edge, and go away. Then the widget previews, each on its own panel, and
 last the home screen, which replaces the level. Argument: the program, then optionally a folder for a screenshot of
 each."""
 
@@ -21,6 +22,25 @@ LAST = "HomeUI"
 # point a tap goes to, so a point nearer the screen's side than this leaves the face cut by the edge.
 CORNER_BUTTONS = {"CloseButton", "CloseBtn", "Back", "Question", "HelpButton", "Settings", "SettingsBtn"}
 SIDE_ROOM = 50
+# Texts that `texts` finds covered, by window and the name of the picture over them, known and left as they are:
+KNOWN_COVERED = {
+    # The list's fade at its foot lies over the last rows until they are scrolled up; the window's rows are being
+    # laid out again so that the list ends at the panel's foot.
+    ("SettingUI", "FadeBottom"),
+    # The player's own row, pinned at the foot of the list, lies over the list's copy of it as it scrolls past.
+    ("RankListUI", "Mine"),
+    # A called number's daub is drawn over the number on purpose: the ball on it shows the number again.
+    ("MiniGameBingoUI", "Daub"),
+}
+
+
+def unreadable_texts(name, answer):
+    """The texts of the open window that a picture of its own covers, less the known ones, and those past the
+    screen's edge."""
+    faults = [f"{name}: \"{each['text']}\" is covered by {each['by'].split('/')[-1]}"
+              for each in answer.get("covered", []) if (name, each["by"].split("/")[-1]) not in KNOWN_COVERED]
+    faults += [f"{name}: \"{text}\" reaches past the screen's edge" for text in answer.get("offscreen", [])]
+    return faults
 
 
 def corner_buttons_off_screen(name, targets, width=750):
@@ -61,6 +81,9 @@ def main(program, shots=None):
                     game.ask("wait 4")
                     targets = game.ask("targets")["targets"]
                 game.faults += corner_buttons_off_screen(name, targets)
+            else:
+                game.ask("wait 0.6")
+            game.faults += unreadable_texts(name, game.ask("texts"))
             if shots:
                 game.ask("wait 0.6")
                 game.ask(f"shot {out / (name + '.png')}")

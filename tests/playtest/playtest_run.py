@@ -7,11 +7,12 @@ import subprocess
 INTO_FIRST_LEVEL = ["until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done", "tap Play", "until MainGameUI 20"]
 
 
-def play(program, folder, script, seed=3, timeout=600):
+def play(program, folder, script, seed=3, timeout=600, size=None):
     """Returns the finished process, the answers by command line, and the faults: commands that did not answer ok
     and a count of answers that does not match the script."""
     run = subprocess.run(
-        [program, "--data-dir", str(folder), "--clock", "2026-03-01T10:00:00", "--seed", str(seed)],
+        [program, "--data-dir", str(folder), "--clock", "2026-03-01T10:00:00", "--seed", str(seed),
+         *(["--size", size] if size else [])],
         input="\n".join(script) + "\n",
         capture_output=True,
         text=True,

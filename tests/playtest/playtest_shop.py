@@ -3,7 +3,8 @@
 answer before each tap, and checks after each that the shop still takes input: a cancel shows no tip; a decline
 shows "the purchase did not go through"; with no network the tap shows "no internet" and sends nothing to the
 store; a store that never answers leaves the screen free after 5 s; remove-ads bought shows its reward window once,
-leaves the shop without its row, and books `HasPurchaseNoAds` and `payTimes` 1 in "IAPSave"; a pack then pays its
+leaves the shop without its row, is reported as worth the price the shop showed, and books `HasPurchaseNoAds` and
+`payTimes` 1 in "IAPSave"; each product shows its price from the shop table; a pack then pays its
 coins once, also across a restart, and leaves `firstPayDateTime` as it was. With a folder as the second argument,
 it leaves its screenshots there."""
 
@@ -30,6 +31,19 @@ def pack_coins(sort_id):
                 rewards = dict(item.split("-") for item in row["ItemList"].split("|"))
                 return int(rewards.get("20001", 0))
     return -1
+
+
+def table_row(sort_id):
+    with open(CONTENT / "tables" / "ShopConfig.csv", newline="") as table:
+        return next(row for row in csv.DictReader(table) if int(row["SortId"]) == sort_id)
+
+
+def paid_values(folder):
+    """The values the analytics were told each purchase was worth."""
+    path = Path(folder) / "services.jsonl"
+    lines = [json.loads(line) for line in path.read_text().splitlines()] if path.exists() else []
+    return [line["args"]["parameters"]["value"] for line in lines
+            if line.get("service") == "app_analytics" and line.get("args", {}).get("event") == "in_app_purchased"]
 
 
 def journal(folder, op):
@@ -84,6 +98,13 @@ def main(program, shots=None):
         game.ask("tap Coins")
         game.ask("until ShopUI 10")
         game.ask(f"shot {out / 'shop.png'}")
+        # Each product shows its own price from the shop table, as a store would write it; only the test store's
+        # purchase sheet says that it is one.
+        no_ads, starter = table_row(1), table_row(2)
+        shown = game.ask("texts").get("texts", [])
+        if no_ads["DisplayPrice"] not in shown or starter["DisplayPrice"] not in shown or \
+                any("test" in text.lower() for text in shown):
+            faults.append(f"the shop shows the prices {sorted(text for text in shown if '$' in text or 'USD' in text)}")
 
         steer(folder, "cancel")
         texts = tap_and_read(game, NO_ADS)
@@ -130,6 +151,8 @@ def main(program, shots=None):
         if NO_ADS in str(game.ask("targets")):
             faults.append("the remove-ads row is still offered after it was bought")
         game.ask(f"shot {out / 'shop_after_noads.png'}")
+        if paid_values(folder) != [int(no_ads["Price"]) / 100]:
+            faults.append(f"remove-ads, shown at {no_ads['DisplayPrice']}, was reported as worth {paid_values(folder)}")
         game.ask("away 1")
         first = read_save(folder, "IAPSave")
         if not first.get("HasPurchaseNoAds") or first.get("payTimes") != 1 or not first.get("firstPayDateTime"):

@@ -256,9 +256,12 @@ TEST_F(AlbumMainDialogTest, TheDetailMovesOneCopyBetweenBagAndAquariumAndTheAlbu
         EXPECT_EQ(detail->fishNumTxt->text, fmt::format("{}/{}", all, most));
         EXPECT_FLOAT_EQ(detail->fishNumBar->Value(), static_cast<float>(all) / static_cast<float>(most));
         EXPECT_EQ(detail->aquariumBtn->interactable, canPlace);
-        EXPECT_EQ(detail->aquariumLabel->alpha, canPlace ? 1.0f : 0.0f);
+        // A button that cannot be used dims its label but keeps it readable.
+        EXPECT_EQ(detail->aquariumLabel->alpha == 1.0f, canPlace);
+        EXPECT_GT(detail->aquariumLabel->alpha, 0.5f);
         EXPECT_EQ(detail->storageBtn->interactable, canStore);
-        EXPECT_EQ(detail->storageLabel->alpha, canStore ? 1.0f : 0.0f);
+        EXPECT_EQ(detail->storageLabel->alpha == 1.0f, canStore);
+        EXPECT_GT(detail->storageLabel->alpha, 0.5f);
     };
     expect(0, 1, false, true);
     detail->ClickAquarium();

@@ -6,6 +6,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Slider.h"
 #include "events/logic/MiniGamePigCtrl.h"
 #include "events/views/MiniGamePigUI.h"
 #include "home/views/HomeUI.h"
@@ -83,6 +84,26 @@ TEST_F(PiggyWindowsTest, TheGainShowsFromTwentyPercentAndASaveCommitsTheCache) {
     EXPECT_THAT(Texts(PigWindow()), testing::Contains("850"));
     EXPECT_EQ(MiniGamePigUI::Percent(888, 740), 20);
     EXPECT_EQ(MiniGamePigUI::Percent(887, 740), 19);
+}
+
+// Opened by a tap while a won deal's coins wait in the cache, the window commits them and shows one count: the big
+// number, the bar's text and its fill (the coins out of the most) agree. A new bank's 740 fills a third of the bar.
+TEST_F(PiggyWindowsTest, ATapOpeningShowsOneCountOnTheNumberAndTheBar) {
+    StartWithBank(890);
+    pig->AddCoin(50, true);
+    Open(false, false);
+    const std::vector<std::string> texts = Texts(PigWindow());
+    EXPECT_THAT(texts, testing::Contains("940"));
+    EXPECT_THAT(texts, testing::Contains("940/2200"));
+    EXPECT_THAT(texts, testing::Not(testing::Contains("890/2200")));
+    EXPECT_NEAR(PigWindow()->progressInfo->Value(), 940.f / 2200, 0.001);
+    PigWindow()->CloseView();
+    ASSERT_TRUE(RunUntil([] { return Gone(Id::MiniGamePigUI); }, 5));
+
+    pig->SetCoin(740);
+    Open(false, false);
+    EXPECT_THAT(Texts(PigWindow()), testing::Contains("740/2200"));
+    EXPECT_NEAR(PigWindow()->progressInfo->Value(), 740.f / 2200, 0.001) << "a new bank's bar is not empty";
 }
 
 // A cancelled purchase leaves both buttons usable; a paid one pays the bank's coins through the break and the claim

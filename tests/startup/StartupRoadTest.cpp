@@ -437,8 +437,8 @@ TEST_F(StartupRoadTest, ThePlainWaitStaysLockedUntilItsOpenerClosesIt) {
     EXPECT_TRUE(RunUntil([] { return Gone(Id::WaitDialogUI) && !Input::IsLocked(); }));
 }
 
-// The home screen's remove-ads button shows while the offer stands, its name plate only where the word fits.
-TEST_F(StartupRoadTest, TheRemoveAdsButtonShowsItsNameOnlyWhereTheWordFits) {
+// The home screen's remove-ads button shows while the offer stands, named in every language.
+TEST_F(StartupRoadTest, TheRemoveAdsButtonShowsItsNameInEveryLanguage) {
     StartToMainScene();
     Node* node = Node::Create("RemoveAds");
     Node* plate = Node::Create("Name", node);
@@ -453,8 +453,9 @@ TEST_F(StartupRoadTest, TheRemoveAdsButtonShowsItsNameOnlyWhereTheWordFits) {
     EXPECT_TRUE(node->IsActiveSelf());
     EXPECT_TRUE(plate->IsActiveSelf());
     GameCtrl::Instance()->PlayerSetting()->SetLocalizationType(LocalizationType::fr);
+    plate->SetActive(false);
     entrance->RefreshData();
-    EXPECT_FALSE(plate->IsActiveSelf());
+    EXPECT_TRUE(plate->IsActiveSelf());
     GameCtrl::Instance()->PlayerSetting()->SetLocalizationType(LocalizationType::kr);
     entrance->RefreshData();
     EXPECT_TRUE(plate->IsActiveSelf());

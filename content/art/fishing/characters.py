@@ -104,12 +104,25 @@ def rod(look):
 def torso(look):
     svg = Svg(1, 1)
     top, bottom = look["coat"]
-    body = '<rect x="-52" y="-160" width="96" height="118" rx="44" fill="%s"/>' % svg.vgrad([top, bottom])
+    # Rounded shoulders, a neckline and a body that widens a little towards the boat; the far side in shade.
+    outline = ("M-38 -150 Q-50 -148 -51 -132 L-55 -52 Q-55 -40 -43 -40 L35 -40 Q47 -40 47 -52 L43 -132 "
+               "Q42 -148 30 -150 Q-4 -140 -38 -150 Z")
+    body = '<path d="%s" fill="%s"/>' % (outline, svg.vgrad([top, bottom]))
+    body += '<path d="M22 -146 Q40 -146 42 -128 L46 -52 Q46 -42 36 -41 L26 -41 Q34 -90 22 -146 Z" fill="%s" ' \
+            'opacity=".22"/>' % darker(bottom, 0.3)
     if look.get("belly"):
         body += '<ellipse cx="-2" cy="-92" rx="30" ry="44" fill="%s"/>' % svg.vgrad(
             [lighter(look["belly"], 0.2), look["belly"]])
     body += '<path d="M-40 -148 Q-8 -162 30 -148" stroke="#ffffff" stroke-width="6" opacity=".35" fill="none" ' \
             'stroke-linecap="round"/>'
+    if look["head"] == "girl":
+        # A sailor's collar and a row of buttons down the front.
+        body += '<path d="M-32 -149 Q-18 -146 -4 -124 Q10 -146 24 -149 L30 -138 Q12 -132 -4 -112 Q-20 -132 -38 -138 Z" ' \
+                'fill="#ffffff"/>'
+        body += '<path d="M-30 -140 Q-16 -134 -4 -118 Q8 -134 22 -140" stroke="%s" stroke-width="3" fill="none"/>' % \
+            look.get("ribbon", "#ff6f91")
+        for y in (-98, -78, -58):
+            body += '<circle cx="-4" cy="%s" r="4.5" fill="%s"/>' % (y, lighter(top, 0.45))
     if look.get("scarf"):
         body += '<path d="M-40 -156 Q-6 -140 34 -156 L30 -140 Q-6 -126 -36 -140 Z" fill="%s"/>' % look["scarf"]
     return Part("body", "body", (-56, -166, 104, 128), ("".join(svg.defs), body))

@@ -85,19 +85,6 @@ def star_points(cx, cy, outer, inner, count=5):
     return " ".join(points)
 
 
-def coin(size=64):
-    half = size / 2
-    defs = gradient("face", "#ffe27a", "#f0a020") + gradient("rim", "#f7b733", "#c8741a") + GLOSS + BLUR
-    body = (f'<ellipse cx="{half}" cy="{half + 3}" rx="{half - 3}" ry="{half - 4}" fill="#7a4a10" opacity=".35" '
-            f'filter="url(#blur)"/>'
-            f'<circle cx="{half}" cy="{half}" r="{half - 4}" fill="url(#rim)"/>'
-            f'<circle cx="{half}" cy="{half - 1}" r="{half - 9}" fill="url(#face)"/>'
-            f'<polygon points="{star_points(half, half, half * 0.42, half * 0.2)}" fill="#fff4c2" '
-            f'stroke="#e08a12" stroke-width="2" stroke-linejoin="round"/>'
-            f'<ellipse cx="{half}" cy="{half * 0.55}" rx="{half * 0.55}" ry="{half * 0.28}" fill="url(#gloss)"/>')
-    return svg(size, size, body, defs)
-
-
 def star(size=64):
     half = size / 2
     defs = gradient("face", "#fff07a", "#f5a623") + GLOSS + BLUR
@@ -107,19 +94,6 @@ def star(size=64):
             f'<polygon points="{points}" fill="url(#face)" stroke="#e38b10" stroke-width="3" '
             f'stroke-linejoin="round"/>'
             f'<ellipse cx="{half}" cy="{half * 0.7}" rx="{half * 0.35}" ry="{half * 0.18}" fill="url(#gloss)"/>')
-    return svg(size, size, body, defs)
-
-
-def exp_gem(size=64):
-    half = size / 2
-    defs = gradient("face", "#8fe8ff", "#2f7fe0") + GLOSS + BLUR
-    body = (f'<path d="M{half} {size - 3}L5 {half - 4}L16 8H{size - 16}L{size - 5} {half - 4}Z" fill="#0d3f80" '
-            f'opacity=".3" filter="url(#blur)" transform="translate(0 3)"/>'
-            f'<path d="M{half} {size - 5}L5 {half - 6}L16 7H{size - 16}L{size - 5} {half - 6}Z" fill="url(#face)" '
-            f'stroke="#1f62c0" stroke-width="3" stroke-linejoin="round"/>'
-            f'<path d="M16 9H{size - 16}L{size - 10} {half - 8}H10Z" fill="url(#gloss)"/>'
-            f'<text x="{half}" y="{half + 6}" font-family="Quicksand" font-weight="bold" font-size="{size * 0.28}" '
-            f'text-anchor="middle" fill="#fff">XP</text>')
     return svg(size, size, body, defs)
 
 
@@ -368,10 +342,8 @@ def main():
         write(level, name, white_icon(shape))
     for name in GREY_ICONS:
         write(level, f"{name}_gray", white_icon(ICONS[name], GREY_FACE, GREY_SHADOW))
-    write(level, "icon_coin", coin())
     write(level, "ui_item_icon_star_big", star(96))
     write(level, "icon_star", star())
-    write(level, "icon_exp", exp_gem())
     write(level, "icon_key", key())
     write(level, "icon_safe_box", safe_box())
     # The item table names the wand's icon by that word.

@@ -205,15 +205,23 @@ def board():
 
 def help_picture():
     """Win a deal, a piece flies into the picture."""
-    defs = linear("card", [(0, "#ffffff"), (1, "#e6eefa")]) + linear("water", [(0, "#7fe0ff"), (1, "#2a86d8")])
+    defs = (linear("card", [(0, "#ffffff"), (1, "#e6eefa")]) + linear("water", [(0, "#7fe0ff"), (1, "#2a86d8")]) +
+            linear("piece", [(0, "#c89bff"), (1, "#7b45d6")]))
     body = ('<rect x="10" y="30" width="90" height="128" rx="12" fill="url(#card)" stroke="#9ab8dc" stroke-width="3"/>'
             '<text x="55" y="108" font-family="Quicksand" font-weight="700" font-size="46" fill="#d8323c" '
             'text-anchor="middle">A</text>'
             '<path d="M112 94Q160 40 206 84" stroke="#ffb52e" stroke-width="8" fill="none" stroke-linecap="round"/>'
             '<path d="M196 66L214 88L188 94Z" fill="#ffb52e"/>'
             '<rect x="220" y="20" width="150" height="150" rx="14" fill="url(#water)" stroke="#2a7fd6" stroke-width="5"/>'
-            '<rect x="270" y="70" width="50" height="50" rx="6" fill="#ffd23c" stroke="#fff" stroke-width="4"/>')
+            f'<g transform="translate(252 52) scale(1.35)"><path d="{PIECE_SHAPE}" fill="#3a1a80" opacity=".3" '
+            'transform="translate(0 3)"/>'
+            f'<path d="{PIECE_SHAPE}" fill="url(#piece)" stroke="#fff" stroke-width="3" stroke-linejoin="round"/>'
+            '<ellipse cx="30" cy="24" rx="13" ry="4.5" fill="#fff" opacity=".45"/></g>')
     return svg(380, 180, body, defs)
+
+
+# The jigsaw piece of the puzzle's item icon, in a 64-unit box.
+PIECE_SHAPE = "M12 18H24A7 7 0 1 1 38 18H50V30A7 7 0 1 1 50 44V56H38A7 7 0 1 0 24 56H12V44A7 7 0 1 0 12 30Z"
 
 
 def white_icon(shape):

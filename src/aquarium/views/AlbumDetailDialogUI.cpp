@@ -107,13 +107,13 @@ void AlbumDetailDialogUI::SetButtonState() {
     const auto set = [](const Handle<Button>& button, const Handle<CanvasGroup>& label, bool can) {
         if (button) {
             button->interactable = can;
-            // A button that cannot be used dims, so its emptied face does not read as a missing label.
+            // A button that cannot be used greys, and keeps its label, dimmed, so that it still says what it does.
             if (auto* face = button->GetNode().Find<SpriteImage>("Face")) {
-                face->color = can ? Color::White() : Color{0.78f, 0.78f, 0.78f, 0.5f};
+                face->color = can ? Color::White() : Color{0.7f, 0.72f, 0.74f, 1.0f};
             }
         }
         if (label) {
-            label->alpha = can ? 1.0f : 0.0f;
+            label->alpha = can ? 1.0f : 0.65f;
         }
     };
     set(aquariumBtn, aquariumLabel, store && fishId > 0 && store->CanBagToAquarium(fishId, aquariumId));

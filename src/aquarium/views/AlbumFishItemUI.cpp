@@ -47,6 +47,13 @@ void AlbumFishItemUI::UpdateDate(const AlbumMainDialogData& shown) {
     if (unknownObj) {
         unknownObj->SetActive(!entry.isActive);
     }
+    if (silhouetteImg && !entry.isActive) {
+        const std::string shape = fish ? fish->FishImg : deco ? deco->Thumbnail : std::string();
+        silhouetteImg->GetNode().SetActive(!shape.empty());
+        if (!shape.empty()) {
+            UIUtil::SetSpriteByKey(silhouetteImg.Get(), shape);
+        }
+    }
     if (newObj) {
         newObj->SetActive(entry.isActive && entry.IsNew);
     }

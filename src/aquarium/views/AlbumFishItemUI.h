@@ -12,10 +12,10 @@ class Label;
 class SpriteImage;
 
 /// One card of the album page: a frame by the fish's colour type, the fish idling in its window once caught (a
-/// question mark before), its name, a "new" mark for a catch not yet seen and a bag mark while copies wait in the bag.
-/// A tap on a caught fish opens its detail, on a placed decoration its picture, on anything else its unlock notice as
-/// a floating tip. A row of the album's list (`AlbumFishItemUICtrl`) binds its cards once with `Init` and fills them
-/// with `UpdateDate` as the list scrolls; a card holds no state beyond the entry it shows.
+/// dark shape with a question mark before), its name, a "new" mark for a catch not yet seen and a bag mark while copies
+/// wait in the bag. A tap on a caught fish opens its detail, on a placed decoration its picture, on anything else its
+/// unlock notice as a floating tip. A row of the album's list (`AlbumFishItemUICtrl`) binds its cards once with `Init`
+/// and fills them with `UpdateDate` as the list scrolls; a card holds no state beyond the entry it shows.
 class AlbumFishItemUI : public Component {
 public:
     std::vector<Handle<Node>> frameObjs;
@@ -28,7 +28,9 @@ public:
     Handle<SpriteImage> decoImg;
     /// Shown while copies of the fish wait in the bag.
     Handle<Node> bagObj;
-    VELMORA_FIELDS(frameObjs, fishObj, unknownObj, newObj, nameTxt, clickBtn, decoImg, bagObj)
+    /// The shape of a fish or decoration not found yet, dark, so that the cards of a page tell them apart.
+    Handle<SpriteImage> silhouetteImg;
+    VELMORA_FIELDS(frameObjs, fishObj, unknownObj, newObj, nameTxt, clickBtn, decoImg, bagObj, silhouetteImg)
 
     /// Binds the tap; `detailClosed` hears from the fish detail whether the fish's counts changed there.
     void Init(Action<bool> detailClosed = nullptr);

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "aquarium/views/DecoretionBehaviour.h"
 #include "aquarium/views/FishBehaviour.h"
 #include "assets/AAConst.h"
@@ -20,6 +22,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Canvas.h"
 #include "framework/Components.h"
+#include "utils/Debugger.h"
 #include "utils/ToolMath.h"
 #include "utils/ToolString.h"
 
@@ -39,13 +42,7 @@ std::int64_t& LastManualStep() {
 } // namespace
 
 std::string AquariumUI::AddressOf(std::string_view templateName) {
-    std::string address = AAConst::GetUIAddress(templateName);
-    if (address.empty() && !templateName.empty()) {
-        if (const AssetEntry* entry = Assets::Find(templateName, AssetKind::Template)) {
-            address = entry->address;
-        }
-    }
-    return address;
+    return AASceneObjectPool::TemplateAddress(templateName);
 }
 
 void AquariumUI::InitExternalData(std::shared_ptr<AquariumUIData> uiData, const AquariumsConfig& row) {
@@ -150,6 +147,7 @@ void AquariumUI::HandleEvent(EventData& e) {
         SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_TapFish);
     } else if (name == "fish_buy_new") {
         if (const int* id = e.BodyAs<int>()) {
+            Debugger::LogD(fmt::format("aquarium {}: fish {} drops in", data ? data->aquariumID : 0, *id));
             isOneAudio = true;
             DropFish(*id, false);
         } else if (const auto* ids = e.BodyAs<std::vector<int>>()) {

@@ -41,6 +41,7 @@
 #include "tools/logic/GuideCtrl.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/FlyItemKinds.h"
+#include "ui/window/UIUtil.h"
 #include "utils/GameUtils.h"
 #include "utils/ToolString.h"
 
@@ -48,16 +49,8 @@ namespace Velmora {
 
 namespace {
 
-constexpr int kCoinItem = 20001;
-
 GameCtrl* Game() {
     return GameCtrl::Instance();
-}
-
-void Broadcast(const std::string& name, std::any body = {}) {
-    if (EventComponent* events = GameMain::Event()) {
-        events->Broadcast(name, std::move(body));
-    }
 }
 
 /// The fish's picture, the row's sprite, placed by its hook point (`HookedPivot`, a share of its size).
@@ -368,7 +361,8 @@ void FishingMainDialogUI::SetAllUIActive(bool on) {
 void FishingMainDialogUI::UpdateCoinNum() {
     const PlayerPropertyCtrl* property = Game() ? Game()->PlayerProperty() : nullptr;
     if (coinNum && property && !rvIsAddTmp) {
-        coinNum->SetText(GameUtils::GetCommaFormat(static_cast<std::int64_t>(property->GetItemCount(kCoinItem, true))));
+        coinNum->SetText(
+            GameUtils::GetCommaFormat(static_cast<std::int64_t>(property->GetItemCount(ItemConst::GoldID, true))));
     }
 }
 
@@ -400,7 +394,7 @@ void FishingMainDialogUI::OnFreeCoinBtnClicked() {
              GameCtrl* game = Game();
              const int coins = game ? game->GetRewardVideoCoin() : 0;
              if (game && game->PlayerProperty()) {
-                 game->PlayerProperty()->AddItem(kCoinItem, coins, ItemGotSourceType::fishingRV, true);
+                 game->PlayerProperty()->AddItem(ItemConst::GoldID, coins, ItemGotSourceType::fishingRV, true);
              }
              GameViewController::Instance().FlyCoins(
                  vedioBtn ? &vedioBtn->GetNode() : &GetNode(), coinNum ? &coinNum->GetNode() : nullptr, coins,
@@ -452,7 +446,7 @@ void FishingMainDialogUI::OnClickFishing() {
                  const PlayerPropertyCtrl* property = Game() ? Game()->PlayerProperty() : nullptr;
                  const CharacterCtrl* characters = Game() ? Game()->Character() : nullptr;
                  if (aquarium && property && characters && player &&
-                     property->GetItemCount(kCoinItem, true) < aquarium->UnlockCoin) {
+                     property->GetItemCount(ItemConst::GoldID, true) < aquarium->UnlockCoin) {
                      player->ShowTips(characters->GetNoCoinText());
                  }
              }});
@@ -541,7 +535,7 @@ Routine FishingMainDialogUI::Cast(int fishId, bool isNorl) {
             shown->SetActive(true);
         }
     }
-    Broadcast("fishing_on_click");
+    UIUtil::Broadcast("fishing_on_click");
     // Down: each frame a share of the way left, until within a unit of the bottom.
     while (kDepth - depth > 1) {
         SetDepth(depth + (kDepth - depth) * std::clamp(Time::Delta() * moveDownSpeed, 0.0f, 1.0f));
@@ -563,7 +557,7 @@ Routine FishingMainDialogUI::Cast(int fishId, bool isNorl) {
                 Fish_J_fish->GetNode().SetActive(true);
             }
             Play(fishingAnim, "Bite");
-            Broadcast("fishing_on_get");
+            UIUtil::Broadcast("fishing_on_get");
         }
         if (depth <= 0) {
             break;
@@ -572,7 +566,7 @@ Routine FishingMainDialogUI::Cast(int fishId, bool isNorl) {
     SetDepth(0);
     Play(fishingAnim, "Over");
     isGetFish = false;
-    Broadcast("fishing_on_out");
+    UIUtil::Broadcast("fishing_on_out");
     for (const Handle<Node>& hidden : {Fish_J_pivot, Fish_J_line}) {
         if (hidden) {
             hidden->SetActive(false);
@@ -819,7 +813,7 @@ void FishingMainDialogUI::CloseView() {
                                   if (intoTank.size() != cur_fishs.size()) {
                                       ShowTankFullTipLater();
                                   }
-                                  Broadcast("fish_buy_new", intoTank);
+                                  UIUtil::Broadcast("fish_buy_new", intoTank);
                                   if (player) {
                                       AASceneObjectPool::RecycleSceneObject(&player->GetNode());
                                       player = nullptr;

@@ -10,6 +10,7 @@
 #include "data/app/OneOffEventCtrl.h"
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
+#include "data/config/TimeTexts.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/text/Label.h"
@@ -133,8 +134,8 @@ void SelectAquariumItem::UpdateCountDown() {
         return;
     }
     if (specialCountDownText) {
-        specialCountDownText->SetText(TextConfigManager::Instance().GetText(
-            "Aquariums_Special_Timer", {ToolDateTime::GetTimeCountDownStringWithDay(left)}));
+        specialCountDownText->SetText(
+            TextConfigManager::Instance().GetText("Aquariums_Special_Timer", {TimeTexts::DaysHoursOrClock(left)}));
     }
 }
 

@@ -46,7 +46,7 @@ bool SaveLoadMgr::WriteFile(std::string_view key, std::string_view text) {
     return Files::TryReplace(FilePath(key), encoded);
 }
 
-std::optional<std::string> SaveLoadMgr::ReadFile(std::string_view key) {
+std::optional<std::string> SaveLoadMgr::ReadFile(std::string_view key, bool* keptAside) {
     const std::filesystem::path path = FilePath(key);
     std::optional<std::string> encoded;
     try {
@@ -68,6 +68,9 @@ std::optional<std::string> SaveLoadMgr::ReadFile(std::string_view key) {
         // A file with content that gives no text was cut short or spoilt; keep it for a look rather than overwrite it.
         Debugger::LogDErrorFormat("The save file {0} does not decode", key);
         Files::KeepAside(path);
+        if (keptAside) {
+            *keptAside = true;
+        }
         return std::nullopt;
     }
     return text;
@@ -76,7 +79,11 @@ std::optional<std::string> SaveLoadMgr::ReadFile(std::string_view key) {
 void SaveLoadMgr::FillCache() {
     cacheFilled = true;
     for (const std::string& key : allPoint) {
-        std::optional<std::string> text = ReadFile(key);
+        bool aside = false;
+        std::optional<std::string> text = ReadFile(key, &aside);
+        if (aside) {
+            keptAside.insert(key);
+        }
         if (!text) {
             // Earlier versions kept the same encoded text in the key/value store.
             if (const std::optional<std::string> entry = KeyValueStore::Default().Find(key);
@@ -119,6 +126,7 @@ void SaveLoadMgr::RegisterAutoSave(ISaveDelegate* iSaveDelegate, bool /*isLoadNo
         // The module has started anew; its next write must not destroy the only copy of what could not be read.
         if (std::filesystem::exists(FilePath(key))) {
             Files::KeepAside(FilePath(key));
+            keptAside.insert(key);
         }
         saveData.erase(key);
     }

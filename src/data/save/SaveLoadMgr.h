@@ -39,6 +39,8 @@ public:
     void RegisterAutoSave(ISaveDelegate* iSaveDelegate, bool isLoadNow);
     void UnregisterAutoSave(ISaveDelegate* iSaveDelegate);
     std::string GetSaveContent(std::string_view key);
+    /// Whether this run found the module's file unreadable and kept it aside.
+    bool WasKeptAside(std::string_view key) const { return keptAside.contains(std::string(key)); }
     std::string GetSaveData(std::string_view key, std::string_view defualtData);
 
     /// Start-up is done: the per-frame writes begin.
@@ -82,7 +84,8 @@ public:
     /// file; a file that does not decode is logged and kept aside.
     static std::filesystem::path FilePath(std::string_view key);
     static bool WriteFile(std::string_view key, std::string_view text);
-    static std::optional<std::string> ReadFile(std::string_view key);
+    /// Sets `keptAside` when the file did not decode and was kept aside.
+    static std::optional<std::string> ReadFile(std::string_view key, bool* keptAside = nullptr);
 
 protected:
     void OnUpdate() override;
@@ -102,6 +105,7 @@ private:
     std::set<std::string, std::less<>> serverExcept;
     OrderedMap<std::string, ISaveDelegate*> allSaveInterfaces;
     OrderedMap<std::string, std::string> saveData;
+    std::set<std::string> keptAside;
     bool cacheFilled = false;
     bool initFinish = false;
     DateTime lastSaveTime;

@@ -182,6 +182,10 @@ void PlayerPropertyCtrl::CleanTempPropertyDic(CleanPropertyCacheType cleanType) 
     for (const auto& [itemId, amount] : pending) {
         AddPlayerItem(itemId, amount);
     }
+    // The commit is written like any other change, so the saved balances are the ones the bars show.
+    if (!pending.empty()) {
+        SetIsNeedSave(true);
+    }
     if (cleanType == CleanPropertyCacheType::init) {
         CleanCollectMissionTempProperty();
     }
@@ -192,6 +196,7 @@ void PlayerPropertyCtrl::CleanCollectMissionTempProperty() {
     if (record.collectMissionGoldReardCache > 0) {
         AddPlayerItem(ItemHelper::Coin, record.collectMissionGoldReardCache);
         record.collectMissionGoldReardCache = 0;
+        SetIsNeedSave(true);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "data/config/ConfigManager.h"
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
+#include "data/save/SaveLoadMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Node.h"
@@ -73,27 +74,27 @@ void DailyBonusItem::LoadFish() {
     }
     const int expected = ++loading;
     const int fishId = row.FishID;
-    AASceneObjectPool::GetSceneObject(config->FishSkeleton,
-                                      {this, [this, expected, fishId](Node* object) {
-                                           if (!object) {
-                                               return;
-                                           }
-                                           auto* view = object->GetComponent<FishBehaviour>();
-                                           if (expected != loading || !fishRoot || !view || view->GetID() != fishId) {
-                                               AASceneObjectPool::RecycleSceneObject(object);
-                                               return;
-                                           }
-                                           fish = view;
-                                           Show(fishRoot, true);
-                                           FishBehaviour::PlaceStill(object, fishRoot.Get(), FISH_SCALE);
-                                           view->ResetAllState();
-                                           object->SetActive(true);
-                                           AfterFrames(1, {this, [this] {
-                                                               if (fish) {
-                                                                   fish->PlayAnim(-1);
-                                                               }
-                                                           }});
-                                       }});
+    AASceneObjectPool::GetSceneObjectByKey(
+        config->FishSkeleton, {this, [this, expected, fishId](Node* object) {
+                                   if (!object) {
+                                       return;
+                                   }
+                                   auto* view = object->GetComponent<FishBehaviour>();
+                                   if (expected != loading || !fishRoot || !view || view->GetID() != fishId) {
+                                       AASceneObjectPool::RecycleSceneObject(object);
+                                       return;
+                                   }
+                                   fish = view;
+                                   Show(fishRoot, true);
+                                   FishBehaviour::PlaceStill(object, fishRoot.Get(), FISH_SCALE);
+                                   view->ResetAllState();
+                                   object->SetActive(true);
+                                   AfterFrames(1, {this, [this] {
+                                                       if (fish) {
+                                                           fish->PlayAnim(-1);
+                                                       }
+                                                   }});
+                               }});
 }
 
 void DailyBonusItem::ReleaseFish() {
@@ -280,9 +281,13 @@ void DailyBonusDialog::ShowNextDayTip() {
     }
     const Node& cell = bonusList[next]->GetNode();
     const DateTime now = Clock::LocalNow();
-    const Vec2 above = cell.WorldPosition() + Vec2(0, cell.Size().y * 0.5f);
+    // A cell of the top row gets the tip under it, clear of the title; one lower down gets it above.
+    const float middle = GetNode().WorldPosition().y;
+    const bool high = cell.WorldPosition().y > middle;
+    const Vec2 at = cell.WorldPosition() + Vec2(0, cell.Size().y * (high ? -0.5f : 0.5f));
     GlobalRewardsTip::Instance()->ShowTextContent(
-        above, Text("DailyBonus_Next_Day_Tip"), {}, std::numeric_limits<float>::max(),
+        at, Text("DailyBonus_Next_Day_Tip"), {},
+        high ? std::numeric_limits<float>::lowest() : std::numeric_limits<float>::max(),
         static_cast<float>(ToolDateTime::GetTimeSpanFromNow(now.Date().AddDays(1)).TotalSeconds()));
 }
 
@@ -309,7 +314,10 @@ void DailyBonusDialog::OnClickCollect() {
     }
     DailyBonusItem* cell = TodayCell();
     const int fish = cell ? cell->Row().FishID : 0;
+    // The room is judged before the claim, which places the fish.
+    const bool room = fish > 0 && uiData.canTakeFish && uiData.canTakeFish(fish);
     const std::map<int, CommonRewardItemData> rewards = bonus->ClaimToday(false);
+    WriteClaim();
     FlyRewards(cell, rewards, 1);
     if (fish <= 0) {
         SoundConfigManager::PlayAudio("au_common_click");
@@ -318,7 +326,15 @@ void DailyBonusDialog::OnClickCollect() {
     CloseView();
     SoundConfigManager::PlayAudio("au_dailybonus_got_fish");
     if (uiData.fishClaimed) {
-        uiData.fishClaimed(fish);
+        uiData.fishClaimed(fish, room);
+    }
+}
+
+void DailyBonusDialog::WriteClaim() {
+    // The day's claim and what it paid are written together at once: the property store alone is written within
+    // half a second, and a kill between the two would pay the day again at the next start.
+    if (SaveLoadMgr::HasInstance()) {
+        SaveLoadMgr::Instance().HighPrioritySave();
     }
 }
 
@@ -374,7 +390,9 @@ void DailyBonusDialog::OnVideoFinished(bool watched) {
         isRvSuccess = true;
         if (uiData.bonus && uiData.bonus->CanClaimToday()) {
             DailyBonusItem* cell = TodayCell();
-            FlyRewards(cell, uiData.bonus->ClaimTodayByVideo(), coinMultiples);
+            const std::map<int, CommonRewardItemData> rewards = uiData.bonus->ClaimTodayByVideo();
+            WriteClaim();
+            FlyRewards(cell, rewards, coinMultiples);
         }
     }
     DelayCallFrames(2, {this, [this] {

@@ -26,8 +26,10 @@ struct DailyBonusDialogData {
     /// Start, amount, the multiplier to show, and what follows the first landing.
     Action<Node*, int, int, Action<>> flyCoins;
     Action<Node*, int> flyDiamonds;
-    /// A claimed fish, for the fish reward window.
-    Action<int> fishClaimed;
+    /// Whether the aquarium in use has room for a fish, asked before the claim places it.
+    Callback<bool(int)> canTakeFish;
+    /// A claimed fish and whether it had room, for the fish reward window.
+    Action<int, bool> fishClaimed;
     /// Whether the player has ever had the fish, for the "new" mark of a fish day.
     Callback<bool(int)> isHaveFish;
 };
@@ -125,6 +127,7 @@ private:
     void OnClickRv();
     void OnVideoFinished(bool watched);
     DailyBonusItem* TodayCell();
+    void WriteClaim();
     void FlyRewards(DailyBonusItem* cell, const std::map<int, CommonRewardItemData>& rewards, int multiples);
     void SetButtons(bool on);
 

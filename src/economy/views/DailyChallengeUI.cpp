@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteImage.h"
 #include "home/views/GlobalRewardsTip.h"
+#include "ui/window/UIUtil.h"
 
 namespace Velmora {
 
@@ -537,7 +538,12 @@ void DailyChallengeUI::OnClickPlay() {
                      : day.isFinishFirstLevel ? DailyChallengeEnterLevel::LevelTwo
                                               : DailyChallengeEnterLevel::LevelOne;
     SoundConfigManager::PlayAudio("au_common_click");
-    if (uiData.PlayDailyChallengeLevel) {
+    if (uiData.IsRapidPass && uiData.IsRapidPass()) {
+        UIUtil::Broadcast("bd_dailychallenge_datachanged");
+        if (uiData.OnLevelPass_BD) {
+            uiData.OnLevelPass_BD(&day);
+        }
+    } else if (uiData.PlayDailyChallengeLevel) {
         uiData.PlayDailyChallengeLevel(day);
     }
     CloseView();

@@ -63,8 +63,8 @@ void LuckyWheelClaimUI::SetRewards() {
             UIUtil::SetSpriteByKey(rewardItems[0]->icon.Get(), prize.Reward_ItemUI);
         }
     }
-    UIUtil::SetSpriteByKey(rvIcon.Get(),
-                           prize.Reward_ItemID == ItemHelper::Coin ? "ui_item_icon_coin" : "ui_item_icon_shell");
+    // The prize's own picture, as its item row names it.
+    UIUtil::SetSpriteByKey(rvIcon.Get(), ItemConfigMgr::GetItemConfig(prize.Reward_ItemID).IconName);
     if (rvTimesText) {
         rvTimesText->SetText(
             TextConfigManager::Instance().GetText("Multiply_with_ad_times", {std::to_string(prize.Reward_Times)}));

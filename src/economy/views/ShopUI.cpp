@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/SpriteImage.h"
 #include "home/views/FlyCoinBar.h"
 #include "services/logic/PlatformManager.h"
@@ -27,11 +28,25 @@ std::string Text(std::string_view key) {
     return TextConfigManager::Instance().GetText(key);
 }
 
-/// The count of a product's first coin reward, 0 when it gives none.
+/// The count of a product's first reward of the item, 0 when it gives none.
+int CountOf(const ShopItemData& item, int itemId) {
+    const auto found = std::find_if(item.items.begin(), item.items.end(),
+                                    [itemId](const CommonRewardItemData& reward) { return reward.ID == itemId; });
+    return found == item.items.end() ? 0 : found->Count;
+}
+
 int CoinsOf(const ShopItemData& item) {
-    const auto coin = std::find_if(item.items.begin(), item.items.end(),
-                                   [](const CommonRewardItemData& reward) { return reward.ID == ItemHelper::Coin; });
-    return coin == item.items.end() ? 0 : coin->Count;
+    return CountOf(item, ItemHelper::Coin);
+}
+
+/// Shows an amount and its icon, or hides them when there is none.
+void ShowAmount(const Handle<Label>& text, const Handle<Node>& group, int count) {
+    if (text) {
+        text->SetText(count > 0 ? GameUtils::GetAbbreviationFormat(count, 2) : std::string());
+    }
+    if (group) {
+        group->SetActive(count > 0);
+    }
 }
 
 const std::vector<ShopItemData>& Group(const std::map<SHOPITEMTYPE, std::vector<ShopItemData>>& groups,
@@ -85,10 +100,8 @@ void ShopUIItemBase::RefreshData() {
     if (bonusText && !item.Bouns.empty()) {
         bonusText->SetText(Text(item.Bouns));
     }
-    if (coinText) {
-        const int coins = CoinsOf(item);
-        coinText->SetText(coins > 0 ? GameUtils::GetAbbreviationFormat(coins, 2) : std::string());
-    }
+    ShowAmount(coinText, coinAmount, CoinsOf(item));
+    ShowAmount(gemText, gemAmount, CountOf(item, ItemHelper::Diamond));
 }
 
 void ShopUIItemBase::SetPurchaseBtnColdTime() {
@@ -135,6 +148,12 @@ void ShopItem_Coin_Packs::Init(Action<const ShopItemData&> click) {
 void ShopItem_Coin_Packs::RefreshItemData(const ShopItemData* first, const ShopItemData* second) {
     if (item1) {
         item1->RefreshItemData(first);
+        // A group that ends on an odd pack shows its last one in the middle of the row, not beside a gap.
+        Node& cell = item1->GetNode();
+        const float side = second != nullptr ? 0.0f : 0.5f;
+        cell.SetAnchors({side, 0.5f}, {side, 0.5f});
+        cell.SetPivot({second != nullptr ? 0.0f : 0.5f, 0.5f});
+        cell.SetAnchoredPosition({0, 0});
     }
     if (item2) {
         item2->GetNode().SetActive(second != nullptr);
@@ -203,6 +222,12 @@ void ShopUI::InitExternalData(const std::any& data) {
 void ShopUI::BeforeOpen() {
     PlaceCoinBar();
     RefreshList();
+    // The window is kept between openings; each opening starts at the top of the list, at remove-ads.
+    if (ScrollView* scroll =
+            listContent && listContent->Parent() ? listContent->Parent()->GetComponent<ScrollView>() : nullptr) {
+        scroll->StopMovement();
+        scroll->SetContentPosition({0, 0});
+    }
     for (const Handle<Node>& row : rowNodes) {
         if (!row) {
             continue;
@@ -230,7 +255,14 @@ void ShopUI::PlaceCoinBar() {
     const UIWindowBase* under = manager ? manager->GetTopShowView(this) : nullptr;
     const FlyCoinBar* shown = under ? under->GetNode().GetComponentInChildren<FlyCoinBar>() : nullptr;
     if (shown && shown != coinBar.Get()) {
-        bar.SetWorldPosition(shown->GetNode().WorldPosition());
+        // Where the bar rests in its window, not where it is drawn now: the window under the shop shrinks back
+        // while the shop opens. Both windows cover the same screen, so a point of one is the same point of the other.
+        Vec2 rest{0, 0};
+        const Node* root = &under->GetNode();
+        for (const Node* node = &shown->GetNode(); node && node != root; node = node->Parent()) {
+            rest += node->LocalPosition();
+        }
+        bar.SetLocalPosition(rest);
     }
 }
 
@@ -370,7 +402,10 @@ void ShopRewardDialogUI::InitExternalData(const std::any& data) {
             layouts[i]->SetActive(shown);
         }
         if (shown && counts[i]) {
-            counts[i]->SetText(GameUtils::GetAbbreviationFormat(rewards[i].Count, 2));
+            // Remove-ads is had once, not counted: it goes by its name.
+            counts[i]->SetText(rewards[i].ID == ItemConst::NoAds
+                                   ? Text("Item_Name_NoAds")
+                                   : GameUtils::GetAbbreviationFormat(rewards[i].Count, 2));
         }
         if (shown && layouts[i]) {
             const std::string& picture = rewards[i].config.IconName;

@@ -21,8 +21,8 @@ class Label;
 class SpriteImage;
 struct ShopUIData;
 
-/// One product cell of the shop: its picture, price, coin count and bonus label, and a buy button that hands the
-/// product to the window's click handler. Title rows carry it too, for their animation only.
+/// One product cell of the shop: its picture, price, coin and gem counts and bonus label, and a buy button that hands
+/// the product to the window's click handler. Title rows carry it too, for their animation only.
 class ShopUIItemBase : public Component {
 public:
     static constexpr float PURCHASE_COLD_TIME = 1.0f;
@@ -31,11 +31,16 @@ public:
     Handle<Label> purchaseText;
     Handle<SpriteImage> coinIcon;
     Handle<Label> coinText;
+    /// The coin and gem amounts, each with its icon; one hides when the product gives none of it.
+    Handle<Node> coinAmount;
+    Handle<Label> gemText;
+    Handle<Node> gemAmount;
     Handle<Label> titleText;
     Handle<Node> bonus;
     Handle<Label> bonusText;
     Handle<Animator> animator;
-    VELMORA_FIELDS(purchaseBtn, purchaseText, coinIcon, coinText, titleText, bonus, bonusText, animator)
+    VELMORA_FIELDS(purchaseBtn, purchaseText, coinIcon, coinText, coinAmount, gemText, gemAmount, titleText, bonus,
+                   bonusText, animator)
 
     virtual void Init(Action<const ShopItemData&> click);
     virtual void RefreshData();

@@ -64,6 +64,9 @@ std::vector<std::vector<std::uint8_t>> Levels(const Image& image, bool mipmaps) 
     return levels;
 }
 
+/// Set by tools only; see Texture::KeepAlphaMaps.
+bool keepAlphaMaps = false;
+
 } // namespace
 
 namespace GlContext {
@@ -106,9 +109,42 @@ std::shared_ptr<Texture> Texture::FromImage(Image image, TextureOptions options)
             break;
         }
     }
+    if (keepAlphaMaps) {
+        constexpr int kCell = 4;
+        const int columns = (image.width + kCell - 1) / kCell;
+        const int rows = (image.height + kCell - 1) / kCell;
+        std::vector<int> sums(static_cast<size_t>(columns) * rows);
+        std::vector<int> counts(sums.size());
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const size_t cell = static_cast<size_t>(y / kCell) * columns + x / kCell;
+                sums[cell] += image.Pixel(x, y)[3];
+                ++counts[cell];
+            }
+        }
+        texture->alphaMap.resize(sums.size());
+        for (size_t cell = 0; cell < sums.size(); ++cell) {
+            texture->alphaMap[cell] = static_cast<std::uint8_t>(sums[cell] / counts[cell]);
+        }
+        texture->alphaMapWidth = columns;
+    }
     texture->pending = std::move(image);
     texture->hasPending = true;
     return texture;
+}
+
+void Texture::KeepAlphaMaps(bool keep) {
+    keepAlphaMaps = keep;
+}
+
+std::optional<float> Texture::AlphaAt(Vec2 uv) const {
+    if (alphaMap.empty()) {
+        return std::nullopt;
+    }
+    const int rows = static_cast<int>(alphaMap.size()) / alphaMapWidth;
+    const int x = std::clamp(static_cast<int>(uv.x * alphaMapWidth), 0, alphaMapWidth - 1);
+    const int y = std::clamp(static_cast<int>(uv.y * rows), 0, rows - 1);
+    return alphaMap[static_cast<size_t>(y) * alphaMapWidth + x] / 255.0f;
 }
 
 void Texture::PrepareLevels() {

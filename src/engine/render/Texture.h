@@ -50,6 +50,12 @@ public:
     /// For a target: whether what was last drawn into it covered all of it.
     void SetOpaque(bool covered) { opaque = covered; }
 
+    /// For tools that ask what a picture hides: while on, textures made from images afterwards keep their alpha at a
+    /// quarter of their width and height. Off in the game, which never asks.
+    static void KeepAlphaMaps(bool keep);
+    /// The alpha, from 0 to 1, about a point in texture coordinates (rows from the top); nothing without a map.
+    std::optional<float> AlphaAt(Vec2 uv) const;
+
     /// Replaces a block of pixels, given as RGBA rows from the top. Goes to the GPU with the next draw.
     void Update(int x, int y, const Image& block);
 
@@ -78,6 +84,8 @@ private:
     bool writtenInPieces = false;
     Rect dirty;
     bool opaque = false;
+    std::vector<std::uint8_t> alphaMap;
+    int alphaMapWidth = 0;
     std::vector<Rect> opaqueParts;
     std::uint32_t gpuName = 0;
     /// The context the name belongs to, so that a name from a context that is gone is never used.

@@ -182,6 +182,40 @@ bool NeverEndsLine(char32_t code) {
     return kMarks.find(code) != std::u32string_view::npos;
 }
 
+enum class Kana { Hiragana, Katakana, Kanji, Mark };
+
+Kana KanaOf(char32_t code) {
+    if (code >= 0x3040 && code <= 0x309F) {
+        return Kana::Hiragana;
+    }
+    if ((code >= 0x30A0 && code <= 0x30FF) || (code >= 0x31F0 && code <= 0x31FF) ||
+        (code >= 0xFF66 && code <= 0xFF9F)) {
+        return Kana::Katakana;
+    }
+    if ((code >= 0x2E80 && code <= 0x2FFF) || (code >= 0x3000 && code <= 0x303F) ||
+        (code >= 0xFF00 && code <= 0xFF65) || (code >= 0xFE30 && code <= 0xFE4F)) {
+        return Kana::Mark;
+    }
+    return Kana::Kanji;
+}
+
+/// Between two characters of Chinese or Japanese: Japanese reads in phrases, a word of kanji or katakana with the
+/// kana that close it ("カードを", "引く"), so a line ends where a phrase ends: after the kana that close one and
+/// before a new word, after a mark, or where kanji meet katakana. A phrase too long for its line still breaks
+/// inside, as a long word does.
+bool MayBreakInJapanese(char32_t before, char32_t after) {
+    const Kana left = KanaOf(before);
+    const Kana right = KanaOf(after);
+    if (left == Kana::Mark || right == Kana::Mark) {
+        return true;
+    }
+    if (left == Kana::Hiragana) {
+        // The object particle always closes a phrase; other kana run on into the word they belong to.
+        return right != Kana::Hiragana || before == U'を';
+    }
+    return right != Kana::Hiragana && left != right;
+}
+
 bool IsLetter(char32_t code) {
     return code >= 0x80 ? !IsSpace(code) && !IsCommon(code) : std::isalpha(static_cast<int>(code)) != 0;
 }
@@ -196,6 +230,13 @@ bool MayBreakBetween(char32_t earlier, char32_t before, char32_t after) {
     }
     if ((before == U'-' || before == U'\u2010' || before == U'\u2013') && IsLetter(earlier) && IsLetter(after)) {
         return true;
+    }
+    if (IsIdeographic(before) && IsIdeographic(after)) {
+        return MayBreakInJapanese(before, after);
+    }
+    // A number keeps the counter after it: "3日", "10分".
+    if (before < 0x80 && std::isdigit(static_cast<int>(before)) && IsIdeographic(after)) {
+        return false;
     }
     return IsIdeographic(before) || IsIdeographic(after);
 }

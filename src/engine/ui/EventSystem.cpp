@@ -375,10 +375,32 @@ void Scroll(Vec2 pixel, float steps) {
     if (Input::IsLocked() || steps == 0) {
         return;
     }
-    const Handle<Node> hit = FindHit(pixel).node;
-    PointerEvent event = MakeEvent(pixel, hit.Get());
+    Hit hit = FindHit(pixel);
+    Node* list = FindHandler<ScrollHandler>(hit.node);
+    // The rows of a list mostly let taps through to it, but some of them, or a picture over the list, may not reach
+    // up to it: the wheel goes to the nearest list under the pointer, down to the first control that would take a
+    // tap there and belongs to none, so that a list under a dialog stays still.
+    const std::vector<DrawOrder::Entry>& entries = DrawOrder::Current();
+    for (auto entry = entries.rbegin(); !list && entry != entries.rend(); ++entry) {
+        const Graphic* graphic = entry->graphic;
+        if (!graphic->Exists() || !graphic->IsActiveAndEnabled() ||
+            (!entry->takesInput && entry->groupAlpha * graphic->color.a <= 0)) {
+            continue;
+        }
+        Node& node = graphic->GetNode();
+        const Vec2 world = WorldOf(entry->camera, pixel);
+        if (!graphic->HitTest(node.ToLocal(world)) || Mask::IsClippedAt(node, world)) {
+            continue;
+        }
+        if (Node* found = FindHandler<ScrollHandler>(&node)) {
+            list = found;
+        } else if (entry->takesInput) {
+            break;
+        }
+    }
+    PointerEvent event = MakeEvent(pixel, hit.node);
     event.scroll = steps;
-    DeliverUpwards<ScrollHandler>(hit.Get(), [&](ScrollHandler& h) { h.OnScroll(event); });
+    DeliverTo<ScrollHandler>(list, [&](ScrollHandler& h) { h.OnScroll(event); });
 }
 
 } // namespace EventSystem

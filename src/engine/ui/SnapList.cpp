@@ -174,6 +174,14 @@ void SnapList::OnEndDrag(const PointerEvent&) {
     }
 }
 
+void SnapList::OnScroll(const PointerEvent& event) {
+    if (!initialised || dragging || event.scroll == 0) {
+        return;
+    }
+    const int from = snapTargetSet && snapping ? snapTarget : NearestIndex();
+    SetSnapTargetItemIndex(from + (event.scroll > 0 ? -1 : 1));
+}
+
 void SnapList::OnLateUpdate() {
     if (!initialised) {
         return;

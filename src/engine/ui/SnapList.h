@@ -17,8 +17,13 @@ namespace Velmora {
 ///
 /// The page nearest the middle is the snap-nearest page; a change of it is announced. After a release the strip
 /// glides, and once its speed falls below `snapVelocityThreshold` it eases the snap target (the nearest page, or one
-/// set by `SetSnapTargetItemIndex`) to the middle, `smoothDumpRate` being the ease's time.
-class SnapList : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler {
+/// set by `SetSnapTargetItemIndex`) to the middle, `smoothDumpRate` being the ease's time. The mouse wheel turns
+/// it a page a step.
+class SnapList : public Component,
+                 public BeginDragHandler,
+                 public DragHandler,
+                 public EndDragHandler,
+                 public ScrollHandler {
 public:
     /// Layout units between the left edges of neighbouring pages.
     float itemSpacing = 0;
@@ -73,6 +78,8 @@ public:
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
+    /// A wheel step turns one page: away from the player to the one on the left.
+    void OnScroll(const PointerEvent& event) override;
 
 protected:
     void OnLateUpdate() override;

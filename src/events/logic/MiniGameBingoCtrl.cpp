@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "aquarium/logic/AquariumController.h"
 #include "data/app/AppServiceController.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/FeatureConfigMgr.h"
@@ -265,7 +266,7 @@ std::optional<NewBingoBallData> MiniGameBingoCtrl::NextBall() {
     return result;
 }
 
-void MiniGameBingoCtrl::Pay(const NewBingoBallData& result) {
+void MiniGameBingoCtrl::Pay(NewBingoBallData& result) {
     PlayerPropertyCtrl* property = gameCtrl != nullptr ? gameCtrl->PlayerProperty() : nullptr;
     if (property != nullptr) {
         if (result.coin > 0) {
@@ -281,8 +282,15 @@ void MiniGameBingoCtrl::Pay(const NewBingoBallData& result) {
             property->AddItem(20004, result.finalDiamond, ItemGotSourceType::from_bingo_card, true);
         }
     }
+    // The aquarium answers whether the fish found room in the aquarium in use; the reward window then drops it into
+    // the live aquarium.
     if (result.fishId > 0 && gameCtrl != nullptr) {
-        gameCtrl->GetNewFishToAquariumOrBag(result.fishId, ItemGotSourceType::from_minigame_bingo);
+        if (AquariumController* aquarium = gameCtrl->Aquarium()) {
+            result.toAqurium =
+                aquarium->GetNewFishToAquariumOrBag(result.fishId, ItemGotSourceType::from_minigame_bingo);
+        } else {
+            gameCtrl->GetNewFishToAquariumOrBag(result.fishId, ItemGotSourceType::from_minigame_bingo);
+        }
     }
 }
 

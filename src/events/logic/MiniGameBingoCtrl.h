@@ -134,7 +134,8 @@ private:
     bool IsMapValid() const;
     void ClearEvent();
     void Report(const std::string& event, int ballUsed) const;
-    void Pay(const NewBingoBallData& result);
+    /// Pays a draw; sets `toAqurium` from the aquarium's answer for a card's fish.
+    void Pay(NewBingoBallData& result);
 
     MiniGameOneByOneCtrl* rotation = nullptr;
     GameLogController* logController = nullptr;

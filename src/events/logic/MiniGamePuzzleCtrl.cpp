@@ -11,6 +11,7 @@
 #include "engine/core/Clock.h"
 #include "events/logic/MiniGameOneByOneCtrl.h"
 #include "play/GameCtrl.h"
+#include "tools/logic/BackDoorCtrl.h"
 #include "utils/Debugger.h"
 #include "utils/ToolMath.h"
 #include "utils/ToolString.h"
@@ -351,7 +352,8 @@ bool MiniGamePuzzleCtrl::ClaimCurReward() {
 }
 
 bool MiniGamePuzzleCtrl::CheckHasFragmentOnEnterLevel() const {
-    if (isRapidPuzzleInLevel) {
+    const BackDoorCtrl* backDoor = gameCtrl != nullptr ? gameCtrl->BackDoor() : nullptr;
+    if (isRapidPuzzleInLevel || (backDoor != nullptr && backDoor->IsRapidPuzzleInLevel())) {
         return true;
     }
     if (GetFragmentCount(true) > TOTAL_FRAGMENT_COUNT - 1) {

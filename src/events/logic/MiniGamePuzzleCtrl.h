@@ -155,7 +155,7 @@ public:
     void BD_AddFragment(int count, bool addToTemp);
     void BD_ToNextEvent();
 
-    /// Debug flag of the back door: every level carries a fragment.
+    /// Every level carries a fragment; the back door's switch 1008 does the same.
     bool isRapidPuzzleInLevel = false;
 
 protected:

@@ -74,6 +74,9 @@ public:
     bool IsOnGoodTimeToStartNew(DateTime time) const;
     bool CanStartNewActivity() const;
     void CheckRankListActivity();
+    /// A round was started and is not all done (claimed, or ended without player stars): it has standings to
+    /// settle, and its end to catch up on.
+    bool HasRoundToSettle() const { return record.roundID > 0 && IsActivityStarted() && !AllDone(); }
     StarRankState GetStarRankState() const;
     int GetLeftActivityOpenTime() const;
     /// Seconds until the open round ends; 0 unless a round is open.

@@ -180,7 +180,7 @@ void TurnTableCtrl::GrantReward(const LuckyWheelConfig& reward, bool fromVideo) 
     if (gameCtrl->PlayerProperty() && reward.Reward_ItemID > 0) {
         gameCtrl->PlayerProperty()->AddItem(
             reward.Reward_ItemID, reward.Reward_ItemNum,
-            fromVideo ? ItemGotSourceType::wheel_reward_video : ItemGotSourceType::wheel, false);
+            fromVideo ? ItemGotSourceType::wheel_reward_video : ItemGotSourceType::wheel, true);
     }
 }
 

@@ -69,7 +69,7 @@ public:
     void FreeSpin(const DailyWheelDialogUIData& uiData);
     void VRSpin();
     int AddRewardCount() { return ++record.curDayRewardCount; }
-    /// Pays a wedge's reward and counts it for today.
+    /// Pays a wedge's reward, as temporary until its flight lands, and counts it for today.
     void GrantReward(const LuckyWheelConfig& reward, bool fromVideo);
 
 protected:

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/config/SoundConfigManager.h"
+#include "data/save/SaveLoadMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
@@ -183,11 +184,14 @@ void DailyWheelDialogUI::FreeSpin() {
     LogWheel("ClickFreeSpin");
     Show(redDot, false);
     ShowButton(spinBtn, false);
-    Spin();
+    if (!Spin()) {
+        return;
+    }
     --UIData.feelSpinCount;
     if (LuckWheelCtrl) {
         LuckWheelCtrl->FreeSpin(UIData);
     }
+    PayWedge(false);
 }
 
 void DailyWheelDialogUI::RVSpine() {
@@ -208,22 +212,39 @@ void DailyWheelDialogUI::RVSpine() {
                                                           Show(redDot, false);
                                                           ShowButton(closeBtn, false);
                                                           ShowButton(videoBtn, false);
-                                                          Spin();
+                                                          if (!Spin()) {
+                                                              return;
+                                                          }
                                                           if (LuckWheelCtrl) {
                                                               LuckWheelCtrl->VRSpin();
                                                           }
                                                           --UIData.rvSpineCount;
+                                                          PayWedge(true);
                                                       }});
 }
 
-void DailyWheelDialogUI::Spin() {
+bool DailyWheelDialogUI::Spin() {
     WedgeIndex = LuckWheelCtrl ? LuckWheelCtrl->PickWedge(UIData) : -1;
     if (WedgeIndex < 0 || !wheelController) {
-        return;
+        WedgeIndex = -1;
+        return false;
     }
     spinning = true;
     wheelController->SetTargetIndex(WedgeIndex);
     wheelController->StartSpin(false);
+    return true;
+}
+
+void DailyWheelDialogUI::PayWedge(bool fromVideo) {
+    // The picked wedge's reward is paid, as temporary coins, with the spin that won it, and both are written at
+    // once: a run killed while the wheel turns or the reward shows loses neither. The reward window's flight
+    // commits the coins; a run that never gets there commits them at its next start.
+    if (LuckWheelCtrl && WedgeIndex >= 0 && WedgeIndex < static_cast<int>(UIData.rewards.size())) {
+        LuckWheelCtrl->GrantReward(UIData.rewards[WedgeIndex], fromVideo);
+    }
+    if (SaveLoadMgr::HasInstance()) {
+        SaveLoadMgr::Instance().HighPrioritySave();
+    }
 }
 
 void DailyWheelDialogUI::OnUpdate() {
@@ -283,6 +304,15 @@ void DailyWheelDialogUI::ClickClose() {
     }
     Play(SoundConfigEnum::au_common_click);
     Close();
+}
+
+void DailyWheelDialogUI::DoAndroidBack() {
+    // The back key is the close button, and only where that shows: not while a free spin waits, nor from the spin
+    // until its reward window closes the wheel.
+    if (isFree || spinning || WedgeIndex >= 0 || !TvUiMgrData() || !TvUiMgrData()->canResponseToAndroidBack) {
+        return;
+    }
+    ClickClose();
 }
 
 void DailyWheelDialogUI::Close() {
@@ -358,9 +388,7 @@ void DailyWheelRewardDialogUI::Collect() {
 }
 
 void DailyWheelRewardDialogUI::CollectReward() {
-    if (TurnTableCtrl* wheel = Wheel()) {
-        wheel->GrantReward(data.conf, !data.isFree);
-    }
+    // The spin paid the coins as temporary; their landing commits them.
     GameViewController::Instance().FlyCoins(Coins ? &Coins->GetNode() : &GetNode(), data.conf.Reward_ItemNum,
                                             {this, &DailyWheelRewardDialogUI::CloseUI});
 }

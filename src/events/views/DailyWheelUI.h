@@ -51,6 +51,7 @@ public:
     void OnUpdate() override;
     void LockAllButton() override;
     void UnLockAllButton() override;
+    void DoAndroidBack() override;
 
     const DailyWheelDialogUIData& Snapshot() const { return UIData; }
     int PickedWedge() const { return WedgeIndex; }
@@ -79,7 +80,9 @@ private:
     void OpenSpinArea();
     void FreeSpin();
     void RVSpine();
-    void Spin();
+    /// Turns the wheel towards a picked wedge; false, with nothing booked, when none can be picked.
+    bool Spin();
+    void PayWedge(bool fromVideo);
     void BeginSpin();
     void EndSpin();
     void Collect();
@@ -105,8 +108,8 @@ struct DailyWheelRewardDialogData {
     bool isFree = false;
 };
 
-/// The wheel's reward: the coins won and Collect, which pays them, flies them to the coin bar and, when they land,
-/// closes itself and the wheel. After a free spin an interstitial may come first.
+/// The wheel's reward: the coins won (paid with the spin) and Collect, which flies them to the coin bar and, when they
+/// land, closes itself and the wheel. After a free spin an interstitial may come first.
 class DailyWheelRewardDialogUI : public UIWindowBase {
 public:
     void InitExternalData(const std::any& data) override;

@@ -556,6 +556,13 @@ void MiniGameBingoRewardUI::OnClickClaim() {
     CloseView();
 }
 
+void MiniGameBingoRewardUI::DoAndroidBack() {
+    // The card is paid: the back key claims it as the button does, so its coins fly and its fish shows.
+    if (TvUiMgrData() && TvUiMgrData()->canResponseToAndroidBack) {
+        OnClickClaim();
+    }
+}
+
 void MiniGameBingoRewardUI::LockAllButton() {
     UIWindowBase::LockAllButton();
     Interactable(claimButton, false);

@@ -133,6 +133,7 @@ public:
     void AfterOpen() override;
     void LockAllButton() override;
     void UnLockAllButton() override;
+    void DoAndroidBack() override;
 
     Handle<Node> onePanel;
     Handle<Node> oneCoin;

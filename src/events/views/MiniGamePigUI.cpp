@@ -5,6 +5,7 @@
 
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
+#include "data/save/SaveLoadMgr.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "effects/AnimatorExtension.h"
 #include "engine/anim/Animator.h"
@@ -69,7 +70,8 @@ void MiniGamePigUI::InitExternalData(const std::any& data) {
         simpleCountDown->Init(DateTime::FromUnixSeconds(pigCtrl->GetActivityEndTimeAsSecond()), nullptr, 1, {},
                               Text("countdown_finished"));
     }
-    SetLabel(progressBeginText, std::to_string(minCoinLimit));
+    // The bar is the bank's coins out of its most, so it starts at 0 and a new bank shows its starting sum on it.
+    SetLabel(progressBeginText, "0");
     SetLabel(progressLimitText, std::to_string(maxCoinLimit));
     const std::string price = iapItemData ? (iapItemData->SDKLocalizedPrice.empty() ? iapItemData->DisplayPrice
                                                                                     : iapItemData->SDKLocalizedPrice)
@@ -79,10 +81,11 @@ void MiniGamePigUI::InitExternalData(const std::any& data) {
     Show(disCountObj, false);
     SetLabel(progressText, std::to_string(uiData.coin));
     if (!uiData.isAuto) {
+        // Opened by a tap, the window commits what the last deals dropped in and shows that one count everywhere.
         const int c = pigCtrl ? pigCtrl->GetCoinCount(true) : 0;
         Show(maxObj, c >= maxCoinLimit);
         ShowPercent(c);
-        SetBar(uiData.coin, uiData.coin);
+        SetBar(c, c);
         SetLabel(progressText, std::to_string(c));
     } else if (uiData.isMax) {
         Show(maxObj, true);
@@ -101,10 +104,13 @@ void MiniGamePigUI::InitExternalData(const std::any& data) {
     Show(fullObject, false);
 }
 
+float MiniGamePigUI::Fill(float count) const {
+    return std::clamp(count / std::max(1, maxCoinLimit), 0.f, 1.f);
+}
+
 void MiniGamePigUI::SetBar(int count, int barTextCount) {
-    const int span = std::max(1, maxCoinLimit - minCoinLimit);
     if (progressInfo) {
-        progressInfo->SetValue(std::clamp(static_cast<float>(count - minCoinLimit) / span, 0.f, 1.f), false);
+        progressInfo->SetValue(Fill(static_cast<float>(count)), false);
     }
     SetLabel(progressInfoText, std::to_string(barTextCount) + "/" + std::to_string(maxCoinLimit));
 }
@@ -139,14 +145,13 @@ void MiniGamePigUI::AfterOpen() {
 
 Routine MiniGamePigUI::PlaySave(int from, int to) {
     // The bar and the big number rise together, easing out; the bar's text keeps the count from before the save.
-    const float span = static_cast<float>(std::max(1, maxCoinLimit - minCoinLimit));
     const int steps = std::max(1, static_cast<int>(aniTime * 60));
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / steps;
         const float eased = 1 - (1 - t) * (1 - t);
         const float value = from + (to - from) * eased;
         if (progressInfo) {
-            progressInfo->SetValue(std::clamp((value - minCoinLimit) / span, 0.f, 1.f), false);
+            progressInfo->SetValue(Fill(value), false);
         }
         SetLabel(progressText, std::to_string(static_cast<int>(std::lround(value))));
         co_await Seconds(aniTime / steps);
@@ -200,6 +205,11 @@ void MiniGamePigUI::OnPurchaseResult(bool success) {
     if (pigCtrl) {
         pigCtrl->StartNewMiniGameCycle();
     }
+    // The bank's coins and the next bank are written together at once: a kill now neither loses the coins nor
+    // offers the bought bank for sale again.
+    if (SaveLoadMgr::HasInstance()) {
+        SaveLoadMgr::Instance().HighPrioritySave();
+    }
     GameViewController::Instance().ShowView(GameViewConfigEnum::MiniGamePigBreakUI, paid);
 }
 
@@ -248,6 +258,11 @@ void MiniGamePigBreakUI::OnClickClose() {
     } else {
         Broken();
     }
+}
+
+void MiniGamePigBreakUI::DoAndroidBack() {
+    // The bank is paid for: the back key breaks it as a tap does, so its coins reach the claim window.
+    OnClickClose();
 }
 
 void MiniGamePigBreakUI::Broken() {

@@ -19,7 +19,7 @@ class Node;
 class SimpleCountDown;
 class Slider;
 
-/// The piggy window: the coins saved so far over the bar from the starting sum to the maximum, the gain over the
+/// The piggy window: the coins saved so far on a bar out of the bank's most, the gain over the
 /// starting sum as a percentage, the time left and the buy button with the product's price. Opened by the home queue
 /// it plays the new coins dropping in ("Save") or the full bank ("Full"); opened by a tap it plays "Open". Buying
 /// goes through the store; only a paid purchase closes it, pays the coins and breaks the bank.
@@ -60,6 +60,8 @@ public:
 
 private:
     void SetBar(int count, int barTextCount);
+    /// The bar's fill for a coin count: the count out of the bank's most.
+    float Fill(float count) const;
     void ShowPercent(int coins);
     Routine PlaySave(int from, int to);
     void OnClickClose();
@@ -80,6 +82,7 @@ private:
 class MiniGamePigBreakUI : public UIWindowBase {
 public:
     void InitExternalData(const std::any& data) override;
+    void DoAndroidBack() override;
     void LockAllButton() override;
     void UnLockAllButton() override;
 

@@ -185,7 +185,9 @@ void MiniGameRaceMainUI::InitExternalData(const std::any& data) {
         if (Label* name = At(nameList, slot)) {
             const bool mine = entry.nameID == -1;
             const bool known = entry.nameID >= 1 && entry.nameID <= static_cast<int>(names.size());
-            name->SetText(mine ? "Me" : known ? names[entry.nameID - 1].Name : std::string());
+            name->SetText(mine    ? TextConfigManager::Instance().GetText("Race_Me")
+                          : known ? names[entry.nameID - 1].Name
+                                  : std::string());
         }
         if (SpriteImage* badge = At(rankList, slot)) {
             const bool shown = entry.rank >= 1 && entry.rank < 4 && entry.currentScore != 0;
@@ -290,6 +292,13 @@ void MiniGameRaceMainUI::OnClickClose() {
         const int rank = race->GetPlayerData().rank;
         TvUIMgr::Instance()->ShowView(
             race->HasReward() ? GameViewConfigEnum::FishRaceRewardUI : GameViewConfigEnum::FishRaceRewardUI2, rank);
+    }
+}
+
+void MiniGameRaceMainUI::DoAndroidBack() {
+    // The back key closes as the close button does, so an ended race still settles and shows its prize.
+    if (TvUiMgrData() && TvUiMgrData()->canResponseToAndroidBack) {
+        OnClickClose();
     }
 }
 
@@ -401,6 +410,13 @@ void MiniGameRaceRewardUI::OnClickContinue() {
     CloseView();
     if (titleParticle) {
         titleParticle->SetActive(false);
+    }
+}
+
+void MiniGameRaceRewardUI::DoAndroidBack() {
+    // The back key is continue: the prize flies home and is committed as it lands.
+    if (TvUiMgrData() && TvUiMgrData()->canResponseToAndroidBack) {
+        OnClickContinue();
     }
 }
 

@@ -67,6 +67,7 @@ public:
     void AfterOpen() override;
     void LockAllButton() override;
     void UnLockAllButton() override;
+    void DoAndroidBack() override;
 
     /// The x of a score on the track, from the start at 0 to the finish at the target.
     float TrackX(int score) const;
@@ -109,6 +110,7 @@ public:
     void AfterOpen() override;
     void LockAllButton() override;
     void UnLockAllButton() override;
+    void DoAndroidBack() override;
 
     Handle<Button> continueBtn;
     Handle<Node> coinNode;

@@ -6,6 +6,8 @@
 #include "aquarium/logic/AquariumController.h"
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
+#include "data/config/TimeTexts.h"
+#include "economy/logic/ItemHelper.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Assets.h"
@@ -32,8 +34,6 @@ namespace Velmora {
 
 namespace {
 
-constexpr int kCoin = 20001;
-constexpr int kExp = 20002;
 /// The climb of the ladder's gold to a new level, and the shorter one to the last badge.
 constexpr float kClimbSeconds = 1;
 constexpr float kTopClimbSeconds = 0.5f;
@@ -72,9 +72,9 @@ void PlayState(const Handle<Animator>& animator, std::string_view state) {
 /// Flies a pass reward from a row: coins to the coin bar, experience to the level bar.
 void FlyReward(int itemId, int count, Node* from) {
     GameViewController& view = GameViewController::Instance();
-    if (itemId == kCoin) {
+    if (itemId == ItemConst::GoldID) {
         view.FlyCoins(from, count, nullptr);
-    } else if (itemId == kExp) {
+    } else if (itemId == ItemConst::Exp) {
         view.FlyExps(from, nullptr, nullptr, count);
     }
 }
@@ -140,16 +140,17 @@ void PassHomeUIBtnUI::OnHit() {
 void PassSmallRewardItem::InitData(const PassConfig& row, int level) {
     passConfig = row;
     PassController* pass = Pass();
-    Show(freeCoinImg, row.RewardType1 == kCoin);
-    Show(freeExpImg, row.RewardType1 == kExp);
+    Show(freeCoinImg, row.RewardType1 == ItemConst::GoldID);
+    Show(freeExpImg, row.RewardType1 == ItemConst::Exp);
     SetLabel(freeTxt, Plus(row.RewardValue1));
     SetLabel(rvCoinTxt, Plus(row.RewardValue2));
     SetLabel(rvExpTxt, Plus(row.RewardValue3));
     SetLabel(levelTxt, std::to_string(row.Level));
     const bool freeDone = pass && pass->GetFreeStatus(row.Level) == 1;
     const bool rvDone = pass && pass->GetRvStatus(row.Level) == 1;
+    // A claimed reward keeps its amount, as the video side does; its check mark stands under it.
     if (freeTxt) {
-        freeTxt->GetNode().SetActive(!freeDone);
+        freeTxt->GetNode().SetActive(true);
     }
     if (level < row.Level) {
         PlayState(animator, "Locked");
@@ -177,9 +178,6 @@ void PassSmallRewardItem::OnFreeClicked() {
     FlyReward(passConfig.RewardType1, passConfig.RewardValue1, freeTxt ? &freeTxt->GetNode() : &GetNode());
     PlayClaimState();
     PlayState(freeGou, "Appear");
-    if (freeTxt) {
-        freeTxt->GetNode().SetActive(false);
-    }
 }
 
 void PassSmallRewardItem::OnRvClicked() {
@@ -495,9 +493,8 @@ void PassMainDialogUI::OnUpdate() {
             CloseView();
             return;
         }
-        leftTxt->SetText(seconds >= 86400
-                             ? std::to_string(seconds / 86400) + "d " + std::to_string(seconds % 86400 / 3600) + "h"
-                             : std::to_string(seconds / 3600) + "h " + std::to_string(seconds % 3600 / 60) + "m");
+        const TimeSpan left = TimeSpan::FromSeconds(static_cast<double>(seconds));
+        leftTxt->SetText(seconds >= 86400 ? TimeTexts::DaysHoursOrClock(left) : TimeTexts::HoursMinutes(left));
     }
     // The next fish level follows the list: the first big row below the middle of the view.
     if (!scrollRect || !pass) {

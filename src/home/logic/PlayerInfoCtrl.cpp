@@ -254,6 +254,9 @@ bool PlayerInfoCtrl::ProcessExpForLevelUp(bool isOnlyCheckLevelUp) {
     if (isOnlyCheckLevelUp) {
         return due;
     }
+    if (due) {
+        lastClimb.clear();
+    }
     while (need <= rest) {
         if (need <= 0) {
             // A level that costs nothing would be climbed for ever.
@@ -263,6 +266,7 @@ bool PlayerInfoCtrl::ProcessExpForLevelUp(bool isOnlyCheckLevelUp) {
         }
         ++record.PlayerCurLevel;
         ClaimLevelReward(record.PlayerCurLevel);
+        lastClimb.push_back(record.PlayerCurLevel);
         rest -= need;
         need = GetExpCost(record.PlayerCurLevel + 1);
     }

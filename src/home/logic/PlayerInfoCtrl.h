@@ -110,6 +110,11 @@ public:
     int GetExpCost(int level) const;
     PlayerLevelConfig GetPlayerLevelConfig(int level) const;
     float CalculatePlayerLevelProgress(bool withCache) const;
+    /// The levels the last commit of experience reached, in order; each row then holds the reward it paid.
+    const std::vector<int>& LastClimb() const { return lastClimb; }
+    /// The reward of a level's row as item and count: the row's, or its extra aquarium when that aquarium is not
+    /// owned and its period is over.
+    std::pair<int, int> LevelRewardOf(const PlayerLevelConfig& row) const;
 
     // Reading the statistics.
     const LevelPassDataForGta* GetLevelPassDataForGta(SolitaireMode mode, bool isDraw3) const;
@@ -156,15 +161,13 @@ private:
     void FillDefaultNameAndIcon();
     void LoadLevelTable();
     void ClaimLevelReward(int level);
-    /// The reward of level `level` as item and count: the row's, or its extra aquarium when that aquarium is not
-    /// owned and its period is over.
-    std::pair<int, int> LevelRewardOf(const PlayerLevelConfig& row) const;
     LevelPassDataForGta* Counters(SolitaireMode mode, bool isDraw3);
     const LevelSummaryBaseData& Best(bool draw1) const {
         return draw1 ? record.bestSummaryDraw1 : record.bestSummaryDraw3;
     }
 
     std::vector<PlayerLevelConfig> levelRows;
+    std::vector<int> lastClimb;
     bool rapidLevelUp = false;
 };
 

@@ -23,6 +23,11 @@ namespace {
 
 const Color kCurrentLevelColor = *Color::Parse("#FFFFFF");
 const Color kOtherLevelColor = *Color::Parse("#515a7b");
+const Color kLockedLevelColor = *Color::Parse("#9aa2bd");
+
+std::string Text(std::string_view key) {
+    return TextConfigManager::Instance().GetText(key);
+}
 
 void Show(Node* node, bool show) {
     if (node) {
@@ -72,11 +77,16 @@ void ChapterLevelItemUI::Init(const MainLevelDataForUI& level, Action<const Main
     if (levelId) {
         levelId->SetText(fmt::format("{}:", level.LevelId));
     }
+    // Levels have no names of their own; a row without one says where the player stands with it.
+    const std::string name = !level.LevelName.empty() ? level.LevelName
+                             : !level.CanPlayLevel    ? Text("Levels_Row_Locked")
+                             : level.IsFinishLevel    ? Text("Levels_Row_Won")
+                                                      : Text("Levels_Row_Play");
     if (levelName) {
-        levelName->SetText(level.LevelName);
+        levelName->SetText(name);
     }
     if (levelNameForLock) {
-        levelNameForLock->SetText(level.LevelName);
+        levelNameForLock->SetText(name);
     }
     for (const Handle<Label>& text : {levelId, levelName, levelNameForLock}) {
         if (text) {
@@ -91,8 +101,15 @@ void ChapterLevelItemUI::Init(const MainLevelDataForUI& level, Action<const Main
                 text->color = color;
             }
         }
-    } else if (levelNameForLock) {
-        levelNameForLock->GetNode().SetActive(true);
+    } else {
+        // A locked row keeps its number, greyed, so that the list still counts its levels.
+        if (levelId) {
+            levelId->GetNode().SetActive(true);
+            levelId->color = kLockedLevelColor;
+        }
+        if (levelNameForLock) {
+            levelNameForLock->GetNode().SetActive(true);
+        }
     }
     if (tempLevelItemBgController) {
         tempLevelItemBgController->SetImage(level.index, level.isLast);

@@ -53,8 +53,10 @@ void GlobalRewardsTip::OnCreate() {
     const Vec2 window = Screen::Viewport().Size();
     const float aspect = window.y > 0 ? window.x / window.y : DESIGN_ASPECT;
     const float width = aspect > DESIGN_ASPECT ? aspect * 750 / DESIGN_ASPECT : 750;
-    mostRightPos = width * 0.5f;
-    mostLeftPos = -width * 0.5f;
+    // The tip keeps clear of the screen's edges by about a window frame's width, so that over a window it stays
+    // within the window's panel.
+    mostRightPos = width * 0.5f - kEdgeMargin;
+    mostLeftPos = -width * 0.5f + kEdgeMargin;
     showTime = 0;
     ShowTip(false, false);
     isShowInView = false;

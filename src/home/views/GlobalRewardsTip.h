@@ -32,6 +32,7 @@ class GlobalRewardsTip : public Component {
 public:
     static constexpr int MAX_ITEM_COUNT = 3;
     static constexpr float STAY_TIME = 2;
+    static constexpr float kEdgeMargin = 56;
 
     Handle<Node> parentLayer;
     Handle<Node> rewardItemLayer;

@@ -230,6 +230,12 @@ float HomeUIActivityLayer::PosFor(int wonLevels) const {
 void HomeUIActivityLayer::UpdatePos() {
     Node* rect = rectTransform ? rectTransform.Get() : &GetNode();
     const HomeUI* home = homeUI.Get();
+    // The star box itself says whether it shows: its own switch may differ from the count of wins, and an entrance
+    // left in its place would be drawn over it.
+    if (const StarBoxInHome* box = home ? home->starBoxLayerInHome.Get() : nullptr) {
+        rect->SetAnchoredPosition({0, box->GetNode().IsActiveSelf() ? posInYLow : posInYHight});
+        return;
+    }
     const GameCtrl* game = home && home->Record() ? home->Record()->gameCtrl : GameCtrl::Instance();
     const int won = game ? game->AllFinishedLevelCount() : 0;
     rect->SetAnchoredPosition({0, PosFor(won)});

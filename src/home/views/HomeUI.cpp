@@ -293,6 +293,9 @@ void HomeUI::Refresh(ViewUpdateType type) {
     if (starBoxLayerInHome) {
         starBoxLayerInHome->RefreshUI();
     }
+    if (activityLayer) {
+        activityLayer->UpdatePos();
+    }
     RefreshCollectionRedPoint();
     RefreshTankRedPoint();
     if (flyCoinBar) {

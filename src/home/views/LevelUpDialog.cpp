@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "data/config/CommonConst.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConfigRecords.h"
 #include "data/config/FeatureConfigMgr.h"
@@ -35,9 +37,41 @@ std::string Text(std::string_view key, std::vector<std::string> params = {}) {
     return TextConfigManager::Instance().GetText(key, params);
 }
 
-/// The picture of a character or a decoration reward; empty for anything else or a missing row.
+const DecoConfig* Decoration(int itemId) {
+    for (const DecoConfig& deco : ConfigManager::GetDecoConfig()) {
+        if (deco.ID == itemId) {
+            return &deco;
+        }
+    }
+    return nullptr;
+}
+
+const AquariumsConfig* AquariumRow(int itemId) {
+    for (const AquariumsConfig& aquarium : ConfigManager::GetAquariumConfig()) {
+        if (aquarium.ID == itemId) {
+            return &aquarium;
+        }
+    }
+    return nullptr;
+}
+
+const CharacterConfig* Character(int itemId) {
+    if (CharacterConfigDataDictionary* characters = ConfigManager::GetCharacterConfigs()) {
+        const auto& rows = characters->DataMap();
+        if (const auto found = rows.find(itemId); found != rows.end()) {
+            return &found->second;
+        }
+    }
+    return nullptr;
+}
+
+/// The picture of a character, an aquarium or a decoration reward; empty for anything else or a missing row.
 std::string RewardPicture(int itemId) {
     const int itemClass = ItemHelper::GetItemClass(itemId);
+    if (itemClass == 41) {
+        const AquariumsConfig* aquarium = AquariumRow(itemId);
+        return aquarium ? aquarium->FishTankImg : std::string();
+    }
     if (itemClass == 60) {
         if (CharacterConfigDataDictionary* characters = ConfigManager::GetCharacterConfigs()) {
             const auto& rows = characters->DataMap();
@@ -89,15 +123,16 @@ void LevelUpTabView::BindData(int level, const PlayerInfoCtrl& info) {
     if (txtLevel) {
         txtLevel->SetText(Text("Level_Up_Subtitle", {std::to_string(level)}));
     }
-    const PlayerLevelConfig row = info.GetPlayerLevelConfig(level);
-    const bool coins = row.RewardType == ItemHelper::Coin;
+    // A level not reached yet shows what it would pay now, its extra aquarium included; a reached one what it paid.
+    const auto [item, count] = info.LevelRewardOf(info.GetPlayerLevelConfig(level));
+    const bool coins = item == ItemHelper::Coin;
     if (coinGroup) {
         coinGroup->SetActive(coins);
     }
     if (txtCoin && coins) {
-        txtCoin->SetText(GameUtils::GetAbbreviationFormat(row.RewardValue, 2));
+        txtCoin->SetText(GameUtils::GetAbbreviationFormat(count, 2));
     }
-    std::string picture = RewardPicture(row.RewardType);
+    std::string picture = RewardPicture(item);
     if (!picture.empty() && !Assets::Find(picture, AssetKind::Sprite)) {
         picture.clear();
     }
@@ -243,13 +278,13 @@ void LevelUpDialog::FillViewData() {
 }
 
 void LevelUpDialog::OnOkClicked() {
-    UIUtil::PlayClickSound();
     if (isLevelUp) {
-        // The level-up form closes through here only when its level pays nothing.
-        CloseView();
-        UnlockHomeUI();
+        // The level-up form shows OK only when its own level pays nothing; the levels climbed on the way may have,
+        // and theirs fly as Collect's do.
+        OnCollectClicked();
         return;
     }
+    UIUtil::PlayClickSound();
     CloseView();
 }
 
@@ -265,15 +300,69 @@ void LevelUpDialog::OnCollectClicked() {
         home->LockAllButton();
         home->SetBlockOneByOneOnReveal(true);
     }
-    const PlayerLevelConfig row = info ? info->GetPlayerLevelConfig(info->GetPlayerLevel()) : PlayerLevelConfig{};
+    Node* from = &GetNode();
     CloseView();
-    if (isLevelUp && row.RewardType == ItemHelper::Coin && row.RewardValue > 0) {
-        GameViewController::Instance().FlyCoins(&GetNode(), row.RewardValue,
-                                                {&GameViewController::Instance(), [] { UnlockHomeUI(); }});
+    if (!isLevelUp || !info) {
+        UnlockHomeUI();
         return;
     }
-    // Rewards of other kinds were granted as the level was reached; nothing flies for them here.
-    UnlockHomeUI();
+    FlyClimbRewards(*info, from);
+}
+
+void LevelUpDialog::FlyClimbRewards(const PlayerInfoCtrl& info, Node* from) {
+    // Every level this climb reached paid its reward as it was reached (the coins as temporary); each flies to its
+    // place now: the coins of them all in one flight to the coin bar (whose landing commits them), a decoration
+    // into the aquarium, an aquarium to the aquarium button, a character to fishing. Home goes on after the last.
+    std::vector<int> levels = info.LastClimb();
+    if (levels.empty()) {
+        levels.push_back(info.GetPlayerLevel());
+    }
+    GameViewController& view = GameViewController::Instance();
+    auto flying = std::make_shared<int>(1);
+    const Action<> landed = {&view, [flying] {
+                                 if (--*flying == 0) {
+                                     UnlockHomeUI();
+                                 }
+                             }};
+    int coins = 0;
+    for (const int level : levels) {
+        const PlayerLevelConfig row = info.GetPlayerLevelConfig(level);
+        if (row.RewardType <= 0) {
+            continue;
+        }
+        switch (ItemHelper::GetItemClass(row.RewardType)) {
+        case 20: coins += row.RewardType == ItemHelper::Coin ? row.RewardValue : 0; break;
+        case 42:
+            if (const DecoConfig* deco = Decoration(row.RewardType)) {
+                ++*flying;
+                const int id = deco->ID;
+                view.FlyDecoretion(from, *deco, {&view, [id, landed] {
+                                                     UIUtil::Broadcast(std::string(MessageEventName::FISH_DECO_APPEAR),
+                                                                       id);
+                                                     landed();
+                                                 }});
+            }
+            break;
+        case 41:
+            if (const AquariumsConfig* aquarium = AquariumRow(row.RewardType)) {
+                ++*flying;
+                view.FlyTankImg(from, aquarium->FishTankImg, landed);
+            }
+            break;
+        case 60:
+            if (const CharacterConfig* character = Character(row.RewardType)) {
+                ++*flying;
+                view.FlyNpcImg(from, character->IconName, landed);
+            }
+            break;
+        default: break;
+        }
+    }
+    if (coins > 0) {
+        ++*flying;
+        view.FlyCoins(from, coins, landed);
+    }
+    landed();
 }
 
 void LevelUpDialog::OnBoxClicked(int position) {

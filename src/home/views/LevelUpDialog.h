@@ -82,6 +82,7 @@ private:
     void FillViewData();
     /// Lets the home queue go on once the reward has flown, or at once when nothing flies.
     static void UnlockHomeUI();
+    void FlyClimbRewards(const PlayerInfoCtrl& info, Node* from);
 
     std::vector<Handle<LevelUpRewardItem>> rewardItems;
     bool isLevelUp = false;

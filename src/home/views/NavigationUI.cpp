@@ -32,7 +32,8 @@ namespace Velmora {
 
 namespace {
 
-constexpr float kFirstX = -312;
+// The middle of the first tab: four tabs, one of them wide, centred on the shelf.
+constexpr float kFirstX = -249;
 constexpr float kSelectedShift = 60;
 constexpr float kSizeSeconds = 0.2f;
 
@@ -97,8 +98,9 @@ void NavigationBtn::SetSelect(bool selected, bool animated) {
     Show(iconBgSelect, false);
     Node* rect = rectTransform ? rectTransform.Get() : &GetNode();
     sizeTween.Kill();
+    // Every tab keeps its name under its icon; the chosen one is told by its width and its glow.
+    Show(textName ? Handle<Node>(&textName->GetNode()) : Handle<Node>(), true);
     if (selected) {
-        Show(textName ? Handle<Node>(&textName->GetNode()) : Handle<Node>(), true);
         Show(iconBgSelect, true);
         if (animated) {
             sizeTween = Tweens::Size(*rect, {kSelectedWidth, kHeight}, kSizeSeconds);
@@ -106,7 +108,6 @@ void NavigationBtn::SetSelect(bool selected, bool animated) {
             rect->SetSize({kSelectedWidth, kHeight});
         }
     } else {
-        Show(textName ? Handle<Node>(&textName->GetNode()) : Handle<Node>(), false);
         Show(iconBgNormal, true);
         rect->SetSize({kWidth, kHeight});
     }
@@ -234,7 +235,7 @@ void NavigationUI::SetCurrentSelectBtn(NavigationBtnType tab, bool animated) {
         place(*anchor, {at, 0});
         x = at + (selected ? kSelectedShift : 0) + NavigationBtn::kWidth;
     }
-    float line = tab == NavigationBtnType::Aquarium ? -129 : -249;
+    float line = tab == NavigationBtnType::Aquarium ? -66 : -186;
     for (int j = 0; j < static_cast<int>(navigationLineList.size()); ++j) {
         if (j > 0) {
             line += NavigationBtn::kWidth + (j == static_cast<int>(tab) ? 120 : 0);

@@ -1,5 +1,6 @@
 #include "home/views/SimpleCountDown.h"
 
+#include "data/config/TimeTexts.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Clock.h"
 #include "utils/TextFormat.h"
@@ -45,13 +46,13 @@ void SimpleCountDown::UpdateStep() {
 
 void SimpleCountDown::RefreshText(TimeSpan leftTimeSpan) {
     if (text) {
-        text->SetText(ToolDateTime::GetTimeCountDownStringWithDay(leftTimeSpan));
+        text->SetText(TimeTexts::DaysHoursOrClock(leftTimeSpan));
     }
 }
 
 void SimpleCountDownDays::RefreshText(TimeSpan leftTimeSpan) {
     if (text) {
-        text->SetText(ToolDateTime::GetTimeCountDownStringWithDay2(leftTimeSpan));
+        text->SetText(TimeTexts::DaysOrClock(leftTimeSpan));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "services/logic/OutsideServices.h"
@@ -12,13 +13,20 @@ namespace Velmora {
 
 class ServiceCards;
 
+struct DesktopProduct {
+    int priceCents = 99;
+    std::string title;
+};
+
 struct DesktopServicesOptions {
     /// Where the journal, the steering file and the stand-ins' records live; empty for the run's data directory.
     std::filesystem::path dataDirectory;
     /// "Google" or "Apple": the store's platform name follows it.
     std::string channel = "Google";
-    /// The shop's prices in cents by store product id, from which the test catalogue's price texts are made.
-    std::map<std::string, int> priceCents;
+    /// What the shop's table says of a store product: its price, from which the test catalogue's price text is
+    /// made, and the name it goes by on the purchase sheet. Asked when the store answers, since the tables load
+    /// after the services start; a product it does not know costs 0.99 and goes by its id.
+    std::function<std::optional<DesktopProduct>(const std::string& productId)> product;
     /// The game was started from a notification.
     bool launchedFromNotification = false;
     /// Links go to the desktop's own opener as well as to the journal.

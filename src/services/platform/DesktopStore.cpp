@@ -119,13 +119,15 @@ private:
     void Journal(const std::string& op, const Json& args) { context->journal.Write("store", op, args); }
 
     StoreProductInfo InfoOf(const std::string& id, const Json& settings) const {
-        const auto cents = context->options.priceCents.find(id);
-        const int price = cents == context->options.priceCents.end() ? 99 : cents->second;
+        const std::optional<DesktopProduct> known =
+            context->options.product ? context->options.product(id) : std::nullopt;
+        const int price = known ? known->priceCents : 99;
         StoreProductInfo info;
         info.id = id;
         info.availableToPurchase = !SteeredListHas(settings, "unavailable", id);
-        info.priceText = fmt::format("{}.{:02} USD (test)", price / 100, price % 100);
-        info.title = "Test product " + id;
+        // The sheet says once that this is a test store; the price reads as a real store's would.
+        info.priceText = fmt::format("${}.{:02}", price / 100, price % 100);
+        info.title = known && !known->title.empty() ? known->title : id;
         info.description = "A product of the desktop test store";
         info.currencyCode = "USD";
         info.price = price / 100.0;
@@ -197,7 +199,7 @@ private:
         Engine::Get().ReportFocus(false);
         Engine::Get().ReportPause(true);
         CardRequest card{CardKind::Purchase, info.title};
-        card.lines = {info.priceText, "Test purchase, no money is charged"};
+        card.lines = {info.priceText, "No money is charged"};
         card.buttons = {"buy", "cancel", "decline", "error"};
         card.preset = SteeredText(Settings(), "outcome", "buy");
         CardResult result;

@@ -2,7 +2,6 @@
 
 #include "economy/logic/ShopCtrl.h"
 #include "engine/ui/Button.h"
-#include "home/logic/PlayerSettingCtrl.h"
 #include "play/GameCtrl.h"
 
 namespace Velmora {
@@ -32,12 +31,10 @@ void RemoveAdsEntranceUI::SetButtonState(bool interactable) {
 }
 
 void RemoveAdsEntranceUI::SetNameVisible() {
-    const GameCtrl* game = GameCtrl::Instance();
-    const PlayerSettingCtrl* settings = game ? game->PlayerSetting() : nullptr;
-    const auto language = settings ? static_cast<int>(settings->GetLocalizationType()) : 0;
-    // French, German, Spanish, Portuguese and Italian have no room for the word under the button.
+    // The name plate shows in every language, as every other entrance's does: a button without its name reads as
+    // one that is missing its label. Its label shrinks to fit the longer names.
     if (namePlate) {
-        namePlate->SetActive(language == 0 || language >= 6);
+        namePlate->SetActive(true);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HitArea.h"
 #include "engine/ui/SpriteImage.h"
 #include "framework/Components.h"
 #include "home/logic/PlayerSettingCtrl.h"
@@ -188,6 +189,9 @@ bool GameCardItem::MoveToTargetPos(Vec2 target, SolitaireCardLocation targetLoca
                           movingTypeInView != SolitaireMoveType::QuickPlayForCollect && !wasteShift;
     Tweens::Kill(node, complete);
     movingTypeInView = moveType;
+    // A card that the game sends home by itself crosses the table: a tap or a release that it flies under is the
+    // player's, for the card beneath, not this one's.
+    TakeTapsInFlight(moveType != SolitaireMoveType::QuickPlayForCollect && moveType != SolitaireMoveType::AutoComplete);
 
     using Key = SolitaireArtConfigEnum;
     const auto seconds = [](Key key) { return SolitaireArtConfigMgr::GetValueByKey<float>(key); };
@@ -232,6 +236,7 @@ bool GameCardItem::MoveToTargetPos(Vec2 target, SolitaireCardLocation targetLoca
     const auto finish = [this, callback = std::move(callbackOnMoveComplete)] {
         GetNode().SetScale(1);
         movingTypeInView = SolitaireMoveType::None;
+        TakeTapsInFlight(true);
         if (callback) {
             callback(true);
         }
@@ -270,6 +275,13 @@ void GameCardItem::ResetState() {
     }
     showStateInView = false;
     SetTriggerAreaEnable(false);
+    TakeTapsInFlight(true);
+}
+
+void GameCardItem::TakeTapsInFlight(bool takes) {
+    if (triggerArea && triggerArea->areaImage) {
+        triggerArea->areaImage->raycastTarget = takes;
+    }
 }
 
 void GameCardItem::InitBeforeDeal() {

@@ -140,6 +140,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Whether the card's touch area catches the pointer; off while the game itself flies the card.
+    void TakeTapsInFlight(bool takes);
+
     void UpdateContent();
     void UpdateCardBack();
     void UpdateCardNum();

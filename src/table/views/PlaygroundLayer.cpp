@@ -1,11 +1,14 @@
 #include "table/views/PlaygroundLayer.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/SolitaireArtConfigMgr.h"
 #include "data/config/SoundConfigManager.h"
 #include "engine/anim/Tween.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "play/BasePlayCtrl.h"
 #include "table/views/AutoRemindTapCard.h"
@@ -62,7 +65,34 @@ Node* PlaygroundLayer::CardEffectLayer() const {
     return cardEffectLayer.Get();
 }
 
+float PlaygroundLayer::ScaleForWidth(float layoutWidth) {
+    constexpr float kMostScale = 1.2f;
+    return std::clamp(layoutWidth / kDesignWidth, 1.0f, kMostScale);
+}
+
+void PlaygroundLayer::FitToScreen() {
+    const float width = Screen::LayoutSize().x;
+    if (width == fittedWidth) {
+        return;
+    }
+    fittedWidth = width;
+    const float scale = ScaleForWidth(width);
+    // Every pile layer, the moving and top layers share the card layer's frame, and the win layer takes the cards
+    // from it: both grow alike, so a card keeps its size from the deal to the win.
+    if (cardPosLayer) {
+        cardPosLayer->GetNode().SetScale(scale);
+    }
+    if (winAniLayer) {
+        winAniLayer->GetNode().SetScale(scale);
+    }
+}
+
+void PlaygroundLayer::OnLateUpdate() {
+    FitToScreen();
+}
+
 void PlaygroundLayer::Init(BasePlayCtrl* tempPlayCtrl, IPlaygroundGameUI* tempGameUI) {
+    FitToScreen();
     // A table used again ends what the previous deal left running on it.
     StopAllRoutines();
     if (cardHintLayer) {
@@ -148,7 +178,7 @@ void PlaygroundLayer::CreateCardByCardData(const SolitaireDeskData&, SolitairePo
 }
 
 void PlaygroundLayer::CreateOneCard(SolitaireCardPtr cardData, Action<GameCardItem*> callBack) {
-    AASceneObjectPool::GetSceneObject(
+    AASceneObjectPool::GetSceneObjectByKey(
         cardItemTemplate,
         {this,
          [this, cardData, callBack, generation = creationGeneration](Node* made) {

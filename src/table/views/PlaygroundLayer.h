@@ -209,7 +209,19 @@ public:
     PlaygroundLayer();
     ~PlaygroundLayer() override;
 
+    /// How much larger than on a phone the table is drawn on a screen of that width in layout units: a tablet's
+    /// wider screen grows the cards with it, up to the share of the width that keeps a margin at the sides and room
+    /// for the columns above the bottom bar; a phone's, at the design's width or narrower, keeps them as designed.
+    static float ScaleForWidth(float layoutWidth);
+
+protected:
+    void OnLateUpdate() override;
+
 private:
+    /// Scales the card and win layers for the screen's width, when that has changed.
+    void FitToScreen();
+    float fittedWidth = 0;
+
     const KlondikeSolitaireSDK::SolitaireDeskData& Desk() const;
     GameLevelLifeState LifeState() const;
     Routine CreateCards();

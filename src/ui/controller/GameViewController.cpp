@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Engine.h"
+#include "events/logic/StarRankCtrl.h"
 #include "framework/BuildSettings.h"
 #include "framework/Components.h"
 #include "framework/Utility.h"
@@ -158,6 +159,11 @@ void GameViewController::ShowHomeUIOpening(bool isFromLaunch, std::shared_ptr<Le
         }
         gameCtrl->SetCurGameMode(KlondikeSolitaireSDK::SolitaireMode::None);
         gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
+        // Each opening of home settles a running tournament round, so its opponents move on, and catches up on the
+        // end of one that ended while the player was away, before the queue offers its reward.
+        if (StarRankCtrl* rank = gameCtrl->StarRank(); rank && rank->HasRoundToSettle()) {
+            rank->CheckRankListActivity();
+        }
     }
     PlayHomeUIBg();
     ShowView(GameViewConfigEnum::HomeUI, GetHomeUI(isFromLaunch, std::move(reward)));

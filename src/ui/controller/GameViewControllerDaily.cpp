@@ -10,7 +10,10 @@
 #include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "services/logic/PlatformManager.h"
+#include "tools/logic/BackDoorCtrl.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/controller/ShowUIController.h"
+#include "ui/data/BallRewardDialogUIData.h"
 #include "ui/data/DailyUIData.h"
 #include "ui/data/GetUIData.h"
 #include "ui/window/UIUtil.h"
@@ -37,6 +40,23 @@ DailyBonusDialogData GameViewController::MakeDailyBonusDialogData() {
                            FlyCoins(start, nullptr, amount, std::move(finish), 0, FlyItemType::Fly_Coin, multiples);
                        }};
     record.flyDiamonds = {this, [this](Node* start, int amount) { FlyDiamond(start, nullptr, amount, nullptr, 0); }};
+    record.canTakeFish = {this, [this](int fishId) {
+                              const AquariumController* store = gameCtrl ? gameCtrl->Aquarium() : nullptr;
+                              return store && store->CanAddFishInAquarium(fishId, -1);
+                          }};
+    // A fish day's fish shows in the fish reward window; as it closes, a fish that had room drops into the live
+    // aquarium.
+    record.fishClaimed = {this, [this](int fishId, bool room) {
+                              BallRewardDialogUIData fish;
+                              fish.fishId = fishId;
+                              fish.fromDailyBonus = true;
+                              fish.onCloseCallback = {this, [this, fishId, room] {
+                                                          if (room) {
+                                                              ClaimFishByDailyReward(fishId);
+                                                          }
+                                                      }};
+                              ShowBallRewardDialog(fish);
+                          }};
     record.isHaveFish = {this, [this](int fishId) {
                              const AquariumController* store = gameCtrl ? gameCtrl->Aquarium() : nullptr;
                              return store && store->IsHaveFish(fishId);
@@ -111,6 +131,18 @@ DailyChallengeUIData GameViewController::MakeDailyChallengeUIData() {
         }};
     record.HideCommonTip = {this, &GameViewController::HideCommonTip};
     record.PlayDailyChallengeLevel = {this, [this](const DailyChallengeDayData& day) { StartDailyChallenge(day); }};
+    record.LockNavigationBtn = {this, [] {
+                                    if (ShowUIController* ui = ShowUI()) {
+                                        ui->LockNavigationViewsButton();
+                                    }
+                                }};
+    record.UnlockNavigationBtn = {this, [] {
+                                      if (ShowUIController* ui = ShowUI()) {
+                                          ui->UnlockNavigationViewButton();
+                                      }
+                                  }};
+    record.IsRapidPass = {
+        this, [this] { return gameCtrl && gameCtrl->BackDoor() && gameCtrl->BackDoor()->GetIsDCRapidPass(); }};
     return record;
 }
 

@@ -12,9 +12,11 @@
 #include "home/views/FlyExpBar.h"
 #include "home/views/FlyItemMgr.h"
 #include "home/views/FlyStarBar.h"
+#include "home/views/HomeUI.h"
 #include "play/GameCtrl.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/window/TvUIMgr.h"
+#include "ui/window/UIUtil.h"
 #include "ui/window/UIWindowBase.h"
 #include "utils/Debugger.h"
 
@@ -23,12 +25,6 @@ namespace Velmora {
 namespace {
 
 constexpr int MAX_ICONS = 10;
-
-void Broadcast(const char* name) {
-    if (IEventManager* events = VelmoraEntry::GetModule<IEventManager>()) {
-        events->Bus().Broadcast(name);
-    }
-}
 
 void Call(const Action<>& finish) {
     if (finish) {
@@ -84,7 +80,7 @@ FinishFly BalanceLanding(const Object& owner, Handle<FlyBalanceBar> bar, GameCtr
                 }
                 if (arrived == 1) {
                     Call(finish);
-                    Broadcast(changed);
+                    UIUtil::Broadcast(changed);
                     if (bar && property) {
                         bar->SetCount(property->GetItemCount(itemId, false));
                     }
@@ -319,7 +315,7 @@ void GameViewController::FlyCardBackOrFace(int itemId, Node* start, FlyItemType 
     }
     FinishFly landing = {this, [finish](int, int) {
                              SoundConfigManager::PlayAudio("au_common_bubble");
-                             Broadcast("ui_home_flush_collection_red_poing");
+                             UIUtil::Broadcast("ui_home_flush_collection_red_poing");
                              Call(finish);
                          }};
     FlyItemMgr* flights = FlightsOr(landing, 1);
@@ -362,9 +358,9 @@ void GameViewController::FlyCrown(Node* start, Node* end, std::string_view sprit
 
 namespace {
 
-/// The one-icon picture flights, from a point and with no target here: they land at once in the manager.
-void FlyPicture(const Object& owner, Node* fromPoint, const Action<>& finish,
-                const std::function<void(FlyItemMgr&, Vec2, FinishFly)>& fly) {
+/// The one-icon picture flights, from a point to a place on home (the picture lands at once without one).
+void FlyPicture(const Object& owner, Node* fromPoint, Node* to, const Action<>& finish,
+                const std::function<void(FlyItemMgr&, Vec2, Node*, FinishFly)>& fly) {
     FinishFly landing = {&owner, [finish](int, int) { Call(finish); }};
     Node* from = OrFlyLayer(fromPoint);
     if (!from) {
@@ -372,29 +368,36 @@ void FlyPicture(const Object& owner, Node* fromPoint, const Action<>& finish,
         return;
     }
     if (FlyItemMgr* flights = FlightsOr(landing, 1)) {
-        fly(*flights, from->WorldPosition(), std::move(landing));
+        fly(*flights, from->WorldPosition(), to, std::move(landing));
     }
 }
 
 } // namespace
 
 void GameViewController::FlyDecoretion(Node* fromPoint, const DecoConfig& deco, Action<> finish) {
-    // The live aquarium's decoration is not reachable from here; the album button is the home screen's.
-    FlyPicture(*this, fromPoint, finish, [&deco](FlyItemMgr& flights, Vec2 from, FinishFly landing) {
-        flights.FlyDecoretion(from, nullptr, deco.Thumbnail, std::move(landing));
-    });
+    // A decoration goes into its aquarium, which home's aquarium button opens.
+    HomeUI* home = OpenHome();
+    FlyPicture(*this, fromPoint, home ? home->TankButtonTransform() : nullptr, finish,
+               [&deco](FlyItemMgr& flights, Vec2 from, Node* to, FinishFly landing) {
+                   flights.FlyDecoretion(from, to, deco.Thumbnail, std::move(landing));
+               });
 }
 
 void GameViewController::FlyTankImg(Node* fromPoint, std::string_view imgName, Action<> finish) {
-    FlyPicture(*this, fromPoint, finish, [imgName](FlyItemMgr& flights, Vec2 from, FinishFly landing) {
-        flights.FlyTankImg(from, nullptr, imgName, std::move(landing));
-    });
+    HomeUI* home = OpenHome();
+    FlyPicture(*this, fromPoint, home ? home->TankButtonTransform() : nullptr, finish,
+               [imgName](FlyItemMgr& flights, Vec2 from, Node* to, FinishFly landing) {
+                   flights.FlyTankImg(from, to, imgName, std::move(landing));
+               });
 }
 
 void GameViewController::FlyNpcImg(Node* fromPoint, std::string_view imgName, Action<> finish) {
-    FlyPicture(*this, fromPoint, finish, [imgName](FlyItemMgr& flights, Vec2 from, FinishFly landing) {
-        flights.FlyNpcImg(from, nullptr, imgName, std::move(landing));
-    });
+    // A character joins the fishing crew.
+    HomeUI* home = OpenHome();
+    FlyPicture(*this, fromPoint, home ? home->FishingButtonTransform() : nullptr, finish,
+               [imgName](FlyItemMgr& flights, Vec2 from, Node* to, FinishFly landing) {
+                   flights.FlyNpcImg(from, to, imgName, std::move(landing));
+               });
 }
 
 void GameViewController::FlyFish(Node* start, int /*targetKind*/, int fishId, Action<> finish, FlyItemType kind,

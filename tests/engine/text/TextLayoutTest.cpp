@@ -118,13 +118,17 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndMeasuresTheWidestLine) {
     EXPECT_EQ(hyphenated.shown, "Schildkröte");
 }
 
-TEST_F(TextLayoutTest, ChineseAndJapaneseBreakBetweenCharactersButNotBeforeClosingMarks) {
+TEST_F(TextLayoutTest, JapaneseBreaksBetweenPhrasesAndNotBeforeClosingMarks) {
     const float em = Width("日");
     EXPECT_NEAR(em, kSize, 0.5f);
+    // "新しい|カードを|引く": never inside "カード" or between a word and the kana that close it.
+    EXPECT_EQ(GlyphsPerLine(Set("新しいカードを引く", Box(em * 5.2f))), (std::vector{3, 4, 2}));
+    EXPECT_EQ(GlyphsPerLine(Set("サポートに連絡", Box(em * 6.2f))), (std::vector{5, 2}));
+    EXPECT_EQ(GlyphsPerLine(Set("残り3日です", Box(em * 4.2f))), (std::vector{2, 4})) << "a number keeps its counter";
+    EXPECT_EQ(GlyphsPerLine(Set("日本語。日本", Box(em * 4.5f))), (std::vector{4, 2}))
+        << "the full stop stays with the line it closes";
+    // A phrase longer than its line still breaks inside.
     EXPECT_EQ(GlyphsPerLine(Set("日本語日本語", Box(em * 4.5f))), (std::vector{4, 2}));
-    EXPECT_EQ(GlyphsPerLine(Set("日本語。日本", Box(em * 3.5f))), (std::vector{2, 3, 1}))
-        << "the full stop takes the character before it to the next line";
-    EXPECT_EQ(GlyphsPerLine(Set("新しいカードを引く", Box(em * 3.2f))), (std::vector{3, 3, 3}));
 }
 
 TEST_F(TextLayoutTest, ShrinkFindsTheLargestSizeThatFits) {

@@ -113,6 +113,34 @@ TEST_F(ScrollViewTest, AHorizontalViewJumpsToItsEndAndTheWheelScrollsWithinTheEd
     EXPECT_NEAR(view->HorizontalPosition(), 1, 1e-4f);
 }
 
+TEST_F(ScrollViewTest, TheWheelReachesAListThroughRowsThatLetTapsPassButNotThroughADialogAbove) {
+    // A list whose viewport draws nothing, over a panel that takes taps, its one row a picture that lets them pass.
+    Node* panel = Area("Panel", canvas, {0, 0}, {700, 900});
+    panel->SetSiblingIndex(0);
+    view->GetNode().GetComponent<Box>()->raycastTarget = false;
+    Node* row = Area("Row", content, {0, -100}, {400, 200});
+    row->SetAnchors({0.5f, 1}, {0.5f, 1});
+    row->GetComponent<Box>()->raycastTarget = false;
+    const auto wheelAt = [this](Vec2 layout, float steps) {
+        InputEvent wheel;
+        wheel.kind = InputEvent::Kind::Wheel;
+        wheel.position = Screen::LayoutToPixel(layout);
+        wheel.wheel = steps;
+        Input::Feed(wheel);
+        RunFrames();
+    };
+    wheelAt({0, 250}, -1);
+    EXPECT_NEAR(content->AnchoredPosition().y, view->wheelStep, 1e-2f);
+    // Off the list, the panel's own place: nothing scrolls.
+    wheelAt({0, 400}, -1);
+    EXPECT_NEAR(content->AnchoredPosition().y, view->wheelStep, 1e-2f);
+
+    // A dialog over the list keeps the wheel from it.
+    Area("Dialog", canvas, {0, 0}, {700, 900});
+    wheelAt({0, 200}, -1);
+    EXPECT_NEAR(content->AnchoredPosition().y, view->wheelStep, 1e-2f);
+}
+
 TEST_F(ScrollViewTest, ItTakesTheDragsOfTheButtonsInside) {
     Node* item = Area("Item", content, {0, -50}, {400, 100});
     item->SetAnchors({0.5f, 1}, {0.5f, 1});

@@ -75,12 +75,13 @@ TEST_F(WheelTest, TheFirstSpinLandsLastAndEachFreeSpinPromotesTheWeakestWedge) {
     wheel->FreeSpin(data);
     EXPECT_EQ(wheel->GetRecord().nextChangeIndex, 1);
 
-    // A video spin leaves the wedges alone; the reward pays from the row.
+    // A video spin leaves the wedges alone; the reward pays from the row, held as temporary until it lands.
     wheel->VRSpin();
     EXPECT_EQ(wheel->GetRecord().nextChangeIndex, 1);
-    const int coins = game.PlayerProperty()->GetItemCount(20001, false);
+    const int coins = game.PlayerProperty()->GetItemCount(20001, true);
     wheel->GrantReward(*wheel->GetWheelConfigs(3), true);
-    EXPECT_EQ(game.PlayerProperty()->GetItemCount(20001, false), coins + 30);
+    EXPECT_EQ(game.PlayerProperty()->GetItemCount(20001, true), coins + 30);
+    EXPECT_EQ(game.PlayerProperty()->GetTempItemCount(20001), 30);
     EXPECT_EQ(wheel->GetRecord().curDayRewardCount, 1);
 
     // The last free spin leaves nothing to promote; a new day puts the ladder back and keeps the spin count.

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "assets/localization/TextLocalizaionMgr.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/UiFixture.h"
 #include "home/views/BaseButtonColtroller.h"
@@ -28,6 +29,9 @@ protected:
 };
 
 TEST_F(WidgetsTest, ACountdownShowsHoursUnderADayAndDaysAndHoursBeyond) {
+    // The units come from the texts, as the shipped ones give them in English.
+    TextLocalizaionMgr::Instance().LoadTextConfig(
+        {{.textKey = "Time_Days_Hours", .en = "{0}d {1}h"}, {.textKey = "Time_Days_Short", .en = "{0}d"}});
     auto* countDown = Node::Create("Count", canvas)->AddComponent<SimpleCountDown>();
     countDown->text = countDown->GetNode().AddComponent<Label>();
     struct Case {

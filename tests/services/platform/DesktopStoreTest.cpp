@@ -54,7 +54,9 @@ TEST_F(DesktopStoreTest, IsReadyAfterAMomentWithTestPrices) {
     EXPECT_EQ(readyCalls, 1);
     const auto coins = services.store->Find("coins_199");
     ASSERT_TRUE(coins);
-    EXPECT_EQ(coins->priceText, "1.99 USD (test)");
+    EXPECT_EQ(coins->priceText, "$1.99");
+    EXPECT_EQ(coins->title, "A pile of coins");
+    EXPECT_EQ(services.store->Find("remove_ads")->title, "remove_ads");
     EXPECT_EQ(coins->price, 1.99);
     EXPECT_EQ(services.store->PlatformName(), "Android");
 }

@@ -28,7 +28,7 @@ protected:
 
     void Show(CardKind kind, std::string preset, float seconds = 0) {
         CardRequest request{kind, "Coins x 1000"};
-        request.lines = {"1.99 USD (test)", "Test purchase, no money is charged"};
+        request.lines = {"$1.99", "No money is charged"};
         request.seconds = seconds;
         request.preset = std::move(preset);
         answer.reset();
@@ -62,7 +62,7 @@ TEST_F(OverlayCardsTest, ThePurchaseSheetShowsAboveEverythingAndAnswersItsButton
         ASSERT_NE(Card(), nullptr);
         EXPECT_EQ(Scene::Get().Find("ServiceOverlay")->GetComponent<Canvas>()->sortingOrder, 30000);
         EXPECT_EQ(Card()->Find<Label>("Window/Panel/Content/Heading")->text, "Coins x 1000");
-        EXPECT_EQ(Card()->Find<Label>("Window/Panel/Content/Body")->text, "1.99 USD (test)");
+        EXPECT_EQ(Card()->Find<Label>("Window/Panel/Content/Body")->text, "$1.99");
         Click(button);
         EXPECT_FALSE(answer);
         RunFrames(2);

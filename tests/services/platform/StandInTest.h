@@ -27,7 +27,12 @@ protected:
         cards = MakeHeadlessCards();
         DesktopServicesOptions options;
         options.dataDirectory = directory.Path();
-        options.priceCents = {{"coins_199", 199}, {"remove_ads", 499}};
+        options.product = [](const std::string& id) -> std::optional<DesktopProduct> {
+            if (id == "coins_199") {
+                return DesktopProduct{199, "A pile of coins"};
+            }
+            return id == "remove_ads" ? std::optional<DesktopProduct>(DesktopProduct{499, ""}) : std::nullopt;
+        };
         options.cards = cards;
         services = MakeDesktopServices(options);
     }

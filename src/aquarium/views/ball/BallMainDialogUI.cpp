@@ -12,6 +12,7 @@
 #include "aquarium/views/ball/BallItemUI.h"
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
+#include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
@@ -34,7 +35,6 @@ namespace Velmora {
 
 namespace {
 
-constexpr int kCoinItem = 20001;
 constexpr char kRowItem[] = "ball/BallRewardItem";
 
 GameCtrl* Game() {
@@ -43,7 +43,7 @@ GameCtrl* Game() {
 
 int Coins() {
     const PlayerPropertyCtrl* property = Game() ? Game()->PlayerProperty() : nullptr;
-    return property ? property->GetItemCount(kCoinItem, true) : 0;
+    return property ? property->GetItemCount(ItemConst::GoldID, true) : 0;
 }
 
 std::string Comma(int value) {
@@ -96,6 +96,7 @@ void BallMainDialogUI::BindEvent() {
     Node& root = GetNode();
     contentObj = root.Find("Node/Show/ScrollView/Viewport/Content");
     scrollView = root.Find("Node/Show/ScrollView");
+    emptyHint = root.Find("Node/Show/Empty");
     spinHandle = root.Find("Node/CenterBall/SpinBtn");
     buyBtn = root.Find<Button>("Node/Bottom/BuyCoins/plus");
     buyBgBtn = root.Find<Button>("Node/Bottom/BuyCoins/bg");
@@ -185,6 +186,10 @@ void BallMainDialogUI::InitFishList() {
     if (contentObj && fishTemplate) {
         const float width = fishTemplate->Size().x * static_cast<float>(fishIdList.size()) + 10;
         contentObj->SetSizeDelta({width, contentObj->SizeDelta().y});
+    }
+    // The tray says what it is for until the first fish lands in it.
+    if (emptyHint) {
+        emptyHint->SetActive(fishIdList.empty());
     }
 }
 
@@ -376,6 +381,9 @@ Routine BallMainDialogUI::Draw(int result) {
         slot->SetRotation(0);
         slot->SetScale(1);
         placeholder = slot;
+        if (emptyHint) {
+            emptyHint->SetActive(false);
+        }
         if (contentObj) {
             contentObj->SetSizeDelta(contentObj->SizeDelta() + Vec2(slot->Size().x, 0));
         }

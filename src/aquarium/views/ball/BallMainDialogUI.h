@@ -108,6 +108,7 @@ private:
     Handle<Node> placeholder;
     Handle<Node> contentObj;
     Handle<Node> scrollView;
+    Handle<Node> emptyHint;
     Handle<Node> spinHandle;
     Handle<Button> buyBtn, buyBgBtn;
     std::vector<Handle<Node>> rowItems;

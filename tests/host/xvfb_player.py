@@ -1,0 +1,258 @@
+#!/usr/bin/env python3
+"""Plays whole deals with the mouse in a real window at a player's pace, and checks that no input is lost.
+
+The playtest program plays the same new install beside the window and says where each input goes (`next`); the window
+gets it from xdotool, 150 to 400 ms after the last one was let go, now and then after a pause long enough for the
+idle reminder to show, with the button held 50 to 130 ms and drags moved in small steps. Nothing waits for the window
+to settle between inputs, so presses meet cards still flying and the reminder's and the hint's ghosts. Only a card the
+last input moved is given the time to land before it is pressed, as a player's eye follows it, and quick play the time
+to finish, which the next input could otherwise stop or change.
+Every 15 inputs and at the end of each deal the window must show the program's table: a lost input (or an extra one)
+leaves the two apart. Between deals the result window and home are pressed through in both alike.
+
+xvfb_player.py GAME PLAYTEST [--deals N] [--seed N] [--display :N] [--shots DIR]"""
+
+import argparse
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+from xvfb_click import free_display
+from xvfb_win import Program, Window, target, wait_until_alike
+
+CHECK_EVERY = 15
+# How long a card flies after a tap or a drag (the art table's move durations), and quick play's pace between cards.
+FLIGHT = 0.3
+QUICK_PLAY_STEP = 0.3
+
+
+class PacedWindow(Window):
+    """The window pressed as a hand would: the button held a moment, a drag in steps of a few pixels."""
+
+    def __init__(self, *arguments, chance):
+        super().__init__(*arguments)
+        self.chance = chance
+
+    def press(self, move):
+        if "tap" in move:
+            x, y = move["tap"]
+            self.move(x, y)
+            self.xdotool("mousedown", "1")
+            time.sleep(self.chance.uniform(0.05, 0.13))
+            self.xdotool("mouseup", "1")
+            return
+        x1, y1, x2, y2 = move["drag"]
+        self.move(x1, y1)
+        self.xdotool("mousedown", "1")
+        # A hand moves the pointer in small steps, as a mouse reports it: the drag begins a few pixels from the
+        # press, and the run then keeps that lag behind the pointer.
+        steps = max(6, round(max(abs(x2 - x1), abs(y2 - y1)) / self.chance.uniform(8, 16)))
+        for step in range(1, steps + 1):
+            self.move(round(x1 + (x2 - x1) * step / steps), round(y1 + (y2 - y1) * step / steps))
+        self.xdotool("mouseup", "1")
+
+
+def card_ids(table):
+    return [[card["id"] for card in pile] for pile in table["piles"]]
+
+
+def settled_table(program):
+    """The program's table once it has kept still for a second: quick play may go on after the cards stop."""
+    still = None
+    while (table := program("table")) != still:
+        still = table
+        program("wait 1")
+    return still
+
+
+def pressed_card(table, move):
+    point = tuple(move.get("tap") or move["drag"][:2])
+    for pile in table["piles"]:
+        for card in pile:
+            if (card["x"], card["y"]) == point:
+                return card["id"]
+    return None
+
+
+def moved_cards(before, after):
+    where = {card: index for index, pile in enumerate(card_ids(before)) for card in pile}
+    return {card for index, pile in enumerate(card_ids(after)) for card in pile if where.get(card) != index}
+
+
+class Run:
+    def __init__(self, program, window, shots, chance):
+        self.program = program
+        self.window = window
+        self.shots = shots
+        self.chance = chance
+        self.seen = shots / "program.png"
+        self.inputs = 0
+
+    def alike(self, points, seconds, what):
+        self.program(f"shot {self.seen}")
+        wrong = wait_until_alike(self.window, self.seen, points, seconds)
+        if wrong:
+            self.window.shot(self.shots / "window-apart.png")
+            shutil.copy(self.seen, self.shots / "program-apart.png")
+            raise RuntimeError(f"{what}: the window differs from the program at {wrong}")
+
+    def press_both(self, path_end, what, settle=1.5):
+        x, y = target(self.program, path_end)
+        self.alike([(x, y)], 40, f"{what} ({path_end})")
+        # A window takes no input while its opening pose plays on, a moment after its buttons are in place.
+        time.sleep(settle)
+        self.window.click(x, y)
+        self.program(f"tap {x} {y}")
+
+    def play_deal(self, deal, mode, long_pause_odds):
+        self.program("until MainGameUI 30")
+        table = settled_table(self.program)
+        released = time.monotonic()
+        last_moved, quick_cards = set(), 0
+        checked_at = self.inputs
+        while True:
+            move = self.program(mode)
+            if "done" in move:
+                break
+            gap = self.chance.uniform(8.5, 10.0) if self.chance.random() < long_pause_odds else \
+                self.chance.uniform(0.15, 0.4)
+            # The program plays each input on a settled table. A card still landing in the window is pressed once it
+            # has landed, and quick play is let finish, since the next move could stop it there (a drag) or take a
+            # card it would have sent home.
+            if quick_cards:
+                gap = max(gap, FLIGHT + QUICK_PLAY_STEP * quick_cards + 0.2)
+            elif pressed_card(table, move) in last_moved:
+                gap = max(gap, FLIGHT + 0.1)
+            time.sleep(max(0.0, released + gap - time.monotonic()))
+            self.window.press(move)
+            released = time.monotonic()
+            if "tap" in move:
+                self.program("tap {} {}".format(*move["tap"]))
+            else:
+                self.program("drag {} {} {} {}".format(*move["drag"]))
+            self.inputs += 1
+            after = settled_table(self.program)
+            last_moved = moved_cards(table, after)
+            homed = sum(1 for index, pile in enumerate(card_ids(after)) if 2 <= index <= 5 for card in pile
+                        if card in last_moved)
+            quick_cards = homed if len(last_moved) > 1 and homed else 0
+            table = after
+            if self.inputs - checked_at >= CHECK_EVERY:
+                self.check_table(table, f"deal {deal}, inputs {checked_at + 1} to {self.inputs}")
+                checked_at = self.inputs
+                released = time.monotonic()
+            if self.inputs > 3000:
+                raise RuntimeError("the deals are not won after 3000 inputs")
+        self.program("until RoundRewardDialog 60")
+        self.program("wait 3")
+        self.press_both("Continue", f"deal {deal}'s result, inputs up to {self.inputs}", settle=3)
+
+    def start_deal_alike(self, deal, log_path):
+        """Presses Play in both; the window deals a seed of its own choosing, which the program is then given."""
+        x, y = target(self.program, "Play")
+        self.alike([(x, y)], 40, f"home before deal {deal}")
+        dealt = log_path.read_text().count("main deal:")
+        self.window.click(x, y)
+        deadline = time.monotonic() + 60
+        while (lines := [line for line in log_path.read_text().splitlines() if "main deal:" in line]) and \
+                len(lines) <= dealt:
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"the window dealt no deal {deal}")
+            time.sleep(0.2)
+        seed = re.search(r"seed (\d+)", lines[-1]).group(1)
+        self.program(f"feature Design_DebugForceSeed {seed}")
+        self.program(f"tap {x} {y}")
+
+    def check_table(self, table, what):
+        points = [(pile[-1]["x"], pile[-1]["y"]) for pile in table["piles"] if pile]
+        self.alike(points, 8, what)
+
+    def go_home(self, deal):
+        """The windows home's queue opens, pressed through by their own buttons in both, until home takes input."""
+        for _ in range(30):
+            self.program("wait 0.5")
+            top = (self.program("windows")["windows"] or [""])[-1]
+            if top == "HomeUI":
+                try:
+                    self.program("until HomeUI 1")
+                    return
+                except RuntimeError:
+                    continue
+            paths = [each["path"] for each in self.program("targets")["targets"] if f"/{top}/" in each["path"]]
+            for name in ("Collect", "Ok", "Claim", "CloseButton", "Close", "Later", "Continue"):
+                chosen = [path for path in paths if path.split("/")[-1] == name]
+                if chosen:
+                    self.press_both(chosen[0], f"after deal {deal}, {top}")
+                    break
+        raise RuntimeError(f"home takes no input after deal {deal}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("game")
+    parser.add_argument("playtest")
+    parser.add_argument("--deals", type=int, default=1)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--long-pauses", type=float, default=1 / 12, help="the odds of a pause before an input")
+    parser.add_argument("--display")
+    parser.add_argument("--shots")
+    options = parser.parse_args()
+    chance = random.Random(options.seed)
+    display = options.display or free_display()
+    work = tempfile.TemporaryDirectory()
+    folders = [Path(work.name) / name for name in ("program", "window")]
+    for folder in folders:
+        folder.mkdir()
+    shots = Path(options.shots or work.name)
+    shots.mkdir(parents=True, exist_ok=True)
+    server = subprocess.Popen(["Xvfb", display, "-screen", "0", "900x1500x24", "-nolisten", "tcp"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    log_path = Path(work.name) / "game.log"
+    program = window = None
+    run = None
+    try:
+        time.sleep(1)
+        # One new install in both, with the test groups that a first start of the program drew.
+        groups = Path(work.name) / "groups"
+        groups.mkdir()
+        first = Program(options.playtest, str(groups))
+        first("until TermsNotice 30")
+        first.close()
+        for folder in folders:
+            shutil.copy(groups / "ABTestSave", folder / "ABTestSave")
+        program = Program(options.playtest, str(folders[0]))
+        with open(log_path, "w") as log:
+            window = PacedWindow(options.game, display, str(folders[1]), log, chance=chance)
+        run = Run(program, window, shots, chance)
+        for window_name, button in (("TermsNotice", "Confirm"), ("HelpContentUI", "Play")):
+            program(f"until {window_name} 30")
+            program("wait 1.5")
+            run.press_both(button, window_name)
+        for deal in range(options.deals):
+            if deal:
+                run.go_home(deal - 1)
+                run.start_deal_alike(deal, log_path)
+            run.play_deal(deal, "next taps" if deal % 2 else "next", options.long_pauses)
+            print(f"deal {deal} won; {run.inputs} inputs so far", flush=True)
+        print(f"{options.deals} deals won by {run.inputs} inputs at a player's pace, none lost")
+        return 0
+    except (RuntimeError, subprocess.SubprocessError, OSError) as fault:
+        done = run.inputs if run else 0
+        print(f"after {done} inputs: {fault}\nthe game said:\n{log_path.read_text()[-3000:] if log_path.exists() else ''}")
+        return 1
+    finally:
+        if window:
+            window.close()
+        if program:
+            program.close()
+        server.terminate()
+        server.wait(timeout=30)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
