@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "services/logic/AdNetwork.h"
 #include "services/logic/AppAnalytics.h"
@@ -33,7 +34,14 @@ DesktopContext::DesktopContext(DesktopServicesOptions options)
 
 Json DesktopContext::ReadRecord(const std::string& name) const {
     const auto path = File(name);
-    const auto text = Files::Read(path);
+    std::optional<std::string> text;
+    try {
+        text = Files::Read(path);
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+        Files::KeepAside(path);
+        return Json::object();
+    }
     if (!text) {
         return Json::object();
     }
