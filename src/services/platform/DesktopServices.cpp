@@ -1,5 +1,6 @@
 #include "services/platform/DesktopServices.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
@@ -38,8 +39,8 @@ Json DesktopContext::ReadRecord(const std::string& name) const {
     try {
         text = Files::Read(path);
     } catch (const std::exception& error) {
-        Log::Error(error.what());
-        Files::KeepAside(path);
+        Log::Error(fmt::format("{}; the record is not saved in this run", error.what()));
+        heldRecords.insert(name);
         return Json::object();
     }
     if (!text) {
@@ -54,6 +55,9 @@ Json DesktopContext::ReadRecord(const std::string& name) const {
 }
 
 void DesktopContext::WriteRecord(const std::string& name, const Json& record) const {
+    if (heldRecords.contains(name)) {
+        return;
+    }
     Files::TryReplace(File(name), record.dump(2));
 }
 
