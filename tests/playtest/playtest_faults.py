@@ -86,6 +86,19 @@ def check(program, base, folder, name, faults=(), allowed_aside=(), held=False):
     return name, problems, log
 
 
+def unmount(target):
+    """Until nothing is mounted there any more, lazily when the folder is still busy."""
+    def mounted():
+        with open("/proc/self/mounts") as mounts:
+            return any(line.split()[1] == str(Path(target).resolve()) for line in mounts)
+
+    for _ in range(3):
+        if not mounted():
+            return
+        if subprocess.run(["umount", str(target)], capture_output=True).returncode != 0:
+            subprocess.run(["umount", "-l", str(target)], capture_output=True)
+
+
 def mount(kind, target, source):
     """A real read-only folder or full disk, where this process may mount; False otherwise."""
     if os.geteuid() != 0 or not shutil.which("mount"):
@@ -96,7 +109,7 @@ def mount(kind, target, source):
         steps = [["mount", "-t", "tmpfs", "-o", "size=512k", "tmpfs", str(target)]]
     for step in steps:
         if subprocess.run(step, capture_output=True).returncode != 0:
-            subprocess.run(["umount", str(target)], capture_output=True)
+            unmount(target)
             return False
     if kind == "full-disk":
         shutil.copytree(source, target, dirs_exist_ok=True)
@@ -125,7 +138,7 @@ def special(program, base, base_folder, work):
                 if not any("cannot write" in line or "cannot be written" in line for line in log.splitlines()):
                     problems.append("nothing said that the saves cannot be written")
             finally:
-                subprocess.run(["umount", str(target)], capture_output=True)
+                unmount(target)
             results.append((name, problems))
         fault = "read-only" if kind == "read-only" else "full-disk:1"
         folder = work / f"{kind}-seam"
