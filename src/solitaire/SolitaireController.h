@@ -125,6 +125,9 @@ private:
         return CanCardAppendToFinal(card) || CanCardAppendToDesk(card);
     }
     int RunMoveCount(SolitairePos start, SolitairePos end) const;
+    /// The free step's card is still where the step takes it from.
+    bool IsFreeStepCurrent(const SolitaireFreeStep& step) const;
+    /// Moves the step's cards; a free step that is not current moves nothing.
     void MoveCards(SolitaireStep& step);
 
     void BuildStandardList(SolitaireHintType hintType, std::vector<SolitaireStep>& list);

@@ -168,7 +168,7 @@ void CommonBgRoot::OnPointerClick(const PointerEvent& /*event*/) {
 }
 
 bool CommonBgRoot::IsAquariumReady() const {
-    return static_cast<bool>(aquarium);
+    return static_cast<bool>(aquarium) || isAquariumFailed;
 }
 
 AquariumUI* CommonBgRoot::Aquarium() const {
@@ -193,32 +193,40 @@ void CommonBgRoot::LoadFishScene(const AquariumsConfig& sceneConfig, Action<> on
         address = AquariumUI::AddressOf(kFallbackScene);
     }
     const AquariumsConfig row = sceneConfig;
-    AASceneObjectPool::GetSceneObject(address, {this, [this, row](Node* object) {
-                                                    AquariumUI* view =
-                                                        object ? object->GetComponent<AquariumUI>() : nullptr;
-                                                    if (!view) {
-                                                        Debugger::LogError(kTag, "an aquarium scene without its view");
-                                                        return;
-                                                    }
-                                                    view->Group().alpha = 0;
-                                                    if (sceneContainer) {
-                                                        object->SetParent(sceneContainer.Get());
-                                                    }
-                                                    object->SetActive(true);
-                                                    object->SetAnchors({0, 0}, {1, 1});
-                                                    object->SetAnchoredPosition({0, 0});
-                                                    object->SetScale(1);
-                                                    object->SetSizeDelta({0, 0});
-                                                    view->SetCamera(camera.Get());
-                                                    view->InitExternalData(MakeData(row.ID), row);
-                                                    view->StartGenerate();
-                                                    Handle<AquariumUI> loaded(view);
-                                                    After(0.2f, {this, [this, loaded] {
-                                                                     if (loaded) {
-                                                                         LoadAndSwitchScene(loaded.Get());
-                                                                     }
-                                                                 }});
-                                                }});
+    isAquariumFailed = false;
+    const Action<> failed{this, [this, address] {
+                              Debugger::LogError(kTag, "the aquarium scene " + address + " could not be made");
+                              isAquariumFailed = true;
+                          }};
+    AASceneObjectPool::GetSceneObject(address,
+                                      {this,
+                                       [this, row, failed](Node* object) {
+                                           AquariumUI* view = object ? object->GetComponent<AquariumUI>() : nullptr;
+                                           if (!view) {
+                                               Debugger::LogError(kTag, "an aquarium scene without its view");
+                                               failed();
+                                               return;
+                                           }
+                                           view->Group().alpha = 0;
+                                           if (sceneContainer) {
+                                               object->SetParent(sceneContainer.Get());
+                                           }
+                                           object->SetActive(true);
+                                           object->SetAnchors({0, 0}, {1, 1});
+                                           object->SetAnchoredPosition({0, 0});
+                                           object->SetScale(1);
+                                           object->SetSizeDelta({0, 0});
+                                           view->SetCamera(camera.Get());
+                                           view->InitExternalData(MakeData(row.ID), row);
+                                           view->StartGenerate();
+                                           Handle<AquariumUI> loaded(view);
+                                           After(0.2f, {this, [this, loaded] {
+                                                            if (loaded) {
+                                                                LoadAndSwitchScene(loaded.Get());
+                                                            }
+                                                        }});
+                                       }},
+                                      failed);
 }
 
 void CommonBgRoot::LoadAndSwitchScene(AquariumUI* view) {

@@ -52,9 +52,10 @@ public:
     /// The server copy: an object with each registered module outside the server exceptions as its JSON text. A
     /// module that was dirty is written to its file as well, since taking its text marked it clean.
     JsonDocument Save();
-    /// Decodes a server copy without applying it. A value that is no object, or a module text that does not decode,
-    /// is logged and left out. Known keys without a registered module are taken as they stand.
-    RemoteData LoadRemote(const JsonDocument& user);
+    /// Decodes a server copy without applying it: all of it or nothing. A value that is no object, or any module text
+    /// that does not decode, is logged and gives nothing. Known keys without a registered module are taken as they
+    /// stand.
+    std::optional<RemoteData> LoadRemote(const JsonDocument& user);
     /// Applies decoded texts to their modules; those of known, unregistered keys go to the cache and their files.
     void UseRemoteData(const RemoteData& data);
     /// Writes every registered module, dirty or not.
@@ -81,11 +82,15 @@ public:
     std::vector<ISaveDelegate*> Modules() const;
 
     /// The file form: the module's JSON under the save cipher, as Base64. Reads give nothing for a missing or empty
-    /// file; a file that does not decode is logged and kept aside.
+    /// file; a file that cannot be read or does not decode is logged and kept aside, and `isHeld` is set when it
+    /// could not be moved either.
     static std::filesystem::path FilePath(std::string_view key);
     static bool WriteFile(std::string_view key, std::string_view text);
-    /// Sets `keptAside` when the file did not decode and was kept aside.
-    static std::optional<std::string> ReadFile(std::string_view key, bool* keptAside = nullptr);
+    /// Sets `isHeld` when the file could not be read nor set aside, and `keptAside` when it was set aside.
+    static std::optional<std::string> ReadFile(std::string_view key, bool* isHeld = nullptr,
+                                               bool* keptAside = nullptr);
+    /// A module whose file could not be read nor set aside: nothing writes over that file in this run.
+    bool IsHeld(std::string_view key) const;
 
 protected:
     void OnUpdate() override;
@@ -99,6 +104,7 @@ private:
     void WriteEncodedTexts(const std::function<void(const std::string&, std::string)>& store);
     /// Takes the module's text and writes it. False when either failed; the module is then dirty.
     bool WriteModule(ISaveDelegate& module);
+    void Hold(const std::string& key);
 
     std::vector<std::string> impontPoint;
     std::vector<std::string> allPoint;
@@ -106,6 +112,7 @@ private:
     OrderedMap<std::string, ISaveDelegate*> allSaveInterfaces;
     OrderedMap<std::string, std::string> saveData;
     std::set<std::string> keptAside;
+    std::set<std::string, std::less<>> heldFiles;
     bool cacheFilled = false;
     bool initFinish = false;
     DateTime lastSaveTime;
