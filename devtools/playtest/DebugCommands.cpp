@@ -11,6 +11,7 @@
 #include "data/config/SolitaireArtConfigMgr.h"
 #include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "engine/core/Faults.h"
 #include "play/GameCtrl.h"
 #include "tools/logic/BackDoorCtrl.h"
 #include "tools/logic/DebugOptions.h"
@@ -128,6 +129,18 @@ void AddDebugCommands(Driver& driver) {
         }
         driver.Frame();
         return Driver::Answer{{"item", item}, {"count", store->GetItemCount(item, true)}};
+    });
+    // "faults [SPEC]": arms a fault from now on (see main.cpp), and answers how many reads, writes, flushes and
+    // renames the data directory has seen.
+    driver.Add("faults", [](std::string_view arguments) {
+        std::string error;
+        if (!arguments.empty() && !Faults::Parse(arguments, error)) {
+            throw std::runtime_error(error);
+        }
+        return Driver::Answer{{"read", Faults::Count(Faults::FileOp::Read)},
+                              {"write", Faults::Count(Faults::FileOp::Write)},
+                              {"flush", Faults::Count(Faults::FileOp::Flush)},
+                              {"rename", Faults::Count(Faults::FileOp::Rename)}};
     });
     // "coins [N]": the balance, after setting it to exactly N when given, as the debug panel's custom coins would.
     driver.Add("coins", [&driver](std::string_view arguments) {

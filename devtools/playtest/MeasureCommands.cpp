@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <malloc.h>
 #include <memory>
@@ -117,7 +118,16 @@ double StatusMiB(std::string_view name) {
 void HoldersOf(const Node& node, std::string_view sprite, Driver::Answer& found) {
     for (const SpriteImage* image : node.GetComponents<SpriteImage>()) {
         if (image->sprite && image->sprite->name == sprite) {
-            found.push_back({{"path", node.Path()}, {"active", node.IsActiveInHierarchy()}});
+            // Where it lies on the screen, in pixels from the top left: its rectangle's two corners.
+            const Rect rect = node.LocalRect();
+            const Vec2 a = Screen::LayoutToPixel(node.ToWorld(rect.min));
+            const Vec2 b = Screen::LayoutToPixel(node.ToWorld(rect.max));
+            found.push_back({{"path", node.Path()},
+                             {"active", node.IsActiveInHierarchy()},
+                             {"left", std::lround(std::min(a.x, b.x))},
+                             {"right", std::lround(std::max(a.x, b.x))},
+                             {"top", std::lround(std::min(a.y, b.y))},
+                             {"bottom", std::lround(std::max(a.y, b.y))}});
         }
     }
     for (const Node* child : node.Children()) {

@@ -1,5 +1,7 @@
 // velmora-playtest [--data-dir DIR] [--settings FILE] [--seed N] [--clock 2026-03-01T10:00:00] [--size 750x1334]
-//                  [--debug]
+//                  [--debug] [--fault SPEC]...
+// A fault (engine/core/Faults.h) fails a file operation of the data directory at its Nth call, fills the disk, makes
+// the folder read-only or drops an asset: "write:5", "rename:3:EIO", "full-disk:1", "read-only", "asset:KEY".
 // The whole game on a virtual clock, driven by commands on standard input; see Driver.h.
 
 #include <iostream>
@@ -18,6 +20,7 @@
 #include "app/StartupRoad.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Faults.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
@@ -35,6 +38,7 @@ struct Options {
     std::string clock;
     Velmora::Vec2Int size{750, 1334};
     bool debug = false;
+    std::vector<std::string> faults;
 };
 
 bool Parse(const std::vector<std::string>& arguments, Options& options, std::string& error) {
@@ -56,6 +60,8 @@ bool Parse(const std::vector<std::string>& arguments, Options& options, std::str
                 options.settings = value;
             } else if (name == "--seed") {
                 options.seed = std::stoull(value);
+            } else if (name == "--fault") {
+                options.faults.push_back(value);
             } else if (name == "--clock") {
                 options.clock = value;
             } else if (name == "--size" && value.find('x') != std::string::npos) {
@@ -93,6 +99,12 @@ int main(int argc, char** argv) {
     }
     if (options.debug) {
         Settings::Set("debug", "true");
+    }
+    for (const std::string& fault : options.faults) {
+        if (!Faults::Parse(fault, error)) {
+            Log::Error(error);
+            return 2;
+        }
     }
     if (!options.dataDirectory.empty()) {
         Files::SetDataDirectory(options.dataDirectory);

@@ -14,6 +14,7 @@
 #include "ui/anim/CommonAniCurve.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/window/TvUIMgr.h"
+#include "ui/window/UIUtil.h"
 
 namespace Velmora {
 
@@ -35,12 +36,6 @@ void InitBaseManagers() {
     WinAniPathCurve::CreateInstance();
 }
 
-void Broadcast(std::string name, std::any body = {}) {
-    if (EventComponent* events = GameMain::Event()) {
-        events->Broadcast(std::move(name), std::move(body), "");
-    }
-}
-
 } // namespace
 
 void LaunchScene::OnUpdate(IFsm& fsm, float elapseSeconds, float realElapseSeconds) {
@@ -52,7 +47,7 @@ void LaunchScene::OnUpdate(IFsm& fsm, float elapseSeconds, float realElapseSecon
 }
 
 void LaunchScene::OnReadyEnter() {
-    Broadcast("progress_changed", 21);
+    UIUtil::Broadcast("progress_changed", 21);
     GameViewController::Instance().CleanLevelCompleteRandomAdsIds();
     if (Scenes::ActiveName() != StartupRoad::kLaunchScene) {
         Scenes::Load(StartupRoad::kLaunchScene);
@@ -79,7 +74,7 @@ void LaunchScene::InitGameData() {
         root.game->Logined = false;
         InitBaseManagers();
     }
-    Broadcast("progress_changed", 50);
+    UIUtil::Broadcast("progress_changed", 50);
     views.FinishEnterScene(TvSceneType::LOADING);
 }
 

@@ -1,6 +1,6 @@
 #include "effects/GameEffectMgr.h"
 
-#include "assets/AAConst.h"
+#include "assets/loader/AAResourcesManager.h"
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/SolitaireArtConfigMgr.h"
 #include "effects/ScreenAdaptImage.h"
@@ -116,7 +116,7 @@ void GameEffectMgr::SetLayer(Node* obj, int baseLayerNumber) {
 
 void GameEffectMgr::AddParticleAsyncByKey(Node* parent, std::string_view name, float closeTime, int targetLayer,
                                           Action<Node*> callBack) {
-    const std::string address = AAConst::GetUIAddress(name);
+    const std::string address = AASceneObjectPool::TemplateAddress(name);
     if (address.empty()) {
         Debugger::LogDErrorFormat("the effect {0} has no address", name);
         if (callBack) {
@@ -144,7 +144,7 @@ void GameEffectMgr::AddParticleAsyncByAddress(Node* parent, std::string_view add
                 return;
             }
             SetLayer(made, targetLayer);
-            Place(made, under.Get() ? under.Get() : AASceneObjectPool::AAPoolRoot());
+            Place(made, under.Get());
             answer(made);
             const Handle<Node> instance = made;
             Routines::After(*made, closeTime, [instance] {
@@ -153,12 +153,12 @@ void GameEffectMgr::AddParticleAsyncByAddress(Node* parent, std::string_view add
                 }
             });
         },
-        [answer] { answer(nullptr); });
+        [answer] { answer(nullptr); }, AAResourcesManager::FarAwayInstancetParamWithParent(under.Get()));
 }
 
 void GameEffectMgr::AddParticleToTargetLayerInEffectAsyn(Node* parent, std::string_view name, Action<Node*> callBack,
                                                          int targetSortOrder) {
-    const std::string address = AAConst::GetUIAddress(name);
+    const std::string address = AASceneObjectPool::TemplateAddress(name);
     auto answered = std::make_shared<Action<Node*>>(std::move(callBack));
     const auto answer = [answered](Node* made) {
         if (Action<Node*> call = std::exchange(*answered, nullptr)) {
@@ -177,7 +177,7 @@ void GameEffectMgr::AddParticleToTargetLayerInEffectAsyn(Node* parent, std::stri
             if (made) {
                 SetLayer(made, targetSortOrder);
                 made->SetName(named);
-                Place(made, under.Get() ? under.Get() : AASceneObjectPool::AAPoolRoot());
+                Place(made, under.Get());
             }
             answer(made);
         },
@@ -186,7 +186,7 @@ void GameEffectMgr::AddParticleToTargetLayerInEffectAsyn(Node* parent, std::stri
 
 void GameEffectMgr::AddBgParticleAndTargetLayerAsync(Node* parent, std::string_view name, int targetLayer,
                                                      Action<Node*> callBack) {
-    const std::string address = AAConst::GetUIAddress(name);
+    const std::string address = AASceneObjectPool::TemplateAddress(name);
     if (address.empty()) {
         Debugger::LogDErrorFormat("the effect {0} has no address", name);
         return;
@@ -197,7 +197,7 @@ void GameEffectMgr::AddBgParticleAndTargetLayerAsync(Node* parent, std::string_v
             return;
         }
         made->SetName(named);
-        Place(made, under.Get() ? under.Get() : AASceneObjectPool::AAPoolRoot());
+        Place(made, under.Get());
         SetLayer(made, targetLayer);
         if (callBack) {
             callBack(made);

@@ -138,13 +138,13 @@ void ReferencePool::Release(IReference* reference) {
         throw VelmoraException("Reference is invalid.");
     }
     ReferenceCollection& collection = CollectionOf(typeid(*reference), {});
-    reference->Clear();
     const std::scoped_lock lock(collection.mutex);
-    if (EnableStrictCheck() &&
-        std::any_of(collection.references.begin(), collection.references.end(),
+    // Always looked for, strict or not: a second copy among the free objects would be deleted twice.
+    if (std::any_of(collection.references.begin(), collection.references.end(),
                     [reference](const std::unique_ptr<IReference>& each) { return each.get() == reference; })) {
         throw VelmoraException("The reference has been released.");
     }
+    reference->Clear();
     collection.references.emplace_back(reference);
     ++collection.releaseCount;
     --collection.usingCount;

@@ -34,7 +34,7 @@ struct ReferencePoolInfo {
 class ReferencePool {
 public:
     static bool EnableStrictCheck();
-    /// Reports a double release, at the price of a search of the free objects.
+    /// Kept for callers; a double release is reported whether it is set or not.
     static void SetEnableStrictCheck(bool enable);
     static int Count();
     static std::vector<ReferencePoolInfo> GetAllReferencePoolInfos();
@@ -59,7 +59,8 @@ public:
     static void Add(std::type_index type, int count);
     static void Remove(std::type_index type, int count) { RemoveOf(type, count); }
     static void RemoveAll(std::type_index type) { RemoveOf(type, -1); }
-    /// Throws VelmoraException "Reference is invalid." for null.
+    /// Throws VelmoraException "Reference is invalid." for null, and "The reference has been released." for an
+    /// object that is free already, which changes nothing.
     static void Release(IReference* reference);
     template <class T>
     static void Add(int count) {

@@ -21,6 +21,7 @@
 #include "services/logic/GameLogController.h"
 #include "services/logic/MultiTimesRvInLevelController.h"
 #include "solitaire/SolitaireController.h"
+#include "solitaire/SolitaireHelper.h"
 #include "utils/Debugger.h"
 #include "utils/ToolMath.h"
 
@@ -28,14 +29,6 @@ namespace Velmora {
 namespace {
 
 constexpr int kMaxBonusDraws = 1001;
-
-bool IsFoundation(SolitairePos pos) {
-    return pos >= SolitairePos::Final0 && pos <= SolitairePos::Final3;
-}
-
-bool IsColumn(SolitairePos pos) {
-    return pos >= SolitairePos::Desk0 && pos <= SolitairePos::Desk6;
-}
 
 } // namespace
 
@@ -138,7 +131,7 @@ bool BasePlayCtrl::CanMoveByDrag(SolitairePos startPos, SolitairePos endPos, int
 bool BasePlayCtrl::ExecuteMoveCardsByStep(SolitaireStep& step, KlondikeSolitaireSDK::SolitaireMoveType moveType) {
     const bool moved = sdkPlayCtrl->ExecuteMoveCardsByStep(step, moveType);
     UpdateSnapshotData();
-    if (IsFoundation(step.end)) {
+    if (KlondikeSolitaireSDK::SolitaireHelper::IsInFinal(step.end)) {
         const auto& pile = gameDataSnapshot->deskData.GetCardList(step.end);
         if (pile.empty()) {
             Debugger::LogDError(fmt::format("error in ExecuteMoveCardsByStep startPos:{}, endPos:{}",
@@ -148,7 +141,7 @@ bool BasePlayCtrl::ExecuteMoveCardsByStep(SolitaireStep& step, KlondikeSolitaire
         }
     }
     if (gameCtrl != nullptr) {
-        gameCtrl->LogController().FirstLevelLogMoveCards(GetMoveStepCount());
+        gameCtrl->LogController().FirstLevelLogMoveCards(step, moveType, GetMoveStepCount());
     }
     return moved;
 }
@@ -157,7 +150,8 @@ std::optional<SolitaireStep> BasePlayCtrl::Undo() {
     std::optional<SolitaireStep> step = sdkPlayCtrl->Undo();
     UpdateSnapshotData();
     if (gameCtrl != nullptr) {
-        gameCtrl->LogController().FirstLevelLogMoveCards(GetMoveStepCount());
+        gameCtrl->LogController().FirstLevelLogMoveCards(
+            step.value_or(SolitaireStep{}), KlondikeSolitaireSDK::SolitaireMoveType::Undo, GetMoveStepCount());
     }
     return step;
 }
@@ -261,11 +255,23 @@ void BasePlayCtrl::AddLevelDuration(float deltaTime, GameLevelLifeState levelLif
 
 void BasePlayCtrl::AddUpItemForGameLog(GameLogPropDataEnum itemType, int count) {
     switch (itemType) {
-    case GameLogPropDataEnum::Hint: levelDealLogDataInBase.hintCount += count; break;
+    case GameLogPropDataEnum::Hint:
+        levelDealLogDataInBase.hintCount += count;
+        ReportOperation("hint");
+        break;
     case GameLogPropDataEnum::Shuffle: levelDealLogDataInBase.shuffleCount += count; break;
     case GameLogPropDataEnum::GameStuck: levelDealLogDataInBase.stuckCount += count; break;
     case GameLogPropDataEnum::MagicStick: levelDealLogDataInBase.magicStickCount += count; break;
-    case GameLogPropDataEnum::Undo: levelDealLogDataInBase.undoCount += count; break;
+    case GameLogPropDataEnum::Undo:
+        levelDealLogDataInBase.undoCount += count;
+        ReportOperation("undo");
+        break;
+    }
+}
+
+void BasePlayCtrl::ReportOperation(const std::string& name) {
+    if (gameCtrl != nullptr) {
+        gameCtrl->LogController().FirstLevelLogOthersOperation(name);
     }
 }
 
@@ -355,7 +361,8 @@ void BasePlayCtrl::CreateBonusRewardData(int bonusCardCount, int rewardItemId) {
     for (int pile = 0; pile < KlondikeSolitaireSDK::SolitaireDeskData::kPileCount; ++pile) {
         const auto pos = static_cast<SolitairePos>(pile);
         const auto& cards = desk->deskData.GetCardList(pos);
-        if (IsColumn(pos) && !cards.empty() && !bonusCardDataDict.contains(cards.back()->GetId())) {
+        if (KlondikeSolitaireSDK::SolitaireHelper::IsInDesk(pos) && !cards.empty() &&
+            !bonusCardDataDict.contains(cards.back()->GetId())) {
             candidates.push_back(cards.back()->GetId());
         }
     }

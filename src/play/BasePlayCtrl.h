@@ -110,6 +110,8 @@ public:
     /// Every frame the deal is shown; in play, each tenth second costs its time penalty once.
     void AddLevelDuration(float deltaTime, GameLevelLifeState levelLifeState);
     void AddUpItemForGameLog(GameLogPropDataEnum itemType, int count);
+    /// The first deal's operation report of a counted item ("hint", "undo").
+    void ReportOperation(const std::string& name);
     /// False when the stuck table is the one met last time.
     bool OnLevelStuck();
     /// The first suit without a foundation yet; `PokerSuit::Count` when all four have one.

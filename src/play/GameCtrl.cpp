@@ -70,6 +70,8 @@ namespace Velmora {
 namespace {
 
 GameCtrl* instance = nullptr;
+/// How long the start waits for the aquarium scene that neither arrives nor fails.
+constexpr double kAquariumWaitSeconds = 15;
 
 } // namespace
 
@@ -244,6 +246,8 @@ void GameCtrl::CreateFirstWaveControllers() {
     });
     shopCtrl->Init(this);
     Create(playerSettingCtrl);
+    playerSettingCtrl->SetQuickPlayGroupSource(
+        [this] { return static_cast<int>(abTestCtrl->GetQuickPlayLogicGroup()); });
     TextConfigManager::Instance().SetLanguageSource([this] { return playerSettingCtrl->GetLocalizationType(); });
     dailyMisisonCtrl = std::make_unique<DailyMissionCtrl>();
     dailyMisisonCtrl->SetPropertyStore(playerPropertyCtrl.get());
@@ -300,6 +304,9 @@ void GameCtrl::ConnectDayHooks() {
     appService->loadingBarFinished.Add(this, [this] {
         if (playerInfoCtrl) {
             playerInfoCtrl->OnLoadingBarFinished();
+        }
+        if (miniGameOneByOneCtrl) {
+            miniGameOneByOneCtrl->OnLoadingBarFinished();
         }
     });
 }
@@ -396,7 +403,16 @@ Routine GameCtrl::InitData(Action<int, int> progressCallback) {
     const int aquariumId = aquariumCtrl->CurrentAquariumID();
     if (gameView != nullptr) {
         gameView->LoadFishScene(aquariumId);
-        co_await Until([this] { return gameView == nullptr || gameView->IsAquariumReady(); });
+        // Every wait of the start has an end: a scene that neither arrives nor fails is given up on.
+        const double asked = Time::RealSinceStart();
+        co_await Until([this, asked] {
+            return gameView == nullptr || gameView->IsAquariumReady() ||
+                   Time::RealSinceStart() - asked > kAquariumWaitSeconds;
+        });
+        if (gameView != nullptr && !gameView->IsAquariumReady()) {
+            Debugger::LogDError(fmt::format("the aquarium {} did not load in {} s; the game goes on without it",
+                                            aquariumId, kAquariumWaitSeconds));
+        }
     }
 
     AnimationSpeedInfoSource() = this;

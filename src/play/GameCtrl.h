@@ -219,6 +219,8 @@ public:
     void OnLevelFailed(KlondikeSolitaireSDK::SolitaireMode playMode, bool isDraw3, bool isLevelDealFirstStuck);
     /// The multiplier offered for a video on the result screen, drawn by the level-end weights.
     int GetLevelEndRewardTimesByRvAds() const;
+    /// The factor the in-level offer puts on the level's puzzle fragments, shown and granted alike; 1 without it.
+    int PuzzleFragmentRewardTimes() const;
     /// Pays a chapter's reward map as temporary grants of the level pass.
     void GetChapterReward(const std::map<int, int>& rewardDict);
     void CheckStarterGiftOnMainComplete() {}

@@ -240,7 +240,7 @@ bool GameCtrl::SettingSetNotification(bool state, Action<bool> resultCallback) {
 }
 
 void GameCtrl::RefreshSystemNotificationState() {
-    if (notificationCtrl && !notificationCtrl->IsEnabled()) {
+    if (notificationCtrl && !PlatformManager::CheckNotificationState()) {
         notificationCtrl->SetNoticationState(false);
     }
 }

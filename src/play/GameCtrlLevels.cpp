@@ -31,10 +31,6 @@
 namespace Velmora {
 namespace {
 
-constexpr int kDailyMissionDailyWin = 23001;
-constexpr int kDailyMissionMainWin = 23002;
-constexpr int kDailyMissionStars = 23003;
-
 int Feature(FeatureConfigEnum key) {
     return FeatureConfigMgr::GetValueByKey<int>(key);
 }
@@ -103,7 +99,7 @@ std::shared_ptr<MainCompleteUIData> GameCtrl::MainLevelPassLevel(const Solitaire
     if (miniGameBingoCtrl && miniGameBingoCtrl->CheckInActivity()) {
         result->addBingoBallCount = miniGameBingoCtrl->GetLevelBonusNum();
     }
-    GrantPassRewards(*result, ItemGotSourceType::main_level_pass_reward, kDailyMissionMainWin);
+    GrantPassRewards(*result, ItemGotSourceType::main_level_pass_reward, DailyMissionConst::MISSION_ID_MAIN_LEVEL);
     Json parameters = Json::object();
     parameters["LevelPassExp"] = "1";
     parameters["CurrentLevel"] = playerInfoCtrl ? playerInfoCtrl->GetPlayerLevel() : 0;
@@ -130,7 +126,8 @@ std::shared_ptr<DailyChallengeCompleteUIData> GameCtrl::DailyChallengePassLevel(
     AfterPassRecorded(*result, ILevelAds::DailyChallengeComplete);
     result->addGoldCount = Feature(FeatureConfigEnum::CommonLevel_RewardGold);
     result->addCrownCount = Feature(FeatureConfigEnum::DailyChallengeLevel_RewardCrown);
-    GrantPassRewards(*result, ItemGotSourceType::daily_challenge_level_pass_reward, kDailyMissionDailyWin);
+    GrantPassRewards(*result, ItemGotSourceType::daily_challenge_level_pass_reward,
+                     DailyMissionConst::MISSION_ID_DAILY_CHALLENGE);
     if (dailyChallengeCtrl) {
         dailyChallengeCtrl->OnLevelPass(&day);
         result->DailyLevelData = day;
@@ -182,7 +179,7 @@ void GameCtrl::GrantPassRewards(BaseCompleteData& result, ItemGotSourceType sour
     }
     if (dailyMisisonCtrl) {
         dailyMisisonCtrl->AddMissionProgress(winMission, 1);
-        dailyMisisonCtrl->AddMissionProgress(kDailyMissionStars, result.addStarCount);
+        dailyMisisonCtrl->AddMissionProgress(DailyMissionConst::MISSION_ID_COLLECT_STAR, result.addStarCount);
     }
 }
 
@@ -209,10 +206,7 @@ void GameCtrl::FillPassRewards(BaseCompleteData& result, const SolitaireParam& p
         result.diamondRewardTimesByRv = times;
     }
     if (miniGamePuzzleCtrl && miniGamePuzzleCtrl->CurLevelData().baseCount > 0) {
-        const int times = levelAds != nullptr
-                              ? std::max(1, levelAds->InLevelRewardTimes(ILevelAds::InLevelReward::PuzzleFragment))
-                              : 1;
-        result.addPuzzleFragmentCount = miniGamePuzzleCtrl->CurLevelData().baseCount * times;
+        result.addPuzzleFragmentCount = miniGamePuzzleCtrl->CurLevelData().baseCount * PuzzleFragmentRewardTimes();
     }
     result.rewardTimesByRv = GetLevelEndRewardTimesByRvAds();
     result.watchRv = false;
@@ -226,6 +220,11 @@ void GameCtrl::OnLevelFailed(SolitaireMode playMode, bool isDraw3, bool isLevelD
     if (playerInfoCtrl) {
         playerInfoCtrl->OnLevelFail(playMode, isDraw3, isLevelDealFirstStuck);
     }
+}
+
+int GameCtrl::PuzzleFragmentRewardTimes() const {
+    return levelAds != nullptr ? std::max(1, levelAds->InLevelRewardTimes(ILevelAds::InLevelReward::PuzzleFragment))
+                               : 1;
 }
 
 int GameCtrl::GetLevelEndRewardTimesByRvAds() const {

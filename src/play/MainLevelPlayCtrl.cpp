@@ -88,6 +88,23 @@ std::shared_ptr<SolitaireParam> MainLevelPlayCtrl::InitSolitaireParams() {
     param->isAnalyzeSeedForEditor = false;
     param->isInfiniteFlip = true;
 
+    // The debug switchboard comes first: its difficulty is the choice unless the forced-video rule asks for Hard,
+    // its seed holds unless the art table forces one, and its rapid switches reach every new deal.
+    bool chosen = false;
+    if (const BackDoorCtrl* backDoor = gameCtrl->BackDoor()) {
+        if (backDoor->HardLevel() != SolitaireHardLevel::None) {
+            Debugger::LogDWarning("use hardlevel from backdoor seed in artconfig");
+            param->hareLevel = backDoor->HardLevel();
+            param->curSeed = GetSeedByHardLevel(param->hareLevel, param->isDraw3);
+            chosen = true;
+        }
+        if (backDoor->GetForceSeed() > 0) {
+            param->debugForceSeed = backDoor->GetForceSeed();
+        }
+        param->debugRapidPass = backDoor->GetIsRapidPass();
+        param->debugRapidStuck = backDoor->GetIsRapidStuck();
+    }
+
     // Seeds forced from the art table, for looking at particular deals.
     const std::string forced =
         SolitaireArtConfigMgr::GetValueByKey<std::string>(SolitaireArtConfigEnum::Design_DebugForceSeed);
@@ -107,11 +124,10 @@ std::shared_ptr<SolitaireParam> MainLevelPlayCtrl::InitSolitaireParams() {
         }
     }
 
-    bool chosen = false;
     PlayerInfoCtrl* profile = gameCtrl->PlayerInfo();
     MainLevelConfigMgr& table = MainLevelConfigMgr::Instance();
     const int scripted = table.GetMainLevelCountInConfig();
-    if (param->isDraw3) {
+    if (!chosen && param->isDraw3) {
         const int wins = profile->GetWinTotalCount(SolitaireMode::Main, true);
         if (wins < scripted) {
             const MainLevelConfig script = table.GetMainLevelConfigData(wins + 1);
@@ -123,7 +139,7 @@ std::shared_ptr<SolitaireParam> MainLevelPlayCtrl::InitSolitaireParams() {
                 chosen = true;
             }
         }
-    } else {
+    } else if (!chosen) {
         const int played = profile->GetGamePlayedTimes(true);
         if (played < scripted) {
             const MainLevelConfig script = table.GetMainLevelConfigData(played + 1);
@@ -148,17 +164,6 @@ std::shared_ptr<SolitaireParam> MainLevelPlayCtrl::InitSolitaireParams() {
         param->hareLevel = SolitaireHardLevel::Hard;
         param->curSeed = GetSeedByHardLevel(SolitaireHardLevel::Hard, param->isDraw3);
         force->TriggerDifficultCtrl();
-    }
-    // The debug switchboard may force a difficulty or a seed on every main deal.
-    if (const BackDoorCtrl* backDoor = gameCtrl->BackDoor()) {
-        if (backDoor->HardLevel() != SolitaireHardLevel::None) {
-            Debugger::LogDWarning("use hardlevel from backdoor seed in artconfig");
-            param->hareLevel = backDoor->HardLevel();
-            param->curSeed = GetSeedByHardLevel(param->hareLevel, param->isDraw3);
-        }
-        if (backDoor->GetForceSeed() > 0) {
-            param->debugForceSeed = backDoor->GetForceSeed();
-        }
     }
     Log::Info(fmt::format("main deal: level {}, hardLevel {}, seed {}, draw3 {}", levelId, EnumName(param->hareLevel),
                           param->curSeed, param->isDraw3));

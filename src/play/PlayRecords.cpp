@@ -56,13 +56,7 @@ bool GameStuckDeskData::OnLevelStuck(const SolitaireDeskData& desk) {
         }
         isNew = !same;
     }
-    auto copy = std::make_shared<SolitaireDeskData>();
-    for (size_t pile = 0; pile < desk.deskData.size(); ++pile) {
-        for (const auto& card : desk.deskData[pile]) {
-            copy->deskData[pile].push_back(card->Clone());
-        }
-    }
-    stuckDeskData = std::move(copy);
+    stuckDeskData = std::make_shared<SolitaireDeskData>(desk.DeepClone());
     stuckTime = Clock::UtcNow();
     return isNew;
 }

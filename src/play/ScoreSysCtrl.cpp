@@ -166,15 +166,19 @@ std::optional<std::string> ComboCtrl::Load(std::string_view recordContent) {
     if (SaveRecord::IsBlank(recordContent)) {
         return std::nullopt;
     }
-    return std::string(kEmptyText);
+    // Earlier versions wrote `""`, which holds no record.
+    if (Trimmed(recordContent) == kEmptyText) {
+        return std::string(kEmptyText);
+    }
+    return SaveRecord::Normalize<ComboSaveData>(SaveContentKey(), recordContent);
 }
 
 std::optional<std::string> ComboCtrl::SaveProfile() {
-    return std::string(kEmptyText);
+    return SaveRecord::Encode(SaveContentKey(), saveData);
 }
 
 bool ComboCtrl::LoadProfile(std::string_view recordContent) {
-    // The module writes `""`, which holds no record: a new one, without any complaint.
+    // `""`, which earlier versions wrote, holds no record: a new one, without any complaint.
     if (Trimmed(recordContent) == kEmptyText) {
         saveData = ComboSaveData{};
         comboDataInTempLeve = ComboInLevelData{};

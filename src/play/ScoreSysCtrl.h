@@ -95,8 +95,8 @@ struct ComboSaveData {
 };
 
 /// Counts consecutive correct answers per mode; main levels keep theirs in the saved record, other modes and
-/// replays in an unsaved one. Its module "ComboModelSave" is always written as the empty JSON text `""`, so a
-/// combo never outlives the run.
+/// replays in an unsaved one. Its module "ComboModelSave" keeps the main record, so a combo outlives a restart; the
+/// empty JSON text `""` that earlier versions wrote reads as a new record.
 class ComboCtrl : public BaseSaveCtrl {
 public:
     std::string SaveContentKey() const override;

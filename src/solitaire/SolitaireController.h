@@ -125,13 +125,19 @@ private:
         return CanCardAppendToFinal(card) || CanCardAppendToDesk(card);
     }
     int RunMoveCount(SolitairePos start, SolitairePos end) const;
+    /// The free step's card is still where the step takes it from.
+    bool IsFreeStepCurrent(const SolitaireFreeStep& step) const;
+    /// Moves the step's cards; a free step that is not current moves nothing.
     void MoveCards(SolitaireStep& step);
 
     void BuildStandardList(SolitaireHintType hintType, std::vector<SolitaireStep>& list);
     void BuildEditorList(SolitaireHintType hintType, std::vector<SolitaireStep>& list);
     void AddFinalToDeskUnlockSteps(std::vector<SolitaireStep>& list);
     void ApplyHintTail(SolitaireHintType hintType, std::vector<SolitaireStep>& list) const;
+    /// A draw from the stock, or else the waste's recycle.
     SolitaireStep DrawOrRecycleStep() const;
+    /// That step, when a draw or a recycle is left to make.
+    void AppendDrawOrRecycle(std::vector<SolitaireStep>& list) const;
 
     std::shared_ptr<SolitaireParam> initParam;
     std::shared_ptr<SolitaireGameData> gameData;

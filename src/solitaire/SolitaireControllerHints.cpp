@@ -158,12 +158,7 @@ void SolitaireController::BuildStandardList(SolitaireHintType hintType, std::vec
     }
     ApplyHintTail(hintType, list);
     if (list.empty()) {
-        if (!Pile(SolitairePos::Close).empty()) {
-            list.emplace_back(SolitairePos::Close, SolitairePos::Open, GetDrawCount());
-        } else if (!Pile(SolitairePos::Open).empty() && gameData->leftFlipTimes > 0) {
-            list.emplace_back(SolitairePos::Open, SolitairePos::Close,
-                              static_cast<int>(Pile(SolitairePos::Open).size()));
-        }
+        AppendDrawOrRecycle(list);
     }
 }
 
@@ -218,6 +213,12 @@ SolitaireStep SolitaireController::DrawOrRecycleStep() const {
         return {SolitairePos::Close, SolitairePos::Open, GetDrawCount()};
     }
     return {SolitairePos::Open, SolitairePos::Close, static_cast<int>(Pile(SolitairePos::Open).size())};
+}
+
+void SolitaireController::AppendDrawOrRecycle(std::vector<SolitaireStep>& list) const {
+    if (!Pile(SolitairePos::Close).empty() || (!Pile(SolitairePos::Open).empty() && gameData->leftFlipTimes > 0)) {
+        list.push_back(DrawOrRecycleStep());
+    }
 }
 
 void SolitaireController::BuildEditorList(SolitaireHintType hintType, std::vector<SolitaireStep>& list) {
@@ -302,12 +303,7 @@ void SolitaireController::BuildEditorList(SolitaireHintType hintType, std::vecto
     append(expose);
     ApplyHintTail(hintType, list);
     if (list.empty() || hintType == SolitaireHintType::AnalyzeForEditor_WithWildRandom) {
-        if (!Pile(SolitairePos::Close).empty()) {
-            list.emplace_back(SolitairePos::Close, SolitairePos::Open, GetDrawCount());
-        } else if (!Pile(SolitairePos::Open).empty() && gameData->leftFlipTimes > 0) {
-            list.emplace_back(SolitairePos::Open, SolitairePos::Close,
-                              static_cast<int>(Pile(SolitairePos::Open).size()));
-        }
+        AppendDrawOrRecycle(list);
     }
 }
 

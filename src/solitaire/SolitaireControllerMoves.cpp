@@ -94,7 +94,7 @@ SolitaireStep SolitaireController::GenerateTapStep(SolitairePos startPos, int ca
         if (!Pile(SolitairePos::Close).empty()) {
             return {SolitairePos::Close, SolitairePos::Open, cardCount};
         }
-        return {SolitairePos::Open, SolitairePos::Close, static_cast<int>(Pile(SolitairePos::Open).size())};
+        return DrawOrRecycleStep();
     }
     const SolitairePos end = GetTapEnd(startPos, cardCount);
     return end == SolitairePos::None ? SolitaireStep() : SolitaireStep(startPos, end, cardCount);
@@ -111,8 +111,13 @@ bool SolitaireController::ExecuteMoveStep(SolitaireStep& step) {
     if (!step.IsValid()) {
         return false;
     }
-    const bool isFree = dynamic_cast<const SolitaireFreeStep*>(&step) != nullptr;
+    const auto* freeStep = dynamic_cast<const SolitaireFreeStep*>(&step);
+    const bool isFree = freeStep != nullptr;
     if (!isFree && step.count != CalMoveCount(step.start, step.end)) {
+        return false;
+    }
+    if (isFree && !IsFreeStepCurrent(*freeStep)) {
+        // A free step made for another state of the table (a stale magic move) is refused.
         return false;
     }
     const bool isRecycle = step.IsOpenToCloseStep();
@@ -144,10 +149,22 @@ bool SolitaireController::ExecuteMoveStep(SolitaireStep& step) {
     return true;
 }
 
+bool SolitaireController::IsFreeStepCurrent(const SolitaireFreeStep& step) const {
+    const SolitaireCardList& from = Pile(step.start);
+    if (step.startIndex < 0 || step.startIndex >= static_cast<int>(from.size()) || step.endIndex < 0) {
+        return false;
+    }
+    const SolitaireCardData& card = *from[static_cast<std::size_t>(step.startIndex)];
+    return !step.cardData || card.GetId() == step.cardData->GetId();
+}
+
 void SolitaireController::MoveCards(SolitaireStep& step) {
     SolitaireCardList& from = Pile(step.start);
     SolitaireCardList& to = Pile(step.end);
     auto* freeStep = dynamic_cast<SolitaireFreeStep*>(&step);
+    if (freeStep && !IsFreeStepCurrent(*freeStep)) {
+        return;
+    }
     if (freeStep) {
         SolitaireCardPtr card = from[freeStep->startIndex];
         from.erase(from.begin() + freeStep->startIndex);

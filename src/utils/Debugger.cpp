@@ -88,8 +88,14 @@ void Debugger::Log(std::string_view tag, std::string_view message) {
         Velmora::Log::Info(fmt::format("[{0}]:{1}", tag, message));
         return;
     }
-    for (std::size_t start = 0; start < message.size(); start += kPieceLength) {
-        Velmora::Log::Info(fmt::format("[{0}]: {1}", tag, message.substr(start, kPieceLength)));
+    for (std::size_t start = 0; start < message.size();) {
+        // A piece ends before a character, never inside the bytes of one.
+        std::size_t end = std::min(start + kPieceLength, message.size());
+        while (end < message.size() && end > start + 1 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) {
+            --end;
+        }
+        Velmora::Log::Info(fmt::format("[{0}]: {1}", tag, message.substr(start, end - start)));
+        start = end;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <random>
 
 #include <fmt/format.h>
 
@@ -208,9 +209,12 @@ std::string ToolString::ConverUnderLineStringToCamelString(std::string_view text
 }
 
 std::string ToolString::GetUuid() {
-    RandomStream& random = Random::Stream();
-    std::uint64_t high = random.NextBits();
-    std::uint64_t low = random.NextBits();
+    // Ids name a player or a record across runs and devices: they come from the system's random source, never from
+    // the game's seeded stream, which repeats with its seed.
+    std::random_device device;
+    const auto bits = [&device] { return (static_cast<std::uint64_t>(device()) << 32) | device(); };
+    std::uint64_t high = bits();
+    std::uint64_t low = bits();
     // Version 4, variant 1.
     high = (high & ~0xF000ull) | 0x4000ull;
     low = (low & ~(0xC000ull << 48)) | (0x8000ull << 48);

@@ -75,6 +75,24 @@ TEST_F(AASceneObjectPoolTest, RefusesWhatIsNotItsOwnOrIsParkedAlready) {
     EXPECT_EQ(log.errors.size(), 2u);
 }
 
+// A template asked for by its name is filed under its address, so that it is one pool whichever way it is asked
+// for; a name with no address tells a caller that waits for it.
+TEST_F(AASceneObjectPoolTest, ATemplateAskedForByNameIsPooledUnderItsAddress) {
+    Node* byName = nullptr;
+    AASceneObjectPool::GetSceneObjectByKey("Item", [&](Node* node) { byName = node; });
+    ASSERT_TRUE(RunUntil([&] { return byName != nullptr; }));
+    AASceneObjectPool::RecycleSceneObject(byName);
+    EXPECT_THAT(AASceneObjectPool::Parked(kItem), ElementsAre(byName));
+    Node* again = nullptr;
+    AASceneObjectPool::GetSceneObject(kItem, [&](Node* node) { again = node; });
+    EXPECT_EQ(again, byName);
+
+    bool failed = false;
+    AASceneObjectPool::GetSceneObjectByKey(
+        "NoSuchThing", [](Node*) { FAIL(); }, [&] { failed = true; });
+    EXPECT_TRUE(failed);
+}
+
 TEST_F(AASceneObjectPoolTest, PreloadingCopiesReusesTheParkedOneAndFinishes) {
     Node* a = Make();
     AASceneObjectPool::RecycleSceneObject(a);

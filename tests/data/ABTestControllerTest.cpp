@@ -38,22 +38,6 @@ protected:
     ABTestController controller;
 };
 
-TEST_F(ABTestControllerTest, GroupsComeFromTheLastHexDigit) {
-    struct Case {
-        const char* id;
-        int group;
-    };
-    for (const Case& c : {Case{"x0", 1}, Case{"x3", 1}, Case{"x4", 2}, Case{"x7", 2}, Case{"x8", 3}, Case{"xB", 3},
-                          Case{"xc", 4}, Case{"xF", 4}}) {
-        EXPECT_EQ(ABTestController::GetGroupIdByClientId(c.id), c.group) << c.id;
-    }
-    EXPECT_EQ(ABTestController::GetGroupIdByClientId(""), 1);
-    const int odd = ABTestController::GetGroupIdByClientId("x-");
-    EXPECT_GE(odd, 1);
-    EXPECT_LE(odd, 4);
-    EXPECT_EQ(log.errors.size(), 2u);
-}
-
 TEST_F(ABTestControllerTest, VariantsFollowGroupAndInstallRange) {
     ASSERT_TRUE(controller.RecoverSaveData(""));
     EXPECT_EQ(controller.GetDeviceGroupId(), 2);

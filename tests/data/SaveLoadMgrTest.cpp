@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 
@@ -9,6 +10,7 @@
 #include "data/save/SaveLoadMgr.h"
 #include "data/save/SaveModleName.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Faults.h"
 #include "engine/core/Settings.h"
 #include "engine/io/Preferences.h"
 #include "framework/VelmoraException.h"
@@ -161,6 +163,68 @@ TEST_F(SaveTest, AFailedWriteIsLoggedAndKeepsTheModuleDirtyWhileTheRestAreWritte
     EXPECT_FALSE(property.IsNeedSave());
 }
 
+// A file that could not be read is never written over: a passing fault is read through, a refused file is left as it
+// is for the run, a folder in a save's place is set aside. Each is logged.
+TEST_F(SaveTest, ASaveThatCannotBeReadIsNeverWrittenOver) {
+    struct Disarm {
+        ~Disarm() { Faults::Clear(); }
+    } disarm;
+    const std::string written = R"({"Version":1,"coins":9,"levels":[1,2],"flags":{}})";
+    const auto start = [&] {
+        Restart();
+        StoreText("PropertySave", written);
+        log.Clear();
+        Faults::Clear();
+    };
+
+    start();
+    Faults::Arm(Faults::FileOp::Read, 1, EIO, false, "PropertySave");
+    {
+        TestSaveCtrl property("PropertySave");
+        property.Init(nullptr);
+        EXPECT_EQ(property.Record().coins, 9) << "a read that failed once is tried again";
+    }
+
+    start();
+    Faults::Arm(Faults::FileOp::Read, 1, EACCES, false, "PropertySave");
+    {
+        TestSaveCtrl property("PropertySave");
+        TestSaveCtrl profile("PlayerProfileSave");
+        property.Init(nullptr);
+        profile.Init(nullptr);
+        EXPECT_EQ(property.Record().coins, 0);
+        EXPECT_TRUE(Saves().IsHeld("PropertySave"));
+        property.AddCoins(1);
+        profile.AddCoins(2);
+        Saves().SaveAll();
+        Saves().SaveLocal();
+        EXPECT_EQ(StoredText("PropertySave"), written);
+        EXPECT_EQ(Json::parse(*StoredText("PlayerProfileSave")).at("coins"), 2) << "the other modules are saved";
+        EXPECT_THAT(log.errors, Contains(HasSubstr("PropertySave")));
+    }
+    Faults::Clear();
+    Restart();
+    {
+        TestSaveCtrl property("PropertySave");
+        property.Init(nullptr);
+        EXPECT_EQ(property.Record().coins, 9) << "the next start reads it again";
+    }
+
+    start();
+    fs::remove(saves.Path() / "PropertySave");
+    fs::create_directories(saves.Path() / "PropertySave" / "inside");
+    {
+        TestSaveCtrl property("PropertySave");
+        property.Init(nullptr);
+        property.AddCoins(3);
+        Saves().SaveAll();
+        EXPECT_FALSE(property.IsNeedSave());
+        EXPECT_EQ(Json::parse(*StoredText("PropertySave")).at("coins"), 3);
+        EXPECT_TRUE(fs::is_directory(saves.Path() / "PropertySave.unreadable" / "inside"));
+        EXPECT_FALSE(log.errors.empty());
+    }
+}
+
 TEST_F(SaveTest, OnlyImportantModulesStartAPassAndPassesAreHalfASecondApart) {
     Clock::SetVirtual(*DateTime::FromParts(2026, 3, 1, 10));
     TestSaveCtrl property("PropertySave");
@@ -236,14 +300,18 @@ TEST_F(SaveTest, AdoptionAppliesTheServerTextsAndKeepsThoseOfModulesYetToRegiste
     guide.Init(nullptr);
     guide.AddCoins(2);
 
+    // A copy of which one module does not decode is not used at all: half of it would mix the server's state with
+    // this device's.
+    EXPECT_FALSE(Saves().LoadRemote(JsonDocument::Parse(R"({"PropertySave": "{\"coins\":40}", "Guide": "not json"})")));
+    EXPECT_THAT(log.errors, Contains(HasSubstr("Guide")));
+
     const JsonDocument user = JsonDocument::Parse(R"({
         "PropertySave": "{\"coins\":40}",
         "MainPlay": "{\"coins\":12}",
         "GDPR": "{\"coins\":99}",
-        "NoSuchModule": "{}",
-        "Guide": "not json"
+        "NoSuchModule": "{}"
     })");
-    const SaveLoadMgr::RemoteData data = Saves().LoadRemote(user);
+    const SaveLoadMgr::RemoteData data = Saves().LoadRemote(user).value();
     std::vector<std::string> keys;
     for (const auto& [key, text] : data) {
         keys.push_back(key);
@@ -263,7 +331,7 @@ TEST_F(SaveTest, AdoptionAppliesTheServerTextsAndKeepsThoseOfModulesYetToRegiste
     mainPlay.Init(nullptr);
     EXPECT_EQ(mainPlay.Record().coins, 12);
 
-    EXPECT_TRUE(Saves().LoadRemote(JsonDocument::Parse("[1]")).empty());
+    EXPECT_FALSE(Saves().LoadRemote(JsonDocument::Parse("[1]")));
     EXPECT_FALSE(log.errors.empty());
 }
 

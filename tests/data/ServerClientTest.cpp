@@ -282,29 +282,40 @@ TEST_F(ServerTest, WipedSavesComeBackFromTheLastUploadWithNoUploadAtLogin) {
     EXPECT_EQ(service->GetSyncID(), service->GetProcessID()) << "the adopted copy counts as confirmed";
     EXPECT_EQ(Json::parse(*StoredText("AppService")).at("sync_id"), service->GetProcessID());
 
-    // The same answer five seconds late: too late for this start, which must not overwrite the cloud copy either.
+    // The same answer five seconds late, with nothing played meanwhile: too late for this start, and the next one
+    // takes it.
+    const auto lateLogin = [&](const std::function<void()>& meanwhile) {
+        ServeLogin(answer, true);
+        Server::RequestUserLogin();
+        RunSeconds(3.1f);
+        EXPECT_TRUE(Server::IsLogined());
+        meanwhile();
+        RunSeconds(1.9f);
+        server.Release();
+        Settle();
+        EXPECT_EQ(service->SessionId(), "sess-2");
+    };
     RestartGame(true);
-    ServeLogin(answer, true);
-    Server::RequestUserLogin();
-    RunSeconds(3.1f);
-    EXPECT_TRUE(Server::IsLogined());
-    RunSeconds(1.9f);
-    server.Release();
-    Settle();
+    lateLogin([] {});
     EXPECT_EQ(property->Record().coins, 0);
-    EXPECT_EQ(service->SessionId(), "sess-2");
-    for (int pass = 0; pass < 12; ++pass) {
-        CountedPass();
-    }
-    RunSeconds(2);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(Uploads(), 1u);
-
-    // The next start takes it.
     RestartGame(false);
     ServeLogin(answer);
     Login();
     EXPECT_EQ(property->Record().coins, 77);
+
+    // Late again, but the player has played since: that play goes up at once, and the next start, answered with the
+    // older copy, keeps it.
+    RestartGame(true);
+    lateLogin([&] { CountedPass(); });
+    EXPECT_EQ(property->Record().coins, 1);
+    ASSERT_EQ(Uploads(), 2u);
+    EXPECT_EQ(Json::parse(LastUploadData().at("PropertySave").get<std::string>()).at("coins"), 1);
+    EXPECT_EQ(service->GetSyncID(), service->GetProcessID()) << "the upload was confirmed";
+    RestartGame(false);
+    ServeLogin(answer);
+    Login();
+    EXPECT_EQ(property->Record().coins, 1);
 }
 
 TEST_F(ServerTest, BrokenAnswersLoseNothingAndStopNothing) {
@@ -333,6 +344,12 @@ TEST_F(ServerTest, BrokenAnswersLoseNothingAndStopNothing) {
         }
         server.Serve("/api/login_all", each.answer);
         Server::RequestUserLogin();
+        if (!each.answer.isHeld) {
+            // A failed answer calls back, so the start goes on at once rather than after the 3 s wait.
+            Settle();
+            RunFrames(1);
+            EXPECT_TRUE(Server::IsLogined());
+        }
         RunSeconds(3.1f);
         EXPECT_TRUE(Server::IsLogined());
         EXPECT_TRUE(service->SessionId().empty());
@@ -356,7 +373,7 @@ TEST_F(ServerTest, BrokenItemsOfALoginAnswerAreLeftOutAndTheRestRuns) {
     Login();
     EXPECT_TRUE(Server::LoginSuccess());
     EXPECT_TRUE(applied.empty());
-    EXPECT_EQ(Uploads(), 1u);
+    EXPECT_EQ(Uploads(), 0u) << "nothing goes up over a server copy that could not be read";
     EXPECT_GE(log.errors.size(), 2u);
 
     RestartGame(false);
@@ -364,6 +381,45 @@ TEST_F(ServerTest, BrokenItemsOfALoginAnswerAreLeftOutAndTheRestRuns) {
     ServeLogin({{"sessionId", "sess-1"}, {"clientConfig", {{"RVAds_Reward", "50"}}}});
     Login();
     EXPECT_EQ(applied, R"({"RVAds_Reward":"50"})");
+}
+
+// A server copy is taken whole or not at all, and nothing goes up over one that could not be read.
+TEST_F(ServerTest, AServerCopyThatDoesNotDecodeIsNeitherTakenInPartNorUploadedOver) {
+    ServeLogin(kLogin);
+    server.Serve("/api/user/save", {.body = "{}"});
+    property->AddCoins(50);
+    Login();
+    ASSERT_EQ(Uploads(), 1u);
+    // Another device of the same player played on and uploaded later.
+    Json copy = LastUploadData();
+    Json app = Json::parse(copy.at("AppService").get<std::string>());
+    app["process_id"] = app.at("process_id").get<std::int64_t>() + 100;
+    copy["AppService"] = app.dump();
+    copy["PropertySave"] = R"({"coins":900})";
+
+    struct Case {
+        const char* name;
+        const char* key;
+        const char* text;
+    };
+    for (const Case& each : {Case{"a module that does not decode", "LevelProgressMainSave", "not json"},
+                             Case{"an app record that does not decode", "AppService", R"({"process_id":)"}}) {
+        SCOPED_TRACE(each.name);
+        RestartGame(false);
+        const int coins = property->Record().coins;
+        Json broken = copy;
+        broken[each.key] = each.text;
+        ServeLogin({{"userId", "u-1"}, {"sessionId", "sess-2"}, {"user", broken}});
+        Login();
+        EXPECT_EQ(property->Record().coins, coins) << "no part of the copy is taken";
+        for (int pass = 0; pass < 12; ++pass) {
+            CountedPass();
+        }
+        RunSeconds(2);
+        Settle();
+        EXPECT_EQ(Uploads(), 1u) << "nothing goes up over it";
+        EXPECT_FALSE(log.errors.empty());
+    }
 }
 
 TEST_F(ServerTest, RequestAndAnswerLogsMaskTheSessionAndSecrets) {

@@ -9,6 +9,7 @@
 #include "effects/LoopListAutoLoop.h"
 #include "effects/LoopListFanYe.h"
 #include "effects/LoopListMulType.h"
+#include "effects/MyCanvasGroup.h"
 #include "effects/NewTumbler.h"
 #include "effects/ShinyEffect.h"
 #include "effects/SpriteByTheme.h"

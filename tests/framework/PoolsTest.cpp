@@ -45,6 +45,11 @@ TEST_F(Pools, ReleasedObjectsComeBackClearedAndAreCounted) {
     ReferencePool::SetEnableStrictCheck(true);
     EXPECT_THROW(ReferencePool::Release(again), VelmoraException);
     ReferencePool::SetEnableStrictCheck(false);
+    // Without the strict check too: the object is free once, never twice (which would delete it twice).
+    again->value = 3;
+    EXPECT_THROW(ReferencePool::Release(again), VelmoraException);
+    EXPECT_EQ(again->value, 3) << "a refused release changes nothing";
+    EXPECT_EQ(ReferencePoolInfoOf::Of(typeid(Record)).UnusedReferenceCount, 1);
     EXPECT_THROW(ReferencePool::Release(nullptr), VelmoraException);
 
     ReferencePool::Add<Record>(2);

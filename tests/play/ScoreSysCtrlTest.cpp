@@ -13,7 +13,7 @@ namespace {
 
 using Mode = SolitaireMode;
 
-TEST_F(SaveTest, AFreshInstallWritesZeroScoresAndAnEmptyComboText) {
+TEST_F(SaveTest, AFreshInstallWritesZeroScoresAndTheComboOutlivesARestart) {
     auto score = std::make_unique<ScoreSysCtrl>();
     score->Init(nullptr);
     auto combo = std::make_unique<ComboCtrl>();
@@ -26,19 +26,28 @@ TEST_F(SaveTest, AFreshInstallWritesZeroScoresAndAnEmptyComboText) {
     EXPECT_EQ(StoredText("ScoreSysModleSave"),
               R"({"Version":1,"HistoryScore":0,"CurrentScore":0,"mainLevelCache":{"Score":0,"CleanCache":false},)"
               R"("dailyPuzzleCache":{"Score":0,"CleanCache":false},"CurrentRewardStage":0})");
-    EXPECT_EQ(StoredText("ComboModelSave"), "\"\"");
-    EXPECT_EQ(combo->Load("\"\""), "\"\"");
+    EXPECT_EQ(StoredText("ComboModelSave"), R"({"comboInTopLevel":{"isTriggered":true,"comboCount":1},)"
+                                            R"("comboInDP":{"isTriggered":false,"comboCount":0}})");
 
-    // Reading `""` back is no fault: a cleared combo, a clean module, nothing logged.
     combo.reset();
     score.reset();
     Restart();
+    combo = std::make_unique<ComboCtrl>();
+    combo->Init(nullptr);
+    EXPECT_TRUE(combo->IsComboTriggered(Mode::Main, false));
+    EXPECT_EQ(combo->ComboCount(Mode::Main, false), 1);
+
+    // The `""` that earlier versions wrote is no fault: a cleared combo, a clean module, nothing logged.
+    combo.reset();
+    Restart();
+    StoreText("ComboModelSave", "\"\"");
     LogCapture log;
     combo = std::make_unique<ComboCtrl>();
     combo->Init(nullptr);
     EXPECT_FALSE(combo->IsComboTriggered(Mode::Main, false));
     EXPECT_FALSE(combo->IsNeedSave());
     EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(combo->Load("\"\""), "\"\"");
 }
 
 TEST_F(SaveTest, LevelScoresWaitInTheirModesCacheUntilTheLevelIsPassed) {

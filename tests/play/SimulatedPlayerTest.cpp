@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -143,8 +145,15 @@ protected:
         played.enterLevel = DailyChallengeEnterLevel::LevelOne;
         DailyChallengePlayCtrl* play = game->GetDailyChallengePlayCtrl();
         play->SetDailyLevelData(played);
-        play->StartLevel(1, {});
-        play->PassLevel({});
+        // A daily deal carries the puzzle's fragment as a main one does.
+        LevelStartData start;
+        start.withPuzzleFramentReward =
+            game->MiniGamePuzzle()->CheckInActivity(true) && game->MiniGamePuzzle()->CheckHasFragmentOnEnterLevel();
+        play->StartLevel(1, start);
+        if (start.withPuzzleFramentReward) {
+            game->MiniGamePuzzle()->AddFragmentInLevel();
+        }
+        play->PassLevel(start);
         AfterWin();
         ++dailyWins;
     }
@@ -163,7 +172,20 @@ protected:
         }
         MiniGameBingoCtrl* bingo = game->MiniGameBingo();
         bingo->TryFinishedCurBingo();
-        for (int draws = 0; draws < 200 && bingo->CheckInActivity() && bingo->NextBall(); ++draws) {
+        // Home's fly-in hands the balls won to the bingo; its window draws every ball held, and a completed line pays
+        // its card and brings the next.
+        bingo->CleanTemp();
+        for (int draws = 0; draws < 200 && bingo->CheckInActivity(); ++draws) {
+            const std::optional<NewBingoBallData> ball = bingo->NextBall();
+            if (!ball) {
+                break;
+            }
+            if (ball->fishId > 0) {
+                bingoFishByCycle[bingo->GetRecord().startTime] = true;
+            }
+            if (ball->nextMap) {
+                bingo->StartNextBingoMap();
+            }
         }
         if (bingo->CheckWillEnterNewCycle()) {
             bingo->StartNewMiniGameCycle();
@@ -189,6 +211,8 @@ protected:
             race->StartNewMiniGameCycle();
         }
         PassController* pass = game->Pass();
+        // The keys' flight to the pass button commits the level's pass experience.
+        pass->ClearTmpExp();
         pass->RefreshSeasonData(false);
         for (int level = 1; level <= pass->CurLevel(); ++level) {
             pass->ClaimFreeReward(level);
@@ -241,7 +265,7 @@ protected:
             wheel->FreeSpin(data);
         }
         VisitHome();
-        for (int win = 0; win < kWinsADay; ++win) {
+        for (int win = 0; win < mainWinsADay; ++win) {
             WinMain();
             VisitHome();
         }
@@ -289,6 +313,43 @@ protected:
         int longest = 0;
     };
 
+    /// How each event's cycles end: the puzzle's pieces at its end by the cycle's start, whether the bingo's fourth
+    /// card was done, and the best pass level of each season.
+    void TrackEventEnds() {
+        const auto& puzzle = game->MiniGamePuzzle()->GetRecord();
+        if (puzzle.currentPuzzleId > 0 && puzzle.hasActivityEnded) {
+            puzzlePiecesByCycle[puzzle.startTime] =
+                std::max(puzzlePiecesByCycle[puzzle.startTime], puzzle.gotFragmentCount + puzzle.gotFragmentCountCache);
+        }
+        const auto& bingo = game->MiniGameBingo()->GetRecord();
+        if (bingo.startCount > 0 && bingo.endTime <= Clock::UnixSeconds()) {
+            bingoFishByCycle.try_emplace(bingo.startTime, false);
+        }
+        const PassController* pass = game->Pass();
+        if (pass->CurSeason() > 0) {
+            int& best = passBestBySeason[pass->CurSeason()];
+            best = std::max(best, pass->CurLevel());
+            passMaxLevel = pass->MaxLevel();
+        }
+    }
+
+    /// A day of the calendar: a restart every third day, else the day change as the open game sees it.
+    void MoveToDay(int day) {
+        today = *DateTime::FromParts(2027, 3, 1, 9) + TimeSpan::FromParts(day - 1, 0, 0, 0);
+        Clock::SetVirtual(today);
+        if (day % 3 == 0) {
+            RestartGame();
+            RunSecondWave();
+        } else {
+            game->AppService()->OnLocalDayChanged(1);
+        }
+    }
+
+    int mainWinsADay = kWinsADay;
+    std::map<std::int64_t, int> puzzlePiecesByCycle;
+    std::map<std::int64_t, bool> bingoFishByCycle;
+    std::map<int, int> passBestBySeason;
+    int passMaxLevel = 0;
     DateTime today = *DateTime::FromParts(2027, 3, 1, 9);
     std::map<std::string, Stall> stalls;
     int wins = 0;
@@ -326,7 +387,10 @@ TEST_F(SimulatedPlayerTest, SixtyDaysOfPlayLoseNothingAndFinishTheFirstAquariumI
     std::printf("first aquarium complete on day %d, %d casts\n", firstAquariumDay, castsMade);
     for (const auto& [name, stall] : stalls) {
         std::printf("%s: at most %d days without a change\n", name.c_str(), stall.longest);
-        EXPECT_LE(stall.longest, 7) << name << " stalled";
+        // The puzzle and the bingo take turns, so each waits while the other's cycle runs to its whole picture or
+        // its fourth card, and a cool-down after it: at this pace six days and one.
+        const int allowed = name == "puzzle" || name == "bingo" ? 9 : 7;
+        EXPECT_LE(stall.longest, allowed) << name << " stalled";
     }
     // What a run of the logic alone expects: no sound device, no outside services (analytics, store,
     // notifications, server), the views' templates and components absent from the preload, and the managers'
@@ -348,6 +412,43 @@ TEST_F(SimulatedPlayerTest, SixtyDaysOfPlayLoseNothingAndFinishTheFirstAquariumI
     EXPECT_LE(firstAquariumDay, 7) << "the first aquarium is complete within the first week";
     EXPECT_GE(Take().aquariums.size(), 4u) << "new aquariums keep coming";
     EXPECT_GT(game->Pass()->CurLevel(), 1);
+}
+
+// A player who wins three main deals and the day's first daily deal a day, no more, finishes every event: each puzzle
+// picture is whole before its cycle ends, each bingo round's fourth card pays its fish, and each pass season reaches
+// its last level.
+TEST_F(SimulatedPlayerTest, FourWinsADayFinishEveryPuzzleBingoAndPassSeason) {
+    mainWinsADay = 3;
+    constexpr int kPlayedDays = 45;
+    for (int day = 1; day <= kPlayedDays; ++day) {
+        if (day > 1) {
+            MoveToDay(day);
+        }
+        PlayDay(day);
+        TrackEventEnds();
+    }
+    std::printf("puzzle pieces by cycle:");
+    for (const auto& [start, pieces] : puzzlePiecesByCycle) {
+        std::printf(" %d", pieces);
+        EXPECT_EQ(pieces, 36) << "the puzzle cycle started at " << start;
+    }
+    std::printf("\nbingo rounds done by cycle:");
+    for (const auto& [start, done] : bingoFishByCycle) {
+        std::printf(" %d", done ? 1 : 0);
+        EXPECT_TRUE(done) << "the bingo cycle started at " << start;
+    }
+    std::printf("\npass best level by season:");
+    for (const auto& [season, best] : passBestBySeason) {
+        std::printf(" %d", best);
+        // The season still running when the play stops may be short of its end.
+        if (season < passBestBySeason.rbegin()->first) {
+            EXPECT_EQ(best, passMaxLevel) << "pass season " << season;
+        }
+    }
+    std::printf("\n");
+    EXPECT_GE(puzzlePiecesByCycle.size(), 2u);
+    EXPECT_GE(bingoFishByCycle.size(), 2u);
+    EXPECT_GE(passBestBySeason.size(), 2u);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ import tempfile
 from pathlib import Path
 
 from playtest_home import Game, win_and_go_home
-from playtest_settings import open_settings
+from playtest_settings import open_settings, reach
 from playtest_game import read_save, shots_folder, start_new_install, verdict
 
 CODE = "9,0,7,2,6"
@@ -74,8 +74,15 @@ def main(program, shots=None):
         if coins(game) != before + 1000:
             faults.append(f"增加1千金币 took the coins from {before} to {coins(game)}")
 
-        # The next level, opened, then rapid pass turned on under it: with quick finish on (the default) the next
-        # move, a card from the stock, collects the whole deal.
+        # The next level, opened, then rapid pass turned on under it: with quick finish on the next move, a card from
+        # the stock, collects the whole deal. Quick finish starts as the install's A/B group has it.
+        game.ask("away 1")
+        if not read_save(folder, "PlayerSettingSave").get("IsQuickPlayForCollect", True):
+            open_settings(game)
+            reach(game, "QuickPlay/Switch")
+            game.ask("tap QuickPlay/Switch")
+            game.ask("back")
+            game.ask("wait 0.6")
         game.ask("tap Play")
         game.ask("until MainGameUI 30")
         game.ask("wait 1")

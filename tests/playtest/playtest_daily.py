@@ -9,7 +9,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from playtest_game import Game, shots_folder, start_new_install, win_and_go_home
+from playtest_game import Game, bonus_waits, open_bonus, shots_folder, start_new_install, win_and_go_home
 
 CELL = "DailyChallengeDayCell/Button"
 # The buttons that move another event's window on, in the order they are tried: a window that can be closed is
@@ -21,13 +21,16 @@ EXPECTED = ("There is no sound device", "NetWork ERROR:there is no address", "in
 
 
 def settle(game, seen):
-    """Answers the windows over home until it takes input, through a reload after a long absence: the bonus by its
-    button (noting the day it offered), the level-up by its button, any other by its close button."""
+    """Answers the windows over home until it takes input, through a reload after a long absence: the level-up by its
+    button, any other by its close button; then, while the bonus entrance says today's bonus waits, opens it there
+    and takes the bonus by its button (noting the day it offered)."""
     for _ in range(80):
         game.ask("wait 0.5")
         top = game.top()
         if top == "HomeUI" and game.ask("until HomeUI 1", must=False).get("ok"):
-            return
+            if not bonus_waits(game) or not open_bonus(game):
+                return
+            top = "DailyBonusDialog"
         if top in ("", "HomeUI", "LoadingWindowUI", "SplashUI") or not game.ask(f"until {top} 10", must=False).get("ok"):
             continue
         if top == "DailyBonusDialog":
@@ -104,7 +107,8 @@ def main(program, shots=None):
         game.ask("tap Play")
         again = win_and_go_home(game, 2, answer)
         settle(game, again)
-        if (seen + again).count("DailyBonusDialog") != 1:
+        # The bonus never opens by itself: the entrance offers it once, on the first day.
+        if "DailyBonusDialog" in seen + again or len(bonuses(seen + again)) != 1:
             game.faults.append(f"the first day's bonus: {seen} then {again}")
 
         # The 27th: three deals, the third drawing three; each crown flies on the next visit.

@@ -19,6 +19,12 @@ class Game:
         # The log goes to a file: a full pipe would stall the game while we wait for its answers.
         self.log = tempfile.TemporaryFile(mode="w+")
         self.folder = Path(folder)
+        # A new install's device id is random, and its last digit picks the A/B device group; a fixed one in group 1
+        # (pause replay, normal fish prices, quick play) makes a run repeat. A test may write its own first.
+        preferences = self.folder / "preferences.json"
+        if not preferences.exists():
+            self.folder.mkdir(parents=True, exist_ok=True)
+            preferences.write_text(json.dumps({"deviceId": "5eed" * 7 + "0001"}))
         self.run = subprocess.Popen(
             [program, "--data-dir", str(folder), "--clock", clock, "--seed", str(seed), *extra]
             + (["--debug"] if debug else []),
@@ -153,6 +159,18 @@ def english(feature, key):
 def start_new_install(game):
     for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done", "tap Play"):
         game.ask(command)
+
+
+def bonus_waits(game):
+    """Whether home's seven-day bonus entrance shows its red point: today's bonus waits to be claimed."""
+    return any(h["active"] and h["path"].endswith("DailyBonus/Button/RedPoint")
+               for h in game.ask("holders ui/badge_red").get("holders", []))
+
+
+def open_bonus(game):
+    """Opens the seven-day bonus from its entrance on home, as the player does; answers whether it opened."""
+    game.ask("tap DailyBonus/Button")
+    return game.ask("until DailyBonusDialog 10", must=False).get("ok", False)
 
 
 def dismiss(game, top):

@@ -2,7 +2,7 @@
 """Plays a new install by taps alone through two wins, a restart and the next level: each win goes home, where
 after the first the guide leads through a first catch in the fishing window and back, and the queue flies the coins
 in (the coin bar shows more than before), opens the level-up window when a level is reached (Collect flies its reward
-home) and then unlocks the play button, which starts the next level; the back key does nothing while the rewards
+home), never opens the seven-day bonus by itself, and then unlocks the play button, which starts the next level; the back key does nothing while the rewards
 fly. After the restart the game opens at home, where picking German in the settings
 closes both windows and changes the live texts. The log may hold no error of these screens or their flights. With a
 folder as the second argument, it leaves its screenshots there."""
@@ -48,16 +48,9 @@ def win_and_go_home(game, out, index, bonuses):
             game.ask(f"shot {out / f'levelup_{index}.png'}")
             game.ask("tap Collect", must=False) if "Collect" in str(game.ask("targets")) else game.ask("tap Ok")
             levelUps += 1
-        elif top == "DailyBonusDialog" and game.ask("until DailyBonusDialog 10").get("ok"):
-            # The seven-day bonus opens by itself once its level is reached, once a day.
-            game.ask(f"shot {out / f'dailybonus_{index}.png'}")
-            # Collect claims and flies the coins home; the same button, now "Continue", closes the window.
-            for _ in range(20):
-                if game.top() != "DailyBonusDialog":
-                    break
-                game.ask("tap Collect", must=False)
-                game.ask("wait 0.5")
+        elif top == "DailyBonusDialog":
             bonuses.append(index)
+            break
         elif top != "HomeUI":
             game.faults.append(f"win {index}: {top} opened over home")
             break
@@ -157,8 +150,8 @@ def main(program, shots=None):
             faults.append("no level-up window in two wins")
         if guided != [1]:
             faults.append(f"the first-visit guide showed after wins {guided}, not after the first alone")
-        if len(bonuses) != 1:
-            faults.append(f"the daily bonus opened by itself after wins {bonuses}, not once")
+        if bonuses:
+            faults.append(f"the daily bonus opened by itself after wins {bonuses}")
 
         game = Game(program, folder)
         game.ask("until HomeUI 30")

@@ -5,6 +5,7 @@ claim pays once. The debug panel's pass level then stands in for the season's ke
 from the list and its window shows. Two weeks later the season has ended and the next one starts at level 1. With a
 folder as the second argument, it leaves its screenshots there."""
 
+import csv
 import sys
 import tempfile
 from pathlib import Path
@@ -12,6 +13,12 @@ from pathlib import Path
 from playtest_game import Game, shots_folder, start_new_install, verdict, win_and_go_home
 
 BUTTON = "Left/Pass/Button"
+TABLE = Path(__file__).resolve().parents[2] / "content" / "tables" / "PassConfig.csv"
+
+
+def level_two_exp(season):
+    with open(TABLE, newline="") as rows:
+        return next(int(r["Exp"]) for r in csv.DictReader(rows) if r["SeasonId"] == str(season) and r["Level"] == "2")
 
 
 def settle_home(game):
@@ -96,7 +103,8 @@ def main(program, shots=None):
             game.ask("wait 1.5")
             game.ask(f"shot {out / 'pass_next_season.png'}")
             texts = game.texts()
-            if "0/20" not in texts:
+            # No experience yet towards the second season's level 2.
+            if f"0/{level_two_exp(2)}" not in texts:
                 game.faults.append(f"the next season does not start at level 1: {texts[-30:]}")
             game.ask("tap Window/CloseButton")
         errors = [line for line in game.end() if "Pass" in line or "pass" in line]

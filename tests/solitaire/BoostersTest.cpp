@@ -101,6 +101,33 @@ TEST(Magic, PrefersACardWhoseFollowerIsInReach) {
     EXPECT_FALSE(table.controller.CanUndo());
 }
 
+// A free step made for another state of the table is refused and moves nothing: its card has moved on, its index is
+// past its pile, or it was already carried out.
+TEST(Magic, AStaleFreeStepIsRefused) {
+    SolitaireTable table({{P::Final0, "AS 2S 3S"}, {P::Desk0, "-KD 5H"}, {P::Desk1, "-4S 5S"}, {P::Open, "QD"}});
+    const SolitaireFreeStep made = table.controller.MagicFreeCheatStep();
+    ASSERT_TRUE(made.IsValid());
+    const auto refused = [&](SolitaireFreeStep step) {
+        const std::string before = table.Text(P::Desk1) + "|" + table.Text(P::Final0) + "|" + table.Text(P::Desk0);
+        EXPECT_FALSE(table.controller.ExecuteMoveCardsByStep(step, SolitaireMoveType::Magic));
+        EXPECT_EQ(table.Text(P::Desk1) + "|" + table.Text(P::Final0) + "|" + table.Text(P::Desk0), before);
+    };
+    SolitaireFreeStep pastThePile = made.Clone();
+    pastThePile.startIndex = 7;
+    refused(pastThePile);
+    SolitaireFreeStep negative = made.Clone();
+    negative.startIndex = -1;
+    refused(negative);
+    SolitaireFreeStep otherCard = made.Clone();
+    otherCard.startIndex = 1;
+    refused(otherCard);
+
+    SolitaireFreeStep once = made.Clone();
+    ASSERT_TRUE(table.controller.ExecuteMoveCardsByStep(once, SolitaireMoveType::Magic));
+    EXPECT_EQ(table.Text(P::Final0), "AS 2S 3S 4S");
+    refused(made.Clone());
+}
+
 TEST(Magic, KingToAnEmptyColumnIsGoodWhenARedQueenLeadsAColumn) {
     SolitaireTable table({{P::Desk0, "-2C -KS 9D"}, {P::Desk1, "QH JS"}, {P::Desk2, ""}, {P::Desk3, "-3C 5H"}});
     const SolitaireFreeStep step = table.controller.MagicFreeCheatStep();

@@ -180,7 +180,7 @@ TEST_F(AssetAddressTest, EveryNameTheGameAsksForLoadsAndTheAbsentOnesStayAbsent)
 
 // Every window id with a template finds it by its name and it builds.
 TEST_F(AssetAddressTest, EveryWindowWithATemplateOpensByItsName) {
-    EXPECT_EQ(CheckFamilies([](const std::string& family) { return family == kWindows; }), 91u);
+    EXPECT_EQ(CheckFamilies([](const std::string& family) { return family == kWindows; }), 89u);
 }
 
 // The materials that effects and buttons find by name, each with the shader they draw or write to.

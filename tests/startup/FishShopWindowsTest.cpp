@@ -95,6 +95,28 @@ TEST_F(FishShopWindowsTest, AFishIsGrantedOnlyWhenItsPriceIsSpentAndTheSpendMayU
     }
 }
 
+// A sale pays only for the fish that really leave the aquarium: a fish listed twice, or one no longer there, pays
+// nothing more. Placing a fish from an empty bag places nothing.
+TEST_F(FishShopWindowsTest, ASalePaysForTheFishRemovedAndAnEmptyBagPlacesNothing) {
+    StartToMainScene();
+    SetCoins(0, 0);
+    Store().SetOwnedFish(kLagoon, {40101, 40102});
+    const AquariumsConfig* lagoon = Store().GetAquariumConfig(kLagoon);
+    const FishConfig* first = Store().GetFishConfig(40101);
+    const FishConfig* second = Store().GetFishConfig(40102);
+    ASSERT_TRUE(lagoon && first && second);
+    GameViewController::Instance().OnConfirmSellFish({first, first, second}, lagoon, nullptr, nullptr);
+    EXPECT_EQ(Property().GetItemCount(kCoins, true), first->SellPrice + second->SellPrice);
+    EXPECT_EQ(Store().GetOwnedFishCount(kLagoon), 0);
+    GameViewController::Instance().OnConfirmSellFish({first}, lagoon, nullptr, nullptr);
+    EXPECT_EQ(Property().GetItemCount(kCoins, true), first->SellPrice + second->SellPrice);
+    RunSeconds(1);
+
+    ASSERT_EQ(Store().GetFishBagCount(40103), 0);
+    EXPECT_FALSE(Store().PlaceFish(40103, kLagoon));
+    EXPECT_EQ(Store().GetOwnedFishCount(kLagoon), 0);
+}
+
 // However the fish list closes, by Back, by a sale that empties the aquarium or by a move to the bag, the fish views
 // it loaded leave it.
 TEST_F(FishShopWindowsTest, TheFishListGivesItsViewsBackHoweverItCloses) {

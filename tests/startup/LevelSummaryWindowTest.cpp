@@ -37,6 +37,20 @@ protected:
     int homes = 0;
 };
 
+// The trial branch multiplies the deal's coins without a video; the record then says no video was watched, so home
+// does not fly them in as a video's multiplied coins.
+TEST_F(LevelSummaryWindowTest, ATrialMultiplierIsNotAVideos) {
+    StartToMainScene();
+    auto trial = std::make_shared<MainCompleteUIData>();
+    trial->addGoldCount = 40;
+    trial->rewardTimesByRv = 3;
+    trial->OnClickBackHome = {this, [this](BaseCompleteData*) { ++homes; }};
+    GameViewController::Instance().OnGetTrialRvRewardInLevelSummaryUI(trial.get());
+    EXPECT_EQ(trial->addGoldCount, 120);
+    EXPECT_FALSE(trial->watchRv);
+    EXPECT_EQ(homes, 1);
+}
+
 // Beating the all-time best time alone raises the all-time banner and marks the time row, not the score row; the
 // rewards come in three cells, exp, coins and balls, and back home pressed twice starts one way home.
 TEST_F(LevelSummaryWindowTest, AllTimeBestTimeMarksItsRowAndTheRewardsComeInOrder) {

@@ -9,6 +9,7 @@
 #include "data/app/InitDataCtrl.h"
 #include "data/save/SaveLoadMgr.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Faults.h"
 #include "engine/host/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
@@ -98,6 +99,17 @@ TEST_F(StartupRoadTest, GoesFromTheSplashThroughTheTermsAndTheBarToTheMainSceneA
         },
         30));
     EXPECT_FALSE(noticeShown);
+}
+
+// Every wait of the start has an end: without its aquarium scene in the pack, the start logs it and reaches home.
+TEST_F(StartupRoadTest, AMissingAquariumSceneIsLoggedAndTheStartGoesOn) {
+    struct Restore {
+        ~Restore() { Faults::Clear(); }
+    } restore;
+    Faults::DropAsset("aquarium/lagoon");
+    StartToMainScene();
+    EXPECT_TRUE(GameCtrl::Instance()->IsInitData());
+    EXPECT_TRUE(log.Contains("aquarium/lagoon") || log.Contains("could not be made"));
 }
 
 TEST_F(StartupRoadTest, TheBarFollowsItsTargetAtItsOwnPaceAndFinishesOnce) {

@@ -1,5 +1,6 @@
 #include "ui/window/TvUIMgr.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 #include "assets/AAConst.h"
@@ -176,7 +177,7 @@ protected:
                                    AddressOf(id), name, name);
         };
         // The home screen carries a coin bar and an experience bar, as its row says.
-        std::string home = WindowTemplate("HomeUI", "UIWindowBase");
+        std::string home = WindowTemplate("HomeUI", "UIWindowBase", 0.1f, 0.2f);
         home.insert(home.rfind("]}"), R"(, {"name": "Coins", "components": [{"class": "FlyCoinBar"}]},
                                           {"name": "Level", "components": [{"class": "FlyExpBar"}]})");
         add(Id::HomeUI, home);
@@ -579,7 +580,7 @@ TEST_F(UIWindowBaseAnimationTest, EachClipEndsWithItsKindsEventOnceAndTheEventCa
 }
 
 } // namespace
-TEST_F(TvUIMgrTest, AWindowsFlyBarsAreTheLatestWhileItIsOpenAndSortAboveIt) {
+TEST_F(TvUIMgrTest, AWindowsFlyBarsAreTheLatestUntilItsCloseBeginsAndSortAboveIt) {
     UIWindowBase* home = Open(Id::HomeUI);
     ASSERT_NE(home, nullptr);
     FlyCoinBar* coins = manager->GetLatestFlyCoinBar();
@@ -588,9 +589,16 @@ TEST_F(TvUIMgrTest, AWindowsFlyBarsAreTheLatestWhileItIsOpenAndSortAboveIt) {
     EXPECT_EQ(coins->baseCanvas->sortingOrder, home->GetBaseCanvas() + 10);
     EXPECT_NE(manager->GetLatestFlyExpBar(), nullptr);
     EXPECT_EQ(manager->GetLatestFlyStarBar(), nullptr);
-    CloseAndWait(Id::HomeUI);
+    // The bars leave the registry as the close begins, while the window still plays its way out.
+    manager->Close(Id::HomeUI);
+    const std::vector<UIWindowBase*> windows = manager->WindowsBottomToTop();
+    ASSERT_TRUE(std::ranges::any_of(windows, [home](const UIWindowBase* each) {
+        return each == home && each->IsClosing();
+    })) << "still closing";
     EXPECT_EQ(manager->GetLatestFlyCoinBar(), nullptr);
-    EXPECT_NE(manager->GetLatestFlyExpBar(), nullptr) << "experience bars stay listed";
+    EXPECT_EQ(manager->GetLatestFlyExpBar(), nullptr);
+    EXPECT_EQ(manager->GetLatestFlyDiamondBar(), nullptr);
+    CloseAndWait(Id::HomeUI);
 }
 
 } // namespace Velmora

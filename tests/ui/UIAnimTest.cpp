@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiFixture.h"
 #include "support/engine/TestPack.h"
@@ -182,6 +183,24 @@ TEST_F(UIAnimTest, AWindowWithSeveralItemAnimationsOpensOnceWhenAllHaveEnded) {
     EXPECT_EQ(opened, 1);
     RunSeconds(0.5f);
     EXPECT_EQ(opened, 1);
+}
+
+// A group's fade takes the skeletons under it along on their own colour: one left faded by a hide comes back.
+TEST_F(UIAnimTest, AGroupFadeFadesTheSkeletonsUnderIt) {
+    Load("Tooltip_In,in,0,0,,0,1,Linear,,0,,,0.4\n");
+    auto* fade = Node::Create("Title", canvas)->AddComponent<UIItemShowAnimation>();
+    fade->animationType = UIAnimConfigEnum::Tooltip_In;
+    fade->alphaPoint = fade->GetNode().AddComponent<CanvasGroup>();
+    auto* skeleton = Node::Create("Mascot", &fade->GetNode())->AddComponent<SkeletonGraphic>();
+    skeleton->color.a = 0;
+    RunFrames();
+    fade->PlayAnimation(nullptr);
+    RunSeconds(0.2f);
+    EXPECT_GT(skeleton->color.a, 0.2f);
+    EXPECT_LT(skeleton->color.a, 0.8f);
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(skeleton->color.a, 1);
+    EXPECT_FLOAT_EQ(fade->alphaPoint->alpha, 1);
 }
 
 // An element's clip calls back at its end even when it carries an event of its own (a sound), and a clip whose

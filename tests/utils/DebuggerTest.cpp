@@ -57,6 +57,12 @@ TEST_F(TaggedLog, InformationNeedsItsTagAndLongTextsComeInPieces) {
                                        "[made-up]:" + std::string(1000, 'a'), "[made-up]: " + std::string(1000, 'b'),
                                        "[made-up]: c"));
 
+    // Pieces end between characters: a three-byte character across the 1000th byte goes whole into the next piece.
+    log.Clear();
+    Debugger::Log("made-up", std::string(999, 'd') + "\xE6\x97\xA5" + "e");
+    EXPECT_THAT(log.lines, ElementsAre("[made-up]: " + std::string(999, 'd'), "[made-up]: \xE6\x97\xA5"
+                                                                              "e"));
+
     log.Clear();
     Debugger::SetLogEnable(LogTag::All, false);
     Debugger::SetLogEnable(std::vector<std::string>{"bilog", "Ads", "bilog"}, true);

@@ -72,6 +72,12 @@ TEST_F(SceneObjectPoolTest, KeepsAtMostTheCapAndClearsWhatIsUnused) {
     EXPECT_EQ(SceneObjectPool::ParkedCount("Star"), 1u) << "a Star is still out";
     EXPECT_NE(star, nullptr);
 
+    // A Star destroyed without coming back is no longer out: the parked one goes too.
+    star->Destroy();
+    RunFrames(1);
+    SceneObjectPool::ClearUnUsed();
+    EXPECT_EQ(SceneObjectPool::ParkedCount("Star"), 0u);
+
     SceneObjectPool::PreloadSceneObjAsync("Dot2", 3);
     SceneObjectPool::UpdateResourceLoad();
     EXPECT_EQ(SceneObjectPool::ParkedCount("Dot2"), 0u);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Clock.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "support/engine/EngineTest.h"
@@ -93,6 +94,22 @@ TEST_F(Timers, AFailingCallbackEndsOnlyItsTick) {
     EXPECT_GT(calls, 1);
     EXPECT_EQ(counter.frames, 0);
     EXPECT_TRUE(log.Contains("tick failed"));
+}
+
+TEST_F(Timers, CallbacksWhoseOwnerIsGoneArePruned) {
+    Node* owner = Node::Create("Owner");
+    int calls = 0;
+    timers.AddFrameUpdate({&counter, &Counter::Frame});
+    timers.AddFrameUpdate({owner, [&calls] { ++calls; }});
+    Run(0.05f);
+    EXPECT_GT(calls, 0);
+    owner->Destroy();
+    RunFrames(2);
+    Run(0.05f);
+    EXPECT_EQ(timers.Group(UpdateFunType::frame).size(), 1u);
+    const int frames = counter.frames;
+    Run(0.05f);
+    EXPECT_GT(counter.frames, frames) << "the callbacks before a gone one still run";
 }
 
 TEST_F(Timers, DelayedCallsCountFramesAndSeconds) {

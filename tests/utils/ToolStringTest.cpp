@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Random.h"
 #include "support/engine/LogCapture.h"
 #include "utils/ToolString.h"
 
@@ -92,6 +93,11 @@ TEST(ToolString, VersionsGroupsAndNames) {
 
     const std::string uuid = ToolString::GetUuid();
     EXPECT_THAT(uuid, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    // Two installations started with the same seed still get ids of their own.
+    Random::Seed(7);
+    const std::string first = ToolString::GetUuid();
+    Random::Seed(7);
+    EXPECT_NE(ToolString::GetUuid(), first);
 }
 
 TEST(ToolString, WordsRoundTripAndRefuseABadLength) {

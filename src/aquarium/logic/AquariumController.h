@@ -176,10 +176,15 @@ public:
     void GetNewFish(int fishId, ItemGotSourceType source, int aquariumId = -1);
     void GetNewFishToBag(int fishId, ItemGotSourceType source);
     bool GetNewDecoration(int decoId, ItemGotSourceType source);
-    void PlaceFish(int fishId, int aquariumId);
+    /// Takes one fish of the id out of the bag into the owned aquarium; false, changing nothing, when the bag
+    /// holds none or the aquarium is not owned.
+    bool PlaceFish(int fishId, int aquariumId);
     void MoveFishToBag(const std::vector<const FishConfig*>& fish, const AquariumsConfig& aquarium);
     void MoveFishToBag(const FishConfig& fish, const AquariumsConfig& aquarium);
-    void RemoveFish(const std::vector<const FishConfig*>& fish, const AquariumsConfig& aquarium);
+    /// Takes one fish of each listed row out of the aquarium; answers the rows of the fish really taken, which are
+    /// all a sale may pay for.
+    std::vector<const FishConfig*> RemoveFish(const std::vector<const FishConfig*>& fish,
+                                              const AquariumsConfig& aquarium);
     bool CanAquariumToBag(int fishId, int aquariumId) const;
     bool CanBagToAquarium(int fishId, int aquariumId) const;
     int GetFishBagCount(int fishId) const;

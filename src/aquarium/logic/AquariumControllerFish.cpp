@@ -97,15 +97,18 @@ bool AquariumController::GetNewDecoration(int decoId, ItemGotSourceType source) 
     return true;
 }
 
-void AquariumController::PlaceFish(int fishId, int aquariumId) {
+bool AquariumController::PlaceFish(int fishId, int aquariumId) {
     const auto bagged = archive.fishBag.find(fishId);
-    if (bagged != archive.fishBag.end() && --bagged->second <= 0) {
+    AquariumFish* entry = GetAquariumFishFromAquarium(aquariumId);
+    if (bagged == archive.fishBag.end() || bagged->second <= 0 || entry == nullptr) {
+        return false;
+    }
+    if (--bagged->second <= 0) {
         archive.fishBag.erase(bagged);
     }
-    if (AquariumFish* entry = GetAquariumFishFromAquarium(aquariumId)) {
-        entry->fishes.push_back(fishId);
-    }
+    entry->fishes.push_back(fishId);
     SetIsNeedSave(true);
+    return true;
 }
 
 void AquariumController::MoveFishToBag(const std::vector<const FishConfig*>& fish, const AquariumsConfig& aquarium) {
@@ -122,14 +125,19 @@ void AquariumController::MoveFishToBag(const FishConfig& fish, const AquariumsCo
     MoveFishToBag(std::vector<const FishConfig*>{&fish}, aquarium);
 }
 
-void AquariumController::RemoveFish(const std::vector<const FishConfig*>& fish, const AquariumsConfig& aquarium) {
+std::vector<const FishConfig*> AquariumController::RemoveFish(const std::vector<const FishConfig*>& fish,
+                                                              const AquariumsConfig& aquarium) {
+    std::vector<const FishConfig*> removed;
     AquariumFish* entry = GetAquariumFishFromAquarium(aquarium.ID);
     for (const FishConfig* row : fish) {
-        if (entry != nullptr && row != nullptr) {
-            RemoveFirst(entry->fishes, row->ID);
+        if (entry != nullptr && row != nullptr && RemoveFirst(entry->fishes, row->ID)) {
+            removed.push_back(row);
         }
     }
-    SetIsNeedSave(true);
+    if (!removed.empty()) {
+        SetIsNeedSave(true);
+    }
+    return removed;
 }
 
 bool AquariumController::CanAquariumToBag(int fishId, int aquariumId) const {

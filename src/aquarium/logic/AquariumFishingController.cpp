@@ -132,19 +132,35 @@ int AquariumFishingController::RandomSelect(AquariumFishingData& data) {
     } else if (inScript && value != 0) {
         pool = &data.epicFish_New;
     }
-    const bool freshPool = pool != &data.allFish_Old;
-
     // Ids whose row has gone since they were saved would be paid for and never shown.
-    const auto rowless = std::remove_if(pool->begin(), pool->end(), [this](int id) { return !HasFishRow(id); });
-    if (rowless != pool->end()) {
-        Debugger::LogDError(FormatText("fishing pool {0} drops fish without a row", value));
-        pool->erase(rowless, pool->end());
-        SetIsNeedSave(true);
-    }
+    const auto dropRowless = [this, value](std::vector<int>& list) {
+        const auto rowless = std::remove_if(list.begin(), list.end(), [this](int id) { return !HasFishRow(id); });
+        if (rowless != list.end()) {
+            Debugger::LogDError(FormatText("fishing pool {0} drops fish without a row", value));
+            list.erase(rowless, list.end());
+            SetIsNeedSave(true);
+        }
+    };
+    dropRowless(*pool);
     if (pool->empty()) {
+        // The script asks for a pool that has run dry (its table changed since the record was made): the entry is
+        // passed over and the catch comes from the fish caught before, or from any fresh ones left, so that the
+        // player's cast is never refused for it.
         Debugger::LogDError(FormatText("列表长度为0  列表ID == {0}", value));
-        return 0;
+        pool = nullptr;
+        for (std::vector<int>* other :
+             {&data.allFish_Old, &data.commonFish_New, &data.rareFish_New, &data.epicFish_New}) {
+            dropRowless(*other);
+            if (!other->empty()) {
+                pool = other;
+                break;
+            }
+        }
+        if (pool == nullptr) {
+            return 0;
+        }
     }
+    const bool freshPool = pool != &data.allFish_Old;
 
     const int k = RandomBelow(static_cast<int>(pool->size()));
     data.NextFishId = debugSpin ? record.DebugOptions_spinReslut : (*pool)[k];

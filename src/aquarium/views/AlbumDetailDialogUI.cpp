@@ -142,7 +142,9 @@ void AlbumDetailDialogUI::ClickAquarium() {
     }
     SoundConfigManager::PlayAudio("au_common_click");
     LogAquariumViewEvent("AlbumMainDialog", "ClickAquarium", fmt::format("fishId : {}", fish->ID));
-    store->PlaceFish(fish->ID, aquarium->ID);
+    if (!store->PlaceFish(fish->ID, aquarium->ID)) {
+        return;
+    }
     ChangeFishNum(false, 1);
     PlayMove("Enter");
     SetButtonState();

@@ -2,6 +2,7 @@
 
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
+#include "economy/logic/ItemHelper.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/scene/Node.h"
@@ -12,12 +13,6 @@
 #include "ui/window/UIUtil.h"
 
 namespace Velmora {
-
-namespace {
-
-constexpr int kCoinItem = 20001;
-
-} // namespace
 
 float AlbumRewardBoxItemUI::PositionFor(int needFish, int maxCount) {
     const float share = maxCount > 0 ? static_cast<float>(needFish) / static_cast<float>(maxCount) : 0.0f;
@@ -50,7 +45,7 @@ void AlbumRewardBoxItemUI::UpdateData(const AquariumBox& box, int maxCount, int 
     if (tipsText) {
         tipsText->SetText(texts.GetText(config->AlbumBoxNotice, {std::to_string(config->NeedFish - collected)}));
     }
-    const bool coins = config->RewardType == kCoinItem;
+    const bool coins = config->RewardType == ItemConst::GoldID;
     if (coinReward) {
         coinReward->SetActive(coins);
     }

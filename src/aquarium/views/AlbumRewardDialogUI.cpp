@@ -18,12 +18,6 @@
 
 namespace Velmora {
 
-namespace {
-
-constexpr int kCoinItem = 20001;
-
-} // namespace
-
 bool AlbumRewardDialogUI::GrantBox(const AquariumsRewardConfig& box) {
     GameCtrl* game = GameCtrl::Instance();
     AquariumController* store = game ? game->Aquarium() : nullptr;
@@ -61,7 +55,7 @@ void AlbumRewardDialogUI::BeforeOpen() {
     if (!box) {
         return;
     }
-    const bool coins = box->RewardType == kCoinItem;
+    const bool coins = box->RewardType == ItemConst::GoldID;
     itemClass = ItemHelper::GetItemClass(box->RewardType);
     itemId = box->RewardType;
     itemNum = box->RewardValue;

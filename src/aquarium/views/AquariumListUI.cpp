@@ -625,21 +625,22 @@ void AquariumListFishListUI::LoadResources() {
     for (std::size_t i = 0; i < rawDataList.size(); ++i) {
         const FishConfig* row = rawDataList[i];
         const int position = static_cast<int>(i);
-        AASceneObjectPool::GetSceneObject(row->FishSkeleton, {this, [this, expected, position](Node* object) {
-                                                                  if (!object) {
-                                                                      return;
-                                                                  }
-                                                                  if (expected != loading || recycled) {
-                                                                      AASceneObjectPool::RecycleSceneObject(object);
-                                                                      return;
-                                                                  }
-                                                                  allFishes.push_back(object);
-                                                                  indexFishCache[position] = object;
-                                                                  PullBackFish(object);
-                                                                  if (indexFishCache.size() >= rawDataList.size()) {
-                                                                      ShowRows();
-                                                                  }
-                                                              }});
+        AASceneObjectPool::GetSceneObjectByKey(row->FishSkeleton,
+                                               {this, [this, expected, position](Node* object) {
+                                                    if (!object) {
+                                                        return;
+                                                    }
+                                                    if (expected != loading || recycled) {
+                                                        AASceneObjectPool::RecycleSceneObject(object);
+                                                        return;
+                                                    }
+                                                    allFishes.push_back(object);
+                                                    indexFishCache[position] = object;
+                                                    PullBackFish(object);
+                                                    if (indexFishCache.size() >= rawDataList.size()) {
+                                                        ShowRows();
+                                                    }
+                                                }});
     }
 }
 

@@ -42,13 +42,7 @@ std::int64_t& LastManualStep() {
 } // namespace
 
 std::string AquariumUI::AddressOf(std::string_view templateName) {
-    std::string address = AAConst::GetUIAddress(templateName);
-    if (address.empty() && !templateName.empty()) {
-        if (const AssetEntry* entry = Assets::Find(templateName, AssetKind::Template)) {
-            address = entry->address;
-        }
-    }
-    return address;
+    return AASceneObjectPool::TemplateAddress(templateName);
 }
 
 void AquariumUI::InitExternalData(std::shared_ptr<AquariumUIData> uiData, const AquariumsConfig& row) {

@@ -18,6 +18,7 @@
 #include "framework/Components.h"
 #include "play/GameCtrl.h"
 #include "tools/logic/BackDoorCtrl.h"
+#include "ui/window/UIUtil.h"
 #include "utils/Debugger.h"
 #include "utils/scene/TimeUpdateMgr.h"
 
@@ -42,12 +43,6 @@ struct RootState {
 
 RootState& State() {
     return PerRun<RootState>();
-}
-
-void Broadcast(std::string_view name, std::any body = {}) {
-    if (EventComponent* events = GameMain::Event()) {
-        events->Broadcast(std::string(name), std::move(body));
-    }
 }
 
 IFishingScene* FishingOf(const Handle<Component>& component) {
@@ -163,7 +158,7 @@ std::shared_ptr<AquariumUIData> CommonBgRoot::MakeData(int aquariumId) const {
 }
 
 void CommonBgRoot::CLickFishScene() {
-    Broadcast(MessageEventName::CLICK_FISH_SCENE);
+    UIUtil::Broadcast(MessageEventName::CLICK_FISH_SCENE);
 }
 
 void CommonBgRoot::OnPointerClick(const PointerEvent& /*event*/) {
@@ -173,7 +168,7 @@ void CommonBgRoot::OnPointerClick(const PointerEvent& /*event*/) {
 }
 
 bool CommonBgRoot::IsAquariumReady() const {
-    return static_cast<bool>(aquarium);
+    return static_cast<bool>(aquarium) || isAquariumFailed;
 }
 
 AquariumUI* CommonBgRoot::Aquarium() const {
@@ -185,7 +180,7 @@ AquariumUI* CommonBgRoot::Aquarium() const {
 void CommonBgRoot::LoadFishScene(const AquariumsConfig& sceneConfig, Action<> onStart) {
     tapHandlerAdded = true;
     if (aquarium && aquarium->ID() == sceneConfig.ID) {
-        Broadcast(MessageEventName::FISH_DECO_APPEAR);
+        UIUtil::Broadcast(MessageEventName::FISH_DECO_APPEAR);
         return;
     }
     if (onStart) {
@@ -198,32 +193,40 @@ void CommonBgRoot::LoadFishScene(const AquariumsConfig& sceneConfig, Action<> on
         address = AquariumUI::AddressOf(kFallbackScene);
     }
     const AquariumsConfig row = sceneConfig;
-    AASceneObjectPool::GetSceneObject(address, {this, [this, row](Node* object) {
-                                                    AquariumUI* view =
-                                                        object ? object->GetComponent<AquariumUI>() : nullptr;
-                                                    if (!view) {
-                                                        Debugger::LogError(kTag, "an aquarium scene without its view");
-                                                        return;
-                                                    }
-                                                    view->Group().alpha = 0;
-                                                    if (sceneContainer) {
-                                                        object->SetParent(sceneContainer.Get());
-                                                    }
-                                                    object->SetActive(true);
-                                                    object->SetAnchors({0, 0}, {1, 1});
-                                                    object->SetAnchoredPosition({0, 0});
-                                                    object->SetScale(1);
-                                                    object->SetSizeDelta({0, 0});
-                                                    view->SetCamera(camera.Get());
-                                                    view->InitExternalData(MakeData(row.ID), row);
-                                                    view->StartGenerate();
-                                                    Handle<AquariumUI> loaded(view);
-                                                    After(0.2f, {this, [this, loaded] {
-                                                                     if (loaded) {
-                                                                         LoadAndSwitchScene(loaded.Get());
-                                                                     }
-                                                                 }});
-                                                }});
+    isAquariumFailed = false;
+    const Action<> failed{this, [this, address] {
+                              Debugger::LogError(kTag, "the aquarium scene " + address + " could not be made");
+                              isAquariumFailed = true;
+                          }};
+    AASceneObjectPool::GetSceneObject(address,
+                                      {this,
+                                       [this, row, failed](Node* object) {
+                                           AquariumUI* view = object ? object->GetComponent<AquariumUI>() : nullptr;
+                                           if (!view) {
+                                               Debugger::LogError(kTag, "an aquarium scene without its view");
+                                               failed();
+                                               return;
+                                           }
+                                           view->Group().alpha = 0;
+                                           if (sceneContainer) {
+                                               object->SetParent(sceneContainer.Get());
+                                           }
+                                           object->SetActive(true);
+                                           object->SetAnchors({0, 0}, {1, 1});
+                                           object->SetAnchoredPosition({0, 0});
+                                           object->SetScale(1);
+                                           object->SetSizeDelta({0, 0});
+                                           view->SetCamera(camera.Get());
+                                           view->InitExternalData(MakeData(row.ID), row);
+                                           view->StartGenerate();
+                                           Handle<AquariumUI> loaded(view);
+                                           After(0.2f, {this, [this, loaded] {
+                                                            if (loaded) {
+                                                                LoadAndSwitchScene(loaded.Get());
+                                                            }
+                                                        }});
+                                       }},
+                                      failed);
 }
 
 void CommonBgRoot::LoadAndSwitchScene(AquariumUI* view) {
@@ -233,7 +236,7 @@ void CommonBgRoot::LoadAndSwitchScene(AquariumUI* view) {
     if (!aquarium) {
         view->Group().alpha = 1;
         aquarium = view;
-        Broadcast(MessageEventName::FISH_SCENE_SWITCH_OVER, false);
+        UIUtil::Broadcast(MessageEventName::FISH_SCENE_SWITCH_OVER, false);
         return;
     }
     Tweens::Alpha(aquarium->Group(), 0, kSwitchSeconds);
@@ -257,12 +260,12 @@ void CommonBgRoot::FinishSwitch(const Handle<AquariumUI>& incoming) {
     if (incoming) {
         aquarium = incoming;
     }
-    Broadcast(MessageEventName::FISH_SCENE_SWITCH_OVER, true);
+    UIUtil::Broadcast(MessageEventName::FISH_SCENE_SWITCH_OVER, true);
 }
 
 void CommonBgRoot::ScaleCommonBg(bool scaleBig) {
     const float target = scaleBig ? fishSceneScaleMax : 1.0f;
-    Broadcast(MessageEventName::FISH_SCENE_SCALED, target);
+    UIUtil::Broadcast(MessageEventName::FISH_SCENE_SCALED, target);
     if (aquarium) {
         Tweens::Kill(aquarium->GetNode());
         Tweens::Scale(aquarium->GetNode(), target, fishSceneScaleDuration);

@@ -25,7 +25,8 @@ struct AquariumUIData;
 /// level is played, shows the fishing scene above it, and turns a tap on the background into "ClickFishScene". Its
 /// camera draws the scenes into the picture that the ripples show on the interface canvas.
 ///
-/// Start-up calls `Init`, then `LoadFishScene` with the current aquarium's row, and waits for `IsAquariumReady`.
+/// Start-up calls `Init`, then `LoadFishScene` with the current aquarium's row, and waits for `IsAquariumReady`. A
+/// scene that cannot be made is logged and ends that wait too: the game goes on over the empty background.
 class CommonBgRoot : public Component, public PointerClickHandler {
 public:
     /// Whether the atlas's file is one of an aquarium scene's own, which the album's tanks and the backdrops behind
@@ -45,7 +46,10 @@ public:
     static void SetDataSource(std::function<std::shared_ptr<AquariumUIData>(int aquariumId)> source);
     static void CLickFishScene();
 
+    /// An aquarium is shown, or the last one asked for could not be made.
     bool IsAquariumReady() const;
+    /// The aquarium asked for has no scene to load: the start goes on without it.
+    void MarkAquariumFailed() { isAquariumFailed = true; }
     /// The aquarium shown now, or null.
     AquariumUI* Aquarium() const;
     /// Shows the scene of that aquarium; for the one already shown it only sends "fish_deco_appear".
@@ -109,6 +113,8 @@ private:
     Handle<Component> fishingScene;
     bool isShowFishingScene = false;
     bool tapHandlerAdded = false;
+    /// The last aquarium asked for could not be made (a missing or broken template).
+    bool isAquariumFailed = false;
     /// Real time of the last look for scenes that nothing shows.
     double lastRelease = 0;
     /// Counts fishing loads; a scene that arrives for an older count was called off.

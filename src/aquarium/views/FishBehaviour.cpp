@@ -199,16 +199,16 @@ void FishBehaviour::PlaceStillWhenLoaded(Component& owner, const std::string& sk
                                          float scale, const int& filling) {
     const int expected = filling;
     // Bound to the owner, so `filling` is read only while it lives.
-    AASceneObjectPool::GetSceneObject(skeleton, {&owner, [holder, scale, expected, &filling](Node* object) {
-                                                     if (!object) {
-                                                         return;
-                                                     }
-                                                     if (expected != filling || !holder) {
-                                                         AASceneObjectPool::RecycleSceneObject(object);
-                                                         return;
-                                                     }
-                                                     PlaceStill(object, holder.Get(), scale);
-                                                 }});
+    AASceneObjectPool::GetSceneObjectByKey(skeleton, {&owner, [holder, scale, expected, &filling](Node* object) {
+                                                          if (!object) {
+                                                              return;
+                                                          }
+                                                          if (expected != filling || !holder) {
+                                                              AASceneObjectPool::RecycleSceneObject(object);
+                                                              return;
+                                                          }
+                                                          PlaceStill(object, holder.Get(), scale);
+                                                      }});
 }
 
 void FishBehaviour::PlaceStill(Node* object, Node* parent, float scale) {

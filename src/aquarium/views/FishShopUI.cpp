@@ -153,7 +153,7 @@ void FishShopItemCellView::RefreshFish() {
             return;
         }
         const int wanted = row.ID;
-        AASceneObjectPool::GetSceneObject(
+        AASceneObjectPool::GetSceneObjectByKey(
             row.FishSkeleton, {this, [this, expected, wanted](Node* object) {
                                    if (!object) {
                                        return;
@@ -862,21 +862,22 @@ void FishShopBuyUI::Refresh() {
     }
     const int expected = ++request;
     const int wanted = row.ID;
-    AASceneObjectPool::GetSceneObject(row.FishSkeleton, {this, [this, expected, wanted](Node* object) {
-                                                             if (!object) {
-                                                                 return;
-                                                             }
-                                                             if (expected != request || !fishHolder) {
-                                                                 AASceneObjectPool::RecycleSceneObject(object);
-                                                                 return;
-                                                             }
-                                                             fish = object;
-                                                             fishId = wanted;
-                                                             FishBehaviour::PlaceStill(object, fishHolder.Get(), 1.0f);
-                                                             if (auto* view = object->GetComponent<FishBehaviour>()) {
-                                                                 view->PlayAnim(0);
-                                                             }
-                                                         }});
+    AASceneObjectPool::GetSceneObjectByKey(row.FishSkeleton,
+                                           {this, [this, expected, wanted](Node* object) {
+                                                if (!object) {
+                                                    return;
+                                                }
+                                                if (expected != request || !fishHolder) {
+                                                    AASceneObjectPool::RecycleSceneObject(object);
+                                                    return;
+                                                }
+                                                fish = object;
+                                                fishId = wanted;
+                                                FishBehaviour::PlaceStill(object, fishHolder.Get(), 1.0f);
+                                                if (auto* view = object->GetComponent<FishBehaviour>()) {
+                                                    view->PlayAnim(0);
+                                                }
+                                            }});
 }
 
 void FishShopBuyUI::GiveBackFish() {

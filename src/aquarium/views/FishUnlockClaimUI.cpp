@@ -64,7 +64,7 @@ void FishUnlockClaimUI::Fill() {
     }
     const int expected = ++loading;
     const int fishId = fish.ID;
-    AASceneObjectPool::GetSceneObject(
+    AASceneObjectPool::GetSceneObjectByKey(
         fish.FishSkeleton, {this, [this, expected, fishId](Node* object) {
                                 if (!object) {
                                     return;

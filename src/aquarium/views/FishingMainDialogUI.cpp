@@ -31,6 +31,8 @@
 #include "engine/scene/Time.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/SpriteImage.h"
 #include "framework/Components.h"
 #include "play/GameCtrl.h"
@@ -39,6 +41,7 @@
 #include "tools/logic/GuideCtrl.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/FlyItemKinds.h"
+#include "ui/window/UIUtil.h"
 #include "utils/GameUtils.h"
 #include "utils/ToolString.h"
 
@@ -46,16 +49,8 @@ namespace Velmora {
 
 namespace {
 
-constexpr int kCoinItem = 20001;
-
 GameCtrl* Game() {
     return GameCtrl::Instance();
-}
-
-void Broadcast(const std::string& name, std::any body = {}) {
-    if (EventComponent* events = GameMain::Event()) {
-        events->Broadcast(name, std::move(body));
-    }
 }
 
 /// The fish's picture, the row's sprite, placed by its hook point (`HookedPivot`, a share of its size).
@@ -366,7 +361,8 @@ void FishingMainDialogUI::SetAllUIActive(bool on) {
 void FishingMainDialogUI::UpdateCoinNum() {
     const PlayerPropertyCtrl* property = Game() ? Game()->PlayerProperty() : nullptr;
     if (coinNum && property && !rvIsAddTmp) {
-        coinNum->SetText(GameUtils::GetCommaFormat(static_cast<std::int64_t>(property->GetItemCount(kCoinItem, true))));
+        coinNum->SetText(
+            GameUtils::GetCommaFormat(static_cast<std::int64_t>(property->GetItemCount(ItemConst::GoldID, true))));
     }
 }
 
@@ -398,7 +394,7 @@ void FishingMainDialogUI::OnFreeCoinBtnClicked() {
              GameCtrl* game = Game();
              const int coins = game ? game->GetRewardVideoCoin() : 0;
              if (game && game->PlayerProperty()) {
-                 game->PlayerProperty()->AddItem(kCoinItem, coins, ItemGotSourceType::fishingRV, true);
+                 game->PlayerProperty()->AddItem(ItemConst::GoldID, coins, ItemGotSourceType::fishingRV, true);
              }
              GameViewController::Instance().FlyCoins(
                  vedioBtn ? &vedioBtn->GetNode() : &GetNode(), coinNum ? &coinNum->GetNode() : nullptr, coins,
@@ -450,7 +446,7 @@ void FishingMainDialogUI::OnClickFishing() {
                  const PlayerPropertyCtrl* property = Game() ? Game()->PlayerProperty() : nullptr;
                  const CharacterCtrl* characters = Game() ? Game()->Character() : nullptr;
                  if (aquarium && property && characters && player &&
-                     property->GetItemCount(kCoinItem, true) < aquarium->UnlockCoin) {
+                     property->GetItemCount(ItemConst::GoldID, true) < aquarium->UnlockCoin) {
                      player->ShowTips(characters->GetNoCoinText());
                  }
              }});
@@ -463,6 +459,10 @@ void FishingMainDialogUI::OnClickFishing() {
     UpdateCoinNum();
     casting = true;
     SetAllUIActive(false);
+    if (catchScroll) {
+        catchScroll->JumpToEnd();
+        catchScroll->horizontal = false;
+    }
     if (FishList) {
         FishList->SetActive(false);
     }
@@ -535,7 +535,7 @@ Routine FishingMainDialogUI::Cast(int fishId, bool isNorl) {
             shown->SetActive(true);
         }
     }
-    Broadcast("fishing_on_click");
+    UIUtil::Broadcast("fishing_on_click");
     // Down: each frame a share of the way left, until within a unit of the bottom.
     while (kDepth - depth > 1) {
         SetDepth(depth + (kDepth - depth) * std::clamp(Time::Delta() * moveDownSpeed, 0.0f, 1.0f));
@@ -557,7 +557,7 @@ Routine FishingMainDialogUI::Cast(int fishId, bool isNorl) {
                 Fish_J_fish->GetNode().SetActive(true);
             }
             Play(fishingAnim, "Bite");
-            Broadcast("fishing_on_get");
+            UIUtil::Broadcast("fishing_on_get");
         }
         if (depth <= 0) {
             break;
@@ -566,7 +566,7 @@ Routine FishingMainDialogUI::Cast(int fishId, bool isNorl) {
     SetDepth(0);
     Play(fishingAnim, "Over");
     isGetFish = false;
-    Broadcast("fishing_on_out");
+    UIUtil::Broadcast("fishing_on_out");
     for (const Handle<Node>& hidden : {Fish_J_pivot, Fish_J_line}) {
         if (hidden) {
             hidden->SetActive(false);
@@ -620,6 +620,23 @@ Routine FishingMainDialogUI::Cast(int fishId, bool isNorl) {
     SoundConfigManager::PlayAudio("au_ball_reward");
 }
 
+void FishingMainDialogUI::LayOutCatchRow() {
+    // Up to six catches the row is as wide as they are; past that it keeps six cells' width and scrolls, showing
+    // the newest at its end.
+    const size_t cells = std::min(items.size(), kCatchesShown);
+    FishList->SetSizeDelta({kCatchCellWidth * static_cast<float>(cells) + kCatchRowMargin, FishList->SizeDelta().y});
+    const bool scrolls = items.size() > kCatchesShown;
+    if (catchScroll) {
+        catchScroll->horizontal = scrolls;
+    }
+    if (catchContent) {
+        Layout::Rebuild(*catchContent);
+    }
+    if (scrolls && catchScroll) {
+        catchScroll->JumpToEnd();
+    }
+}
+
 void FishingMainDialogUI::GetFishItem(int fishId) {
     casting = false;
     if (player) {
@@ -628,7 +645,8 @@ void FishingMainDialogUI::GetFishItem(int fishId) {
     SetAllUIActive(true);
     if (FishList) {
         FishList->SetActive(true);
-        Node* cell = Assets::Instantiate("fishing/FishingCatchItem", FishList.Get());
+        Node* cell =
+            Assets::Instantiate("fishing/FishingCatchItem", catchContent ? catchContent.Get() : FishList.Get());
         const AquariumController* store = Game() ? Game()->Aquarium() : nullptr;
         const FishConfig* fish = store ? store->GetFishConfig(fishId) : nullptr;
         if (auto* item = cell ? cell->GetComponent<BallRewardItemUI>() : nullptr) {
@@ -641,13 +659,7 @@ void FishingMainDialogUI::GetFishItem(int fishId) {
         if (cell) {
             items.emplace_back(cell);
         }
-        // The row shows the latest catches that fit, as if scrolled to its end.
-        const size_t shown = std::min(items.size(), kCatchesShown);
-        for (size_t index = 0; index < items.size(); ++index) {
-            if (items[index]) {
-                items[index]->SetActive(index >= items.size() - shown);
-            }
-        }
+        LayOutCatchRow();
     }
     if (isShowGuide && GameViewController::Instance().TryShowGuideUI(GameViewConfigEnum::FishingMainDialog, false,
                                                                      GuideEventType::CloseFishing)) {
@@ -801,7 +813,7 @@ void FishingMainDialogUI::CloseView() {
                                   if (intoTank.size() != cur_fishs.size()) {
                                       ShowTankFullTipLater();
                                   }
-                                  Broadcast("fish_buy_new", intoTank);
+                                  UIUtil::Broadcast("fish_buy_new", intoTank);
                                   if (player) {
                                       AASceneObjectPool::RecycleSceneObject(&player->GetNode());
                                       player = nullptr;

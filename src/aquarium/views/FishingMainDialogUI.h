@@ -9,6 +9,8 @@
 
 namespace Velmora {
 
+class ScrollView;
+
 class Animator;
 class Camera;
 class CharacterItemUI;
@@ -36,8 +38,11 @@ public:
     /// The fixed part of the scene's swim time: the hook's way down at the default pace.
     static constexpr float kDownTime = 3.74f;
     static constexpr float kDepth = 2001;
-    /// As many catches as the row has room for.
-    static constexpr size_t kCatchesShown = 7;
+    /// The catch row fits this many cells; with more it scrolls.
+    static constexpr size_t kCatchesShown = 6;
+    /// A cell with its gap, and the row's margins.
+    static constexpr float kCatchCellWidth = 93;
+    static constexpr float kCatchRowMargin = 72;
 
     /// Shows what the fishing scene's camera draws, under everything else of the window.
     Handle<Effect::WaterWavesImage> sceneView;
@@ -62,6 +67,9 @@ public:
     Handle<ParticleSystem> splash;
     /// The row of catches; each lands there as a "fishing/FishingCatchItem".
     Handle<Node> FishList;
+    /// The row's scroll view and the content its cells sit in.
+    Handle<ScrollView> catchScroll;
+    Handle<Node> catchContent;
     Handle<Node> playerRoot;
     Handle<Node> TopLine;
     Handle<Animator> fishingAnim, fishingBtnAnim, bottomBtnAnim;
@@ -76,8 +84,8 @@ public:
     float stopTime = 1;
     VELMORA_FIELDS(sceneView, closeBtn, fishingBtn, faqBtn, CharacterBtn, buyBtn, characterIcon, coinNum, aquariumName,
                    priceNum, hookRoot, BGDH, Fish_J_pivot, Fish_J_line, Fish_J_fish, leapFish, splash, FishList,
-                   playerRoot, TopLine, fishingAnim, fishingBtnAnim, bottomBtnAnim, CharacterUIBg, CharacterList,
-                   newCharacterRed, vedioBtn, rvCoin, moveDownSpeed, moveUpTime, stopTime)
+                   catchScroll, catchContent, playerRoot, TopLine, fishingAnim, fishingBtnAnim, bottomBtnAnim,
+                   CharacterUIBg, CharacterList, newCharacterRed, vedioBtn, rvCoin, moveDownSpeed, moveUpTime, stopTime)
 
     void InitExternalData(const std::any& data) override;
     void BeforeOpen() override;
@@ -111,6 +119,7 @@ private:
     Routine Cast(int fishId, bool isNorl);
     Routine ChangeCharacter(CharacterConfig row);
     void GetFishItem(int fishId);
+    void LayOutCatchRow();
     void SetAllBtnInteractable(bool on);
     void SetAllUIActive(bool on);
     void UpdateCoinNum();

@@ -60,36 +60,84 @@ void AASceneObjectPool::PushActive(const std::string& address, Node* go) {
     Data().activePool[address].push_back(go);
 }
 
+namespace {
+
+bool IsAddress(std::string_view key) {
+    return key.size() == 32 &&
+           std::ranges::all_of(key, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+} // namespace
+
+std::string AASceneObjectPool::TemplateAddress(std::string_view name) {
+    if (IsAddress(name)) {
+        return std::string(name);
+    }
+    std::string address = AAConst::GetUIAddress(name);
+    if (address.empty() && !name.empty()) {
+        if (const AssetEntry* entry = Assets::Find(name, AssetKind::Template)) {
+            address = entry->address;
+        }
+    }
+    return address;
+}
+
 void AASceneObjectPool::GetSceneObject(std::string_view address, Action<Node*> callBack) {
     GetSceneObject(address, std::move(callBack), nullptr);
 }
 
-void AASceneObjectPool::GetSceneObject(std::string_view address, Action<Node*> callBack, Action<> failed) {
-    const std::string key(address);
+void AASceneObjectPool::GetSceneObject(std::string_view address, Action<Node*> callBack,
+                                       const InstantiationParameters& instantiationParams) {
+    GetSceneObject(address, std::move(callBack), nullptr, instantiationParams);
+}
+
+void AASceneObjectPool::GetSceneObject(std::string_view address, Action<Node*> callBack, Action<> failed,
+                                       const InstantiationParameters& instantiationParams) {
+    std::string key(address);
+    if (!IsAddress(key)) {
+        // A template asked for by a name would be pooled apart from the same template asked for by its address.
+        Debugger::LogDError("GetSceneObject takes an address, not the name " + key);
+        if (std::string found = TemplateAddress(key); !found.empty()) {
+            key = std::move(found);
+        }
+    }
     if (Node* reused = TryPopFromPool(key)) {
         callBack(reused);
         return;
     }
-    AAResourcesManager::InstanciateAsync(address, [key, callBack, failed](Node* made) {
-        if (!made) {
-            Debugger::LogDError("template asset: " + key + " not found");
-            failed();
-            return;
-        }
-        Data().goAddressMap[made->InstanceId()] = key;
-        PushActive(key, made);
-        callBack(made);
-    });
+    AAResourcesManager::InstanciateAsync(
+        key,
+        [key, callBack, failed](Node* made) {
+            if (!made) {
+                Debugger::LogDError("template asset: " + key + " not found");
+                failed();
+                return;
+            }
+            Data().goAddressMap[made->InstanceId()] = key;
+            PushActive(key, made);
+            callBack(made);
+        },
+        instantiationParams);
 }
 
-void AASceneObjectPool::GetSceneObjectByKey(std::string_view keyName, Action<Node*> callBack) {
-    const std::string address = AAConst::GetUIAddress(keyName);
+void AASceneObjectPool::GetSceneObjectByKey(std::string_view keyName, Action<Node*> callBack,
+                                            const InstantiationParameters& instantiationParams) {
+    GetSceneObjectByKey(keyName, std::move(callBack), nullptr, instantiationParams);
+}
+
+void AASceneObjectPool::GetSceneObjectByKey(std::string_view keyName, Action<Node*> callBack, Action<> failed,
+                                            const InstantiationParameters& instantiationParams) {
+    const std::string address = TemplateAddress(keyName);
     if (address.empty()) {
         Debugger::LogDError("error in GetSceneObjectByKey, keyName is not is dynamic folder or it's empty. " +
                             std::string(keyName));
+        // Those who must not wait for ever hear of it.
+        if (failed) {
+            failed();
+        }
         return;
     }
-    GetSceneObject(address, std::move(callBack));
+    GetSceneObject(address, std::move(callBack), std::move(failed), instantiationParams);
 }
 
 void AASceneObjectPool::RecycleSceneObject(Node* go) {
@@ -261,7 +309,7 @@ void AASceneObjectPool::PreloadSomething(std::shared_ptr<PreloadStep> step) {
                         RecycleSceneObject(go);
                         PreloadFinishedByAddress(address);
                     },
-                    [address] { PreloadFinishedByAddress(address); });
+                    [address] { PreloadFinishedByAddress(address); }, AAResourcesManager::FarAwayInstantParameters());
                 break;
             case PreloadObjectType::Sprite:
                 GetObjectByAddress<SpriteRef>(address, [](SpriteRef, std::string at) { PreloadFinishedByAddress(at); });

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "assets/loader/AAResourcesManager.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Object.h"
@@ -56,11 +57,24 @@ public:
     /// Made on first use, kept across scenes, at (10000, 10000).
     static Node* AAPoolRoot();
 
+    /// The address of a template's name: the address table's, or, in a program without the table, the mounted
+    /// catalogue's. An address answers itself; "" for an unknown name.
+    static std::string TemplateAddress(std::string_view name);
+
+    /// A new copy is made with the loader's parameters (the template as stored unless given); a reused one comes back
+    /// under the pool root as it was parked, whatever the parameters.
     static void GetSceneObject(std::string_view address, Action<Node*> callBack);
+    static void GetSceneObject(std::string_view address, Action<Node*> callBack,
+                               const InstantiationParameters& instantiationParams);
     /// With `failed` called, on a later frame, when the template cannot be made, for those that must not wait for ever.
-    static void GetSceneObject(std::string_view address, Action<Node*> callBack, Action<> failed);
-    /// By name through the address table; an unknown name is logged and nothing is delivered.
-    static void GetSceneObjectByKey(std::string_view keyName, Action<Node*> callBack);
+    static void GetSceneObject(std::string_view address, Action<Node*> callBack, Action<> failed,
+                               const InstantiationParameters& instantiationParams = {});
+    /// By name through the address table; an unknown name is logged and nothing is delivered, and `failed`, when
+    /// given, is called at once.
+    static void GetSceneObjectByKey(std::string_view keyName, Action<Node*> callBack,
+                                    const InstantiationParameters& instantiationParams = {});
+    static void GetSceneObjectByKey(std::string_view keyName, Action<Node*> callBack, Action<> failed,
+                                    const InstantiationParameters& instantiationParams = {});
     static void RecycleSceneObject(Node* go);
     /// From the last child to the first.
     static void RecycleAllChildren(Node* parentNode);

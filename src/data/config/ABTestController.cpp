@@ -8,6 +8,7 @@
 #include "data/config/FeatureConfigMgr.h"
 #include "data/save/SaveLoadMgr.h"
 #include "utils/Debugger.h"
+#include "utils/ToolString.h"
 
 namespace Velmora {
 namespace {
@@ -22,24 +23,9 @@ FeatureConfigEnum After(FeatureConfigEnum test, int step) {
 
 } // namespace
 
-int ABTestController::GetGroupIdByClientId(std::string_view clientId) {
-    if (clientId.empty()) {
-        Debugger::LogDError("error in GetGroupIdByClientId null");
-        return DEFAULT_GROUP_ID;
-    }
-    const char last = static_cast<char>(std::tolower(static_cast<unsigned char>(clientId.back())));
-    const int digit = last >= '0' && last <= '9' ? last - '0' : last >= 'a' && last <= 'f' ? last - 'a' + 10 : -1;
-    if (digit < 0) {
-        Debugger::LogDError("error in GetGroupIdByClientId not hex string");
-        // A remainder that stays in range, whatever the character.
-        return static_cast<int>(static_cast<unsigned char>(last)) % 4 + 1;
-    }
-    return digit / 4 + 1;
-}
-
 void ABTestController::InitRecord() {
     recordData = ABTestSaveData{};
-    recordData.groupId = GetGroupIdByClientId(sources.clientId ? sources.clientId() : std::string());
+    recordData.groupId = ToolString::GetGroupIdByClientId(sources.clientId ? sources.clientId() : std::string());
     isNeedSave = true;
 }
 

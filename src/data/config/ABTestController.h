@@ -75,9 +75,6 @@ public:
     void UpdateOtherCtrl() {}
     void ProcessAfterLoadRecord() {}
 
-    /// The device group of a client id by its last hex digit: 0-3 give 1, 4-7 2, 8-b 3, c-f 4.
-    static int GetGroupIdByClientId(std::string_view clientId);
-
     /// The items of a server A/B answer's "nbList": "i" the instance, "g" the group ("a" to "d" give 0 to 3, anything
     /// else 0), "v" the version. An item that is no object, or a field of the wrong type, is logged and left out.
     static std::vector<ABTestConfigFromServer> ReadConfigFromServer(const Json& nbList);

@@ -34,9 +34,10 @@ struct ServerState {
     bool mUserDataInitialized = false;
     bool loginSuccess = false;
     bool logined = false;
-    /// A login answer that came too late held a copy this device should adopt; the next start does, so nothing may
-    /// overwrite it in this run.
+    /// The login answer held a server copy that could not be read; nothing of this run overwrites it.
     bool uploadBlocked = false;
+    /// Write passes of server-synced modules since the login was sent: play that a late answer must not discard.
+    int passesSinceLogin = 0;
     RoutineHandle schedule;
     RoutineHandle loginTimer;
 };
@@ -68,7 +69,9 @@ GameLogicServerController::Decision GameLogicServerController::CheckVer(const Sa
     }
     const std::optional<AppServiceRecordData> record = AppServiceController::ParseRecord(appCopy->second);
     if (!record) {
-        return {.upload = true, .adopt = false};
+        // The cloud copy may be newer than this device's; without its stamp nothing may overwrite or replace it.
+        Debugger::LogDError("The server copy's app record does not decode; nothing is uploaded over it");
+        return {};
     }
     return DecideAdoption(record->process_id, service->GetSyncID(), service->GetProcessID(), service->UserID(),
                           record->userID);
@@ -167,6 +170,7 @@ void GameLogicServerController::SetDataDirty() {
     ServerState& state = State();
     state.isDirty = true;
     ++state.times;
+    ++state.passesSinceLogin;
 }
 
 void GameLogicServerController::OneSecondSchedule() {
@@ -214,6 +218,7 @@ void GameLogicServerController::RequestUserLogin(Action<> callback) {
         return;
     }
     state.loginTimer = TimeUtil::WaitForSecondsRealtime(kLoginWaitSeconds, [] { MarkLogined(); });
+    state.passesSinceLogin = 0;
     const std::string deviceId = AppServiceController::GetDeviceID();
     const AppServiceController* service = AppServiceController::Current();
     const std::string savedUserId = service ? service->GetAppServiceData().userID : std::string();
@@ -266,19 +271,31 @@ void GameLogicServerController::ResponseHandleUserLogin(const JsonDocument* resp
         }
     }
 
-    // The server's copy: a broken one is logged and counts as absent.
+    // The server's copy, all of it or none. One that is there but cannot be read is neither adopted nor overwritten.
     SaveLoadMgr::RemoteData copies;
+    bool isCopyUnreadable = false;
     if (const Json* user = Member(answer, "user"); user && SaveLoadMgr::HasInstance()) {
-        copies = SaveLoadMgr::Instance().LoadRemote(JsonDocument(*user));
+        std::optional<SaveLoadMgr::RemoteData> decoded = SaveLoadMgr::Instance().LoadRemote(JsonDocument(*user));
+        isCopyUnreadable = !decoded;
+        copies = std::move(decoded).value_or(SaveLoadMgr::RemoteData{});
     }
-    const Decision decision = CheckVer(copies);
+    if (const auto appCopy = copies.find(std::string(SaveModleName::AppService));
+        appCopy != copies.end() && !AppServiceController::ParseRecord(appCopy->second)) {
+        isCopyUnreadable = true;
+    }
+    if (isCopyUnreadable) {
+        state.uploadBlocked = true;
+        Debugger::LogDError("The server copy of the saves cannot be read; it is neither taken nor uploaded over");
+    }
+    const Decision decision = isCopyUnreadable ? Decision{} : CheckVer(copies);
 
     if (state.logined) {
-        // Too late for this start. A copy the rule would take is taken at the next start; until then nothing of
-        // this run may overwrite it.
-        if (decision.adopt) {
-            state.uploadBlocked = true;
-            Debugger::LogDWarning("The login answer came late with a newer cloud save; it is taken at the next start");
+        // Too late for this start: what the rule would adopt is not taken now. Play saved since the login was sent
+        // goes up at once, so that the next start does not adopt the older copy over it; without any, the next
+        // start adopts the copy and loses nothing.
+        if (decision.adopt && !state.uploadBlocked && state.passesSinceLogin > 0) {
+            Debugger::LogDWarning("The login answer came late with a newer cloud save; this run's play is uploaded");
+            SaveToServer();
         }
         return;
     }

@@ -38,8 +38,8 @@ public:
         bool adopt = false;
         bool operator==(const Decision&) const = default;
     };
-    /// The adoption rule over the server's decoded copies: upload and keep the local state unless the copies hold
-    /// a readable app record that the rule takes.
+    /// The adoption rule over the server's decoded copies: without an app record, upload and keep the local state;
+    /// with one that does not decode, neither; otherwise what `DecideAdoption` says.
     static Decision CheckVer(const SaveLoadMgr::RemoteData& copies);
     /// P the copy's `process_id`, S and R the local `sync_id` and `process_id`, U the user id saved at start.
     static Decision DecideAdoption(std::int64_t copyProcessId, std::int64_t localSyncId, std::int64_t localProcessId,

@@ -124,6 +124,12 @@ void TvNetwork::Send(std::string_view protocal, const JsonDocument& data, Callba
 }
 
 void TvNetwork::ResponseHandle(std::string_view responseStr, const Callback& responseAction) {
+    // Every answer calls back once: an answer that cannot be read is a failure the caller can act on.
+    bool isAnswered = false;
+    const auto answer = [&](const JsonDocument* document, const std::string& errorText) {
+        isAnswered = true;
+        responseAction(document, errorText);
+    };
     try {
         const Json envelope = Json::parse(responseStr);
         if (responseStr.size() > 20) {
@@ -132,7 +138,7 @@ void TvNetwork::ResponseHandle(std::string_view responseStr, const Callback& res
         }
         if (responseStr == "{}") {
             const JsonDocument empty(Json::object());
-            responseAction(&empty, "");
+            answer(&empty, "");
             return;
         }
         if (!envelope.is_object()) {
@@ -148,6 +154,7 @@ void TvNetwork::ResponseHandle(std::string_view responseStr, const Callback& res
             HandleError(errorText);
         }
         if (content == envelope.end() || content->is_null() || TextOf(*content).empty()) {
+            answer(nullptr, errorText.empty() ? std::string("the answer has no content") : errorText);
             return;
         }
         std::string answerText = TextOf(*content);
@@ -158,17 +165,20 @@ void TvNetwork::ResponseHandle(std::string_view responseStr, const Callback& res
             }
             answerText = std::move(*decrypted);
         }
-        const JsonDocument answer = JsonDocument::Parse(answerText);
-        if (!answer.Reader().IsObject()) {
+        const JsonDocument document = JsonDocument::Parse(answerText);
+        if (!document.Reader().IsObject()) {
             throw std::runtime_error("the content is not an object");
         }
-        if (const auto error = answer.Reader().Value().find("error"); error != answer.Reader().Value().end()) {
+        if (const auto error = document.Reader().Value().find("error"); error != document.Reader().Value().end()) {
             errorText = TextOf(*error);
             HandleError(errorText);
         }
-        responseAction(&answer, errorText);
+        answer(&document, errorText);
     } catch (const std::exception& failure) {
         Debugger::LogWarning(kLogTag, std::string("Exception in ResponseHandle: ") + failure.what());
+        if (!isAnswered) {
+            responseAction(nullptr, std::string("the answer cannot be read: ") + failure.what());
+        }
     }
 }
 

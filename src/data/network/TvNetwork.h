@@ -22,8 +22,8 @@ public:
 /// background and the answer unwrapped the same way on the main thread. Logs mask the session and secret values.
 class TvNetwork {
 public:
-    /// The answer object, or null after a transport failure, and the error text ("" when there was none). An answer
-    /// that cannot be read never calls back.
+    /// The answer object, or null after a transport failure or an answer that cannot be read (empty, undecryptable,
+    /// unparseable), and the error text ("" when there was none). Every request calls back once.
     using Callback = Action<const JsonDocument*, const std::string&>;
 
     static constexpr int kApiVersion = 3;

@@ -46,13 +46,34 @@ bool SaveLoadMgr::WriteFile(std::string_view key, std::string_view text) {
     return Files::TryReplace(FilePath(key), encoded);
 }
 
-std::optional<std::string> SaveLoadMgr::ReadFile(std::string_view key) {
+std::optional<std::string> SaveLoadMgr::ReadFile(std::string_view key, bool* isHeld, bool* keptAside) {
     const std::filesystem::path path = FilePath(key);
+    // A file that was read but not understood, or a folder in its place, is set aside before anything can write over
+    // it. A file that could not be read, or not be moved, is held: nothing writes to its path in this run, and the
+    // next start reads it again.
+    const auto hold = [&] {
+        if (isHeld) {
+            *isHeld = true;
+        }
+    };
+    const auto keepAside = [&] {
+        if (!Files::KeepAside(path)) {
+            hold();
+        } else if (keptAside) {
+            *keptAside = true;
+        }
+    };
     std::optional<std::string> encoded;
     try {
         encoded = Files::Read(path);
     } catch (const std::exception& error) {
         Debugger::LogDErrorFormat("{0}\n读取  存档失败", error.what());
+        std::error_code kind;
+        if (std::filesystem::is_directory(path, kind)) {
+            keepAside();
+        } else {
+            hold();
+        }
         return std::nullopt;
     }
     if (!encoded || SaveRecord::IsBlank(*encoded)) {
@@ -67,16 +88,35 @@ std::optional<std::string> SaveLoadMgr::ReadFile(std::string_view key) {
     if (text.empty()) {
         // A file with content that gives no text was cut short or spoilt; keep it for a look rather than overwrite it.
         Debugger::LogDErrorFormat("The save file {0} does not decode", key);
-        Files::KeepAside(path);
+        keepAside();
         return std::nullopt;
     }
     return text;
 }
 
+void SaveLoadMgr::Hold(const std::string& key) {
+    if (heldFiles.insert(key).second) {
+        Debugger::LogDErrorFormat("The save file {0} cannot be read nor moved: module {0} is not saved in this run",
+                                  key);
+    }
+}
+
+bool SaveLoadMgr::IsHeld(std::string_view key) const {
+    return heldFiles.contains(key);
+}
+
 void SaveLoadMgr::FillCache() {
     cacheFilled = true;
     for (const std::string& key : allPoint) {
-        std::optional<std::string> text = ReadFile(key);
+        bool isHeld = false;
+        bool aside = false;
+        std::optional<std::string> text = ReadFile(key, &isHeld, &aside);
+        if (isHeld) {
+            Hold(key);
+        }
+        if (aside) {
+            keptAside.insert(key);
+        }
         if (!text) {
             // Earlier versions kept the same encoded text in the key/value store.
             if (const std::optional<std::string> entry = KeyValueStore::Default().Find(key);
@@ -117,8 +157,13 @@ void SaveLoadMgr::RegisterAutoSave(ISaveDelegate* iSaveDelegate, bool /*isLoadNo
     const std::string text = GetSaveContent(key);
     if (!iSaveDelegate->RecoverSaveData(text) && !SaveRecord::IsBlank(text)) {
         // The module has started anew; its next write must not destroy the only copy of what could not be read.
-        if (std::filesystem::exists(FilePath(key))) {
-            Files::KeepAside(FilePath(key));
+        std::error_code error;
+        if (std::filesystem::exists(FilePath(key), error)) {
+            if (Files::KeepAside(FilePath(key))) {
+                keptAside.insert(key);
+            } else {
+                Hold(key);
+            }
         }
         saveData.erase(key);
     }
@@ -158,6 +203,9 @@ bool SaveLoadMgr::WriteModule(ISaveDelegate& module) {
         return false;
     }
     saveData[key] = *text;
+    if (IsHeld(key)) {
+        return false;
+    }
     if (!WriteFile(key, *text)) {
         module.SetIsNeedSave(true);
         return false;
@@ -195,7 +243,7 @@ JsonDocument SaveLoadMgr::Save() {
         object[key] = *text;
         if (wasDirty) {
             saveData[key] = *text;
-            if (!WriteFile(key, *text)) {
+            if (!IsHeld(key) && !WriteFile(key, *text)) {
                 module->SetIsNeedSave(true);
             }
         }
@@ -203,12 +251,12 @@ JsonDocument SaveLoadMgr::Save() {
     return copy;
 }
 
-SaveLoadMgr::RemoteData SaveLoadMgr::LoadRemote(const JsonDocument& user) {
+std::optional<SaveLoadMgr::RemoteData> SaveLoadMgr::LoadRemote(const JsonDocument& user) {
     RemoteData data;
     const Json& object = user.Reader().Value();
     if (!object.is_object()) {
         Debugger::LogDErrorFormat("The server copy of the saves is not an object: {0}", object.dump().substr(0, 200));
-        return data;
+        return std::nullopt;
     }
     for (const auto& [key, value] : object.items()) {
         if (IsServerExcepted(key)) {
@@ -216,9 +264,13 @@ SaveLoadMgr::RemoteData SaveLoadMgr::LoadRemote(const JsonDocument& user) {
         }
         const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
         if (const auto module = allSaveInterfaces.find(key); module != allSaveInterfaces.end()) {
-            if (std::optional<std::string> decoded = module->second->Load(text)) {
-                data[key] = std::move(*decoded);
+            std::optional<std::string> decoded = module->second->Load(text);
+            if (!decoded) {
+                // Half a copy mixes the server's state with this device's: the whole copy is left out.
+                Debugger::LogDErrorFormat("The server copy of {0} does not decode; the copy is not used", key);
+                return std::nullopt;
             }
+            data[key] = std::move(*decoded);
         } else if (std::find(allPoint.begin(), allPoint.end(), key) != allPoint.end() && !SaveRecord::IsBlank(text)) {
             data[key] = text;
         }
@@ -236,7 +288,9 @@ void SaveLoadMgr::UseRemoteData(const RemoteData& data) {
         } else if (std::find(allPoint.begin(), allPoint.end(), key) != allPoint.end()) {
             // A module that registers on first use finds its adopted record waiting.
             saveData[key] = text;
-            WriteFile(key, text);
+            if (!IsHeld(key)) {
+                WriteFile(key, text);
+            }
         }
     }
 }

@@ -39,6 +39,8 @@ public:
     void RegisterAutoSave(ISaveDelegate* iSaveDelegate, bool isLoadNow);
     void UnregisterAutoSave(ISaveDelegate* iSaveDelegate);
     std::string GetSaveContent(std::string_view key);
+    /// Whether this run found the module's file unreadable and kept it aside.
+    bool WasKeptAside(std::string_view key) const { return keptAside.contains(std::string(key)); }
     std::string GetSaveData(std::string_view key, std::string_view defualtData);
 
     /// Start-up is done: the per-frame writes begin.
@@ -50,9 +52,10 @@ public:
     /// The server copy: an object with each registered module outside the server exceptions as its JSON text. A
     /// module that was dirty is written to its file as well, since taking its text marked it clean.
     JsonDocument Save();
-    /// Decodes a server copy without applying it. A value that is no object, or a module text that does not decode,
-    /// is logged and left out. Known keys without a registered module are taken as they stand.
-    RemoteData LoadRemote(const JsonDocument& user);
+    /// Decodes a server copy without applying it: all of it or nothing. A value that is no object, or any module text
+    /// that does not decode, is logged and gives nothing. Known keys without a registered module are taken as they
+    /// stand.
+    std::optional<RemoteData> LoadRemote(const JsonDocument& user);
     /// Applies decoded texts to their modules; those of known, unregistered keys go to the cache and their files.
     void UseRemoteData(const RemoteData& data);
     /// Writes every registered module, dirty or not.
@@ -79,10 +82,15 @@ public:
     std::vector<ISaveDelegate*> Modules() const;
 
     /// The file form: the module's JSON under the save cipher, as Base64. Reads give nothing for a missing or empty
-    /// file; a file that does not decode is logged and kept aside.
+    /// file; a file that cannot be read or does not decode is logged and kept aside, and `isHeld` is set when it
+    /// could not be moved either.
     static std::filesystem::path FilePath(std::string_view key);
     static bool WriteFile(std::string_view key, std::string_view text);
-    static std::optional<std::string> ReadFile(std::string_view key);
+    /// Sets `isHeld` when the file could not be read nor set aside, and `keptAside` when it was set aside.
+    static std::optional<std::string> ReadFile(std::string_view key, bool* isHeld = nullptr,
+                                               bool* keptAside = nullptr);
+    /// A module whose file could not be read nor set aside: nothing writes over that file in this run.
+    bool IsHeld(std::string_view key) const;
 
 protected:
     void OnUpdate() override;
@@ -96,12 +104,15 @@ private:
     void WriteEncodedTexts(const std::function<void(const std::string&, std::string)>& store);
     /// Takes the module's text and writes it. False when either failed; the module is then dirty.
     bool WriteModule(ISaveDelegate& module);
+    void Hold(const std::string& key);
 
     std::vector<std::string> impontPoint;
     std::vector<std::string> allPoint;
     std::set<std::string, std::less<>> serverExcept;
     OrderedMap<std::string, ISaveDelegate*> allSaveInterfaces;
     OrderedMap<std::string, std::string> saveData;
+    std::set<std::string> keptAside;
+    std::set<std::string, std::less<>> heldFiles;
     bool cacheFilled = false;
     bool initFinish = false;
     DateTime lastSaveTime;

@@ -14,9 +14,37 @@
 #include "engine/core/Random.h"
 #include "home/logic/PlayerSettingCtrl.h"
 #include "play/GameCtrl.h"
+#include "services/logic/ApplicationMgr.h"
 #include "utils/TextFormat.h"
 
 namespace Velmora {
+
+DailyMissionCtrl::~DailyMissionCtrl() {
+    if (listening && ApplicationMgr::HasInstance()) {
+        ApplicationMgr::Instance().UnregisterApplicationFocus({this, &DailyMissionCtrl::OnAppFocus});
+        ApplicationMgr::Instance().UnregisterApplicationPause({this, &DailyMissionCtrl::OnAppPause});
+    }
+}
+
+void DailyMissionCtrl::Init(GameCtrl* gameController) {
+    // Yesterday's missions go at the first return to the app after midnight, not only at the next win.
+    if (!listening) {
+        listening = true;
+        ApplicationMgr::Instance().RegisterApplicationFocus({this, &DailyMissionCtrl::OnAppFocus});
+        ApplicationMgr::Instance().RegisterApplicationPause({this, &DailyMissionCtrl::OnAppPause});
+    }
+    RecordSaveCtrl::Init(gameController);
+}
+
+void DailyMissionCtrl::OnAppFocus(bool hasFocus) {
+    if (hasFocus) {
+        CheckDay();
+    }
+}
+
+void DailyMissionCtrl::OnAppPause(bool isPause) {
+    OnAppFocus(!isPause);
+}
 
 DailyMissionCtrl::DailyMissionCtrl() {
     maxMissionNum = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::DailyMissionNum);
@@ -162,6 +190,12 @@ int DailyMissionCtrl::ReachProgressTarget() const {
 }
 
 void DailyMissionCtrl::ClaimMissinPoint(int missionId) {
+    // Only one of today's missions, finished and not yet claimed, pays: a second tap or a stale window pays nothing.
+    const auto mission = std::find_if(record.missions.begin(), record.missions.end(),
+                                      [missionId](const MissionEntry& entry) { return entry.x == missionId; });
+    if (mission == record.missions.end() || !IsFinished(*mission) || IsDailyMissionClaimed(missionId)) {
+        return;
+    }
     if (idDataConfigMap.contains(missionId)) {
         AddTotalProgressCache(GetMissionReward(missionId));
     }
@@ -201,7 +235,11 @@ void DailyMissionCtrl::AddDailyMissionPoint(int count) {
 }
 
 void DailyMissionCtrl::ClaimProgressReward(int boxIndex) {
-    if (boxIndex < 0 || boxIndex >= static_cast<int>(progressTargetList.size())) {
+    // A box pays once, and only when the points reach its threshold.
+    if (boxIndex < 0 || boxIndex >= static_cast<int>(progressTargetList.size()) ||
+        record.currentPointsNum < progressTargetList[static_cast<std::size_t>(boxIndex)].x ||
+        std::find(record.claimedBoxIndex.begin(), record.claimedBoxIndex.end(), boxIndex) !=
+            record.claimedBoxIndex.end()) {
         return;
     }
     record.claimedBoxIndex.push_back(boxIndex);

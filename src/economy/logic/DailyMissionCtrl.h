@@ -63,6 +63,12 @@ public:
     static constexpr int POINT_CACHE_KEY = -1;
 
     DailyMissionCtrl();
+    ~DailyMissionCtrl() override;
+    DailyMissionCtrl(const DailyMissionCtrl&) = delete;
+    DailyMissionCtrl& operator=(const DailyMissionCtrl&) = delete;
+
+    /// Also listens for focus and pause, so that a return to the app after midnight starts the new day.
+    void Init(GameCtrl* gameController) override;
 
     std::string SaveContentKey() const override;
     /// Pays box gold into the logic root's property store unless another is set.
@@ -107,6 +113,8 @@ protected:
 
 private:
     bool IsFinished(const MissionEntry& mission) const;
+    void OnAppFocus(bool hasFocus);
+    void OnAppPause(bool isPause);
     void DrawMissions();
 
     std::map<int, DailyMissionConfig> idDataConfigMap;
@@ -115,6 +123,7 @@ private:
     int maxMissionNum = 0;
     bool allowShowRedPoint = true;
     PlayerPropertyCtrl* propertyStore = nullptr;
+    bool listening = false;
 };
 
 } // namespace Velmora

@@ -35,12 +35,6 @@ constexpr const char* kFakeReboot = "app_fake_reboot";
 constexpr const char* kUnlockNotice = "theme_unlock_notice_01";
 constexpr float kStarEffectSeconds = 1.2f;
 
-void Broadcast(std::string_view name, std::any body = {}) {
-    if (EventComponent* events = GameMain::Event()) {
-        events->Broadcast(std::string(name), std::move(body));
-    }
-}
-
 void Show(const Handle<Node>& node, bool on) {
     if (node) {
         node->SetActive(on);
@@ -265,10 +259,10 @@ void CollectionCardAniItem::Refresh() {
 
 void CollectionCardAniItem::OnToggle(bool on) {
     if (on) {
-        Broadcast(kChangeAni, Handle<CollectionCardAniItem>(this));
+        UIUtil::Broadcast(kChangeAni, Handle<CollectionCardAniItem>(this));
     } else {
         record.IsCurrentChoose = false;
-        Broadcast(kCancelAni, Handle<CollectionCardAniItem>(this));
+        UIUtil::Broadcast(kCancelAni, Handle<CollectionCardAniItem>(this));
     }
 }
 
@@ -627,7 +621,7 @@ void CollectionInGameUI::OnUseDeck(const OwnCardDeckData& deck) {
     }
     for (const CardDeckConfig& row : ConfigManager::GetCardDeckConfigData()) {
         if (row.Id == deck.CardDeckId) {
-            Broadcast("ui_gameplay_refresh_cardface", row);
+            UIUtil::Broadcast("ui_gameplay_refresh_cardface", row);
             break;
         }
     }
@@ -636,7 +630,7 @@ void CollectionInGameUI::OnUseDeck(const OwnCardDeckData& deck) {
 
 void CollectionInGameUI::OnUnuseDeck(const OwnCardDeckData& deck) {
     if (uiData.UnuseCardDeck && uiData.UnuseCardDeck(deck)) {
-        Broadcast("ui_gameplay_refresh_cardface");
+        UIUtil::Broadcast("ui_gameplay_refresh_cardface");
         RefreshDeckCells();
     }
 }
@@ -651,7 +645,7 @@ void CollectionInGameUI::OnUseBack(const CardBackData& back) {
         return;
     }
     if (back.configData) {
-        Broadcast("ui_gameplay_refresh_cardback", *back.configData);
+        UIUtil::Broadcast("ui_gameplay_refresh_cardback", *back.configData);
     }
     RefreshBackCells();
 }
@@ -719,8 +713,8 @@ void CollectionInGameUI::CloseView() {
     if (uiData.ClearNewCardAni) {
         uiData.ClearNewCardAni();
     }
-    Broadcast("ui_home_flush_collection_red_poing");
-    Broadcast("aquarium_scene_state_changed", false);
+    UIUtil::Broadcast("ui_home_flush_collection_red_poing");
+    UIUtil::Broadcast("aquarium_scene_state_changed", false);
 }
 
 void CollectionInGameUI::LockAllButton() {

@@ -16,12 +16,6 @@ const Color kSelectColor{0, 0.13333334f, 0.38431373f, 1};
 const Color kNormalColor{1, 1, 1, 1};
 constexpr float kHelpSeconds = 3;
 
-void Broadcast(std::string_view name, std::any body = {}) {
-    if (EventComponent* events = GameMain::Event()) {
-        events->Broadcast(std::string(name), std::move(body));
-    }
-}
-
 } // namespace
 
 void CollectionUI::InitExternalData(const std::any& data) {
@@ -138,7 +132,7 @@ void CollectionUI::AfterOpen() {
 
 void CollectionUI::OnUseDeck(const OwnCardDeckData& deck) {
     if (uiData.UseCardDeck && uiData.UseCardDeck(deck)) {
-        Broadcast("ui_gameplay_refresh_cardface");
+        UIUtil::Broadcast("ui_gameplay_refresh_cardface");
         for (const Handle<CollectionCardFaceItem>& cell : deckCells) {
             if (cell && cell->GetNode().IsActiveSelf()) {
                 cell->RefreshBtnStatus();
@@ -149,7 +143,7 @@ void CollectionUI::OnUseDeck(const OwnCardDeckData& deck) {
 
 void CollectionUI::OnUnuseDeck(const OwnCardDeckData& deck) {
     if (uiData.UnuseCardDeck && uiData.UnuseCardDeck(deck)) {
-        Broadcast("ui_gameplay_refresh_cardface");
+        UIUtil::Broadcast("ui_gameplay_refresh_cardface");
         for (const Handle<CollectionCardFaceItem>& cell : deckCells) {
             if (cell && cell->GetNode().IsActiveSelf()) {
                 cell->RefreshBtnStatus();
@@ -163,7 +157,7 @@ void CollectionUI::OnUseBack(const CardBackData& back) {
         return;
     }
     if (back.configData) {
-        Broadcast("ui_gameplay_refresh_cardback", *back.configData);
+        UIUtil::Broadcast("ui_gameplay_refresh_cardback", *back.configData);
     }
     for (const Handle<CollectionCardBackItem>& cell : backCells) {
         if (cell && cell->GetNode().IsActiveSelf()) {
@@ -183,7 +177,7 @@ void CollectionUI::ChooseBackground(int backgroundId) {
 void CollectionUI::BeforeClose() {
     if (chosenBackground != backgroundAtOpening && uiData.GetBackgroundConfig) {
         if (const auto row = uiData.GetBackgroundConfig(chosenBackground)) {
-            Broadcast("theme_bg_changed", *row);
+            UIUtil::Broadcast("theme_bg_changed", *row);
         }
     }
     UIWindowBase::BeforeClose();

@@ -74,27 +74,27 @@ void DailyBonusItem::LoadFish() {
     }
     const int expected = ++loading;
     const int fishId = row.FishID;
-    AASceneObjectPool::GetSceneObject(config->FishSkeleton,
-                                      {this, [this, expected, fishId](Node* object) {
-                                           if (!object) {
-                                               return;
-                                           }
-                                           auto* view = object->GetComponent<FishBehaviour>();
-                                           if (expected != loading || !fishRoot || !view || view->GetID() != fishId) {
-                                               AASceneObjectPool::RecycleSceneObject(object);
-                                               return;
-                                           }
-                                           fish = view;
-                                           Show(fishRoot, true);
-                                           FishBehaviour::PlaceStill(object, fishRoot.Get(), FISH_SCALE);
-                                           view->ResetAllState();
-                                           object->SetActive(true);
-                                           AfterFrames(1, {this, [this] {
-                                                               if (fish) {
-                                                                   fish->PlayAnim(-1);
-                                                               }
-                                                           }});
-                                       }});
+    AASceneObjectPool::GetSceneObjectByKey(
+        config->FishSkeleton, {this, [this, expected, fishId](Node* object) {
+                                   if (!object) {
+                                       return;
+                                   }
+                                   auto* view = object->GetComponent<FishBehaviour>();
+                                   if (expected != loading || !fishRoot || !view || view->GetID() != fishId) {
+                                       AASceneObjectPool::RecycleSceneObject(object);
+                                       return;
+                                   }
+                                   fish = view;
+                                   Show(fishRoot, true);
+                                   FishBehaviour::PlaceStill(object, fishRoot.Get(), FISH_SCALE);
+                                   view->ResetAllState();
+                                   object->SetActive(true);
+                                   AfterFrames(1, {this, [this] {
+                                                       if (fish) {
+                                                           fish->PlayAnim(-1);
+                                                       }
+                                                   }});
+                               }});
 }
 
 void DailyBonusItem::ReleaseFish() {

@@ -98,20 +98,20 @@ void OneThingReward::SetFish(int fishId) {
     }
     SetRewardVisible(false);
     const int expected = ++loading;
-    AASceneObjectPool::GetSceneObject(row->FishSkeleton,
-                                      {this, [this, expected, fishId](Node* object) {
-                                           if (!object) {
-                                               return;
-                                           }
-                                           auto* view = object->GetComponent<FishBehaviour>();
-                                           if (expected != loading || !fishParent || !view || view->GetID() != fishId) {
-                                               AASceneObjectPool::RecycleSceneObject(object);
-                                               return;
-                                           }
-                                           FishBehaviour::PlaceStill(object, fishParent.Get(), kFishScale);
-                                           fishObj = view;
-                                           view->SetColor(Color{1, 1, 1, 1}, false);
-                                       }});
+    AASceneObjectPool::GetSceneObjectByKey(
+        row->FishSkeleton, {this, [this, expected, fishId](Node* object) {
+                                if (!object) {
+                                    return;
+                                }
+                                auto* view = object->GetComponent<FishBehaviour>();
+                                if (expected != loading || !fishParent || !view || view->GetID() != fishId) {
+                                    AASceneObjectPool::RecycleSceneObject(object);
+                                    return;
+                                }
+                                FishBehaviour::PlaceStill(object, fishParent.Get(), kFishScale);
+                                fishObj = view;
+                                view->SetColor(Color{1, 1, 1, 1}, false);
+                            }});
 }
 
 void OneThingReward::SetBoxAniVisible(bool visible) {

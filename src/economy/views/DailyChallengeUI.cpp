@@ -1,4 +1,5 @@
 #include "economy/views/DailyChallengeUI.h"
+#include "ui/window/UIUtil.h"
 
 #include <algorithm>
 
@@ -16,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteImage.h"
 #include "home/views/GlobalRewardsTip.h"
+#include "ui/window/UIUtil.h"
 
 namespace Velmora {
 
@@ -281,6 +283,11 @@ void DailyChallengeUI::BeforeOpen() {
     StartRoutine();
 }
 
+void DailyChallengeUI::AfterOpen() {
+    UIWindowBase::AfterOpen();
+    UIUtil::Broadcast("aquarium_scene_state_changed", true);
+}
+
 void DailyChallengeUI::StartRoutine() {
     opening = true;
     LockAllButton();
@@ -531,7 +538,12 @@ void DailyChallengeUI::OnClickPlay() {
                      : day.isFinishFirstLevel ? DailyChallengeEnterLevel::LevelTwo
                                               : DailyChallengeEnterLevel::LevelOne;
     SoundConfigManager::PlayAudio("au_common_click");
-    if (uiData.PlayDailyChallengeLevel) {
+    if (uiData.IsRapidPass && uiData.IsRapidPass()) {
+        UIUtil::Broadcast("bd_dailychallenge_datachanged");
+        if (uiData.OnLevelPass_BD) {
+            uiData.OnLevelPass_BD(&day);
+        }
+    } else if (uiData.PlayDailyChallengeLevel) {
         uiData.PlayDailyChallengeLevel(day);
     }
     CloseView();

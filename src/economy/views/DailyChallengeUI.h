@@ -128,6 +128,8 @@ public:
 
     void InitExternalData(const std::any& data) override;
     void BeforeOpen() override;
+    /// The calendar covers the live aquarium, which rests until home shows again.
+    void AfterOpen() override;
     void LockAllButton() override;
     void UnLockAllButton() override;
 

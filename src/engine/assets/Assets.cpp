@@ -16,6 +16,7 @@
 #include "engine/assets/AssetCodecs.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Faults.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
@@ -589,7 +590,8 @@ const AssetEntry* Find(std::string_view key, AssetKind kind) {
     const std::pair<AssetKind, std::string> wanted(kind, key);
     for (const auto* index : {&pack.names, &pack.addresses}) {
         if (const auto found = index->find(wanted); found != index->end()) {
-            return &pack.entries[found->second];
+            const AssetEntry& entry = pack.entries[found->second];
+            return Faults::IsAssetDropped(entry.name) ? nullptr : &entry;
         }
     }
     return nullptr;

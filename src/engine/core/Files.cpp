@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Faults.h"
 #include "engine/core/Log.h"
 
 namespace Velmora::Files {
@@ -26,10 +27,13 @@ namespace fs = std::filesystem;
     throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", doing, path.string()));
 }
 
+/// The error that a fault armed for this operation makes, for files of the data directory; 0 to go on.
+int FaultAt(Faults::FileOp op, const fs::path& path);
+
 /// Closes the descriptor and, unless released, removes the temporary file that it wrote.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(const fs::path& target) {
+    explicit TemporaryFile(const fs::path& target) : target(target) {
         static std::atomic<unsigned> counter = 0;
         path = target;
         path += fmt::format(".{}-{}.tmp", ::getpid(), counter++);
@@ -51,6 +55,9 @@ public:
     }
 
     void Write(std::string_view bytes) const {
+        if (const int fault = FaultAt(Faults::FileOp::Write, target)) {
+            ThrowErrno("write", path, fault);
+        }
         while (!bytes.empty()) {
             const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
             if (written < 0 && errno == EINTR) {
@@ -64,6 +71,9 @@ public:
     }
 
     void Finish() {
+        if (const int fault = FaultAt(Faults::FileOp::Flush, target)) {
+            ThrowErrno("flush", path, fault);
+        }
         if (::fsync(descriptor) != 0) {
             ThrowErrno("flush", path);
         }
@@ -74,6 +84,9 @@ public:
     }
 
     void MoveTo(const fs::path& target) {
+        if (const int fault = FaultAt(Faults::FileOp::Rename, target)) {
+            ThrowErrno("replace", target, fault);
+        }
         if (::rename(path.c_str(), target.c_str()) != 0) {
             ThrowErrno("replace", target);
         }
@@ -81,6 +94,8 @@ public:
     }
 
 private:
+    /// The file it will replace, whose name the armed faults know it by.
+    fs::path target;
     fs::path path;
     int descriptor = -1;
     bool isKept = false;
@@ -128,9 +143,21 @@ DataDirectoryState& Data() {
     return state;
 }
 
-} // namespace
+int FaultAt(Faults::FileOp op, const fs::path& path) {
+    DataDirectoryState& data = Data();
+    {
+        const std::scoped_lock lock(data.mutex);
+        if (data.chosen.empty() || !IsInside(fs::absolute(path), data.chosen)) {
+            return 0;
+        }
+    }
+    return Faults::Check(op, path.filename().native());
+}
 
-std::optional<std::string> Read(const std::filesystem::path& path) {
+std::optional<std::string> ReadOnce(const fs::path& path) {
+    if (const int fault = FaultAt(Faults::FileOp::Read, path)) {
+        ThrowErrno("read", path, fault);
+    }
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
@@ -157,6 +184,20 @@ std::optional<std::string> Read(const std::filesystem::path& path) {
     }
     ::close(descriptor);
     return bytes;
+}
+
+} // namespace
+
+std::optional<std::string> Read(const std::filesystem::path& path) {
+    try {
+        return ReadOnce(path);
+    } catch (const std::system_error& error) {
+        // A passing fault of the device is read through; one that lasts is the caller's to handle.
+        if (error.code().value() == EISDIR || error.code().value() == EACCES) {
+            throw;
+        }
+        return ReadOnce(path);
+    }
 }
 
 void Replace(const std::filesystem::path& path, std::string_view bytes) {
@@ -193,7 +234,7 @@ bool TryReplace(const std::filesystem::path& path, std::string_view bytes) {
     }
 }
 
-void KeepAside(const std::filesystem::path& path) {
+bool KeepAside(const std::filesystem::path& path) {
     std::error_code error;
     fs::path aside = path;
     aside += ".unreadable";
@@ -201,12 +242,17 @@ void KeepAside(const std::filesystem::path& path) {
         aside = path;
         aside += fmt::format(".unreadable.{}", number);
     }
-    fs::rename(path, aside, error);
+    if (const int fault = FaultAt(Faults::FileOp::Rename, path)) {
+        error.assign(fault, std::generic_category());
+    } else {
+        fs::rename(path, aside, error);
+    }
     if (error) {
         Log::Error(fmt::format("Could not keep the unreadable file {} aside: {}", path.string(), error.message()));
-    } else {
-        Log::Warning(fmt::format("Kept the unreadable file {} as {}", path.string(), aside.filename().string()));
+        return false;
     }
+    Log::Warning(fmt::format("Kept the unreadable file {} as {}", path.string(), aside.filename().string()));
+    return true;
 }
 
 bool SetDataDirectory(const std::filesystem::path& directory) {

@@ -9,7 +9,8 @@
 // Failures are thrown as std::system_error with the path in the message, unless a function says otherwise.
 namespace Velmora::Files {
 
-// The file's bytes, or nothing when there is no such file.
+// The file's bytes, or nothing when there is no such file. A read that fails is tried once more, unless the path is
+// a folder or may not be read.
 std::optional<std::string> Read(const std::filesystem::path& path);
 
 // Writes a temporary file, flushes it to the disk and renames it, so that whenever the process or the machine stops,
@@ -20,8 +21,8 @@ void Replace(const std::filesystem::path& path, std::string_view bytes);
 bool TryReplace(const std::filesystem::path& path, std::string_view bytes);
 
 // Preserves a file that could not be understood as "<name>.unreadable" (then ".unreadable.2" and so on) before
-// something overwrites it. Logs the outcome and never throws.
-void KeepAside(const std::filesystem::path& path);
+// something overwrites it. Logs the outcome and never throws; false when the file is still at its path.
+bool KeepAside(const std::filesystem::path& path);
 
 // Chooses and creates the directory for saves and preferences. If it cannot be written, says so once and returns
 // false; what it holds can still be read.

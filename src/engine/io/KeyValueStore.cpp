@@ -24,7 +24,11 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : file(std::move(file))
     try {
         text = Files::Read(this->file);
     } catch (const std::exception& error) {
-        Log::Error(fmt::format("{}; starting with an empty store", error.what()));
+        // A folder in the file's place is moved away; a file that cannot be read stays, and nothing writes over it.
+        std::error_code kind;
+        isHeld = !std::filesystem::is_directory(this->file, kind) || !Files::KeepAside(this->file);
+        Log::Error(fmt::format("{}; starting with an empty store{}", error.what(),
+                               isHeld ? " that is not saved in this run" : ""));
         return;
     }
     if (!text) {
@@ -41,7 +45,7 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : file(std::move(file))
     } catch (const std::exception& error) {
         Log::Error(fmt::format("The store {} cannot be read: {}", this->file.string(), error.what()));
         entries.clear();
-        Files::KeepAside(this->file);
+        isHeld = !Files::KeepAside(this->file);
     }
 }
 
@@ -82,7 +86,7 @@ void KeyValueStore::Remove(std::string_view key) {
 }
 
 void KeyValueStore::Flush() {
-    if (!isDirty) {
+    if (!isDirty || isHeld) {
         return;
     }
     Json object = Json::object();

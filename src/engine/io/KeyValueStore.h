@@ -9,7 +9,8 @@
 namespace Velmora {
 
 // A few named texts kept together in one JSON file. Every change is written at once; one that could not be written
-// stays in memory and goes out with the next. A file that cannot be read is kept aside and the store starts empty.
+// stays in memory and goes out with the next. A file that does not decode, or a folder in its place, is kept aside and
+// the store starts empty; one that cannot be read or moved is never written over in this run.
 class KeyValueStore {
 public:
     explicit KeyValueStore(std::filesystem::path file);
@@ -28,6 +29,8 @@ private:
     std::filesystem::path file;
     std::map<std::string, std::string, std::less<>> entries;
     bool isDirty = false;
+    /// The file could not be read, or not be set aside.
+    bool isHeld = false;
 };
 
 } // namespace Velmora

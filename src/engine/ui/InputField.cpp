@@ -77,7 +77,7 @@ void Notify(const Signal<const std::string&>& signal, const std::string& text) {
 void InputField::SetText(std::string_view newText, bool notify) {
     const std::string before = std::exchange(text, {});
     caretIndex = 0;
-    Insert(newText);
+    Insert(newText, false);
     if (text != before) {
         Changed(notify);
     } else {
@@ -133,7 +133,7 @@ void InputField::OnUpdate() {
     if (!focused) {
         return;
     }
-    bool changed = Insert(Input::TypedText());
+    bool changed = Insert(Input::TypedText(), true);
     for (const Key key : Input::KeysWentDown()) {
         if (key == Key::Backspace && caretIndex > 0) {
             std::vector<char32_t> points = Decode(text);
@@ -160,7 +160,7 @@ void InputField::OnUpdate() {
     }
 }
 
-bool InputField::Accepts(char32_t point, int at) const {
+bool InputField::Accepts(char32_t point, int at, bool typed) const {
     if (point < 0x20 || point == 0x7F) {
         return false;
     }
@@ -182,20 +182,20 @@ bool InputField::Accepts(char32_t point, int at) const {
         }
         break;
     }
-    return !characterFilter || characterFilter(point);
+    return !typed || !characterFilter || characterFilter(point);
 }
 
-bool InputField::Insert(std::string_view typed) {
-    if (typed.empty()) {
+bool InputField::Insert(std::string_view added, bool typed) {
+    if (added.empty()) {
         return false;
     }
     std::vector<char32_t> points = Decode(text);
     bool changed = false;
-    for (const char32_t point : Decode(typed)) {
+    for (const char32_t point : Decode(added)) {
         if (characterLimit > 0 && static_cast<int>(points.size()) >= characterLimit) {
             break;
         }
-        if (Accepts(point, caretIndex)) {
+        if (Accepts(point, caretIndex, typed)) {
             points.insert(points.begin() + caretIndex, point);
             ++caretIndex;
             changed = true;

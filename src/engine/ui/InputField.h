@@ -68,9 +68,10 @@ protected:
     void OnUpdate() override;
 
 private:
-    bool Accepts(char32_t codePoint, int at) const;
+    /// The character filter judges typed characters only; a text set by the game keeps them.
+    bool Accepts(char32_t codePoint, int at, bool typed) const;
     /// Inserts what it accepts at the caret; true when anything changed.
-    bool Insert(std::string_view typed);
+    bool Insert(std::string_view added, bool typed);
     void Show();
     void Changed(bool notify);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "aquarium/logic/AquariumController.h"
+#include "data/app/AppServiceController.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/FeatureConfigMgr.h"
 #include "data/save/SaveModleName.h"
@@ -431,7 +432,7 @@ void MiniGameBingoCtrl::OnRecordLoaded() {
     if (record.startCount == 0 && record.currentIndex < 0) {
         // A new record holds the starting balls, so the first cycle's guided draw has one.
         ClearEvent();
-        record.version = kMiniGameRecordVersion;
+        record.version = AppServiceController::Version();
         SetIsNeedSave(true);
     }
     // A saved card that does not fit the table or the card's rules cannot be drawn on: that cycle ends now.

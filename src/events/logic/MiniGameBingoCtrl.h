@@ -41,7 +41,7 @@ struct NewBingoBallData {
 
 /// The saved record "MiniGameBingo".
 struct MiniGameBingoSaveData {
-    int version = kMiniGameRecordVersion;
+    int version = 0;
     int miniGameState = 0;
     int currentIndex = -1;
     int bingoBallCount = 0;
@@ -82,7 +82,7 @@ public:
     std::string SaveContentKey() const override;
     void LoadConfigData();
 
-    bool CheckEnableByLevel() const;
+    bool CheckEnableByLevel() const override;
     bool CheckEnableByDisableTemporary() const { return !disabled; }
 
     // IMiniGameImplement

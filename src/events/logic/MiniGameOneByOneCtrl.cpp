@@ -1,6 +1,9 @@
 #include "events/logic/MiniGameOneByOneCtrl.h"
 
+#include "data/app/AppServiceController.h"
 #include "data/save/SaveModleName.h"
+#include "data/save/SaveRecord.h"
+#include "utils/Debugger.h"
 
 namespace Velmora {
 
@@ -42,9 +45,9 @@ bool MiniGameOneByOneCtrl::CheckNewMiniGameCycleAvailable(MiniGameOneByOneType m
             currentIndex = i;
         }
     }
-    // A game switched off or locked again holds nothing up, even with a cycle left unfinished in its record: it
-    // would never run the end of that cycle, and the other game would wait for ever.
-    if (currentIndex >= 0 && CheckNextMiniGameEnable(current) && !HasCurMiniGameFinished(current)) {
+    // An unfinished cycle of the current game blocks both, even once that game is switched off or locked again: its
+    // end still runs on its own clock (the home step ends it whatever the switch), and then the turn moves on.
+    if (currentIndex >= 0 && !HasCurMiniGameFinished(current)) {
         return false;
     }
     // The first enabled game after the current one, going round; from none, the first of the order.
@@ -63,17 +66,31 @@ void MiniGameOneByOneCtrl::SetCurMiniGameType(MiniGameOneByOneType miniGameOneBy
     SetIsNeedSave(true);
 }
 
-void MiniGameOneByOneCtrl::OnRecordLoaded() {
-    if (record.version <= 8 && record.curType == 0 && puzzle != nullptr && puzzle->CheckEnable()) {
-        record.curType = static_cast<int>(MiniGameOneByOneType::Puzzle);
+bool MiniGameOneByOneCtrl::LoadProfile(std::string_view recordContent) {
+    const SaveRecord::Outcome outcome = SaveRecord::Restore(SaveContentKey(), recordContent, record);
+    if (outcome == SaveRecord::Outcome::Unreadable) {
+        Debugger::LogDError("error in RecoverSaveData");
     }
+    if (outcome != SaveRecord::Outcome::Read) {
+        SetIsNeedSave(true);
+    }
+    OnRecordLoaded();
+    return outcome != SaveRecord::Outcome::Blank;
+}
+
+void MiniGameOneByOneCtrl::OnRecordLoaded() {
     if (record.curType < 0 || record.curType > 2) {
         record.curType = 0;
     }
-    if (record.version != kMiniGameRecordVersion) {
-        record.version = kMiniGameRecordVersion;
-        SetIsNeedSave(true);
+}
+
+void MiniGameOneByOneCtrl::OnLoadingBarFinished() {
+    // A player of version 8 or before had the puzzle running before the rotation existed: the bingo comes next.
+    if (record.version <= 8 && record.curType == 0 && puzzle != nullptr && puzzle->CheckEnableByLevel()) {
+        record.curType = static_cast<int>(MiniGameOneByOneType::Puzzle);
     }
+    record.version = AppServiceController::Version();
+    SetIsNeedSave(true);
 }
 
 } // namespace Velmora

@@ -11,7 +11,7 @@ namespace Velmora {
 
 /// The saved record "MiniGameOneByOne".
 struct MiniGameOneByOneSaveData {
-    int version = kMiniGameRecordVersion;
+    int version = 0;
     int curType = 0;
     VELMORA_FIELDS(version, curType)
 };
@@ -36,8 +36,12 @@ public:
     bool CheckNextMiniGameEnable(MiniGameOneByOneType miniGameOneByOneType) const;
     MiniGameOneByOneType GetCurMiniGameType() const { return static_cast<MiniGameOneByOneType>(record.curType); }
     void SetCurMiniGameType(MiniGameOneByOneType miniGameOneByOneType);
+    /// At the end of every loading: the migration of old records, and the app version stamped on the record.
+    void OnLoadingBarFinished();
 
 protected:
+    /// A blank text gives a new record, saved at once; answers false for it.
+    bool LoadProfile(std::string_view recordContent) override;
     void OnRecordLoaded() override;
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "data/app/AppServiceController.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/FeatureConfigMgr.h"
 #include "data/save/SaveModleName.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Clock.h"
 #include "events/logic/MiniGameOneByOneCtrl.h"
 #include "play/GameCtrl.h"
+#include "tools/logic/BackDoorCtrl.h"
 #include "utils/Debugger.h"
 #include "utils/ToolMath.h"
 #include "utils/ToolString.h"
@@ -42,6 +44,9 @@ void MiniGamePuzzleCtrl::SetRotation(MiniGameOneByOneCtrl* oneByOne) {
 void MiniGamePuzzleCtrl::Init(GameCtrl* gameController) {
     if (!finishedLevels && gameController != nullptr) {
         finishedLevels = [gameController] { return gameController->AllFinishedLevelCount(); };
+    }
+    if (!fragmentTimes && gameController != nullptr) {
+        fragmentTimes = [gameController] { return gameController->PuzzleFragmentRewardTimes(); };
     }
     LoadConfigData();
     RecordSaveCtrl::Init(gameController);
@@ -347,7 +352,8 @@ bool MiniGamePuzzleCtrl::ClaimCurReward() {
 }
 
 bool MiniGamePuzzleCtrl::CheckHasFragmentOnEnterLevel() const {
-    if (isRapidPuzzleInLevel) {
+    const BackDoorCtrl* backDoor = gameCtrl != nullptr ? gameCtrl->BackDoor() : nullptr;
+    if (isRapidPuzzleInLevel || (backDoor != nullptr && backDoor->IsRapidPuzzleInLevel())) {
         return true;
     }
     if (GetFragmentCount(true) > TOTAL_FRAGMENT_COUNT - 1) {
@@ -372,7 +378,8 @@ void MiniGamePuzzleCtrl::OnLevelStart() {
     SetIsNeedSave(true);
 }
 
-void MiniGamePuzzleCtrl::OnLevelPass(int rewardTimes) {
+void MiniGamePuzzleCtrl::OnLevelPass() {
+    const int rewardTimes = fragmentTimes ? fragmentTimes() : 1;
     ++record.nInMData.y;
     MoveCacheIn();
     if (curLevelData.baseCount > 0) {
@@ -419,7 +426,7 @@ void MiniGamePuzzleCtrl::OnRecordLoaded() {
             record.miniGameState = static_cast<int>(MiniGameState::HasFinished);
         }
     }
-    record.version = kMiniGameRecordVersion;
+    record.version = AppServiceController::Version();
     record.gotFragmentCount = std::clamp(record.gotFragmentCount, 0, TOTAL_FRAGMENT_COUNT);
     record.gotFragmentCountCache = std::clamp(record.gotFragmentCountCache, 0, TOTAL_FRAGMENT_COUNT);
     // A saved order that is not the 36 fragment ids once each, or a picture without a row, cannot be shown: that

@@ -49,7 +49,7 @@ struct MiniGamePuzzleNInM {
 
 /// The saved record "MiniGamePuzzle".
 struct MiniGamePuzzleSaveData {
-    int version = kMiniGameRecordVersion;
+    int version = 0;
     int miniGameState = 0;
     int currentPuzzleId = 0;
     std::int64_t startTime = 0;
@@ -101,7 +101,7 @@ public:
     const MiniGamePuzzleEasyConfig* GetEasyConfig(int puzzleId) const;
     const MiniGamePuzzleEasyConfig* GetCurEasyConfig() const;
 
-    bool CheckEnableByLevel() const;
+    bool CheckEnableByLevel() const override;
     bool CheckEnableByDisableTemporary() const;
 
     // IMiniGameImplement
@@ -130,7 +130,10 @@ public:
 
     bool CheckHasFragmentOnEnterLevel() const;
     void OnLevelStart();
-    void OnLevelPass(int rewardTimes = 1);
+    /// Counts the pass; the level's fragments go into the cache times the in-level offer's factor.
+    void OnLevelPass();
+    /// The in-level offer's factor for fragments (1 without one); the logic root's unless set before `Init`.
+    void SetFragmentTimesSource(FinishedLevelSource source) { fragmentTimes = std::move(source); }
     void AddFragmentInLevel() { ++curLevelData.baseCount; }
     const MiniGamePuzzleInLevelData& CurLevelData() const { return curLevelData; }
 
@@ -152,7 +155,7 @@ public:
     void BD_AddFragment(int count, bool addToTemp);
     void BD_ToNextEvent();
 
-    /// Debug flag of the back door: every level carries a fragment.
+    /// Every level carries a fragment; the back door's switch 1008 does the same.
     bool isRapidPuzzleInLevel = false;
 
 protected:
@@ -166,6 +169,7 @@ private:
 
     MiniGameOneByOneCtrl* rotation = nullptr;
     FinishedLevelSource finishedLevels;
+    FinishedLevelSource fragmentTimes;
     std::optional<std::vector<MiniGamePuzzleConfig>> pictureTable;
     std::vector<MiniGamePuzzleEasyConfig> easyConfigs;
     int enableLevel = 0;

@@ -9,9 +9,6 @@ namespace Velmora {
 /// The mini-games that take turns through the rotation.
 enum class MiniGameOneByOneType { None = 0, Puzzle = 1, Bingo = 2 };
 
-/// The app version code the mini-game records are stamped with at every load.
-inline constexpr int kMiniGameRecordVersion = 10;
-
 /// The common shape of a timed mini-game controller, as the rotation and the home screen see it.
 class IMiniGameImplement {
 public:
@@ -19,6 +16,8 @@ public:
 
     /// Unlocked by the player's wins and not switched off.
     virtual bool CheckEnable() const = 0;
+    /// Unlocked by the player's wins, whatever the switch.
+    virtual bool CheckEnableByLevel() const { return CheckEnable(); }
     virtual MiniGameState GetMiniGameState() const = 0;
     virtual bool StartNewMiniGameCycle() = 0;
 };

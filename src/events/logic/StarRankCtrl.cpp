@@ -178,8 +178,7 @@ bool StarRankCtrl::IsWhiteDayTime() const {
 }
 
 std::string StarRankCtrl::StartTipKey() const {
-    const DateTime today = Clock::LocalNow();
-    return fmt::format("{}-{}{}{}", record.roundID, today.Year(), today.Month(), today.Day());
+    return StarRankStartTipKey(record.roundID, Clock::LocalNow());
 }
 
 bool StarRankCtrl::StarRankStartTipPoped() const {
@@ -193,19 +192,11 @@ void StarRankCtrl::SetStartHintPopState(int /*state*/) {
 
 int StarRankCtrl::GetNextOpenCheckEarliestSeconds() const {
     const DateTime now = Clock::LocalNow();
-    int seconds = 1;
-    if (GetStarRankState() == StarRankState::eEndNormal) {
-        seconds += static_cast<int>(GetNextOpenTime().SecondsSince(now));
-    }
-    const DateTime at = now.AddSeconds(seconds);
-    if (at.SecondsSince(now) > 0 && IsOnGoodTimeToStartNew(at)) {
-        return seconds;
-    }
-    const DateTime midnight = at.Date();
-    const DateTime opens = at.Hour() < activityStartEarlistPoint
-                               ? midnight.AddSeconds(activityStartEarlistPoint * 3600)
-                               : midnight.AddSeconds((24 + activityStartEarlistPoint) * 3600);
-    return seconds + static_cast<int>(opens.SecondsSince(at)) + 1;
+    // Whole seconds to the opening, as the look's timer counts them.
+    const int toOpen =
+        GetStarRankState() == StarRankState::eEndNormal ? static_cast<int>(GetNextOpenTime().SecondsSince(now)) : 0;
+    return static_cast<int>(
+        StarRankNextOpenCheckSeconds(now, toOpen, activityStartEarlistPoint, activityStartLatestPoint));
 }
 
 StarRankState StarRankCtrl::GetStarRankState() const {

@@ -7,6 +7,7 @@
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
 #include "data/config/TimeTexts.h"
+#include "economy/logic/ItemHelper.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Assets.h"
@@ -33,8 +34,6 @@ namespace Velmora {
 
 namespace {
 
-constexpr int kCoin = 20001;
-constexpr int kExp = 20002;
 /// The climb of the ladder's gold to a new level, and the shorter one to the last badge.
 constexpr float kClimbSeconds = 1;
 constexpr float kTopClimbSeconds = 0.5f;
@@ -73,9 +72,9 @@ void PlayState(const Handle<Animator>& animator, std::string_view state) {
 /// Flies a pass reward from a row: coins to the coin bar, experience to the level bar.
 void FlyReward(int itemId, int count, Node* from) {
     GameViewController& view = GameViewController::Instance();
-    if (itemId == kCoin) {
+    if (itemId == ItemConst::GoldID) {
         view.FlyCoins(from, count, nullptr);
-    } else if (itemId == kExp) {
+    } else if (itemId == ItemConst::Exp) {
         view.FlyExps(from, nullptr, nullptr, count);
     }
 }
@@ -141,8 +140,8 @@ void PassHomeUIBtnUI::OnHit() {
 void PassSmallRewardItem::InitData(const PassConfig& row, int level) {
     passConfig = row;
     PassController* pass = Pass();
-    Show(freeCoinImg, row.RewardType1 == kCoin);
-    Show(freeExpImg, row.RewardType1 == kExp);
+    Show(freeCoinImg, row.RewardType1 == ItemConst::GoldID);
+    Show(freeExpImg, row.RewardType1 == ItemConst::Exp);
     SetLabel(freeTxt, Plus(row.RewardValue1));
     SetLabel(rvCoinTxt, Plus(row.RewardValue2));
     SetLabel(rvExpTxt, Plus(row.RewardValue3));

@@ -74,9 +74,11 @@ void PlayerSettingCtrl::UpdateOnFinishedLoading() {
 }
 
 void PlayerSettingCtrl::InitSupport() {
-    if (gameCtrl == nullptr || !PlatformManager::HasInstance()) {
+    // The chat starts once a run; a soft restart finishes loading again but keeps the chat it has.
+    if (supportStarted || gameCtrl == nullptr || !PlatformManager::HasInstance()) {
         return;
     }
+    supportStarted = true;
     SupportUserDefineData data;
     if (const AppServiceController* app = gameCtrl->AppService()) {
         data.visitorId = app->GetVisitorId();
@@ -100,9 +102,8 @@ void PlayerSettingCtrl::StopMusic() {
 }
 
 void PlayerSettingCtrl::InitMusic() {
-    if (AABGMusicMgr::HasInstance()) {
-        AABGMusicMgr::Instance().InitMusic();
-    }
+    // Makes the music manager and gives it its player, which stays silent until a track is asked for.
+    AABGMusicMgr::Instance().Init();
     if (!record.MusicState) {
         StopMusic();
     }
@@ -117,11 +118,9 @@ void PlayerSettingCtrl::SetMusic(int musicType) {
 
 void PlayerSettingCtrl::ApplySoundState() {
     AASoundMgr::Instance().SetMute(!record.SoundState);
-    if (AABGMusicMgr::HasInstance()) {
-        AABGMusicMgr::Instance().SetMute(!record.SoundState);
-        if (AABGMusicMgr::Instance().IsMute()) {
-            StopMusic();
-        }
+    AABGMusicMgr::Instance().SetMute(!record.SoundState);
+    if (AABGMusicMgr::Instance().IsMute()) {
+        StopMusic();
     }
 }
 

@@ -54,7 +54,8 @@ public:
     /// The player's group of the quick-play test, asked once per install at the end of loading.
     void SetQuickPlayGroupSource(std::function<int()> source) { quickPlayGroup = std::move(source); }
 
-    /// Also starts the support chat with the player's record, so the settings window's chat row can open it.
+    /// Also starts the support chat with the player's record, once a run, so the settings window's chat row can
+    /// open it.
     void UpdateOnFinishedLoading();
     void StopMusic();
     void InitMusic();
@@ -101,6 +102,7 @@ private:
     void ApplySoundState();
 
     std::function<int()> quickPlayGroup;
+    bool supportStarted = false;
 };
 
 } // namespace Velmora

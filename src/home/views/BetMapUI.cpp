@@ -7,6 +7,7 @@
 #include "data/config/CommonConst.h"
 #include "data/config/FeatureConfigMgr.h"
 #include "data/config/TextConfigManager.h"
+#include "economy/logic/ItemHelper.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Template.h"
@@ -22,9 +23,6 @@
 namespace Velmora {
 
 namespace {
-
-constexpr int kCoinId = 20001;
-constexpr int kBetTicketId = 20006;
 
 template <class Record>
 std::shared_ptr<Record> RecordOf(const std::any& data) {
@@ -349,14 +347,14 @@ void BetMapUI::UpdateBetTimes(int betTimes) {
         nextBetTimesBtn->buttonInfoLabel->SetText(
             fmt::format("{}{}", TextConfigManager::Instance().GetText("multiplication_sign"), betTimes));
     }
-    const int tickets = uiData && uiData->GetItemCount ? uiData->GetItemCount(kBetTicketId, true) : 0;
+    const int tickets = uiData && uiData->GetItemCount ? uiData->GetItemCount(ItemConst::BetTicket, true) : 0;
     const int ticketCost = std::max(std::min(betTimes, tickets), 0);
     const int goldCost =
         FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Bet_LevelCost) * (betTimes - ticketCost);
     if (startBetGameBtn) {
         startBetGameBtn->UpdateContent(ticketCost, goldCost);
     }
-    const int gold = uiData && uiData->GetItemCount ? uiData->GetItemCount(kCoinId, false) : 0;
+    const int gold = uiData && uiData->GetItemCount ? uiData->GetItemCount(ItemConst::GoldID, false) : 0;
     if (gold < goldCost) {
         Debugger::LogD("No enough gold");
     }

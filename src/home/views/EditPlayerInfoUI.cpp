@@ -3,6 +3,8 @@
 #include "data/config/FeatureConfigMgr.h"
 #include "economy/logic/ItemHelper.h"
 #include "engine/scene/Node.h"
+#include "engine/text/Font.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/SpriteImage.h"
@@ -44,6 +46,16 @@ void ProfileIconCellView::OnClick() {
 
 // ---- The window ----
 
+bool EditPlayerInfoUI::Drawable(char32_t c) const {
+    const auto* label = nameField ? dynamic_cast<const Label*>(nameField->display.Get()) : nullptr;
+    for (const FontRef& font : Font::Chain(label ? label->font : std::string())) {
+        if (font && font->HasGlyph(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void EditPlayerInfoUI::InitExternalData(const std::any& data) {
     UIDialogBase::InitExternalData(data);
     if (const auto* record = std::any_cast<std::shared_ptr<EditProfileUIData>>(&data)) {
@@ -56,7 +68,8 @@ void EditPlayerInfoUI::InitExternalData(const std::any& data) {
         }
         if (nameField) {
             nameField->characterLimit = FeatureConfigMgr::GetValueByKey<int>(FeatureConfigEnum::Profile_Name_CharLimit);
-            nameField->characterFilter = [](char32_t c) { return OnValidateInput(c); };
+            // A character that no font can draw would show as an empty box: it is refused as it is typed.
+            nameField->characterFilter = [this](char32_t c) { return OnValidateInput(c) && Drawable(c); };
             nameField->onValueChanged.Add(this, &EditPlayerInfoUI::OnValueChanged);
         }
         if (cellTemplate) {

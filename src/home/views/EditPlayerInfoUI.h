@@ -54,6 +54,8 @@ public:
     void OnValueChanged(const std::string& text);
     /// The name field takes every character but a space.
     static bool OnValidateInput(char32_t c) { return c != U' '; }
+    /// Some font of the name's label has the character.
+    bool Drawable(char32_t c) const;
 
     Handle<InputField> nameField;
     Handle<Button> confirmBtn;

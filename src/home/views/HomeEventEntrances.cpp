@@ -1,5 +1,6 @@
 #include "home/views/HomeEventEntrances.h"
 
+#include "economy/logic/ItemHelper.h"
 #include "engine/host/Input.h"
 #include "engine/scene/Node.h"
 #include "events/logic/MiniGameBingoCtrl.h"
@@ -18,9 +19,6 @@
 namespace Velmora {
 
 namespace {
-
-constexpr int kPuzzleFragmentItem = 20021;
-constexpr int kBingoBallItem = 20060;
 
 GameViewController& View() {
     return GameViewController::Instance();
@@ -169,11 +167,13 @@ bool HomeEventEntrances::TryProcessMiniGamePuzzle() {
     if (data.willStartNewPuzzle) {
         if (puzzle->StartNewMiniGameCycle()) {
             View().ShowMiniGamePuzzleEnableUI();
-        } else {
-            Debugger::LogDError("error in TryProcessMiniGamePuzzleInHome");
+            RefreshMiniGamePuzzleActivityState();
+            return true;
         }
+        // Nothing opened, so no reveal would resume the queue: it goes on with its next step.
+        Debugger::LogDError("error in TryProcessMiniGamePuzzleInHome");
         RefreshMiniGamePuzzleActivityState();
-        return true;
+        return false;
     }
     if (data.willPlayAddAni && !miniGamePuzzleAddAniHasPlayed) {
         miniGamePuzzleAddAniHasPlayed = true;
@@ -225,7 +225,8 @@ Routine HomeEventEntrances::PuzzleAddAnim(int count, bool autoEnter) {
     if (miniGamePuzzleEntranceUI && count > 0) {
         const Vec2 at = miniGamePuzzleEntranceUI->GetNode().WorldPosition();
         for (int i = 0; i < count; ++i) {
-            FlyItemMgr::Instance()->FlyAddItem(at, CommonRewardItemData(kPuzzleFragmentItem, i + 1), nullptr, 0, 0.8f);
+            FlyItemMgr::Instance()->FlyAddItem(at, CommonRewardItemData(ItemConst::MiniGamePuzzleFragment, i + 1),
+                                               nullptr, 0, 0.8f);
             co_await Seconds(0.1f);
         }
     }
@@ -248,7 +249,8 @@ Routine HomeEventEntrances::MiniGameBingoPlayAddAni(int count) {
     if (miniGameBingoEntranceUI) {
         const Vec2 at = miniGameBingoEntranceUI->GetNode().WorldPosition();
         for (int i = 0; i < count; ++i) {
-            FlyItemMgr::Instance()->FlyAddItem(at, CommonRewardItemData(kBingoBallItem, i + 1), nullptr, 0, 0.8f);
+            FlyItemMgr::Instance()->FlyAddItem(at, CommonRewardItemData(ItemConst::MiniGameBingoBall, i + 1), nullptr,
+                                               0, 0.8f);
             miniGameBingoEntranceUI->ShowRedPoint(true, std::to_string(held + i + 1));
             co_await Seconds(0.1f);
         }

@@ -25,6 +25,7 @@
 #include "home/views/BaseButtonColtroller.h"
 #include "home/views/FlyCoinBar.h"
 #include "home/views/FlyExpBar.h"
+#include "home/views/FlyItemType.h"
 #include "home/views/FlyStarBar.h"
 #include "home/views/HomeEntrances.h"
 #include "home/views/HomeEventEntrances.h"
@@ -401,8 +402,8 @@ void HomeUI::RefreshDailyEntrances() {
         dailyChallengeBtn->Refresh(logic ? logic->DailyChallenge() : nullptr);
     }
     if (dailyBonusEntranceUI) {
-        DailyBonusCtrl* bonus = logic ? logic->DailyBonus() : nullptr;
-        dailyBonusEntranceUI->GetNode().SetActive(bonus && bonus->FeatureUnlocked());
+        // The entrance always shows; its red point tells whether a claim waits.
+        dailyBonusEntranceUI->GetNode().SetActive(true);
         dailyBonusEntranceUI->RefreshData();
     }
 }
@@ -574,8 +575,8 @@ void HomeUI::OnClickFreeCoin() {
                                           record->AddItem(ItemHelper::Coin, coins, ItemGotSourceType::rv_home, true);
                                       }
                                       if (record->FlyCoinAction) {
-                                          record->FlyCoinAction(flyItemStartPoint.Get(), nullptr, coins, nullptr, 0, 0,
-                                                                0);
+                                          record->FlyCoinAction(flyItemStartPoint.Get(), nullptr, coins, nullptr, 0,
+                                                                static_cast<int>(FlyItemType::Fly_Coin), 0);
                                       }
                                   }
                                   UnLockAllButton();

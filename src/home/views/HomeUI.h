@@ -61,8 +61,6 @@ public:
     bool TryFlyExpInOneByOne();
     bool TryProcessCollectMission();
     bool TryFlyKeysInOneByOne();
-    /// Opens the seven-day bonus by itself, once a day while a claim waits.
-    bool TryShowDailyBonusInOneByOne();
     // The mini-games' steps, run by the entrances beside this window (HomeEventEntrances).
     bool TryProcessMiniGameRace();
     bool TryProcessMiniGamePuzzle();

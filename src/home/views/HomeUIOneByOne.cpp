@@ -1,9 +1,12 @@
 // The home screen's pop-up queue: the reward flights and the queue's start, continuation and end.
 #include "aquarium/logic/AquariumController.h"
+#include "aquarium/views/FishingHomeUIBtnUI.h"
 #include "data/config/CommonConst.h"
 #include "data/config/SolitaireArtConfigMgr.h"
 #include "economy/views/DailyEntrances.h"
+#include "engine/anim/Animator.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "home/logic/StarBoxCtrl.h"
 #include "home/views/FlyCoinBar.h"
 #include "home/views/FlyExpBar.h"
@@ -73,11 +76,20 @@ void HomeUI::AfterAllOneByOne() {
         ContinueWithOneByOne();
         return;
     }
-    if (dailyBonusEntranceUI && dailyBonusEntranceUI->GetNode().IsActiveSelf()) {
+    if (dailyBonusEntranceUI) {
         dailyBonusEntranceUI->ShowBubble();
     }
+    FishingBtnRefresh();
     if (newDealTip) {
         newDealTip->SetActive(true);
+        if (Animator* tip = newDealTip->GetComponent<Animator>()) {
+            tip->Play("Open");
+            tip->Update(0);
+        }
+    }
+    if (FishingHomeUIBtnUI* fishing =
+            fishingButton ? fishingButton->GetNode().GetComponent<FishingHomeUIBtnUI>() : nullptr) {
+        fishing->RefreshData();
     }
     UnLockAllButton();
 }
@@ -105,10 +117,6 @@ bool HomeUI::TryProcessSpecilAquarium() {
         ContinueWithOneByOne();
     }
     return unlocked;
-}
-
-bool HomeUI::TryShowDailyBonusInOneByOne() {
-    return homeUIData && homeUIData->TryAutoShowDailyBonus && homeUIData->TryAutoShowDailyBonus();
 }
 
 bool HomeUI::TryFlyCoinInOneByOne() {

@@ -411,12 +411,8 @@ void SettingLocalizationSelectUI::ExchangeToNewLocalization(int type) {
         settings->SetLocalizationType(static_cast<LocalizationType>(type));
     }
     UpdateAllBtnState();
+    // The bound texts hear the same bus.
     Broadcast("localization_exchange");
-    // The bound texts hear their own bus unless the game handed them its own.
-    IEventManager* events = VelmoraEntry::GetModule<IEventManager>();
-    if (!events || &TextMeshBind::Events() != &events->Bus()) {
-        TextMeshBind::Events().Broadcast("localization_exchange");
-    }
 }
 
 void SettingLocalizationSelectUI::CloseAllUI() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 
+#include "assets/sound/AASoundMgr.h"
 #include "data/config/FeatureConfigMgr.h"
 #include "data/save/SaveRecord.h"
 #include "economy/logic/ShopCtrl.h"
@@ -41,11 +42,14 @@ const std::string& NetworkOf(const AdInfo* info) {
     return info != nullptr ? info->networkName : none;
 }
 
-// Apple's players hear no game sound under an ad.
+// On Apple's channel the game itself pauses its sounds and music under a full-screen ad; elsewhere the ad takes the
+// application's focus, and the audio pauses with the application.
 void PauseAudioOnApple(bool pause) {
-    if (PlatformManager::GetSDKType() == DistChannel::Apple) {
-        PlatformLogicBridge::LogAds(pause ? "game audio paused for the ad" : "game audio resumed after the ad");
+    if (PlatformManager::GetSDKType() != DistChannel::Apple) {
+        return;
     }
+    pause ? AASoundMgr::Instance().PauseAllAudio() : AASoundMgr::Instance().UnPauseAllAudio();
+    PlatformLogicBridge::LogAds(pause ? "game audio paused for the ad" : "game audio resumed after the ad");
 }
 
 } // namespace
@@ -409,7 +413,10 @@ void AdsCtrl::OnRewardVideoStatus(RVAdsSourceType placement, ADSStatus status, c
     case ADSStatus::eADS_Abandon: finish(RewardVideoStatus::Cancel); break;
     default: finish(RewardVideoStatus::Other); break;
     }
-    PauseAudioOnApple(false);
+    // The video has just come on screen: its sound is the one to hear.
+    if (status != ADSStatus::eADS_PlaySuccess) {
+        PauseAudioOnApple(false);
+    }
 }
 
 void AdsCtrl::CountInterstitialView() {

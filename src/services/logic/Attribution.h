@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Callback.h"
 #include "engine/core/Json.h"
@@ -11,6 +12,8 @@ namespace Velmora {
 struct AttributionSetup {
     std::string appToken;
     bool sandbox = false;
+    /// The five integers the service signs its reports with; empty when the settings hold none that fit.
+    std::vector<int> appSecret;
 };
 
 struct AdRevenue {

@@ -98,8 +98,9 @@ void AttributionEventTracking::Start(const std::string& appToken, const std::str
     if (secret.size() < 5) {
         // The secret is kept by the service alone; only its shape is logged.
         Debugger::LogError(LogTag::Attribution, "the attribution app secret is not five integers; started without it");
+        secret.clear();
     }
-    attribution->Start({appToken, sandbox});
+    attribution->Start({appToken, sandbox, std::move(secret)});
 }
 
 void AttributionEventTracking::InitDataAboutEventAnalytics(const std::string& visitorId, const std::string& accountId) {

@@ -31,6 +31,10 @@ public:
     static int GetGdprStartVersion() { return 0; }
     /// Feature key `GDPR_PrivacyUrl`.
     static std::string GetPrivateUrl();
+
+    /// A record whose file could not be read is written again at once as a new one, so that every later start
+    /// reads a consent state instead of finding no record at all.
+    void Init(GameCtrl* gameController) override;
 };
 
 } // namespace Velmora

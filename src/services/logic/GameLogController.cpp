@@ -442,7 +442,8 @@ void GameLogController::LevelEndOnShowSummary(SolitaireMode /*mode*/, LevelEndTy
     }
 }
 
-void GameLogController::FirstLevelLogMoveCards(int moveCount) {
+void GameLogController::FirstLevelLogMoveCards(const KlondikeSolitaireSDK::SolitaireStep& /*step*/,
+                                               KlondikeSolitaireSDK::SolitaireMoveType /*moveType*/, int moveCount) {
     if (gameCtrl == nullptr || gameCtrl->AllFinishedLevelCount() != 0) {
         return;
     }

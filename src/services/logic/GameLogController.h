@@ -13,6 +13,7 @@
 #include "services/logic/AdTypes.h"
 #include "services/logic/AnalyticsReadings.h"
 #include "services/logic/EventAnalyticsManager.h"
+#include "solitaire/SolitaireStep.h"
 #include "solitaire/SolitaireTypes.h"
 #include "tools/logic/GuideTypes.h"
 #include "ui/data/GameViewConfigEnum.h"
@@ -150,8 +151,10 @@ public:
     void LevelEndForLog(SolitaireMode mode, LevelEndType endType);
     /// The main result window shows a win: the steps of the first three won deals.
     void LevelEndOnShowSummary(SolitaireMode mode, LevelEndType endType);
-    /// After each move and undo: the move milestones of the very first deal.
-    void FirstLevelLogMoveCards(int moveCount);
+    /// After each move and undo, with the step and how it was made (an undo as `Undo`): the move milestones of
+    /// the very first deal.
+    void FirstLevelLogMoveCards(const KlondikeSolitaireSDK::SolitaireStep& step,
+                                KlondikeSolitaireSDK::SolitaireMoveType moveType, int moveCount);
     /// The first deal's other operations ("auto_collect", the counted in-level items) report nowhere yet; the level
     /// screen tells of them all the same.
     virtual void FirstLevelLogOthersOperation(const std::string& /*operationName*/) {}

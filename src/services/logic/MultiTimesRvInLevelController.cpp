@@ -3,6 +3,7 @@
 #include "aquarium/logic/AquariumController.h"
 #include "data/app/AppServiceController.h"
 #include "data/config/FeatureConfigMgr.h"
+#include "economy/logic/ItemHelper.h"
 #include "engine/core/Random.h"
 #include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
@@ -131,7 +132,7 @@ RvAdsSpecialPos MultiTimesRvInLevelController::GetRvInLevelSpecialPos() const {
 
 int MultiTimesRvInLevelController::GetRewardItemId() const {
     if (rewardType == MultiTimesRvInLevelRewardType::Diamond) {
-        return kDiamondItemId;
+        return ItemConst::Diamond;
     }
     Debugger::LogDError("error in GetRewardCollectMissionId 2");
     return 0;

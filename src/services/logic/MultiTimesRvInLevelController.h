@@ -26,7 +26,6 @@ struct MultiTimesRvInLevelSaveData {
 class MultiTimesRvInLevelController : public RecordSaveCtrl<MultiTimesRvInLevelSaveData> {
 public:
     static constexpr const char* kRecordKey = "MultiRewardRvInLevel";
-    static constexpr int kDiamondItemId = 20004;
 
     std::string SaveContentKey() const override { return kRecordKey; }
     void Init(GameCtrl* gameController) override;

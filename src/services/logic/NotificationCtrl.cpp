@@ -8,6 +8,7 @@
 #include "data/config/FeatureConfigMgr.h"
 #include "data/config/TextConfigManager.h"
 #include "engine/text/Utf8.h"
+#include "services/logic/ApplicationMgr.h"
 #include "services/logic/LocalNotifications.h"
 #include "services/logic/OutsideServices.h"
 #include "utils/Debugger.h"
@@ -83,6 +84,7 @@ void NotificationCtrl::Init(GameCtrl* gameController) {
         TimeUpdateMgr::Instance().AddWaitSecondToPlay(kServiceStartDelaySeconds,
                                                       {this, &NotificationCtrl::StartService});
     }
+    ApplicationMgr::Instance().RegisterApplicationFocus({this, &NotificationCtrl::OnAppFocus});
     // Every start switches notifications on again.
     record.IsEnable = true;
     SetIsNeedSave(true);

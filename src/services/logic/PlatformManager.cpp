@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "services/logic/AdsUserDefineData.h"
 #include "services/logic/CustomerChat.h"
 #include "services/logic/NativeBridge.h"
 #include "services/logic/OutsideServices.h"
@@ -14,9 +15,20 @@ namespace Velmora {
 
 void AdsManager::InitAds(std::shared_ptr<AdsBaseManager> newLayer, AdsUserDefineData& data) {
     adSDKManager = std::move(newLayer);
-    if (adSDKManager) {
-        adSDKManager->Init(data);
+    type = data.adsType;
+    if (!adSDKManager) {
+        return;
     }
+    // A layer that fails to start stays installed: its later calls may still find the network.
+    try {
+        adSDKManager->Init(data);
+    } catch (const std::exception& error) {
+        Debugger::LogError(LogTag::Ads, std::string("AdsManager initads error:") + error.what());
+    }
+}
+
+AdsBaseManager* AdsManager::LayerOfKnownKind() const {
+    return type == ADSType::Primary || type == ADSType::Secondary ? adSDKManager.get() : nullptr;
 }
 
 void PlatformLogicBridge::LogAds(std::string_view message) {
@@ -51,38 +63,43 @@ AdsBaseManager* LayerOf(const std::unique_ptr<AdsManager>& holder) {
     return holder ? holder->Layer() : nullptr;
 }
 
+// Videos and interstitials go only to a layer of a kind the build knows.
+AdsBaseManager* FullScreenLayerOf(const std::unique_ptr<AdsManager>& holder) {
+    return holder ? holder->LayerOfKnownKind() : nullptr;
+}
+
 } // namespace
 
 bool PlatformManager::IsRewardAdReady() {
-    AdsBaseManager* layer = LayerOf(adsMgr);
+    AdsBaseManager* layer = FullScreenLayerOf(adsMgr);
     return layer && layer->IsRewardAdReady();
 }
 
 bool PlatformManager::IsInterstitialAdReady() {
-    AdsBaseManager* layer = LayerOf(adsMgr);
+    AdsBaseManager* layer = FullScreenLayerOf(adsMgr);
     return layer && layer->IsInterstitialAdReady();
 }
 
 void PlatformManager::LoadInterstitialAds(AdsUserDefineData& data) {
-    if (AdsBaseManager* layer = LayerOf(adsMgr)) {
+    if (AdsBaseManager* layer = FullScreenLayerOf(adsMgr)) {
         layer->LoadInterstitialAds(data);
     }
 }
 
 void PlatformManager::PlayInterstitialAds(AdsUserDefineData& data) {
-    if (AdsBaseManager* layer = LayerOf(adsMgr)) {
+    if (AdsBaseManager* layer = FullScreenLayerOf(adsMgr)) {
         layer->PlayInterstitialAds(data);
     }
 }
 
 void PlatformManager::LoadRewardAds(AdsUserDefineData& data) {
-    if (AdsBaseManager* layer = LayerOf(adsMgr)) {
+    if (AdsBaseManager* layer = FullScreenLayerOf(adsMgr)) {
         layer->LoadRewardAds(data);
     }
 }
 
 void PlatformManager::PlayRewardAds(AdsUserDefineData& data) {
-    if (AdsBaseManager* layer = LayerOf(adsMgr)) {
+    if (AdsBaseManager* layer = FullScreenLayerOf(adsMgr)) {
         layer->PlayRewardAds(data);
     }
 }

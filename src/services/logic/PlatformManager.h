@@ -44,9 +44,12 @@ class AdsManager {
 public:
     void InitAds(std::shared_ptr<AdsBaseManager> layer, AdsUserDefineData& data);
     AdsBaseManager* Layer() const { return adSDKManager.get(); }
+    /// The layer while its kind is one the build knows (1 or 2), else none.
+    AdsBaseManager* LayerOfKnownKind() const;
 
 private:
     std::shared_ptr<AdsBaseManager> adSDKManager;
+    ADSType type = ADSType::Primary;
 };
 
 VELMORA_ENUM(AnalyticsType, eAnalyticsType_EventAnalytics = 1);

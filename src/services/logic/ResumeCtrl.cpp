@@ -32,8 +32,14 @@ void ResumeCtrl::Init(GameCtrl* gameController) {
 
 void ResumeCtrl::OnPause(bool pause) {
     if (pause) {
+        if (pauseDepth++ > 0) {
+            return;
+        }
         lastLoseFocusTime = Clock::LocalNow();
         BroadcastAdsEvent("app_pause");
+        return;
+    }
+    if (pauseDepth > 0 && --pauseDepth > 0) {
         return;
     }
     AdsWindowHooks* hooks = ads != nullptr ? &ads->WindowHooks() : nullptr;

@@ -8,7 +8,9 @@ class AdsCtrl;
 class GameCtrl;
 /// Watches the app being paused and resumed. Back after a long absence that no ad, purchase or other known trip
 /// explains, it restarts the game softly through the window controller; after a shorter one it sends the analytics
-/// resume event. It always broadcasts "app_pause" and "app_resume". The ad controller makes it and owns it.
+/// resume event. It always broadcasts "app_pause" and "app_resume". Pauses nest (the player may leave while an ad's
+/// own pause is on): only the outermost pair counts, so the ad's reason for leaving holds to its end. The ad
+/// controller makes it and owns it.
 class ResumeCtrl {
 public:
     explicit ResumeCtrl(AdsCtrl* ads = nullptr) : ads(ads) {}
@@ -31,6 +33,7 @@ private:
     DateTime lastGotFocusTime;
     int resumeRebootCD = 0;
     int resumeAdsCD = 0;
+    int pauseDepth = 0;
     bool registered = false;
 };
 

@@ -114,7 +114,9 @@ public:
     explicit DesktopAttribution(std::shared_ptr<DesktopContext> context) : context(std::move(context)) {}
 
     void Start(const AttributionSetup& setup) override {
-        Journal("start", {{"appToken", setup.appToken}, {"sandbox", setup.sandbox}});
+        // The secret itself is never written down; whether the reports would be signed is.
+        Journal("start",
+                {{"appToken", setup.appToken}, {"sandbox", setup.sandbox}, {"signed", !setup.appSecret.empty()}});
         Routines::After(*this, kSettleSeconds, {this, [this] {
                                                     deviceId = this->context->StoredId("attributionDevice");
                                                     Journal("device_id", {{"id", *deviceId}});

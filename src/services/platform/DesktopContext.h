@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Json.h"
@@ -17,7 +18,8 @@ struct DesktopContext {
     explicit DesktopContext(DesktopServicesOptions options);
 
     std::filesystem::path File(const std::string& name) const { return directory / name; }
-    /// A record of the stand-ins, an object; empty when missing or unreadable (which is logged and kept aside).
+    /// A record of the stand-ins, an object; empty when missing or not an object (which is logged and kept aside).
+    /// A file that cannot be read gives an empty record too, and is not written over in this run.
     Json ReadRecord(const std::string& name) const;
     void WriteRecord(const std::string& name, const Json& record) const;
     /// A random id made once for this install and kept in the stand-ins' id record under that name.
@@ -29,6 +31,8 @@ struct DesktopContext {
     ServiceJournal journal;
     ServiceSteering steering;
     std::shared_ptr<ServiceCards> cards;
+    /// The records whose files could not be read.
+    mutable std::set<std::string, std::less<>> heldRecords;
 };
 
 std::string NewUuid();

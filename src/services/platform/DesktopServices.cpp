@@ -1,8 +1,10 @@
 #include "services/platform/DesktopServices.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "services/logic/AdNetwork.h"
 #include "services/logic/AppAnalytics.h"
@@ -33,7 +35,14 @@ DesktopContext::DesktopContext(DesktopServicesOptions options)
 
 Json DesktopContext::ReadRecord(const std::string& name) const {
     const auto path = File(name);
-    const auto text = Files::Read(path);
+    std::optional<std::string> text;
+    try {
+        text = Files::Read(path);
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("{}; the record is not saved in this run", error.what()));
+        heldRecords.insert(name);
+        return Json::object();
+    }
     if (!text) {
         return Json::object();
     }
@@ -46,6 +55,9 @@ Json DesktopContext::ReadRecord(const std::string& name) const {
 }
 
 void DesktopContext::WriteRecord(const std::string& name, const Json& record) const {
+    if (heldRecords.contains(name)) {
+        return;
+    }
     Files::TryReplace(File(name), record.dump(2));
 }
 

@@ -185,20 +185,20 @@ void MultiTimesRewardRvInLevelUI::ClickStart() {
     ReleaseNumberEffect();
     if (chosenSector < static_cast<int>(rewardTexts.size()) && rewardTexts[chosenSector]) {
         Handle<Label> target = rewardTexts[chosenSector];
-        AASceneObjectPool::GetSceneObject(kNumberEffect, {this, [this, target](Node* effect) {
-                                                              if (!effect) {
-                                                                  return;
-                                                              }
-                                                              if (!target || state != RollState::stopped) {
-                                                                  AASceneObjectPool::RecycleSceneObject(effect);
-                                                                  return;
-                                                              }
-                                                              effect->SetParent(&target->GetNode());
-                                                              effect->SetAnchoredPosition({0, 0});
-                                                              effect->SetRotation(0);
-                                                              effect->SetScale(1);
-                                                              numberEffect = effect;
-                                                          }});
+        AASceneObjectPool::GetSceneObjectByKey(kNumberEffect, {this, [this, target](Node* effect) {
+                                                                   if (!effect) {
+                                                                       return;
+                                                                   }
+                                                                   if (!target || state != RollState::stopped) {
+                                                                       AASceneObjectPool::RecycleSceneObject(effect);
+                                                                       return;
+                                                                   }
+                                                                   effect->SetParent(&target->GetNode());
+                                                                   effect->SetAnchoredPosition({0, 0});
+                                                                   effect->SetRotation(0);
+                                                                   effect->SetScale(1);
+                                                                   numberEffect = effect;
+                                                               }});
     }
     clicked = true;
     if (uiData.rvInLevelCtrl) {

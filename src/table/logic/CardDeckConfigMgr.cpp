@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/config/ConfigManager.h"
+#include "economy/logic/ItemHelper.h"
 #include "solitaire/SolitaireHelper.h"
 #include "utils/Debugger.h"
 #include "utils/ToolString.h"
@@ -74,14 +75,14 @@ std::string CardDeckConfigMgr::GetCenterSuitRes(int cardDeckId, int cardId) {
 }
 
 std::string CardDeckConfigMgr::GetBonusIcon(int cardDeckId, int bonusItemId) {
-    if (bonusItemId == kBingoBallItemId) {
+    if (bonusItemId == ItemConst::MiniGameBingoBall) {
         return kBingoBonusIcon;
     }
     const CardDeckConfigEasy* deck = GetCardDeckConfigData(cardDeckId);
-    if (deck && bonusItemId == kPuzzleFragmentItemId) {
+    if (deck && bonusItemId == ItemConst::MiniGamePuzzleFragment) {
         return ReplaceAll(deck->config.ResBg, "_bg", "_bonus_puzzle");
     }
-    if (deck && bonusItemId >= kCollectMissionItemFirst && bonusItemId <= kCollectMissionItemLast) {
+    if (deck && bonusItemId >= ItemConst::CollectMissionId_Default && bonusItemId <= ItemConst::CollectMissionId_Max) {
         return ReplaceAll(deck->config.ResBg, "_bg", "_bonus_" + std::to_string(bonusItemId));
     }
     Debugger::LogDError("error in GetBonusGoldIcon");

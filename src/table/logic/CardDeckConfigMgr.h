@@ -34,10 +34,6 @@ struct CardFaceSprites {
 /// at start-up and the deck windows. The rows are read on first use and kept for the run.
 class CardDeckConfigMgr : public Singleton<CardDeckConfigMgr> {
 public:
-    static constexpr int kPuzzleFragmentItemId = 20021;
-    static constexpr int kBingoBallItemId = 20060;
-    static constexpr int kCollectMissionItemFirst = 24001;
-    static constexpr int kCollectMissionItemLast = 24099;
     static constexpr const char* kBingoBonusIcon = "ui_card_deck1_bonus_bingo";
 
     /// Null, logged, for a deck that is not in the table.

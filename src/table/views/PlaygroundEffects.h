@@ -24,12 +24,4 @@ public:
     virtual Routine StartUseMagicStick(GameCardItem* target, Action<> onHit) = 0;
 };
 
-/// The combo badge over the foundations: a component on the table's combo layer implements it.
-class IComboLayer {
-public:
-    virtual ~IComboLayer() = default;
-    /// Shows the badge of that many foundation hits in a row; nothing below 1.
-    virtual void ShowCombo(int comboCount, int comboScore) = 0;
-};
-
 } // namespace Velmora

@@ -178,7 +178,7 @@ void PlaygroundLayer::CreateCardByCardData(const SolitaireDeskData&, SolitairePo
 }
 
 void PlaygroundLayer::CreateOneCard(SolitaireCardPtr cardData, Action<GameCardItem*> callBack) {
-    AASceneObjectPool::GetSceneObject(
+    AASceneObjectPool::GetSceneObjectByKey(
         cardItemTemplate,
         {this,
          [this, cardData, callBack, generation = creationGeneration](Node* made) {

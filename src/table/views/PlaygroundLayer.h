@@ -201,12 +201,10 @@ public:
     Handle<RectUITriggerArea> closeResetTriggerArea;
     Handle<RectUITriggerArea> openTopTriggerArea;
     Handle<Node> openTopTriggerParent;
-    /// The node of the combo badge's layer (an `IComboLayer`); none shows no badge.
-    Handle<Node> comboLayer;
     VELMORA_FIELDS(cardItemTemplate, moveHintCardTemplate, magicStickTemplate, addScoreEffectTemplate, allContentCG,
                    cardEffectLayer, autoRemindUI, cardPosLayer, cardHintLayer, resItem, winAniLayer,
                    fullScreenTriggerArea, fullScreenTriggerAreaBottom, closeResetTriggerArea, openTopTriggerArea,
-                   openTopTriggerParent, comboLayer)
+                   openTopTriggerParent)
 
     PlaygroundLayer();
     ~PlaygroundLayer() override;

@@ -53,17 +53,17 @@ Routine PlaygroundLayer::StartUseMagicStick(SolitaireFreeStep magicStaickStep) {
     const Vec2 start = cardPosLayer->GetMagicStickStartWorldPos();
     const Handle<GameCardItem> target(
         GetCardItemByLocation(SolitaireCardLocation{magicStaickStep.start, magicStaickStep.startIndex}));
-    AASceneObjectPool::GetSceneObject(magicStickTemplate,
-                                      {this,
-                                       [this, flight, start](Node* made) {
-                                           made->SetParent(cardEffectLayer ? cardEffectLayer.Get() : &GetNode());
-                                           made->SetRotation(0);
-                                           made->SetWorldPosition(start);
-                                           made->SetActive(true);
-                                           flight->stick = made;
-                                           flight->arrived = true;
-                                       }},
-                                      {this, [flight] { flight->arrived = true; }});
+    AASceneObjectPool::GetSceneObjectByKey(magicStickTemplate,
+                                           {this,
+                                            [this, flight, start](Node* made) {
+                                                made->SetParent(cardEffectLayer ? cardEffectLayer.Get() : &GetNode());
+                                                made->SetRotation(0);
+                                                made->SetWorldPosition(start);
+                                                made->SetActive(true);
+                                                flight->stick = made;
+                                                flight->arrived = true;
+                                            }},
+                                           {this, [flight] { flight->arrived = true; }});
     co_await Until([&] { return flight->arrived; });
     const Action<> onHit{this, [this, flight] {
                              if (flight->hit) {

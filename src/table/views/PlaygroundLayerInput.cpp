@@ -185,7 +185,7 @@ void PlaygroundLayer::CreateOneMoveHintCard(const SolitaireCardData& cardData,
                                             Action<CommonPokerCardItemForMoveHint*> callBack) {
     const int cardId = cardData.GetId();
     const bool visible = cardData.visible;
-    AASceneObjectPool::GetSceneObject(
+    AASceneObjectPool::GetSceneObjectByKey(
         moveHintCardTemplate,
         {this, [this, cardId, visible, callBack](Node* made) {
              auto* ghost = made ? made->GetComponent<CommonPokerCardItemForMoveHint>() : nullptr;

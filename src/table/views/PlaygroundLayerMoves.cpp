@@ -8,6 +8,7 @@
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/SolitaireArtConfigMgr.h"
 #include "data/config/SoundConfigManager.h"
+#include "effects/GameEffectMgr.h"
 #include "engine/core/Clock.h"
 #include "play/BasePlayCtrl.h"
 #include "solitaire/SolitaireHelper.h"
@@ -28,6 +29,10 @@ using KlondikeSolitaireSDK::ToIndex;
 using KlondikeSolitaireSDK::ToPos;
 
 namespace {
+
+/// The foundation's hit effect sorts above the cards and goes after its play.
+constexpr int kFinalAreaEffectLayer = 100;
+constexpr float kFinalAreaEffectSeconds = 1.7f;
 
 bool Contains(const PlaygroundLayer::CardList& list, const GameCardItem* card) {
     return std::find(list.begin(), list.end(), card) != list.end();
@@ -255,11 +260,6 @@ void PlaygroundLayer::OnCardsMoveComplete(const SolitaireStep& step, int curEndC
 
 void PlaygroundLayer::OnHitFinalAreaSound() {
     const FinalAreaComboData::HitSound sound = finalAreaComboData.OnHit(Clock::LocalNow(), LifeState());
-    // The player's own second hit in a row and on show a badge; auto-complete's run of hits shows none.
-    IComboLayer* badge = comboLayer ? comboLayer->GetComponent<IComboLayer>() : nullptr;
-    if (badge && LifeState() == GameLevelLifeState::InGame && finalAreaComboData.comboCount >= 2) {
-        badge->ShowCombo(finalAreaComboData.comboCount, 0);
-    }
     if (sound.name.empty()) {
         return;
     }
@@ -271,32 +271,49 @@ void PlaygroundLayer::OnHitFinalAreaSound() {
 }
 
 void PlaygroundLayer::ShowPooledEffect(const std::string& name, Vec2 localPos, float seconds, Action<Node*> onPlaced) {
-    AASceneObjectPool::GetSceneObject(name, {this, [this, localPos, seconds, onPlaced](Node* made) {
-                                                 if (!cardEffectLayer) {
-                                                     AASceneObjectPool::RecycleSceneObject(made);
-                                                     return;
-                                                 }
-                                                 made->SetParent(cardEffectLayer.Get());
-                                                 made->SetLocalPosition(localPos);
-                                                 made->SetActive(true);
-                                                 onPlaced(made);
-                                                 const Handle<Node> effect(made);
-                                                 After(seconds,
-                                                       {this, [effect] {
-                                                            if (effect) {
-                                                                AASceneObjectPool::RecycleSceneObject(effect.Get());
-                                                            }
-                                                        }});
-                                             }});
+    AASceneObjectPool::GetSceneObjectByKey(name, {this, [this, localPos, seconds, onPlaced](Node* made) {
+                                                      if (!cardEffectLayer) {
+                                                          AASceneObjectPool::RecycleSceneObject(made);
+                                                          return;
+                                                      }
+                                                      made->SetParent(cardEffectLayer.Get());
+                                                      made->SetLocalPosition(localPos);
+                                                      made->SetActive(true);
+                                                      onPlaced(made);
+                                                      const Handle<Node> effect(made);
+                                                      After(seconds, {this, [effect] {
+                                                                          if (effect) {
+                                                                              AASceneObjectPool::RecycleSceneObject(
+                                                                                  effect.Get());
+                                                                          }
+                                                                      }});
+                                                  }});
 }
 
-void PlaygroundLayer::ShowFinalAreaEffect(SolitairePos finalPos, PokerSuit) {
-    const std::string effect =
-        SolitaireArtConfigMgr::GetValueByKey<std::string>(SolitaireArtConfigEnum::HitFinalAreaEffect);
+void PlaygroundLayer::ShowFinalAreaEffect(SolitairePos finalPos, PokerSuit suit) {
+    const std::string effect = GameEffectMgr::GetHitFinalAreaEffect(static_cast<int>(suit));
     if (effect.empty() || !cardEffectLayer || !cardPosLayer) {
         return;
     }
-    ShowPooledEffect(effect, cardPosLayer->GetCardPos(finalPos, 0, 0), 1.7f, nullptr);
+    const Vec2 anchor = cardPosLayer->GetCardPos(finalPos, 0, 0);
+    GameEffectMgr::Instance().AddParticleToTargetLayerInEffectAsyn(
+        cardEffectLayer.Get(), effect,
+        {this,
+         [this, anchor](Node* made) {
+             if (!made) {
+                 return;
+             }
+             // Above the cards that land on the foundation.
+             GameEffectMgr::SetLayer(made, kFinalAreaEffectLayer);
+             made->SetLocalPosition(anchor);
+             const Handle<Node> shown(made);
+             After(kFinalAreaEffectSeconds, {this, [shown] {
+                                                 if (shown) {
+                                                     AASceneObjectPool::RecycleSceneObject(shown.Get());
+                                                 }
+                                             }});
+         }},
+        0);
 }
 
 void PlaygroundLayer::ShowAddScoreEffect(const SolitaireCardLocation& cardLocation, int deltaScore) {

@@ -39,15 +39,6 @@
 
 namespace Velmora {
 
-namespace {
-
-constexpr int kCoins = 20001;
-constexpr int kShells = 20004;
-constexpr int kBetTickets = 20006;
-constexpr int kMagicStick = 21003;
-
-} // namespace
-
 DebugOptions::DebugOptions(GameCtrl* gameCtrl) : gameCtrl(gameCtrl) {
     AddCorePlay();
     AddEconomy();
@@ -179,10 +170,10 @@ void DebugOptions::AddEconomy() {
     const auto grant = [this](int item, int count) {
         gameCtrl->PlayerProperty()->AddItem(item, count, ItemGotSourceType::backdoor, false);
     };
-    AddButton("金币", 10001, "AddCoin1k", "增加1千金币", [grant] { grant(kCoins, 1000); });
-    AddButton("金币", 10002, "AddShell1k", "增加1千贝壳", [grant] { grant(kShells, 1000); });
+    AddButton("金币", 10001, "AddCoin1k", "增加1千金币", [grant] { grant(ItemConst::GoldID, 1000); });
+    AddButton("金币", 10002, "AddShell1k", "增加1千贝壳", [grant] { grant(ItemConst::Diamond, 1000); });
     AddInt("金币", 10004, "GoldToAdd", "设置要添加的金币数目：", goldToAdd, -1000000, 1000000);
-    AddButton("金币", 10005, "AddCoinCustom", "增加以上金币数", [this, grant] { grant(kCoins, goldToAdd); });
+    AddButton("金币", 10005, "AddCoinCustom", "增加以上金币数", [this, grant] { grant(ItemConst::GoldID, goldToAdd); });
 
     PlayerInfoCtrl* profile = gameCtrl->PlayerInfo();
     AddButton("经验", 20001, "AddExp_10", "增加10经验", [profile] { profile->AddExp(10, false); });
@@ -199,7 +190,7 @@ void DebugOptions::AddEconomy() {
 
     AddInt("魔法棒", 21001, "MagicStickToAdd", "设置要添加的魔法棒数目：", magicStickToAdd, -100, 100);
     AddButton("魔法棒", 21002, "AddMagicStick", "增加以上魔法棒",
-              [this, grant] { grant(kMagicStick, magicStickToAdd); });
+              [this, grant] { grant(ItemConst::MagicStick, magicStickToAdd); });
 
     PlayerPropertyCtrl* property = gameCtrl->PlayerProperty();
     const std::string decks = "卡背卡面";
@@ -228,7 +219,7 @@ void DebugOptions::AddEconomy() {
 
     AddInt("Bet活动", 31001, "BetTicketToAdd", "设置要添加的Bet入场券数目：", betTicketToAdd, -100, 100);
     AddButton("Bet活动", 31002, "AddBetTicket", "增加以上Bet入场",
-              [this, grant] { grant(kBetTickets, betTicketToAdd); });
+              [this, grant] { grant(ItemConst::BetTicket, betTicketToAdd); });
     AddInt("Bet活动", 31003, "BetEventFinishedLevelCount", "设置想要已经完的活动关卡数：", betEventFinishedLevelCount,
            0, 20);
     AddButton("Bet活动", 31004, "SetBetEventFinishedLevelCount", "设置以上活动完成关卡数", [this] {

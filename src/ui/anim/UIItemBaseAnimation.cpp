@@ -4,6 +4,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/scene/Time.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "ui/anim/CommonAniCurve.h"
 
 namespace Velmora {
@@ -74,6 +75,15 @@ bool UIItemBaseAnimation::PlayCanvasAnimation(const UIAnimRuntime& record) {
     fade.OnComplete(PartDone());
     tweeners.push_back(
         UIAnimRuntime::Shape(fade, record.AlphaPlaySysCurve, record.AlphaCurve, record.AlphaCurveCustom));
+    if (useCanvasGroup) {
+        // A skeleton under the group fades its own colour too, so that it leaves with the group even where it
+        // draws over it, and comes back with it after a hide.
+        for (SkeletonGraphic* skeleton : alphaPoint->GetNode().GetComponentsInChildren<SkeletonGraphic>()) {
+            Tween own = Tweens::Alpha(*skeleton, record.AlphaTo, record.durction);
+            tweeners.push_back(
+                UIAnimRuntime::Shape(own, record.AlphaPlaySysCurve, record.AlphaCurve, record.AlphaCurveCustom));
+        }
+    }
     return true;
 }
 

@@ -159,6 +159,10 @@ public:
     std::shared_ptr<HomeUIData> GetHomeUI(bool isFromLaunch, std::shared_ptr<LevelRewardFromGame> reward);
     /// The home queue's driver: runs the first step that acts; false (and the queue's end) when none does.
     bool HomeUIOneByOne();
+    /// Which kind of home step acted: the guide's and the race's are handled apart from the rest.
+    enum class HomeStep { None, Guide, Race, Other };
+    /// Runs the first home step, in the queue's order, that acts.
+    HomeStep RunHomeStep(HomeUI& home);
     void OneByOnecheck() { HomeUIOneByOne(); }
     // The queue skips nothing, defers no guide, and has no diamond-fish or update-notice step.
     bool CheckOneByOneThatCanSkip() const { return true; }
@@ -482,9 +486,6 @@ public:
     void FlyDailyRewardItem(const std::map<int, CommonRewardItemData>& rewards);
     /// The won fish's window (72), with the caller's record; nothing in play calls it.
     void ShowFishDetailUI(const std::shared_ptr<DailyRewardFishUIData>& record);
-    /// The home queue's daily bonus step: opens the window by itself once a local day, while unlocked and a claim
-    /// waits; true when it opened.
-    bool TryAutoShowDailyRewardUI();
     /// Its record: the bonus, the video, and the coin and diamond flights.
     DailyBonusDialogData MakeDailyBonusDialogData();
     /// The daily challenge calendar (34), opened on today's month.
@@ -567,6 +568,8 @@ public:
                             bool isFromOnlyRv);
     /// The pause window; from a give-up its close goes home.
     void ShowGamePauseUI(BaseGameUIData* gameUIData, bool pIsFromGameStuck);
+    /// The in-level offer's roulette (89) over the deal's multipliers; a watched video sets the one it stopped on.
+    void ShowMultiRewardRVInLevelUI();
     /// The question after the draw mode changed in a main level: a new deal in the new mode now, or later.
     void ShowDrawConfirmUI(bool isTargetDraw3);
     void ShowHelpContentUI(HelpContentType type, int pageIndex, ShowHelpContentType showType);
@@ -771,6 +774,8 @@ private:
     void LoadPendingFishScene();
 
     static constexpr double kFishSceneWait = 5;
+    /// The roulette arrow's full speed, in degrees a second.
+    static constexpr float kMultiRewardRouletteSpeed = 180;
 
     GameCtrl* gameCtrl = nullptr;
     std::unique_ptr<ShowUIController> showUIController;
@@ -779,8 +784,6 @@ private:
     bool subscribed = false;
     /// An aquarium asked for before the background root had arrived.
     int pendingFishScene = 0;
-    /// The local day (year * 1000 + day of year) the daily bonus last opened by itself.
-    int dailyBonusAutoShownDay = 0;
     double pendingFishSceneSince = 0;
     /// Holds one entry while a level-complete interstitial is pending.
     std::vector<int> levelCompleteRandomAdsIds;

@@ -10,10 +10,6 @@ void GameViewController::ShowFishingMainDialog() {
     ShowView(GameViewConfigEnum::FishingMainDialog);
 }
 
-void GameViewController::ShowAlbumMainDialog() {
-    ShowView(GameViewConfigEnum::AlbumMainDialog);
-}
-
 void GameViewController::ShowAlbumDetailDialog(const AlbumMainDialogData& entry) {
     ShowView(GameViewConfigEnum::AlbumDetailDialog, entry);
 }

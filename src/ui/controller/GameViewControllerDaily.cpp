@@ -10,7 +10,9 @@
 #include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "services/logic/PlatformManager.h"
+#include "tools/logic/BackDoorCtrl.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/controller/ShowUIController.h"
 #include "ui/data/BallRewardDialogUIData.h"
 #include "ui/data/DailyUIData.h"
 #include "ui/data/GetUIData.h"
@@ -109,21 +111,6 @@ void GameViewController::FlyDailyRewardItem(const std::map<int, CommonRewardItem
     }
 }
 
-bool GameViewController::TryAutoShowDailyRewardUI() {
-    DailyBonusCtrl* bonus = gameCtrl ? gameCtrl->DailyBonus() : nullptr;
-    if (!bonus || !bonus->FeatureUnlocked() || !bonus->CanClaimToday()) {
-        return false;
-    }
-    const DateTime today = Clock::LocalNow();
-    const int day = today.Year() * 1000 + today.DayOfYear();
-    if (dailyBonusAutoShownDay == day) {
-        return false;
-    }
-    dailyBonusAutoShownDay = day;
-    ShowDailyRewardUI();
-    return true;
-}
-
 DailyChallengeUIData GameViewController::MakeDailyChallengeUIData() {
     DailyChallengeUIData record = Records().GetDailyChallengeUIData();
     if (!gameCtrl || !gameCtrl->DailyChallenge()) {
@@ -144,6 +131,18 @@ DailyChallengeUIData GameViewController::MakeDailyChallengeUIData() {
         }};
     record.HideCommonTip = {this, &GameViewController::HideCommonTip};
     record.PlayDailyChallengeLevel = {this, [this](const DailyChallengeDayData& day) { StartDailyChallenge(day); }};
+    record.LockNavigationBtn = {this, [] {
+                                    if (ShowUIController* ui = ShowUI()) {
+                                        ui->LockNavigationViewsButton();
+                                    }
+                                }};
+    record.UnlockNavigationBtn = {this, [] {
+                                      if (ShowUIController* ui = ShowUI()) {
+                                          ui->UnlockNavigationViewButton();
+                                      }
+                                  }};
+    record.IsRapidPass = {
+        this, [this] { return gameCtrl && gameCtrl->BackDoor() && gameCtrl->BackDoor()->GetIsDCRapidPass(); }};
     return record;
 }
 

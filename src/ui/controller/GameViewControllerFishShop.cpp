@@ -12,6 +12,7 @@
 #include "data/config/FeatureConfigMgr.h"
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
+#include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/core/Log.h"
 #include "framework/EventManager.h"
@@ -31,9 +32,6 @@ namespace Velmora {
 
 namespace {
 
-constexpr int kCoinItem = 20001;
-constexpr int kDiamondItem = 20004;
-
 /// Ends the running guide step when it belongs to one of `events`, closing the overlay with the step's result.
 void CloseGuideStepOf(std::initializer_list<GuideEventType> events) {
     GuideCtrl& guide = GuideCtrl::Instance();
@@ -45,6 +43,12 @@ void CloseGuideStepOf(std::initializer_list<GuideEventType> events) {
 }
 
 } // namespace
+
+// The album is reached from the fish shop's guide as well: entering it ends the shop's step.
+void GameViewController::ShowAlbumMainDialog() {
+    CloseGuideStepOf({GuideEventType::EnterFishShop, GuideEventType::EnterFishShopForSecondTime});
+    ShowView(GameViewConfigEnum::AlbumMainDialog);
+}
 
 // ---- Aquarium lists ----
 
@@ -213,15 +217,19 @@ void GameViewController::OnConfirmSellFish(FishList fish, const AquariumsConfig*
     if (fish.empty() || !aquarium || !store || !property) {
         return;
     }
-    store->RemoveFish(fish, *aquarium);
+    // Only the fish that really left the aquarium are paid for; a row listed twice or already gone pays nothing.
+    fish = store->RemoveFish(fish, *aquarium);
+    if (fish.empty()) {
+        return;
+    }
     const FishSalePrice price = SalePriceOf(fish);
     if (price.coins > 0) {
-        property->AddItem(kCoinItem, price.coins, ItemGotSourceType::fish_sell, false);
+        property->AddItem(ItemConst::GoldID, price.coins, ItemGotSourceType::fish_sell, false);
         property->CleanTempPropertyDic(CleanPropertyCacheType::normal);
         UIUtil::Broadcast("ui_coin_count_changed");
     }
     if (price.diamonds > 0) {
-        property->AddItem(kDiamondItem, price.diamonds, ItemGotSourceType::fish_sell, false);
+        property->AddItem(ItemConst::Diamond, price.diamonds, ItemGotSourceType::fish_sell, false);
         property->CleanTempPropertyDic(CleanPropertyCacheType::normal);
         UIUtil::Broadcast("ui_diamond_count_changed");
     }
@@ -243,10 +251,10 @@ void GameViewController::AfterCloseConfirmSellFish(int coins, int diamonds) {
     }
     const bool both = coins > 0 && diamonds > 0;
     if (coins > 0) {
-        fly->FlyAddItem({both ? 1.4f : 0.0f, 0}, CommonRewardItemData(kCoinItem, coins), nullptr, -1, 1);
+        fly->FlyAddItem({both ? 1.4f : 0.0f, 0}, CommonRewardItemData(ItemConst::GoldID, coins), nullptr, -1, 1);
     }
     if (diamonds > 0) {
-        fly->FlyAddItem({both ? -1.4f : 0.0f, 0}, CommonRewardItemData(kDiamondItem, diamonds), nullptr, -1, 1);
+        fly->FlyAddItem({both ? -1.4f : 0.0f, 0}, CommonRewardItemData(ItemConst::Diamond, diamonds), nullptr, -1, 1);
     }
 }
 
@@ -406,14 +414,13 @@ bool GameViewController::OnBuyFishClick(const FishShopItemData& fish) {
             texts.GetText("FishStore_fish_Limit_btn_ok"), {this, [this] { ShowHomeUI(false); }});
         return false;
     }
-    if (store->GetFishBagCount(fishId) > 0) {
-        store->PlaceFish(fishId, aquariumId);
+    if (store->PlaceFish(fishId, aquariumId)) {
         UIUtil::Broadcast("fish_place_fish", fishId);
         CloseView(GameViewConfigEnum::FishShopBuyUI);
     } else {
         const int price = store->GetCurrentBoughtPrice(fishId);
         const bool coinFish = fish.config->FishType == 1;
-        const int currency = coinFish ? kCoinItem : kDiamondItem;
+        const int currency = coinFish ? ItemConst::GoldID : ItemConst::Diamond;
         // The spend comes first and may use what is still on its way to the bar; only a paid fish is granted.
         if (property->GetItemCount(currency, true) < price ||
             !property->UseItem(currency, price, ItemUsedSourceType::unknown, SpendCoinTargetType::Fish, true)) {

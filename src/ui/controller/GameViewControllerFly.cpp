@@ -16,6 +16,7 @@
 #include "play/GameCtrl.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/window/TvUIMgr.h"
+#include "ui/window/UIUtil.h"
 #include "ui/window/UIWindowBase.h"
 #include "utils/Debugger.h"
 
@@ -24,12 +25,6 @@ namespace Velmora {
 namespace {
 
 constexpr int MAX_ICONS = 10;
-
-void Broadcast(const char* name) {
-    if (IEventManager* events = VelmoraEntry::GetModule<IEventManager>()) {
-        events->Bus().Broadcast(name);
-    }
-}
 
 void Call(const Action<>& finish) {
     if (finish) {
@@ -85,7 +80,7 @@ FinishFly BalanceLanding(const Object& owner, Handle<FlyBalanceBar> bar, GameCtr
                 }
                 if (arrived == 1) {
                     Call(finish);
-                    Broadcast(changed);
+                    UIUtil::Broadcast(changed);
                     if (bar && property) {
                         bar->SetCount(property->GetItemCount(itemId, false));
                     }
@@ -320,7 +315,7 @@ void GameViewController::FlyCardBackOrFace(int itemId, Node* start, FlyItemType 
     }
     FinishFly landing = {this, [finish](int, int) {
                              SoundConfigManager::PlayAudio("au_common_bubble");
-                             Broadcast("ui_home_flush_collection_red_poing");
+                             UIUtil::Broadcast("ui_home_flush_collection_red_poing");
                              Call(finish);
                          }};
     FlyItemMgr* flights = FlightsOr(landing, 1);

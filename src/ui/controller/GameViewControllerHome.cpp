@@ -6,6 +6,7 @@
 #include "home/views/HomeUI.h"
 #include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
+#include "tools/logic/GuideCtrl.h"
 #include "tools/views/debug/DebugPanel.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BaseCompleteData.h"
@@ -83,7 +84,6 @@ std::shared_ptr<HomeUIData> GameViewController::GetHomeUI(bool isFromLaunch,
                              }};
     record->OnDailyChallengeClicked = {this, &GameViewController::ShowDailyChallengeUI};
     record->onClickDailyReward = {this, &GameViewController::ShowDailyRewardUI};
-    record->TryAutoShowDailyBonus = {this, &GameViewController::TryAutoShowDailyRewardUI};
     // The free-coin button's video; its finish hears whether the video paid.
     record->PlayRewardAd = {this, [this](Action<bool> finish) {
                                 ShowRewardVideoAd(RVAdsSourceType::home_free_coin,
@@ -141,64 +141,56 @@ bool GameViewController::HomeUIOneByOne() {
         home->UnLockAllButton();
         return false;
     }
-    if (home->TryFlyCoinInOneByOne() || home->TryFlyDiamondInOneByOne() || home->TryFlyExpInOneByOne()) {
-        return true;
+    const HomeStep step = RunHomeStep(*home);
+    if (step == HomeStep::None) {
+        if (gameCtrl) {
+            gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
+        }
+        home->AfterAllOneByOne();
+        return false;
+    }
+    if (step == HomeStep::Guide) {
+        home->UnLockAllButton();
+    } else if (step == HomeStep::Other) {
+        // A guide left running would wait under what this step shows, holding the screen.
+        GuideCtrl& guide = GuideCtrl::Instance();
+        if (guide.CurrentEventType() != GuideEventType::None) {
+            guide.CancelGuide();
+        }
+        CloseGuide(GuideFinishResultType::WholeEventWithoutNext);
+    }
+    if (step != HomeStep::Race && gameCtrl) {
+        gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
+    }
+    return true;
+}
+
+GameViewController::HomeStep GameViewController::RunHomeStep(HomeUI& home) {
+    if (home.TryFlyCoinInOneByOne() || home.TryFlyDiamondInOneByOne() || home.TryFlyExpInOneByOne()) {
+        return HomeStep::Other;
     }
     if (PlayerInfoCtrl* info = gameCtrl ? gameCtrl->PlayerInfo() : nullptr; info && info->CheckCanLevelUp()) {
         ShowPlayerLevelRewardUI(true);
-        return true;
+        return HomeStep::Other;
     }
-    if (home->TryProcessCollectMission() || home->TryFlyKeysInOneByOne()) {
-        return true;
+    if (home.TryProcessCollectMission() || home.TryFlyKeysInOneByOne()) {
+        return HomeStep::Other;
     }
     if (TryShowGuideUI(GameViewConfigEnum::HomeUI, false)) {
-        home->UnLockAllButton();
-        if (gameCtrl) {
-            gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
-        }
-        return true;
-    }
-    if (home->TryShowDailyBonusInOneByOne()) {
-        if (gameCtrl) {
-            gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
-        }
-        return true;
+        return HomeStep::Guide;
     }
     // The star tournament's end reward comes before the rating prompt.
-    if (CheckShowRankListEndUI()) {
-        if (gameCtrl) {
-            gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
-        }
-        return true;
+    if (CheckShowRankListEndUI() || TryShowRateUs()) {
+        return HomeStep::Other;
     }
-    if (TryShowRateUs()) {
-        if (gameCtrl) {
-            gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
-        }
-        return true;
+    if (home.TryProcessMiniGameRace()) {
+        return HomeStep::Race;
     }
-    // The mini-games, in the order race, puzzle, bingo; the race's step returns at once.
-    if (home->TryProcessMiniGameRace()) {
-        return true;
+    if (home.TryProcessMiniGamePuzzle() || home.TryProcessMiniGameBingo() || home.TryProcessMiniGamePig() ||
+        home.TryProcessSpecilAquarium()) {
+        return HomeStep::Other;
     }
-    if (home->TryProcessMiniGamePuzzle() || home->TryProcessMiniGameBingo()) {
-        if (gameCtrl) {
-            gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
-        }
-        return true;
-    }
-    // The timed events, in their order.
-    if (home->TryProcessMiniGamePig()) {
-        return true;
-    }
-    if (home->TryProcessSpecilAquarium()) {
-        return true;
-    }
-    if (gameCtrl) {
-        gameCtrl->LogController().LogNewbieStep(NewbieStep::guide_enter_home);
-    }
-    home->AfterAllOneByOne();
-    return false;
+    return HomeStep::None;
 }
 
 } // namespace Velmora

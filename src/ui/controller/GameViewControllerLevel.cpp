@@ -4,6 +4,7 @@
 #include "data/config/FeatureConfigMgr.h"
 #include "economy/logic/DailyMissionCtrl.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "engine/core/Clock.h"
 #include "events/logic/MiniGamePuzzleCtrl.h"
 #include "framework/Components.h"
 #include "home/logic/PlayerInfoCtrl.h"
@@ -13,6 +14,7 @@
 #include "play/MainLevelPlayCtrl.h"
 #include "services/logic/AdsCtrl.h"
 #include "services/logic/GameLogController.h"
+#include "services/logic/MultiTimesRvInLevelController.h"
 #include "table/logic/CardDeckConfigMgr.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BaseGameUIData.h"
@@ -21,7 +23,9 @@
 #include "ui/data/GameStuckUIData.h"
 #include "ui/data/GetUIData.h"
 #include "ui/data/HelpContentUIData.h"
+#include "ui/window/UIUtil.h"
 #include "utils/Debugger.h"
+#include "utils/ToolDateTime.h"
 
 namespace Velmora {
 
@@ -31,12 +35,6 @@ namespace {
 
 /// A pause or draw-mode choice reaches the logic this long after its window starts closing.
 constexpr float kChoiceDelay = 0.4f;
-
-void Broadcast(const char* name) {
-    if (EventComponent* events = GameMain::Event()) {
-        events->Broadcast(name);
-    }
-}
 
 /// A deal carries a puzzle fragment while the puzzle runs and has one to give.
 bool WithPuzzleFragment(const GameCtrl& game) {
@@ -48,6 +46,11 @@ bool WithPuzzleFragment(const GameCtrl& game) {
 
 void GameViewController::FillBaseGameUIData(BaseGameUIData& record) {
     record.gameMode = gameCtrl->CurGameMode();
+    record.hasWinToday = gameCtrl->PlayerInfo() && gameCtrl->PlayerInfo()->GetAllPlayInfo().lastWinDayId ==
+                                                       ToolDateTime::GetDayID(Clock::LocalNow());
+    record.ShowTopTipMessage = {this,
+                                [this](std::string text, Action<> finish) { ShowCommonTip(text, std::move(finish)); }};
+    record.ShowGuideBlockLayer = {this, &GameViewController::ShowGuideBlockLayer};
     if (const PlayerSettingCtrl* settings = gameCtrl->PlayerSetting()) {
         record.isShowTimer = settings->IsShowTimer();
         record.isBottomToolBarStayInGame = settings->IsBottomToolBarStayInGame();
@@ -83,6 +86,7 @@ void GameViewController::FillBaseGameUIData(BaseGameUIData& record) {
     record.miniGamePuzzleCtrl = gameCtrl->MiniGamePuzzle();
     record.miniGameBingoCtrl = gameCtrl->MiniGameBingo();
     record.MultiTimesRvCtr = gameCtrl->MultiTimesRvInLevelCtrl();
+    record.ShowMultiRewardRVInLevelUI = {this, &GameViewController::ShowMultiRewardRVInLevelUI};
     record.FlyCoin = {
         this, [this](Node* start, Node* end, int count, Action<> finish, float delay, int kind, int showMulTimes) {
             FlyCoins(start, end, count, std::move(finish), delay, static_cast<FlyItemType>(kind), showMulTimes);
@@ -123,6 +127,34 @@ void GameViewController::FillBaseGameUIData(BaseGameUIData& record) {
     record.ShowBetCompleteUI = {this, &GameViewController::ShowBetCompleteUI};
 }
 
+void GameViewController::ShowMultiRewardRVInLevelUI() {
+    MultiTimesRvInLevelController* offer = gameCtrl ? gameCtrl->MultiTimesRvInLevelCtrl() : nullptr;
+    // Only a deal that carries an offer has multipliers to sweep over.
+    if (!offer || offer->RewardType() == MultiTimesRvInLevelRewardType::None) {
+        Debugger::LogDError("error in ShowMultiRewardRVInLevelUI: the deal carries no offer");
+        return;
+    }
+    MultiTimesRewardRvInLevelUIData record;
+    record.rewardList = offer->GetCurrentRewardTimesForView();
+    record.speed = kMultiRewardRouletteSpeed;
+    record.rvInLevelCtrl = offer;
+    record.showRewardVideoAd = {this,
+                                [this](RVAdsSourceType source, Action<RewardVideoStatus> finish, Action<bool> display) {
+                                    ShowRewardVideoAd(source, std::move(finish), std::move(display));
+                                }};
+    record.onFinishRv = {this, [offer, list = record.rewardList](RewardVideoStatus status, int sector) {
+                             if (status != RewardVideoStatus::Successful || sector < 0 ||
+                                 sector >= static_cast<int>(list.size())) {
+                                 return;
+                             }
+                             offer->OnClickShowRv();
+                             offer->SetRewardTimes(list[static_cast<std::size_t>(sector)]);
+                         }};
+    // Closed before a video paid: the level screen shows its icon again on reveal.
+    record.onClose = {this, [offer] { offer->SetCloseWithoutRvInLevel(offer->RewardTimes() <= 1); }};
+    ShowView(GameViewConfigEnum::MultiTimesRewardRvInLevelUI, record);
+}
+
 void GameViewController::StartMainGame(GameStartType startType, bool isReplaySameLevel) {
     gameCtrl->SetCurGameMode(SolitaireMode::Main);
     const int level = gameCtrl->MainMaxLevel();
@@ -139,7 +171,7 @@ void GameViewController::StartMainGame(GameStartType startType, bool isReplaySam
     if (DailyMissionCtrl* missions = gameCtrl->DailyMisisonCtrl()) {
         missions->OnEnterGame(1);
     }
-    Broadcast("level_start_main");
+    UIUtil::Broadcast("level_start_main");
 }
 
 DailyChallengeEnterLevel GameViewController::StartDailyChallenge(const DailyChallengeDayData& day) {
@@ -152,7 +184,8 @@ DailyChallengeEnterLevel GameViewController::StartDailyChallenge(const DailyChal
     if (DailyMissionCtrl* missions = gameCtrl->DailyMisisonCtrl()) {
         missions->OnEnterGame(2);
     }
-    Broadcast("level_start_daily_challenge");
+    gameCtrl->OneOffTriggerEvent(OneOffEventType::EnterDailyChallenge, true);
+    UIUtil::Broadcast("level_start_daily_challenge");
     return day.enterLevel;
 }
 
@@ -211,7 +244,7 @@ void GameViewController::ShowNewGameStuckUI(BaseGameUIData* level, const LevelDe
                              }};
     record->giveUpAction = {this, [this, mode, isDraw3, firstStuck, level] {
                                 gameCtrl->OnLevelFailed(mode, isDraw3, firstStuck);
-                                Broadcast("ui_game_stuck_give_up");
+                                UIUtil::Broadcast("ui_game_stuck_give_up");
                                 ShowGamePauseUI(level, true);
                             }};
     ShowView(GameViewConfigEnum::CardGameStuckDialog, record);
@@ -232,29 +265,28 @@ void GameViewController::ShowGamePauseUI(BaseGameUIData* gameUIData, bool pIsFro
     if (const auto* daily = dynamic_cast<const DailyChallengeGameUIData*>(gameUIData)) {
         day = daily->dailyLevelData;
     }
-    // Each choice tells the level at once, closes the window, and reaches the logic a little later.
+    // Each choice waits for the pause interstitial when one may show; then it tells the level, closes the window,
+    // and reaches the logic 0.4 s later.
     const auto choice = [this, pIsFromGameStuck, mode](const char* event, LevelEndType plain, LevelEndType stuck,
                                                        std::function<void()> finish) {
-        return Action<>{this, [this, event, pIsFromGameStuck, mode, plain, stuck, finish = std::move(finish)] {
-                            Broadcast(event);
-                            CloseView(GameViewConfigEnum::GamePauseUI);
-                            const Action<> inner = {this, [this, pIsFromGameStuck, mode, plain, stuck, finish] {
-                                                        gameCtrl->LogController().LevelEndForLog(
-                                                            mode, pIsFromGameStuck ? stuck : plain);
-                                                        finish();
-                                                    }};
-                            // The choice acts 0.4 s after the tap, behind the pause interstitial when one may show.
-                            After(kChoiceDelay,
-                                  {this, [this, inner] {
-                                       const AdsCtrl* ads = Ads();
-                                       if (ads != nullptr && ads->IsInterstitialAdAvailable() &&
-                                           ads->IsLogicCanPlayIntersAd(InterstitialAdsSourceType::MainLevelPause)) {
-                                           ShowInterstitialAds(InterstitialAdsSourceType::MainLevelPause,
-                                                               [inner](InterstitialStatus) { inner(); });
-                                       } else {
-                                           inner();
-                                       }
-                                   }});
+        const Action<> inner = {this, [this, event, pIsFromGameStuck, mode, plain, stuck, finish = std::move(finish)] {
+                                    UIUtil::Broadcast(event);
+                                    CloseView(GameViewConfigEnum::GamePauseUI);
+                                    After(kChoiceDelay, {this, [this, pIsFromGameStuck, mode, plain, stuck, finish] {
+                                                             gameCtrl->LogController().LevelEndForLog(
+                                                                 mode, pIsFromGameStuck ? stuck : plain);
+                                                             finish();
+                                                         }});
+                                }};
+        return Action<>{this, [this, inner] {
+                            const AdsCtrl* ads = Ads();
+                            if (ads != nullptr && ads->IsInterstitialAdAvailable() &&
+                                ads->IsLogicCanPlayIntersAd(InterstitialAdsSourceType::MainLevelPause)) {
+                                ShowInterstitialAds(InterstitialAdsSourceType::MainLevelPause,
+                                                    [inner](InterstitialStatus) { inner(); });
+                            } else {
+                                inner();
+                            }
                         }};
     };
     record->backHomeAction =
@@ -279,7 +311,7 @@ void GameViewController::ShowDrawConfirmUI(bool isTargetDraw3) {
     record->isTargetDraw3 = isTargetDraw3;
     record->newLevelAction = {this, [this, isTargetDraw3] {
                                   gameCtrl->LogController().LevelEndForLog(SolitaireMode::Main, LevelEndType::new_deal);
-                                  Broadcast("ui_game_draw_mode_confirm_new_deal");
+                                  UIUtil::Broadcast("ui_game_draw_mode_confirm_new_deal");
                                   CloseView(GameViewConfigEnum::CardGameDrawModeDialog);
                                   After(kChoiceDelay,
                                         {this, [this, isTargetDraw3] {

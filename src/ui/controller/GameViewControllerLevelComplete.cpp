@@ -25,14 +25,14 @@ ItemGotSourceType MultipliedSource(SolitaireMode mode, bool byVideo) {
     }
 }
 
-/// The extra coins a multiplier brings, added as temporary balance; the record then counts them in.
+/// The extra coins a multiplier brings, added as temporary balance; the record then counts them in. Only a watched
+/// video marks the record `watchRv`, so that a trial's coins do not fly home as a video's multiplied ones.
 void Multiply(PlayerPropertyCtrl* store, BaseCompleteData& record, ItemGotSourceType source) {
     if (record.rewardTimesByRv > 1) {
         if (store) {
             store->AddItem(ItemHelper::Coin, (record.rewardTimesByRv - 1) * record.addGoldCount, source, true);
         }
         record.addGoldCount *= record.rewardTimesByRv;
-        record.watchRv = true;
     } else if (record.rewardGoldByRvInBet > 0) {
         if (store) {
             store->AddItem(ItemHelper::Coin, record.rewardGoldByRvInBet, source, true);

@@ -6,6 +6,7 @@
 #include "home/views/CommonTipMgr.h"
 #include "play/GameCtrl.h"
 #include "services/logic/AdsCtrl.h"
+#include "services/logic/CustomerService.h"
 #include "services/logic/PlatformManager.h"
 #include "tools/views/debug/DebugPanel.h"
 #include "ui/controller/GameViewController.h"
@@ -19,11 +20,19 @@ using KlondikeSolitaireSDK::SolitaireMode;
 
 void GameViewController::ShowSettingUI() {
     const SolitaireMode mode = gameCtrl ? gameCtrl->CurGameMode() : SolitaireMode::None;
+    // A permission the player took away in the system's settings switches the game's own notifications off.
+    if (gameCtrl) {
+        gameCtrl->RefreshSystemNotificationState();
+    }
     auto record = std::make_shared<SettingUIData>(Records().GetSettingUIData(mode == SolitaireMode::None));
     PlayerSettingCtrl* settings = gameCtrl ? gameCtrl->PlayerSetting() : nullptr;
     record->ShowCmp = MediationIsGDPR();
     record->ShowPrivacy = gameCtrl && IsWebAddress(gameCtrl->GetPrivateUrl());
-    record->RefreshUI = {this, &GameViewController::RefreshSettingUI};
+    record->MessageState = gameCtrl && gameCtrl->ChatService() && gameCtrl->ChatService()->IsHasNewMessage();
+    if (!PlatformManager::CheckNotificationState()) {
+        record->NotificationsState = SettingToggleState::Close;
+    }
+    record->RefreshUI = {this, [this] { AfterFrames(2, {this, &GameViewController::RefreshSettingUI}); }};
     const auto flag = [this, settings](bool (PlayerSettingCtrl::*get)() const) -> Callback<bool()> {
         return {this, [settings, get] { return settings && (settings->*get)(); }};
     };
@@ -113,6 +122,7 @@ void GameViewController::ShowSettingUI() {
                                 }};
     record->OnClickCmp = {this, &GameViewController::LoadAndShowCmpFlow};
     record->OnClickBackdoor = {this, [this] { DebugPanel::OnHiddenButtonTap(gameCtrl); }};
+    record->OnClickHelp = {this, &GameViewController::ShowHelpMenuUI};
     record->OnClickQuit = {this, &GameViewController::ShowQuitGame};
     record->onClickHeadIcon = {this, &GameViewController::ShowEditPlayerInfoUI};
     // The record holds this call, so the call reads the record through a plain pointer.

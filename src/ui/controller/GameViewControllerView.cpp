@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "aquarium/logic/AquariumController.h"
 #include "aquarium/views/CommonBgRoot.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
@@ -5,6 +7,7 @@
 #include "play/GameCtrl.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BaseCompleteData.h"
+#include "utils/Debugger.h"
 
 namespace Velmora {
 
@@ -39,6 +42,11 @@ void GameViewController::LoadPendingFishScene() {
     }
     const AquariumController* aquarium = gameCtrl ? gameCtrl->Aquarium() : nullptr;
     const AquariumsConfig* row = aquarium ? aquarium->GetAquariumConfig(pendingFishScene) : nullptr;
+    if (!row) {
+        Debugger::LogDError(
+            fmt::format("aquarium {} has no row; the start goes on without its scene", pendingFishScene));
+        root->MarkAquariumFailed();
+    }
     pendingFishScene = 0;
     if (row) {
         root->LoadFishScene(*row);

@@ -36,6 +36,8 @@ struct DailyChallengeUIData {
     Action<DailyChallengeDayData*> RefreshAndSaveViewDisplayDayData;
     /// Starts the deal in the day's `enterLevel`.
     Action<const DailyChallengeDayData&> PlayDailyChallengeLevel;
+    /// The debug switch under which the play button marks the day's next deal won without playing it.
+    Callback<bool()> IsRapidPass;
     /// start, end, crown sprite, landing.
     Action<Node*, Node*, std::string, Action<>> flyCrownAnim;
     Action<> ShowDailyChallengeQuestionTip;

@@ -59,8 +59,6 @@ struct HomeUIData {
     Action<> OnBallClicked;
     Action<> OnDailyChallengeClicked;
     Action<> onClickDailyReward;
-    /// Opens the seven-day bonus when it is due by itself today; true when it opened.
-    Callback<bool()> TryAutoShowDailyBonus;
     Action<> onClickPlayerLevelBar;
     Action<> LockNavigationButton;
     Action<> UnlockNavigationButton;

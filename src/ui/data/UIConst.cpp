@@ -7,9 +7,7 @@ namespace Velmora {
 
 const std::vector<std::string>& GamePlayConst::ComboResPathList() {
     struct List {
-        std::vector<std::string> paths = {"level/ComboItem_1", "level/ComboItem_2", "level/ComboItem_3",
-                                          "level/ComboItem_4", "level/ComboItem_5", "level/ComboItem_6",
-                                          "level/ComboItem_7", "level/ComboItem_8"};
+        std::vector<std::string> paths;
     };
     return PerRun<List>().paths;
 }

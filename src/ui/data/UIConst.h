@@ -109,8 +109,7 @@ struct GamePlayConst {
     static constexpr std::string_view TEMPLATE_IN_EFFECT_MAGIC_STICK = "MagicStick";
     static constexpr std::string_view TEMPLATE_IN_EFFECT_ADD_SCORE = "AddScoreEffect";
 
-    /// The combo badges' templates for 1, 2, ... hits in a row, the last serving every longer combo. Its readers take
-    /// it as possibly empty.
+    /// The combo effects by combo count; nothing fills it, so its readers take it as possibly empty.
     static const std::vector<std::string>& ComboResPathList();
 };
 

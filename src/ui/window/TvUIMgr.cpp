@@ -9,6 +9,8 @@
 #include "engine/core/PerRun.h"
 #include "engine/scene/Node.h"
 #include "framework/VelmoraEntry.h"
+#include "play/GameCtrl.h"
+#include "services/logic/GameLogController.h"
 #include "ui/data/TvUIMgrConfig.h"
 #include "ui/window/MaskUICtrl.h"
 #include "ui/window/UIWindowBase.h"
@@ -111,6 +113,11 @@ void TvUIMgr::ShowView(const std::shared_ptr<TvUIBaseData>& record, std::any dat
     // Every opening but the two result windows ends a speed-up.
     if (viewID != GameViewConfigEnum::LevelSummaryUI && viewID != GameViewConfigEnum::DailyCompleteUI) {
         AnimationSpeedCtrl::ResetAnimationScale(false);
+    }
+    // Opening a window clears a reason for leaving that is older than a second: a failed video or a banner tap
+    // that never took the player away must not excuse the next real absence.
+    if (gameCtrl) {
+        gameCtrl->SetFocusType(FocusLoseType::NoneAndInGame);
     }
     const ViewType layer = record->ViewType;
     UIWindowBase* existing = nullptr;
@@ -260,6 +267,7 @@ bool TvUIMgr::ClosesOnOpen(ViewType opening, ViewType top) const {
 }
 
 void TvUIMgr::Decide(UIWindowBase& window) {
+    ReportShown(window.GetViewId(), true);
     UIWindowBase* top = GetTopShowView(&window);
     if (!top) {
         Show(window);
@@ -463,12 +471,21 @@ void TvUIMgr::Close(UIWindowBase* window, Action<> finish) {
         }
         return;
     }
+    ReportShown(window->GetViewId(), false);
     BeginClose(*window);
     PlayClose(*window, std::move(finish));
 }
 
+void TvUIMgr::ReportShown(GameViewConfigEnum viewID, bool shown) const {
+    if (gameCtrl) {
+        gameCtrl->LogController().ShowUI(viewID, shown);
+    }
+}
+
 void TvUIMgr::BeginClose(UIWindowBase& window) {
     HideTipsForWindow(CommonTipHideType::CloseView);
+    // Flights aim at the bars of windows still open, not at one playing its way out.
+    RemoveFlyItemBar(&window);
     if (!window.IsActive()) {
         return;
     }
@@ -568,7 +585,6 @@ void TvUIMgr::RemoveDead() {
 }
 
 void TvUIMgr::KeepOrDestroy(UIWindowBase& window) {
-    RemoveFlyItemBar(&window);
     if (window.TvUiMgrData() && window.TvUiMgrData()->IsRecycleOnClose) {
         window.OnRecycle();
         AASceneObjectPool::RecycleSceneObject(&window.GetNode());

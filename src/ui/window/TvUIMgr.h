@@ -115,6 +115,9 @@ public:
     /// Each window but the navigation bar deals with the banner as its row says.
     void RefreshBannerState();
     void AndroidBackEvent();
+    /// Zooms the aquarium behind the windows in while a level is played, and back out; its fish take no taps while
+    /// zoomed in.
+    void ScaleCommonBg(bool scaleBig);
 
     // The debug view of what takes taps (TvUIMgrHotArea.cpp), shown while the debug panel's switch is on.
     static inline bool showHotArea = false;
@@ -143,7 +146,7 @@ public:
     void SetCtrl(GameCtrl* ctrl) { gameCtrl = ctrl; }
     /// The coin, experience and diamond bars of a window whose row names them; one coin and one diamond bar a window.
     void AddFlyItemBar(UIWindowBase* window);
-    /// Its coin and diamond bars; experience bars stay listed.
+    /// Its bars of the kinds its row names, as its close begins.
     void RemoveFlyItemBar(UIWindowBase* window);
     /// The manager keeps nothing for a middle bar, so there is nothing to set up.
     void InitCommonItemMiddleUI(Node* /*bar*/) {}
@@ -182,6 +185,8 @@ private:
     };
 
     // TvUIMgr.cpp: opening and closing.
+    /// Tells analytics a window was shown (its decision step) or asked to close.
+    void ReportShown(GameViewConfigEnum viewID, bool shown) const;
     void Arrived(std::uint64_t serial, Node* made);
     void LoadFailed(std::uint64_t serial);
     std::optional<Loading> TakeLoading(std::uint64_t serial);

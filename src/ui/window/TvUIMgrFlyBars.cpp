@@ -70,10 +70,18 @@ void TvUIMgr::AddFlyItemBar(UIWindowBase* window) {
 }
 
 void TvUIMgr::RemoveFlyItemBar(UIWindowBase* window) {
-    Drop(flyCoinBars, window);
-    Drop(flyDiamondBars, window);
-    if (window && window->TvUiMgrData() && window->TvUiMgrData()->HasFlyExpBar) {
-        Drop(flyStarBars, window);
+    if (!window || !window->TvUiMgrData()) {
+        return;
+    }
+    const TvUIBaseData& record = *window->TvUiMgrData();
+    if (record.HasFlyCoinBar) {
+        Drop(flyCoinBars, window);
+    }
+    if (record.HasFlyExpBar) {
+        Drop(flyExpBars, window);
+    }
+    if (record.HasFlyDiamondBar) {
+        Drop(flyDiamondBars, window);
     }
 }
 

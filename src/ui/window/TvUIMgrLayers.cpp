@@ -1,3 +1,4 @@
+#include "aquarium/views/CommonBgRoot.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +13,12 @@
 #include "utils/scene/ToolTransform.h"
 
 namespace Velmora {
+
+void TvUIMgr::ScaleCommonBg(bool scaleBig) {
+    if (CommonBgRoot* root = CommonBgRoot::Instance()) {
+        root->ScaleCommonBg(scaleBig);
+    }
+}
 
 Node* TvUIMgr::LayerRoot(ViewType layer) const {
     switch (layer) {

@@ -43,9 +43,9 @@ void UIUtil::SetSpriteByAddress(SpriteImage* image, std::string_view address, Ac
     }
 }
 
-void UIUtil::Broadcast(std::string name, std::any body) {
+void UIUtil::Broadcast(std::string_view name, std::any body) {
     if (IEventManager* events = VelmoraEntry::GetModule<IEventManager>()) {
-        events->Bus().Broadcast(std::move(name), std::move(body));
+        events->Bus().Broadcast(std::string(name), std::move(body));
     }
 }
 

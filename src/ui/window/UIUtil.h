@@ -19,7 +19,7 @@ namespace UIUtil {
 void SetSpriteByKey(SpriteImage* image, std::string_view name, Action<> callBack = nullptr);
 void SetSpriteByAddress(SpriteImage* image, std::string_view address, Action<> callBack = nullptr);
 /// On the game's event bus; nothing before it exists.
-void Broadcast(std::string name, std::any body = {});
+void Broadcast(std::string_view name, std::any body = {});
 /// The common click of a window's controls.
 void PlayClickSound();
 

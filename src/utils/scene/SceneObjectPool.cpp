@@ -220,6 +220,8 @@ void SceneObjectPool::UpdateResourceLoad() {
 
 void SceneObjectPool::ClearUnUsed() {
     State& state = Data();
+    // An instance destroyed without coming back to the pool is no longer out, and keeps no template in use.
+    std::erase_if(state.activeDic, [](const auto& entry) { return !entry.first.Exists(); });
     std::set<std::string> inUse;
     for (const auto& [id, path] : state.activeDic) {
         inUse.insert(path);
@@ -236,6 +238,8 @@ void SceneObjectPool::ClearUnUsed() {
         }
         it = state.inactiveDic.erase(it);
     }
+    // And the pictures that nothing shows any more go with them.
+    Assets::ReleaseUnusedAtlases([](std::string_view) { return true; });
 }
 
 void SceneObjectPool::DestroyAll() {

@@ -47,7 +47,8 @@ public:
     static void PreloadSceneObjAsync(std::string_view path, int count);
     /// Once a frame.
     static void UpdateResourceLoad();
-    /// Drops the parked instances of templates none of whose instances is out.
+    /// Drops the parked instances of templates none of whose instances is out (one destroyed without coming back is
+    /// not out), then lets go of the atlases that nothing shows. The low-memory report calls it.
     static void ClearUnUsed();
     static void DestroyAll();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/Clock.h"
 #include "engine/core/PerRun.h"
@@ -110,8 +111,16 @@ void TimeUpdateMgr::Init() {
 }
 
 void TimeUpdateMgr::RunGroup(UpdateFunType type) {
+    // Callbacks whose owner is gone leave the group, so that it does not grow with every object that forgot them.
+    List& slot = GroupOf(*this, type);
+    if (std::any_of(slot->begin(), slot->end(), [](const Action<>& callback) { return !callback; })) {
+        auto alive = std::make_shared<std::vector<Action<>>>();
+        std::copy_if(slot->begin(), slot->end(), std::back_inserter(*alive),
+                     [](const Action<>& callback) { return static_cast<bool>(callback); });
+        slot = std::move(alive);
+    }
     // The list it started with, whatever the callbacks do to the group.
-    const List group = GroupOf(*this, type);
+    const List group = slot;
     if (group->empty() || !group->back().HasReceiver()) {
         return;
     }

@@ -133,20 +133,22 @@ TEST_F(FishingTest, TheScriptCatchesEachFreshFishOnceInItsColourOrderThenOnlyRep
     EXPECT_THAT(data.allFish_Old, Each(testing::AnyOf(40001, 40002, 40003, 40004)));
 }
 
-TEST_F(FishingTest, ACatchWhoseNextRollFailsIsStillACatchAndLaterCastsCostNothing) {
-    script = "1,1,1";
+TEST_F(FishingTest, AScriptEntryWhosePoolRanDryIsPassedOverSoEveryCastCatches) {
+    script = "1,1,1,2";
     RestartGame();
     store->InitRecored();
     GiveCoins(1000);
-    EXPECT_EQ(fishing->GetFishingResult(Tank).state, FishingCastState::Caught);
-    const FishingCastResult second = fishing->GetFishingResult(Tank);
-    EXPECT_EQ(second.state, FishingCastState::Caught) << "paid and granted, though nothing is left to hook";
-    EXPECT_NE(second.caughtFishId, 0);
-    EXPECT_EQ(second.nextFishId, 0);
-
-    EXPECT_EQ(fishing->GetFishingResult(Tank).state, FishingCastState::NoCast);
-    EXPECT_EQ(Coins(), 880);
-    EXPECT_EQ(aquarium.grants.size(), 2u);
+    for (int cast = 0; cast < 5; ++cast) {
+        const FishingCastResult result = fishing->GetFishingResult(Tank);
+        EXPECT_EQ(result.state, FishingCastState::Caught) << cast;
+        EXPECT_NE(result.nextFishId, 0) << cast;
+    }
+    EXPECT_EQ(Coins(), 700);
+    ASSERT_EQ(aquarium.grants.size(), 5u);
+    // The third entry found no common fish left and repeated a catch; the fourth still gave the rare one.
+    EXPECT_TRUE(aquarium.grants[2] == 40001 || aquarium.grants[2] == 40002) << aquarium.grants[2];
+    EXPECT_EQ(aquarium.grants[3], 40003);
+    EXPECT_EQ(fishing->GetFishingAquariumDatas(Tank).curIndex, 4);
 }
 
 TEST_F(FishingTest, NothingIsChargedForAnAquariumWithoutAFishingRowOrForAFishWithoutARow) {

@@ -70,7 +70,13 @@ TEST_F(DailyMissionTest, WinsFillTheDaysMissionsAndANewDayStartsAfresh) {
     missions->AddMissionProgress(DailyMissionConst::MISSION_ID_MAIN_LEVEL, 1);
     EXPECT_THAT(missions->GetClaimableMissions(), ElementsAre(23002, 23003));
 
+    // An unfinished mission, one not drawn today, or one claimed already pays nothing.
+    missions->ClaimMissinPoint(DailyMissionConst::MISSION_ID_DAILY_CHALLENGE);
+    missions->ClaimMissinPoint(29999);
+    EXPECT_TRUE(missions->GetRecord().claimedMissionIds.empty());
     missions->ClaimMissinPoint(DailyMissionConst::MISSION_ID_MAIN_LEVEL);
+    missions->ClaimMissinPoint(DailyMissionConst::MISSION_ID_MAIN_LEVEL);
+    EXPECT_THAT(missions->GetRecord().claimedMissionIds, ElementsAre(23002));
     EXPECT_EQ(missions->GetDailyMissions()[1], (MissionEntry{23002, 3, 3}));
     EXPECT_EQ(missions->GetDailyRewardCache(DailyMissionCtrl::POINT_CACHE_KEY), 40);
     missions->ClaimMissinPoint(DailyMissionConst::MISSION_ID_COLLECT_STAR);
@@ -86,10 +92,16 @@ TEST_F(DailyMissionTest, WinsFillTheDaysMissionsAndANewDayStartsAfresh) {
     EXPECT_EQ(missions->GetDailyRewardCache(DailyMissionCtrl::POINT_CACHE_KEY), 0);
 }
 
-TEST_F(DailyMissionTest, BoxesFallBackPerGroupAndPayTemporaryCoins) {
+TEST_F(DailyMissionTest, BoxesFallBackPerGroupAndPayTemporaryCoinsOnceTheirThresholdIsReached) {
     EXPECT_THAT(missions->GetProgressConfig(), ElementsAre(MissionBox{50, 100}, MissionBox{200, 200}));
     missions->ClaimProgressReward(5);
     missions->ClaimProgressReward(0);
+    EXPECT_TRUE(missions->GetDailyMissionClaimedBoxIndex().empty());
+    EXPECT_EQ(store->GetTempItemCount(ItemHelper::Coin), 0);
+    missions->AddDailyMissionPoint(60);
+    missions->ClaimProgressReward(0);
+    missions->ClaimProgressReward(0);
+    missions->ClaimProgressReward(1);
     EXPECT_THAT(missions->GetDailyMissionClaimedBoxIndex(), ElementsAre(0));
     EXPECT_EQ(store->GetTempItemCount(ItemHelper::Coin), 100);
     EXPECT_EQ(missions->GetMissionReward(29999), 0);

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "data/app/AppServiceController.h"
 #include "support/base/SaveFixture.h"
 
 namespace Velmora {
@@ -39,7 +40,7 @@ protected:
 
 TEST_F(RotationTest, TurnsPassOnlyWhenTheCurrentGameHasFinished) {
     StartWith("");
-    EXPECT_FALSE(rotation->IsNeedSave());
+    EXPECT_TRUE(rotation->IsNeedSave()) << "a blank record is saved";
     EXPECT_TRUE(PuzzleTurn());
     EXPECT_FALSE(BingoTurn());
 
@@ -55,7 +56,9 @@ TEST_F(RotationTest, TurnsPassOnlyWhenTheCurrentGameHasFinished) {
     EXPECT_TRUE(PuzzleTurn()) << "alone, the puzzle follows itself";
     rotation->SetCurMiniGameType(MiniGameOneByOneType::Bingo);
     bingo.state = MiniGameState::InProgress;
-    EXPECT_TRUE(PuzzleTurn()) << "a switched-off bingo holds nothing up";
+    EXPECT_FALSE(PuzzleTurn()) << "an unfinished bingo cycle holds the puzzle up, even switched off";
+    bingo.state = MiniGameState::HasFinished;
+    EXPECT_TRUE(PuzzleTurn());
 
     puzzle.enabled = false;
     EXPECT_FALSE(PuzzleTurn());
@@ -83,10 +86,14 @@ TEST_F(RotationTest, FinishedAndEnabledReadTheGameOfThatType) {
 }
 
 TEST_F(RotationTest, OldRecordsWithoutATypeStartAtThePuzzle) {
+    // The migration waits for the end of loading, which also stamps the app's version.
     StartWith(R"({"version":8,"curType":0})");
+    EXPECT_EQ(rotation->GetCurMiniGameType(), MiniGameOneByOneType::None);
+    rotation->OnLoadingBarFinished();
     EXPECT_EQ(rotation->GetCurMiniGameType(), MiniGameOneByOneType::Puzzle);
-    EXPECT_EQ(rotation->GetRecord().version, kMiniGameRecordVersion);
+    EXPECT_EQ(rotation->GetRecord().version, AppServiceController::Version());
     StartWith(R"({"version":9,"curType":0})");
+    rotation->OnLoadingBarFinished();
     EXPECT_EQ(rotation->GetCurMiniGameType(), MiniGameOneByOneType::None);
     StartWith(R"({"version":9,"curType":7})");
     EXPECT_EQ(rotation->GetCurMiniGameType(), MiniGameOneByOneType::None);

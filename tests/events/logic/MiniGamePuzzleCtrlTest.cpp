@@ -153,7 +153,8 @@ TEST_F(PuzzleTest, PacingGivesTheFirstTwoLevelsAFragmentThenOneInThree) {
     EXPECT_TRUE(puzzle->CheckHasFragmentOnEnterLevel());
     puzzle->OnLevelStart();
     puzzle->AddFragmentInLevel();
-    puzzle->OnLevelPass(3);
+    puzzle->SetFragmentTimesSource([] { return 3; });
+    puzzle->OnLevelPass();
     EXPECT_EQ(puzzle->GetFragmentCount(true), 5) << "a tripled fragment";
 }
 

@@ -249,8 +249,8 @@ TEST_F(AnalyticsTest, LevelEventsDescribeTheDealInPlay) {
     GameLogController& log = game->LogController();
     log.LevelStartForLog(SolitaireMode::Main, LevelBeginType::first_start);
     log.LevelStartForLog(SolitaireMode::Main, LevelBeginType::common_start);
-    log.FirstLevelLogMoveCards(5);
-    log.FirstLevelLogMoveCards(6);
+    log.FirstLevelLogMoveCards({}, KlondikeSolitaireSDK::SolitaireMoveType::Tap, 5);
+    log.FirstLevelLogMoveCards({}, KlondikeSolitaireSDK::SolitaireMoveType::Tap, 6);
     log.LevelEndForLog(SolitaireMode::Main, LevelEndType::stuck_back_home);
     // A mode without a play controller sends nothing.
     log.LevelEndForLog(SolitaireMode::Bet, LevelEndType::back_home);

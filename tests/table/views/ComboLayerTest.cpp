@@ -1,24 +1,27 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Assets.h"
+#include "engine/scene/Node.h"
+#include "support/engine/EngineTest.h"
 #include "table/views/level/ComboLayer.h"
 #include "ui/data/UIConst.h"
 
 namespace Velmora {
 namespace {
 
-// Each count has its badge; a longer combo than the list shows the last, a count below 2 the first, and no count
-// reads past the list's end.
-TEST(ComboLayerTest, EveryCountFindsABadgeWithinTheList) {
-    struct Case {
-        int count;
-        const char* path;
-    };
-    for (const Case& each : {Case{-3, "level/ComboItem_1"}, Case{0, "level/ComboItem_1"}, Case{1, "level/ComboItem_1"},
-                             Case{2, "level/ComboItem_2"}, Case{8, "level/ComboItem_8"}, Case{9, "level/ComboItem_8"},
-                             Case{100, "level/ComboItem_8"}}) {
-        EXPECT_EQ(ComboLayer::GetComboResPath(each.count), each.path) << each.count;
+class ComboLayerTest : public EngineTest {};
+
+// The foundation combo shows no badge: the card table holds no combo layer, and the layer, were one made, finds no
+// badge for any count.
+TEST_F(ComboLayerTest, TheTableShowsNoComboBadge) {
+    ASSERT_TRUE(Assets::Mount(Assets::DefaultPack()));
+    Node* table = Assets::Instantiate("table/Playground");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetComponentInChildren<ComboLayer>(Search::IncludeInactive), nullptr);
+    EXPECT_TRUE(GamePlayConst::ComboResPathList().empty());
+    for (const int count : {-3, 0, 1, 2, 8, 100}) {
+        EXPECT_TRUE(ComboLayer::GetComboResPath(count).empty()) << count;
     }
-    EXPECT_EQ(GamePlayConst::ComboResPathList().size(), 8u);
 }
 
 } // namespace

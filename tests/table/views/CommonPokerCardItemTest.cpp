@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "economy/logic/ItemHelper.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteImage.h"
@@ -33,7 +34,7 @@ protected:
 TEST_F(CommonPokerCardItemTest, AFaceFadesInWhenAllItsPicturesHaveArrived) {
     for (const bool withBonus : {false, true}) {
         ghost->Init(deck, std::nullopt, PokerCardId::Club_7, true, true,
-                    withBonus ? std::optional(CardBonusData{CardDeckConfigMgr::kPuzzleFragmentItemId}) : std::nullopt);
+                    withBonus ? std::optional(CardBonusData{ItemConst::MiniGamePuzzleFragment}) : std::nullopt);
         EXPECT_EQ(ghost->FaceSprites().num, "ui_card_deck2_black_num_7");
         const int wanted = withBonus ? 5 : 4;
         ASSERT_EQ(ghost->RequestedCount(), wanted);

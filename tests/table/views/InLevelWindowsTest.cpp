@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "support/engine/EngineTest.h"
 #include "support/logic/ShippedGameTest.h"
 #include "table/views/dialogs/AutoCompleteConfirmUI.h"
@@ -282,6 +283,36 @@ TEST_F(InLevelWindowsTest, ResultShowsTheDealAndHidesWhatItDidNotWin) {
     EXPECT_EQ(result->puzzleNum->text, "2");
     EXPECT_FALSE(result->keyHolder->IsActiveSelf());
     EXPECT_FALSE(result->rvBtn->GetNode().IsActiveSelf());
+}
+
+// Coins, experience, stars, keys and pieces: all five sit inside the row's panel.
+TEST_F(InLevelWindowsTest, FiveRewardsFitThePanel) {
+    RoundRewardDialog* result = Make<RoundRewardDialog>("level/RoundRewardDialog");
+    ASSERT_NE(result, nullptr);
+    auto record = std::make_shared<MainCompleteUIData>();
+    record->addGoldCount = 1500;
+    record->addExpCount = 10;
+    record->addStarCount = 3;
+    record->addKeyCount = 2;
+    record->addPuzzleFragmentCount = 3;
+    result->InitExternalData(std::shared_ptr<MainCompleteUIData>(record));
+    // The stars show while the star box is open, which needs the running game.
+    result->starHolder->SetActive(true);
+    Node* row = result->GetNode().FindDescendant("Rewards");
+    Node* panel = result->GetNode().FindDescendant("RewardsBack");
+    ASSERT_TRUE(row && panel);
+    Layout::Rebuild(*row);
+    const Rect room = panel->WorldRect();
+    int shown = 0;
+    for (Node* reward : row->Children()) {
+        if (!reward->IsActiveSelf()) {
+            continue;
+        }
+        ++shown;
+        const Rect at = reward->WorldRect();
+        EXPECT_TRUE(room.Contains(at.min) && room.Contains(at.max)) << reward->Name();
+    }
+    EXPECT_EQ(shown, 5);
 }
 
 TEST(HelpContentUIDataTest, PagesByContentTypeWithTheIndexClamped) {

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "effects/GameEffectMgr.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
@@ -644,6 +645,38 @@ TEST_F(PlaygroundLayerTest, EveryWinAnimationOfTheCosmeticsTableHasItsClosedPath
         ASSERT_NE(path, nullptr) << row.Id;
         EXPECT_TRUE(path->IsClosed()) << row.Id;
     }
+}
+
+// Cards landing on foundations show the foundation's hit effect at the foundation, sorted above the cards, each for
+// 1.7 s.
+TEST_F(PlaygroundLayerTest, TheFoundationsHitEffectShowsAboveTheCardsAtItsFoundation) {
+    Deal(1);
+    play.SetRapidPass();
+    ui.lifeState = GameLevelLifeState::AutoComplete;
+    const auto shown = [this]() -> Node* {
+        for (Node* child : table->cardEffectLayer->Children()) {
+            if (child->Name() == "table/HitFinalAreaEffect" && child->IsActiveSelf()) {
+                return child;
+            }
+        }
+        return nullptr;
+    };
+    const RoutineHandle collecting = table->StartRoutine(table->AutoCollectAllCards([] {}));
+    ASSERT_TRUE(RunUntil([&] { return shown() != nullptr; }, 10));
+    const auto* layers = shown()->GetComponent<Effect::ParticleLayerSet>();
+    ASSERT_NE(layers, nullptr);
+    EXPECT_EQ(layers->TargetLayer, 100);
+    float nearest = 1e6f;
+    for (const SolitairePos final :
+         {SolitairePos::Final0, SolitairePos::Final1, SolitairePos::Final2, SolitairePos::Final3}) {
+        nearest =
+            std::min(nearest, glm::distance(shown()->LocalPosition(), table->cardPosLayer->GetCardPos(final, 0, 0)));
+    }
+    EXPECT_LT(nearest, 1);
+    ASSERT_TRUE(RunUntil([&] { return !collecting.IsRunning(); }, 60));
+    // The last card lands a moment after the routine has let go of it.
+    RunSeconds(2.5f);
+    EXPECT_EQ(shown(), nullptr) << "each goes back to the pool";
 }
 
 TEST_F(PlaygroundLayerTest, AMissingCardTemplateOrStickEffectNeverHoldsTheLevel) {

@@ -12,6 +12,7 @@
 #include "aquarium/views/ball/BallItemUI.h"
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
+#include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
@@ -34,7 +35,6 @@ namespace Velmora {
 
 namespace {
 
-constexpr int kCoinItem = 20001;
 constexpr char kRowItem[] = "ball/BallRewardItem";
 
 GameCtrl* Game() {
@@ -43,7 +43,7 @@ GameCtrl* Game() {
 
 int Coins() {
     const PlayerPropertyCtrl* property = Game() ? Game()->PlayerProperty() : nullptr;
-    return property ? property->GetItemCount(kCoinItem, true) : 0;
+    return property ? property->GetItemCount(ItemConst::GoldID, true) : 0;
 }
 
 std::string Comma(int value) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/config/TextConfigManager.h"
+#include "economy/logic/ItemHelper.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/scene/Time.h"
@@ -26,11 +27,6 @@
 namespace Velmora {
 
 namespace {
-
-constexpr int kExpId = 20002;
-constexpr int kCoinId = 20001;
-constexpr int kDiamondId = 20004;
-constexpr int kBingoBallId = 20060;
 
 IEventManager* Events() {
     return VelmoraEntry::GetModule<IEventManager>();
@@ -172,10 +168,10 @@ void LevelSummaryRewardLayer::SetRewardInfo(bool /*isInBetMode*/) {
     const struct {
         int id, count;
         bool single;
-    } rewards[] = {{kExpId, uiData->addExpCount, true},
-                   {kCoinId, uiData->addGoldCount, true},
-                   {kDiamondId, uiData->addDiamondCount, true},
-                   {kBingoBallId, uiData->addBingoBallCount, false}};
+    } rewards[] = {{ItemConst::Exp, uiData->addExpCount, true},
+                   {ItemConst::GoldID, uiData->addGoldCount, true},
+                   {ItemConst::Diamond, uiData->addDiamondCount, true},
+                   {ItemConst::MiniGameBingoBall, uiData->addBingoBallCount, false}};
     for (const auto& [id, count, single] : rewards) {
         if (count <= 0 || rewardTypeCount >= MAX_REWARD_COUNT ||
             rewardTypeCount >= static_cast<int>(rewardItems.size())) {

@@ -23,6 +23,7 @@
 #include "table/views/level/GameUITopInfo.h"
 #include "table/views/level/RemindUseItem.h"
 #include "table/views/level/SubmarineLayer.h"
+#include "tools/logic/GuideCtrl.h"
 #include "tools/views/guide/GuideReorderItem.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BaseGameUIData.h"
@@ -149,6 +150,19 @@ void BaseGameUI::InitOnStartLevelAni(LoadLevelResult loadLevelResult) {
         return;
     }
     const bool isMain = playCtrl->GameMode() == KlondikeSolitaireSDK::SolitaireMode::Main;
+    const bool isDaily = playCtrl->GameMode() == KlondikeSolitaireSDK::SolitaireMode::DailyChallenge;
+    // A designed deal of the highest main level, or any daily deal, may carry a guide played inside the level.
+    if ((loadLevelResult == LoadLevelResult::Design && IsHighestMainLevel()) || isDaily) {
+        GuideCtrl& guide = GuideCtrl::Instance();
+        const GuideEventType event =
+            isMain ? guide.GetEventTypeInMainLevel(playCtrl->CurrentLevelID()) : guide.GetEventTypeInDailyPuzzle();
+        if (event != GuideEventType::None && guide.CheckGuideInGamePlay(event)) {
+            guide.StartGuideStep(guide.GetFirstStepIDOfEventType(event));
+            if (baseUIData->ShowGuideBlockLayer) {
+                baseUIData->ShowGuideBlockLayer();
+            }
+        }
+    }
     if (!(loadLevelResult == LoadLevelResult::Record && isMain) ||
         (IsHighestMainLevel() && playCtrl->CurrentLevelID() == 1)) {
         playCtrl->ResetComboCtrl();

@@ -37,23 +37,23 @@ Routine ComboLayer::ShowComboRoutine(int comboCount) {
     if (comboCount <= 0 || path.empty()) {
         co_return;
     }
-    AASceneObjectPool::GetSceneObject(path, {this, [this](Node* made) {
-                                                 // A newer badge takes the place of one still showing.
-                                                 if (comboItemGo && comboItemGo.Get() != made) {
-                                                     AASceneObjectPool::RecycleSceneObject(comboItemGo.Get());
-                                                 }
-                                                 Node* parent = comboScoreLayer ? comboScoreLayer.Get() : &GetNode();
-                                                 made->SetParent(parent);
-                                                 made->SetWorldPosition(comboScoreBeginPoint
-                                                                            ? comboScoreBeginPoint->WorldPosition()
-                                                                            : parent->WorldPosition());
-                                                 made->SetScale(Vec2(1));
-                                                 made->SetActive(true);
-                                                 comboItemGo = made;
-                                                 if (ComboItem* item = made->GetComponent<ComboItem>()) {
-                                                     item->PlayComboAnimation();
-                                                 }
-                                             }});
+    AASceneObjectPool::GetSceneObjectByKey(
+        path, {this, [this](Node* made) {
+                   // A newer badge takes the place of one still showing.
+                   if (comboItemGo && comboItemGo.Get() != made) {
+                       AASceneObjectPool::RecycleSceneObject(comboItemGo.Get());
+                   }
+                   Node* parent = comboScoreLayer ? comboScoreLayer.Get() : &GetNode();
+                   made->SetParent(parent);
+                   made->SetWorldPosition(comboScoreBeginPoint ? comboScoreBeginPoint->WorldPosition()
+                                                               : parent->WorldPosition());
+                   made->SetScale(Vec2(1));
+                   made->SetActive(true);
+                   comboItemGo = made;
+                   if (ComboItem* item = made->GetComponent<ComboItem>()) {
+                       item->PlayComboAnimation();
+                   }
+               }});
 }
 
 void ComboItem::PlayComboAnimation() {

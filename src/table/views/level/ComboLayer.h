@@ -6,22 +6,21 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
-#include "table/views/PlaygroundEffects.h"
 
 namespace Velmora {
 
 class Animator;
 class BaseGameUI;
 
-/// The badge of a combo of foundation hits, over the foundations. The card table asks for it after the second hit
-/// in a row; each count has a template of its own in `GamePlayConst::ComboResPathList`, the last serving every
-/// longer combo, and the badge's `ComboItem` plays and puts itself back in the pool.
-class ComboLayer : public Component, public IComboLayer {
+/// The badge of a combo of foundation hits, over the foundations: each count would have a template of its own in
+/// `GamePlayConst::ComboResPathList`, the last serving every longer combo, and the badge's `ComboItem` plays and puts
+/// itself back in the pool. Nothing in the game starts it and the list is empty, so the table shows no badge.
+class ComboLayer : public Component {
 public:
     static constexpr float ANSWER_TIP_OFFSET_WHEN_ROW4 = 48.0f;
 
     void OnCreate() override;
-    void ShowCombo(int comboCount, int comboScore) override;
+    void ShowCombo(int comboCount, int comboScore);
     void HideScoreInfo() {}
 
     /// 8 above the list's length; then 1 below 2.

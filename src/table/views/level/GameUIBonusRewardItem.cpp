@@ -77,40 +77,40 @@ void GameUIBonusRewardItem::SetLongTimeStay() {
 }
 
 void GameUIBonusRewardItem::FlyBonusRewardToTarget(Vec2 startWorldPos, Action<> callBack) {
-    AASceneObjectPool::GetSceneObject(
-        kFlyItemAddress, {this, [this, startWorldPos, callBack](Node* flying) {
-                              if (!flying) {
-                                  return;
-                              }
-                              flying->SetParent(flyItemLayer ? flyItemLayer.Get() : &GetNode(), Keep::LocalPose);
-                              flying->SetLocalPosition({0, 0});
-                              flying->SetRotation(0);
-                              flying->SetScale({1, 1});
-                              flying->SetActive(true);
-                              flying->SetWorldPosition(startWorldPos);
-                              const Vec2 target = flyTargetPos ? flyTargetPos->WorldPosition() : startWorldPos;
-                              Tweens::MoveWorld(*flying, target, kFlySeconds)
-                                  .SetEase(flyItemMoveCurve)
-                                  .OnComplete({this, [this, handle = Handle<Node>(flying), callBack] {
-                                                   OnFragmentArrived(handle.Get(), callBack);
-                                               }});
-                          }});
+    AASceneObjectPool::GetSceneObjectByKey(
+        kFlyItemTemplate, {this, [this, startWorldPos, callBack](Node* flying) {
+                               if (!flying) {
+                                   return;
+                               }
+                               flying->SetParent(flyItemLayer ? flyItemLayer.Get() : &GetNode(), Keep::LocalPose);
+                               flying->SetLocalPosition({0, 0});
+                               flying->SetRotation(0);
+                               flying->SetScale({1, 1});
+                               flying->SetActive(true);
+                               flying->SetWorldPosition(startWorldPos);
+                               const Vec2 target = flyTargetPos ? flyTargetPos->WorldPosition() : startWorldPos;
+                               Tweens::MoveWorld(*flying, target, kFlySeconds)
+                                   .SetEase(flyItemMoveCurve)
+                                   .OnComplete({this, [this, handle = Handle<Node>(flying), callBack] {
+                                                    OnFragmentArrived(handle.Get(), callBack);
+                                                }});
+                           }});
 }
 
 void GameUIBonusRewardItem::OnFragmentArrived(Node* flying, const Action<>& callBack) {
     SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_puzzle_getpiece);
     if (flyTargetPos && flyTargetPos->Parent()) {
         const Handle<Node> target = flyTargetPos;
-        GameEffectMgr::Instance().AddParticleAsyncByAddress(flyTargetPos->Parent(), kLandingEffectAddress,
-                                                            kLandingEffectSeconds, kLandingEffectOrder,
-                                                            {this, [target](Node* effect) {
-                                                                 if (!effect || !target) {
-                                                                     return;
-                                                                 }
-                                                                 effect->SetWorldPosition(target->WorldPosition());
-                                                                 effect->SetAsLastSibling();
-                                                                 effect->SetScale({1, 1});
-                                                             }});
+        GameEffectMgr::Instance().AddParticleAsyncByKey(flyTargetPos->Parent(), kLandingEffectTemplate,
+                                                        kLandingEffectSeconds, kLandingEffectOrder,
+                                                        {this, [target](Node* effect) {
+                                                             if (!effect || !target) {
+                                                                 return;
+                                                             }
+                                                             effect->SetWorldPosition(target->WorldPosition());
+                                                             effect->SetAsLastSibling();
+                                                             effect->SetScale({1, 1});
+                                                         }});
     }
     if (scaleLayerOnHit) {
         Tweens::Kill(*scaleLayerOnHit);

@@ -1,5 +1,6 @@
 #include "table/views/level/MainGameUI.h"
 
+#include "assets/sound/AABGMusicMgr.h"
 #include "data/config/SoundConfigManager.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -18,6 +19,7 @@
 #include "table/views/level/SubmarineLayer.h"
 #include "ui/data/BaseCompleteData.h"
 #include "ui/data/BaseGameUIData.h"
+#include "ui/window/TvUIMgr.h"
 #include "utils/Debugger.h"
 
 namespace Velmora {
@@ -29,6 +31,8 @@ int MainGameUI::DailyLevelId(const DailyChallengeDayData& day) {
 }
 
 void MainGameUI::InitExternalData(const std::any& data) {
+    // The music dips while the deal comes in.
+    AABGMusicMgr::Instance().SetTempSoundCoefficient();
     // The window controller hands the record through its base; a record of a mode's own type is taken as well.
     std::any record = data;
     if (const auto* main = std::any_cast<std::shared_ptr<MainGameUIData>>(&data)) {
@@ -49,10 +53,16 @@ void MainGameUI::InitExternalData(const std::any& data) {
     } else {
         Debugger::LogDError("error in MainGameUI InitExternalData");
     }
+    if (TvUIMgr* manager = TvUIMgr::Instance()) {
+        manager->ScaleCommonBg(true);
+    }
 }
 
 void MainGameUI::AfterClose() {
     BaseGameUI::AfterClose();
+    if (TvUIMgr* manager = TvUIMgr::Instance()) {
+        manager->ScaleCommonBg(false);
+    }
 }
 
 void MainGameUI::ShowLevelComplete(const std::shared_ptr<BaseCompleteData>& baseCompleteData) {

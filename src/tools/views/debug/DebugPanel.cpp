@@ -12,11 +12,16 @@
 #include <cmath>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ImGuiLayer.h"
 #include "play/GameCtrl.h"
+#include "services/logic/AdNetwork.h"
+#include "services/logic/OutsideServices.h"
 #include "tools/logic/BackDoorCtrl.h"
 #include "tools/logic/DebugOptions.h"
 #include "tools/views/debug/FpsTool.h"
@@ -94,8 +99,15 @@ void DebugPanel::Init(GameCtrl* controller) {
             testStrip = Assets::Instantiate("tools/previews/DebuggerInfoTip", &TvUIMgr::Instance()->GetNode());
         }
     };
-    // The desktop's ad stand-in has no inspector of its own; the log says it was asked for.
-    options->onOpenAdInspector = [] {};
+    // The inspector lists the network's units and their states, in a window of the panel and in the log.
+    options->onOpenAdInspector = [this] {
+        showAdInspector = true;
+        if (const AdNetwork* ads = Services().ads.get()) {
+            for (const auto& [unit, state] : ads->UnitStates()) {
+                Log::Info(fmt::format("ad inspector: {} {}", unit, state));
+            }
+        }
+    };
     layer = GetNode().GetOrAddComponent<ImGuiLayer>();
     layer->AddGlyphs(options->AllLabels());
     layer->build = [this] { BuildInterface(); };
@@ -139,6 +151,24 @@ void DebugPanel::BuildInterface() {
     if (const FpsTool* meter = FpsMeter()) {
         BuildFps(*meter);
     }
+    if (showAdInspector) {
+        BuildAdInspector();
+    }
+}
+
+void DebugPanel::BuildAdInspector() {
+    ImGui::SetNextWindowPos({60, 900}, ImGuiCond_Appearing);
+    ImGui::SetNextWindowSize({630, 0}, ImGuiCond_Appearing);
+    ImGui::Begin("Ad inspector", &showAdInspector, ImGuiWindowFlags_NoCollapse);
+    const AdNetwork* ads = Services().ads.get();
+    if (!ads) {
+        ImGui::TextUnformatted("no ad network");
+    } else {
+        for (const auto& [unit, state] : ads->UnitStates()) {
+            ImGui::Text("%s  %s", unit.c_str(), state.c_str());
+        }
+    }
+    ImGui::End();
 }
 
 void DebugPanel::BuildCodePad() {

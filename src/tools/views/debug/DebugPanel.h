@@ -47,6 +47,8 @@ private:
     void BuildCodePad();
     void BuildOptions();
     void BuildFps(const FpsTool& meter);
+    /// The ad units and their states, as the ad network reports them.
+    void BuildAdInspector();
     const FpsTool* FpsMeter() const;
 
     GameCtrl* gameCtrl = nullptr;
@@ -55,6 +57,7 @@ private:
     /// The level test strip while its switch is on.
     Handle<Node> testStrip;
     bool askingCode = false;
+    bool showAdInspector = false;
     bool collapsed = true;
     std::string typed;
     std::string refused;

@@ -59,7 +59,7 @@ void HelpContentUIOld::InitExternalData(const std::any& data) {
     const int thisBuild = ++build;
     const std::string cell = CellName(uiData.infoType);
     for (int i = 0; i < count && contentRectTransform; ++i) {
-        AASceneObjectPool::GetSceneObject(
+        AASceneObjectPool::GetSceneObjectByKey(
             kPageFolder + cell + std::to_string(i),
             {this, [this, i, thisBuild](Node* made) {
                  if (thisBuild != build || !contentRectTransform || i >= ItemCount()) {

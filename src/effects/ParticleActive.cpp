@@ -1,0 +1,7 @@
+#include "effects/ParticleActive.h"
+
+namespace Velmora::Effect {
+
+VELMORA_COMPONENT(ParticleActive);
+
+} // namespace Velmora::Effect
