@@ -87,8 +87,7 @@ public:
     static std::filesystem::path FilePath(std::string_view key);
     static bool WriteFile(std::string_view key, std::string_view text);
     /// Sets `isHeld` when the file could not be read nor set aside, and `keptAside` when it was set aside.
-    static std::optional<std::string> ReadFile(std::string_view key, bool* isHeld = nullptr,
-                                               bool* keptAside = nullptr);
+    static std::optional<std::string> ReadFile(std::string_view key, bool* isHeld = nullptr, bool* keptAside = nullptr);
     /// A module whose file could not be read nor set aside: nothing writes over that file in this run.
     bool IsHeld(std::string_view key) const;
 
