@@ -46,8 +46,9 @@ def main(program, shots=None):
         game.ask("until MainGameUI 30")
         game.ask("option MainLevelID 3")
         win_and_go_home(game, 1)
-        for day in range(2, 4):
-            game.ask("away 86400")
+        for day in range(1, 4):
+            if day > 1:
+                game.ask("away 86400")
             bonus_day(game, out, f"day_{day}")
             game.ask("tap Continue", must=False)
             go_home(game, day)
