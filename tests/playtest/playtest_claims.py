@@ -33,7 +33,7 @@ PASS = {int(row["Level"]): ([(int(row["RewardType1"]), int(row["RewardValue1"]))
         for row in csv.DictReader(open(CONTENT / "tables" / "PassConfig.csv")) if row["SeasonId"] == "1"}
 # The pass levels the setting up reaches: their rows pay coins and experience only, each claim once.
 PASS_LEVELS = 4
-COIN, EXP = 20001, 20002
+COIN, EXP, GEM = 20001, 20002, 20004
 # The coins each star box may pay, by the box: its coins, or the other reward's when it turns to coins.
 STAR_BOX = {int(row["ID"]): set(range(int(row["RewardCoinsMinValue"]), int(row["RewardCoinsMaxValue"]) + 1))
             | set(range(int(row["OtherCoinsMinValue"]), int(row["OtherCoinsMaxValue"]) + 1))
@@ -68,9 +68,10 @@ def state(folder):
     coins = store.get("playerPropertyDic", {}).get("20001", 0) + store.get("tempPlayerPropertyDic", {}).get("20001", 0)
     coins += store.get("collectMissionGoldReardCache", 0)
     profile = read_save(folder, "PlayerProfileSave")
+    gems = store.get("playerPropertyDic", {}).get(str(GEM), 0) + store.get("tempPlayerPropertyDic", {}).get(str(GEM), 0)
     return {"coins": coins, "wheel": read_save(folder, "Wheel"), "piggy": read_save(folder, "MiniGamePig"),
             "bonus": read_save(folder, "DailyBonus"), "box": read_save(folder, "CollectMission"),
-            "pass": read_save(folder, "Pass"), "shown": [], "level": profile.get("PlayerCurLevel", 0),
+            "pass": read_save(folder, "Pass"), "shown": [], "gems": gems, "level": profile.get("PlayerCurLevel", 0),
             "exp": profile.get("PlayerExp", 0) + profile.get("PlayerExpCache", 0)}
 
 
