@@ -16,7 +16,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from playtest_claims import VERBOSE, state
+from playtest_claims import VERBOSE, Clock, state
 from playtest_events import COMMON, new_install, revisit, settle, win_and_go_home
 from playtest_game import CONTENT, Game
 
@@ -47,6 +47,8 @@ def main(program, rounds=3, seed=1):
     passed, failed, unseen = 0, 0, 0
     with tempfile.TemporaryDirectory(prefix="claims-race-") as name:
         folder = Path(name)
+        # Each restart takes up where the last run's clock got to: a clock gone back would end the event.
+        clock = Clock()
         game = new_install(program, folder, debug=True)
         game.ask("option MainLevelID 20")
         seen = []
@@ -83,11 +85,13 @@ def main(program, rounds=3, seed=1):
             if kill_at >= 0:
                 game.kill()
                 faults = game.faults
-                game = Game(program, folder, debug=True)
+                game = Game(program, folder, clock=clock.restart(), debug=True)
                 game.faults = faults
                 game.ask("until HomeUI 30", must=False)
             seen = []
-            settle(game, {"FishRaceRewardUI": on_prize, "FishRaceRewardUI2": on_prize}, seen)
+            # A back key that reached home asks whether to leave the game: the back key stays.
+            settle(game, {"FishRaceRewardUI": on_prize, "FishRaceRewardUI2": on_prize,
+                          "MessageUI": lambda g: g.ask("back")}, seen)
             game.ask("away 1")
             after = state(folder)
             paid = (after["coins"] - before["coins"], after["gems"] - before["gems"])
