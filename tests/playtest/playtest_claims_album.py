@@ -45,8 +45,9 @@ def take(game, shown, collect=True):
     if game.ask("until AlbumRewardDialog 4", must=False).get("ok"):
         shown.append(game.texts())
         game.ask("tap Collect" if collect else "back", must=False)
-        game.ask("wait 2")
-    game.ask("back", must=False)
+    # The album takes input again once the coins have landed.
+    game.ask("wait 4")
+    game.ask("tap AlbumMainDialog/Window/CloseButton", must=False)
     game.ask("wait 1")
 
 
@@ -70,7 +71,7 @@ def main(program, rounds=3, seed=1):
             before, boxes, cards = state(folder), opened(folder), backs(folder)
             shown = []
             steps = ["tap Bottom/Album", "until AlbumMainDialog 5", "wait 1", "until AlbumRewardDialog 4", "shown",
-                     chance.choice(["tap Collect", "back"]), "wait 2", "back", "wait 1"]
+                     chance.choice(["tap Collect", "back"]), "wait 4", "back", "wait 1"]
             kill_at = chance.randrange(len(steps) + 1)
             kill_at = -1 if kill_at == len(steps) else kill_at
             done = []
@@ -94,6 +95,7 @@ def main(program, rounds=3, seed=1):
             left = kill_at == -1 and shown and opened(folder) == boxes
             # The player comes back to the album for what the cut left.
             take(game, shown)
+            settle(game)
             game.ask("away 1")
             after, now, owned = state(folder), opened(folder), backs(folder)
             paid = after["coins"] - before["coins"]
