@@ -94,6 +94,13 @@ void AlbumRewardDialogUI::Collect() {
     CloseUI();
 }
 
+void AlbumRewardDialogUI::DoAndroidBack() {
+    // The box has opened and shows its reward: closing it unpaid would leave the album drawing the box as taken.
+    if (TvUiMgrData() && TvUiMgrData()->canResponseToAndroidBack) {
+        Collect();
+    }
+}
+
 void AlbumRewardDialogUI::CloseUI() {
     if (IsClosing()) {
         return;
