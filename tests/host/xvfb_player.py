@@ -10,7 +10,7 @@ to finish, which the next input could otherwise stop or change.
 Every 15 inputs and at the end of each deal the window must show the program's table: a lost input (or an extra one)
 leaves the two apart. Between deals the result window and home are pressed through in both alike.
 
-xvfb_player.py GAME PLAYTEST [--deals N] [--seed N] [--display :N] [--shots DIR]"""
+xvfb_player.py GAME PLAYTEST [--deals N] [--seed N] [--taps] [--display :N] [--shots DIR]"""
 
 import argparse
 import random
@@ -201,6 +201,7 @@ def main():
     parser.add_argument("playtest")
     parser.add_argument("--deals", type=int, default=1)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--taps", action="store_true", help="the first deal by taps alone, the next by drags")
     parser.add_argument("--long-pauses", type=float, default=1 / 12, help="the odds of a pause before an input")
     parser.add_argument("--display")
     parser.add_argument("--shots")
@@ -240,7 +241,8 @@ def main():
             if deal:
                 run.go_home(deal - 1)
                 run.start_deal_alike(deal, log_path)
-            run.play_deal(deal, "next taps" if deal % 2 else "next", options.long_pauses)
+            by_taps = (deal % 2 == 1) != options.taps
+            run.play_deal(deal, "next taps" if by_taps else "next", options.long_pauses)
             print(f"deal {deal} won; {run.inputs} inputs so far", flush=True)
         print(f"{options.deals} deals won by {run.inputs} inputs at a player's pace, none lost")
         return 0
