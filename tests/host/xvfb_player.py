@@ -3,7 +3,7 @@
 
 The playtest program plays the same new install beside the window and says where each input goes (`next`); the window
 gets it from xdotool, 150 to 400 ms after the last one was let go, now and then after a pause long enough for the
-idle reminder to show, with the button held 50 to 130 ms and drags moved in small steps. Nothing waits for the window
+idle reminder to show or just after a tap on the hint button, with the button held 50 to 130 ms and drags moved in small steps. Nothing waits for the window
 to settle between inputs, so presses meet cards still flying and the reminder's and the hint's ghosts. Only a card the
 last input moved is given the time to land before it is pressed, as a player's eye follows it, and quick play the time
 to finish, which the next input could otherwise stop or change.
@@ -92,6 +92,7 @@ class Run:
         self.chance = chance
         self.seen = shots / "program.png"
         self.inputs = 0
+        self.hints = 0
 
     def alike(self, points, seconds, what):
         self.program(f"shot {self.seen}")
@@ -112,6 +113,8 @@ class Run:
     def play_deal(self, deal, mode, long_pause_odds):
         self.program("until MainGameUI 30")
         table = settled_table(self.program)
+        hint = next(((each["x"], each["y"]) for each in self.program("targets")["targets"]
+                     if each["path"].endswith("Row/Hint")), None)
         released = time.monotonic()
         last_moved, quick_cards = set(), 0
         checked_at = self.inputs
@@ -128,6 +131,14 @@ class Run:
                 gap = max(gap, FLIGHT + QUICK_PLAY_STEP * quick_cards + 0.2)
             elif pressed_card(table, move) in last_moved:
                 gap = max(gap, FLIGHT + 0.1)
+            # Now and then the hint button first, so that the press lands while the hint's ghosts glide. The hint
+            # changes nothing on the table, so the program beside the window is not told.
+            if hint and self.chance.random() < 1 / 15:
+                time.sleep(max(0.0, released + gap - time.monotonic()))
+                self.window.press({"tap": hint})
+                released = time.monotonic()
+                gap = self.chance.uniform(0.1, 0.9)
+                self.hints += 1
             time.sleep(max(0.0, released + gap - time.monotonic()))
             self.window.press(move)
             released = time.monotonic()
@@ -244,7 +255,7 @@ def main():
             by_taps = (deal % 2 == 1) != options.taps
             run.play_deal(deal, "next taps" if by_taps else "next", options.long_pauses)
             print(f"deal {deal} won; {run.inputs} inputs so far", flush=True)
-        print(f"{options.deals} deals won by {run.inputs} inputs at a player's pace, none lost")
+        print(f"{options.deals} deals won by {run.inputs} inputs at a player's pace ({run.hints} after a hint), none lost")
         return 0
     except (RuntimeError, subprocess.SubprocessError, OSError) as fault:
         done = run.inputs if run else 0
