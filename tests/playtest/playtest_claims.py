@@ -62,6 +62,24 @@ class Clock:
         return (START + datetime.timedelta(seconds=self.seconds)).isoformat()
 
 
+def restart(game, program, folder, clock, home=True):
+    """Kills the game and starts it again on its folder at the clock's next start, keeping the faults found so far;
+    with `home`, waits for home to take input."""
+    faults = game.faults
+    game.kill()
+    game = Game(program, folder, clock=clock.restart(), debug=True)
+    game.faults = faults
+    if home:
+        game.ask("until HomeUI 30", must=False)
+    return game
+
+
+def maybe_back(game, chance, step, done):
+    """After a wait, now and then the back key, as a player's thumb may press it; noted in `done`."""
+    if step.startswith("wait") and chance.random() < 0.3:
+        game.ask("back", must=False)
+        done.append("back")
+
 def state(folder):
     """The coins the store holds (committed and on their way) and the records of the three paths."""
     store = read_save(folder, "PropertySave")
@@ -260,9 +278,7 @@ def main(program, rounds=6, seed=1):
                     break
                 game.ask(step, must=False)
                 done.append(step)
-                if step.startswith("wait") and chance.random() < 0.3:
-                    game.ask("back", must=False)
-                    done.append("back")
+                maybe_back(game, chance, step, done)
             if kill_at >= 0:
                 game.kill()
                 game = Game(program, folder, clock=clock.restart(), debug=True)

@@ -16,7 +16,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from playtest_claims import VERBOSE, Clock, settle, state
+from playtest_claims import VERBOSE, Clock, restart, settle, state
 from playtest_game import CONTENT, Game, read_save, start_new_install, win_and_go_home
 
 AQUARIUM = "41101"
@@ -85,10 +85,7 @@ def main(program, rounds=3, seed=1):
                     game.ask(step, must=False)
                 done.append(step)
             if kill_at >= 0:
-                game.kill()
-                faults = game.faults
-                game = Game(program, folder, clock=clock.restart(), debug=True)
-                game.faults = faults
+                game = restart(game, program, folder, clock, home=False)
             settle(game)
             # A reward window that showed and was left by its button or the back key, with no kill, has paid.
             game.ask("away 1")

@@ -15,7 +15,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from playtest_claims import VERBOSE, Clock, state
+from playtest_claims import VERBOSE, Clock, maybe_back, restart, state
 from playtest_events import new_install, revisit, settle, tap_if, win_and_go_home
 from playtest_game import CONTENT, Game, read_save
 
@@ -132,15 +132,9 @@ def main(program, rounds=6, seed=1):
                 else:
                     game.ask(step, must=False)
                 done.append(step)
-                if step.startswith("wait") and chance.random() < 0.3:
-                    game.ask("back", must=False)
-                    done.append("back")
+                maybe_back(game, chance, step, done)
             if kill_at >= 0:
-                game.kill()
-                faults = game.faults
-                game = Game(program, folder, clock=clock.restart(), debug=True)
-                game.faults = faults
-                game.ask("until HomeUI 30", must=False)
+                game = restart(game, program, folder, clock)
             seen = []
             settle(game, handlers, seen)
             game.ask("away 1")

@@ -16,7 +16,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from playtest_claims import VERBOSE, Clock, state
+from playtest_claims import VERBOSE, Clock, maybe_back, restart, state
 from playtest_events import COMMON, new_install, revisit, settle, win_and_go_home
 from playtest_game import CONTENT, Game
 
@@ -79,15 +79,9 @@ def main(program, rounds=3, seed=1):
                 if game.top() == "FishRaceRewardUI" and not showing:
                     showing = prize(game)
                     shown.append(showing)
-                if step.startswith("wait") and chance.random() < 0.3:
-                    game.ask("back", must=False)
-                    done.append("back")
+                maybe_back(game, chance, step, done)
             if kill_at >= 0:
-                game.kill()
-                faults = game.faults
-                game = Game(program, folder, clock=clock.restart(), debug=True)
-                game.faults = faults
-                game.ask("until HomeUI 30", must=False)
+                game = restart(game, program, folder, clock)
             seen = []
             # A back key that reached home asks whether to leave the game: the back key stays.
             settle(game, {"FishRaceRewardUI": on_prize, "FishRaceRewardUI2": on_prize,

@@ -14,7 +14,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from playtest_claims import VERBOSE, Clock, state
+from playtest_claims import VERBOSE, Clock, restart, state
 from playtest_events import new_install, settle, win_and_go_home
 from playtest_game import Game, dismiss
 
@@ -66,11 +66,7 @@ def main(program, rounds=3, seed=1):
                 settle(game, handlers, [])
             reopened = []
             if cut != "none":
-                game.kill()
-                faults = game.faults
-                game = Game(program, folder, clock=clock.restart(), debug=True)
-                game.faults = faults
-                game.ask("until HomeUI 30", must=False)
+                game = restart(game, program, folder, clock)
                 count = len(shown)
                 settle(game, handlers, reopened)
                 # A reward whose coins were flying has been paid: it must not open again.
