@@ -5,7 +5,8 @@ shows "the purchase did not go through"; with no network the tap shows "no inter
 store; a store that never answers leaves the screen free after 5 s; remove-ads bought shows its reward window once,
 leaves the shop without its row, is reported as worth the price the shop showed, and books `HasPurchaseNoAds` and
 `payTimes` 1 in "IAPSave"; each product shows its price from the shop table; a pack then pays its
-coins once, also across a restart, and leaves `firstPayDateTime` as it was. With a folder as the second argument,
+coins once, also across a restart, and leaves `firstPayDateTime` as it was. The reward window keeps to its claim
+through the back key and closes only after its own close has played; a kill while it is up still pays the next start. With a folder as the second argument,
 it leaves its screenshots there."""
 
 import csv
@@ -143,7 +144,15 @@ def main(program, shots=None):
         if not game.ask("until ShopRewardDialog 10").get("ok"):
             faults.append("remove-ads bought shows no reward window")
         game.ask(f"shot {out / 'shop_reward.png'}")
+        # The back key leaves the reward window waiting for its claim; the claim closes it after its own close.
+        game.ask("back")
+        game.ask("wait 0.5")
+        if "ShopRewardDialog" not in game.ask("windows").get("windows", []):
+            faults.append("the back key closed the shop's reward window unclaimed")
         game.ask("tap ShopRewardDialog/Window/Panel/Content/Confirm")
+        game.ask("wait 0.2")
+        if "ShopRewardDialog" not in game.ask("windows").get("windows", []):
+            faults.append("the reward window went at the tap, before its close had played")
         game.ask("wait 3")
         shop_takes_input(game, faults, "remove-ads")
         if "ShopRewardDialog" in game.ask("windows").get("windows", []):
@@ -162,6 +171,7 @@ def main(program, shots=None):
         before = coins(game.ask("texts"))
         game.ask(f"tap {PACK}")
         game.ask("until ShopRewardDialog 10")
+        game.ask(f"shot {out / 'shop_reward_pack.png'}")
         shown = coins(game.ask("texts"))
         game.ask("tap ShopRewardDialog/Window/Panel/Content/Confirm")
         game.ask("wait 3")
@@ -183,6 +193,25 @@ def main(program, shots=None):
         paid = pack_coins(packs[0]) if len(packs) == 1 else -1
         if not (after - before == paid and after == again and shown <= after):
             faults.append(f"the pack's {paid} coins: {before} before, {after} after the claim, {again} after a restart")
+        # Killed while the reward window of a purchase is up: the next start pays the purchase once all the same.
+        game = Game(program, folder)
+        game.ask("until HomeUI 30")
+        game.ask("wait 2")
+        game.ask("tap Coins")
+        game.ask("until ShopUI 10")
+        game.ask(f"tap {PACK}")
+        game.ask("until ShopRewardDialog 10")
+        game.kill()
+        third = read_save(folder, "IAPSave")
+        game = Game(program, folder)
+        game.ask("until HomeUI 30")
+        game.ask("wait 2")
+        restarted = coins(game.ask("texts"))
+        faults += game.faults + game.end()
+        bought = [int(id) for id in third.get("purchasedItems", {}) if id not in second.get("purchasedItems", {})]
+        paid = pack_coins(bought[0]) if len(bought) == 1 else -1
+        if restarted - again != paid:
+            faults.append(f"a pack killed at its reward window: {again} before, {restarted} after, of {paid}")
         if list(Path(folder).glob("store.json.unreadable*")):
             faults.append("the store's record of purchases was put aside as unreadable")
         return verdict(faults)

@@ -389,31 +389,9 @@ void ShopUI::ShowMask(bool show) {
 void ShopRewardDialogUI::InitExternalData(const std::any& data) {
     UIDialogBase::InitExternalData(data);
     isClick = false;
-    std::vector<CommonRewardItemData> rewards;
+    record = nullptr;
     if (const auto* given = std::any_cast<std::shared_ptr<ShopRewardUIData>>(&data); given && *given) {
-        rewards = (*given)->rewards;
-        claim = (*given)->claimClickCallback;
-    }
-    const Handle<Node> layouts[] = {reward1, reward2};
-    const Handle<Label> counts[] = {coins1Num, coins2Num};
-    for (std::size_t i = 0; i < 2; ++i) {
-        const bool shown = i < rewards.size();
-        if (layouts[i]) {
-            layouts[i]->SetActive(shown);
-        }
-        if (shown && counts[i]) {
-            // Remove-ads is had once, not counted: it goes by its name.
-            counts[i]->SetText(rewards[i].ID == ItemConst::NoAds
-                                   ? Text("Item_Name_NoAds")
-                                   : GameUtils::GetAbbreviationFormat(rewards[i].Count, 2));
-        }
-        if (shown && layouts[i]) {
-            const std::string& picture = rewards[i].config.IconName;
-            auto* icon = layouts[i]->Find<SpriteImage>("Icon");
-            if (icon && !picture.empty() && Assets::Find(picture, AssetKind::Sprite)) {
-                UIUtil::SetSpriteByKey(icon, picture);
-            }
-        }
+        record = *given;
     }
     if (closeBtn) {
         closeBtn->GetNode().SetActive(false);
@@ -423,16 +401,93 @@ void ShopRewardDialogUI::InitExternalData(const std::any& data) {
     }
 }
 
+namespace {
+
+/// Shows a reward's picture on an icon; a reward without a picture of its own keeps the layout's.
+void ShowRewardIcon(Node* slot, const CommonRewardItemData& reward) {
+    auto* icon = slot ? slot->Find<SpriteImage>("Icon") : nullptr;
+    const std::string& picture = reward.config.IconName;
+    if (icon && !picture.empty() && Assets::Find(picture, AssetKind::Sprite)) {
+        UIUtil::SetSpriteByKey(icon, picture);
+    }
+}
+
+/// A reward's amount as its count text shows it: remove-ads is had once, not counted, and goes by its name.
+std::string RewardAmount(const CommonRewardItemData& reward) {
+    return reward.ID == ItemConst::NoAds ? Text("Item_Name_NoAds") : GameUtils::GetAbbreviationFormat(reward.Count, 2);
+}
+
+} // namespace
+
+void ShopRewardDialogUI::BeforeOpen() {
+    UIDialogBase::BeforeOpen();
+    const std::vector<CommonRewardItemData> none;
+    const std::vector<CommonRewardItemData>& rewards = record ? record->rewards : none;
+    if (reward1) {
+        reward1->SetActive(rewards.size() == 1);
+    }
+    if (reward2) {
+        reward2->SetActive(rewards.size() > 1);
+    }
+    const auto coin = std::find_if(rewards.begin(), rewards.end(),
+                                   [](const CommonRewardItemData& reward) { return reward.ID == ItemHelper::Coin; });
+    if (coin != rewards.end()) {
+        const std::string amount = GameUtils::GetAbbreviationFormat(coin->Count, 2);
+        for (const Handle<Label>& count : {coins1Num, coins2Num}) {
+            if (count) {
+                count->SetText(amount);
+            }
+        }
+    }
+    if (rewards.size() == 1) {
+        // The one reward fills the single layout, with its own picture where it is not coins.
+        if (rewards[0].ID != ItemHelper::Coin) {
+            if (coins1Num) {
+                coins1Num->SetText(RewardAmount(rewards[0]));
+            }
+            ShowRewardIcon(reward1.Get(), rewards[0]);
+        }
+    } else if (rewards.size() > 1 && reward2) {
+        // The several-rewards layout: the coins beside the first of the rest.
+        const auto extra = std::find_if(rewards.begin(), rewards.end(), [](const CommonRewardItemData& reward) {
+            return reward.ID != ItemHelper::Coin;
+        });
+        if (Node* coins = reward2->Find("Coins")) {
+            coins->SetActive(coin != rewards.end());
+        }
+        if (Node* other = reward2->Find("Extra"); other && extra != rewards.end()) {
+            ShowRewardIcon(other, *extra);
+            if (auto* count = other->Find<Label>("Count")) {
+                count->SetText(RewardAmount(*extra));
+            }
+        }
+    }
+}
+
+void ShopRewardDialogUI::DoAndroidBack() {
+    // The back key claims as the button does: a window closed without its claim would leave the shop waiting for
+    // coins that never fly.
+    if (TvUiMgrData() && TvUiMgrData()->canResponseToAndroidBack) {
+        OnClaimClicked();
+    }
+}
+
 void ShopRewardDialogUI::OnClaimClicked() {
+    SoundConfigManager::PlayAudio("au_common_click");
     if (isClick) {
         return;
     }
     isClick = true;
-    SoundConfigManager::PlayAudio("au_common_click");
-    const Action<> then = claim;
-    claim = nullptr;
-    CloseView();
-    then();
+    if (animator && animator->HasState("Close")) {
+        animator->Play("Close");
+    }
+    DelayCall(CLOSE_DELAY, {this, [this] {
+                                const Action<> then = record ? record->claimClickCallback : Action<>{};
+                                CloseView();
+                                if (then) {
+                                    then();
+                                }
+                            }});
 }
 
 VELMORA_COMPONENT(ShopUIItemBase);

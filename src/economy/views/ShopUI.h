@@ -19,6 +19,7 @@ class Button;
 class FlyCoinBar;
 class Label;
 class SpriteImage;
+struct ShopRewardUIData;
 struct ShopUIData;
 
 /// One product cell of the shop: its picture, price, coin and gem counts and bonus label, and a buy button that hands
@@ -134,12 +135,16 @@ private:
     bool purchasing = false;
 };
 
-/// The shop reward window (118): what a purchase gave, and a claim button that closes it and lets the shop fly the
-/// coins. It refuses the back key, which would skip the claim.
+/// The shop reward window (118): what a purchase gave, in one layout for a single reward and another for several,
+/// and a claim button. The first claim plays "Close" and, half a second on, closes the window and lets the shop fly
+/// the coins; the back key claims the same way, since closing unclaimed would leave the shop waiting.
 class ShopRewardDialogUI : public UIDialogBase {
 public:
+    static constexpr float CLOSE_DELAY = 0.5f;
+
     void InitExternalData(const std::any& data) override;
-    void DoAndroidBack() override {}
+    void BeforeOpen() override;
+    void DoAndroidBack() override;
     void OnClaimClicked();
 
     Handle<Node> reward1, reward2;
@@ -149,7 +154,7 @@ public:
     VELMORA_FIELDS(reward1, reward2, coins1Num, coins2Num, Btn, animator)
 
 private:
-    Action<> claim;
+    std::shared_ptr<ShopRewardUIData> record;
     bool isClick = false;
     VELMORA_ACTIONS(OnClaimClicked)
 };
