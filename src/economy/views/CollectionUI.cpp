@@ -1,5 +1,6 @@
 #include "economy/views/CollectionUI.h"
 
+#include "data/config/CommonConst.h"
 #include "data/config/TextConfigManager.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -24,7 +25,7 @@ void CollectionUI::InitExternalData(const std::any& data) {
         uiData = *record;
     }
     backgroundAtOpening = chosenBackground = uiData.GetCurBackgroundId ? uiData.GetCurBackgroundId() : 0;
-    for (const Handle<Node>& parent : {faceParent, backParent}) {
+    for (const Handle<Node>& parent : {faceParent, backParent, backgroundParent}) {
         if (parent) {
             parent->SetAnchoredPosition({parent->AnchoredPosition().x, 0});
         }
@@ -38,6 +39,7 @@ void CollectionUI::InitExternalData(const std::any& data) {
     }
     FillFaceCells();
     FillBackCells();
+    FillBackgroundCells();
     ShowTab(0);
     if (coinBar) {
         coinBar->Init({this,
@@ -117,6 +119,19 @@ void CollectionUI::FillBackCells() {
     FillCollectionBacks(backCells, backParent.Get(), backCellTemplate, uiData, {this, &CollectionUI::OnUseBack});
 }
 
+void CollectionUI::FillBackgroundCells() {
+    if (backgroundCellTemplate.empty()) {
+        return;
+    }
+    const std::vector<BackgroundData> backgrounds =
+        uiData.GetAllBackgroundDatas ? uiData.GetAllBackgroundDatas() : std::vector<BackgroundData>{};
+    FillCollectionCells(backgroundCells, backgroundParent.Get(), backgroundCellTemplate, backgrounds.size(),
+                        [&](CollectionBackgroundItem& cell, size_t i) {
+                            cell.Init(backgrounds[i].BackgroundId, uiData.GetBackgroundDataById,
+                                      {this, &CollectionUI::OnUseBackground}, uiData.ShowCommonTip);
+                        });
+}
+
 void CollectionUI::AfterOpen() {
     UIWindowBase::AfterOpen();
     if (uiData.checkTriggeredOneOffShowCollectionHelp && !uiData.checkTriggeredOneOffShowCollectionHelp()) {
@@ -172,6 +187,33 @@ void CollectionUI::ChooseBackground(int backgroundId) {
     }
     chosenBackground = backgroundId;
     uiData.UseBackground(backgroundId);
+    for (const Handle<CollectionBackgroundItem>& cell : backgroundCells) {
+        if (cell) {
+            cell->RefreshChooseState();
+        }
+    }
+}
+
+void CollectionUI::OnUseBackground(CollectionBackgroundItem* cell) {
+    if (cell) {
+        ChooseBackground(cell->GetBackgroundId());
+    }
+}
+
+std::vector<std::string> CollectionUI::ListEventInterests() {
+    return {std::string(MessageEventName::THEME_BG_CHANGE_FINISHED)};
+}
+
+void CollectionUI::HandleEvent(EventData& event) {
+    if (event.Name() != MessageEventName::THEME_BG_CHANGE_FINISHED) {
+        return;
+    }
+    for (const Handle<CollectionBackgroundItem>& cell : backgroundCells) {
+        if (cell) {
+            cell->StopLoading();
+            cell->UnlockAllButton();
+        }
+    }
 }
 
 void CollectionUI::BeforeClose() {
@@ -198,6 +240,11 @@ void CollectionUI::LockAllButton() {
             cell->LockAllButton();
         }
     }
+    for (const Handle<CollectionBackgroundItem>& cell : backgroundCells) {
+        if (cell) {
+            cell->LockAllButton();
+        }
+    }
 }
 
 void CollectionUI::UnLockAllButton() {
@@ -211,6 +258,11 @@ void CollectionUI::UnLockAllButton() {
         }
     }
     for (const Handle<CollectionCardBackItem>& cell : backCells) {
+        if (cell) {
+            cell->UnlockAllButton();
+        }
+    }
+    for (const Handle<CollectionBackgroundItem>& cell : backgroundCells) {
         if (cell) {
             cell->UnlockAllButton();
         }
