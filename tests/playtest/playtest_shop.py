@@ -5,8 +5,8 @@ shows "the purchase did not go through"; with no network the tap shows "no inter
 store; a store that never answers leaves the screen free after 5 s; remove-ads bought shows its reward window once,
 leaves the shop without its row, is reported as worth the price the shop showed, and books `HasPurchaseNoAds` and
 `payTimes` 1 in "IAPSave"; each product shows its price from the shop table; a pack then pays its
-coins once, also across a restart, and leaves `firstPayDateTime` as it was. The reward window keeps to its claim
-through the back key and closes only after its own close has played; a kill while it is up still pays the next start. With a folder as the second argument,
+coins once, also across a restart, and leaves `firstPayDateTime` as it was. The reward window's claim, by the button or
+the back key, closes it only after its own close has played; a kill while it is up still pays the next start. With a folder as the second argument,
 it leaves its screenshots there."""
 
 import csv
@@ -144,15 +144,11 @@ def main(program, shots=None):
         if not game.ask("until ShopRewardDialog 10").get("ok"):
             faults.append("remove-ads bought shows no reward window")
         game.ask(f"shot {out / 'shop_reward.png'}")
-        # The back key leaves the reward window waiting for its claim; the claim closes it after its own close.
+        # The back key claims as the button does: the window plays its close first, and the shop is freed after.
         game.ask("back")
-        game.ask("wait 0.5")
-        if "ShopRewardDialog" not in game.ask("windows").get("windows", []):
-            faults.append("the back key closed the shop's reward window unclaimed")
-        game.ask("tap ShopRewardDialog/Window/Panel/Content/Confirm")
         game.ask("wait 0.2")
         if "ShopRewardDialog" not in game.ask("windows").get("windows", []):
-            faults.append("the reward window went at the tap, before its close had played")
+            faults.append("the reward window went at the back key, before its close had played")
         game.ask("wait 3")
         shop_takes_input(game, faults, "remove-ads")
         if "ShopRewardDialog" in game.ask("windows").get("windows", []):

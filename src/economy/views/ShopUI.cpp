@@ -467,7 +467,7 @@ void ShopRewardDialogUI::BeforeOpen() {
 void ShopRewardDialogUI::DoAndroidBack() {
     // The back key claims as the button does: a window closed without its claim would leave the shop waiting for
     // coins that never fly.
-    if (TvUiMgrData() && TvUiMgrData()->canResponseToAndroidBack) {
+    if (!GetCurrentButtonLockState() && TvUiMgrData() && TvUiMgrData()->canResponseToAndroidBack) {
         OnClaimClicked();
     }
 }
