@@ -254,6 +254,9 @@ TEST_F(WindowKitControllerTest, TheFeatureBuildersBindTheirWindowsToTheLogic) {
     ASSERT_TRUE(home->getStarRankLeftTime && home->getStarRankOpenLeftTime);
     EXPECT_DOUBLE_EQ(home->getStarRankLeftTime(), game.StarRank()->GetStarRankLeftTime());
     EXPECT_DOUBLE_EQ(home->getStarRankOpenLeftTime(), game.StarRank()->GetStarRankOpenLeftTime());
+    ASSERT_TRUE(home->getNextOpenCheckEarliestSeconds);
+    EXPECT_FLOAT_EQ(home->getNextOpenCheckEarliestSeconds(),
+                    static_cast<float>(game.StarRank()->GetNextOpenCheckEarliestSeconds()));
     EXPECT_FALSE(home->TryOneByOne || home->OnClickCoinBar) << "the queue and the buttons are the opener's";
 
     DailyChallengeCtrl& calendar = *game.DailyChallenge();

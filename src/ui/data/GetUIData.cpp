@@ -275,6 +275,8 @@ std::shared_ptr<HomeUIData> GetUIData::GetHomeUIData() const {
         record->getStarRankRank = {game, [rank] { return rank->ProcessSettlementAndGetStarRank(); }};
         record->getStarRankOldRanks = {game, [rank] { return rank->GetOldRanks(); }};
         record->onEntryPointAnimOver = {game, [rank] { rank->CleanEntryPointOldState(); }};
+        record->getNextOpenCheckEarliestSeconds = {
+            game, [rank] { return static_cast<float>(rank->GetNextOpenCheckEarliestSeconds()); }};
     }
     return record;
 }
