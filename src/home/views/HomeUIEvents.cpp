@@ -61,12 +61,14 @@ void HomeUI::BindEventEntrances() {
         wheelBtn->Init({this, [this] {
                             UIUtil::PlayClickSound();
                             FullScreenClick({this, [this] {
-                                                 GameViewController::Instance().ShowDailyWheel(
-                                                     {this, [this] {
-                                                          if (wheelBtn) {
-                                                              wheelBtn->SetShowTips();
-                                                          }
-                                                      }});
+                                                 if (!homeUIData || !homeUIData->OnWheelClicked) {
+                                                     return;
+                                                 }
+                                                 homeUIData->OnWheelClicked({this, [this] {
+                                                                                 if (wheelBtn) {
+                                                                                     wheelBtn->SetShowTips();
+                                                                                 }
+                                                                             }});
                                              }});
                         }});
     }
@@ -95,7 +97,11 @@ void HomeUI::BindPassButton() {
                           PassController* pass =
                               homeUIData && homeUIData->gameCtrl ? homeUIData->gameCtrl->Pass() : nullptr;
                           if (pass && !pass->IsLocked()) {
-                              FullScreenClick({this, [] { GameViewController::Instance().ShowPassDialog(); }});
+                              FullScreenClick({this, [this] {
+                                                   if (homeUIData && homeUIData->OnTrophyClicked) {
+                                                       homeUIData->OnTrophyClicked();
+                                                   }
+                                               }});
                               return;
                           }
                           const std::string text = TextConfigManager::Instance().GetText(
