@@ -22,7 +22,8 @@ namespace Velmora {
 
 namespace {
 
-/// The back door as a tester sees it: the hidden taps counted, the code pad and what it asks, the options panel.
+/// The back door as a tester sees it: the hidden taps counted, the code pad and what it asks, the options panel and
+/// its frame-rate overlay.
 Driver::Answer State() {
     const BackDoorCtrl* door = GameCtrl::Instance()->BackDoor();
     const DebugPanel* panel = DebugPanel::Current();
@@ -30,7 +31,8 @@ Driver::Answer State() {
     return Driver::Answer{{"taps", door->HiddenTapCount()},
                           {"askingCode", asking},
                           {"prompt", asking ? std::string(DebugPanel::kCodePrompt) : std::string()},
-                          {"panel", door->IsDebugPanelInited()}};
+                          {"panel", door->IsDebugPanelInited()},
+                          {"fps", panel != nullptr && panel->ShowsFps()}};
 }
 
 /// Fish go as the game's own rewards hand them out: into the current aquarium while it has room, else into the bag;

@@ -2,9 +2,10 @@
 """The back door of a release run whose build has a code, by taps on the settings window's hidden corner at home
 after the first win: 29 taps do nothing, the 30th puts up the code pad with its prompt; a wrong code opens no panel
 and leaves the player no debug user, and one more tap asks again; the right code opens the panel and is saved. On the
-panel, "增加1千金币" adds 1000 coins, and rapid pass turned on in an open level lets that very deal auto-complete
-after one more move. The code is never written to the log, and the next start of the same install opens
-the panel with no taps at all. With a folder as the second argument, it leaves its screenshots there."""
+panel, "增加1千金币" adds 1000 coins, "是否显示Fps" shows and hides the frame rate, and rapid pass turned on in an
+open level lets that very deal auto-complete after one more move. The code is never written to the log, and the
+next start of the same install opens the panel with no taps at all. With a folder as the second argument, it leaves
+its screenshots there."""
 
 import sys
 import tempfile
@@ -73,6 +74,15 @@ def main(program, shots=None):
         game.ask("option AddCoin1k")
         if coins(game) != before + 1000:
             faults.append(f"增加1千金币 took the coins from {before} to {coins(game)}")
+
+        # "是否显示Fps" puts the frame-rate overlay up and takes it down again.
+        for on in (True, False):
+            game.ask(f"option ShowFps {int(on)}")
+            if game.ask("hidden-tap 0").get("fps") != on:
+                faults.append(f"是否显示Fps set to {int(on)} leaves the overlay {'down' if on else 'up'}")
+            if on:
+                game.ask("wait 0.5")
+                game.ask(f"shot {out / 'backdoor_fps.png'}")
 
         # The next level, opened, then rapid pass turned on under it: with quick finish on the next move, a card from
         # the stock, collects the whole deal. Quick finish starts as the install's A/B group has it.

@@ -58,8 +58,9 @@ protected:
     std::vector<std::string> flights;
 };
 
-// The button is inert while the rewards come in; then collecting runs the opener's claim, and the closing window
-// flies all its coins as one flight from the cell of the last coin record and each card from its own cell.
+// The button is inert while the rewards come in, and the rays turn behind them; then collecting runs the opener's
+// claim, and the closing window flies all its coins as one flight from the cell of the last coin record and each
+// card from its own cell.
 TEST_F(ClaimWindowTest, CollectsOnceTheRewardsAreInAndFliesCoinsTogetherAndCardsOneByOne) {
     StartToMainScene();
     GameViewController::Instance().ShowView(
@@ -74,6 +75,12 @@ TEST_F(ClaimWindowTest, CollectsOnceTheRewardsAreInAndFliesCoinsTogetherAndCards
     EXPECT_THAT(ShownSlots(), ElementsAre("Slot1", "Slot2", "Slot3", "Slot4"));
     EXPECT_EQ(Window(Id::ClaimUI)->GetNode().Find<Label>("Window/Ribbon/Title")->text,
               TextConfigManager::Instance().GetText("Claim_Title_Reward"));
+    // The rays behind the rewards turn a full circle every 20 s.
+    const Node* rays = Window(Id::ClaimUI)->GetNode().Find("Window/Panel/Content/Rays");
+    ASSERT_NE(rays, nullptr);
+    const float turned = rays->Rotation();
+    RunSeconds(1);
+    EXPECT_NEAR(rays->Rotation() - turned, -18, 0.5f);
 
     Press(Id::ClaimUI, "Window/Panel/Content/Collect");
     EXPECT_EQ(claims, 1);
