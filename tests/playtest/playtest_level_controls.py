@@ -6,6 +6,9 @@
   draw      in level 2, the settings' draw switch asks in the draw-mode window instead of switching: its close and
             Keep Playing keep the deal and the setting; New Deal ends the deal as "new_deal", and 0.4 s later a new
             deal draws three and the setting is saved
+  help      level 1's help pages in their paged list: the next arrow turns them one by one to the sixth, where it
+            goes; a swipe turns back one page and a swipe past the first page stays there; each page shows its own
+            picture and text, the dots follow, and Play closes the help onto the deal
   remind    the hint button's pulse after a minute without a touch: not on level 2, where the player has not yet
             finished enough levels; on level 3 it comes after the minute and not before, and lasts four seconds;
             a touch starts the minute again and ends a pulse at once
@@ -17,7 +20,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from playtest_game import EXPECTED, Game, read_save, shots_folder, start_new_install, verdict, win_and_go_home
+from playtest_game import EXPECTED, Game, english, read_save, shots_folder, start_new_install, verdict, win_and_go_home
 
 PULSE_SECONDS = 60  # RemindUseItem_CDInSecond of the feature table
 PULSE_SHOWN = 4
@@ -117,6 +120,47 @@ def draw(program, folder, out):
     return game
 
 
+def help_page(game):
+    """The page the help shows, 1-based, by its lit dot."""
+    lit = [h["path"] for h in game.ask("holders level/dot").get("holders", [])
+           if h["active"] and "/HelpContentUI/" in h["path"] and h["path"].endswith("/On")]
+    return int(lit[0].split("/Dot")[-1].split("/")[0]) if len(lit) == 1 else lit
+
+
+def help_pages(program, folder, out):
+    game = Game(program, folder)
+    for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30"):
+        game.ask(command)
+    game.ask("wait 1")
+    for page in range(1, 7):
+        if help_page(game) != page:
+            game.faults.append(f"the help shows page {help_page(game)}, not {page}")
+        if english("level", f"HowToPlay_Tips_{page}") not in game.texts():
+            game.faults.append(f"page {page} lacks its text: {game.texts()}")
+        next_shown = any(h["active"] and h["path"].endswith("/Next/Icon")
+                         and h["right"] - h["left"] > 10
+                         for h in game.ask("holders level/icon_arrow_right").get("holders", []))
+        if next_shown != (page < 6):
+            game.faults.append(f"page {page} {'shows' if next_shown else 'hides'} the next arrow")
+        if page < 6:
+            game.ask("tap Next")
+            game.ask("wait 0.8")
+    game.ask(f"shot {out / 'level_help_last.png'}")
+    game.ask("drag 150 750 550 750")
+    game.ask("wait 0.8")
+    if help_page(game) != 5:
+        game.faults.append(f"a swipe back from the last page shows page {help_page(game)}")
+    for _ in range(5):
+        game.ask("drag 150 750 550 750")
+        game.ask("wait 0.8")
+    if help_page(game) != 1:
+        game.faults.append(f"swipes past the first page show page {help_page(game)}")
+    game.ask("tap Play")
+    if not game.ask("until MainGameUI 10", must=False).get("ok"):
+        game.faults.append(f"Play left {game.ask('windows').get('windows')}")
+    return game
+
+
 def pulsing(game):
     return any(h["active"] and h["path"].endswith("Hint/Remind")
                for h in game.ask("holders sample/sunburst").get("holders", []))
@@ -161,7 +205,7 @@ def remind(program, folder, out):
 def main(program, mode, shots=None):
     with tempfile.TemporaryDirectory() as folder:
         out = shots_folder(shots, folder)
-        game = {"skip": skip, "draw": draw, "remind": remind}[mode](program, Path(folder), out)
+        game = {"skip": skip, "draw": draw, "help": help_pages, "remind": remind}[mode](program, Path(folder), out)
         errors = [line for line in game.end() if not any(known in line for known in EXPECTED)]
         return verdict(game.faults + errors, ())
 
