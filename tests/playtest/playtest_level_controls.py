@@ -9,6 +9,8 @@
   help      level 1's help pages in their paged list: the next arrow turns them one by one to the sixth, where it
             goes; a swipe turns back one page and a swipe past the first page stays there; each page shows its own
             picture and text, the dots follow, and Play closes the help onto the deal
+  undo      the undo button held: after six draws of level 1, a hold of one second undoes three of them (one each
+            0.3 s, none more on release), a tap one, and a hold shorter than the interval one, on its release
   remind    the hint button's pulse after a minute without a touch: not on level 2, where the player has not yet
             finished enough levels; on level 3 it comes after the minute and not before, and lasts four seconds;
             a touch starts the minute again and ends a pulse at once
@@ -161,6 +163,28 @@ def help_pages(program, folder, out):
     return game
 
 
+def undo(program, folder, out):
+    game = Game(program, folder)
+    start_new_install(game)
+    game.ask("until MainGameUI 30")
+    game.ask("wait 2")
+    for _ in range(6):
+        game.ask("tap StockButton")
+        game.ask("wait 0.5")
+
+    def waste():
+        return len(game.ask("table").get("rules", [[], []])[1])
+
+    left = [waste()]
+    for press in ("hold Undo 1.0", "tap Undo", "hold Undo 0.2"):
+        game.ask(press)
+        game.ask("wait 0.5")
+        left.append(waste())
+    if left != [6, 3, 2, 1]:
+        game.faults.append(f"the waste held {left} cards: six draws, a one-second hold, a tap, a short hold")
+    return game
+
+
 def pulsing(game):
     return any(h["active"] and h["path"].endswith("Hint/Remind")
                for h in game.ask("holders sample/sunburst").get("holders", []))
@@ -205,7 +229,7 @@ def remind(program, folder, out):
 def main(program, mode, shots=None):
     with tempfile.TemporaryDirectory() as folder:
         out = shots_folder(shots, folder)
-        game = {"skip": skip, "draw": draw, "help": help_pages, "remind": remind}[mode](program, Path(folder), out)
+        game = {"skip": skip, "draw": draw, "help": help_pages, "undo": undo, "remind": remind}[mode](program, Path(folder), out)
         errors = [line for line in game.end() if not any(known in line for known in EXPECTED)]
         return verdict(game.faults + errors, ())
 
