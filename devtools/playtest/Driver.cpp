@@ -173,6 +173,30 @@ void Driver::AddStandardCommands() {
         Drag({numbers[0], numbers[1]}, {numbers[2], numbers[3]});
         return Answer::object();
     });
+    // "hold PATH S" (or "hold X Y S"): presses there, keeps the pointer down and still for S seconds, and releases.
+    Add("hold", [this](std::string_view arguments) {
+        const bool isPoint = !arguments.empty() && (std::isdigit(arguments[0]) || arguments[0] == '-');
+        Vec2 pixel;
+        double seconds = 0;
+        if (isPoint) {
+            const auto numbers = Numbers(arguments, 3);
+            pixel = {numbers[0], numbers[1]};
+            seconds = numbers[2];
+        } else {
+            const size_t space = arguments.rfind(' ');
+            if (space == std::string_view::npos) {
+                throw std::runtime_error("hold wants a control and the seconds to hold it");
+            }
+            pixel = TargetPixel(arguments.substr(0, space));
+            seconds = Numbers(arguments.substr(space + 1), 1)[0];
+        }
+        Input::Feed({.kind = InputEvent::Kind::PointerDown, .position = pixel});
+        Frame();
+        Wait(seconds);
+        Input::Feed({.kind = InputEvent::Kind::PointerUp, .position = pixel});
+        Frame();
+        return Answer{{"x", pixel.x}, {"y", pixel.y}};
+    });
     Add("back", [this](std::string_view) {
         Input::Feed({.kind = InputEvent::Kind::KeyDown, .key = Key::Escape});
         Frame();

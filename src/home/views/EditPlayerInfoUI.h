@@ -70,7 +70,7 @@ private:
     std::vector<ProfileIconCellViewData> cells;
     RowPool<ProfileIconCellView> cellViews;
     bool bound = false;
-    VELMORA_ACTIONS(Confirm)
+    VELMORA_ACTIONS_AFTER(UIDialogBase, Confirm)
 };
 
 } // namespace Velmora

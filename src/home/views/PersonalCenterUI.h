@@ -48,7 +48,7 @@ private:
     bool afterOpened = false;
     bool subscribed = false;
     RowPool<PersonalItemCellView> rows;
-    VELMORA_ACTIONS(OnClickHead)
+    VELMORA_ACTIONS_AFTER(UIDialogBase, OnClickHead)
 };
 
 } // namespace Velmora

@@ -5,11 +5,10 @@
 
 #include "data/config/TextConfigManager.h"
 #include "engine/anim/Animator.h"
-#include "engine/host/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/SpriteImage.h"
+#include "home/views/CircleScrollViewBase.h"
 #include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "table/views/dialogs/WindowRecord.h"
@@ -19,9 +18,6 @@
 namespace Velmora {
 
 namespace {
-
-/// A swipe longer than this, in layout units, turns the page.
-constexpr float kSwipeDistance = 90;
 
 void LogStep(NewbieStep step) {
     if (GameCtrl* game = GameCtrl::Instance()) {
@@ -92,22 +88,7 @@ void HelpContentUI::InitExternalData(const std::any& data) {
     if (title) {
         title->SetText(uiData ? uiData->Title : std::string());
     }
-    if (pages) {
-        const std::vector<Node*> children = pages->Children();
-        for (size_t i = 0; i < children.size(); ++i) {
-            if (auto* item = children[i]->GetComponent<HelpContentItem>(); item && static_cast<int>(i) < PageCount()) {
-                item->UpdateContent(static_cast<int>(i) + 1);
-            }
-        }
-    }
-    if (dots) {
-        const std::vector<Node*> children = dots->Children();
-        for (size_t i = 0; i < children.size(); ++i) {
-            children[i]->SetActive(static_cast<int>(i) < PageCount());
-        }
-    }
-    // The window always starts at the first page.
-    ShowPage(0);
+    ShowPageScrollView();
     LogStep(NewbieStep::guide_open_tutorial);
 }
 
@@ -117,53 +98,49 @@ void HelpContentUI::CloseView() {
 }
 
 int HelpContentUI::PageCount() const {
-    if (!uiData || !pages) {
-        return 0;
+    return uiData ? std::max(uiData->ContentCount, 0) : 0;
+}
+
+void HelpContentUI::ShowPageScrollView() {
+    if (!uiData || !pageScroll) {
+        return;
     }
-    return std::min(uiData->ContentCount, pages->ChildCount());
+    // One page fills the view, whatever the screen made of it.
+    if (!pageSizeSet && pageScroll->m_CellSceneObject) {
+        pageSizeSet = true;
+        pageScroll->m_CellSceneObject->SetSize(pageScroll->GetNode().Size());
+    }
+    pageScroll->Init({this, &HelpContentUI::PageScrollCallBack});
+    pageScroll->SetPageChanged({this, [this](int page) { OnPageShown(page - 1); }});
+    // The window always starts at the first page.
+    pageScroll->ShowList(PageCount());
+    OnPageShown(0);
+}
+
+void HelpContentUI::PageScrollCallBack(Node* cell, int pageId) {
+    if (HelpContentItem* item = cell ? cell->GetComponent<HelpContentItem>() : nullptr) {
+        item->Init();
+        item->UpdateContent(pageId);
+    }
+}
+
+void HelpContentUI::OnPageShown(int index) {
+    current = std::clamp(index, 0, std::max(0, PageCount() - 1));
+    if (!dots) {
+        return;
+    }
+    const std::vector<Node*> children = dots->Children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        children[i]->SetActive(static_cast<int>(i) < PageCount());
+        if (Node* lit = children[i]->Find("On")) {
+            lit->SetActive(static_cast<int>(i) == current);
+        }
+    }
 }
 
 void HelpContentUI::ShowPage(int index) {
-    const int count = PageCount();
-    current = std::clamp(index, 0, std::max(0, count - 1));
-    if (pages) {
-        const std::vector<Node*> children = pages->Children();
-        for (size_t i = 0; i < children.size(); ++i) {
-            children[i]->SetActive(static_cast<int>(i) == current && static_cast<int>(i) < count);
-        }
-    }
-    if (dots) {
-        const std::vector<Node*> children = dots->Children();
-        for (size_t i = 0; i < children.size(); ++i) {
-            if (Node* lit = children[i]->Find("On")) {
-                lit->SetActive(static_cast<int>(i) == current);
-            }
-        }
-    }
-    if (prevBtn) {
-        prevBtn->GetNode().SetActive(current > 0);
-    }
-    if (nextBtn) {
-        nextBtn->GetNode().SetActive(current + 1 < count);
-    }
-}
-
-void HelpContentUI::OnUpdate() {
-    if (GetViewLifeState() != ViewLifeState::Normal || GetCurrentButtonLockState()) {
-        swiping = false;
-        return;
-    }
-    if (Input::PointerWentDownThisFrame()) {
-        swiping = true;
-        swipeStartX = Input::PointerPosition().x;
-    } else if (swiping && Input::PointerWentUpThisFrame()) {
-        swiping = false;
-        const float moved = Input::PointerPosition().x - swipeStartX;
-        if (moved <= -kSwipeDistance) {
-            ShowPage(current + 1);
-        } else if (moved >= kSwipeDistance) {
-            ShowPage(current - 1);
-        }
+    if (pageScroll) {
+        pageScroll->SetToPageIndex(index + 1);
     }
 }
 

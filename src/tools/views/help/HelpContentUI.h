@@ -7,7 +7,7 @@
 namespace Velmora {
 
 class Animator;
-class Button;
+class CircleScrollViewPage;
 class Label;
 class SpriteImage;
 struct HelpContentUIData;
@@ -34,40 +34,37 @@ private:
     RoutineHandle pendingAnim;
 };
 
-/// The help window: a row of illustrated pages that the player leafs through with the arrows or a swipe. In the
-/// tutorial level it carries a play button, which closes it as the close button does.
+/// The help window: a row of illustrated pages in a paged recycling list, which the player leafs through with its
+/// arrows or a swipe. In the tutorial level it carries a play button, which closes it as the close button does.
 class HelpContentUI : public UIWindowBase {
 public:
     void InitExternalData(const std::any& data) override;
     void CloseView() override;
 
-    /// Shows page `index` (0-based, clamped) and moves the dots and arrows with it.
+    /// Turns to page `index` (0-based, clamped).
     void ShowPage(int index);
     int CurrentPage() const { return current; }
     int PageCount() const;
 
     Handle<Label> title;
-    Handle<Node> pages;
+    Handle<CircleScrollViewPage> pageScroll;
     Handle<Node> dots;
-    Handle<Button> prevBtn;
-    Handle<Button> nextBtn;
     Handle<Node> playBtn;
-    VELMORA_FIELDS(title, pages, dots, prevBtn, nextBtn, playBtn)
-
-protected:
-    void OnUpdate() override;
+    VELMORA_FIELDS(title, pageScroll, dots, playBtn)
 
 private:
+    void ShowPageScrollView();
+    /// Fills a page of the list: `pageId` is its 1-based number.
+    void PageScrollCallBack(Node* cell, int pageId);
+    /// The list turned to page `index` (0-based): the dots follow.
+    void OnPageShown(int index);
     void OnClickClose() { CloseView(); }
     void OnClickPlay() { CloseView(); }
-    void OnClickPrev() { ShowPage(current - 1); }
-    void OnClickNext() { ShowPage(current + 1); }
 
     std::shared_ptr<HelpContentUIData> uiData;
     int current = 0;
-    bool swiping = false;
-    float swipeStartX = 0;
-    VELMORA_ACTIONS(OnClickClose, OnClickPlay, OnClickPrev, OnClickNext)
+    bool pageSizeSet = false;
+    VELMORA_ACTIONS(OnClickClose, OnClickPlay)
 };
 
 } // namespace Velmora
