@@ -13,7 +13,8 @@ follows its A/B group. A language chosen from the debug panel reaches the open w
 "profile": a system that forbids notifications switches the game's own off when the settings window opens. A stored
 nickname with a space keeps it through an edit, and a typed character that no font has is refused.
 
-"debug": the debug panel's ad inspector lists the ad units and their states; rapid pass switched on at home reaches
+"debug": the debug panel's ad inspector lists the ad units and their states; its resolution button resizes the window
+and the screen's layout with it; rapid pass switched on at home reaches
 the next deal. Entering a daily challenge marks it entered once and for all; under the daily rapid pass the calendar's
 play button marks the day's deal won without opening it.
 
@@ -22,6 +23,7 @@ open, and ends the deal as its kind after it."""
 
 import base64
 import json
+import struct
 import sys
 import tempfile
 from pathlib import Path
@@ -256,6 +258,17 @@ def debug(program):
         inspected = [line for line in game.log.read().splitlines() if "ad inspector:" in line]
         if not any("rewarded" in line or "rv" in line for line in inspected):
             game.faults.append(f"the ad inspector listed {inspected}")
+        # The resolution button gives the window that many pixels, and the screen is laid out again within them.
+        for command in ("option screenWidth 450", "option screenHeight 800", "option SetResolution", "wait 0.5"):
+            game.ask(command)
+        shot = folder / "resolution.png"
+        game.ask(f"shot {shot}")
+        size = struct.unpack(">II", shot.read_bytes()[16:24]) if shot.exists() else None
+        outside = [t for t in game.ask("targets").get("targets", []) if not (0 <= t["x"] < 450 and 0 <= t["y"] < 800)]
+        if size != (450, 800) or outside:
+            game.faults.append(f"the resolution button left a window of {size}, with controls outside it: {outside}")
+        for command in ("option screenWidth 750", "option screenHeight 1334", "option SetResolution", "wait 0.5"):
+            game.ask(command)
         # Rapid pass switched on at home reaches the next deal: its first draw collects the whole deal.
         game.ask("option RapidPass 1")
         game.ask("tap Play")
@@ -340,4 +353,5 @@ def pause(program):
 
 
 if __name__ == "__main__":
-    sys.exit({"away": away, "start": start, "profile": profile, "debug": debug, "pause": pause}[sys.argv[2]](sys.argv[1]))
+    parts = {"away": away, "start": start, "profile": profile, "debug": debug, "pause": pause}
+    sys.exit(parts[sys.argv[2]](sys.argv[1]))
