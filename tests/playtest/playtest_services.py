@@ -10,6 +10,8 @@ and the watched video still pays. The rank list reports "enter_view" as the wind
 channel picks the attribution token, which reaches the service signed with the app secret. The quick-play switch of a new install
 follows its A/B group. A language chosen from the debug panel reaches the open window's texts.
 
+"adkind": a video reaches the ad layer of a known family from the settings file, and no other.
+
 "profile": a system that forbids notifications switches the game's own off when the settings window opens. A stored
 nickname with a space keeps it through an edit, and a typed character that no font has is refused.
 
@@ -180,6 +182,32 @@ def start(program):
             game.faults.append(f"a language from the debug panel left the level in the old one: {sorted(after)}")
         game.ask("option LocalizationType 0")
         return verdict(game.faults, game.end())
+
+
+def ad_kind(program):
+    """The settings file's ad family: a video is shown by a layer of a known kind (2 as well as the default 1), and
+    by no layer of another, though that layer starts and loads as its network does."""
+    faults, log = [], []
+    for kind, shown in ((2, True), (3, False)):
+        with tempfile.TemporaryDirectory() as name:
+            folder = Path(name)
+            settings = folder / "settings.json"
+            settings.write_text(json.dumps({"adsType": kind}))
+            game = Game(program, folder, "--settings", str(settings))
+            start_new_install(game)
+            win_and_go_home(game, 1, back)
+            game.ask("tap Play")
+            to_result(game)
+            mark = len(journal(folder))
+            game.ask("tap Video")
+            game.ask("wait 8")
+            shows = since(folder, mark, "ads", "show")
+            started = since(folder, 0, "ads", "initialize")
+            if bool(shows) != shown or not started:
+                faults.append(f"with ad family {kind} the result's video showed {shows}, the layer started {started}")
+            log += game.end()
+            faults += game.faults
+    return verdict(faults, log)
 
 
 def back(game, top):
@@ -353,5 +381,5 @@ def pause(program):
 
 
 if __name__ == "__main__":
-    parts = {"away": away, "start": start, "profile": profile, "debug": debug, "pause": pause}
+    parts = {"away": away, "start": start, "adkind": ad_kind, "profile": profile, "debug": debug, "pause": pause}
     sys.exit(parts[sys.argv[2]](sys.argv[1]))
