@@ -17,7 +17,7 @@ nickname with a space keeps it through an edit, and a typed character that no fo
 
 "debug": the debug panel's ad inspector lists the ad units and their states; its resolution button resizes the window
 and the screen's layout with it; rapid pass switched on at home reaches
-the next deal. Entering a daily challenge marks it entered once and for all; under the daily rapid pass the calendar's
+the next deal, and so does rapid stuck. Entering a daily challenge marks it entered once and for all; under the daily rapid pass the calendar's
 play button marks the day's deal won without opening it.
 
 "pause": once interstitials are unlocked, the pause window's choice waits behind the interstitial, the window still
@@ -337,6 +337,23 @@ def debug(program):
         game.ask("away 1")
         if "MainGameUI" in game.ask("windows").get("windows", []) or read_save(folder, DAILY) == before:
             game.faults.append(f"the daily rapid pass opened {game.ask('windows')} and left the calendar as it was")
+
+        # Rapid stuck switched on away from a deal reaches the next one: past five moves the deal counts as stuck.
+        game.ask("option RapidPassDC 0")
+        game.ask("option RapidStuck 1")
+        if not game.ask("until HomeUI 30", must=False).get("ok"):
+            go_home(game, 4, back)
+        game.ask("tap Play")
+        game.ask("until MainGameUI 30")
+        game.ask("wait 1")
+        for _ in range(8):
+            game.ask("tap StockButton")
+            game.ask("wait 0.6")
+            if "CardGameStuckDialog" in game.ask("windows").get("windows", []):
+                break
+        else:
+            game.faults.append(f"rapid stuck switched on at home left eight draws unstuck: {game.ask('windows')}")
+        game.ask("option RapidStuck 0")
         return verdict(game.faults, game.end())
 
 
