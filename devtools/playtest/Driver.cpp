@@ -100,6 +100,14 @@ void Driver::Frame(float seconds) {
     const auto start = Clocked::now();
     Clock::Advance(seconds);
     engine.Step(seconds);
+    // A window size the game asked for, at most the surface the display was opened with.
+    if (const std::optional<Vec2Int> size = engine.TakeWindowSizeRequest()) {
+        if (display) {
+            display->Resize(*size);
+        } else {
+            Screen::SetWindow(glm::max(*size, Vec2Int(1)));
+        }
+    }
     if (frameObserver) {
         // A copy: the observer may end itself.
         const auto observer = frameObserver;

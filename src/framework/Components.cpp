@@ -139,6 +139,8 @@ void BaseComponent::Init() {
     }
     SetFrameRate(m_FrameRate);
     SetGameSpeed(m_GameSpeed);
+    SetRunInBackground(m_RunInBackground);
+    SetNeverSleep(m_NeverSleep);
 }
 
 void BaseComponent::SetFrameRate(int frameRate) {
@@ -149,6 +151,16 @@ void BaseComponent::SetFrameRate(int frameRate) {
 void BaseComponent::SetGameSpeed(float gameSpeed) {
     m_GameSpeed = std::max(gameSpeed, 0.0f);
     Time::SetScale(m_GameSpeed);
+}
+
+void BaseComponent::SetRunInBackground(bool run) {
+    m_RunInBackground = run;
+    Engine::Get().runInBackground = run;
+}
+
+void BaseComponent::SetNeverSleep(bool never) {
+    m_NeverSleep = never;
+    Engine::Get().neverSleep = never;
 }
 
 void BaseComponent::PauseGame() {

@@ -44,8 +44,8 @@ public:
     static void SetRestartScene(std::string name);
 };
 
-/// Frame rate, game speed and the framework log helper; it drives the modules every frame and shuts them down with
-/// the entry object.
+/// Frame rate, game speed, running in the background, the screen's sleep and the framework log helper; it drives the
+/// modules every frame and shuts them down with the entry object.
 class BaseComponent : public VelmoraComponent {
 public:
     void Init() override;
@@ -55,10 +55,12 @@ public:
     float GameSpeed() const { return m_GameSpeed; }
     /// Below 0 counts as 0.
     void SetGameSpeed(float gameSpeed);
+    /// Frames go on while the application has no focus.
     bool RunInBackground() const { return m_RunInBackground; }
-    void SetRunInBackground(bool run) { m_RunInBackground = run; }
+    void SetRunInBackground(bool run);
+    /// The screen stays awake while the game runs; otherwise it sleeps as the system says.
     bool NeverSleep() const { return m_NeverSleep; }
-    void SetNeverSleep(bool never) { m_NeverSleep = never; }
+    void SetNeverSleep(bool never);
     bool IsGamePaused() const { return m_GameSpeed <= 0; }
     bool IsNormalGameSpeed() const { return m_GameSpeed == 1; }
 

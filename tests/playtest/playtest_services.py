@@ -10,11 +10,14 @@ and the watched video still pays. The rank list reports "enter_view" as the wind
 channel picks the attribution token, which reaches the service signed with the app secret. The quick-play switch of a new install
 follows its A/B group. A language chosen from the debug panel reaches the open window's texts.
 
+"adkind": a video reaches the ad layer of a known family from the settings file, and no other.
+
 "profile": a system that forbids notifications switches the game's own off when the settings window opens. A stored
 nickname with a space keeps it through an edit, and a typed character that no font has is refused.
 
-"debug": the debug panel's ad inspector lists the ad units and their states; rapid pass switched on at home reaches
-the next deal. Entering a daily challenge marks it entered once and for all; under the daily rapid pass the calendar's
+"debug": the debug panel's ad inspector lists the ad units and their states; its resolution button resizes the window
+and the screen's layout with it; rapid pass switched on at home reaches
+the next deal, and so does rapid stuck. Entering a daily challenge marks it entered once and for all; under the daily rapid pass the calendar's
 play button marks the day's deal won without opening it.
 
 "pause": once interstitials are unlocked, the pause window's choice waits behind the interstitial, the window still
@@ -22,6 +25,7 @@ open, and ends the deal as its kind after it."""
 
 import base64
 import json
+import struct
 import sys
 import tempfile
 from pathlib import Path
@@ -180,6 +184,32 @@ def start(program):
         return verdict(game.faults, game.end())
 
 
+def ad_kind(program):
+    """The settings file's ad family: a video is shown by a layer of a known kind (2 as well as the default 1), and
+    by no layer of another, though that layer starts and loads as its network does."""
+    faults, log = [], []
+    for kind, shown in ((2, True), (3, False)):
+        with tempfile.TemporaryDirectory() as name:
+            folder = Path(name)
+            settings = folder / "settings.json"
+            settings.write_text(json.dumps({"adsType": kind}))
+            game = Game(program, folder, "--settings", str(settings))
+            start_new_install(game)
+            win_and_go_home(game, 1, back)
+            game.ask("tap Play")
+            to_result(game)
+            mark = len(journal(folder))
+            game.ask("tap Video")
+            game.ask("wait 8")
+            shows = since(folder, mark, "ads", "show")
+            started = since(folder, 0, "ads", "initialize")
+            if bool(shows) != shown or not started:
+                faults.append(f"with ad family {kind} the result's video showed {shows}, the layer started {started}")
+            log += game.end()
+            faults += game.faults
+    return verdict(faults, log)
+
+
 def back(game, top):
     if top == "BoxRewardDialog":
         game.ask("wait 2.2")
@@ -256,6 +286,17 @@ def debug(program):
         inspected = [line for line in game.log.read().splitlines() if "ad inspector:" in line]
         if not any("rewarded" in line or "rv" in line for line in inspected):
             game.faults.append(f"the ad inspector listed {inspected}")
+        # The resolution button gives the window that many pixels, and the screen is laid out again within them.
+        for command in ("option screenWidth 450", "option screenHeight 800", "option SetResolution", "wait 0.5"):
+            game.ask(command)
+        shot = folder / "resolution.png"
+        game.ask(f"shot {shot}")
+        size = struct.unpack(">II", shot.read_bytes()[16:24]) if shot.exists() else None
+        outside = [t for t in game.ask("targets").get("targets", []) if not (0 <= t["x"] < 450 and 0 <= t["y"] < 800)]
+        if size != (450, 800) or outside:
+            game.faults.append(f"the resolution button left a window of {size}, with controls outside it: {outside}")
+        for command in ("option screenWidth 750", "option screenHeight 1334", "option SetResolution", "wait 0.5"):
+            game.ask(command)
         # Rapid pass switched on at home reaches the next deal: its first draw collects the whole deal.
         game.ask("option RapidPass 1")
         game.ask("tap Play")
@@ -296,6 +337,23 @@ def debug(program):
         game.ask("away 1")
         if "MainGameUI" in game.ask("windows").get("windows", []) or read_save(folder, DAILY) == before:
             game.faults.append(f"the daily rapid pass opened {game.ask('windows')} and left the calendar as it was")
+
+        # Rapid stuck switched on away from a deal reaches the next one: past five moves the deal counts as stuck.
+        game.ask("option RapidPassDC 0")
+        game.ask("option RapidStuck 1")
+        if not game.ask("until HomeUI 30", must=False).get("ok"):
+            go_home(game, 4, back)
+        game.ask("tap Play")
+        game.ask("until MainGameUI 30")
+        game.ask("wait 1")
+        for _ in range(8):
+            game.ask("tap StockButton")
+            game.ask("wait 0.6")
+            if "CardGameStuckDialog" in game.ask("windows").get("windows", []):
+                break
+        else:
+            game.faults.append(f"rapid stuck switched on at home left eight draws unstuck: {game.ask('windows')}")
+        game.ask("option RapidStuck 0")
         return verdict(game.faults, game.end())
 
 
@@ -340,4 +398,5 @@ def pause(program):
 
 
 if __name__ == "__main__":
-    sys.exit({"away": away, "start": start, "profile": profile, "debug": debug, "pause": pause}[sys.argv[2]](sys.argv[1]))
+    parts = {"away": away, "start": start, "adkind": ad_kind, "profile": profile, "debug": debug, "pause": pause}
+    sys.exit(parts[sys.argv[2]](sys.argv[1]))

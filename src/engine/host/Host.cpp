@@ -75,6 +75,7 @@ public:
     }
 
     bool IsPaused() const { return paused; }
+    bool HasFocus() const { return hasFocus; }
 
 private:
     void Apply(bool focus, bool pause) {
@@ -111,8 +112,9 @@ public:
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         while (!quitting) {
             SDL_Event event;
-            // While paused, no frames run: the loop sleeps until something happens to the window.
-            if (life.IsPaused() && SDL_WaitEventTimeout(&event, 250)) {
+            // While paused, or without focus unless the game runs in the background, no frames run: the loop
+            // sleeps until something happens to the window.
+            if (Resting() && SDL_WaitEventTimeout(&event, 250)) {
                 Handle(event);
             }
             while (SDL_PollEvent(&event)) {
@@ -121,7 +123,8 @@ public:
             if (quitting) {
                 break;
             }
-            if (life.IsPaused()) {
+            FollowRequests();
+            if (Resting()) {
                 last = SDL_GetPerformanceCounter();
                 continue;
             }
@@ -139,6 +142,45 @@ public:
     }
 
 private:
+    bool Resting() const { return life.IsPaused() || (!life.HasFocus() && !engine.runInBackground); }
+
+    /// What the game asked of the window since the last frame.
+    void FollowRequests() {
+        if (engine.neverSleep != screenKeptAwake) {
+            screenKeptAwake = engine.neverSleep;
+            if (screenKeptAwake) {
+                SDL_DisableScreenSaver();
+            } else {
+                SDL_EnableScreenSaver();
+            }
+            Log::Info(screenKeptAwake ? "the screen is kept awake while the game runs"
+                                      : "the screen sleeps as the system says");
+        }
+        if (const std::optional<Vec2Int> wanted = engine.TakeWindowSizeRequest()) {
+            Resize(*wanted);
+        }
+    }
+
+    /// A size in pixels, fitted to the monitor the window is on, in the window's own units.
+    void Resize(Vec2Int pixels) {
+        SDL_Window* handle = window.Window();
+        if ((SDL_GetWindowFlags(handle) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) != 0) {
+            SDL_RestoreWindow(handle);
+        }
+        SDL_Rect usable{};
+        const int display = SDL_GetWindowDisplayIndex(handle);
+        if (display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+            pixels = Host::FitToMonitor(pixels, {usable.w, usable.h});
+        }
+        const Vec2 pixelsPerPoint = window.ToPixels(Vec2(1));
+        const Vec2Int points = glm::max(Vec2Int(glm::round(Vec2(pixels) / pixelsPerPoint)), Vec2Int(1));
+        SDL_SetWindowSize(handle, points.x, points.y);
+        // Not every system reports a size it was asked for as a change.
+        Resized();
+        const Vec2Int now = window.DrawableSize();
+        Log::Info(fmt::format("the window is {}x{} pixels, {}x{} asked", now.x, now.y, pixels.x, pixels.y));
+    }
+
     void Pace(std::uint64_t frameStart, double frequency) {
         // A swap that does not wait for the display (no vsync, or a virtual one) would spin the processor.
         const double frameSeconds = 1.0 / std::max(engine.targetFrameRate, 1);
@@ -241,6 +283,8 @@ private:
     Renderer& renderer;
     Engine& engine;
     LifeCycle life;
+    /// SDL keeps the screen awake by default; the host starts from the system's way (RunDesktop).
+    bool screenKeptAwake = false;
     bool quitting = false;
     bool pressed = false;
 };
@@ -286,6 +330,8 @@ Vec2Int Host::FitToMonitor(Vec2Int wanted, Vec2Int usable) {
 int Host::RunDesktop(const HostOptions& options, const std::function<void()>& startGame) {
     Vec2Int size = options.size;
     std::string error;
+    // The screen sleeps as the system says until the game asks otherwise (Engine::neverSleep).
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // SDL is asked to start here only to measure the monitor; the window keeps it running.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(fmt::format("{} cannot start: there is no display to open a window on ({})", options.title,

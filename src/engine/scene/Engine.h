@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Math.h"
 
 namespace Velmora {
 
@@ -40,8 +43,20 @@ public:
     Signal<> lowMemory;
 
     int targetFrameRate = 60;
+    /// Whether frames go on while the application has no focus. Without it the desktop host steps nothing from the
+    /// loss of focus until focus returns; the reports of both still arrive.
+    bool runInBackground = false;
+    /// Keeps the display from blanking or locking while the game runs; without it the system's own timeout holds.
+    bool neverSleep = false;
+
+    /// Asks the host for a window of this many pixels. The host fits it to the monitor, keeping its shape, and the
+    /// screen changes on a later frame, as after a resize by hand; the last request before then wins.
+    void RequestWindowSize(Vec2Int pixels) { windowSizeRequest = pixels; }
+    /// The request since the host last took one, once.
+    std::optional<Vec2Int> TakeWindowSizeRequest() { return std::exchange(windowSizeRequest, std::nullopt); }
 
 private:
+    std::optional<Vec2Int> windowSizeRequest;
     float untilFixedStep = 0;
     bool focused = true;
     bool paused = false;

@@ -1,8 +1,13 @@
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
+#include <SDL2/SDL.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/host/Host.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 
@@ -95,6 +100,81 @@ TEST_F(HostProcessTest, TheGameHearsOneResumeAtTheStartAndBlurPauseQuitAtTheEnd)
             std::exit(code);
         },
         testing::ExitedWithCode(0), "\\[resume blur pause quit\\]");
+}
+
+/// The window's focus as the system would report it, from another thread after `delay`.
+void ReportFocusLater(Uint8 change, std::chrono::milliseconds delay) {
+    std::thread([change, delay] {
+        std::this_thread::sleep_for(delay);
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = change;
+        SDL_PushEvent(&event);
+    }).detach();
+}
+
+/// Asks the host for what the game may ask of it, and writes down what came of it.
+class Asker : public Component {
+public:
+    std::string* story = nullptr;
+    bool runInBackground = false;
+
+protected:
+    void OnUpdate() override {
+        using std::chrono::milliseconds;
+        Engine& engine = Engine::Get();
+        switch (++frames) {
+        case 2:
+            engine.runInBackground = runInBackground;
+            engine.neverSleep = true;
+            engine.RequestWindowSize({90, 160});
+            break;
+        case 3:
+            *story += fmt::format("{}x{} awake {} ", Screen::WindowSize().x, Screen::WindowSize().y,
+                                  SDL_IsScreenSaverEnabled() == SDL_FALSE);
+            engine.neverSleep = false;
+            ReportFocusLater(SDL_WINDOWEVENT_FOCUS_LOST, milliseconds(0));
+            ReportFocusLater(SDL_WINDOWEVENT_FOCUS_GAINED, milliseconds(400));
+            break;
+        case 4: *story += fmt::format("awake {} ", SDL_IsScreenSaverEnabled() == SDL_FALSE); break;
+        default: break;
+        }
+        if (frames > 4 && unfocused && !Engine::Get().HasFocus()) {
+            ++framesWithoutFocus;
+        }
+        if (frames == 40) {
+            *story += fmt::format("frames without focus {}", framesWithoutFocus > 5 ? "many" : "none");
+            Engine::Get().RequestQuit();
+        }
+    }
+    void OnFocus(bool focused) override { unfocused = !focused; }
+
+private:
+    int frames = 0;
+    int framesWithoutFocus = 0;
+    bool unfocused = false;
+};
+
+// The game asks for a window size, a screen kept awake or not, and frames without focus or none; the host
+// follows, and a pushed loss of focus stops the frames only when the game does not run in the background.
+TEST_F(HostProcessTest, TheHostFollowsTheWindowSizeTheScreensSleepAndTheFramesWithoutFocusAsked) {
+    for (const bool background : {true, false}) {
+        SCOPED_TRACE(background);
+        EXPECT_EXIT(
+            {
+                setenv("SDL_VIDEODRIVER", "offscreen", 1);
+                std::string story;
+                const int code = Host::RunDesktop({.size = {60, 100}}, [&] {
+                    Asker* asker = Node::Create("Asker")->AddComponent<Asker>();
+                    asker->story = &story;
+                    asker->runInBackground = background;
+                });
+                std::fprintf(stderr, "[%s]\n", story.c_str());
+                std::exit(code);
+            },
+            testing::ExitedWithCode(0),
+            fmt::format("\\[90x160 awake true awake false frames without focus {}\\]", background ? "many" : "none"));
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
@@ -85,6 +86,8 @@ void DebugPanel::Init(GameCtrl* controller) {
         }
     };
     options->onShowHotArea = [](bool on) { TvUIMgr::showHotArea = on; };
+    // The window takes that many pixels, fitted to the monitor; the layout follows as after a resize by hand.
+    options->onSetResolution = [](int width, int height) { Engine::Get().RequestWindowSize({width, height}); };
     options->onShowWaterWave = [](bool on) {
         if (Effect::WaveManager* waves = Effect::WaveManager::Instance()) {
             waves->SetState(on);
