@@ -3,26 +3,38 @@
 version, time, device and visitor ids) and counts one open on a first day; the starting coins and diamonds come once.
 A second start a day later, after a pause of more than 30 seconds, counts a launch and a second play day and keeps
 the install's stamps and the wallet. A day that turns while the game stays open is counted within the helper's
-10-second look at the date, with no pause or restart."""
+10-second look at the date, with no pause or restart. Each start brings the crash reporter up once with the channel's
+id and turns its exception handler on, unless the reporter does not come up, which is only logged."""
 
 import csv
+import json
 import sys
 import tempfile
 import uuid
 from datetime import datetime, timezone
+from pathlib import Path
 
 from playtest_game import CONTENT, Game, read_save, start_new_install, verdict
 
 COIN, DIAMOND = "20001", "20004"
 
 
-def feature(key):
+def feature(key, kind=int):
     with open(CONTENT / "config" / "FeatureConfig.csv", newline="") as table:
-        return next(int(row[1]) for row in csv.reader(table) if row and row[0] == key)
+        return next(kind(row[1]) for row in csv.reader(table) if row and row[0] == key)
 
 
 def stamp(text):
     return int(datetime.fromisoformat(text).replace(tzinfo=timezone.utc).timestamp())
+
+
+def crash_reporter(folder, mark):
+    """The crash reporter's start-up calls in the service journal from line `mark` on, and the journal's length."""
+    path = Path(folder) / "services.jsonl"
+    lines = [json.loads(line) for line in path.read_text().splitlines()] if path.exists() else []
+    calls = [(line["op"], line["args"]) for line in lines[mark:]
+             if line["service"] == "crash_reporter" and line["op"] in ("debug_mode", "init", "exception_handler")]
+    return calls, len(lines)
 
 
 def main(program):
@@ -52,6 +64,10 @@ def main(program):
         marks = read_save(folder, "OneOffSave").get("eventDictionary", {})
         if marks.get("SendInitCoin") != 1 or marks.get("SendInitDiamond") != 1:
             faults.append(f"new install: the starting grants are not marked: {marks}")
+        app_id = feature("CrashReporter_GoogleAppId", str)
+        calls, mark = crash_reporter(folder, 0)
+        if calls != [("init", {"appId": app_id, "initialized": True}), ("exception_handler", {})]:
+            faults.append(f"first start: the crash reporter was called {calls}")
         # Put away for 40 s: the pause counts the foreground seconds.
         game.ask("away 40")
         game.ask("wait 1")
@@ -60,6 +76,8 @@ def main(program):
         faults += game.faults
         game.end()
 
+        # This time the reporter does not come up.
+        (Path(folder) / "services.json").write_text(json.dumps({"crashReporter": {"unavailable": True}}))
         game = Game(program, folder, clock="2026-03-02T10:00:00")
         # Level 1, not yet won, opens under its help again.
         for command in ("until HelpContentUI 30", "tap Play", "until MainGameUI 30"):
@@ -79,6 +97,12 @@ def main(program):
         again = read_save(folder, "PropertySave").get("playerPropertyDic", {})
         if again.get(COIN) != coins or again.get(DIAMOND) != diamonds:
             faults.append(f"second start: the wallet went from {wallet} to {again}")
+
+        calls, _ = crash_reporter(folder, mark)
+        if calls != [("init", {"appId": app_id, "initialized": False})]:
+            faults.append(f"second start, no reporter: it was called {calls}")
+        if not any("crash reporter did not initialise" in line for line in game.log_lines()):
+            faults.append("second start: a reporter that did not come up is not logged")
 
         # The next day comes while the game stays open.
         game.ask("clock 86400")
