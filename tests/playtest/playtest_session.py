@@ -3,8 +3,9 @@
 version, time, device and visitor ids) and counts one open on a first day; the starting coins and diamonds come once.
 A second start a day later, after a pause of more than 30 seconds, counts a launch and a second play day and keeps
 the install's stamps and the wallet. A day that turns while the game stays open is counted within the helper's
-10-second look at the date, with no pause or restart. Each start brings the crash reporter up once with the channel's
-id and turns its exception handler on, unless the reporter does not come up, which is only logged."""
+10-second look at the date, with no pause or restart. Each start reports the loading's start and end, and brings the
+crash reporter up once with the channel's id and turns its exception handler on, unless the reporter does not come
+up, which is only logged."""
 
 import csv
 import json
@@ -28,13 +29,16 @@ def stamp(text):
     return int(datetime.fromisoformat(text).replace(tzinfo=timezone.utc).timestamp())
 
 
-def crash_reporter(folder, mark):
-    """The crash reporter's start-up calls in the service journal from line `mark` on, and the journal's length."""
+def start_up(folder, mark):
+    """From line `mark` of the service journal on: the crash reporter's start-up calls and the loading's two
+    developer events; and the journal's length."""
     path = Path(folder) / "services.jsonl"
-    lines = [json.loads(line) for line in path.read_text().splitlines()] if path.exists() else []
-    calls = [(line["op"], line["args"]) for line in lines[mark:]
+    lines = [json.loads(line) for line in path.read_text().splitlines()][mark:] if path.exists() else []
+    calls = [(line["op"], line["args"]) for line in lines
              if line["service"] == "crash_reporter" and line["op"] in ("debug_mode", "init", "exception_handler")]
-    return calls, len(lines)
+    loading = [line["args"]["event"] for line in lines
+               if line["service"] == "analytics" and line["args"].get("event", "").endswith("_loading")]
+    return calls, loading, mark + len(lines)
 
 
 def main(program):
@@ -65,9 +69,11 @@ def main(program):
         if marks.get("SendInitCoin") != 1 or marks.get("SendInitDiamond") != 1:
             faults.append(f"new install: the starting grants are not marked: {marks}")
         app_id = feature("CrashReporter_GoogleAppId", str)
-        calls, mark = crash_reporter(folder, 0)
+        calls, loading, mark = start_up(folder, 0)
         if calls != [("init", {"appId": app_id, "initialized": True}), ("exception_handler", {})]:
             faults.append(f"first start: the crash reporter was called {calls}")
+        if loading != ["dev_start_loading", "dev_finished_loading"]:
+            faults.append(f"first start: the loading reported {loading}")
         # Put away for 40 s: the pause counts the foreground seconds.
         game.ask("away 40")
         game.ask("wait 1")
@@ -98,9 +104,11 @@ def main(program):
         if again.get(COIN) != coins or again.get(DIAMOND) != diamonds:
             faults.append(f"second start: the wallet went from {wallet} to {again}")
 
-        calls, _ = crash_reporter(folder, mark)
+        calls, loading, _ = start_up(folder, mark)
         if calls != [("init", {"appId": app_id, "initialized": False})]:
             faults.append(f"second start, no reporter: it was called {calls}")
+        if loading != ["dev_start_loading", "dev_finished_loading"]:
+            faults.append(f"second start: the loading reported {loading}")
         if not any("crash reporter did not initialise" in line for line in game.log_lines()):
             faults.append("second start: a reporter that did not come up is not logged")
 
