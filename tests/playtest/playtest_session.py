@@ -3,9 +3,10 @@
 version, time, device and visitor ids) and counts one open on a first day; the starting coins and diamonds come once.
 A second start a day later, after a pause of more than 30 seconds, counts a launch and a second play day and keeps
 the install's stamps and the wallet. A day that turns while the game stays open is counted within the helper's
-10-second look at the date, with no pause or restart. Each start reports the loading's start and end, and brings the
-crash reporter up once with the channel's id and turns its exception handler on, unless the reporter does not come
-up, which is only logged."""
+10-second look at the date, with no pause or restart, and reports nothing a start would. Each start reports the
+loading's start and end with the day's first snapshot of the player between them, and brings the crash reporter up
+once with the channel's id and turns its exception handler on, unless the reporter does not come up, which is only
+logged."""
 
 import csv
 import json
@@ -30,14 +31,14 @@ def stamp(text):
 
 
 def start_up(folder, mark):
-    """From line `mark` of the service journal on: the crash reporter's start-up calls and the loading's two
-    developer events; and the journal's length."""
+    """From line `mark` of the service journal on: the crash reporter's start-up calls, the loading's two developer
+    events and the day's first snapshot of the player; and the journal's length."""
     path = Path(folder) / "services.jsonl"
     lines = [json.loads(line) for line in path.read_text().splitlines()][mark:] if path.exists() else []
     calls = [(line["op"], line["args"]) for line in lines
              if line["service"] == "crash_reporter" and line["op"] in ("debug_mode", "init", "exception_handler")]
-    loading = [line["args"]["event"] for line in lines
-               if line["service"] == "analytics" and line["args"].get("event", "").endswith("_loading")]
+    events = [line["args"].get("event", "") for line in lines if line["service"] == "analytics"]
+    loading = [event for event in events if event.endswith("_loading") or event == "user_snapshot"]
     return calls, loading, mark + len(lines)
 
 
@@ -72,7 +73,7 @@ def main(program):
         calls, loading, mark = start_up(folder, 0)
         if calls != [("init", {"appId": app_id, "initialized": True}), ("exception_handler", {})]:
             faults.append(f"first start: the crash reporter was called {calls}")
-        if loading != ["dev_start_loading", "dev_finished_loading"]:
+        if loading != ["dev_start_loading", "user_snapshot", "dev_finished_loading"]:
             faults.append(f"first start: the loading reported {loading}")
         # Put away for 40 s: the pause counts the foreground seconds.
         game.ask("away 40")
@@ -104,10 +105,10 @@ def main(program):
         if again.get(COIN) != coins or again.get(DIAMOND) != diamonds:
             faults.append(f"second start: the wallet went from {wallet} to {again}")
 
-        calls, loading, _ = start_up(folder, mark)
+        calls, loading, mark = start_up(folder, mark)
         if calls != [("init", {"appId": app_id, "initialized": False})]:
             faults.append(f"second start, no reporter: it was called {calls}")
-        if loading != ["dev_start_loading", "dev_finished_loading"]:
+        if loading != ["dev_start_loading", "user_snapshot", "dev_finished_loading"]:
             faults.append(f"second start: the loading reported {loading}")
         if not any("crash reporter did not initialise" in line for line in game.log_lines()):
             faults.append("second start: a reporter that did not come up is not logged")
@@ -120,6 +121,9 @@ def main(program):
             faults.append(f"a day turned while open is not counted: {third}")
         if third.get("launchCount") != 1:
             faults.append(f"a day turned while open counts a launch: {third.get('launchCount')}")
+        _, loading, _ = start_up(folder, mark)
+        if loading:
+            faults.append(f"a day turned while open reported {loading}, as a start would")
         faults += game.faults
         log = game.end()
     return verdict(faults, log)
