@@ -6,7 +6,7 @@ the install's stamps and the wallet. A day that turns while the game stays open 
 10-second look at the date, with no pause or restart, and reports nothing a start would. Each start reports the
 loading's start and end with the day's first snapshot of the player between them, and brings the crash reporter up
 once with the channel's id and turns its exception handler on, unless the reporter does not come up, which is only
-logged."""
+logged, as is a garbled cache of unsent event logs."""
 
 import csv
 import json
@@ -83,8 +83,9 @@ def main(program):
         faults += game.faults
         game.end()
 
-        # This time the reporter does not come up.
+        # This time the reporter does not come up, and the cache of unsent event logs is garbled.
         (Path(folder) / "services.json").write_text(json.dumps({"crashReporter": {"unavailable": True}}))
+        (Path(folder) / "store.json").write_text(json.dumps({"tracking.log.cache.key": "{not a cache"}))
         game = Game(program, folder, clock="2026-03-02T10:00:00")
         # Level 1, not yet won, opens under its help again.
         for command in ("until HelpContentUI 30", "tap Play", "until MainGameUI 30"):
@@ -112,6 +113,8 @@ def main(program):
             faults.append(f"second start: the loading reported {loading}")
         if not any("crash reporter did not initialise" in line for line in game.log_lines()):
             faults.append("second start: a reporter that did not come up is not logged")
+        if not any("[bilog]: file format is not match" in line for line in game.log_lines()):
+            faults.append("second start: a garbled cache of event logs is not logged")
 
         # The next day comes while the game stays open.
         game.ask("clock 86400")
