@@ -5,6 +5,7 @@
 #include "engine/core/PerRun.h"
 #include "framework/ReferencePool.h"
 #include "framework/VelmoraLog.h"
+#include "utils/ToolMarshal.h"
 
 namespace Velmora {
 namespace {
@@ -108,6 +109,7 @@ void VelmoraEntry::Shutdown() {
     list.Clear();
     list.ClearCachedNodes();
     ReferencePool::ClearAll();
+    ToolMarshal::FreeCachedHGlobal();
     VelmoraLog::SetLogHelper(nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/Components.h"
 #include "framework/VelmoraEntry.h"
 #include "support/engine/EngineTest.h"
+#include "utils/ToolMarshal.h"
 
 namespace Velmora {
 namespace EntryTestStates {
@@ -184,10 +185,13 @@ TEST_F(Entry, GameSpeedPausesAndResumes) {
 
 TEST_F(Entry, DestroyingTheEntryShutsTheModulesDown) {
     MakeEntry();
+    ToolMarshal::EnsureCachedHGlobalSize(1);
     GameMain::Base()->Shutdown();
     RunFrames();
     EXPECT_TRUE(VelmoraEntry::Modules().Count() == 0);
     EXPECT_EQ(ReferencePool::Count(), 0);
+    // The record-packing buffer goes with the framework.
+    EXPECT_EQ(ToolMarshal::CachedHGlobalSize(), 0);
 }
 
 class Milestones : public IEventObserver {

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Plays level 2 into the stuck window with no video to be had and pays for the stick with coins: one coin short, the
 shop opens over the stuck window, which is still there once the shop is closed, and nothing is paid; with exactly the
-stick's price the balance becomes 0, the window closes, the stick moves one card and undo is off. With a folder as the
-argument, it leaves its screenshots there."""
+stick's price the balance becomes 0, the window closes, the stick moves one card and undo is off. Stuck again, the
+player gives the deal up: the pause window opens over the table, and the saved statistics count the loss and end the
+streak of the first win. With a folder as the argument, it leaves its screenshots there."""
 
 import sys
 import tempfile
 from pathlib import Path
 
-from playtest_game import Game, shots_folder, start_new_install, verdict, win_and_go_home
+from playtest_game import Game, read_save, shots_folder, start_new_install, verdict, win_and_go_home
 
 STICK_COST = 200  # MagicStick_Cost of the feature table
 
@@ -78,6 +79,23 @@ def main(program, shots=None):
             game.ask("wait 1")
             if cards(game) != after:
                 game.faults.append("undo takes back the stick's move")
+
+        def main_level(profile, counter):
+            return sum(profile.get(mode, {}).get(counter, 0) for mode in ("mainLevelDraw1", "mainLevelDraw3"))
+
+        before = read_save(folder, "PlayerProfileSave")
+        if before.get("curWinStreakCount") != 1 or main_level(before, "levelFailTimes") != 0:
+            game.faults.append(f"after one win the streak is {before.get('curWinStreakCount')}")
+        game.ask("stuck")
+        game.ask("tap Content/GiveUp")
+        if not game.ask("until GamePauseUI 10", must=False).get("ok"):
+            game.faults.append(f"giving up opens no pause window: {windows(game)}")
+        game.ask("wait 1")
+        profile = read_save(folder, "PlayerProfileSave")
+        if main_level(profile, "levelFailTimes") != 1:
+            game.faults.append(f"a deal given up is not counted as lost: {profile.get('mainLevelDraw1')}")
+        if profile.get("curWinStreakCount") != 0 or main_level(profile, "winTimes") != 1:
+            game.faults.append(f"a deal given up leaves the streak at {profile.get('curWinStreakCount')}")
         return verdict(game.faults, game.end())
 
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """In a debug run the options panel's "显示测试按钮" puts the level test strip over the table: its buttons answer taps
 (the version check writes its comparisons to the log, the state button counts), and turning the switch off takes the
-strip away."""
+strip away. The panel's build-info button prints when and where the pack was made, twice from one load."""
 
 import json
 import subprocess
@@ -22,7 +22,8 @@ def run(program, folder, script, debug):
 def main(program):
     faults = []
     script = [*INTO_FIRST_LEVEL, "option ShowTestStrip 1", "wait 0.5", "tap TestVersionCompare", "tap NextState",
-              "tap NextState", "texts", "option ShowTestStrip 0", "wait 0.5", "targets", "quit"]
+              "tap NextState", "texts", "option ShowTestStrip 0", "wait 0.5", "targets", "option PrintBuildInfo", "wait 0.5",
+              "option PrintBuildInfo", "quit"]
     with tempfile.TemporaryDirectory() as folder:
         by, log = run(program, folder, script, True)
     for command in ("tap TestVersionCompare", "tap NextState"):
@@ -32,6 +33,10 @@ def main(program):
         faults.append("the version check wrote no comparison")
     if "2" not in by.get("texts", {}).get("texts", []):
         faults.append(f"two taps on the state button do not show 2: {by.get('texts')}")
+    if not by.get("option PrintBuildInfo", {}).get("ok"):
+        faults.append(f"option PrintBuildInfo: {by.get('option PrintBuildInfo')}")
+    if log.count("BuildTime:") != 2 or "error in BuildInfo LoadConfig" in log:
+        faults.append(f"two presses of the build-info button printed {log.count('BuildTime:')} build times")
     if "TestVersionCompare" in str(by.get("targets")):
         faults.append("the strip stayed after its switch went off")
     if faults:

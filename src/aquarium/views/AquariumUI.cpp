@@ -23,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "framework/Components.h"
 #include "utils/Debugger.h"
+#include "utils/Extensions.h"
 #include "utils/ToolMath.h"
 #include "utils/ToolString.h"
 
@@ -164,8 +165,8 @@ void AquariumUI::HandleEvent(EventData& e) {
     } else if (name == "fish_reset_owned") {
         FillQueue(true);
     } else if (name == "fish_deco_appear") {
-        const int* id = e.BodyAs<int>();
-        TryShowNewDeco(id ? *id : 0);
+        // Any boxed number names the decoration; no body, or another kind, shows every one of the list at rest.
+        TryShowNewDeco(StaticExtend::TryCastInt(e.Body(), 0));
     } else if (name == "aquarium_scene_state_changed") {
         if (const bool* paused = e.BodyAs<bool>()) {
             SetPause(*paused);

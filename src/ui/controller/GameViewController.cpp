@@ -171,7 +171,14 @@ void GameViewController::ShowHomeUIOpening(bool isFromLaunch, std::shared_ptr<Le
 
 bool GameViewController::UseBackground(const BackgroundSourceConfig& record) {
     PlayerPropertyCtrl* property = GetPlayerPropertyCtrl();
-    return property && property->UseBackground(record.Id);
+    if (!property || !property->UseBackground(record.Id)) {
+        return false;
+    }
+    // The live play controllers learn of the new table background.
+    if (gameCtrl) {
+        gameCtrl->UpdateUIThemeInGame();
+    }
+    return true;
 }
 
 void GameViewController::ShowFishCycleDesUI() {

@@ -320,9 +320,10 @@ TEST_F(AquariumViewTest, OnlyTheDecorationsOfTheAquariumsListShow) {
     EXPECT_TRUE(decorations[1]->GetNode().IsActiveSelf());
     EXPECT_TRUE(decorations[2]->GetNode().IsActiveSelf());
 
-    // A decoration got since appears, growing from nothing, and the others of the list show at rest.
+    // A decoration got since appears, growing from nothing, and the others of the list show at rest; its id may
+    // come boxed as any number.
     listed.insert(first);
-    GameMain::Event()->Broadcast("fish_deco_appear", first);
+    GameMain::Event()->Broadcast("fish_deco_appear", static_cast<std::int64_t>(first));
     RunSeconds(0.55f);
     EXPECT_TRUE(decorations[0]->GetNode().IsActiveSelf());
     EXPECT_LT(decorations[0]->GetNode().Scale().x, 1);
