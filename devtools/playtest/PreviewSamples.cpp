@@ -125,6 +125,11 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         record.ButtonInfo = {{Text("Message_RateUs_Rate_Button"), nullptr}};
         return record;
     }
+    // The main deal's dead end as the level opens it: the stick's price from the feature table and the player's coins.
+    case GameViewConfigEnum::CardGameStuckDialog: {
+        const GetUIData builder(GameCtrl::Instance());
+        return std::make_shared<GameStuckUIData>(builder.GetGameStuckUIData(SolitaireMode::Main, false));
+    }
     case GameViewConfigEnum::GameStuckOnlyRvUI: {
         // Owned sticks, a new deal and a replay: three rows, one beyond the two the panel is drawn for.
         auto record = std::make_shared<GameStuckUIData>();
