@@ -26,6 +26,7 @@
 #include "events/logic/StarRankCtrl.h"
 #include "events/logic/TurnTableCtrl.h"
 #include "events/views/DailyWheelUI.h"
+#include "events/views/MiniGameBingoUI.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "home/logic/UserSystemSettingsCtrl.h"
 #include "home/views/FlyItemType.h"
@@ -125,6 +126,11 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
         record.ButtonInfo = {{Text("Message_RateUs_Rate_Button"), nullptr}};
         return record;
     }
+    // The main deal's dead end as the level opens it: the stick's price from the feature table and the player's coins.
+    case GameViewConfigEnum::CardGameStuckDialog: {
+        const GetUIData builder(GameCtrl::Instance());
+        return std::make_shared<GameStuckUIData>(builder.GetGameStuckUIData(SolitaireMode::Main, false));
+    }
     case GameViewConfigEnum::GameStuckOnlyRvUI: {
         // Owned sticks, a new deal and a replay: three rows, one beyond the two the panel is drawn for.
         auto record = std::make_shared<GameStuckUIData>();
@@ -149,7 +155,8 @@ std::any PreviewSample(GameViewConfigEnum viewID) {
     }
     // Without a record the wait dialog closes at once; its preview component then gives it the sample text.
     case GameViewConfigEnum::WaitDialogUI: return WaitDialogUIData{};
-    case GameViewConfigEnum::CommonSystemFlowUI: return CommonSystemFlowUIData{};
+    // The bingo help, the window's one opener, with its pages' pictures.
+    case GameViewConfigEnum::CommonSystemFlowUI: return MiniGameBingoUI::HelpRecord();
     // The fishing window opens without a record: it fishes the current aquarium.
     case GameViewConfigEnum::BallRewardDialog: {
         // A rare fish, as a catch of the first aquarium shows it.

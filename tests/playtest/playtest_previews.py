@@ -22,16 +22,8 @@ LAST = "HomeUI"
 # point a tap goes to, so a point nearer the screen's side than this leaves the face cut by the edge.
 CORNER_BUTTONS = {"CloseButton", "CloseBtn", "Back", "Question", "HelpButton", "Settings", "SettingsBtn"}
 SIDE_ROOM = 50
-# Texts that `texts` finds covered, by window and the name of the picture over them, known and left as they are:
-KNOWN_COVERED = {
-    # The list's fade at its foot lies over the last rows until they are scrolled up; the window's rows are being
-    # laid out again so that the list ends at the panel's foot.
-    ("SettingUI", "FadeBottom"),
-    # The player's own row, pinned at the foot of the list, lies over the list's copy of it as it scrolls past.
-    ("RankListUI", "Mine"),
-    # A called number's daub is drawn over the number on purpose: the ball on it shows the number again.
-    ("MiniGameBingoUI", "Daub"),
-}
+# Texts that `texts` finds covered, by window and the name of the picture over them, known and left as they are.
+KNOWN_COVERED = set()
 
 
 def unreadable_texts(name, answer):

@@ -580,6 +580,7 @@ void AquariumListFishListUI::Refresh() {
     if (capacityText) {
         capacityText->SetText(fmt::format("{}/{}", count, most));
     }
+    SetShown(emptyLook, count == 0);
     if (tankImg && uiData.config) {
         UIUtil::SetSpriteByKey(tankImg.Get(), uiData.config->FishTankImg, {this, [this] {
                                                                                if (tankImg) {

@@ -198,6 +198,8 @@ public:
     Handle<Label> selectedCount;
     Handle<Node> selectedLook;
     Handle<Node> unselectedLook;
+    /// Shown in the list's place while the aquarium has no fish.
+    Handle<Node> emptyLook;
     Handle<Label> coinTotal;
     Handle<Node> coinIcon;
     Handle<Label> diamondTotal;
@@ -208,8 +210,8 @@ public:
     Handle<FlyCoinBar> coinBar;
     Handle<FlyDiamondBar> diamondBar;
     VELMORA_FIELDS(listContent, scroll, content, fishStore, capacityBar, capacityText, tankImg, selectedCount,
-                   selectedLook, unselectedLook, coinTotal, coinIcon, diamondTotal, diamondIcon, sellBtn, moveBtn,
-                   backBtn, coinBar, diamondBar)
+                   selectedLook, unselectedLook, emptyLook, coinTotal, coinIcon, diamondTotal, diamondIcon, sellBtn,
+                   moveBtn, backBtn, coinBar, diamondBar)
 
     static constexpr float height = 200;
 

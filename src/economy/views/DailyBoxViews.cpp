@@ -46,6 +46,9 @@ void OneThingReward::SetData(const std::vector<CommonRewardItemData>& rewards, D
         item->SetData(rewards.front(), false, true);
         item->GetNode().SetActive(true);
     }
+    if (boxCount) {
+        boxCount->SetText(item && item->num && !rewards.empty() ? item->num->text : std::string());
+    }
     state = dayState;
     ApplyState();
 }
@@ -116,11 +119,18 @@ void OneThingReward::SetFish(int fishId) {
 
 void OneThingReward::SetBoxAniVisible(bool visible) {
     Show(boxGO, visible);
+    if (boxCount) {
+        boxCount->GetNode().SetActive(visible && !boxCount->text.empty());
+    }
 }
 
 void OneThingReward::SetRewardVisible(bool visible) {
     if (reward) {
         reward->GetNode().SetActive(visible);
+    }
+    // The reward's own count takes over from the shell's.
+    if (visible && boxCount) {
+        boxCount->GetNode().SetActive(false);
     }
 }
 

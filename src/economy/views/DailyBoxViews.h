@@ -4,6 +4,7 @@
 
 #include "economy/logic/ItemHelper.h"
 #include "engine/scene/Component.h"
+#include "engine/text/Label.h"
 #include "framework/EventManager.h"
 #include "ui/data/DailyUIData.h"
 
@@ -47,7 +48,9 @@ public:
     Handle<Node> boxGO;
     Handle<CanvasGroup> reward;
     Handle<Node> fishParent;
-    VELMORA_FIELDS(boxOpenAnim, item, boxGO, reward, fishParent)
+    /// The amount the shut shell holds, shown with the shell.
+    Handle<Label> boxCount;
+    VELMORA_FIELDS(boxOpenAnim, item, boxGO, reward, fishParent, boxCount)
 
     /// Shows the first reward, with a plus before its count, in the state's look.
     void SetData(const std::vector<CommonRewardItemData>& rewards, DailyRewardDayState dayState);

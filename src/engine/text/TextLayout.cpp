@@ -263,6 +263,9 @@ struct Cluster {
     /// Draws nothing, as a soft hyphen or a joiner.
     bool hidden = false;
     bool breakAfter = false;
+    /// Begins with a mark that never starts a line, so even a break forced inside a phrase leaves it on the line
+    /// before.
+    bool clings = false;
     /// For a soft hyphen: the hyphen shown when the line breaks here, and its advance in ems.
     const Font* hyphenFont = nullptr;
     std::uint32_t hyphenGlyph = 0;
@@ -318,6 +321,7 @@ public:
             const char32_t earlier = last > 0 ? chars[last - 1].code : U' ';
             Cluster& cluster = shaped.clusters[index];
             cluster.breakAfter = MayBreakBetween(earlier, chars[last].code, chars[next].code);
+            shaped.clusters[index + 1].clings = NeverStartsLine(chars[next].code);
             if (chars[last].code == U'\u00AD' && fontOf[last] >= 0) {
                 const Font& font = *fonts[fontOf[last]];
                 cluster.hyphenFont = &font;
@@ -429,7 +433,8 @@ Breaking BreakLines(const std::vector<ShapedParagraph>& paragraphs, float limit,
                         break;
                     }
                     if (mayForce) {
-                        end = index;
+                        // A closing mark goes with the character before it onto the next line rather than start it.
+                        end = clusters[index].clings && index - 1 > start ? index - 1 : index;
                         result.forced = true;
                         break;
                     }

@@ -272,11 +272,15 @@ void MiniGameBingoUI::ShowBoxTip(int index) {
     }
 }
 
-void MiniGameBingoUI::ShowHelp() {
+CommonSystemFlowUIData MiniGameBingoUI::HelpRecord() {
     CommonSystemFlowUIData record;
     record.strImageAddresses = {"Windeal", "BingoBall", "ui_course_8"};
     record.strDesKeys = {"Bingo_Faq_1", "Bingo_Faq_2", "Bingo_Faq_3"};
-    TvUIMgr::Instance()->ShowView(GameViewConfigEnum::CommonSystemFlowUI, record);
+    return record;
+}
+
+void MiniGameBingoUI::ShowHelp() {
+    TvUIMgr::Instance()->ShowView(GameViewConfigEnum::CommonSystemFlowUI, HelpRecord());
 }
 
 void MiniGameBingoUI::OnClickClose() {

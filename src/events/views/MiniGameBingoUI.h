@@ -17,6 +17,7 @@ class Node;
 class SimpleCountDown;
 class Slider;
 class SpriteImage;
+struct CommonSystemFlowUIData;
 
 /// One number of the bingo card: its number, a coin or shell while it still pays one, and the red daub once hit.
 /// "Idle", "RedIdle", "Red" and "Win" are its animator's looks.
@@ -57,6 +58,8 @@ public:
 /// card's reward window and brings the next card. Without balls the button starts a level instead.
 class MiniGameBingoUI : public UIWindowBase {
 public:
+    /// The help window's three pages: a won deal, the balls and the card's line.
+    static CommonSystemFlowUIData HelpRecord();
     static constexpr int MapSize = MiniGameBingoCtrl::MapSize;
     static constexpr float BallWidth = 84;
 

@@ -69,6 +69,10 @@ Record Take(const std::any& data) {
 void RankListItemCellView::SetData(const UserRankData& row, Action<int> click, const UserRankData* stand) {
     data = row;
     onClick = std::move(click);
+    // A row the rank change emptied, in this opening or one cut short, shows again with its data.
+    if (container) {
+        container->SetActive(true);
+    }
     const UserRankData& shown = stand ? *stand : data;
     if (rankText) {
         rankText->SetText(data.rank > 0 ? std::to_string(data.rank) : std::string());
@@ -378,6 +382,8 @@ Routine RankListUI::RankChangeAnimation(int oldRank) {
     // The player's row lifts off the list at its old place, then travels to the new one.
     const int mine = myRankData->rank - 1;
     Handle<Node> lifted;
+    // The place the copy lifts off stays empty under it, so the player is never shown twice.
+    Handle<Node> vacated;
     if (RankListItemCellView* from = RowAt(oldRank - 1)) {
         if (Node* copy = Templates::Clone(from->GetNode(), &GetNode())) {
             copy->SetAnchors(Vec2(0.5f), Vec2(0.5f));
@@ -388,6 +394,10 @@ Routine RankListUI::RankChangeAnimation(int oldRank) {
                 view->SetAnchorPos(0, 0);
             }
             lifted = copy;
+            if (from->container) {
+                vacated = from->container;
+                vacated->SetActive(false);
+            }
             co_await Tweens::Scale(*copy, 1.1f, changeRankScaleBigTime);
         }
     }
@@ -425,6 +435,7 @@ Routine RankListUI::RankChangeAnimation(int oldRank) {
             row->SetAnchorPos(0, 0);
         }
     }
+    // Filling the rows shows the vacated place again.
     RefreshRows();
     if (lifted) {
         lifted->Destroy();

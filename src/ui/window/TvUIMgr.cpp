@@ -14,6 +14,7 @@
 #include "ui/data/TvUIMgrConfig.h"
 #include "ui/window/MaskUICtrl.h"
 #include "ui/window/UIWindowBase.h"
+#include "ui/window/WindowScreenFit.h"
 #include "utils/Debugger.h"
 #include "utils/scene/ToolTransform.h"
 
@@ -244,6 +245,8 @@ void TvUIMgr::SetUp(UIWindowBase& window, const std::shared_ptr<TvUIBaseData>& r
     window.SetViewLifeState(ViewLifeState::Init);
     window.InitExternalData(data);
     window.HideMask();
+    // A tablet's wider screen grows the window as a phone's fits it.
+    window.GetNode().GetOrAddComponent<WindowScreenFit>();
     window.UIInit();
     AddFlyItemBar(&window);
     HideTipsForWindow(CommonTipHideType::OpenView);

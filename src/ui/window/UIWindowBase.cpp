@@ -1,5 +1,7 @@
 #include "ui/window/UIWindowBase.h"
 
+#include "ui/window/WindowScreenFit.h"
+
 #include "data/config/SoundConfigManager.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/PerRun.h"
@@ -14,6 +16,7 @@
 #include "ui/anim/UIWindowBaseAnimation.h"
 #include "ui/data/TvUIMgrConfig.h"
 #include "ui/window/TvUIMgr.h"
+#include "ui/window/WindowScreenFit.h"
 #include "utils/Debugger.h"
 
 namespace Velmora {
@@ -313,7 +316,10 @@ void UIWindowBase::DealWithBanner() {
         GetNode().SetOffsets({0, 0}, {0, 0});
         host->HideBannerAds();
         break;
-    case BannerDealState::NotDeal: break;
+    case BannerDealState::NotDeal: return;
+    }
+    if (auto* fit = GetNode().GetComponent<WindowScreenFit>()) {
+        fit->Rebase();
     }
 }
 

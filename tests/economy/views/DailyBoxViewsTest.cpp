@@ -22,6 +22,8 @@ protected:
         Node* shown = Node::Create("Item", node);
         view->reward = shown->AddComponent<CanvasGroup>();
         view->item = shown->AddComponent<CommonrewardItemUI>();
+        view->item->num = Node::Create("Count", shown)->AddComponent<Label>();
+        view->boxCount = Node::Create("BoxCount", node)->AddComponent<Label>();
         view->fishParent = Node::Create("Fish", node);
         return view;
     }
@@ -29,8 +31,8 @@ protected:
     static bool Shown(const Node* node) { return node->IsActiveSelf(); }
 };
 
-// A claimed day shows its reward without the chest; a day to come or to claim keeps the reward in a shut chest, and
-// only the day to claim opens it, the reward showing a moment later.
+// A claimed day shows its reward without the chest; a day to come or to claim keeps the reward in a shut chest with its
+// amount under it, and only the day to claim opens it, the reward and its own count showing a moment later.
 TEST_F(DailyBoxViewsTest, OnlyTheDayToClaimOpensItsChestToShowTheReward) {
     struct Case {
         DailyRewardDayState state;
@@ -45,9 +47,14 @@ TEST_F(DailyBoxViewsTest, OnlyTheDayToClaimOpensItsChestToShowTheReward) {
         EXPECT_EQ(Shown(&view->reward->GetNode()), c.rewardAtOnce) << state;
         EXPECT_EQ(Shown(view->boxGO.Get()), !c.rewardAtOnce) << state;
         EXPECT_FALSE(Shown(view->fishParent.Get())) << state;
+        EXPECT_EQ(Shown(&view->boxCount->GetNode()), !c.rewardAtOnce) << state;
+        EXPECT_EQ(view->boxCount->text, view->item->num->text) << state;
+        EXPECT_NE(view->boxCount->text.find("100"), std::string::npos) << state;
         view->CheckAutoOpen();
         RunSeconds(OneThingReward::kRewardDelay + 0.1f);
         EXPECT_EQ(Shown(&view->reward->GetNode()), c.rewardAtOnce || c.opens) << state;
+        // One count at a time: the shell's while it is shut, the reward's once it shows.
+        EXPECT_NE(Shown(&view->boxCount->GetNode()), Shown(&view->reward->GetNode())) << state;
         view->GetNode().Destroy();
         RunFrames();
     }

@@ -127,8 +127,9 @@ TEST_F(TextLayoutTest, JapaneseBreaksBetweenPhrasesAndNotBeforeClosingMarks) {
     EXPECT_EQ(GlyphsPerLine(Set("残り3日です", Box(em * 4.2f))), (std::vector{2, 4})) << "a number keeps its counter";
     EXPECT_EQ(GlyphsPerLine(Set("日本語。日本", Box(em * 4.5f))), (std::vector{4, 2}))
         << "the full stop stays with the line it closes";
-    // A phrase longer than its line still breaks inside.
+    // A phrase longer than its line still breaks inside, but not before its closing mark.
     EXPECT_EQ(GlyphsPerLine(Set("日本語日本語", Box(em * 4.5f))), (std::vector{4, 2}));
+    EXPECT_EQ(GlyphsPerLine(Set("すぐにもらえます。", Box(em * 8.5f))), (std::vector{7, 2}));
 }
 
 TEST_F(TextLayoutTest, ShrinkFindsTheLargestSizeThatFits) {
