@@ -18,6 +18,7 @@
 #include "effects/UVMoveAnimation.h"
 #include "effects/UnMask.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawCollector.h"
@@ -389,6 +390,50 @@ TEST_F(TemplateEffectsTest, AThemedPictureForABackgroundNoLongerChosenIsDropped)
     themed->OnSprite(3, older, false);
     EXPECT_EQ(themed->normalImage->sprite, newer);
     EXPECT_EQ(ThemeChoice::AssetName("frame", " ocean "), "frame_ocean");
+}
+
+// The blur on a camera records its passes once, keeps one set attached however often it is switched, publishes the
+// four sizes of the screen for the panels, and records them anew for a new screen size.
+TEST_F(TemplateEffectsTest, TheFrostedBlurPublishesFourSizesAndFollowsTheScreen) {
+    Screen::SetWindow({600, 1000});
+    Node* eye = Node::Create("Eye");
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->depth = -1;
+    auto* blur = eye->AddComponent<CommandBufferBlur>();
+    EXPECT_TRUE(blur->Initialized());
+    blur->SetEnabled(false);
+    EXPECT_FALSE(blur->Initialized());
+    EXPECT_EQ(CommandBufferBlur::AttachedTo(*camera), 0);
+    blur->SetEnabled(true);
+    RunFrames(1);
+    EXPECT_EQ(CommandBufferBlur::AttachedTo(*camera), 1);
+    EXPECT_EQ(blur->ScreenResolution(), Vec2(600, 1000));
+
+    Node* pane = Node::Create("Pane", canvas);
+    pane->SetSizeDelta({300, 200});
+    pane->AddComponent<FrostedGlassImage>()->level = 1;
+    const auto collect = [] {
+        DrawOrder::Invalidate();
+        DrawList list;
+        DrawCollector::Collect(list, Camera::Main(), 0);
+        return list.Batches().size();
+    };
+    EXPECT_GT(collect(), 0u);
+    const std::vector<Vec2> sizes{{600, 1000}, {300, 500}, {150, 250}, {75, 125}};
+    for (int level = 0; level < 4; ++level) {
+        const auto texture = CommandBufferBlur::GlobalTexture("_GrabBlurTexture_" + std::to_string(level));
+        ASSERT_NE(texture, nullptr) << level;
+        EXPECT_EQ(texture->Size(), sizes[level]);
+    }
+
+    Screen::SetWindow({300, 500});
+    RunFrames(1);
+    EXPECT_EQ(blur->ScreenResolution(), Vec2(300, 500));
+    EXPECT_EQ(CommandBufferBlur::AttachedTo(*camera), 1);
+    EXPECT_EQ(CommandBufferBlur::GlobalTexture("_GrabBlurTexture_0"), nullptr) << "withdrawn until it is drawn again";
+    collect();
+    EXPECT_EQ(CommandBufferBlur::GlobalTexture("_GrabBlurTexture_3")->Size(), Vec2(37, 62));
+    Screen::SetWindow({750, 1334});
 }
 
 TEST_F(TemplateEffectsTest, ABlurWithoutAMaterialShowsThePictureAsItIs) {

@@ -40,7 +40,16 @@ private:
 
 } // namespace
 
+namespace {
+std::uint64_t collections = 0;
+} // namespace
+
+std::uint64_t DrawCollector::Collections() {
+    return collections;
+}
+
 void DrawCollector::Collect(DrawList& list, const Camera& camera, float deltaTime) {
+    ++collections;
     const Camera* main = &Camera::Main();
     MaskChains chains;
     std::vector<Mask*> open;
