@@ -1,4 +1,5 @@
 // velmora-playtest [--data-dir DIR] [--settings FILE] [--seed N] [--clock 2026-03-01T10:00:00] [--size 750x1334]
+//                  [--safe-area TOP,BOTTOM] (pixels a notch and a home indicator keep unsafe)
 //                  [--debug] [--fault SPEC]...
 // A fault (engine/core/Faults.h) fails a file operation of the data directory at its Nth call, fills the disk, makes
 // the folder read-only or drops an asset: "write:5", "rename:3:EIO", "full-disk:1", "read-only", "asset:KEY".
@@ -37,6 +38,8 @@ struct Options {
     std::uint64_t seed = 1;
     std::string clock;
     Velmora::Vec2Int size{750, 1334};
+    // Pixels at the top and the bottom of the window that a notch and a home indicator keep unsafe.
+    Velmora::Vec2Int unsafe{0, 0};
     bool debug = false;
     std::vector<std::string> faults;
 };
@@ -67,6 +70,9 @@ bool Parse(const std::vector<std::string>& arguments, Options& options, std::str
             } else if (name == "--size" && value.find('x') != std::string::npos) {
                 options.size = {std::stoi(value.substr(0, value.find('x'))),
                                 std::stoi(value.substr(value.find('x') + 1))};
+            } else if (name == "--safe-area" && value.find(',') != std::string::npos) {
+                options.unsafe = {std::stoi(value.substr(0, value.find(','))),
+                                  std::stoi(value.substr(value.find(',') + 1))};
             } else {
                 error = fmt::format("unknown option {} {}", name, value);
                 return false;
@@ -78,6 +84,10 @@ bool Parse(const std::vector<std::string>& arguments, Options& options, std::str
     }
     if (options.size.x <= 0 || options.size.y <= 0) {
         error = "the size must be positive";
+        return false;
+    }
+    if (options.unsafe.x < 0 || options.unsafe.y < 0 || options.unsafe.x + options.unsafe.y >= options.size.y) {
+        error = "the unsafe strips must fit in the window";
         return false;
     }
     return true;
@@ -130,6 +140,11 @@ int main(int argc, char** argv) {
     if (!display) {
         Log::Warning(fmt::format("[playtest]: nothing can be drawn: {}", error));
         Screen::SetWindow(options.size);
+    }
+    if (options.unsafe != Vec2Int(0, 0)) {
+        const Vec2 window(Screen::WindowSize());
+        Screen::SetWindow(Screen::WindowSize(), Screen::Dpi(),
+                          Rect{{0, static_cast<float>(options.unsafe.x)}, {window.x, window.y - options.unsafe.y}});
     }
 
     Engine engine(options.seed);

@@ -27,9 +27,6 @@ Vec2 BaseImage::PreferredSize() const {
 }
 
 void BaseImage::Submit(DrawContext& context, std::vector<Vertex>& vertices, const std::vector<std::uint16_t>& indices) {
-    if (const auto* gradient = GetNode().GetComponent<GradientUI>()) {
-        gradient->ModifyMesh(vertices);
-    }
     for (Vertex& vertex : vertices) {
         vertex.position = context.transform.Point(vertex.position);
         vertex.color = Premultiplied(vertex.color.WithAlpha(vertex.color.a * context.alpha));
@@ -142,7 +139,7 @@ bool CircleImage::HitTest(Vec2 local) const {
     return crossings % 2 == 1;
 }
 
-void GradientUI::ModifyMesh(std::vector<Vertex>& vertices) const {
+void GradientUI::ModifyMesh(std::span<Vertex> vertices, float alpha) const {
     if (!IsActiveAndEnabled() || vertices.empty()) {
         return;
     }
@@ -156,7 +153,8 @@ void GradientUI::ModifyMesh(std::vector<Vertex>& vertices) const {
     for (Vertex& vertex : vertices) {
         // A mesh flat along the axis takes the gradient's start.
         const float t = (span > 0 ? (coordinate(vertex) - smallest) / span : 0) - Offset;
-        vertex.color = gradient.Evaluate(t);
+        const Color shade = gradient.Evaluate(t);
+        vertex.color = Premultiplied(shade.WithAlpha(shade.a * alpha));
     }
 }
 

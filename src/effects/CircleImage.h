@@ -6,6 +6,7 @@
 #include "engine/core/Enum.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/MeshModifier.h"
 
 namespace Velmora::Effect {
 
@@ -26,7 +27,7 @@ public:
     void Draw(DrawContext& context) override;
 
 protected:
-    /// Hands the mesh to the draw list, through the node's `GradientUI` when it has one.
+    /// Hands the mesh, in the node's own frame, to the draw list.
     void Submit(DrawContext& context, std::vector<Vertex>& vertices, const std::vector<std::uint16_t>& indices);
 };
 
@@ -63,9 +64,10 @@ private:
 
 VELMORA_ENUM(GradientUIType, Vertical = 0, Horizontal = 1);
 
-/// Recolours the corners of the node's `BaseImage` along a gradient, across (`Horizontal`) or up (`Vertical`) its
-/// extent, less `Offset`. Used for bars and banners that fade from one colour to another.
-class GradientUI : public Component {
+/// Recolours the vertices of whatever graphic its node has (a `BaseImage`, a sprite, a sliced bar, a label) along a
+/// gradient, across (`Horizontal`) or up (`Vertical`) the mesh's extent, less `Offset`. Used for bars and banners
+/// that fade from one colour to another.
+class GradientUI : public MeshModifier {
 public:
     GradientUIType GradientType = GradientUIType::Vertical;
     float Offset = 0;
@@ -73,8 +75,8 @@ public:
 
     VELMORA_FIELDS(GradientType, Offset, gradient)
 
-    /// Colours, not premultiplied, from the gradient; nothing when disabled or empty.
-    void ModifyMesh(std::vector<Vertex>& vertices) const;
+    /// The gradient's colours, times `alpha` and premultiplied; nothing when disabled or empty.
+    void ModifyMesh(std::span<Vertex> vertices, float alpha) const override;
 };
 
 } // namespace Velmora::Effect

@@ -1,12 +1,19 @@
 #include "effects/FrostedBlur.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
+#include <vector>
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawCollector.h"
 
 namespace Velmora::Effect {
 
@@ -110,25 +117,127 @@ std::array<BlurLevel, 4> CommandBufferBlur::Levels(Vec2Int screen) {
     return levels;
 }
 
-void CommandBufferBlur::OnUpdate() {
-    if (source) {
-        GiveTarget(*source);
+namespace {
+
+struct PublishedBlurs {
+    std::vector<CommandBufferBlur*> attached;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
+    // No collection has published yet.
+    std::uint64_t lastCollection = ~std::uint64_t{0};
+};
+
+PublishedBlurs& Blurs() {
+    return PerRun<PublishedBlurs>();
+}
+
+Vec2Int ScreenPixels() {
+    const Vec2 pixels = Screen::Viewport().Size();
+    return {std::max(1, static_cast<int>(pixels.x)), std::max(1, static_cast<int>(pixels.y))};
+}
+
+std::string LevelTexture(int level) {
+    return CommandBufferBlur::kTexturePrefix + std::to_string(level);
+}
+
+} // namespace
+
+void CommandBufferBlur::Initialize() {
+    if (recorded) {
+        return;
+    }
+    _Camera = GetComponent<Camera>();
+    if (!_Camera) {
+        // Said once: it tries again each frame, in case the camera is added later.
+        if (!missingCameraLogged) {
+            Log::Error(fmt::format("[Effect]: CommandBufferBlur on {} has no camera", GetNode().Name()));
+            missingCameraLogged = true;
+        }
+        return;
+    }
+    BlurShaders::Add();
+    if (!_Material) {
+        _Material = std::make_shared<Material>(BlurShaders::kBlur);
+    }
+    const Vec2Int screen = ScreenPixels();
+    GiveTarget(*_Camera);
+    const std::array<BlurLevel, 4> sizes = Levels(screen);
+    for (size_t i = 0; i < levels.size(); ++i) {
+        levels[i].Clear();
+        levelSizes[i] = glm::max(sizes[i].size, Vec2Int(1));
+        levels[i].Add(Pass(_Material, "offsets", sizes[i].horizontal));
+        levels[i].Add(Pass(_Material, "offsets", sizes[i].vertical));
+    }
+    Blurs().attached.push_back(this);
+    _ScreenResolution = Vec2(screen);
+    recorded = true;
+}
+
+void CommandBufferBlur::Cleanup() {
+    if (!recorded) {
+        return;
+    }
+    std::erase(Blurs().attached, this);
+    for (size_t i = 0; i < levels.size(); ++i) {
+        levels[i].Clear();
+        Blurs().textures.erase(LevelTexture(static_cast<int>(i)));
+    }
+    _Material.reset();
+    recorded = false;
+}
+
+void CommandBufferBlur::OnEnable() {
+    Cleanup();
+    Initialize();
+}
+
+void CommandBufferBlur::OnDisable() {
+    Cleanup();
+}
+
+void CommandBufferBlur::OnLateUpdate() {
+    // A turned or resized screen: the passes are recorded again at its size.
+    const Vec2 change = Vec2(ScreenPixels()) - _ScreenResolution;
+    if (recorded && glm::dot(change, change) >= 1e-10f) {
+        Cleanup();
+    }
+    Initialize();
+}
+
+void CommandBufferBlur::Replay(DrawList& list) {
+    if (!_Camera || !_Camera->target) {
+        return;
+    }
+    for (size_t i = 0; i < levels.size(); ++i) {
+        Blurs().textures[LevelTexture(static_cast<int>(i))] = levels[i].Record(list, _Camera->target, levelSizes[i]);
     }
 }
 
-void CommandBufferBlur::Draw(DrawContext& context) {
-    if (!source || !source->target) {
+void CommandBufferBlur::Publish(DrawList& list) {
+    PublishedBlurs& blurs = Blurs();
+    if (blurs.lastCollection == DrawCollector::Collections()) {
         return;
     }
-    const std::shared_ptr<Texture>& image = source->target;
-    std::shared_ptr<Texture> shown = image;
-    if (_Material) {
-        BlurShaders::Add();
-        const BlurLevel blur = Levels({image->Width(), image->Height()})[std::clamp(level, 0, 3)];
-        chain.Clear();
-        chain.Add(Pass(_Material, "offsets", blur.horizontal));
-        chain.Add(Pass(_Material, "offsets", blur.vertical));
-        shown = chain.Record(context.list, image, {std::max(blur.size.x, 1), std::max(blur.size.y, 1)});
+    blurs.lastCollection = DrawCollector::Collections();
+    for (CommandBufferBlur* blur : std::vector(blurs.attached)) {
+        blur->Replay(list);
+    }
+}
+
+std::shared_ptr<Texture> CommandBufferBlur::GlobalTexture(std::string_view name) {
+    const auto found = Blurs().textures.find(name);
+    return found == Blurs().textures.end() ? nullptr : found->second;
+}
+
+int CommandBufferBlur::AttachedTo(const Camera& camera) {
+    return static_cast<int>(std::ranges::count_if(
+        Blurs().attached, [&camera](const CommandBufferBlur* blur) { return blur->_Camera == &camera; }));
+}
+
+void FrostedGlassImage::Draw(DrawContext& context) {
+    CommandBufferBlur::Publish(context.list);
+    const std::shared_ptr<Texture> shown = CommandBufferBlur::GlobalTexture(LevelTexture(std::clamp(level, 0, 3)));
+    if (!shown) {
+        return;
     }
     // The panel shows the part of the picture that lies behind it, so it reads as glass.
     context.list.AddQuad(context.transform, GetNode().LocalRect(), PictureUv(ShareOfScreen(GetNode())),
@@ -205,12 +314,30 @@ void TestBlurRender::OnUpdate() {
 }
 
 void TestBlurRender::SetImageSize(const Node& little, const Node* /*big*/) {
-    const Rect share = ShareOfScreen(little);
-    if (share.IsEmpty()) {
+    const Rect rect = little.WorldRect();
+    const std::array<Vec2, 2> corners{rect.min, rect.max};
+    const std::array<Vec2, 4> screen = WordPosToScreentPos(corners, true);
+    const Vec2 size = Screen::Viewport().Size();
+    if (size.x <= 0 || size.y <= 0) {
         return;
     }
-    scaleInfo = share.Size();
-    offsetInfo = share.min;
+    scaleInfo = (screen[1] - screen[0]) / size;
+    offsetInfo = screen[0] / size;
+}
+
+std::array<Vec2, 4> TestBlurRender::WordPosToScreentPos(std::span<const Vec2> bounds, bool isMainCamera) const {
+    std::array<Vec2, 4> screen{};
+    const Camera* camera = isMainCamera ? &Camera::Main() : GetComponent<Camera>();
+    if (!camera) {
+        return screen;
+    }
+    // Window pixels run down from the viewport's top; screen points run up from its bottom.
+    const Rect viewport = Screen::Viewport();
+    for (size_t i = 0; i < std::min(bounds.size(), screen.size()); ++i) {
+        const Vec2 pixel = camera->WorldToScreen(bounds[i]) - viewport.min;
+        screen[i] = {pixel.x, viewport.Size().y - pixel.y};
+    }
+    return screen;
 }
 
 std::shared_ptr<Texture> TestBlurRender::Blur(DrawList& list, const std::shared_ptr<Texture>& image) {
@@ -235,6 +362,7 @@ void TestBlurRender::Draw(DrawContext& context) {
 }
 
 VELMORA_COMPONENT(CommandBufferBlur);
+VELMORA_COMPONENT(FrostedGlassImage);
 VELMORA_COMPONENT(GaussianBlur);
 VELMORA_COMPONENT(BlurBoundsOffsets);
 VELMORA_COMPONENT(TestBlurRender);

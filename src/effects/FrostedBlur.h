@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "engine/render/Camera.h"
@@ -27,30 +28,60 @@ struct BlurShaders {
     static void Add();
 };
 
-/// A frosted-glass panel: shows the part of the camera `source`'s picture (which it gives a texture at the window's
-/// size) that lies behind it, blurred at one of four levels, full, half, quarter and eighth size, with one horizontal
-/// and one vertical pass each. Without a material it shows the picture as it is.
-class CommandBufferBlur : public Graphic {
+/// On a camera: publishes the camera's picture blurred at four sizes, full, half, quarter and eighth, as the textures
+/// "_GrabBlurTexture_0" to "_GrabBlurTexture_3", for frosted-glass panels (`FrostedGlassImage`) to sample. It gives
+/// the camera a picture at the screen's size and records, once, one horizontal and one vertical pass per level
+/// ("offsets" two texels of the level); the first panel drawn in a frame replays them. A new screen size records
+/// them anew on the next frame. Without its material the picture is published unblurred.
+class CommandBufferBlur : public Component {
 public:
-    Handle<Camera> source;
-    /// 0 to 3.
-    int level = 2;
-    /// The blur pass; "Effect/Blur" by default.
-    MaterialRef _Material = std::make_shared<Material>(BlurShaders::kBlur);
-
-    VELMORA_FIELDS_AFTER(Graphic, source, level)
+    static constexpr const char* kTexturePrefix = "_GrabBlurTexture_";
 
     /// The levels for a screen of `screen` pixels: each side halved by integer division per level, each pass
     /// stepping two texels.
     static std::array<BlurLevel, 4> Levels(Vec2Int screen);
 
-    void Draw(DrawContext& context) override;
+    /// Records the passes and attaches them to the camera; nothing when they are recorded already.
+    void Initialize();
+    /// Detaches and drops the passes and the material, and withdraws the published textures.
+    void Cleanup();
+    bool Initialized() const { return recorded; }
+    /// The screen's size in pixels when the passes were recorded.
+    Vec2 ScreenResolution() const { return _ScreenResolution; }
+
+    /// Replays the passes of every attached blur into `list`, once for each collection of the frame's lists.
+    static void Publish(DrawList& list);
+    /// A published texture by its name, or null.
+    static std::shared_ptr<Texture> GlobalTexture(std::string_view name);
+    /// How many blurs have their passes attached to `camera`.
+    static int AttachedTo(const Camera& camera);
 
 protected:
-    void OnUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override { Cleanup(); }
+    void OnLateUpdate() override;
 
 private:
-    PostChain chain;
+    void Replay(DrawList& list);
+
+    MaterialRef _Material;
+    Camera* _Camera = nullptr;
+    std::array<PostChain, 4> levels;
+    std::array<Vec2Int, 4> levelSizes{};
+    Vec2 _ScreenResolution{0, 0};
+    bool recorded = false;
+    bool missingCameraLogged = false;
+};
+
+/// A frosted-glass panel: shows the part of a published blur texture (`level` 0 to 3, see CommandBufferBlur) that
+/// lies behind it, so it reads as glass over what the camera shows. Nothing is drawn while no blur publishes.
+class FrostedGlassImage : public Graphic {
+public:
+    int level = 2;
+    VELMORA_FIELDS_AFTER(Graphic, level)
+
+    void Draw(DrawContext& context) override;
 };
 
 /// What the camera image effects share: their pass material, made from a shader name.
@@ -123,6 +154,9 @@ public:
     static TestBlurRender* Instance();
     /// Takes the rectangle of `little` on the screen; `big` is not used.
     void SetImageSize(const Node& little, const Node* big = nullptr);
+    /// Up to four world points as screen points (pixels from the lower left), by the UI camera or, with
+    /// `isMainCamera` false, by the camera on this object; entries past those given stay zero.
+    std::array<Vec2, 4> WordPosToScreentPos(std::span<const Vec2> bounds, bool isMainCamera) const;
     /// The blurred rectangle of `image`, or nothing while locked or without a material.
     std::shared_ptr<Texture> Blur(DrawList& list, const std::shared_ptr<Texture>& image);
     bool HoldsWorkingPicture() const { return chain.Count() > 0; }

@@ -147,16 +147,22 @@ TEST_F(LocalizationTest, AStyleAppliesOnlyWhenTheTableHoldsItAndKeepsWhatTheBind
         std::string horizontal;
         float size;
         TextAlign align;
+        // The style's default vertical word, "center", names no vertical alignment and leaves it.
+        std::string vertical = "top";
+        TextVerticalAlign verticalAlign = TextVerticalAlign::Top;
     };
     for (const Case& c :
          {Case{false, false, "left", 60, TextAlign::Left}, Case{true, false, "right", 20, TextAlign::Right},
-          Case{false, true, "left", 60, TextAlign::Center}, Case{false, false, "sideways", 60, TextAlign::Center},
-          Case{false, false, "Left", 60, TextAlign::Center}}) {
+          Case{false, true, "left", 60, TextAlign::Center, "top", TextVerticalAlign::Middle},
+          Case{false, false, "sideways", 60, TextAlign::Center}, Case{false, false, "Left", 60, TextAlign::Center},
+          Case{false, false, "left", 60, TextAlign::Left, "center", TextVerticalAlign::Middle},
+          Case{false, false, "center", 60, TextAlign::Center, "bottom", TextVerticalAlign::Bottom}}) {
         label->fontSize = 20;
         label->align = TextAlign::Center;
+        label->verticalAlign = TextVerticalAlign::Middle;
         TextStyleInfo style;
         style.HorizontalAlign = c.horizontal;
-        style.VerticalAlign = "top";
+        style.VerticalAlign = c.vertical;
         style.FontColor = Color(1, 0, 0, 1);
         TextStyleMgr::Instance().SetTextStyle(style);
         bind->CustumeFontSize = c.customSize;
@@ -166,6 +172,7 @@ TEST_F(LocalizationTest, AStyleAppliesOnlyWhenTheTableHoldsItAndKeepsWhatTheBind
         SCOPED_TRACE(c.horizontal);
         EXPECT_EQ(label->fontSize, c.size);
         EXPECT_EQ(label->align, c.align);
+        EXPECT_EQ(label->verticalAlign, c.verticalAlign);
         EXPECT_EQ(label->color, Color(1, 0, 0, 1));
         EXPECT_FALSE(label->raycastTarget);
     }

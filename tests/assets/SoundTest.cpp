@@ -146,6 +146,10 @@ TEST_F(SoundTest, TheFrameworkManagerPlaysWithinTheCall) {
     ASSERT_EQ(framework.SoundItems().size(), 1u);
     EXPECT_TRUE(framework.SoundItems().front()->IsPlaying());
     EXPECT_GT(framework.GetAudioPlayLastTime("au_common_click"), 0);
+    auto* player = dynamic_cast<SoundItem*>(framework.SoundItems().front());
+    ASSERT_NE(player, nullptr) << "the framework plays on players of its own";
+    EXPECT_FALSE(player->LoadSound("au_none"));
+    EXPECT_TRUE(player->IsPlaying()) << "a path the cache lacks leaves the clip it had";
 
     // A name without a clip gives its player up at once.
     framework.PlayAudio("au_none");

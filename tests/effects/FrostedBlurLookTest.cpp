@@ -55,11 +55,12 @@ TEST_F(FrostedBlurLookTest, AFrostedPaneAndABlurredCloseUpShowWhatLiesBehindThem
 
     Node* canvas = Node::Create("Canvas");
     canvas->AddComponent<Canvas>();
+    camera->GetNode().AddComponent<CommandBufferBlur>();
     const auto pane = [&](float y) {
         Node* glass = Node::Create("Glass", canvas);
         glass->SetSizeDelta({300, 200});
         glass->SetLocalPosition({-150, y});
-        glass->AddComponent<CommandBufferBlur>()->source = camera;
+        glass->AddComponent<FrostedGlassImage>()->level = 1;
     };
     pane(450);
     pane(-450);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,8 +18,11 @@
 #include "effects/UVMoveAnimation.h"
 #include "effects/UnMask.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawCollector.h"
+#include "engine/ui/MeshModifier.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/SnapList.h"
 #include "engine/ui/SpriteImage.h"
@@ -314,13 +318,63 @@ TEST_F(TemplateEffectsTest, AGradientColoursAcrossTheMeshLessItsOffset) {
     gradient->GradientType = GradientUIType::Horizontal;
     gradient->gradient = Gradient::Between(Color::Black(), Color::White());
     std::vector<Vertex> vertices{{{-50, 0}, {}, {}}, {{0, 0}, {}, {}}, {{50, 0}, {}, {}}};
-    gradient->ModifyMesh(vertices);
+    gradient->ModifyMesh(vertices, 1);
     EXPECT_EQ(vertices[0].color, Color::Black());
     EXPECT_THAT(vertices[1].color.r, FloatNear(0.5f, 1e-4f));
     EXPECT_EQ(vertices[2].color, Color::White());
     gradient->Offset = 0.25f;
-    gradient->ModifyMesh(vertices);
+    gradient->ModifyMesh(vertices, 1);
     EXPECT_THAT(vertices[2].color.r, FloatNear(0.75f, 1e-4f));
+    // Premultiplied by the graphic's alpha, as the draw list takes it.
+    gradient->Offset = 0;
+    gradient->ModifyMesh(vertices, 0.5f);
+    EXPECT_EQ(vertices[2].color, Color(0.5f, 0.5f, 0.5f, 0.5f));
+}
+
+// Whatever graphic the node has, its drawn mesh comes out shaded from the gradient's start at the bottom to its end
+// at the top; a disabled gradient leaves the graphic's own colour.
+TEST_F(TemplateEffectsTest, AGradientShadesWhicheverGraphicItsNodeDraws) {
+    const Color red(1, 0, 0, 1);
+    const Color blue(0, 0, 1, 1);
+    // The frame's list of the canvas, which holds only the graphic being looked at.
+    const auto drawn = [] {
+        DrawOrder::Invalidate();
+        DrawList list;
+        DrawCollector::Collect(list, Camera::Main(), 0);
+        return list.Vertices();
+    };
+    const std::vector<std::function<Node*()>> graphics{
+        [&] {
+            Node* node = Node::Create("Sprite", canvas);
+            node->AddComponent<SpriteImage>()->sprite = picture;
+            return node;
+        },
+        [&] {
+            Node* node = Node::Create("Label", canvas);
+            node->AddComponent<Label>()->text = "Gold";
+            return node;
+        },
+        [&] { return &Circle(true)->GetNode(); },
+    };
+    for (const auto& make : graphics) {
+        Node* node = make();
+        node->SetSizeDelta({100, 100});
+        SCOPED_TRACE(node->Name());
+        auto* gradient = node->AddComponent<GradientUI>();
+        gradient->gradient = Gradient::Between(red, blue);
+        const std::vector<Vertex> vertices = drawn();
+        ASSERT_FALSE(vertices.empty());
+        const auto [low, high] =
+            std::minmax_element(vertices.begin(), vertices.end(),
+                                [](const Vertex& a, const Vertex& b) { return a.position.y < b.position.y; });
+        EXPECT_EQ(low->color, red);
+        EXPECT_EQ(high->color, blue);
+        gradient->SetEnabled(false);
+        for (const Vertex& vertex : drawn()) {
+            EXPECT_NE(vertex.color, red);
+        }
+        node->SetActive(false);
+    }
 }
 
 TEST_F(TemplateEffectsTest, AThemedPictureForABackgroundNoLongerChosenIsDropped) {
@@ -336,6 +390,50 @@ TEST_F(TemplateEffectsTest, AThemedPictureForABackgroundNoLongerChosenIsDropped)
     themed->OnSprite(3, older, false);
     EXPECT_EQ(themed->normalImage->sprite, newer);
     EXPECT_EQ(ThemeChoice::AssetName("frame", " ocean "), "frame_ocean");
+}
+
+// The blur on a camera records its passes once, keeps one set attached however often it is switched, publishes the
+// four sizes of the screen for the panels, and records them anew for a new screen size.
+TEST_F(TemplateEffectsTest, TheFrostedBlurPublishesFourSizesAndFollowsTheScreen) {
+    Screen::SetWindow({600, 1000});
+    Node* eye = Node::Create("Eye");
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->depth = -1;
+    auto* blur = eye->AddComponent<CommandBufferBlur>();
+    EXPECT_TRUE(blur->Initialized());
+    blur->SetEnabled(false);
+    EXPECT_FALSE(blur->Initialized());
+    EXPECT_EQ(CommandBufferBlur::AttachedTo(*camera), 0);
+    blur->SetEnabled(true);
+    RunFrames(1);
+    EXPECT_EQ(CommandBufferBlur::AttachedTo(*camera), 1);
+    EXPECT_EQ(blur->ScreenResolution(), Vec2(600, 1000));
+
+    Node* pane = Node::Create("Pane", canvas);
+    pane->SetSizeDelta({300, 200});
+    pane->AddComponent<FrostedGlassImage>()->level = 1;
+    const auto collect = [] {
+        DrawOrder::Invalidate();
+        DrawList list;
+        DrawCollector::Collect(list, Camera::Main(), 0);
+        return list.Batches().size();
+    };
+    EXPECT_GT(collect(), 0u);
+    const std::vector<Vec2> sizes{{600, 1000}, {300, 500}, {150, 250}, {75, 125}};
+    for (int level = 0; level < 4; ++level) {
+        const auto texture = CommandBufferBlur::GlobalTexture("_GrabBlurTexture_" + std::to_string(level));
+        ASSERT_NE(texture, nullptr) << level;
+        EXPECT_EQ(texture->Size(), sizes[level]);
+    }
+
+    Screen::SetWindow({300, 500});
+    RunFrames(1);
+    EXPECT_EQ(blur->ScreenResolution(), Vec2(300, 500));
+    EXPECT_EQ(CommandBufferBlur::AttachedTo(*camera), 1);
+    EXPECT_EQ(CommandBufferBlur::GlobalTexture("_GrabBlurTexture_0"), nullptr) << "withdrawn until it is drawn again";
+    collect();
+    EXPECT_EQ(CommandBufferBlur::GlobalTexture("_GrabBlurTexture_3")->Size(), Vec2(37, 62));
+    Screen::SetWindow({750, 1334});
 }
 
 TEST_F(TemplateEffectsTest, ABlurWithoutAMaterialShowsThePictureAsItIs) {

@@ -2,13 +2,13 @@
 """Plays the fish shop and the aquarium list by taps, through the windows' previews (nothing in play opens them):
 a fish bought in the shop costs its price and swims home; in the list, two fish of the aquarium are sold for their
 sale prices and a third goes to the bag, whence the shop places it again for nothing; switching to a second aquarium shows the switch window. The save then
-holds what the screens said. With a folder as the second argument, it leaves its screenshots there."""
+holds what the screens said. After the first won deal, the first fish bought tells the fish cycle, once. With a folder as the second argument, it leaves its screenshots there."""
 
 import sys
 import tempfile
 from pathlib import Path
 
-from playtest_game import read_save, shots_folder, verdict
+from playtest_game import read_save, shots_folder, start_new_install, verdict, win_and_go_home
 from playtest_home import Game
 
 START = ["until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done", "close HelpContentUI"]
@@ -16,6 +16,37 @@ START = ["until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guide
 
 def shown(game, text):
     return text in game.ask("texts").get("texts", [])
+
+
+def buy_first_fish(game, cell):
+    game.ask("preview FishShopUI")
+    game.ask("wait 0.8")
+    game.ask(f"tap Row0/Cell{cell}/Price")
+    game.ask("until FishShopBuyUI 10")
+    game.ask("tap Buy")
+
+
+def fish_cycle(program, out):
+    """The fish cycle's explanation opens when the first fish drops after the first won deal, and never again."""
+    with tempfile.TemporaryDirectory() as folder:
+        game = Game(program, folder)
+        start_new_install(game)
+        win_and_go_home(game, 1)
+        game.ask("grant 20001 1000")
+        buy_first_fish(game, 0)
+        if game.ask("until FishCycleDesUI 10", must=False).get("ok"):
+            game.ask("wait 0.5")
+            game.ask(f"shot {out / 'fish_cycle.png'}")
+            game.ask("tap Ok")
+            game.ask("until HomeUI 10")
+        else:
+            game.faults.append(f"the first fish after a won deal did not tell the fish cycle: {game.ask('windows')}")
+        buy_first_fish(game, 1)
+        game.ask("until HomeUI 10")
+        game.ask("wait 3")
+        if "FishCycleDesUI" in game.ask("windows").get("windows", []):
+            game.faults.append("the fish cycle was told a second time")
+        return game.faults + [f"log: {line}" for line in game.end()]
 
 
 def main(program, shots=None):
@@ -109,6 +140,7 @@ def main(program, shots=None):
         game.ask("tap Ok")
         game.ask("until HomeUI 10")
         faults = game.faults + [f"log: {line}" for line in game.end()]
+        faults += fish_cycle(program, out)
 
         record = read_save(Path(folder) / "Aquarium")
         lagoon = next((a for a in record.get("ownedSceneFishesList", []) if a.get("aquariumID") == 41101), {})

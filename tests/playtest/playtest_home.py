@@ -4,7 +4,8 @@ after the first the guide leads through a first catch in the fishing window and 
 in (the coin bar shows more than before), opens the level-up window when a level is reached (Collect flies its reward
 home), never opens the seven-day bonus by itself, and then unlocks the play button, which starts the next level; the back key does nothing while the rewards
 fly. After the restart the game opens at home, where picking German in the settings
-closes both windows and changes the live texts. The log may hold no error of these screens or their flights. With a
+closes both windows and changes the live texts; on a phone with a notch and on a tablet the bars sit clear of the
+top. The log may hold no error of these screens or their flights. With a
 folder as the second argument, it leaves its screenshots there."""
 
 import re
@@ -177,7 +178,28 @@ def main(program, shots=None):
         game.ask("until MainGameUI 30")
         ended = game.end()
         faults += game.faults + ended
+        faults += notch(program, folder, out)
         return verdict(faults)
+
+
+def notch(program, folder, out):
+    """On a tall phone with a notch 132 pixels deep, home's bars come down by the notch and keep their places below
+    it, and on a tablet they stay at the top; the frosted strip behind them reaches back up to the screen's top."""
+    faults = []
+    for size, unsafe, name in (("1080x2340", "132,0", "home_notch.png"), ("1536x2048", "0,0", "home_tablet.png")):
+        game = Game(program, folder, "--size", size, "--safe-area", unsafe)
+        game.ask("until HomeUI 30")
+        game.ask("wait 1")
+        game.ask(f"shot {out / name}")
+        settings = [t for t in game.ask("targets").get("targets", []) if t["path"].endswith("Top/Settings")]
+        width, height = (int(v) for v in size.split("x"))
+        # The gear is touched 74 layout units below the safe top: 750 units across a phone, 1334 up a tablet.
+        per_unit = width / 750 if height / width > 1334 / 750 else height / 1334
+        expected = int(unsafe.split(",")[0]) + 74 * per_unit
+        if not settings or abs(settings[0]["y"] - expected) > 6:
+            faults.append(f"at {size} with {unsafe} unsafe the gear is at {settings}, not at y {expected:.0f}")
+        faults += game.faults + game.end()
+    return faults
 
 
 if __name__ == "__main__":

@@ -128,8 +128,13 @@ def main(program, seed="3", wins="10", shots=None):
                     game = Game(program, folder, seed)
                     game.ask("until HomeUI 30", must=False)
                 if index > 1:
-                    tap_through(game, met, "HomeUI", "Play", out, index)
-                    game.ask("tap Play")
+                    # A window that opens over home just as Play is tapped (the fish cycle's, told when the first
+                    # fish home has dropped) takes the tap; the player answers it and taps Play again.
+                    for _ in range(2):
+                        tap_through(game, met, "HomeUI", "Play", out, index)
+                        game.ask("tap Play")
+                        if game.ask("until MainGameUI 10", must=False).get("ok"):
+                            break
                 if not game.ask("until MainGameUI 30").get("ok"):
                     break
                 won = game.ask("win taps")

@@ -89,10 +89,11 @@ void TextStyleBind::UpdateTextStyle() {
         text->fontSize = static_cast<float>(style->FontSize);
     }
     if (!CustumeStyleInfo) {
-        const auto horizontal = AlignOf<TextAlign>(style->HorizontalAlign);
-        const auto vertical = AlignOf<TextVerticalAlign>(style->VerticalAlign);
-        if (horizontal && vertical) {
+        // Each word sets its own direction; a word that names no alignment leaves that direction as it was.
+        if (const auto horizontal = AlignOf<TextAlign>(style->HorizontalAlign)) {
             text->align = *horizontal;
+        }
+        if (const auto vertical = AlignOf<TextVerticalAlign>(style->VerticalAlign)) {
             text->verticalAlign = *vertical;
         }
     }

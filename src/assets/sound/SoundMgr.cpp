@@ -7,11 +7,18 @@
 
 namespace Velmora {
 
+bool SoundItem::LoadSound(const std::string& soundPath) {
+    std::shared_ptr<AudioClip> clip = AssetsPool::Instance().GetAudioClipFromSoundPool(soundPath, true);
+    if (!clip) {
+        return false;
+    }
+    SetClip(std::move(clip));
+    return true;
+}
+
 void SoundMgr::LoadClip(AASoundItem* item, const std::string& soundName, Action<bool> done) {
-    std::shared_ptr<AudioClip> clip = AssetsPool::Instance().GetAudioClipFromSoundPool(assetRootPath + soundName, true);
-    const bool loaded = clip != nullptr;
-    item->SetClip(std::move(clip));
-    done(loaded);
+    auto* own = dynamic_cast<SoundItem*>(item);
+    done(own && own->LoadSound(assetRootPath + soundName));
 }
 
 void SoundMgr::MakePlayer(Action<Node*> made) {
@@ -32,6 +39,7 @@ SoundPlayers& BGMusicMgr::Players() {
     return SoundMgr::Instance();
 }
 
+VELMORA_COMPONENT(SoundItem);
 VELMORA_COMPONENT(BGMusicMgr);
 
 } // namespace Velmora

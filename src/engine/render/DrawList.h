@@ -78,6 +78,10 @@ public:
     static constexpr int kMaxStencilDepth = 8;
 
     const std::vector<Vertex>& Vertices() const { return vertices; }
+    /// The vertices added since there were `first`, to be changed in place (see MeshModifier).
+    std::span<Vertex> VerticesFrom(size_t first) {
+        return first < vertices.size() ? std::span(vertices).subspan(first) : std::span<Vertex>();
+    }
     const std::vector<std::uint32_t>& Indices() const { return indices; }
     const std::vector<Batch>& Batches() const { return batches; }
 

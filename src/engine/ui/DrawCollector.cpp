@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/MeshModifier.h"
 
 namespace Velmora {
 namespace {
@@ -39,7 +40,16 @@ private:
 
 } // namespace
 
+namespace {
+std::uint64_t collections = 0;
+} // namespace
+
+std::uint64_t DrawCollector::Collections() {
+    return collections;
+}
+
 void DrawCollector::Collect(DrawList& list, const Camera& camera, float deltaTime) {
+    ++collections;
     const Camera* main = &Camera::Main();
     MaskChains chains;
     std::vector<Mask*> open;
@@ -72,7 +82,12 @@ void DrawCollector::Collect(DrawList& list, const Camera& camera, float deltaTim
             open.push_back(mask);
         }
         DrawContext context{list, node.WorldTransform(), alpha, deltaTime};
+        const size_t firstVertex = list.Vertices().size();
         RunGuarded([&] { graphic.Draw(context); });
+        const MeshModifier* modifier = node.GetComponent<MeshModifier>();
+        if (modifier && modifier->IsActiveAndEnabled()) {
+            RunGuarded([&] { modifier->ModifyMesh(list.VerticesFrom(firstVertex), context.alpha); });
+        }
     }
     for (; !open.empty(); open.pop_back()) {
         list.PopMask();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 
@@ -11,6 +13,9 @@ namespace Velmora {
 namespace DrawCollector {
 
 void Collect(DrawList& list, const Camera& camera, float deltaTime);
+/// How many times Collect has run: a graphic that adds work for the whole frame (a blur others sample) adds it once
+/// for each collection of the frame's lists, however many lists or redraws there are.
+std::uint64_t Collections();
 
 } // namespace DrawCollector
 

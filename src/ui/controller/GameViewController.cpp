@@ -7,6 +7,7 @@
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/host/Input.h"
 #include "engine/scene/Engine.h"
 #include "events/logic/StarRankCtrl.h"
 #include "framework/BuildSettings.h"
@@ -15,6 +16,7 @@
 #include "framework/VelmoraEntry.h"
 #include "home/logic/PlayerInfoCtrl.h"
 #include "home/views/CommonItemMiddleUI.h"
+#include "home/views/GlobalRewardsTip.h"
 #include "play/GameCtrl.h"
 #include "services/logic/AdsCtrl.h"
 #include "services/logic/GameLogController.h"
@@ -182,17 +184,23 @@ bool GameViewController::UseBackground(const BackgroundSourceConfig& record) {
 }
 
 void GameViewController::ShowFishCycleDesUI() {
-    // The mark is set before the guide is asked, which then always declines: the description never opens.
+    // The fish cycle is told once, on the first fish that drops into the aquarium on an idle home after the first
+    // won deal. A drop while a guide leads the player, before the first catch's guide is done (it starts again on
+    // home after a restart), behind another window (the fishing window's catches), while one is on its way (the
+    // level that Play opens) or under a floating tip (the full aquarium's) leaves it for a later drop, so it never
+    // covers a step, a window in use or a tip being read.
     OneOffEventCtrl* oneOff = gameCtrl ? gameCtrl->OneOffEvents() : nullptr;
-    if (!oneOff) {
+    const GuideCtrl& guide = GuideCtrl::Instance();
+    const TvUIMgr* manager = TvUIMgr::Instance();
+    if (!oneOff || !manager || !manager->GetViewIsTop(GameViewConfigEnum::HomeUI) || Input::IsLocked() ||
+        guide.IsGuidingNow() || !guide.CheckFinishedByEventType(GuideEventType::EnterFishing) ||
+        !guide.CheckWillShowFishCycleUIOnDropFish()) {
         return;
     }
-    if (!oneOff->CheckEventTriggered(OneOffEventType::EnterFishCycleDesUI)) {
-        oneOff->TriggerEvent(OneOffEventType::EnterFishCycleDesUI, true);
+    if (const GlobalRewardsTip* tip = GlobalRewardsTip::Instance(); tip && tip->IsShowInView()) {
+        return;
     }
-    if (GuideCtrl::Instance().CheckWillShowFishCycleUIOnDropFish()) {
-        ShowView(GameViewConfigEnum::FishCycleDesUI);
-    }
+    ShowView(GameViewConfigEnum::FishCycleDesUI);
     oneOff->TriggerEvent(OneOffEventType::EnterFishCycleDesUI, true);
 }
 

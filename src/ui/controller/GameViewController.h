@@ -625,7 +625,8 @@ public:
     bool CheckRedPointInCollectionBtn() const;
     /// The draw-card window's record over the store's draw-card answers; nothing in play opens the window.
     DrawCardUIData MakeDrawCardUIData();
-    // ---- Aquarium lists, fish sales and moves, the fish shop (GameViewControllerFishShop.cpp) ----
+    // ---- Aquarium lists, fish sales and moves, the fish shop, the album and the guide's start
+    // (GameViewControllerAquariumList.cpp, ...FishSale.cpp, ...FishShop.cpp, ...Album.cpp, ...Guide.cpp) ----
 
     /// Home's tank button: the aquarium selection (104), which switches aquariums by itself.
     void ClickShowAquaiumListUI();
