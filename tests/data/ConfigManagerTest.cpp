@@ -52,6 +52,23 @@ TEST_F(ShippedConfigTest, AllFortyTwoAssetsLoadFromThePack) {
     EXPECT_TRUE(ConfigManager::GetLevelRewardConfigData().empty());
 }
 
+// A table keeps the record type the load list gives it: read as another one first or later, or read as the other
+// kind of table, it is refused with an error and never handed out as the wrong type's rows.
+TEST_F(ShippedConfigTest, ATableReadAsAnotherRecordTypeIsRefusedLoudly) {
+    log.Clear();
+    EXPECT_TRUE(ConfigManager::GetConfigData<ItemConfig>("ShopConfig").empty());
+    const std::vector<ShopConfig>& shop = ConfigManager::GetShopData();
+    ASSERT_FALSE(shop.empty());
+    EXPECT_FALSE(shop.front().IAPKey.empty());
+    EXPECT_TRUE(ConfigManager::GetConfigData<FishConfig>("ShopConfig").empty());
+    EXPECT_TRUE(ConfigManager::GetConfigData<CharacterConfig>("CharacterConfig").empty());
+    EXPECT_EQ(ConfigManager::GetConfigDictionary("ShopConfig"), nullptr);
+    EXPECT_THAT(log.errors, ElementsAre("[default]: configPath data is NULL", "[default]: configPath data is NULL",
+                                        "[default]: configPath data is NULL", "[default]: ShopConfig data is NULL"));
+    EXPECT_EQ(&ConfigManager::GetShopData(), &shop);
+    EXPECT_NE(ConfigManager::GetCharacterConfigs(), nullptr);
+}
+
 // The shipped feature values keep the rules that later readers rely on.
 TEST_F(ShippedConfigTest, TheFeatureAndArtTablesHaveEveryKeyWithUsableValues) {
     FeatureConfigMgr::LoadDictData(false);

@@ -24,8 +24,8 @@ from pathlib import Path
 CLOCK = "2026-03-01T10:00:00"
 INTO_FIRST_LEVEL = ["until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done", "tap Play",
                     "until MainGameUI 20", "win", "wait 6", "quit"]
-# Files of the game's own that are not saves, and the lock.
-NOT_SAVES = (".jsonl", ".old", ".lock")
+# Files of the game's own that are not saves, the lock, and the journal of a write pass that a kill cut short.
+NOT_SAVES = (".jsonl", ".old", ".lock", ".journal")
 TROUBLE = ("does not decode", "unreadable", "ERROR: AddressSanitizer", "runtime error:")
 
 

@@ -12,50 +12,53 @@ namespace Velmora {
 
 const std::vector<ConfigManager::LoadEntry>& ConfigManager::LoadList() {
     using enum LoadEntry::Kind;
+#define VELMORA_TABLE(Record)                                                                                          \
+    { #Record, Table, &typeid(Record) }
     static const std::vector<LoadEntry> list = {
         {"FeatureConfig", EncryptedText},
-        {"SolitaireArtConfig", Table},
-        {"GuideConfig", Table},
-        {"ShopConfig", Table},
-        {"TextConfig", Table},
-        {"UIAnimConfig", Table},
-        {"GameViewConfig", Table},
-        {"SoundConfig", Table},
-        {"DailyRewardConfig", Table},
-        {"CardDeckConfig", Table},
-        {"HardLevelConfig", Table},
-        {"HardLevelSeedConfig", Table},
-        {"SeedConfig", Table},
-        {"MainLevelConfig", Table},
-        {"DailyChallengeLevelConfig", Table},
-        {"BetLevelConfig", Table},
-        {"BackgroundSourceConfig", Table},
-        {"CardBackSourceConfig", Table},
-        {"StarRankAIConfig", Table},
-        {"RobotNameConfig", Table},
-        {"DailyMissionConfig", Table},
-        {"CollectMissionConfig", Table},
-        {"ItemConfig", Table},
-        {"PlayerLevelConfig", Table},
-        {"PlayerHeadImgConfig", Table},
-        {"FishConfig", Table},
-        {"LuckyWheelConfig", Table},
-        {"WinAniPathConfig", Table},
-        {"AquariumsConfig", Table},
-        {"AquariumsRewardConfig", Table},
-        {"DecoConfig", Table},
+        VELMORA_TABLE(SolitaireArtConfig),
+        VELMORA_TABLE(GuideConfig),
+        VELMORA_TABLE(ShopConfig),
+        VELMORA_TABLE(TextConfig),
+        VELMORA_TABLE(UIAnimConfig),
+        VELMORA_TABLE(GameViewConfig),
+        VELMORA_TABLE(SoundConfig),
+        VELMORA_TABLE(DailyRewardConfig),
+        VELMORA_TABLE(CardDeckConfig),
+        VELMORA_TABLE(HardLevelConfig),
+        VELMORA_TABLE(HardLevelSeedConfig),
+        VELMORA_TABLE(SeedConfig),
+        VELMORA_TABLE(MainLevelConfig),
+        VELMORA_TABLE(DailyChallengeLevelConfig),
+        VELMORA_TABLE(BetLevelConfig),
+        VELMORA_TABLE(BackgroundSourceConfig),
+        VELMORA_TABLE(CardBackSourceConfig),
+        VELMORA_TABLE(StarRankAIConfig),
+        VELMORA_TABLE(RobotNameConfig),
+        VELMORA_TABLE(DailyMissionConfig),
+        VELMORA_TABLE(CollectMissionConfig),
+        VELMORA_TABLE(ItemConfig),
+        VELMORA_TABLE(PlayerLevelConfig),
+        VELMORA_TABLE(PlayerHeadImgConfig),
+        VELMORA_TABLE(FishConfig),
+        VELMORA_TABLE(LuckyWheelConfig),
+        VELMORA_TABLE(WinAniPathConfig),
+        VELMORA_TABLE(AquariumsConfig),
+        VELMORA_TABLE(AquariumsRewardConfig),
+        VELMORA_TABLE(DecoConfig),
         {"WhiteList", EncryptedText},
         {"ads_revenue_segment", PlainText},
-        {"StarBoxConfig", Table},
-        {"PassConfig", Table},
-        {"MiniGamePuzzleConfig", Table},
-        {"FishingConfig", Table},
-        {"CharacterConfig", Dictionary},
-        {"MiniGameBingoConfig", Table},
-        {"RacingNameConfig", Table},
-        {"RacingProgressConfig", Table},
-        {"RacingRewardConfig", Table},
+        VELMORA_TABLE(StarBoxConfig),
+        VELMORA_TABLE(PassConfig),
+        VELMORA_TABLE(MiniGamePuzzleConfig),
+        VELMORA_TABLE(FishingConfig),
+        {"CharacterConfig", Dictionary, &typeid(CharacterConfig)},
+        VELMORA_TABLE(MiniGameBingoConfig),
+        VELMORA_TABLE(RacingNameConfig),
+        VELMORA_TABLE(RacingProgressConfig),
+        VELMORA_TABLE(RacingRewardConfig),
     };
+#undef VELMORA_TABLE
     return list;
 }
 
@@ -69,13 +72,11 @@ void ConfigManager::LoadAllConfig() {
     state.totalConfigCount = 0;
     for (const LoadEntry& entry : LoadList()) {
         ++state.totalConfigCount;
-        std::string name(entry.name);
-        const auto kind = entry.kind;
-        Assets::LoadText(entry.name, [name, kind](std::optional<std::string> bytes) {
-            if (kind == LoadEntry::Kind::Table || kind == LoadEntry::Kind::Dictionary) {
-                OnTableLoaded(name, std::move(bytes));
+        Assets::LoadText(entry.name, [entry](std::optional<std::string> bytes) {
+            if (entry.kind == LoadEntry::Kind::Table || entry.kind == LoadEntry::Kind::Dictionary) {
+                OnTableLoaded(entry, std::move(bytes));
             } else {
-                OnTextLoaded(name, std::move(bytes), kind == LoadEntry::Kind::EncryptedText);
+                OnTextLoaded(std::string(entry.name), std::move(bytes), entry.kind == LoadEntry::Kind::EncryptedText);
             }
         });
     }
@@ -90,9 +91,10 @@ int ConfigManager::LoadedCount() {
     return Data().loadedCount;
 }
 
-void ConfigManager::OnTableLoaded(const std::string& name, std::optional<std::string> text) {
+void ConfigManager::OnTableLoaded(const LoadEntry& load, std::optional<std::string> text) {
     State& state = Data();
-    TableEntry entry;
+    const std::string name(load.name);
+    TableEntry entry{.kind = load.kind, .record = load.record};
     if (text) {
         try {
             entry.rows = ConfigTableRows::FromCsv(*text);
@@ -129,7 +131,8 @@ CharacterConfigDataDictionary* ConfigManager::GetConfigDictionary(std::string_vi
         Debugger::LogDError("configFile " + std::string(name) + " need load first or does not exists ");
         return nullptr;
     }
-    if (!found->second.rows) {
+    if (!found->second.rows || found->second.kind != LoadEntry::Kind::Dictionary || !found->second.record ||
+        *found->second.record != typeid(CharacterConfig)) {
         Debugger::LogDError(std::string(name) + " data is NULL");
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "data/config/ConfigRecords.h"
@@ -25,6 +26,8 @@ public:
     struct LoadEntry {
         std::string_view name;
         enum class Kind { Table, Dictionary, EncryptedText, PlainText } kind;
+        /// The record of a table's rows or of the dictionary's values; none for a text.
+        const std::type_info* record = nullptr;
     };
     /// In load order. A table's name is its record's, as in content/tables/<Record>.csv.
     static const std::vector<LoadEntry>& LoadList();
@@ -91,6 +94,10 @@ public:
 private:
     struct TableEntry {
         std::shared_ptr<ConfigTableRows> rows;
+        /// What the load list says the rows are; a read as anything else is refused.
+        LoadEntry::Kind kind = LoadEntry::Kind::Table;
+        const std::type_info* record = nullptr;
+        /// A BaseConfigDataList of `record`, made on the first read.
         std::shared_ptr<void> records;
     };
     struct State {
@@ -101,9 +108,9 @@ private:
         std::map<std::string, std::unique_ptr<CharacterConfigDataDictionary>, std::less<>> dictionaries;
     };
     static State& Data();
-    static void OnTableLoaded(const std::string& name, std::optional<std::string> text);
+    static void OnTableLoaded(const LoadEntry& load, std::optional<std::string> text);
     static void OnTextLoaded(const std::string& name, std::optional<std::string> bytes, bool encrypted);
-    /// The table's rows as records, or none (logged) when it is missing or does not fit.
+    /// The table's rows as records, or none (logged) when it is missing, is not a list table of T, or does not fit.
     template <class T>
     static const std::vector<T>* Records(std::string_view name);
 };
@@ -117,7 +124,9 @@ const std::vector<T>* ConfigManager::Records(std::string_view name) {
         return nullptr;
     }
     TableEntry& entry = found->second;
-    if (!entry.rows) {
+    // A table holds the rows of the one record the load list names: the rows made for it are never handed out as
+    // another type's.
+    if (!entry.rows || entry.kind != LoadEntry::Kind::Table || !entry.record || *entry.record != typeid(T)) {
         Debugger::LogDError("configPath data is NULL");
         return nullptr;
     }

@@ -35,15 +35,18 @@ std::filesystem::path SaveLoadMgr::FilePath(std::string_view key) {
     return Files::DataDirectory() / std::string(key);
 }
 
-bool SaveLoadMgr::WriteFile(std::string_view key, std::string_view text) {
-    std::string encoded;
+std::optional<std::string> SaveLoadMgr::EncodeFile(std::string_view key, std::string_view text) {
     try {
-        encoded = EncryptUtility::EncryptWithStringResult(text);
+        return EncryptUtility::EncryptWithStringResult(text);
     } catch (const std::exception& error) {
         Debugger::LogDErrorFormat("Save module {0} could not be encoded: {1}", key, error.what());
-        return false;
+        return std::nullopt;
     }
-    return Files::TryReplace(FilePath(key), encoded);
+}
+
+bool SaveLoadMgr::WriteFile(std::string_view key, std::string_view text) {
+    const std::optional<std::string> encoded = EncodeFile(key, text);
+    return encoded && Files::TryReplace(FilePath(key), *encoded);
 }
 
 std::optional<std::string> SaveLoadMgr::ReadFile(std::string_view key, bool* isHeld, bool* keptAside) {
@@ -195,38 +198,59 @@ void SaveLoadMgr::InitFinish() {
     initFinish = true;
 }
 
-bool SaveLoadMgr::WriteModule(ISaveDelegate& module) {
-    const std::string key = module.SaveContentKey();
-    std::optional<std::string> text = module.SaveContent();
-    if (!text) {
-        module.SetIsNeedSave(true);
-        return false;
+std::vector<ISaveDelegate*> SaveLoadMgr::WriteModules(const std::vector<ISaveDelegate*>& modules) {
+    std::vector<ISaveDelegate*> batch;
+    std::vector<std::pair<std::filesystem::path, std::string>> files;
+    for (ISaveDelegate* module : modules) {
+        const std::string key = module->SaveContentKey();
+        const std::optional<std::string> text = module->SaveContent();
+        if (!text) {
+            module->SetIsNeedSave(true);
+            continue;
+        }
+        saveData[key] = *text;
+        if (IsHeld(key)) {
+            continue;
+        }
+        std::optional<std::string> encoded = EncodeFile(key, *text);
+        if (!encoded) {
+            module->SetIsNeedSave(true);
+            continue;
+        }
+        batch.push_back(module);
+        files.emplace_back(FilePath(key), std::move(*encoded));
     }
-    saveData[key] = *text;
-    if (IsHeld(key)) {
-        return false;
+    // One change on the disk: a coin spent and what it bought land in the same pass, or neither does.
+    const std::vector<bool> done = Files::TryReplaceTogether(files);
+    std::vector<ISaveDelegate*> written;
+    for (size_t i = 0; i < batch.size(); ++i) {
+        if (done[i]) {
+            written.push_back(batch[i]);
+        } else {
+            batch[i]->SetIsNeedSave(true);
+        }
     }
-    if (!WriteFile(key, *text)) {
-        module.SetIsNeedSave(true);
-        return false;
-    }
-    return true;
+    return written;
 }
 
 void SaveLoadMgr::SaveAll() {
     lastSaveTime = Clock::LocalNow();
-    bool wroteServerModule = false;
+    std::vector<ISaveDelegate*> dirty;
     for (ISaveDelegate* module : Modules()) {
-        if (module->IsNeedSave() && WriteModule(*module) && !IsServerExcepted(module->SaveContentKey())) {
-            wroteServerModule = true;
+        if (module->IsNeedSave()) {
+            dirty.push_back(module);
         }
     }
-    if (wroteServerModule) {
+    const std::vector<ISaveDelegate*> written = WriteModules(dirty);
+    if (std::ranges::any_of(written,
+                            [this](ISaveDelegate* module) { return !IsServerExcepted(module->SaveContentKey()); })) {
         GameLogicServerController::SetDataDirty();
     }
 }
 
 JsonDocument SaveLoadMgr::Save() {
+    std::vector<ISaveDelegate*> dirty;
+    std::vector<std::pair<std::filesystem::path, std::string>> files;
     JsonDocument copy;
     Json& object = copy.Writer().Value();
     object = Json::object();
@@ -243,9 +267,20 @@ JsonDocument SaveLoadMgr::Save() {
         object[key] = *text;
         if (wasDirty) {
             saveData[key] = *text;
-            if (!IsHeld(key) && !WriteFile(key, *text)) {
-                module->SetIsNeedSave(true);
+            if (!IsHeld(key)) {
+                if (std::optional<std::string> encoded = EncodeFile(key, *text)) {
+                    dirty.push_back(module);
+                    files.emplace_back(FilePath(key), std::move(*encoded));
+                } else {
+                    module->SetIsNeedSave(true);
+                }
             }
+        }
+    }
+    const std::vector<bool> done = Files::TryReplaceTogether(files);
+    for (size_t i = 0; i < dirty.size(); ++i) {
+        if (!done[i]) {
+            dirty[i]->SetIsNeedSave(true);
         }
     }
     return copy;
@@ -296,9 +331,7 @@ void SaveLoadMgr::UseRemoteData(const RemoteData& data) {
 }
 
 void SaveLoadMgr::SaveLocal() {
-    for (ISaveDelegate* module : Modules()) {
-        WriteModule(*module);
-    }
+    WriteModules(Modules());
 }
 
 void SaveLoadMgr::HighPrioritySave() {

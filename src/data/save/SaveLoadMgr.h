@@ -20,8 +20,9 @@ namespace Velmora {
 /// The save-module manager. It keeps the registered modules in registration order, hands each its stored text when it
 /// registers, and writes every dirty module to its own file in the data directory: at once on pause, focus loss and
 /// quit, and otherwise at most every 500 ms while an important module is dirty. Each file is read, decoded and
-/// written by itself, so one bad file or failed write touches no other module. It also builds and applies the copy
-/// of the modules that the server client uploads and adopts.
+/// written by itself, so one bad file or failed write touches no other module; the files of one write pass land on
+/// the disk together, so a stop in the middle never keeps a spend without what it bought. It also builds and applies
+/// the copy of the modules that the server client uploads and adopts.
 class SaveLoadMgr : public Component, public SceneSingleton<SaveLoadMgr> {
 public:
     /// Texts decoded from a server copy, by module key.
@@ -101,8 +102,10 @@ private:
     void FillCache();
     /// Hands each registered module's key and encoded text to the store; a module whose text fails stays dirty.
     void WriteEncodedTexts(const std::function<void(const std::string&, std::string)>& store);
-    /// Takes the module's text and writes it. False when either failed; the module is then dirty.
-    bool WriteModule(ISaveDelegate& module);
+    /// Takes the modules' texts and writes their files as one change on the disk. Answers those written; a module
+    /// whose text or file failed is dirty again.
+    std::vector<ISaveDelegate*> WriteModules(const std::vector<ISaveDelegate*>& modules);
+    static std::optional<std::string> EncodeFile(std::string_view key, std::string_view text);
     void Hold(const std::string& key);
 
     std::vector<std::string> impontPoint;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -37,6 +38,9 @@ State& TheState() {
     return state;
 }
 
+/// Not an error number: the process dies at that call, as under a power cut or a task killer.
+constexpr int kKill = -1;
+
 constexpr std::array<std::string_view, 4> kOpNames = {"read", "write", "flush", "rename"};
 
 void Refresh(State& state) {
@@ -49,12 +53,13 @@ bool ParseNumber(std::string_view text, int& number) {
 }
 
 bool ParseError(std::string_view text, int& error) {
-    static constexpr std::array<std::pair<std::string_view, int>, 6> kErrors = {{{"EIO", EIO},
+    static constexpr std::array<std::pair<std::string_view, int>, 7> kErrors = {{{"EIO", EIO},
                                                                                  {"ENOSPC", ENOSPC},
                                                                                  {"EROFS", EROFS},
                                                                                  {"EACCES", EACCES},
                                                                                  {"EISDIR", EISDIR},
-                                                                                 {"EDQUOT", EDQUOT}}};
+                                                                                 {"EDQUOT", EDQUOT},
+                                                                                 {"KILL", kKill}}};
     for (const auto& [name, number] : kErrors) {
         if (name == text) {
             error = number;
@@ -154,6 +159,9 @@ int Check(FileOp op, std::string_view file) {
         if (error == 0 && (number == each.at || (each.lasting && number > each.at))) {
             error = each.error;
         }
+    }
+    if (error == kKill) {
+        std::raise(SIGKILL);
     }
     return error;
 }

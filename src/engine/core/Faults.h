@@ -22,8 +22,9 @@ int Count(FileOp op);
 // "read 3 write 12 flush 12 rename 12"
 std::string Counts();
 
-// Reads one fault from its text: "write:5" (EIO), "write:5:ENOSPC", "full-disk:3" (every write from the third on
-// fails with ENOSPC), "read-only" (every write and rename fails with EROFS), "asset:KEY". False, with the reason,
+// Reads one fault from its text: "write:5" (EIO), "write:5:ENOSPC", "rename:4:KILL" (the process dies with SIGKILL
+// as the fourth rename is asked for, before it is done), "full-disk:3" (every write from the third on fails with
+// ENOSPC), "read-only" (every write and rename fails with EROFS), "asset:KEY". False, with the reason,
 // for a text it cannot read.
 bool Parse(std::string_view spec, std::string& error);
 

@@ -83,6 +83,8 @@ public:
         }
     }
 
+    const fs::path& Path() const { return path; }
+
     void MoveTo(const fs::path& target) {
         if (const int fault = FaultAt(Faults::FileOp::Rename, target)) {
             ThrowErrno("replace", target, fault);
@@ -122,6 +124,50 @@ void RemoveLeftoverTemporaries(const fs::path& directory) {
             Log::Info(fmt::format("Removed {}, left by a run that stopped while writing it", name));
         }
     }
+}
+
+/// Ends a joint replace that a stopped run had put its journal in place for: each temporary file still there is
+/// renamed over its target, and the journal goes. Runs before the leftover temporaries are removed.
+void FinishInterruptedReplace(const fs::path& directory) {
+    const fs::path journal = directory / kReplaceJournal;
+    std::optional<std::string> text;
+    try {
+        text = Read(journal);
+    } catch (const std::system_error& error) {
+        Log::Error(fmt::format("{}; the changes it names are dropped", error.what()));
+    }
+    if (!text) {
+        return;
+    }
+    int finished = 0;
+    size_t start = 0;
+    while (start < text->size()) {
+        size_t end = text->find('\n', start);
+        end = end == std::string::npos ? text->size() : end;
+        const std::string_view line = std::string_view(*text).substr(start, end - start);
+        start = end + 1;
+        const size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) {
+            continue;
+        }
+        const fs::path from = directory / std::string(line.substr(0, tab));
+        const fs::path to = directory / std::string(line.substr(tab + 1));
+        std::error_code error;
+        if (from.parent_path() != to.parent_path() || to.parent_path() != directory || !fs::is_regular_file(from)) {
+            continue;
+        }
+        fs::rename(from, to, error);
+        if (error) {
+            Log::Error(fmt::format("Could not finish writing {}: {}", to.filename().string(), error.message()));
+        } else {
+            ++finished;
+        }
+    }
+    SyncDirectory(directory);
+    std::error_code error;
+    fs::remove(journal, error);
+    SyncDirectory(directory);
+    Log::Info(fmt::format("Finished writing {} files that a run stopped in the middle of", finished));
 }
 
 bool IsInside(const fs::path& path, const fs::path& directory) {
@@ -216,22 +262,98 @@ void Replace(const std::filesystem::path& path, std::string_view bytes) {
     SyncDirectory(directory);
 }
 
-bool TryReplace(const std::filesystem::path& path, std::string_view bytes) {
+namespace {
+
+void Succeeded(const fs::path& path) {
     DataDirectoryState& data = Data();
+    const std::scoped_lock lock(data.mutex);
+    data.failing.erase(path);
+}
+
+void Failed(const fs::path& path, const std::system_error& error) {
+    DataDirectoryState& data = Data();
+    const std::scoped_lock lock(data.mutex);
+    // An unwritable data directory was reported once already, for all the files in it.
+    const bool isReported = !data.isWritable && IsInside(path, data.chosen);
+    if (data.failing.insert(path).second && !isReported) {
+        Log::Error(fmt::format("{}; it will be tried again", error.what()));
+    }
+}
+
+} // namespace
+
+bool TryReplace(const std::filesystem::path& path, std::string_view bytes) {
     try {
         Replace(path, bytes);
-        const std::scoped_lock lock(data.mutex);
-        data.failing.erase(path);
+        Succeeded(path);
         return true;
     } catch (const std::system_error& error) {
-        const std::scoped_lock lock(data.mutex);
-        // An unwritable data directory was reported once already, for all the files in it.
-        const bool isReported = !data.isWritable && IsInside(path, data.chosen);
-        if (data.failing.insert(path).second && !isReported) {
-            Log::Error(fmt::format("{}; it will be tried again", error.what()));
-        }
+        Failed(path, error);
         return false;
     }
+}
+
+std::vector<bool> TryReplaceTogether(const std::vector<std::pair<std::filesystem::path, std::string>>& files) {
+    std::vector<bool> done(files.size(), false);
+    if (files.size() == 1) {
+        done[0] = TryReplace(files[0].first, files[0].second);
+        return done;
+    }
+    std::vector<std::unique_ptr<TemporaryFile>> written(files.size());
+    std::string journal;
+    int count = 0;
+    fs::path directory;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const fs::path& path = files[i].first;
+        try {
+            if (i > 0 && path.parent_path() != directory) {
+                throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                                        fmt::format("cannot replace {} with files of another folder", path.string()));
+            }
+            directory = path.parent_path();
+            if (!directory.empty()) {
+                fs::create_directories(directory);
+            }
+            auto temporary = std::make_unique<TemporaryFile>(path);
+            temporary->Write(files[i].second);
+            temporary->Finish();
+            journal += fmt::format("{}\t{}\n", temporary->Path().filename().string(), path.filename().string());
+            written[i] = std::move(temporary);
+            ++count;
+        } catch (const std::system_error& error) {
+            Failed(path, error);
+        }
+    }
+    // The journal's rename is the moment the change is made: before it none of the files is, after it all are.
+    // Without a journal (it could not be written) each file is still replaced whole, one after the other.
+    bool isJournaled = false;
+    if (count > 1) {
+        try {
+            Replace(directory / kReplaceJournal, journal);
+            isJournaled = true;
+        } catch (const std::system_error& error) {
+            Log::Warning(fmt::format("{}; the files are replaced one by one", error.what()));
+        }
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!written[i]) {
+            continue;
+        }
+        try {
+            written[i]->MoveTo(files[i].first);
+            done[i] = true;
+            Succeeded(files[i].first);
+        } catch (const std::system_error& error) {
+            Failed(files[i].first, error);
+        }
+    }
+    SyncDirectory(directory);
+    if (isJournaled) {
+        std::error_code error;
+        fs::remove(directory / kReplaceJournal, error);
+        SyncDirectory(directory);
+    }
+    return done;
 }
 
 bool KeepAside(const std::filesystem::path& path) {
@@ -319,6 +441,7 @@ bool LockDataDirectory(std::string& holder) {
     }
     held = descriptor;
     heldPath = path;
+    FinishInterruptedReplace(path.parent_path());
     RemoveLeftoverTemporaries(path.parent_path());
     return true;
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // Whole-file reads, writes that cannot leave half a file behind, and the directories of this run.
 // Failures are thrown as std::system_error with the path in the message, unless a function says otherwise.
@@ -19,6 +21,15 @@ void Replace(const std::filesystem::path& path, std::string_view bytes);
 
 // Replace for callers that play on and try again later. A file's failure is logged once, until it is written again.
 bool TryReplace(const std::filesystem::path& path, std::string_view bytes);
+
+// Replaces files of one folder as one change: each is written to a temporary file and flushed, then a journal
+// naming them all is put in place, and only then are they renamed. A run that stops before the journal is in place
+// leaves every file as it was; one that stops after it has its renames finished by the next start (in
+// LockDataDirectory). Answers, for each file, whether it now holds its new bytes: a file that fails is logged as
+// TryReplace does, and the others go on.
+std::vector<bool> TryReplaceTogether(const std::vector<std::pair<std::filesystem::path, std::string>>& files);
+// The journal's name in the folder.
+inline constexpr std::string_view kReplaceJournal = "replace.journal";
 
 // Preserves a file that could not be understood as "<name>.unreadable" (then ".unreadable.2" and so on) before
 // something overwrites it. Logs the outcome and never throws; false when the file is still at its path.

@@ -178,5 +178,28 @@ TEST(FilesTest, TheLockNamesItsHolderAndClearsTheTemporariesOfAnInterruptedWrite
     EXPECT_TRUE(Files::LockDataDirectory(holder)) << "the holder may ask again";
 }
 
+// Files replaced together land together. A run killed after the journal was put in place has its renames finished
+// by the next holder of the lock; the temporaries of a change that never reached its journal are dropped.
+TEST(FilesTest, FilesReplacedTogetherLandTogetherAcrossAStop) {
+    const Files::TemporaryDirectory directory;
+    const fs::path& folder = directory.Path();
+    ASSERT_TRUE(Files::SetDataDirectory(folder));
+    EXPECT_THAT(Files::TryReplaceTogether({{folder / "Coins", "9"}, {folder / "Fish", "1"}}), ElementsAre(true, true));
+    EXPECT_THAT(FileNames(folder), ElementsAre("Coins", "Fish")) << "no journal is left behind";
+
+    for (const auto& [name, bytes] : {std::pair("Coins.71-4.tmp", "7"), std::pair("Fish.71-5.tmp", "2"),
+                                      std::pair("Shells.71-9.tmp", "5"), std::pair("Shells", "0")}) {
+        Files::Replace(folder / name, bytes);
+    }
+    Files::Replace(folder / std::string(Files::kReplaceJournal),
+                   "Coins.71-4.tmp\tCoins\nFish.71-5.tmp\tFish\nGone.71-6.tmp\tGone\n../Coins.71-4.tmp\t../Coins\n");
+    std::string holder;
+    EXPECT_TRUE(Files::LockDataDirectory(holder));
+    EXPECT_THAT(FileNames(folder), ElementsAre("Coins", "Fish", "Shells", "velmora.lock"));
+    EXPECT_EQ(Files::Read(folder / "Coins"), "7");
+    EXPECT_EQ(Files::Read(folder / "Fish"), "2");
+    EXPECT_EQ(Files::Read(folder / "Shells"), "0") << "a temporary the journal does not name is no part of the change";
+}
+
 } // namespace
 } // namespace Velmora
