@@ -161,6 +161,13 @@ Vec2 Driver::TargetPixel(std::string_view pathEnd) const {
 }
 
 void Driver::AddStandardCommands() {
+    Add("help", [this](std::string_view) {
+        Answer names = Answer::array();
+        for (const auto& [name, command] : commands) {
+            names.push_back(name);
+        }
+        return Answer{{"commands", names}};
+    });
     Add("wait", [this](std::string_view arguments) {
         Wait(Numbers(arguments, 1)[0]);
         return Answer::object();

@@ -41,14 +41,33 @@ struct Options {
     // Pixels at the top and the bottom of the window that a notch and a home indicator keep unsafe.
     Velmora::Vec2Int unsafe{0, 0};
     bool debug = false;
+    bool help = false;
     std::vector<std::string> faults;
 };
+
+constexpr const char* kHelp =
+    "Usage: velmora-playtest [OPTION]...\n"
+    "Plays the game on a virtual clock without a window, a command a line from standard input, each answered\n"
+    "with one line of JSON (\"help\" lists the commands).\n"
+    "\n"
+    "  --data-dir DIR              keep the saves in DIR instead of $XDG_DATA_HOME/velmora\n"
+    "  --settings FILE             lay the settings in FILE over the game's own\n"
+    "  --seed N                    the random source's seed (1)\n"
+    "  --clock YYYY-MM-DDTHH:MM:SS start the clock at this local time instead of now\n"
+    "  --size WIDTHxHEIGHT         the screen in pixels (750x1334)\n"
+    "  --debug                     open the debug panel's options at once\n"
+    "  --fault OP:N:ERROR          fail the Nth such operation on the data folder (read:3:EIO)\n"
+    "  -h, --help                  print these options and stop\n";
 
 bool Parse(const std::vector<std::string>& arguments, Options& options, std::string& error) {
     for (size_t index = 0; index < arguments.size(); ++index) {
         const std::string& name = arguments[index];
         if (name == "--debug") {
             options.debug = true;
+            continue;
+        }
+        if (name == "--help" || name == "-h") {
+            options.help = true;
             continue;
         }
         if (index + 1 >= arguments.size()) {
@@ -102,6 +121,10 @@ int main(int argc, char** argv) {
     if (!Parse({argv + 1, argv + argc}, options, error)) {
         Log::Error(error);
         return 2;
+    }
+    if (options.help) {
+        fmt::print("{}", kHelp);
+        return 0;
     }
 
     if (!options.settings.empty() && !Settings::Overlay(options.settings)) {

@@ -13,6 +13,7 @@ def main(program):
         shot = Path(folder) / "shot.png"
         script = [
             "until TermsNotice 20",
+            "help",
             "targets",
             "texts",
             f"shot {shot}",
@@ -53,6 +54,8 @@ def main(program):
         targets = by_command.get("targets", {}).get("targets", [])
         if not targets or not all({"path", "x", "y"} <= set(target) for target in targets):
             faults.append(f"targets: {targets}")
+        if not {"help", "clock", "tap", "shot"} <= set(by_command.get("help", {}).get("commands", [])):
+            faults.append(f"help: {by_command.get('help')}")
         if by_command.get("preview", {}).get("window") != "MessageUI":
             faults.append(f"preview: {by_command.get('preview')}")
         if "MessageUI" not in by_command.get("windows", {}).get("windows", []):
