@@ -15,7 +15,7 @@ import sys
 import tempfile
 import time
 
-from xvfb_click import collect_pixel, free_display
+from xvfb_click import collect_pixel, start_xvfb
 from xvfb_win import Window, pixels
 
 SAVER_ON = 1
@@ -60,14 +60,11 @@ class ScreenSaver:
 
 def main(game, playtest):
     accept = collect_pixel(playtest)
-    display = free_display()
-    server = subprocess.Popen(["Xvfb", display, "-screen", "0", "900x1500x24", "-nolisten", "tcp"],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    server, display = start_xvfb("900x1500x24")
     faults = []
     window = other = saver = None
     with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryFile(mode="w+") as log:
         try:
-            time.sleep(1)
             saver = ScreenSaver(display)
             window = Window(game, display, folder, log)
             saver.start_after(1)

@@ -9,11 +9,24 @@ import tempfile
 import time
 
 
-def free_display():
-    for number in range(91, 200):
-        if not os.path.exists(f"/tmp/.X{number}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{number}"):
-            return f":{number}"
-    raise RuntimeError("no free display number")
+def start_xvfb(screen, display=None):
+    """A virtual X server with one screen of SCREEN ("WxHxDEPTH"), and its display name. Left to itself the server
+    takes the first free number and says which, so that tests started side by side never share one."""
+    arguments = ["-screen", "0", screen, "-nolisten", "tcp"]
+    if display:
+        server = subprocess.Popen(["Xvfb", display, *arguments], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(1)
+        return server, display
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), *arguments], pass_fds=(write,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as said:
+        number = said.readline().strip()
+    if not number:
+        server.wait(timeout=30)
+        raise RuntimeError("the virtual X server did not start")
+    return server, f":{number}"
 
 
 def collect_pixel(playtest):
@@ -30,13 +43,10 @@ def collect_pixel(playtest):
 
 def main(game, playtest):
     x, y = collect_pixel(playtest)
-    display = free_display()
-    server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1000x1500x24", "-nolisten", "tcp"],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    server, display = start_xvfb("1000x1500x24")
     env = dict(os.environ, DISPLAY=display)
     env.pop("SDL_VIDEODRIVER", None)
     try:
-        time.sleep(1)
         saves = tempfile.TemporaryDirectory()
         with open(os.devnull, "w") as quiet:
             window = subprocess.Popen([game, "--size", "750x1334", "--data-dir", saves.name], env=env, stdout=quiet,

@@ -19,7 +19,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from xvfb_click import free_display
+from xvfb_click import start_xvfb
 
 SIZE = (750, 1334)
 
@@ -158,7 +158,6 @@ def main():
     parser.add_argument("--shots")
     parser.add_argument("--taps", action="store_true")
     options = parser.parse_args()
-    display = options.display or free_display()
     work = tempfile.TemporaryDirectory()
     folders = [Path(work.name) / name for name in ("program", "window")]
     for folder in folders:
@@ -166,13 +165,11 @@ def main():
     shots = Path(options.shots or work.name)
     shots.mkdir(parents=True, exist_ok=True)
     seen = Path(work.name) / "program.png"
-    server = subprocess.Popen(["Xvfb", display, "-screen", "0", "900x1500x24", "-nolisten", "tcp"],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    server, display = start_xvfb("900x1500x24", options.display)
     log_path = Path(work.name) / "game.log"
     program = window = None
     inputs = 0
     try:
-        time.sleep(1)
         # The program and the window are the same new install: one with the test groups (quick play follows one) that a
         # first start of the program drew.
         groups = Path(work.name) / "groups"
