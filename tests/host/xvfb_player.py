@@ -8,13 +8,12 @@ to settle between inputs, so presses meet cards still flying and the reminder's 
 last input moved is given the time to land before it is pressed, as a player's eye follows it, and quick play the time
 to finish, which the next input could otherwise stop or change.
 Every 15 inputs and at the end of each deal the window must show the program's table: a lost input (or an extra one)
-leaves the two apart. Between deals the result window and home are pressed through in both alike.
+leaves the two apart. Each deal is a new install's first, from its terms to its result window.
 
 xvfb_player.py GAME PLAYTEST [--deals N] [--seed N] [--taps] [--display :N] [--shots DIR]"""
 
 import argparse
 import random
-import re
 import shutil
 import subprocess
 import sys
@@ -22,7 +21,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from xvfb_click import free_display
+from xvfb_click import start_xvfb
 from xvfb_win import Program, Window, target, wait_until_alike
 
 CHECK_EVERY = 15
@@ -79,6 +78,10 @@ def pressed_card(table, move):
     return None
 
 
+def changed_piles(before, after):
+    return {index for index, (was, now) in enumerate(zip(card_ids(before), card_ids(after))) if was != now}
+
+
 def moved_cards(before, after):
     where = {card: index for index, pile in enumerate(card_ids(before)) for card in pile}
     return {card for index, pile in enumerate(card_ids(after)) for card in pile if where.get(card) != index}
@@ -93,6 +96,8 @@ class Run:
         self.seen = shots / "program.png"
         self.inputs = 0
         self.hints = 0
+        self.in_quick_play = 0
+        self.log_path = None
 
     def alike(self, points, seconds, what):
         self.program(f"shot {self.seen}")
@@ -105,18 +110,23 @@ class Run:
     def press_both(self, path_end, what, settle=1.5):
         x, y = target(self.program, path_end)
         self.alike([(x, y)], 40, f"{what} ({path_end})")
-        # A window takes no input while its opening pose plays on, a moment after its buttons are in place.
+        # A window takes no input while its opening pose plays on, a moment after its buttons are in place; the
+        # program is given the same moment.
         time.sleep(settle)
+        self.program(f"wait {settle}")
         self.window.click(x, y)
         self.program(f"tap {x} {y}")
 
     def play_deal(self, deal, mode, long_pause_odds):
         self.program("until MainGameUI 30")
         table = settled_table(self.program)
+        # The first input waits for the window to have dealt, as a player's eye does.
+        points = [(pile[-1]["x"], pile[-1]["y"]) for pile in table["piles"] if pile]
+        self.alike(points, 30, f"deal {deal}'s deal")
         hint = next(((each["x"], each["y"]) for each in self.program("targets")["targets"]
                      if each["path"].endswith("Row/Hint")), None)
         released = time.monotonic()
-        last_moved, quick_cards = set(), 0
+        last_moved, quick_cards, chain_piles = set(), 0, set()
         checked_at = self.inputs
         while True:
             move = self.program(mode)
@@ -125,33 +135,48 @@ class Run:
             gap = self.chance.uniform(8.5, 10.0) if self.chance.random() < long_pause_odds else \
                 self.chance.uniform(0.15, 0.4)
             # The program plays each input on a settled table. A card still landing in the window is pressed once it
-            # has landed, and quick play is let finish, since the next move could stop it there (a drag) or take a
-            # card it would have sent home.
-            if quick_cards:
-                gap = max(gap, FLIGHT + QUICK_PLAY_STEP * quick_cards + 0.2)
+            # has landed. Quick play is let finish, since the next move could stop it there (a drag) or take a card
+            # it would have sent home, unless the move is a tap that the program, told first, saw touch no pile the
+            # chain touches and send nothing home: that one is pressed while the chain runs on.
+            after = None
+            chain_ends = released + FLIGHT + QUICK_PLAY_STEP * quick_cards
+            if quick_cards and "tap" in move and self.chance.random() < 0.8:
+                self.program("tap {} {}".format(*move["tap"]))
+                after = settled_table(self.program)
+                touched = changed_piles(table, after)
+                if touched & chain_piles or any(2 <= index <= 5 for index in touched):
+                    gap = max(gap, chain_ends + 0.2 - released)
+                else:
+                    gap = min(gap, 0.2)
+            elif quick_cards:
+                gap = max(gap, chain_ends + 0.2 - released)
             elif pressed_card(table, move) in last_moved:
                 gap = max(gap, FLIGHT + 0.1)
             # Now and then the hint button first, so that the press lands while the hint's ghosts glide. The hint
             # changes nothing on the table, so the program beside the window is not told.
-            if hint and self.chance.random() < 1 / 15:
+            if hint and after is None and self.chance.random() < 1 / 15:
                 time.sleep(max(0.0, released + gap - time.monotonic()))
                 self.window.press({"tap": hint})
                 released = time.monotonic()
                 gap = self.chance.uniform(0.1, 0.9)
                 self.hints += 1
             time.sleep(max(0.0, released + gap - time.monotonic()))
+            if quick_cards and time.monotonic() < chain_ends:
+                self.in_quick_play += 1
             self.window.press(move)
             released = time.monotonic()
-            if "tap" in move:
-                self.program("tap {} {}".format(*move["tap"]))
-            else:
-                self.program("drag {} {} {} {}".format(*move["drag"]))
+            if after is None:
+                if "tap" in move:
+                    self.program("tap {} {}".format(*move["tap"]))
+                else:
+                    self.program("drag {} {} {} {}".format(*move["drag"]))
+                after = settled_table(self.program)
             self.inputs += 1
-            after = settled_table(self.program)
             last_moved = moved_cards(table, after)
             homed = sum(1 for index, pile in enumerate(card_ids(after)) if 2 <= index <= 5 for card in pile
                         if card in last_moved)
             quick_cards = homed if len(last_moved) > 1 and homed else 0
+            chain_piles = changed_piles(table, after)
             table = after
             if self.inputs - checked_at >= CHECK_EVERY:
                 self.check_table(table, f"deal {deal}, inputs {checked_at + 1} to {self.inputs}")
@@ -163,54 +188,47 @@ class Run:
         self.program("wait 3")
         self.press_both("Continue", f"deal {deal}'s result, inputs up to {self.inputs}", settle=3)
 
-    def start_deal_alike(self, deal, log_path):
-        """Presses Play in both; the window deals a seed of its own choosing, which the program is then given."""
-        x, y = target(self.program, "Play")
-        self.alike([(x, y)], 40, f"home before deal {deal}")
-        dealt = log_path.read_text().count("main deal:")
-        self.window.click(x, y)
-        deadline = time.monotonic() + 60
-        while (lines := [line for line in log_path.read_text().splitlines() if "main deal:" in line]) and \
-                len(lines) <= dealt:
-            if time.monotonic() > deadline:
-                raise RuntimeError(f"the window dealt no deal {deal}")
-            time.sleep(0.2)
-        seed = re.search(r"seed (\d+)", lines[-1]).group(1)
-        self.program(f"feature Design_DebugForceSeed {seed}")
-        self.program(f"tap {x} {y}")
-
     def check_table(self, table, what):
         points = [(pile[-1]["x"], pile[-1]["y"]) for pile in table["piles"] if pile]
         self.alike(points, 8, what)
 
-    def go_home(self, deal):
-        """The windows home's queue opens, pressed through by their own buttons in both, until home takes input."""
-        for _ in range(30):
-            self.program("wait 0.5")
-            top = (self.program("windows")["windows"] or [""])[-1]
-            if top == "HomeUI":
-                try:
-                    self.program("until HomeUI 1")
-                    # The rewards of the win fly home over it first.
-                    self.program("wait 2")
-                    self.program("until HomeUI 10")
-                    return
-                except RuntimeError:
-                    continue
-            paths = [each["path"] for each in self.program("targets")["targets"] if f"/{top}/" in each["path"]]
-            for name in ("Collect", "Ok", "Claim", "CloseButton", "Close", "Later", "Continue"):
-                chosen = [path for path in paths if path.split("/")[-1] == name]
-                if chosen:
-                    self.press_both(chosen[0], f"after deal {deal}, {top}")
-                    break
-        raise RuntimeError(f"home takes no input after deal {deal}")
+
+def play_first_deal(run, options, display, work, deal):
+    """One new install in both, with the test groups that a first start of the program drew, played through its
+    first deal."""
+    root = Path(work) / f"install-{deal}"
+    folders = [root / name for name in ("groups", "program", "window")]
+    for folder in folders:
+        folder.mkdir(parents=True)
+    first = Program(options.playtest, str(folders[0]))
+    first("until TermsNotice 30")
+    first.close()
+    for folder in folders[1:]:
+        shutil.copy(folders[0] / "ABTestSave", folder / "ABTestSave")
+    run.log_path = root / "game.log"
+    try:
+        run.program = Program(options.playtest, str(folders[1]))
+        with open(run.log_path, "w") as log:
+            run.window = PacedWindow(options.game, display, str(folders[2]), log, chance=run.chance)
+        for window_name, button in (("TermsNotice", "Confirm"), ("HelpContentUI", "Play")):
+            run.program(f"until {window_name} 30")
+            run.program("wait 1.5")
+            run.press_both(button, window_name)
+        by_taps = (deal % 2 == 1) != options.taps
+        run.play_deal(deal, "next taps" if by_taps else "next", options.long_pauses)
+    finally:
+        if run.window:
+            run.window.close()
+        if run.program:
+            run.program.close()
+        run.window = run.program = None
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("game")
     parser.add_argument("playtest")
-    parser.add_argument("--deals", type=int, default=1)
+    parser.add_argument("--deals", type=int, default=1, help="new installs, each played through its first deal")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--taps", action="store_true", help="the first deal by taps alone, the next by drags")
     parser.add_argument("--long-pauses", type=float, default=1 / 12, help="the odds of a pause before an input")
@@ -218,54 +236,23 @@ def main():
     parser.add_argument("--shots")
     options = parser.parse_args()
     chance = random.Random(options.seed)
-    display = options.display or free_display()
     work = tempfile.TemporaryDirectory()
-    folders = [Path(work.name) / name for name in ("program", "window")]
-    for folder in folders:
-        folder.mkdir()
     shots = Path(options.shots or work.name)
     shots.mkdir(parents=True, exist_ok=True)
-    server = subprocess.Popen(["Xvfb", display, "-screen", "0", "900x1500x24", "-nolisten", "tcp"],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    log_path = Path(work.name) / "game.log"
-    program = window = None
-    run = None
+    server, display = start_xvfb("900x1500x24", options.display)
+    run = Run(None, None, shots, chance)
     try:
-        time.sleep(1)
-        # One new install in both, with the test groups that a first start of the program drew.
-        groups = Path(work.name) / "groups"
-        groups.mkdir()
-        first = Program(options.playtest, str(groups))
-        first("until TermsNotice 30")
-        first.close()
-        for folder in folders:
-            shutil.copy(groups / "ABTestSave", folder / "ABTestSave")
-        program = Program(options.playtest, str(folders[0]))
-        with open(log_path, "w") as log:
-            window = PacedWindow(options.game, display, str(folders[1]), log, chance=chance)
-        run = Run(program, window, shots, chance)
-        for window_name, button in (("TermsNotice", "Confirm"), ("HelpContentUI", "Play")):
-            program(f"until {window_name} 30")
-            program("wait 1.5")
-            run.press_both(button, window_name)
         for deal in range(options.deals):
-            if deal:
-                run.go_home(deal - 1)
-                run.start_deal_alike(deal, log_path)
-            by_taps = (deal % 2 == 1) != options.taps
-            run.play_deal(deal, "next taps" if by_taps else "next", options.long_pauses)
+            play_first_deal(run, options, display, work.name, deal)
             print(f"deal {deal} won; {run.inputs} inputs so far", flush=True)
-        print(f"{options.deals} deals won by {run.inputs} inputs at a player's pace ({run.hints} after a hint), none lost")
+        print(f"{options.deals} deals won by {run.inputs} inputs at a player's pace ({run.hints} after a hint, "
+              f"{run.in_quick_play} during quick play), none lost")
         return 0
     except (RuntimeError, subprocess.SubprocessError, OSError) as fault:
-        done = run.inputs if run else 0
-        print(f"after {done} inputs: {fault}\nthe game said:\n{log_path.read_text()[-3000:] if log_path.exists() else ''}")
+        said = run.log_path.read_text()[-3000:] if run.log_path and run.log_path.exists() else ""
+        print(f"after {run.inputs} inputs: {fault}\nthe game said:\n{said}")
         return 1
     finally:
-        if window:
-            window.close()
-        if program:
-            program.close()
         server.terminate()
         server.wait(timeout=30)
 
