@@ -9,6 +9,7 @@
 
 #include "data/app/OneOffEventCtrl.h"
 #include "economy/logic/ItemHelper.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Enum.h"
 #include "play/LevelSummaryBaseData.h"
 #include "play/PlayRecords.h"
@@ -62,6 +63,8 @@ public:
 
     /// Deals a new game of the level and runs the start bookkeeping.
     LoadLevelResult StartLevel(int levelID, const LevelStartData& uiData);
+    /// Whether the level window is on top, as that window answers it; the level installs it and this only holds it.
+    Callback<bool()> IsTopView;
     virtual void ExitFromLevel();
 
     // Moves, forwarded to the engine.

@@ -16,6 +16,7 @@
 #include "services/platform/DesktopServices.h"
 #include "startup/MainSceneTest.h"
 #include "table/views/level/BaseGameUI.h"
+#include "tools/logic/GuideCtrl.h"
 #include "ui/controller/GameViewController.h"
 
 namespace Velmora {
@@ -65,6 +66,10 @@ TEST_F(LevelBackdropTest, ALevelZoomsTheAquariumBehindItAndDipsTheMusic) {
         },
         15));
     EXPECT_FLOAT_EQ(music.TempSoundCoefficient(), 1) << "the dip is over";
+    // The table ready, the level handed its play controller to the guide and installed its own top-window query.
+    auto* shown = dynamic_cast<BaseGameUI*>(Window(Id::MainGameUI));
+    EXPECT_EQ(GuideCtrl::Instance().PlayCtrl(), shown->PlayCtrl());
+    EXPECT_TRUE(shown->PlayCtrl()->IsTopView());
     EXPECT_FLOAT_EQ(AquariumScale(), CommonBgRoot::Instance()->fishSceneScaleMax);
     EXPECT_FALSE(FishTakeTaps());
 
@@ -72,6 +77,7 @@ TEST_F(LevelBackdropTest, ALevelZoomsTheAquariumBehindItAndDipsTheMusic) {
     auto* level = dynamic_cast<BaseGameUI*>(Window(Id::MainGameUI));
     GameViewController::Instance().ShowGamePauseUI(level->BaseUIData(), false);
     ASSERT_TRUE(RunUntil([] { return Ready(Id::GamePauseUI); }, 5));
+    EXPECT_FALSE(level->PlayCtrl()->IsTopView()) << "the pause window covers the level";
     Press(Id::GamePauseUI, "Window/Panel/Content/Rows/Home");
     ASSERT_TRUE(RunUntil([] { return Gone(Id::MainGameUI) && Ready(Id::HomeUI); }, 10));
     RunSeconds(0.5f);

@@ -11,6 +11,8 @@
 
 namespace Velmora {
 
+class BasePlayCtrl;
+
 struct GuideStepStateData {
     int id = 0;
     /// 0 not started, 1 started, 2 finished.
@@ -61,6 +63,9 @@ public:
     static GuideCtrl& Instance();
 
     void SetHost(IGuideHost* guideHost) { host = guideHost; }
+    /// The play controller of the level on screen, handed over as its table is ready.
+    void SetPlayCtrl(BasePlayCtrl* ctrl) { playCtrl = ctrl; }
+    BasePlayCtrl* PlayCtrl() const { return playCtrl; }
 
     std::string SaveContentKey() const override { return "Guide"; }
     std::optional<std::string> Load(std::string_view recordContent) override;
@@ -127,6 +132,7 @@ private:
 
     GuideSaveData record;
     IGuideHost* host = nullptr;
+    BasePlayCtrl* playCtrl = nullptr;
     int currentStepID = 0;
     bool isGuiding = false;
     float delayBeforeShowGuide = 0;

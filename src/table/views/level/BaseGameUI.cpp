@@ -125,6 +125,10 @@ void BaseGameUI::OnPlaygroundReady() {
     if (tapToSkipItem) {
         tapToSkipItem->InitOnLevelStart(this);
     }
+    GuideCtrl::Instance().SetPlayCtrl(playCtrl);
+    if (playCtrl) {
+        playCtrl->IsTopView = {this, [this] { return IsTop(); }};
+    }
     const LoadLevelResult result =
         playCtrl && baseUIData ? playCtrl->StartLevel(playCtrl->CurrentLevelID(), *baseUIData) : LoadLevelResult::None;
     if (bonusRewardItem && playCtrl) {
