@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "data/config/ConfigManager.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/core/Clock.h"
 #include "engine/text/Label.h"
@@ -125,6 +126,27 @@ TEST_F(DailyWheelWindowsTest, WithNoFreeSpinLeftTheWindowCanBeClosed) {
     const Node& window = WheelWindow()->dialogAni->GetNode();
     EXPECT_FLOAT_EQ(window.Scale().x, 1);
     EXPECT_FLOAT_EQ(window.GetComponent<CanvasGroup>()->alpha, 1);
+}
+
+// A wheel that cannot spin (its weights do not cover its wedges) keeps its spin button for the free spin it owes,
+// as its close stays hidden until then: the window is never left without a control.
+TEST_F(DailyWheelWindowsTest, AFreeSpinThatCannotStartLeavesTheSpinButton) {
+    StartToMainScene();
+    TurnTableCtrl& wheel = *GameCtrl::Instance()->LuckWheelCtrl();
+    WheelTuning tuning;
+    tuning.maxFeelSpinCount = 3;
+    tuning.maxRVSpinCount = 2;
+    tuning.rows = ConfigManager::GetWheelData();
+    tuning.wheelWeights = {1, 1};
+    wheel.InitWithConfig(GameCtrl::Instance(), tuning);
+    OpenWheel();
+    ASSERT_TRUE(Shown(WheelWindow()->spinBtn));
+    EXPECT_FALSE(Shown(WheelWindow()->closeBtn));
+    Press(Id::DailyWheelDialog, "Window/SpinArea/Spin");
+    RunSeconds(1);
+    EXPECT_FALSE(WheelWindow()->Spinning());
+    EXPECT_TRUE(Shown(WheelWindow()->spinBtn)) << "the free spin is still owed and can be tried again";
+    EXPECT_EQ(wheel.GetRecord().spinCount, 0);
 }
 
 } // namespace

@@ -182,11 +182,13 @@ void DailyWheelDialogUI::FreeSpin() {
     }
     Play(SoundConfigEnum::au_common_click);
     LogWheel("ClickFreeSpin");
-    Show(redDot, false);
-    ShowButton(spinBtn, false);
+    // The buttons go only with a spin that really starts: a wheel that cannot spin keeps its spin button, since
+    // the close stays hidden while a free spin is owed.
     if (!Spin()) {
         return;
     }
+    Show(redDot, false);
+    ShowButton(spinBtn, false);
     --UIData.feelSpinCount;
     if (LuckWheelCtrl) {
         LuckWheelCtrl->FreeSpin(UIData);
@@ -209,12 +211,12 @@ void DailyWheelDialogUI::RVSpine() {
                                                           if (status != RewardVideoStatus::Successful || spinning) {
                                                               return;
                                                           }
-                                                          Show(redDot, false);
-                                                          ShowButton(closeBtn, false);
-                                                          ShowButton(videoBtn, false);
                                                           if (!Spin()) {
                                                               return;
                                                           }
+                                                          Show(redDot, false);
+                                                          ShowButton(closeBtn, false);
+                                                          ShowButton(videoBtn, false);
                                                           if (LuckWheelCtrl) {
                                                               LuckWheelCtrl->VRSpin();
                                                           }
