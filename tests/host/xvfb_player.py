@@ -135,16 +135,17 @@ class Run:
             gap = self.chance.uniform(8.5, 10.0) if self.chance.random() < long_pause_odds else \
                 self.chance.uniform(0.15, 0.4)
             # The program plays each input on a settled table. A card still landing in the window is pressed once it
-            # has landed. Quick play is let finish, since the next move could stop it there (a drag) or take a card
-            # it would have sent home, unless the move is a tap that the program, told first, saw touch no pile the
-            # chain touches and send nothing home: that one is pressed while the chain runs on.
+            # has landed. Quick play is let finish, since the next move could stop it (a drag), restart it on its own
+            # cards (a tap that sends a card home) or take a card it would have sent home; but a draw from the stock
+            # that the program, told first, saw touch only the stock and the waste, none of them the chain's, is
+            # pressed while the chain runs on.
             after = None
             chain_ends = released + FLIGHT + QUICK_PLAY_STEP * quick_cards
             if quick_cards and "tap" in move and self.chance.random() < 0.8:
                 self.program("tap {} {}".format(*move["tap"]))
                 after = settled_table(self.program)
                 touched = changed_piles(table, after)
-                if touched & chain_piles or any(2 <= index <= 5 for index in touched):
+                if touched & chain_piles or not touched <= {0, 1}:
                     gap = max(gap, chain_ends + 0.2 - released)
                 else:
                     gap = min(gap, 0.2)
