@@ -161,6 +161,17 @@ def start_new_install(game):
         game.ask(command)
 
 
+def level_ends(folder):
+    """The `quit_type` of each "level_end" the service journal holds, in order."""
+    path = Path(folder) / "services.jsonl"
+    ends = []
+    for line in path.read_text().splitlines() if path.exists() else []:
+        args = json.loads(line).get("args", {})
+        if args.get("event") == "level_end":
+            ends.append(args.get("properties", args).get("quit_type"))
+    return ends
+
+
 def bonus_waits(game):
     """Whether home's seven-day bonus entrance shows its red point: today's bonus waits to be claimed."""
     return any(h["active"] and h["path"].endswith("DailyBonus/Button/RedPoint")

@@ -17,12 +17,12 @@
 
 With a folder as the third argument, it leaves its screenshots there."""
 
-import json
 import sys
 import tempfile
 from pathlib import Path
 
-from playtest_game import EXPECTED, Game, english, read_save, shots_folder, start_new_install, verdict, win_and_go_home
+from playtest_game import (EXPECTED, Game, english, level_ends, read_save, shots_folder, start_new_install, verdict,
+                           win_and_go_home)
 
 PULSE_SECONDS = 60  # RemindUseItem_CDInSecond of the feature table
 PULSE_SHOWN = 4
@@ -32,16 +32,6 @@ def back_out(game, top):
     """Home's queue windows after the first wins, left by the back key; the fishing guide is marked done."""
     game.ask("guides-done")
     return game.ask("back", must=False).get("ok")
-
-
-def level_ends(folder):
-    path = Path(folder) / "services.jsonl"
-    ends = []
-    for line in path.read_text().splitlines() if path.exists() else []:
-        args = json.loads(line).get("args", {})
-        if args.get("event") == "level_end":
-            ends.append(args.get("properties", args).get("quit_type"))
-    return ends
 
 
 def skip(program, folder, out):

@@ -7,24 +7,13 @@ gives up at once) the pause has no home; its replay and new deal end the deal as
 its close goes home as stuck_back_home. With three wins the first give-up only warns of what the deal would win, and the
 second opens that pause."""
 
-import json
 import sys
 import tempfile
 from pathlib import Path
 
-from playtest_game import Game, start_new_install, win_and_go_home
+from playtest_game import Game, level_ends, start_new_install, win_and_go_home
 
 WARNING = "Give up now and you lose what this deal would win."  # Deal_Stuck_Content_LoseCollect
-
-
-def level_ends(folder):
-    path = Path(folder) / "services.jsonl"
-    ends = []
-    for line in path.read_text().splitlines() if path.exists() else []:
-        args = json.loads(line).get("args", {})
-        if args.get("event") == "level_end":
-            ends.append(args.get("properties", args).get("quit_type"))
-    return ends
 
 
 def choose(game, folder, button, quit_type, leads_to):
