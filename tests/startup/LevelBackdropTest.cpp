@@ -83,6 +83,7 @@ TEST_F(LevelBackdropTest, ALevelZoomsTheAquariumBehindItAndDipsTheMusic) {
     RunSeconds(0.5f);
     EXPECT_FLOAT_EQ(AquariumScale(), 1);
     EXPECT_TRUE(FishTakeTaps());
+    EXPECT_EQ(GuideCtrl::Instance().PlayCtrl(), nullptr) << "the level that handed it over is gone";
 }
 
 // On Apple's channel the game pauses its own sounds for a full-screen ad and resumes them with the ad's result;

@@ -6,6 +6,7 @@
 #include "data/config/SolitaireArtConfigMgr.h"
 #include "effects/AnimationSpeedCtrl.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/PerRun.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
@@ -321,6 +322,10 @@ void BaseGameUI::BeforeOpen() {
 void BaseGameUI::AfterClose() {
     UIWindowBase::AfterClose();
     StopDealRoutines();
+    // The guide holds the play controller only while this level shows it.
+    if (GuideCtrl* guide = PerRunIfMade<GuideCtrl>(); guide && guide->PlayCtrl() == playCtrl) {
+        guide->SetPlayCtrl(nullptr);
+    }
 }
 
 void BaseGameUI::OnDestroy() {
