@@ -1,5 +1,6 @@
 #include "DebugCommands.h"
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -7,15 +8,18 @@
 
 #include "Driver.h"
 #include "aquarium/logic/AquariumController.h"
+#include "assets/AAConst.h"
 #include "data/config/FeatureConfigMgr.h"
 #include "data/config/SolitaireArtConfigMgr.h"
 #include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/core/Faults.h"
 #include "play/GameCtrl.h"
+#include "play/PreloadCtrl.h"
 #include "tools/logic/BackDoorCtrl.h"
 #include "tools/logic/DebugOptions.h"
 #include "tools/views/debug/DebugPanel.h"
+#include "tools/views/debug/FpsTool.h"
 #include "ui/window/UIUtil.h"
 
 namespace Velmora {
@@ -28,11 +32,19 @@ Driver::Answer State() {
     const BackDoorCtrl* door = GameCtrl::Instance()->BackDoor();
     const DebugPanel* panel = DebugPanel::Current();
     const bool asking = panel != nullptr && panel->IsAskingCode();
-    return Driver::Answer{{"taps", door->HiddenTapCount()},
-                          {"askingCode", asking},
-                          {"prompt", asking ? std::string(DebugPanel::kCodePrompt) : std::string()},
-                          {"panel", door->IsDebugPanelInited()},
-                          {"fps", panel != nullptr && panel->ShowsFps()}};
+    Driver::Answer state{{"taps", door->HiddenTapCount()},
+                         {"askingCode", asking},
+                         {"prompt", asking ? std::string(DebugPanel::kCodePrompt) : std::string()},
+                         {"panel", door->IsDebugPanelInited()},
+                         {"fps", panel != nullptr && panel->ShowsFps()}};
+    // What the overlay reads out: the last second's frame rate and the memory sizes.
+    if (const FpsTool* meter = panel != nullptr ? panel->FpsMeter() : nullptr) {
+        state["meter"] = {{"fps", meter->GetFpsInfo()},
+                          {"memory", meter->GetMemoryInfo()},
+                          {"textureMemory", meter->GetTextureMemoryInfo()},
+                          {"unusedMemory", meter->GetUnusedMemoryInfo()}};
+    }
+    return state;
 }
 
 /// Fish go as the game's own rewards hand them out: into the current aquarium while it has room, else into the bag;
@@ -143,6 +155,41 @@ void AddDebugCommands(Driver& driver) {
                               {"write", Faults::Count(Faults::FileOp::Write)},
                               {"flush", Faults::Count(Faults::FileOp::Flush)},
                               {"rename", Faults::Count(Faults::FileOp::Rename)}};
+    });
+    // "preloads": each preload set the game has started, item by item: the name and address, the copies asked and
+    // ready, and whether it is a template, a picture or a sound.
+    driver.Add("preloads", [](std::string_view) {
+        const PreloadCtrl* preload = GameCtrl::Instance() ? GameCtrl::Instance()->Preload() : nullptr;
+        if (preload == nullptr) {
+            throw std::runtime_error("the game has not started");
+        }
+        // An address is named by the shortest name it has: a template's own name rather than its path.
+        std::map<std::string_view, std::string_view> names;
+        for (const AAConst::Entry& entry : AAConst::Entries()) {
+            auto [at, fresh] = names.try_emplace(entry.address, entry.name);
+            if (!fresh && entry.name.size() < at->second.size()) {
+                at->second = entry.name;
+            }
+        }
+        Driver::Answer sets = Driver::Answer::object();
+        for (const PreloadType type : {PreloadType::InLoading, PreloadType::InGame, PreloadType::Home}) {
+            const PreloadStep* step = preload->StartedStep(type);
+            if (step == nullptr) {
+                continue;
+            }
+            Driver::Answer items = Driver::Answer::array();
+            for (const PreloadInfo& item : step->preloadList) {
+                constexpr const char* kKinds[] = {"template", "picture", "sound", "other"};
+                const auto name = names.find(item.address);
+                items.push_back({{"name", name != names.end() ? std::string(name->second) : std::string()},
+                                 {"address", item.address},
+                                 {"count", item.count},
+                                 {"ready", item.readyCount},
+                                 {"kind", kKinds[static_cast<int>(item.objectType)]}});
+            }
+            sets[std::string(EnumName(type))] = Driver::Answer{{"items", items}, {"finished", step->IsFinished()}};
+        }
+        return Driver::Answer{{"sets", sets}};
     });
     // "coins [N]": the balance, after setting it to exactly N when given, as the debug panel's custom coins would.
     driver.Add("coins", [&driver](std::string_view arguments) {

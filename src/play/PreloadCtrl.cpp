@@ -57,6 +57,7 @@ std::shared_ptr<PreloadStep> PreloadCtrl::Preload(PreloadType type) {
     std::shared_ptr<PreloadStep> step = type == PreloadType::InLoading ? BuildInLoading()
                                         : type == PreloadType::InGame  ? BuildInGame()
                                                                        : BuildHome();
+    startedSteps[type] = step;
     AASceneObjectPool::PreloadSomething(step);
     return step;
 }

@@ -20,6 +20,11 @@ public:
     /// The set of that type, handed to the pool; null when it was already started or for any other type.
     std::shared_ptr<PreloadStep> Preload(PreloadType type);
     bool IsStarted(PreloadType type) const { return preloadFinishedDict.contains(type); }
+    /// The set of that type as it was handed to the pool, with each item's ready count; null before it started.
+    const PreloadStep* StartedStep(PreloadType type) const {
+        const auto found = startedSteps.find(type);
+        return found != startedSteps.end() ? found->second.get() : nullptr;
+    }
 
     /// The addresses of what the home set loads whoever plays, for its atlases to be decoded ahead.
     static std::vector<std::string> HomeSetAddresses();
@@ -38,6 +43,7 @@ private:
 
     GameCtrl* gameCtrl = nullptr;
     std::map<PreloadType, bool> preloadFinishedDict;
+    std::map<PreloadType, std::shared_ptr<PreloadStep>> startedSteps;
 };
 
 } // namespace Velmora

@@ -2,7 +2,7 @@
 """The back door of a release run whose build has a code, by taps on the settings window's hidden corner at home
 after the first win: 29 taps do nothing, the 30th puts up the code pad with its prompt; a wrong code opens no panel
 and leaves the player no debug user, and one more tap asks again; the right code opens the panel and is saved. On the
-panel, "增加1千金币" adds 1000 coins, "是否显示Fps" shows and hides the frame rate, and rapid pass turned on in an
+panel, "增加1千金币" adds 1000 coins, "是否显示Fps" shows and hides the frame rate (60 a second on the driver's clock), and rapid pass turned on in an
 open level lets that very deal auto-complete after one more move. The code is never written to the log, and the
 next start of the same install opens the panel with no taps at all. With a folder as the second argument, it leaves
 its screenshots there."""
@@ -75,13 +75,21 @@ def main(program, shots=None):
         if coins(game) != before + 1000:
             faults.append(f"增加1千金币 took the coins from {before} to {coins(game)}")
 
-        # "是否显示Fps" puts the frame-rate overlay up and takes it down again.
+        # "是否显示Fps" puts the frame-rate overlay up and takes it down again. Up, it reads a second's frames at a
+        # time: the driver's clock runs 60 frames a second, and the memory sizes are read once a second too.
         for on in (True, False):
             game.ask(f"option ShowFps {int(on)}")
             if game.ask("hidden-tap 0").get("fps") != on:
                 faults.append(f"是否显示Fps set to {int(on)} leaves the overlay {'down' if on else 'up'}")
             if on:
-                game.ask("wait 0.5")
+                game.ask("wait 2.1")
+                meter = game.ask("hidden-tap 0").get("meter", {})
+                try:
+                    fps = float(meter.get("fps", ""))
+                except ValueError:
+                    fps = 0
+                if not 58 <= fps <= 62 or not all(meter.get(key) for key in ("memory", "textureMemory")):
+                    faults.append(f"the frame-rate overlay reads {meter} after two seconds at 60 frames a second")
                 game.ask(f"shot {out / 'backdoor_fps.png'}")
 
         # The next level, opened, then rapid pass turned on under it: with quick finish on the next move, a card from

@@ -39,6 +39,8 @@ public:
     DebugOptions* Options() const { return options.get(); }
     /// Whether the frame-rate meter is up; it lives on the window controller's node.
     bool ShowsFps() const;
+    /// The frame-rate meter whose readings the overlay shows, or null while it is off.
+    const FpsTool* FpsMeter() const;
 
     void OnDestroy() override;
 
@@ -49,7 +51,6 @@ private:
     void BuildFps(const FpsTool& meter);
     /// The ad units and their states, as the ad network reports them.
     void BuildAdInspector();
-    const FpsTool* FpsMeter() const;
 
     GameCtrl* gameCtrl = nullptr;
     ImGuiLayer* layer = nullptr;
