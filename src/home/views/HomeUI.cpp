@@ -32,6 +32,7 @@
 #include "home/views/HomeUIStarRankBtn.h"
 #include "home/views/NavigationUI.h"
 #include "play/GameCtrl.h"
+#include "services/logic/ApplicationMgr.h"
 #include "services/views/RemoveAdsEntranceUI.h"
 #include "tools/logic/GuideCtrl.h"
 #include "ui/controller/GameViewController.h"
@@ -60,7 +61,22 @@ void HomeUI::InitExternalData(const std::any& data) {
         fishingButton ? fishingButton->GetNode().GetComponentInChildren<Animator>(Search::IncludeInactive) : nullptr;
     BindButtons();
     Refresh(ViewUpdateType::Init);
+    // Coming back to the game refreshes what the time away may have changed: a new day, a reward that came due.
+    ApplicationMgr::Instance().RegisterApplicationFocus({this, &HomeUI::OnApplicationFocus});
+    ApplicationMgr::Instance().RegisterApplicationPause({this, &HomeUI::OnApplicationPause});
     Broadcast(std::string(MessageEventName::UI_NEW_ENTER_VIEW_HOME));
+}
+
+void HomeUI::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) {
+        Refresh(ViewUpdateType::OnApplicationFocus);
+    }
+}
+
+void HomeUI::OnApplicationPause(bool isPaused) {
+    if (!isPaused) {
+        Refresh(ViewUpdateType::OnApplicationFocus);
+    }
 }
 
 void HomeUI::ResetState() {
@@ -151,6 +167,8 @@ void HomeUI::AfterOpen() {
 }
 
 void HomeUI::BeforeClose() {
+    ApplicationMgr::Instance().UnregisterApplicationFocus({this, &HomeUI::OnApplicationFocus});
+    ApplicationMgr::Instance().UnregisterApplicationPause({this, &HomeUI::OnApplicationPause});
     queueStart.Stop();
     periodicRefresh.Stop();
 }

@@ -179,6 +179,9 @@ private:
     void ResetState();
     void BindButtons();
     void Refresh(ViewUpdateType type);
+    /// A return to the game (focus back, or a resume) refreshes the screen as a reveal does, without the queue.
+    void OnApplicationFocus(bool hasFocus);
+    void OnApplicationPause(bool isPaused);
     void RefreshFreeCoin();
     /// The daily challenge button and the daily bonus entrance: shown by their unlock levels.
     void RefreshDailyEntrances();
