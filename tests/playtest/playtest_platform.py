@@ -292,8 +292,14 @@ def force_rv(program):
         game.ask("win")
         game.ask("until RoundRewardDialog 30")
         game.ask("wait 2")
+        mark = len(journal(folder))
         game.ask("tap Video")
         game.ask("wait 8")
+        # The video's events carry the wins without a video as they stood: eight, and the two hard deals.
+        intervals = [line["args"].get("properties", {}).get("interval")
+                     for line in events(since(folder, mark), "ads_reward")]
+        if not intervals or intervals[0] != 10:
+            game.faults.append(f"the video after ten wins without one reported the intervals {intervals}")
         game.ask("tap Continue", must=False)
         go_home(game, 6, back)
         game.ask("away 1")
