@@ -12,7 +12,7 @@ bar while loading instead. Every item is loaded as many times as asked.
 and the day's thresholds, which a new day starts again; the video's own events carry its position and count.
 
 "forcerv": after an interstitial, main wins without a video are counted; once enough are, the next deal is dealt hard
-and reported, until a video pays.
+and reported, until a video pays. Daily challenges are not counted.
 
 "partners": the launch, login-day and level events of a first day and of the next.
 
@@ -28,8 +28,9 @@ import threading
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
 
-from playtest_game import Game, go_home, read_save, start_new_install, verdict, win_and_go_home
-from playtest_services import back, events, journal, open_settings, since, to_result
+from playtest_daily import play_daily_deal
+from playtest_game import Game, go_home, level_ends, read_save, start_new_install, verdict, win_and_go_home
+from playtest_services import back, events, journal, open_calendar, open_settings, since, to_result
 
 
 def sets(game):
@@ -312,6 +313,25 @@ def force_rv(program):
         game.ask("wait 1")
         if events(since(folder, mark), "rv_control"):
             game.faults.append("the deal after a paid video was still dealt hard")
+
+        # A daily challenge won without a video is no main win: the count stays.
+        game.ask("tap Menu")
+        game.ask("until GamePauseUI 5")
+        game.ask("tap Home")
+        go_home(game, 7, back)
+        # The debug jump itself ends the main levels up to it, as wins.
+        game.ask("option MainLevelID 22")
+        game.ask("wait 6")
+        game.ask("away 1")
+        before = read_save(folder, "ForceRv").get("noRvLevelCount")
+        open_calendar(game)
+        play_daily_deal(game, "daily")
+        game.ask("away 1")
+        if ends := [end for end in level_ends(folder)[-1:] if end != "success"]:
+            game.faults.append(f"the daily challenge ended as {ends}")
+        if read_save(folder, "ForceRv").get("noRvLevelCount") != before:
+            game.faults.append(f"a daily challenge won without a video took the count from {before} to "
+                               f"{read_save(folder, 'ForceRv')}")
         return verdict(game.faults, game.end())
 
 
