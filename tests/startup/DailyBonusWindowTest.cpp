@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,35 @@ TEST_F(DailyBonusWindowTest, ClaimsTodayOnceAndMovesOnAtMidnightWhileOpen) {
     EXPECT_THAT(flights, ElementsAre("100 x1", "150 x1"));
     Press(Id::DailyBonusDialog, content + "Buttons/Collect");
     EXPECT_TRUE(RunUntil([] { return Gone(Id::DailyBonusDialog); }));
+}
+
+// While the grand prize waits, two glints chase each other round its tile: the first starts at once, the second
+// half a lap (3 s) later, and both keep to the tile's edge, moving all the time.
+TEST_F(DailyBonusWindowTest, TwoGlintsRunRoundTheWaitingGrandPrize) {
+    StartToMainScene();
+    Open();
+    const std::string glints = "Window/Panel/Content/Day7/Normal/Glints/";
+    const Node* first = Window(Id::DailyBonusDialog)->GetNode().Find(glints + "Glint1");
+    const Node* second = Window(Id::DailyBonusDialog)->GetNode().Find(glints + "Glint2");
+    ASSERT_TRUE(first && second);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(Shown(glints + "Glint1"));
+    EXPECT_FALSE(Shown(glints + "Glint2"));
+    const auto onTheEdge = [](Vec2 at) {
+        return (std::abs(std::abs(at.x) - 184) < 0.5f && std::abs(at.y) <= 98.5f) ||
+               (std::abs(std::abs(at.y) - 98) < 0.5f && std::abs(at.x) <= 184.5f);
+    };
+    Vec2 last = first->LocalPosition();
+    for (int step = 0; step < 24; ++step) {
+        RunSeconds(0.25f);
+        EXPECT_TRUE(onTheEdge(first->LocalPosition())) << first->LocalPosition().x << ", " << first->LocalPosition().y;
+        EXPECT_GT(glm::distance(first->LocalPosition(), last), 20);
+        last = first->LocalPosition();
+    }
+    // Six seconds in: the first is back near where it began, the second half a lap round, on the far side.
+    EXPECT_TRUE(Shown(glints + "Glint2"));
+    EXPECT_TRUE(onTheEdge(second->LocalPosition()));
+    EXPECT_NEAR(glm::distance(first->LocalPosition(), -second->LocalPosition()), 0, 40);
 }
 
 } // namespace

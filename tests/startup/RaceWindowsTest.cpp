@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -64,6 +66,31 @@ TEST_F(RaceWindowsTest, TheFishFadeInOnOpeningAndOutOnClosing) {
     ASSERT_TRUE(RunUntil([] { return Gone(Id::FishRaceMain); }, 5));
     EXPECT_EQ(Window(Id::FishRaceRewardUI), nullptr);
     EXPECT_EQ(Window(Id::FishRaceRewardUI2), nullptr);
+}
+
+// After a won deal the player's racer swims up the track to its new score, fanning its fins hard, and rests
+// again where it arrives; the racers that did not move rest all along.
+TEST_F(RaceWindowsTest, TheRacerThatScoredSwimsToItsPlaceAndRestsThere) {
+    StartToMainScene();
+    MiniGameRaceCtrl* race = GameCtrl::Instance()->GetRaceCtrl();
+    ASSERT_NE(race, nullptr);
+    ASSERT_TRUE(race->StartNewMiniGameCycle());
+    race->OnLevelPass();
+    GameViewController::Instance().ShowMiniGameRaceMainUI();
+    RunFrames(1);
+    TakeFish();
+    ASSERT_EQ(fish.size(), 5u);
+    const auto animations = [this] {
+        std::vector<std::string> names;
+        for (const Handle<SkeletonGraphic>& each : fish) {
+            names.emplace_back(each ? each->CurrentAnimation() : "gone");
+        }
+        return names;
+    };
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::count(animations(), "Fish_Chou_Win") == 1; }, 8));
+    EXPECT_EQ(std::ranges::count(animations(), "Fish_Chou_Idle"), 4);
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::count(animations(), "Fish_Chou_Idle") == 5; }, 10))
+        << "the swimmer rests once it arrives";
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteImage.h"
 #include "home/views/GlobalRewardsTip.h"
+#include "ui/data/UIConst.h"
 #include "ui/window/UIUtil.h"
 
 namespace Velmora {
@@ -402,7 +403,7 @@ void DailyChallengeUI::SetLevelSolvedStates() {
     const DailyChallengeDayData* day = currentChooseCell ? currentChooseCell->DayData() : nullptr;
     const int won = day ? day->FinishedLevelCount() : 0;
     const int pending = day ? static_cast<int>(day->needRefreshLevelReward) : 0;
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= DailyPuzzlePlayConst::SUB_LEVEL_COUNT_PER_DAY; ++k) {
         if (DailyChallengeLevelBtn* button = LevelButton(k)) {
             button->SetSolvedState(k < won || (k == won && pending != won));
         }

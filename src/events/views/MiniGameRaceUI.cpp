@@ -66,13 +66,13 @@ int RankOf(const std::any& data) {
 
 void RaceFishItem::Idle() {
     if (skeleton) {
-        skeleton->SetAnimation(0, "Fish_Chou_Idle", true);
+        skeleton->PlayAnim("Fish_Chou_Idle", -1);
     }
 }
 
 void RaceFishItem::Swim() {
     if (skeleton) {
-        skeleton->SetAnimation(0, "Fish_Chou_Win", true);
+        skeleton->PlayAnim("Fish_Chou_Win", -1);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "effects/SkeletonAnimController.h"
 #include "engine/core/Callback.h"
 #include "engine/core/DateTime.h"
 #include "engine/scene/Component.h"
@@ -17,18 +18,17 @@ class Label;
 class MiniGameRaceCtrl;
 class Node;
 class SimpleCountDown;
-class SkeletonGraphic;
 class SpriteImage;
 
-/// One racer on the track: its rigged fish, which fans in place ("Fish_Chou_Idle") or races ("Fish_Chou_Win"), and
-/// the score it carries.
+/// One racer on the track: its rigged fish, which fans in place ("Fish_Chou_Idle") or races ("Fish_Chou_Win"),
+/// blending from one to the other, and the score it carries.
 class RaceFishItem : public Component {
 public:
     void Idle();
     void Swim();
     void SetScore(int score);
 
-    Handle<SkeletonGraphic> skeleton;
+    Handle<Effect::SkeletonAnimController> skeleton;
     Handle<Label> scoreText;
     VELMORA_FIELDS(skeleton, scoreText)
 };

@@ -15,6 +15,7 @@
 #include "engine/ui/SpriteImage.h"
 #include "home/views/BaseButtonColtroller.h"
 #include "ui/anim/BaseButtonAnimPlayer.h"
+#include "ui/data/UIConst.h"
 #include "ui/window/UIUtil.h"
 
 namespace Velmora {
@@ -158,7 +159,7 @@ Routine ChapterLevelItemUI::AdjustClueName(std::string info, float fontSize, flo
         co_await NextFrame();
     }
     if (levelName && reduced) {
-        Tweens::Tint(name, shown, 0.015f);
+        Tweens::Tint(name, shown, CommonUIConst::TIME_DURATION_TINY);
     }
 }
 

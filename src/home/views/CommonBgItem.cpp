@@ -18,6 +18,7 @@
 #include "engine/ui/SpriteImage.h"
 #include "framework/VelmoraEntry.h"
 #include "play/GameCtrl.h"
+#include "ui/data/UIConst.h"
 #include "utils/Debugger.h"
 #include "utils/scene/AssetsPool.h"
 #include "utils/scene/TimeUpdateMgr.h"
@@ -194,7 +195,7 @@ Routine CommonBgItem::ChangeTheme(std::string effectName, float changeTime, bool
         }
     }
     co_await StartRoutine(LoadImages(images, needSave));
-    co_await Seconds(0.015f);
+    co_await Seconds(CommonUIConst::TIME_DURATION_TINY);
     for (const Handle<SpriteInStreamBind>& image : images) {
         if (image) {
             Tint(*image, Color::White());

@@ -20,6 +20,7 @@
 #include "table/views/PlaygroundTapDragEventHandler.h"
 #include "table/views/PlaygroundWinAniLayer.h"
 #include "table/views/RectUITriggerArea.h"
+#include "ui/data/UIConst.h"
 #include "utils/Debugger.h"
 
 namespace Velmora {
@@ -316,7 +317,7 @@ void PlaygroundLayer::ShowAllCards(bool isShow, bool withAni, bool) {
         return;
     }
     allContentCG->GetNode().SetActive(true);
-    Tweens::Alpha(*allContentCG, target, 0.26f);
+    Tweens::Alpha(*allContentCG, target, CommonUIConst::TIME_DURATION_NORMAL);
 }
 
 void PlaygroundLayer::OnLevelAutoComplete() {

@@ -4,6 +4,7 @@
 
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/ItemHelper.h"
+#include "effects/SkeletonAnimController.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/scene/Time.h"
@@ -57,7 +58,7 @@ void LevelSummaryTitleLayer::UpdateContent() {
 void LevelSummaryTitleLayer::PlayAnimation(Action<> finish) {
     routine.Stop();
     if (window) {
-        routine = StartRoutine(window->WaitTime(0.015f, std::move(finish)));
+        routine = StartRoutine(window->WaitTime(CommonUIConst::TIME_DURATION_TINY, std::move(finish)));
     }
 }
 
@@ -521,7 +522,7 @@ void LevelSummaryUI::HideBigStar() {
 }
 
 Routine LevelSummaryUI::PlayAnimationForBottomButton(Node& target, Action<> finish, bool forceAni) {
-    constexpr float kSeconds = 18.0f / 60;
+    const float kSeconds = Effect::SkeletonHelper::Frame2Time(18);
     Handle<Node> node{&target};
     if (auto* group = target.GetComponent<CanvasGroup>()) {
         if (forceAni) {

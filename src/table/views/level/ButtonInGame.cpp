@@ -1,14 +1,12 @@
 #include "table/views/level/ButtonInGame.h"
 
 #include "engine/scene/Node.h"
+#include "ui/data/UIConst.h"
 #include "utils/Debugger.h"
 
 namespace Velmora {
 
 namespace {
-
-/// A disabled button's icon, as its shared colour.
-constexpr Color COLOR_HALF_TRANSPARENT{1, 1, 1, 0.5f};
 
 void ShowImage(const Handle<SpriteImage>& image, bool shown) {
     if (image) {
@@ -21,7 +19,7 @@ void ShowImage(const Handle<SpriteImage>& image, bool shown) {
 void ButtonInGame::SetButtonState(bool raycaseState) {
     NormalButtonTextController::SetButtonState(raycaseState);
     if (iconImage) {
-        iconImage->color = raycaseState ? Color{1, 1, 1, 1} : COLOR_HALF_TRANSPARENT;
+        iconImage->color = raycaseState ? Color{1, 1, 1, 1} : CommonUIConst::COLOR_HALF_TRANSPARENT;
     }
 }
 

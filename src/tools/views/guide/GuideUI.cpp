@@ -15,6 +15,7 @@
 #include "tools/views/guide/GuideItemMgr.h"
 #include "tools/views/guide/GuideReorderItem.h"
 #include "ui/controller/GameViewController.h"
+#include "ui/data/UIConst.h"
 #include "ui/window/UIUtil.h"
 #include "utils/Debugger.h"
 
@@ -22,8 +23,8 @@ namespace Velmora {
 
 namespace {
 
-constexpr float kFadeIn = 0.36f;
-constexpr float kFadeOut = 0.2f;
+constexpr float kFadeIn = CommonUIConst::TIME_DURATION_GUIDE_SHOW;
+constexpr float kFadeOut = CommonUIConst::TIME_DURATION_GUIDE_HIDE;
 constexpr float kContentFade = 0.2f;
 /// The veil's picture is this many times the hole's size, so it covers the screen wherever the hole stands.
 constexpr float kVeilPerHole = 24;
