@@ -81,8 +81,8 @@ public:
     // template node handed in. Each answers null, and places nothing, when nothing can be made.
 
     /// The effect templates' folder, and that of the table backgrounds' effects.
-    static constexpr std::string_view EFFECT_PATH = "effects/";
-    static constexpr std::string_view EFFECT_BG_PATH = "effects/BG/";
+    static constexpr std::string_view EFFECT_PATH = "EffectTemplates/";
+    static constexpr std::string_view EFFECT_BG_PATH = "EffectTemplates/BG/";
 
     /// Timed: sorted, placed under `parent` (the default layer without one), and handed back to the pool
     /// `closeTime` seconds later, then `callBack`. `name` is a path, or a name in the effects' folder.

@@ -20,11 +20,13 @@ namespace Velmora {
 namespace {
 
 // Preloading only warms the pools: a name the catalogue lacks (a feature this build does not ship) is passed over,
-// and loading it later reports it where it is needed.
+// and loading it later reports it where it is needed. A template is found as the pool finds it, so one that a table
+// names by its path (the art table's hit effect) is warmed under the address it is later asked for by.
 void Add(PreloadStep& step, std::string_view name, int count = 1,
          PreloadObjectType kind = PreloadObjectType::SceneObject) {
     PreloadInfo item;
-    item.address = AAConst::GetUIAddress(name);
+    item.address =
+        kind == PreloadObjectType::SceneObject ? AASceneObjectPool::TemplateAddress(name) : AAConst::GetUIAddress(name);
     if (item.address.empty()) {
         Debugger::LogDWarning(fmt::format("nothing to preload for {}", name));
         return;

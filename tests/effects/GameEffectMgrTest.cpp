@@ -52,7 +52,7 @@ TEST_F(GameEffectMgrTest, ATimedEffectByNameIsSortedPlacedAndHandedBack) {
 // A copy of a template handed in is destroyed at its time; the caller hears of it even when the copy went first.
 // The untimed placements name what they place.
 TEST_F(GameEffectMgrTest, CopiesOfATemplateAndUntimedPlacements) {
-    Node* effectTemplate = Assets::Instantiate("effects/sparkle_burst");
+    Node* effectTemplate = Assets::Instantiate("EffectTemplates/sparkle_burst");
     ASSERT_NE(effectTemplate, nullptr);
     int closed = 0;
     Handle<Node> copy = effects.AddParticle(parent, effectTemplate, 0.3f, 12, [&closed] { ++closed; });
@@ -70,7 +70,7 @@ TEST_F(GameEffectMgrTest, CopiesOfATemplateAndUntimedPlacements) {
     EXPECT_EQ(named->Name(), "sparkle_burst");
     EXPECT_EQ(named->Parent(), parent);
     EXPECT_EQ(LayerOf(named), 7);
-    Node* byPath = effects.AddParticleToTargetLayerInFullPath(parent, "effects/sparkle_burst", 8);
+    Node* byPath = effects.AddParticleToTargetLayerInFullPath(parent, "EffectTemplates/sparkle_burst", 8);
     ASSERT_NE(byPath, nullptr);
     EXPECT_EQ(LayerOf(byPath), 8);
     Node* fromTemplate = effects.AddParticleToTargetLayer(parent, effectTemplate, 9);

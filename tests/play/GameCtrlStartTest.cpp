@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 
 #include "assets/AAConst.h"
+#include "assets/pool/AASceneObjectPool.h"
 #include "data/config/ConfigRecords.h"
 #include "data/config/FeatureConfigMgr.h"
+#include "data/config/SolitaireArtConfigMgr.h"
 #include "data/save/SaveLoadMgr.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/assets/Assets.h"
@@ -146,6 +148,13 @@ TEST_F(SecondWaveTest, EachPreloadSetRunsOnceAndTheFirstLevelPreloadsCardsInstea
                            [](const PreloadInfo& item) { return item.count == 7; });
     };
     EXPECT_TRUE(sevenCards(*loading)) << "a new player's first level deals from the preloaded cards";
+    // The art table names the foundations' hit effect by its path, and it is warmed under the address the table's
+    // hits ask for.
+    const std::string hit = AASceneObjectPool::TemplateAddress(
+        SolitaireArtConfigMgr::GetValueByKey<std::string>(SolitaireArtConfigEnum::HitFinalAreaEffect));
+    ASSERT_FALSE(hit.empty());
+    EXPECT_TRUE(std::any_of(loading->preloadList.begin(), loading->preloadList.end(),
+                            [&](const PreloadInfo& item) { return item.address == hit; }));
     EXPECT_EQ(preload.Preload(PreloadType::InLoading), nullptr);
     EXPECT_NE(preload.Preload(PreloadType::Home), nullptr);
     EXPECT_EQ(preload.Preload(PreloadType::Home), nullptr);

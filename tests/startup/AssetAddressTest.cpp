@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "assets/AAConst.h"
 #include "assets/AAConstNames.h"
+#include "assets/pool/AASceneObjectPool.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/SolitaireArtConfigMgr.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Files.h"
@@ -181,6 +186,47 @@ TEST_F(AssetAddressTest, EveryNameTheGameAsksForLoadsAndTheAbsentOnesStayAbsent)
 // Every window id with a template finds it by its name and it builds.
 TEST_F(AssetAddressTest, EveryWindowWithATemplateOpensByItsName) {
     EXPECT_EQ(CheckFamilies([](const std::string& family) { return family == kWindows; }), 89u);
+}
+
+// The pictures that the shipped tables name are asked for through the table, so each has an address there; the
+// templates they name are found as the pool finds them, by a name of the table or their path.
+TEST_F(AssetAddressTest, EveryAssetTheTablesNameHasAnAddress) {
+    std::vector<std::string> missing;
+    const auto check = [&](std::string_view table, int id, std::initializer_list<std::string_view> sprites,
+                           std::initializer_list<std::string_view> templates = {}) {
+        for (const std::string_view name : sprites) {
+            if (!name.empty() && AAConst::GetUIAddress(name).empty()) {
+                missing.push_back(fmt::format("{} {}: {}", table, id, name));
+            }
+        }
+        for (const std::string_view name : templates) {
+            if (AASceneObjectPool::TemplateAddress(name).empty()) {
+                missing.push_back(fmt::format("{} {}: {}", table, id, name));
+            }
+        }
+    };
+    for (const FishConfig& row : ConfigManager::GetFishConfig()) {
+        check("FishConfig", row.ID, {row.FishImg}, {row.FishSkeleton});
+    }
+    for (const ItemConfig& row : ConfigManager::GetItemConfigData()) {
+        check("ItemConfig", row.ID, {row.IconName, row.SingleIconName});
+    }
+    for (const DecoConfig& row : ConfigManager::GetDecoConfig()) {
+        check("DecoConfig", row.ID, {row.Thumbnail});
+    }
+    for (const AquariumsConfig& row : ConfigManager::GetAquariumConfig()) {
+        check("AquariumsConfig", row.ID, {row.BannerThumbnail, row.Thumbnail, row.FishTankImg, row.AquariumsBg},
+              {row.SceneTemplateName});
+    }
+    for (const BackgroundSourceConfig& row : ConfigManager::GetBackgroundSourceConfigData()) {
+        check("BackgroundSourceConfig", row.Id, {row.BgSmallName, row.BgBlurName}, {row.BgName});
+    }
+    for (const CardBackSourceConfig& row : ConfigManager::GetCardBackSourceConfigData()) {
+        check("CardBackSourceConfig", row.Id, {row.CardBackName});
+    }
+    check("SolitaireArtConfig", 0, {},
+          {SolitaireArtConfigMgr::GetValueByKey<std::string>(SolitaireArtConfigEnum::HitFinalAreaEffect)});
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 // The materials that effects and buttons find by name, each with the shader they draw or write to.

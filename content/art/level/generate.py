@@ -329,6 +329,11 @@ HELP_PAGES = [
 ]
 
 
+def named(text, name):
+    """The picture under a name of its own, not its path: the word that code and tables ask for it by."""
+    return text.replace("<svg ", f'<svg data-name="{name}" ', 1)
+
+
 def write(folder, name, text):
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as out:
@@ -342,14 +347,14 @@ def main():
         write(level, name, white_icon(shape))
     for name in GREY_ICONS:
         write(level, f"{name}_gray", white_icon(ICONS[name], GREY_FACE, GREY_SHADOW))
-    write(level, "ui_item_icon_star_big", star(96))
+    write(level, "ui_item_icon_star_big", named(star(96), "ui_item_icon_star_big"))
     write(level, "icon_star", star())
     write(level, "icon_key", key())
     write(level, "icon_safe_box", safe_box())
     # The item table names the wand's icon by that word.
-    write(level, "magic_stick", magic_stick().replace("<svg ", '<svg data-name="ui_item_icon_magic_stick" ', 1))
-    write(level, "MiniGamePuzzle", puzzle_piece())
-    write(level, "MiniGameBingoBall", bingo_ball())
+    write(level, "magic_stick", named(magic_stick(), "ui_item_icon_magic_stick"))
+    write(level, "MiniGamePuzzle", named(puzzle_piece(), "MiniGamePuzzle"))
+    write(level, "MiniGameBingoBall", named(bingo_ball(), "MiniGameBingoBall"))
     write(level, "dot", dot())
     write(level, "rounded", rounded())
     for theme, (top, bottom, rim) in HUD_THEMES.items():
@@ -360,7 +365,7 @@ def main():
     write(level, "submarine_right", submarine(True))
     help_folder = os.path.join(out, "art", "help")
     for index, page in enumerate(HELP_PAGES, start=1):
-        write(help_folder, f"ui_help_content_{index}", help_page(page))
+        write(help_folder, f"ui_help_content_{index}", named(help_page(page), f"ui_help_content_{index}"))
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@
 #include "data/config/FeatureConfigMgr.h"
 #include "data/save/SaveModleName.h"
 #include "data/save/SaveRecord.h"
+#include "economy/logic/ItemHelper.h"
 #include "engine/core/Clock.h"
 #include "framework/Components.h"
 #include "play/GameCtrl.h"
@@ -61,7 +62,7 @@ void DailyChallengeCtrl::LoadDailyChallengeConfig() {
         FeatureConfigMgr::GetValueListByKey<int>(FeatureConfigEnum::DailyChallenge_CoinRewardArray);
     if (!crowns.empty() && crowns.size() == coins.size()) {
         for (size_t i = 0; i < crowns.size(); ++i) {
-            allRewardDatas.push_back({crowns[i], 20001, coins[i], RewardClaimState::None});
+            allRewardDatas.push_back({crowns[i], ItemConst::GoldID, coins[i], RewardClaimState::None});
         }
     } else {
         Debugger::LogError(kLogTag, "DailyChallenge Load Config error !! crown and coin lists do not match");

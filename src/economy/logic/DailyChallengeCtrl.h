@@ -10,6 +10,7 @@
 #include "data/config/ConfigRecords.h"
 #include "data/save/BaseSaveCtrl.h"
 #include "economy/logic/DailyChallengeDayData.h"
+#include "economy/logic/ItemHelper.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Fields.h"
 
@@ -47,7 +48,7 @@ VELMORA_ENUM(RewardClaimState, None = 0, Lock = 1, Unlock = 2, Claimed = 3, Open
 
 struct DailyChallengeRewardData {
     int NeededFinishCount = 0;
-    int RewardType = 20001;
+    int RewardType = ItemConst::GoldID;
     int RewardCount = 0;
     RewardClaimState claimState = RewardClaimState::None;
 };

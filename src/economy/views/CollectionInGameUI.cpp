@@ -579,7 +579,7 @@ Routine CollectionInGameUI::UnlockRoutine() {
 
 void CollectionInGameUI::PlayStarEffect(Node* at) {
     Node* parent = starEffectParent ? starEffectParent.Get() : &GetNode();
-    Node* effect = Assets::Instantiate("effects/sparkle_burst", parent);
+    Node* effect = Assets::Instantiate("EffectTemplates/sparkle_burst", parent);
     if (!effect) {
         return;
     }

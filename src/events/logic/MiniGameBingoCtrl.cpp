@@ -7,6 +7,7 @@
 #include "data/config/ConfigManager.h"
 #include "data/config/FeatureConfigMgr.h"
 #include "data/save/SaveModleName.h"
+#include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/core/Clock.h"
 #include "events/logic/MiniGameOneByOneCtrl.h"
@@ -247,9 +248,9 @@ std::optional<NewBingoBallData> MiniGameBingoCtrl::NextBall() {
             } else {
                 for (const auto& [id, count] :
                      {std::pair(row->RewardId1, row->RewardNum1), std::pair(row->RewardId2, row->RewardNum2)}) {
-                    if (id == 20001) {
+                    if (id == ItemConst::GoldID) {
                         result.finalCoin = count;
-                    } else if (id == 20004) {
+                    } else if (id == ItemConst::Diamond) {
                         result.finalDiamond = count;
                     }
                 }
@@ -270,16 +271,16 @@ void MiniGameBingoCtrl::Pay(NewBingoBallData& result) {
     PlayerPropertyCtrl* property = gameCtrl != nullptr ? gameCtrl->PlayerProperty() : nullptr;
     if (property != nullptr) {
         if (result.coin > 0) {
-            property->AddItem(20001, result.coin, ItemGotSourceType::from_bingo_box, false);
+            property->AddItem(ItemConst::GoldID, result.coin, ItemGotSourceType::from_bingo_box, false);
         }
         if (result.diamond > 0) {
-            property->AddItem(20004, result.diamond, ItemGotSourceType::from_bingo_box, false);
+            property->AddItem(ItemConst::Diamond, result.diamond, ItemGotSourceType::from_bingo_box, false);
         }
         if (result.finalCoin > 0) {
-            property->AddItem(20001, result.finalCoin, ItemGotSourceType::from_bingo_card, true);
+            property->AddItem(ItemConst::GoldID, result.finalCoin, ItemGotSourceType::from_bingo_card, true);
         }
         if (result.finalDiamond > 0) {
-            property->AddItem(20004, result.finalDiamond, ItemGotSourceType::from_bingo_card, true);
+            property->AddItem(ItemConst::Diamond, result.finalDiamond, ItemGotSourceType::from_bingo_card, true);
         }
     }
     // The aquarium answers whether the fish found room in the aquarium in use; the reward window then drops it into

@@ -7,6 +7,7 @@
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
 #include "data/save/SaveLoadMgr.h"
+#include "economy/logic/ItemHelper.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
@@ -350,7 +351,8 @@ Routine MiniGameBingoUI::NextBallAnim(NewBingoBallData result) {
                                                    1);
                 Play(SoundConfigEnum::au_bingo_coin_hit);
             } else if (result.diamond > 0) {
-                FlyItemMgr::Instance()->FlyAddItem(at, CommonRewardItemData(20004, result.diamond), nullptr, 0, 1);
+                FlyItemMgr::Instance()->FlyAddItem(at, CommonRewardItemData(ItemConst::Diamond, result.diamond),
+                                                   nullptr, 0, 1);
                 Play(SoundConfigEnum::au_bingo_shell_hit);
             } else {
                 Play(SoundConfigEnum::au_bingo_hit);

@@ -6,6 +6,7 @@
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
 #include "data/save/SaveLoadMgr.h"
+#include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
@@ -368,7 +369,7 @@ void MiniGameRaceRewardUI::InitExternalData(const std::any& data) {
     paid = payable;
     for (const auto& [id, count] : rewards) {
         const bool coins = id == ItemHelper::Coin;
-        if (const Handle<Node>& node = coins ? coinNode : shellNode; node && (coins || id == 20004)) {
+        if (const Handle<Node>& node = coins ? coinNode : shellNode; node && (coins || id == ItemConst::Diamond)) {
             node->SetActive(true);
         }
         if (const Handle<Label>& text = coins ? coinNumText : shellNumText; text) {
@@ -401,7 +402,7 @@ void MiniGameRaceRewardUI::OnClickContinue() {
     if (!paid) {
         rewards.clear();
     }
-    if (const auto shells = rewards.find(20004); shells != rewards.end() && shellNode) {
+    if (const auto shells = rewards.find(ItemConst::Diamond); shells != rewards.end() && shellNode) {
         view.FlyDiamond(shellNode.Get(), nullptr, shells->second, nullptr, 0);
     }
     if (const auto coins = rewards.find(ItemHelper::Coin); coins != rewards.end() && coinNode) {

@@ -4,6 +4,7 @@
 
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/SoundConfigManager.h"
+#include "economy/logic/ItemHelper.h"
 
 namespace Velmora {
 
@@ -26,7 +27,7 @@ void CommonrewardItemUI::SetData(const CommonRewardItemData& reward, bool useSin
         icon->preserveAspect = true;
         const int itemClass = ItemHelper::GetItemClass(reward.ID);
         if (num) {
-            num->SetActive(itemClass != 11 && itemClass != 12 && reward.ID != 20005);
+            num->SetActive(itemClass != 11 && itemClass != 12 && reward.ID != ItemConst::NoAds);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/scene/Time.h"
 #include "framework/VelmoraEntry.h"
@@ -19,11 +20,11 @@ constexpr float FADE_TIME = 0.5f;
 } // namespace
 
 FlyCoinBar::FlyCoinBar()
-    : FlyBalanceBar({20001, "coin_count_changed", "ui_coin_count_changed",
+    : FlyBalanceBar({ItemConst::GoldID, "coin_count_changed", "ui_coin_count_changed",
                      [](int count) { return GameUtils::GetCommaOrSimplify(count, 8); }}) {}
 
 FlyDiamondBar::FlyDiamondBar()
-    : FlyBalanceBar({20004, "diamond_count_changed", "ui_diamond_count_changed",
+    : FlyBalanceBar({ItemConst::Diamond, "diamond_count_changed", "ui_diamond_count_changed",
                      [](int count) { return std::to_string(count); }}) {}
 
 void FlyBalanceBar::OnCreate() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/config/TextConfigManager.h"
+#include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/scene/Time.h"
 #include "home/logic/PlayerInfoCtrl.h"
@@ -75,7 +76,7 @@ void FlyExpBar::HideHitEfx() {
 void FlyStarBar::RefreshProgress(int addStar) {
     if (addStar > 0 && progressBar && gameCtrl && gameCtrl->PlayerProperty()) {
         // Read for the roll-up that no screen shows.
-        tempAddCount = gameCtrl->PlayerProperty()->GetItemCount(20003, true);
+        tempAddCount = gameCtrl->PlayerProperty()->GetItemCount(ItemConst::Star, true);
     }
 }
 

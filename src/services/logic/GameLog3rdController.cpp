@@ -7,6 +7,7 @@
 #include "data/app/AppServiceController.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/FeatureConfigMgr.h"
+#include "economy/logic/ItemHelper.h"
 #include "economy/logic/ShopCtrl.h"
 #include "engine/core/Clock.h"
 #include "engine/io/Preferences.h"
@@ -255,7 +256,7 @@ void GameLog3rdController::OnUseItem(int itemId, int count) {
     if (itemId == 21003) {
         record.UseMagicCount += count;
         name = "Booster_Use_Magic";
-    } else if (itemId == 20001) {
+    } else if (itemId == ItemConst::GoldID) {
         record.UseCoinCount += count;
         name = "Coin_Expended";
     }

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "economy/logic/ItemHelper.h"
 #include "economy/logic/ShopCtrl.h"
 #include "engine/core/Clock.h"
 #include "events/logic/MiniGamePuzzleCtrl.h"
@@ -48,7 +49,7 @@ void GameLogController::CurrencyUse(int currencyId, int count, int, SpendCoinTar
         sink.Logresource_use(std::to_string(currencyId), UseTypeOf(target), count);
         if (thirdLogSDKController) {
             // Every currency counts as coins spent for the partners.
-            thirdLogSDKController->OnUseItem(20001, count);
+            thirdLogSDKController->OnUseItem(ItemConst::GoldID, count);
         }
     });
 }

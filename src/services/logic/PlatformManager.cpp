@@ -9,39 +9,8 @@
 #include "services/logic/PlatformUtil.h"
 #include "services/logic/SDKManager.h"
 #include "services/logic/UrlOpener.h"
-#include "utils/Debugger.h"
 
 namespace Velmora {
-
-void AdsManager::InitAds(std::shared_ptr<AdsBaseManager> newLayer, AdsUserDefineData& data) {
-    adSDKManager = std::move(newLayer);
-    type = data.adsType;
-    if (!adSDKManager) {
-        return;
-    }
-    // A layer that fails to start stays installed: its later calls may still find the network.
-    try {
-        adSDKManager->Init(data);
-    } catch (const std::exception& error) {
-        Debugger::LogError(LogTag::Ads, std::string("AdsManager initads error:") + error.what());
-    }
-}
-
-AdsBaseManager* AdsManager::LayerOfKnownKind() const {
-    return type == ADSType::Primary || type == ADSType::Secondary ? adSDKManager.get() : nullptr;
-}
-
-void PlatformLogicBridge::LogAds(std::string_view message) {
-    Debugger::Log(LogTag::Ads, message);
-}
-
-void PlatformLogicBridge::LogIAP(std::string_view message) {
-    Debugger::Log(LogTag::Iap, message);
-}
-
-void PlatformLogicBridge::LogD(std::string_view message) {
-    Debugger::LogD(message);
-}
 
 PlatformManager::PlatformManager() = default;
 PlatformManager::~PlatformManager() = default;
@@ -144,20 +113,6 @@ void PlatformManager::AdsUpdate() {
 }
 
 // Analytics and the store ---------------------------------------------------------------------------------------
-
-void AnalyticsManager::InitAnalytics(std::shared_ptr<IAnalyticsInterface> newLayer,
-                                     const AnalyticsUserDefineData& data) {
-    type = data.analyticsType;
-    layer = std::move(newLayer);
-    if (!layer) {
-        return;
-    }
-    try {
-        layer->Init(data.paras);
-    } catch (const std::exception& e) {
-        PlatformLogicBridge::LogAds(std::string("AnalyticsManager InitAnalytics error:") + e.what());
-    }
-}
 
 void PlatformManager::InitAnalytics(std::shared_ptr<IAnalyticsInterface> layer, const AnalyticsUserDefineData& data) {
     if (!analyticsMgr) {

@@ -1,15 +1,17 @@
 #pragma once
 
-#include <any>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "engine/core/Enum.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Component.h"
 #include "framework/BuildSettings.h"
 #include "framework/SceneSingleton.h"
+#include "services/logic/AdsManager.h"
+#include "services/logic/AnalyticsManager.h"
+#include "services/logic/PlatformLogicBridge.h"
+#include "services/logic/SupportUserDefineData.h"
 
 namespace Velmora {
 
@@ -17,105 +19,9 @@ struct AdsUserDefineData;
 struct IapUserDefineData;
 class SDKManager;
 
-/// The ad layer that the ad controller hands over: one ad mediation family behind the platform manager. It is pumped
-/// once a frame and answers the manager's forwarded requests; the statuses go back through each request's record.
-class AdsBaseManager {
-public:
-    virtual ~AdsBaseManager() = default;
-
-    virtual void Init(AdsUserDefineData& data) = 0;
-    virtual void Update() = 0;
-    virtual bool IsRewardAdReady() = 0;
-    virtual bool IsInterstitialAdReady() = 0;
-    virtual void LoadInterstitialAds(AdsUserDefineData& data) = 0;
-    virtual void PlayInterstitialAds(AdsUserDefineData& data) = 0;
-    virtual void LoadRewardAds(AdsUserDefineData& data) = 0;
-    virtual void PlayRewardAds(AdsUserDefineData& data) = 0;
-    virtual bool IsBannerAdReady() = 0;
-    virtual void LoadBannerAds(AdsUserDefineData& data) = 0;
-    virtual void ShowBannerAds() = 0;
-    virtual void HideBannerAds() = 0;
-    virtual float GetWidthInPixels() = 0;
-    virtual float GetHeightInPixels() = 0;
-};
-
-/// Holds the one ad layer; every request goes to it, and none is answered while there is no layer.
-class AdsManager {
-public:
-    void InitAds(std::shared_ptr<AdsBaseManager> layer, AdsUserDefineData& data);
-    AdsBaseManager* Layer() const { return adSDKManager.get(); }
-    /// The layer while its kind is one the build knows (1 or 2), else none.
-    AdsBaseManager* LayerOfKnownKind() const;
-
-private:
-    std::shared_ptr<AdsBaseManager> adSDKManager;
-    ADSType type = ADSType::Primary;
-};
-
-VELMORA_ENUM(AnalyticsType, eAnalyticsType_EventAnalytics = 1);
-
-/// What an analytics layer is started with: its kind and the caller's own data.
-struct AnalyticsUserDefineData {
-    AnalyticsType analyticsType = AnalyticsType::eAnalyticsType_EventAnalytics;
-    std::any paras;
-};
-
-/// An analytics layer behind the platform manager. The game's analytics go through the facade instead, so nothing
-/// installs one; the holder is kept for a layer that wants the manager's start-up.
-class IAnalyticsInterface {
-public:
-    virtual ~IAnalyticsInterface() = default;
-    virtual void Init(const std::any& paras) = 0;
-    virtual void SetDebug(bool isDebug) = 0;
-    virtual void LogEvent(const std::string& eventName, const Json& paras) = 0;
-    virtual void UpdateAllUserData(const Json& properties) = 0;
-};
-
-/// The base an analytics layer derives from.
-class AnalyticsBaseDelegates : public IAnalyticsInterface {
-public:
-    void Init(const std::any& paras) override = 0;
-    void LogEvent(const std::string& eventName, const Json& paras) override = 0;
-    void SetDebug(bool isDebug) override = 0;
-    void UpdateAllUserData(const Json& properties) override = 0;
-};
-
-/// Holds the one analytics layer and its kind, and starts it with each record handed over; a layer that throws
-/// while starting is logged and kept.
-class AnalyticsManager {
-public:
-    void InitAnalytics(std::shared_ptr<IAnalyticsInterface> newLayer, const AnalyticsUserDefineData& data);
-    IAnalyticsInterface* Layer() const { return layer.get(); }
-    AnalyticsType Type() const { return type; }
-
-private:
-    AnalyticsType type = AnalyticsType::eAnalyticsType_EventAnalytics;
-    std::shared_ptr<IAnalyticsInterface> layer;
-};
-
-/// The user record handed to the customer-service chat, filled by the player's settings record.
-struct SupportUserDefineData {
-    std::string visitorId;
-    std::string UDID;
-    int level = 0;
-    /// "yyyy-MM-dd HH:mm:ss".
-    std::string createTime;
-    float Totallap = 0;
-    std::string lastLoginTime;
-    std::string Name;
-};
-
 /// The platform layer's own definitions. The build's channel and ad network are the build settings', so it holds
 /// nothing.
 class PlatformDefine {};
-
-/// Log entry points of the platform layer: ads and purchases under their own tags, the rest under the default one.
-class PlatformLogicBridge {
-public:
-    static void LogAds(std::string_view message);
-    static void LogIAP(std::string_view message);
-    static void LogD(std::string_view message);
-};
 
 /// The one scene-level way from the game logic to the device's and the store's outside services: the ad layer, the
 /// customer-service chat, reachability, the notification switch and mail links. Results come back only through the

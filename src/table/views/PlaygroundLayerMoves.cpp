@@ -8,6 +8,7 @@
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/SolitaireArtConfigMgr.h"
 #include "data/config/SoundConfigManager.h"
+#include "economy/logic/ItemHelper.h"
 #include "effects/GameEffectMgr.h"
 #include "engine/core/Clock.h"
 #include "play/BasePlayCtrl.h"
@@ -354,12 +355,12 @@ void PlaygroundLayer::TryCollectBonusReward(const SolitaireCardPtr& cardData) {
         card->SetBonusIconState(0);
     }
     Node* icon = card ? card->GetBonusIconTransform() : nullptr;
-    if (itemId == 20021) {
+    if (itemId == ItemConst::MiniGamePuzzleFragment) {
         if (gameUI) {
             gameUI->FlyBonusRewardToTarget(icon, reward);
             gameUI->AddPuzzleFragmentInLevel();
         }
-    } else if (itemId == 20060 || (itemId >= 24001 && itemId <= 24099)) {
+    } else if (itemId == ItemConst::MiniGameBingoBall || (itemId >= 24001 && itemId <= 24099)) {
         if (gameUI) {
             gameUI->FlyBonusRewardUpward(icon, reward);
         }

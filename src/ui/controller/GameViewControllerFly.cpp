@@ -134,8 +134,8 @@ void GameViewController::FlyCoins(Node* start, Node* target, int amount, Action<
         target = bar->TargetIconPoint();
     }
     FinishFly landing =
-        BalanceLanding(*this, bar, gameCtrl, amount, 20001, kind == FlyItemType::Fly_CollectMissionRewardCoin,
-                       "ui_coin_count_changed", std::move(finish));
+        BalanceLanding(*this, bar, gameCtrl, amount, ItemConst::GoldID,
+                       kind == FlyItemType::Fly_CollectMissionRewardCoin, "ui_coin_count_changed", std::move(finish));
     // Nothing to fly: the landing (and its commit) happens now, without a flight that would lock the input.
     if (amount <= 0) {
         FlightReport::Make(std::move(landing), 1)->LandAll();
@@ -177,8 +177,8 @@ void GameViewController::FlyDiamond(Node* start, Node* target, int amount, Actio
     } else if (FlyCoinBar* coins = target ? target->GetComponent<FlyCoinBar>() : nullptr) {
         target = coins->TargetIconPoint();
     }
-    FinishFly landing =
-        BalanceLanding(*this, bar, gameCtrl, amount, 20004, false, "ui_diamond_count_changed", std::move(finish));
+    FinishFly landing = BalanceLanding(*this, bar, gameCtrl, amount, ItemConst::Diamond, false,
+                                       "ui_diamond_count_changed", std::move(finish));
     FlyItemMgr* flights = FlightsOr(landing, iconsInView);
     if (!flights) {
         return;

@@ -71,13 +71,13 @@ void RoundRewardDialog::InitContent() {
     if (record.addPuzzleFragmentCount > 0) {
         Show(puzzleRoot, true);
         if (puzzleIcon) {
-            UIUtil::SetSpriteByKey(puzzleIcon.Get(), "level/MiniGamePuzzle");
+            UIUtil::SetSpriteByKey(puzzleIcon.Get(), "MiniGamePuzzle");
         }
         Set(puzzleNum, std::to_string(record.addPuzzleFragmentCount));
     } else if (record.addBingoBallCount > 0) {
         Show(puzzleRoot, true);
         if (puzzleIcon) {
-            UIUtil::SetSpriteByKey(puzzleIcon.Get(), "level/MiniGameBingoBall");
+            UIUtil::SetSpriteByKey(puzzleIcon.Get(), "MiniGameBingoBall");
         }
         Set(puzzleNum, std::to_string(record.addBingoBallCount));
     } else {

@@ -5,6 +5,7 @@
 #include "play/BasePlayCtrl.h"
 #include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
+#include "solitaire/SolitaireHelper.h"
 #include "table/views/GameCardItem.h"
 #include "table/views/PlaygroundLayer.h"
 #include "table/views/PlaygroundTapDragEventHandler.h"
@@ -17,19 +18,8 @@
 
 namespace Velmora {
 
+using KlondikeSolitaireSDK::SolitaireHelper;
 using KlondikeSolitaireSDK::SolitaireMoveType;
-
-namespace {
-
-bool IsColumn(SolitairePos pos) {
-    return pos >= SolitairePos::Desk0 && pos <= SolitairePos::Desk6;
-}
-
-bool IsFoundation(SolitairePos pos) {
-    return pos >= SolitairePos::Final0 && pos <= SolitairePos::Final3;
-}
-
-} // namespace
 
 void BaseGameUI::MoveCardsByTap(SolitairePos startPos, int cardCount, SolitaireMoveType moveType) {
     if (!playCtrl || !playground || isLevelPassed) {
@@ -39,7 +29,7 @@ void BaseGameUI::MoveCardsByTap(SolitairePos startPos, int cardCount, SolitaireM
     if (moveType == SolitaireMoveType::DealCard || moveType == SolitaireMoveType::Tap) {
         step = playCtrl->GenerateTapStep(startPos, cardCount);
         if (step.IsValid()) {
-            if (IsColumn(step.end)) {
+            if (SolitaireHelper::IsInDesk(step.end)) {
                 SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_game_link);
             }
             playCtrl->ExecuteMoveCardsByStep(step, moveType);
@@ -100,7 +90,7 @@ bool BaseGameUI::TryMoveByDrag(SolitairePos startPos, SolitairePos endPos, int c
     if (step.IsValid()) {
         playCtrl->ExecuteMoveCardsByStep(step, SolitaireMoveType::Drag);
     }
-    if (IsColumn(endPos)) {
+    if (SolitaireHelper::IsInDesk(endPos)) {
         SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_game_link);
     }
     OnBeforeExecuteMoveStep(SolitaireMoveType::Drag, step);
@@ -256,7 +246,7 @@ bool BaseGameUI::CheckQuickPlayForCollect(const SolitaireStep& lastStep, bool ca
     if (canAutoComplete) {
         return true;
     }
-    if (!lastStep.IsValid() || !IsFoundation(lastStep.end)) {
+    if (!lastStep.IsValid() || !SolitaireHelper::IsInFinal(lastStep.end)) {
         return false;
     }
     const std::vector<int> dragged = playground && playground->TapDragEventHandler()

@@ -58,7 +58,7 @@ public:
     static constexpr float kLandingEffectSeconds = 0.5f;
     static constexpr int kLandingEffectOrder = 10;
     static constexpr const char* kLandingEffect = "Effect_W2_shoujiwu_texiao";
-    static constexpr const char* kLandingEffectTemplate = "effects/Effect_W2_shoujiwu_texiao";
+    static constexpr const char* kLandingEffectTemplate = "EffectTemplates/Effect_W2_shoujiwu_texiao";
     static constexpr const char* kFlyItemTemplate = "level/BonusRewardFlyItem";
 
     /// At each level start: the counter hidden, no tip, 0 won of the deal's fragment cards.

@@ -2,21 +2,17 @@
 
 #include "data/config/FeatureConfigMgr.h"
 #include "engine/host/Input.h"
-#include "framework/Components.h"
 #include "play/BasePlayCtrl.h"
 #include "play/GameCtrl.h"
 #include "table/views/PlaygroundCardHintLayer.h"
 #include "table/views/PlaygroundLayer.h"
 #include "table/views/PlaygroundTapDragEventHandler.h"
 #include "table/views/level/BaseGameUI.h"
+#include "ui/window/UIUtil.h"
 
 namespace Velmora {
 
-void RemindUseItem::Broadcast(const char* name) {
-    if (EventComponent* events = GameMain::Event()) {
-        events->Broadcast(name);
-    }
-}
+using UIUtil::Broadcast;
 
 void RemindUseItem::Init(BaseGameUI* newGameUI, BasePlayCtrl* newPlayCtrl, PlaygroundLayer* newPlayground) {
     gameUI = newGameUI;

@@ -29,8 +29,6 @@ protected:
     void OnDestroy() override { OnExitFromLevel(); }
 
 private:
-    static void Broadcast(const char* name);
-
     Handle<BaseGameUI> gameUI;
     BasePlayCtrl* playCtrl = nullptr;
     Handle<PlaygroundLayer> playground;

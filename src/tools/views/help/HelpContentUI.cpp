@@ -31,7 +31,7 @@ void HelpContentItem::UpdateContent(int pageId) {
     // The pictures and texts are those of the how-to-play pages whatever the content type.
     const std::string number = std::to_string(pageId);
     if (contentImage) {
-        UIUtil::SetSpriteByKey(contentImage.Get(), "help/ui_help_content_" + number);
+        UIUtil::SetSpriteByKey(contentImage.Get(), "ui_help_content_" + number);
     }
     if (contentText) {
         contentText->SetText(TextConfigManager::Instance().GetText("HowToPlay_Tips_" + number));
