@@ -15,7 +15,6 @@
 #include "framework/VelmoraEntry.h"
 #include "play/GameCtrl.h"
 #include "services/logic/AdTypes.h"
-#include "services/logic/AdsCtrl.h"
 #include "services/logic/EventAnalyticsManager.h"
 #include "services/logic/GameLogController.h"
 #include "ui/ViewNodes.h"
@@ -42,8 +41,9 @@ TurnTableCtrl* Wheel() {
     return game ? game->LuckWheelCtrl() : nullptr;
 }
 
-AdsCtrl* Ads() {
-    return GameViewController::Instance().Ads();
+// The logic root while it has an ad controller, as the windows ask it for ads.
+GameCtrl* AdLogic() {
+    return GameViewController::Instance().AdLogic();
 }
 
 void LogWheel(const std::string& parameter) {
@@ -202,7 +202,7 @@ void DailyWheelDialogUI::RVSpine() {
     }
     Play(SoundConfigEnum::au_common_click);
     LogWheel("ClickRVSpin");
-    AdsCtrl* ads = Ads();
+    GameCtrl* ads = AdLogic();
     if (!ads || !ads->IsRewardVideoAvailable()) {
         return;
     }
@@ -379,9 +379,9 @@ void DailyWheelRewardDialogUI::Collect() {
     }
     isClick = true;
     LockAllButton();
-    AdsCtrl* ads = Ads();
+    GameCtrl* ads = AdLogic();
     if (data.isFree && ads && ads->IsInterstitialAdAvailable() &&
-        ads->IsLogicCanPlayIntersAd(InterstitialAdsSourceType::DailyWheelComplete)) {
+        ads->IsLogicCanPlayInterstitialAd(InterstitialAdsSourceType::DailyWheelComplete)) {
         GameViewController::Instance().ShowInterstitialAds(InterstitialAdsSourceType::DailyWheelComplete,
                                                            {this, [this](InterstitialStatus) { CollectReward(); }});
         return;
@@ -453,7 +453,7 @@ void DailyWheelEntranceUI::RefreshData() {
         return;
     }
     const DailyWheelDialogUIData snapshot = wheel->GetDailyWheelDialogUIData();
-    AdsCtrl* ads = Ads();
+    GameCtrl* ads = AdLogic();
     const bool iv = ads && ads->IsInterstitialAdAvailable();
     const bool rv = ads && ads->IsRewardVideoAvailable();
     Show(redDot, snapshot.feelSpinCount > 0);

@@ -61,9 +61,8 @@ void GameLogController::AdsInterstitialRequest(InterstitialAdsSourceType placeme
 
 void GameLogController::AdsInterstitialImpression(InterstitialAdsSourceType placement, const std::string&,
                                                   const std::string& networkName) {
-    OneOffEventCtrl* oneOff = gameCtrl != nullptr ? gameCtrl->OneOffEvents() : nullptr;
-    if (oneOff != nullptr && !oneOff->CheckEventTriggered(OneOffEventType::InsertVideoShow)) {
-        oneOff->TriggerEvent(OneOffEventType::InsertVideoShow, true);
+    if (gameCtrl != nullptr && !gameCtrl->OneOffCheckTriggered(OneOffEventType::InsertVideoShow)) {
+        gameCtrl->OneOffTriggerEvent(OneOffEventType::InsertVideoShow, true);
     }
     if (thirdLogSDKController) {
         thirdLogSDKController->AdsInterstitialImpression();
