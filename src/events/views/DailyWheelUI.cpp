@@ -21,6 +21,7 @@
 #include "ui/controller/GameViewController.h"
 #include "ui/window/TvUIMgr.h"
 #include "ui/window/UIUtil.h"
+#include "utils/scene/EngineExtensions.h"
 
 namespace Velmora {
 
@@ -28,12 +29,6 @@ namespace {
 
 void Play(SoundConfigEnum sound) {
     SoundConfigManager::Instance().PlayAudio(sound);
-}
-
-void ShowButton(const Handle<Button>& button, bool on) {
-    if (button) {
-        button->GetNode().SetActive(on);
-    }
 }
 
 TurnTableCtrl* Wheel() {
@@ -135,9 +130,9 @@ void DailyWheelDialogUI::BeforeOpen() {
     if (redDotText) {
         redDotText->SetText(std::to_string(UIData.feelSpinCount));
     }
-    ShowButton(spinBtn, isFree);
-    ShowButton(videoBtn, !isFree && UIData.rvSpineCount > 0);
-    ShowButton(closeBtn, !isFree);
+    EngineExtensions::SetActive(spinBtn, isFree);
+    EngineExtensions::SetActive(videoBtn, !isFree && UIData.rvSpineCount > 0);
+    EngineExtensions::SetActive(closeBtn, !isFree);
     for (size_t k = 0; k < items.size() && k < UIData.rewards.size(); ++k) {
         if (items[k]) {
             items[k]->Init(UIData.rewards[k]);
@@ -188,7 +183,7 @@ void DailyWheelDialogUI::FreeSpin() {
         return;
     }
     Show(redDot, false);
-    ShowButton(spinBtn, false);
+    EngineExtensions::SetActive(spinBtn, false);
     --UIData.feelSpinCount;
     if (LuckWheelCtrl) {
         LuckWheelCtrl->FreeSpin(UIData);
@@ -215,8 +210,8 @@ void DailyWheelDialogUI::RVSpine() {
                                                               return;
                                                           }
                                                           Show(redDot, false);
-                                                          ShowButton(closeBtn, false);
-                                                          ShowButton(videoBtn, false);
+                                                          EngineExtensions::SetActive(closeBtn, false);
+                                                          EngineExtensions::SetActive(videoBtn, false);
                                                           if (LuckWheelCtrl) {
                                                               LuckWheelCtrl->VRSpin();
                                                           }
