@@ -21,6 +21,7 @@
 #include "ui/controller/GameViewController.h"
 #include "ui/window/TvUIMgr.h"
 #include "ui/window/UIUtil.h"
+#include "utils/ToolMath.h"
 #include "utils/scene/EngineExtensions.h"
 
 namespace Velmora {
@@ -256,7 +257,7 @@ void DailyWheelDialogUI::Tick() {
     // The pointer flicks, with a click, each time a wedge's edge passes under it.
     const float each = items.empty() ? 45.f : 360.f / items.size();
     const float now = WheelRotation();
-    const auto edge = [each](float z) { return static_cast<int>(std::floor((z + each / 2) / each)); };
+    const auto edge = [each](float z) { return ToolMath::GetIntToFloor((z + each / 2) / each); };
     if (edge(now) != edge(lastTickAngle)) {
         Play(SoundConfigEnum::au_common_check);
         if (pointerAni) {

@@ -17,6 +17,7 @@
 #include "ui/controller/GameViewController.h"
 #include "ui/window/UIUtil.h"
 #include "utils/Debugger.h"
+#include "utils/ToolMath.h"
 
 namespace Velmora {
 
@@ -124,7 +125,7 @@ Routine GuideUI::ShowRoutine() {
         Debugger::LogDError(fmt::format("the guide's content {} is still loading", loadingContent));
     }
     if (mask) {
-        mask->color = Color{1, 1, 1, static_cast<float>(row.MaskTransparency) / 255.0f};
+        mask->color = ToolMath::GetTransparentColorByPercent(static_cast<float>(row.MaskTransparency) / 255.0f);
     }
     if (!content && loadingContent.empty() && !row.TemplateName.empty()) {
         SpawnContent(row.TemplateName);
