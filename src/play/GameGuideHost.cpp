@@ -62,7 +62,7 @@ int GameGuideHost::HistoryMaxFishNum() const {
 
 bool GameGuideHost::OneOffCheckTriggered(const std::string& name) const {
     const std::optional<OneOffEventType> type = ParseEnum<OneOffEventType>(name);
-    return type && game.OneOffEvents() != nullptr && game.OneOffEvents()->CheckEventTriggered(*type);
+    return type && game.OneOffCheckTriggered(*type);
 }
 
 int GameGuideHost::AllFinishedLevelCount() const {

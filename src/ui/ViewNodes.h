@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "framework/EventManager.h"
 #include "framework/VelmoraEntry.h"
+#include "utils/scene/EngineExtensions.h"
 
 namespace Velmora {
 
@@ -15,16 +16,12 @@ inline EventBus* Bus() {
 
 /// Shows or hides a node a template may leave out.
 inline void Show(const Handle<Node>& node, bool shown) {
-    if (node) {
-        node->SetActive(shown);
-    }
+    EngineExtensions::SetAct(node, shown);
 }
 
 /// Lets a button a template may leave out take taps, or not.
 inline void Interactable(const Handle<Button>& button, bool on) {
-    if (button) {
-        button->interactable = on;
-    }
+    EngineExtensions::SetInteractable(button, on);
 }
 
 } // namespace Velmora

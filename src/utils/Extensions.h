@@ -80,10 +80,14 @@ inline bool IsNotNullAndEmpty(const std::string* selfStr) {
     return selfStr && !selfStr->empty();
 }
 
+/// False for a text of white space only.
+inline bool IsTrimNotNullAndEmpty(std::string_view selfStr) {
+    return std::any_of(selfStr.begin(), selfStr.end(),
+                       [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
+}
 /// False for a missing text or one of white space only.
 inline bool IsTrimNotNullAndEmpty(const std::string* selfStr) {
-    return selfStr && std::any_of(selfStr->begin(), selfStr->end(),
-                                  [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
+    return selfStr && IsTrimNotNullAndEmpty(std::string_view(*selfStr));
 }
 
 } // namespace StringExtention

@@ -1,4 +1,5 @@
 #include "utils/ToolJson.h"
+#include "utils/Extensions.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,7 +34,7 @@ std::string Of(JsonReader reader) {
 namespace ToolJson {
 
 std::string Convert2PrettyPrint(std::string_view text) {
-    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    if (!StringExtention::IsTrimNotNullAndEmpty(text)) {
         return std::string(text);
     }
     const JsonDocument document = JsonDocument::Parse(text);

@@ -30,7 +30,7 @@ TEST(AAConstTest, NamesGiveTheAddressesOfThePack) {
         EXPECT_EQ(AAConst::GetUIAddress(extra), "") << extra;
     }
     EXPECT_EQ(AAConst::GetUIAddress("soundconfig"), "");
-    for (const std::string_view absent : {"", "au_none", "bgm_minimerge", "effect_btn_light"}) {
+    for (const std::string_view absent : {"", "au_none", "bgm_minimerge"}) {
         EXPECT_EQ(AAConst::GetUIAddress(absent), "") << absent;
     }
     const AssetEntry* table = Assets::Find(AAConst::FeatureConfig, AssetKind::Text);

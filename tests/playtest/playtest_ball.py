@@ -2,8 +2,9 @@
 """Opens the ball machine on a new install by `preview` (which tops the coins up to six spins) and plays it by
 taps: each spin pays the price at once, the reward window opens after the tumble and the drop, Continue brings the
 machine back, and after the sixth, which empties it, the machine still spins (its refill shows in the screenshot).
-The help opens from the question button and the back key closes it; the close button closes the machine. With a
-folder as the second argument, it leaves its screenshots there."""
+The draw row says it is empty until the first fish lands in it. The help opens from the question button and the back
+key closes it; the coins' "+" opens the shop, and closing that comes back to the machine; the close button closes the
+machine. With a folder as the second argument, it leaves its screenshots there."""
 
 import sys
 import tempfile
@@ -11,6 +12,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
 from playtest_home import Game  # noqa: E402
+
+EMPTY_TRAY = "The fish you win line up here"
 
 
 def spin_coins(game):
@@ -32,6 +35,8 @@ def main(program, shots=None):
         before = spin_coins(game)
         if before != price * 6:
             faults.append(f"the sample should give six spins: {before} coins at {price}")
+        if EMPTY_TRAY not in game.ask("texts")["texts"]:
+            faults.append("the empty draw row does not say so")
         for spin in range(6):
             game.ask("tap Start")
             if spin_coins(game) != before - price * (spin + 1):
@@ -48,6 +53,8 @@ def main(program, shots=None):
                 break
             # The fish flies into the draw row before the buttons wake.
             game.ask("wait 2.5")
+            if spin == 0 and EMPTY_TRAY in game.ask("texts")["texts"]:
+                faults.append("the draw row still says it is empty after a draw")
         if shots:
             game.ask(f"shot {shots}/ball_refilled.png")
         game.ask("tap Help")
@@ -56,6 +63,14 @@ def main(program, shots=None):
             game.ask("wait 1")
         else:
             faults.append("the help did not open")
+        game.ask("tap BuyCoins/plus")
+        if game.ask("until ShopUI 5", must=False).get("ok"):
+            game.ask("back")
+            game.ask("wait 1")
+            if game.ask("windows").get("windows", [])[-1:] != ["BallMainDialog"]:
+                faults.append("closing the shop did not come back to the machine")
+        else:
+            faults.append("the coins' + did not open the shop")
         game.ask("tap CloseButton")
         game.ask("wait 1.5")
         if "BallMainDialog" in game.ask("windows").get("windows", []):

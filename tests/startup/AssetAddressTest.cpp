@@ -168,7 +168,7 @@ constexpr std::string_view kWindows = "Window templates";
 TEST_F(AssetAddressTest, EveryNameTheGameAsksForLoadsAndTheAbsentOnesStayAbsent) {
     ASSERT_FALSE(families.empty());
     const size_t asked = CheckFamilies([](const std::string& family) { return family != kWindows; });
-    EXPECT_EQ(asked, 1816u - 89u);
+    EXPECT_EQ(asked, 1817u - 89u);
     EXPECT_EQ(addresses.size(), asked) << "two names share an address";
     for (const auto& [family, list] : families) {
         if (family == "Absent") {

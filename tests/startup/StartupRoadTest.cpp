@@ -218,8 +218,9 @@ TEST_F(StartupRoadTest, TheMessageDialogRunsItsActionsInOrderAndHonoursItsCloseB
 }
 
 // The shipped buttons press by the table's StandardButton rows, so retuning a row retunes them with no change of
-// code; a dialog's close button also darkens to (75, 83, 99) while held.
-TEST_F(StartupRoadTest, TheShippedButtonsPressByTheTableAndACloseButtonDarkensWhileHeld) {
+// code; a chunky button's face takes the light while held, from its second press on (the first one has the light
+// built), and a dialog's close button darkens to (75, 83, 99) while held.
+TEST_F(StartupRoadTest, TheShippedButtonsPressByTheTableLightWhileHeldAndACloseButtonDarkens) {
     StartToMainScene();
     const UIAnimRuntime* down = AnimMgr::Instance().GetConfigInfo(UIAnimConfigEnum::StandardButton_Down);
     const UIAnimRuntime* up = AnimMgr::Instance().GetConfigInfo(UIAnimConfigEnum::StandardButton_Up);
@@ -239,6 +240,18 @@ TEST_F(StartupRoadTest, TheShippedButtonsPressByTheTableAndACloseButtonDarkensWh
     button->OnPointerUp({});
     RunSeconds(up->durction + 0.05f);
     EXPECT_FLOAT_EQ(button->GetNode().Scale().x, up->SizeTo);
+
+    ASSERT_TRUE(down->OwnBrightnessAnim);
+    ASSERT_TRUE(button->brightnessImage);
+    EXPECT_EQ(button->brightnessImage->GetNode().Name(), "Face");
+    button->OnPointerDown({});
+    const MaterialRef light = button->brightnessImage->material;
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->Shader(), "Shader/AlphaBlendNew");
+    EXPECT_FLOAT_EQ(light->GetFloat("_Gloss"), down->BrightnessTo);
+    EXPECT_NE(light->GetTexture("_LightTex"), nullptr);
+    button->OnPointerUp({});
+    EXPECT_EQ(button->brightnessImage->material, nullptr);
 
     auto* close = dialog.Find<CloseButtonAnimPlayer>("Window/CloseButton");
     ASSERT_NE(close, nullptr);

@@ -13,6 +13,7 @@
 #include "services/logic/GameLogController.h"
 #include "utils/Debugger.h"
 #include "utils/TimeUtil.h"
+#include "utils/ToolDateTime.h"
 
 namespace Velmora {
 
@@ -312,7 +313,8 @@ std::optional<AquariumController::Period> AquariumController::GetPeriod(int id) 
             return std::nullopt;
         }
         const int value = std::stoi(std::string(text));
-        return DateTime::FromParts(value / 10000, value / 100 % 100, value % 100);
+        return DateTime::FromParts(ToolDateTime::GetYeatByDayID(value), ToolDateTime::GetMonthByDayID(value),
+                                   ToolDateTime::GetDayByDayID(value));
     };
     const std::string_view period = row->Period;
     const std::size_t dash = period.find('-');

@@ -6,12 +6,13 @@
 #include "aquarium/views/AlbumFishItemUI.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
+#include "utils/ToolMath.h"
 
 namespace Velmora {
 
 AlbumRowLayout AlbumRowLayout::For(float areaWidth) {
     AlbumRowLayout layout;
-    const int gaps = std::max(1, static_cast<int>(std::floor(areaWidth / kLeastGap)));
+    const int gaps = std::max(1, ToolMath::GetIntToFloor(areaWidth / kLeastGap));
     layout.padding = (areaWidth - static_cast<float>(gaps) * kEntryWidth) / static_cast<float>(gaps);
     layout.startX = -areaWidth / 2;
     layout.count = gaps + 1;

@@ -10,10 +10,12 @@
 namespace Velmora {
 
 class AquariumController;
+class GameCtrl;
 class FishBehaviour;
 
 /// What the live aquarium of one aquarium needs of the logic: fish rows, the fish it holds, which decorations show,
-/// and what to do when a new fish lands or a decoration appears. `FromController` binds it to the aquarium store.
+/// and what to do when a new fish lands or a decoration appears. `FromGame` binds it to the
+/// logic root and its aquarium store.
 struct AquariumUIData {
     /// The row of a fish id, or null.
     std::function<const FishConfig*(int fishId)> getFishConfig;
@@ -27,8 +29,9 @@ struct AquariumUIData {
     std::function<void(int decoId)> onDecoretionsAppeared;
     int aquariumID = 0;
 
-    /// Bound to the store; a decoration that appears is reported as "fish_after_deco_appear".
-    static std::shared_ptr<AquariumUIData> FromController(const AquariumController& controller, int aquariumId);
+    /// Bound to the logic root, which must hold its aquarium store; a decoration that appears is reported as
+    /// "fish_after_deco_appear".
+    static std::shared_ptr<AquariumUIData> FromGame(const GameCtrl& game, int aquariumId);
 };
 
 } // namespace Velmora

@@ -150,7 +150,7 @@ std::shared_ptr<AquariumUIData> CommonBgRoot::MakeData(int aquariumId) const {
         }
     }
     if (GameCtrl* game = GameCtrl::Instance(); game && game->Aquarium()) {
-        return AquariumUIData::FromController(*game->Aquarium(), aquariumId);
+        return AquariumUIData::FromGame(*game, aquariumId);
     }
     auto empty = std::make_shared<AquariumUIData>();
     empty->aquariumID = aquariumId;

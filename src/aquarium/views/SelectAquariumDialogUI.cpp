@@ -97,8 +97,8 @@ void SelectAquariumItem::UpdateDate(std::shared_ptr<AquariumListItemData> entry)
     SetShown(Locked, !current && !owned);
     SetShown(InUse, current);
     SetShown(Switch, owned);
-    UIUtil::SetSpriteByKey(LevelImage.Get(), row.Thumbnail);
-    UIUtil::SetSpriteByKey(AlbumBowlUI_Level.Get(), row.FishTankImg);
+    UiUtils::SetImage(LevelImage.Get(), row.Thumbnail);
+    UiUtils::SetImage(AlbumBowlUI_Level.Get(), row.FishTankImg);
     const TextConfigManager& texts = TextConfigManager::Instance();
     if (NameText) {
         NameText->SetText(texts.GetText(row.AquariumsName));

@@ -7,6 +7,7 @@
 
 #include "data/config/FeatureConfigMgr.h"
 #include "data/save/SaveLoadMgr.h"
+#include "data/save/SaveRecord.h"
 #include "utils/Debugger.h"
 #include "utils/ToolString.h"
 
@@ -30,7 +31,7 @@ void ABTestController::InitRecord() {
 }
 
 bool ABTestController::RecoverSaveData(std::string_view recordContent) {
-    if (recordContent.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    if (SaveRecord::IsBlank(recordContent)) {
         InitRecord();
         return true;
     }
@@ -57,7 +58,7 @@ std::optional<std::string> ABTestController::SaveContent() {
 }
 
 std::optional<std::string> ABTestController::Load(std::string_view recordContent) {
-    if (recordContent.find_first_not_of(" \t\r\n") == std::string_view::npos || recordContent == "null") {
+    if (SaveRecord::IsBlank(recordContent) || recordContent == "null") {
         return std::nullopt;
     }
     try {

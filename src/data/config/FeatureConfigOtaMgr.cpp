@@ -5,6 +5,7 @@
 
 #include "data/config/CommonConst.h"
 #include "data/save/SaveLoadMgr.h"
+#include "data/save/SaveRecord.h"
 #include "engine/core/Settings.h"
 #include "engine/io/Http.h"
 #include "utils/BlockCipher.h"
@@ -40,7 +41,7 @@ std::string FeatureOtaStateData::ToString() const {
 
 bool FeatureConfigOtaMgr::RecoverSaveData(std::string_view recordContent) {
     isNeedSave = false;
-    if (recordContent.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    if (SaveRecord::IsBlank(recordContent)) {
         featureContentFromNet.clear();
         return false;
     }

@@ -1,4 +1,5 @@
 #include "data/save/SaveRecord.h"
+#include "utils/Extensions.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,7 +7,7 @@
 namespace Velmora::SaveRecord {
 
 bool IsBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+    return !StringExtention::IsTrimNotNullAndEmpty(text);
 }
 
 void LogUnreadable(std::string_view key, std::string_view reason) {

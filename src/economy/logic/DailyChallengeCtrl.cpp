@@ -15,6 +15,7 @@
 #include "framework/Components.h"
 #include "play/GameCtrl.h"
 #include "utils/Debugger.h"
+#include "utils/ToolDateTime.h"
 #include "utils/ToolJson.h"
 #include "utils/ToolString.h"
 
@@ -23,10 +24,6 @@ namespace Velmora {
 namespace {
 
 constexpr std::string_view kLogTag = "DailyChallenge";
-
-int MonthKey(int year, int month) {
-    return year * 100 + month;
-}
 
 CustomDayData FirstOfMonth(int year, int month) {
     return CustomDayData(year, month, 1);
@@ -78,7 +75,7 @@ void DailyChallengeCtrl::LoadLevelRows(const std::vector<DailyChallengeLevelConf
     allLevelDatas.clear();
     for (const DailyChallengeLevelConfig& row : rows) {
         DailyChallengeLevelData data{row.Id / 100, row.Id % 100, row.Seed1, row.Seed2, row.Seed3};
-        const int key = data.Month * 100 + data.Day;
+        const int key = ToolDateTime::GetMonthDayId(data.Month, data.Day);
         if (!allLevelDatas.emplace(key, data).second) {
             Debugger::LogError(kLogTag, fmt::format("DailyChallenge Load Config error !! duplicate seed row {}", key));
         }
@@ -120,7 +117,7 @@ bool DailyChallengeCtrl::IsDailyChallengeCurDayHaveUnsolvedLevel() {
 }
 
 void DailyChallengeCtrl::CopySeeds(DailyChallengeDayData& day) const {
-    const auto row = allLevelDatas.find(day.Month * 100 + day.Day);
+    const auto row = allLevelDatas.find(ToolDateTime::GetMonthDayId(day.Month, day.Day));
     if (row == allLevelDatas.end()) {
         Debugger::LogError(kLogTag,
                            fmt::format("DailyChallenge no seed row for {}-{}-{}", day.Year, day.Month, day.Day));
@@ -133,7 +130,7 @@ void DailyChallengeCtrl::CopySeeds(DailyChallengeDayData& day) const {
 }
 
 DailyChallengeDayData* DailyChallengeCtrl::GetDayData(int year, int month, int day) {
-    const int id = year * 10000 + month * 100 + day;
+    const int id = ToolDateTime::GetDayID(year, month, day);
     auto found = allDayDatas.find(id);
     if (found == allDayDatas.end()) {
         DailyChallengeDayData fresh;
@@ -162,9 +159,10 @@ DailyChallengeMonthData DailyChallengeCtrl::GetMonthData(int year, int month) {
     data.Month = month;
     const CustomDayData today = GetCurrentDay();
     data.totalDayInMonth = DateTime::DaysInMonth(year, month);
-    data.hasNextMonth = MonthKey(year, month) < MonthKey(today.Year, today.Month);
+    data.hasNextMonth = ToolDateTime::GetMonthID(year, month) < ToolDateTime::GetMonthID(today.Year, today.Month);
     data.hasPreviousMonth =
-        MonthKey(saveData.earliestTimeForView.Year, saveData.earliestTimeForView.Month) < MonthKey(year, month);
+        ToolDateTime::GetMonthID(saveData.earliestTimeForView.Year, saveData.earliestTimeForView.Month) <
+        ToolDateTime::GetMonthID(year, month);
     for (int day = 1; day <= data.totalDayInMonth; ++day) {
         data.allDays.push_back(GetDayData(year, month, day));
     }
@@ -193,7 +191,7 @@ DailyChallengeMonthData DailyChallengeCtrl::GetMonthData(int year, int month) {
     }
     data.displayTotalPassLevel = data.totalPassLevel - (data.needRefreshRewardDay != nullptr ? 1 : 0);
     data.maxRewardNeededLevel = 0;
-    const auto claimed = saveData.monthGetRewardLevelData.find(std::to_string(MonthKey(year, month)));
+    const auto claimed = saveData.monthGetRewardLevelData.find(std::to_string(ToolDateTime::GetMonthID(year, month)));
     for (DailyChallengeRewardData step : allRewardDatas) {
         data.maxRewardNeededLevel = std::max(data.maxRewardNeededLevel, step.NeededFinishCount);
         step.claimState =
@@ -220,7 +218,8 @@ std::vector<DailyChallengeRewardData> DailyChallengeCtrl::GetMonthRewardData(int
 }
 
 void DailyChallengeCtrl::RefreshAndSaveMonthGetRewardData(int year, int month, DailyChallengeRewardData& step) {
-    saveData.monthGetRewardLevelData[std::to_string(MonthKey(year, month))].push_back(step.NeededFinishCount);
+    saveData.monthGetRewardLevelData[std::to_string(ToolDateTime::GetMonthID(year, month))].push_back(
+        step.NeededFinishCount);
     step.claimState = RewardClaimState::Claimed;
     SetIsNeedSave(true);
 }

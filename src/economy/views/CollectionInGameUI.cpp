@@ -18,6 +18,7 @@
 #include "home/views/GlobalRewardsTip.h"
 #include "table/views/GameCardItem.h"
 #include "table/views/WinAniPathCurve.h"
+#include "ui/ViewNodes.h"
 #include "ui/window/UIUtil.h"
 #include "utils/Debugger.h"
 
@@ -34,12 +35,6 @@ constexpr const char* kCancelAni = "ui_theme_cancel_ani";
 constexpr const char* kFakeReboot = "app_fake_reboot";
 constexpr const char* kUnlockNotice = "theme_unlock_notice_01";
 constexpr float kStarEffectSeconds = 1.2f;
-
-void Show(const Handle<Node>& node, bool on) {
-    if (node) {
-        node->SetActive(on);
-    }
-}
 
 void ShowUnlockTip(const Handle<Node>& at) {
     if (GlobalRewardsTip* tip = GlobalRewardsTip::Instance(); tip && at) {

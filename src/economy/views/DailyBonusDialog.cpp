@@ -13,7 +13,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/SpriteImage.h"
 #include "home/views/GlobalRewardsTip.h"
+#include "ui/ViewNodes.h"
 #include "utils/ToolDateTime.h"
+#include "utils/scene/EngineExtensions.h"
 #include "utils/scene/TimeUpdateMgr.h"
 
 namespace Velmora {
@@ -22,18 +24,6 @@ namespace {
 
 std::string Text(std::string_view key, const std::vector<std::string>& args = {}) {
     return TextConfigManager::Instance().GetText(key, args);
-}
-
-void Show(const Handle<Node>& node, bool on) {
-    if (node) {
-        node->SetActive(on);
-    }
-}
-
-void SetLabel(const Handle<Label>& label, std::string text) {
-    if (label) {
-        label->SetText(std::move(text));
-    }
 }
 
 } // namespace
@@ -114,7 +104,7 @@ void DailyBonusItem::Refresh() {
     const std::string title = bonus->DailyRewardIsToday(row.Days) ? Text("DailyReward_today_title")
                                                                   : Text("DailyReward_Day", {std::to_string(row.Days)});
     for (const Handle<Label>* label : {&dayTitle, &fishTitle, &completeDayTitle, &completedFishTitle}) {
-        SetLabel(*label, title);
+        EngineExtensions::SetTextSafe(*label, title);
     }
     const bool hasFish = row.FishID > 0;
     if (state == DailyBonusDayState::eFinished) {
@@ -138,7 +128,7 @@ void DailyBonusItem::Refresh() {
     } else {
         ReleaseFish();
         Show(fishRoot, false);
-        SetLabel(bonusNum, std::to_string(row.Coins));
+        EngineExtensions::SetTextSafe(bonusNum, std::to_string(row.Coins));
     }
     Show(normalParticle, !hasFish && state == DailyBonusDayState::eClaimable);
     Show(normalFishParticle, hasFish && state == DailyBonusDayState::eClaimable);
@@ -154,7 +144,7 @@ void DailyBonusItem::FillCompleted() {
     if (hasFish) {
         ShowFish(completedFishIcon.Get(), row.FishID);
     } else {
-        SetLabel(completeBonusNum, std::to_string(row.Coins));
+        EngineExtensions::SetTextSafe(completeBonusNum, std::to_string(row.Coins));
     }
 }
 
@@ -234,15 +224,17 @@ void DailyBonusDialog::RefreshContent() {
 
 void DailyBonusDialog::RefreshButtonText() {
     if (uiData.bonus) {
-        SetLabel(btnText, Text(uiData.bonus->CanClaimToday() ? "DailyBonus_Btn_Collect" : "DailyBonus_Btn_Continue"));
+        EngineExtensions::SetTextSafe(
+            btnText, Text(uiData.bonus->CanClaimToday() ? "DailyBonus_Btn_Collect" : "DailyBonus_Btn_Continue"));
     }
 }
 
 void DailyBonusDialog::CountDown() {
     const DateTime now = Clock::LocalNow();
-    SetLabel(countDownText,
-             Text("DailyBonus_Count_Down",
-                  {ToolDateTime::GetTimeCountDownString(ToolDateTime::GetTimeSpanFromNow(now.Date().AddDays(1)))}));
+    EngineExtensions::SetTextSafe(
+        countDownText,
+        Text("DailyBonus_Count_Down",
+             {ToolDateTime::GetTimeCountDownString(ToolDateTime::GetTimeSpanFromNow(now.Date().AddDays(1)))}));
     if (now.Date() != curDate && uiData.bonus) {
         uiData.bonus->OnEnterNewLocalDay();
         curDate = now.Date();

@@ -1,4 +1,5 @@
 #include "economy/views/DailyChallengeUI.h"
+#include "ui/ViewNodes.h"
 #include "ui/window/UIUtil.h"
 
 #include <algorithm>
@@ -26,12 +27,6 @@ namespace {
 
 std::string Text(std::string_view key) {
     return TextConfigManager::Instance().GetText(key);
-}
-
-void Show(const Handle<Node>& node, bool on) {
-    if (node) {
-        node->SetActive(on);
-    }
 }
 
 constexpr Color kDayTextNormal{144 / 255.0f, 88 / 255.0f, 8 / 255.0f, 1};

@@ -15,13 +15,14 @@
 #include "framework/VelmoraEntry.h"
 #include "play/GameCtrl.h"
 #include "services/logic/AdTypes.h"
-#include "services/logic/AdsCtrl.h"
 #include "services/logic/EventAnalyticsManager.h"
 #include "services/logic/GameLogController.h"
 #include "ui/ViewNodes.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/window/TvUIMgr.h"
 #include "ui/window/UIUtil.h"
+#include "utils/ToolMath.h"
+#include "utils/scene/EngineExtensions.h"
 
 namespace Velmora {
 
@@ -31,19 +32,14 @@ void Play(SoundConfigEnum sound) {
     SoundConfigManager::Instance().PlayAudio(sound);
 }
 
-void ShowButton(const Handle<Button>& button, bool on) {
-    if (button) {
-        button->GetNode().SetActive(on);
-    }
-}
-
 TurnTableCtrl* Wheel() {
     GameCtrl* game = GameCtrl::Instance();
     return game ? game->LuckWheelCtrl() : nullptr;
 }
 
-AdsCtrl* Ads() {
-    return GameViewController::Instance().Ads();
+// The logic root while it has an ad controller, as the windows ask it for ads.
+GameCtrl* AdLogic() {
+    return GameViewController::Instance().AdLogic();
 }
 
 void LogWheel(const std::string& parameter) {
@@ -135,9 +131,9 @@ void DailyWheelDialogUI::BeforeOpen() {
     if (redDotText) {
         redDotText->SetText(std::to_string(UIData.feelSpinCount));
     }
-    ShowButton(spinBtn, isFree);
-    ShowButton(videoBtn, !isFree && UIData.rvSpineCount > 0);
-    ShowButton(closeBtn, !isFree);
+    EngineExtensions::SetActive(spinBtn, isFree);
+    EngineExtensions::SetActive(videoBtn, !isFree && UIData.rvSpineCount > 0);
+    EngineExtensions::SetActive(closeBtn, !isFree);
     for (size_t k = 0; k < items.size() && k < UIData.rewards.size(); ++k) {
         if (items[k]) {
             items[k]->Init(UIData.rewards[k]);
@@ -188,7 +184,7 @@ void DailyWheelDialogUI::FreeSpin() {
         return;
     }
     Show(redDot, false);
-    ShowButton(spinBtn, false);
+    EngineExtensions::SetActive(spinBtn, false);
     --UIData.feelSpinCount;
     if (LuckWheelCtrl) {
         LuckWheelCtrl->FreeSpin(UIData);
@@ -202,7 +198,7 @@ void DailyWheelDialogUI::RVSpine() {
     }
     Play(SoundConfigEnum::au_common_click);
     LogWheel("ClickRVSpin");
-    AdsCtrl* ads = Ads();
+    GameCtrl* ads = AdLogic();
     if (!ads || !ads->IsRewardVideoAvailable()) {
         return;
     }
@@ -215,8 +211,8 @@ void DailyWheelDialogUI::RVSpine() {
                                                               return;
                                                           }
                                                           Show(redDot, false);
-                                                          ShowButton(closeBtn, false);
-                                                          ShowButton(videoBtn, false);
+                                                          EngineExtensions::SetActive(closeBtn, false);
+                                                          EngineExtensions::SetActive(videoBtn, false);
                                                           if (LuckWheelCtrl) {
                                                               LuckWheelCtrl->VRSpin();
                                                           }
@@ -261,7 +257,7 @@ void DailyWheelDialogUI::Tick() {
     // The pointer flicks, with a click, each time a wedge's edge passes under it.
     const float each = items.empty() ? 45.f : 360.f / items.size();
     const float now = WheelRotation();
-    const auto edge = [each](float z) { return static_cast<int>(std::floor((z + each / 2) / each)); };
+    const auto edge = [each](float z) { return ToolMath::GetIntToFloor((z + each / 2) / each); };
     if (edge(now) != edge(lastTickAngle)) {
         Play(SoundConfigEnum::au_common_check);
         if (pointerAni) {
@@ -379,9 +375,9 @@ void DailyWheelRewardDialogUI::Collect() {
     }
     isClick = true;
     LockAllButton();
-    AdsCtrl* ads = Ads();
+    GameCtrl* ads = AdLogic();
     if (data.isFree && ads && ads->IsInterstitialAdAvailable() &&
-        ads->IsLogicCanPlayIntersAd(InterstitialAdsSourceType::DailyWheelComplete)) {
+        ads->IsLogicCanPlayInterstitialAd(InterstitialAdsSourceType::DailyWheelComplete)) {
         GameViewController::Instance().ShowInterstitialAds(InterstitialAdsSourceType::DailyWheelComplete,
                                                            {this, [this](InterstitialStatus) { CollectReward(); }});
         return;
@@ -453,7 +449,7 @@ void DailyWheelEntranceUI::RefreshData() {
         return;
     }
     const DailyWheelDialogUIData snapshot = wheel->GetDailyWheelDialogUIData();
-    AdsCtrl* ads = Ads();
+    GameCtrl* ads = AdLogic();
     const bool iv = ads && ads->IsInterstitialAdAvailable();
     const bool rv = ads && ads->IsRewardVideoAvailable();
     Show(redDot, snapshot.feelSpinCount > 0);

@@ -20,6 +20,7 @@
 #include "services/logic/PlatformManager.h"
 #include "ui/ViewNodes.h"
 #include "ui/controller/GameViewController.h"
+#include "utils/scene/EngineExtensions.h"
 
 namespace Velmora {
 
@@ -31,12 +32,6 @@ void Play(SoundConfigEnum sound) {
 
 std::string Text(std::string_view key) {
     return TextConfigManager::Instance().GetText(key);
-}
-
-void SetLabel(const Handle<Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
 }
 
 MiniGamePigCtrl* Pig() {
@@ -71,26 +66,26 @@ void MiniGamePigUI::InitExternalData(const std::any& data) {
                               Text("countdown_finished"));
     }
     // The bar is the bank's coins out of its most, so it starts at 0 and a new bank shows its starting sum on it.
-    SetLabel(progressBeginText, "0");
-    SetLabel(progressLimitText, std::to_string(maxCoinLimit));
+    EngineExtensions::SetTextSafe(progressBeginText, "0");
+    EngineExtensions::SetTextSafe(progressLimitText, std::to_string(maxCoinLimit));
     const std::string price = iapItemData ? (iapItemData->SDKLocalizedPrice.empty() ? iapItemData->DisplayPrice
                                                                                     : iapItemData->SDKLocalizedPrice)
                                           : std::string();
-    SetLabel(priceText, TextConfigManager::Instance().GetText("Piggy_BuyBtn", {price}));
-    SetLabel(progressTipText, Text(uiData.coin >= maxCoinLimit ? "Piggy_Des_2" : "Piggy_Des_1"));
+    EngineExtensions::SetTextSafe(priceText, TextConfigManager::Instance().GetText("Piggy_BuyBtn", {price}));
+    EngineExtensions::SetTextSafe(progressTipText, Text(uiData.coin >= maxCoinLimit ? "Piggy_Des_2" : "Piggy_Des_1"));
     Show(disCountObj, false);
-    SetLabel(progressText, std::to_string(uiData.coin));
+    EngineExtensions::SetTextSafe(progressText, std::to_string(uiData.coin));
     if (!uiData.isAuto) {
         // Opened by a tap, the window commits what the last deals dropped in and shows that one count everywhere.
         const int c = pigCtrl ? pigCtrl->GetCoinCount(true) : 0;
         Show(maxObj, c >= maxCoinLimit);
         ShowPercent(c);
         SetBar(c, c);
-        SetLabel(progressText, std::to_string(c));
+        EngineExtensions::SetTextSafe(progressText, std::to_string(c));
     } else if (uiData.isMax) {
         Show(maxObj, true);
         Show(disCountObj, true);
-        SetLabel(disCountText, std::to_string(Percent(maxCoinLimit, minCoinLimit)) + "%");
+        EngineExtensions::SetTextSafe(disCountText, std::to_string(Percent(maxCoinLimit, minCoinLimit)) + "%");
         SetBar(maxCoinLimit, maxCoinLimit);
     } else {
         Show(maxObj, false);
@@ -112,13 +107,13 @@ void MiniGamePigUI::SetBar(int count, int barTextCount) {
     if (progressInfo) {
         progressInfo->SetValue(Fill(static_cast<float>(count)), false);
     }
-    SetLabel(progressInfoText, std::to_string(barTextCount) + "/" + std::to_string(maxCoinLimit));
+    EngineExtensions::SetTextSafe(progressInfoText, std::to_string(barTextCount) + "/" + std::to_string(maxCoinLimit));
 }
 
 void MiniGamePigUI::ShowPercent(int coins) {
     const int percent = Percent(coins, minCoinLimit);
     Show(disCountObj, percent >= 20);
-    SetLabel(disCountText, std::to_string(percent) + "%");
+    EngineExtensions::SetTextSafe(disCountText, std::to_string(percent) + "%");
 }
 
 void MiniGamePigUI::AfterOpen() {
@@ -153,12 +148,12 @@ Routine MiniGamePigUI::PlaySave(int from, int to) {
         if (progressInfo) {
             progressInfo->SetValue(Fill(value), false);
         }
-        SetLabel(progressText, std::to_string(static_cast<int>(std::lround(value))));
+        EngineExtensions::SetTextSafe(progressText, std::to_string(static_cast<int>(std::lround(value))));
         co_await Seconds(aniTime / steps);
     }
     if (to >= maxCoinLimit) {
         Show(maxObj, true);
-        SetLabel(progressTipText, Text("Piggy_Des_2"));
+        EngineExtensions::SetTextSafe(progressTipText, Text("Piggy_Des_2"));
     }
     ShowPercent(pigCtrl ? pigCtrl->GetCoinCount(true) : to);
 }

@@ -25,10 +25,12 @@
 #include "play/GameCtrl.h"
 #include "services/logic/AdTypes.h"
 #include "services/logic/GameLogController.h"
+#include "ui/ViewNodes.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/BallRewardDialogUIData.h"
 #include "ui/window/TvUIMgr.h"
 #include "ui/window/UIUtil.h"
+#include "utils/scene/EngineExtensions.h"
 
 namespace Velmora {
 
@@ -45,18 +47,6 @@ void Play(SoundConfigEnum sound) {
 PassController* Pass() {
     GameCtrl* game = GameCtrl::Instance();
     return game ? game->Pass() : nullptr;
-}
-
-void Show(const Handle<Node>& node, bool on) {
-    if (node) {
-        node->SetActive(on);
-    }
-}
-
-void SetLabel(const Handle<Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
 }
 
 std::string Plus(int value) {
@@ -142,10 +132,10 @@ void PassSmallRewardItem::InitData(const PassConfig& row, int level) {
     PassController* pass = Pass();
     Show(freeCoinImg, row.RewardType1 == ItemConst::GoldID);
     Show(freeExpImg, row.RewardType1 == ItemConst::Exp);
-    SetLabel(freeTxt, Plus(row.RewardValue1));
-    SetLabel(rvCoinTxt, Plus(row.RewardValue2));
-    SetLabel(rvExpTxt, Plus(row.RewardValue3));
-    SetLabel(levelTxt, std::to_string(row.Level));
+    EngineExtensions::SetTextSafe(freeTxt, Plus(row.RewardValue1));
+    EngineExtensions::SetTextSafe(rvCoinTxt, Plus(row.RewardValue2));
+    EngineExtensions::SetTextSafe(rvExpTxt, Plus(row.RewardValue3));
+    EngineExtensions::SetTextSafe(levelTxt, std::to_string(row.Level));
     const bool freeDone = pass && pass->GetFreeStatus(row.Level) == 1;
     const bool rvDone = pass && pass->GetRvStatus(row.Level) == 1;
     // A claimed reward keeps its amount, as the video side does; its check mark stands under it.
@@ -212,9 +202,9 @@ void PassBigRewardItem::InitData(const PassConfig& row, int level, PassMainDialo
     if (fishImg) {
         UIUtil::SetSpriteByKey(fishImg.Get(), FishIcon(row.RewardType1));
     }
-    SetLabel(coinTxt, Plus(row.RewardValue2));
-    SetLabel(expTxt, Plus(row.RewardValue3));
-    SetLabel(levelTxt, std::to_string(row.Level));
+    EngineExtensions::SetTextSafe(coinTxt, Plus(row.RewardValue2));
+    EngineExtensions::SetTextSafe(expTxt, Plus(row.RewardValue3));
+    EngineExtensions::SetTextSafe(levelTxt, std::to_string(row.Level));
     PassController* pass = Pass();
     const bool done = pass && pass->GetFreeStatus(row.Level) == 1;
     if (coinTxt) {
@@ -261,7 +251,7 @@ void PassMainDialogUI::InitExternalData(const std::any& data) {
 }
 
 void PassMainDialogUI::SetProgress(int have, int need) {
-    SetLabel(progressTxt, std::to_string(have) + "/" + std::to_string(need));
+    EngineExtensions::SetTextSafe(progressTxt, std::to_string(have) + "/" + std::to_string(need));
     if (progressImg) {
         progressImg->SetValue(need > 0 ? std::min(1.f, static_cast<float>(have) / need) : 1.f, false);
     }
@@ -271,8 +261,8 @@ void PassMainDialogUI::Build() {
     const int maxLevel = pass->MaxLevel();
     const int level = pass->CurLevel() - (isLevelUp ? 1 : 0);
     shownLevel = level;
-    SetLabel(levelTxt, std::to_string(std::min(level + 1, maxLevel)));
-    SetLabel(nextLevelTxt, std::to_string(std::min(isLevelUp ? level + 2 : level + 1, maxLevel)));
+    EngineExtensions::SetTextSafe(levelTxt, std::to_string(std::min(level + 1, maxLevel)));
+    EngineExtensions::SetTextSafe(nextLevelTxt, std::to_string(std::min(isLevelUp ? level + 2 : level + 1, maxLevel)));
     if (isLevelUp) {
         const int need = pass->GetLevelNeedExp(level + 1);
         SetProgress(std::max(need + pass->CurExp() - pass->LevelExp(), 0), need);
@@ -385,7 +375,8 @@ void PassMainDialogUI::UpdateTier() {
     if (row && nextFishImg) {
         UIUtil::SetSpriteByKey(nextFishImg.Get(), FishIcon(row->RewardType1));
     }
-    SetLabel(nextFishTxt, TextConfigManager::Instance().GetText("pass_fish_tier_notice", {std::to_string(tireLevel)}));
+    EngineExtensions::SetTextSafe(
+        nextFishTxt, TextConfigManager::Instance().GetText("pass_fish_tier_notice", {std::to_string(tireLevel)}));
 }
 
 void PassMainDialogUI::ScrollTo(int level, bool animated) {
@@ -431,12 +422,12 @@ Routine PassMainDialogUI::LevelUp() {
             co_await Seconds(0.5f / 30);
         }
     }
-    SetLabel(progressTxt, std::to_string(need) + "/" + std::to_string(need));
+    EngineExtensions::SetTextSafe(progressTxt, std::to_string(need) + "/" + std::to_string(need));
     Play(SoundConfigEnum::au_pass_levelup);
     if (schedule && schedule->HasState("Schedule_Up")) {
         co_await schedule->Play("Schedule_Up");
     }
-    SetLabel(levelTxt, std::to_string(std::min(reached + 1, pass->MaxLevel())));
+    EngineExtensions::SetTextSafe(levelTxt, std::to_string(std::min(reached + 1, pass->MaxLevel())));
     // The gold climbs to the new level and the lock moves down with it; at the top the lock fades away.
     const bool top = pass->ReachMaxLevel();
     const float climb = top ? kTopClimbSeconds : kClimbSeconds;

@@ -16,14 +16,14 @@
 #include "play/GameCtrl.h"
 #include "utils/Base64.h"
 #include "utils/Debugger.h"
+#include "utils/ToolDateTime.h"
 #include "utils/ToolString.h"
 
 namespace Velmora {
 namespace {
 
 int TodayId() {
-    const DateTime now = Clock::LocalNow();
-    return now.Year() * 10000 + now.Month() * 100 + now.Day();
+    return ToolDateTime::GetDayID(Clock::LocalNow());
 }
 
 void Improve(LevelSummaryBaseData& best, const LevelSummaryBaseData& summary, bool& changed) {

@@ -64,13 +64,13 @@ void PlayerSettingCtrl::OnRecordLoaded() {
 void PlayerSettingCtrl::UpdateOnFinishedLoading() {
     InitMusic();
     InitSupport();
-    OneOffEventCtrl* flags = gameCtrl != nullptr ? gameCtrl->OneOffEvents() : nullptr;
-    if (flags == nullptr || !quickPlayGroup || flags->CheckEventTriggered(OneOffEventType::InitQuickPlayValue)) {
+    if (gameCtrl == nullptr || gameCtrl->OneOffEvents() == nullptr || !quickPlayGroup ||
+        gameCtrl->OneOffCheckTriggered(OneOffEventType::InitQuickPlayValue)) {
         return;
     }
     record.IsQuickPlayForCollect = quickPlayGroup() == 1;
     SetIsNeedSave(true);
-    flags->TriggerEvent(OneOffEventType::InitQuickPlayValue, true);
+    gameCtrl->OneOffTriggerEvent(OneOffEventType::InitQuickPlayValue, true);
 }
 
 void PlayerSettingCtrl::InitSupport() {

@@ -13,16 +13,11 @@
 #include "home/views/StarBoxWidget.h"
 #include "play/GameCtrl.h"
 #include "ui/ViewNodes.h"
+#include "utils/scene/EngineExtensions.h"
 
 namespace Velmora {
 
 namespace {
-
-void SetText(const Handle<Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
 
 void ShowParent(const Handle<Label>& label, bool shown) {
     if (label && label->GetNode().Parent()) {
@@ -66,14 +61,14 @@ void BoxPopSituationOne::Refresh(const StarBoxCtrl& ctrl) {
     const StarBoxOneBoxUIData* box2 = ctrl.GetBox(2);
     const StarBoxOneBoxUIData* box3 = ctrl.GetBox(3);
     if (box3) {
-        SetText(coinsText3, StarBoxRange(box3->minCoins, box3->maxCoins));
+        EngineExtensions::SetTextSafe(coinsText3, StarBoxRange(box3->minCoins, box3->maxCoins));
         ShowParent(otherCoins, box3->isOtherReward && box3->IsExtraCoinsToday());
         ShowParent(ItemName, box3->isOtherReward && !box3->IsExtraCoinsToday());
         if (box3->isOtherReward && box3->IsExtraCoinsToday()) {
-            SetText(otherCoins, StarBoxRange(box3->otherMinCoins, box3->otherMaxCoins));
+            EngineExtensions::SetTextSafe(otherCoins, StarBoxRange(box3->otherMinCoins, box3->otherMaxCoins));
         } else if (box3->isOtherReward) {
             if (const std::string name = StarBoxItemClassText(box3->TodayItemId()); !name.empty()) {
-                SetText(ItemName, name);
+                EngineExtensions::SetTextSafe(ItemName, name);
             }
         }
     }
@@ -87,7 +82,7 @@ void BoxPopSituationOne::Refresh(const StarBoxCtrl& ctrl) {
         return;
     }
     if (box2) {
-        SetText(coinsText2, StarBoxRange(box2->minCoins, box2->maxCoins));
+        EngineExtensions::SetTextSafe(coinsText2, StarBoxRange(box2->minCoins, box2->maxCoins));
     }
     ShowParent(coinsText2, true);
     Show(complete2, false);
@@ -99,7 +94,7 @@ void BoxPopSituationOne::Refresh(const StarBoxCtrl& ctrl) {
         Show(complete1, false);
         ShowParent(coinsText1, true);
         if (box1) {
-            SetText(coinsText1, StarBoxRange(box1->minCoins, box1->maxCoins));
+            EngineExtensions::SetTextSafe(coinsText1, StarBoxRange(box1->minCoins, box1->maxCoins));
         }
         SetSlider(slider1, 0);
     }
@@ -109,7 +104,7 @@ void BoxPopSituationOne::Refresh(const StarBoxCtrl& ctrl) {
 void BoxPopSituationTwo::Refresh(const StarBoxCtrl& ctrl) {
     ShowLayout(*this, boxWidget);
     if (const StarBoxOneBoxUIData* box = ctrl.CurrentBox()) {
-        SetText(coinsText, StarBoxRange(box->minCoins, box->maxCoins));
+        EngineExtensions::SetTextSafe(coinsText, StarBoxRange(box->minCoins, box->maxCoins));
         SetSlider(slider, Share(ctrl.UIData().curStarNum, box));
     }
 }

@@ -9,6 +9,7 @@
 #include "play/GameCtrl.h"
 #include "ui/ViewNodes.h"
 #include "utils/GameUtils.h"
+#include "utils/ToolMath.h"
 
 namespace Velmora {
 
@@ -150,7 +151,7 @@ Routine FlyBalanceBar::RollUp() {
     float timer = ADD_ITEM_COUNT_TIME;
     while (true) {
         timer -= Time::Delta();
-        tempAddCount = static_cast<int>(std::floor(timer * static_cast<float>(start) / ADD_ITEM_COUNT_TIME));
+        tempAddCount = ToolMath::GetIntToFloor(timer * static_cast<float>(start) / ADD_ITEM_COUNT_TIME);
         if (timer <= 0) {
             break;
         }

@@ -10,6 +10,7 @@
 #include "home/views/BaseProgressBarUIController.h"
 #include "home/views/FlyStarBar.h"
 #include "play/GameCtrl.h"
+#include "utils/ToolMath.h"
 
 namespace Velmora {
 
@@ -91,7 +92,7 @@ Routine FlyStarBar::RefreshLevelProgress() {
     // The pending stars count down while the bar fills.
     const int start = tempAddCount;
     for (float timer = ROLL_UP_TIME; timer > 0; timer -= Time::Delta()) {
-        tempAddCount = static_cast<int>(std::floor(timer * static_cast<float>(start) / ROLL_UP_TIME));
+        tempAddCount = ToolMath::GetIntToFloor(timer * static_cast<float>(start) / ROLL_UP_TIME);
         co_await NextFrame();
     }
     tempAddCount = 0;

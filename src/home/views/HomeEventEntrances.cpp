@@ -15,6 +15,7 @@
 #include "tools/logic/GuideCtrl.h"
 #include "ui/controller/GameViewController.h"
 #include "utils/Debugger.h"
+#include "utils/scene/EngineExtensions.h"
 
 namespace Velmora {
 
@@ -22,12 +23,6 @@ namespace {
 
 GameViewController& View() {
     return GameViewController::Instance();
-}
-
-void Show(Component* entrance, bool shown) {
-    if (entrance) {
-        entrance->GetNode().SetActive(shown);
-    }
 }
 
 } // namespace
@@ -72,7 +67,7 @@ void HomeEventEntrances::UpdateAllEventBtns() {
 void HomeEventEntrances::RefreshMiniGameRaceActivityState() {
     MiniGameRaceCtrl* race = logic ? logic->GetRaceCtrl() : nullptr;
     const bool shown = race && race->CheckInActivity(false);
-    Show(miniGameRaceEntrance.Get(), shown);
+    EngineExtensions::SetActive(miniGameRaceEntrance.Get(), shown);
     if (shown && miniGameRaceEntrance) {
         miniGameRaceEntrance->StartCountDown(DateTime::FromUnixSeconds(race->GetActivityEndTimeAsSecond()));
         miniGameRaceEntrance->UpdateRank();
@@ -90,7 +85,7 @@ void HomeEventEntrances::RefreshMiniGamePuzzleActivityState() {
     if (puzzle && !shown && home && home->IsTop() && home->IsOneByOneProcessed() && puzzle->NeedShowEndUI()) {
         View().ShowMiniGamePuzzleEndUI();
     }
-    Show(miniGamePuzzleEntranceUI.Get(), shown);
+    EngineExtensions::SetActive(miniGamePuzzleEntranceUI.Get(), shown);
     if (shown && miniGamePuzzleEntranceUI) {
         miniGamePuzzleEntranceUI->StartCountDown(DateTime::FromUnixSeconds(puzzle->GetRecord().endTime));
         miniGamePuzzleEntranceUI->RefreshData();
@@ -103,7 +98,7 @@ void HomeEventEntrances::RefreshMiniGameBingoActivityState() {
         bingo->TryFinishedCurBingo();
     }
     const bool shown = bingo && bingo->ShowBingoBtn();
-    Show(miniGameBingoEntranceUI.Get(), shown);
+    EngineExtensions::SetActive(miniGameBingoEntranceUI.Get(), shown);
     if (shown && miniGameBingoEntranceUI) {
         miniGameBingoEntranceUI->StartCountDown(DateTime::FromUnixSeconds(bingo->GetRecord().endTime));
         miniGameBingoEntranceUI->RefreshData();
@@ -149,7 +144,7 @@ bool HomeEventEntrances::TryProcessMiniGameRace() {
         }
         return false;
     }
-    Show(miniGameRaceEntrance.Get(), false);
+    EngineExtensions::SetActive(miniGameRaceEntrance.Get(), false);
     return false;
 }
 
@@ -181,7 +176,7 @@ bool HomeEventEntrances::TryProcessMiniGamePuzzle() {
         return true;
     }
     if (!puzzle->CheckInActivity(false)) {
-        Show(miniGamePuzzleEntranceUI.Get(), false);
+        EngineExtensions::SetActive(miniGamePuzzleEntranceUI.Get(), false);
     }
     return false;
 }
@@ -213,7 +208,7 @@ bool HomeEventEntrances::TryProcessMiniGameBingo() {
         }
     }
     if (!bingo->ShowBingoBtn()) {
-        Show(miniGameBingoEntranceUI.Get(), false);
+        EngineExtensions::SetActive(miniGameBingoEntranceUI.Get(), false);
     }
     return false;
 }

@@ -23,6 +23,7 @@
 #include "services/logic/SocialEvents.h"
 #include "tools/logic/BackDoorCtrl.h"
 #include "utils/Debugger.h"
+#include "utils/ToolDateTime.h"
 
 namespace Velmora {
 namespace {
@@ -35,7 +36,7 @@ int NowSeconds() {
 }
 
 int LocalDayNumber(DateTime local) {
-    return local.Year() * 10000 + local.Month() * 100 + local.Day();
+    return ToolDateTime::GetDayID(local);
 }
 
 std::map<std::string, std::string> StringMap(const Json& map) {

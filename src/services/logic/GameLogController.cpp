@@ -198,11 +198,11 @@ void GameLogController::OnAppPause(bool isPause) {
 }
 
 void GameLogController::FinishedLoading() {
-    OneOffEventCtrl* oneOff = gameCtrl != nullptr ? gameCtrl->OneOffEvents() : nullptr;
-    if (oneOff == nullptr || oneOff->CheckEventTriggered(OneOffEventType::FirstFinishedLoading)) {
+    if (gameCtrl == nullptr || gameCtrl->OneOffEvents() == nullptr ||
+        gameCtrl->OneOffCheckTriggered(OneOffEventType::FirstFinishedLoading)) {
         return;
     }
-    oneOff->TriggerEvent(OneOffEventType::FirstFinishedLoading, true);
+    gameCtrl->OneOffTriggerEvent(OneOffEventType::FirstFinishedLoading, true);
     if (thirdLogSDKController) {
         thirdLogSDKController->OnFirstFinishedLoading();
     }
@@ -242,14 +242,13 @@ void GameLogController::UpdateSuperProperties() {
 }
 
 void GameLogController::SetOnceProperty(EGTASetOnceKey key, const Json& value) {
-    OneOffEventCtrl* oneOff = gameCtrl != nullptr ? gameCtrl->OneOffEvents() : nullptr;
     const std::string name(EnumName(key));
-    if (oneOff != nullptr && oneOff->CheckGTAUserPropertySetTrigger(name)) {
+    if (gameCtrl != nullptr && gameCtrl->OneOffCheckGTASet(name)) {
         return;
     }
     sink.SetOnceValue(name, value);
-    if (oneOff != nullptr) {
-        oneOff->TriggerGTAUserSetOnceEvent(name, true);
+    if (gameCtrl != nullptr) {
+        gameCtrl->OneOffTriggerGTAUserSEtEvent(name, true);
     }
 }
 
@@ -260,14 +259,13 @@ void GameLogController::GuideFinish(GameLogGuideType guideType) {
 }
 
 void GameLogController::LogNewbieStep(NewbieStep step) {
-    OneOffEventCtrl* oneOff = gameCtrl != nullptr ? gameCtrl->OneOffEvents() : nullptr;
     const std::string name(EnumName(step));
-    if (oneOff != nullptr && oneOff->CheckNewbieStepTrigger(name)) {
+    if (gameCtrl != nullptr && gameCtrl->OneOffCheckNewbieStepTriggered(name)) {
         return;
     }
     sink.Logguide(static_cast<int>(step));
-    if (oneOff != nullptr) {
-        oneOff->TriggerNewbieStep(name, true);
+    if (gameCtrl != nullptr) {
+        gameCtrl->OneOffTriggerNewbieStep(name, true);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "services/logic/GameLogController.h"
 #include "services/logic/GameLogImplement.h"
 #include "utils/Debugger.h"
+#include "utils/ToolDateTime.h"
 
 // The ad operations of the analytics facade: life-cycle events of interstitials and rewarded videos, special video
 // spots, and the forwarding of ad revenue.
@@ -61,9 +62,8 @@ void GameLogController::AdsInterstitialRequest(InterstitialAdsSourceType placeme
 
 void GameLogController::AdsInterstitialImpression(InterstitialAdsSourceType placement, const std::string&,
                                                   const std::string& networkName) {
-    OneOffEventCtrl* oneOff = gameCtrl != nullptr ? gameCtrl->OneOffEvents() : nullptr;
-    if (oneOff != nullptr && !oneOff->CheckEventTriggered(OneOffEventType::InsertVideoShow)) {
-        oneOff->TriggerEvent(OneOffEventType::InsertVideoShow, true);
+    if (gameCtrl != nullptr && !gameCtrl->OneOffCheckTriggered(OneOffEventType::InsertVideoShow)) {
+        gameCtrl->OneOffTriggerEvent(OneOffEventType::InsertVideoShow, true);
     }
     if (thirdLogSDKController) {
         thirdLogSDKController->AdsInterstitialImpression();
@@ -128,7 +128,7 @@ Json GameLogController::AdRevenueMap(const std::string& format, const std::strin
     map["AdImpressionRevenue"] = fmt::format("{:.6f}", info.revenue);
     map["Currency"] = "USD";
     map["PrecisionType"] = info.revenuePrecision;
-    map["Date"] = std::to_string(today.Year() * 10000 + today.Month() * 100 + today.Day());
+    map["Date"] = std::to_string(ToolDateTime::GetDayID(today));
     map["CountryCode"] = "unknown";
     return map;
 }

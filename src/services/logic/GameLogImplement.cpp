@@ -90,7 +90,7 @@ int GameLogImplement::GetInt(std::string_view key) {
         return gameController != nullptr ? gameController->MainMaxLevel() : 1;
     }
     if (key == CommonPropertyKey::userDayAge) {
-        return std::max(1, DayAge());
+        return gameController != nullptr ? gameController->GetPlayDay() : 1;
     }
     if (key == CommonPropertyKey::userCoin) {
         return UserCoins();

@@ -1,18 +1,50 @@
 #include "ui/anim/BaseButtonAnimPlayer.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "assets/pool/AASceneObjectPool.h"
-#include "engine/render/AssetLookup.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "utils/Debugger.h"
+#include "utils/scene/AssetsPool.h"
 
 namespace Velmora {
 
 namespace {
 
-constexpr const char* LIGHT_MATERIAL = "Shader/AlphaBlendNew";
+constexpr const char* LIGHT_SHADER = "Shader/AlphaBlendNew";
+constexpr const char* LIGHT_SPRITE = "effect_btn_light";
+
+// The pressed face brightened by the light picture laid over it, _Gloss strong, with _Animation as its fade. The
+// face's and the light's places in their atlases (_SpriteRect, _LightRect) map one onto the other.
+constexpr const char* kLightSource = R"(uniform sampler2D _LightTex;
+uniform float _Gloss;
+uniform float _Animation;
+uniform vec4 _SpriteRect;
+uniform vec4 _LightRect;
+void main() {
+    vec4 colour = texture(_MainTex, vUv) * vColor * _TintColor;
+    vec2 p = clamp((vUv - _SpriteRect.xy) / max(_SpriteRect.zw, vec2(0.0001)), 0.0, 1.0);
+    vec4 light = texture(_LightTex, _LightRect.xy + p * _LightRect.zw);
+    vec3 lit = colour.rgb + light.rgb * _Gloss * _Animation * colour.a;
+    fragColor = vec4(min(lit, vec3(colour.a)), colour.a);
+}
+)";
+
+void AddLightShader() {
+    static bool added = false;
+    if (!added) {
+        Renderer::AddShader(LIGHT_SHADER, kLightSource);
+        added = true;
+    }
+}
+
+Vec4 UvRect(const Sprite& sprite) {
+    return {sprite.uv.min.x, sprite.uv.min.y, sprite.uv.Width(), sprite.uv.Height()};
+}
 
 } // namespace
 
@@ -81,8 +113,28 @@ void BaseButtonAnimPlayer::PlayBrightnessAnim(InOutType inOutType) {
 }
 
 void BaseButtonAnimPlayer::SetLightMaterial() {
-    // The light is a material of the pack; without it the press keeps the plain look.
-    lightMaterial = AssetLookup::FindMaterial(LIGHT_MATERIAL);
+    // Built once the light picture arrives, so the press that asks for it keeps the plain look.
+    try {
+        AddLightShader();
+        if (!AssetsPool::HasInstance() || !AssetsPool::Instance().GetShaderFromFile(LIGHT_SHADER, true)) {
+            return;
+        }
+        AASceneObjectPool::GetObjectByKey<SpriteRef>(
+            LIGHT_SPRITE, {this, [this](SpriteRef light, std::string) {
+                               if (!light || !light->texture || !brightnessImage || !brightnessImage->sprite) {
+                                   return;
+                               }
+                               auto material = std::make_shared<Material>(LIGHT_SHADER);
+                               material->SetTexture("_LightTex", light->texture);
+                               material->SetFloat("_Gloss", configInfoIn ? configInfoIn->BrightnessTo : 0);
+                               material->SetFloat("_Animation", 1);
+                               material->SetVector("_SpriteRect", UvRect(*brightnessImage->sprite));
+                               material->SetVector("_LightRect", UvRect(*light));
+                               lightMaterial = std::move(material);
+                           }});
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
 }
 
 void BaseButtonAnimPlayer::SetBrightnessImage(SpriteImage* targetImage) {

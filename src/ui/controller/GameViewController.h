@@ -367,6 +367,8 @@ public:
     void AttachAds(AdsCtrl& ads) override;
     /// The ad controller, or null before the second wave made it.
     AdsCtrl* Ads() const;
+    /// The logic root, through whose ad operations the windows ask; null while there is no ad controller.
+    GameCtrl* AdLogic() const { return Ads() != nullptr ? gameCtrl : nullptr; }
     /// Plays the video when one is loaded, else waits for one; either way the request is reported and counted.
     void ShowRewardVideoAd(RVAdsSourceType source, Action<RewardVideoStatus> finish, Action<bool> display = {});
     /// The interstitial gate: plays one when the rules allow it and one is loaded (the request is then reported and

@@ -90,14 +90,14 @@ void GameViewController::ShowRewardAdLoading(std::string source, Action<int> fin
     // Once a video is ready the wait hands it to the ad controller, whose statuses reach the caller's callback.
     record.PlayRewardAdAction = [this, known = kind.has_value()](RVAdsSourceType placement,
                                                                  Action<RewardVideoStatus> result, Action<bool> shown) {
-        AdsCtrl* ads = Ads();
-        if (ads == nullptr || !known) {
+        GameCtrl* game = AdLogic();
+        if (game == nullptr || !known) {
             if (result) {
                 result(RewardVideoStatus::NotReady);
             }
             return;
         }
-        ads->ShowRewardVideoAd(placement, std::move(result), std::move(shown));
+        game->ShowRewardVideoAd(placement, std::move(result), std::move(shown));
     };
     record.OverTimeAction = {this, [this] { ShowRVFail(); }};
     ShowView(GameViewConfigEnum::RvLoadingUI, std::move(record));
@@ -113,14 +113,14 @@ void GameViewController::ShowInterstitialAdLoading(std::string source, Action<in
     record.PlayInterstitialAdAction = [this, known = kind.has_value()](InterstitialAdsSourceType placement,
                                                                        Action<InterstitialStatus> result,
                                                                        Action<bool> shown) {
-        AdsCtrl* ads = Ads();
-        if (ads == nullptr || !known) {
+        GameCtrl* game = AdLogic();
+        if (game == nullptr || !known) {
             if (result) {
                 result(InterstitialStatus::NotReady);
             }
             return;
         }
-        ads->ShowInterstitialAds(placement, std::move(result), std::move(shown));
+        game->ShowInterstitialAds(placement, std::move(result), std::move(shown));
     };
     record.OverTimeAction = {this, [this] { ShowRVFail(); }};
     ShowView(GameViewConfigEnum::RvLoadingUI, std::move(record));
@@ -128,8 +128,8 @@ void GameViewController::ShowInterstitialAdLoading(std::string source, Action<in
 
 void GameViewController::ShowRewardVideoAd(RVAdsSourceType source, Action<RewardVideoStatus> finish,
                                            Action<bool> display) {
-    AdsCtrl* ads = Ads();
-    if (ads == nullptr) {
+    GameCtrl* game = AdLogic();
+    if (game == nullptr) {
         if (display) {
             display(false);
         }
@@ -138,26 +138,26 @@ void GameViewController::ShowRewardVideoAd(RVAdsSourceType source, Action<Reward
         }
         return;
     }
-    if (ads->IsRewardVideoAvailable()) {
-        ads->ShowRewardVideoAd(source, std::move(finish), std::move(display));
+    if (game->IsRewardVideoAvailable()) {
+        game->ShowRewardVideoAd(source, std::move(finish), std::move(display));
     } else {
         ShowRewardAdLoading(
             EnumName(source),
             [finish](int status) { finish ? finish(static_cast<RewardVideoStatus>(status)) : void(); },
             std::move(display));
     }
-    gameCtrl->LogController().AdsRvRequest(source);
-    ads->RequestRVAd();
+    game->LogController().AdsRvRequest(source);
+    game->RequestRVAd();
 }
 
 void GameViewController::ShowInterstitialAds(InterstitialAdsSourceType source, Action<InterstitialStatus> finish,
                                              Action<bool> display) {
-    AdsCtrl* ads = Ads();
-    if (ads != nullptr && ads->IsLogicCanPlayIntersAd(source)) {
-        gameCtrl->LogController().AdsInterstitialRequest(source);
-        ads->RequestInterAd();
-        if (ads->IsCanPlayInterstitialAd(source)) {
-            ads->ShowInterstitialAds(source, std::move(finish), std::move(display));
+    GameCtrl* game = AdLogic();
+    if (game != nullptr && game->IsLogicCanPlayInterstitialAd(source)) {
+        game->LogController().AdsInterstitialRequest(source);
+        game->RequestInterAd();
+        if (game->IsCanPlayInterstitialAd(source)) {
+            game->ShowInterstitialAds(source, std::move(finish), std::move(display));
             return;
         }
     }
@@ -203,25 +203,25 @@ void GameViewController::CloseWaitUI() {
 }
 
 bool GameViewController::IsBannerAdsEnable() const {
-    const AdsCtrl* ads = Ads();
-    return ads != nullptr && ads->IsBannerAdsEnable();
+    const GameCtrl* game = AdLogic();
+    return game != nullptr && game->IsBannerAdsEnable();
 }
 
 void GameViewController::ShowBannerAds() {
-    if (AdsCtrl* ads = Ads()) {
-        ads->ShowBannerAds();
+    if (GameCtrl* game = AdLogic()) {
+        game->ShowBannerAds();
     }
 }
 
 void GameViewController::HideBannerAds() {
-    if (AdsCtrl* ads = Ads()) {
-        ads->HideBannerAds();
+    if (GameCtrl* game = AdLogic()) {
+        game->HideBannerAds();
     }
 }
 
 float GameViewController::GetBannerHeight() const {
-    const AdsCtrl* ads = Ads();
-    return ads != nullptr ? ads->GetBannerHeight() : 0;
+    const GameCtrl* game = AdLogic();
+    return game != nullptr ? game->GetBannerHeight() : 0;
 }
 
 void GameViewController::RefreshBannerStatus() {

@@ -166,11 +166,10 @@ const AquariumsConfig* GameViewController::GetCurrentSelectedAquariumConfig() co
 }
 
 std::shared_ptr<AquariumUIData> GameViewController::GetAquariumUIData(int aquariumId) {
-    AquariumController* store = gameCtrl ? gameCtrl->Aquarium() : nullptr;
-    if (!store) {
+    if (!gameCtrl || !gameCtrl->Aquarium()) {
         return nullptr;
     }
-    std::shared_ptr<AquariumUIData> record = AquariumUIData::FromController(*store, aquariumId);
+    std::shared_ptr<AquariumUIData> record = AquariumUIData::FromGame(*gameCtrl, aquariumId);
     record->onDropOver = [](FishBehaviour* fish) {
         if (GameViewController::HasInstance()) {
             GameViewController::Instance().OnFishDropInScene(fish);

@@ -12,7 +12,6 @@
 #include "play/DailyChallengePlayCtrl.h"
 #include "play/GameCtrl.h"
 #include "play/MainLevelPlayCtrl.h"
-#include "services/logic/AdsCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "services/logic/MultiTimesRvInLevelController.h"
 #include "table/logic/CardDeckConfigMgr.h"
@@ -97,8 +96,8 @@ void GameViewController::FillBaseGameUIData(BaseGameUIData& record) {
     record.ShowGuide = {this, &GameViewController::ShowGuide};
     record.CloseGuide = {this, &GameViewController::CloseGuide};
     record.IsRvAdsReady = {this, [this] {
-                               const AdsCtrl* ads = Ads();
-                               return ads != nullptr && ads->IsRewardVideoAvailable();
+                               const GameCtrl* game = AdLogic();
+                               return game != nullptr && game->IsRewardVideoAvailable();
                            }};
     record.PlayInterstitialAd = {this, [this](int source, Action<int> finish, Action<bool> display) {
                                      ShowInterstitialAds(
@@ -223,8 +222,8 @@ void GameViewController::ShowNewGameStuckUI(BaseGameUIData* level, const LevelDe
                                  CloseView(GameViewConfigEnum::CardGameStuckDialog);
                                  useItem(ItemUsedSourceType::coin);
                              }};
-    const AdsCtrl* ads = Ads();
-    record->isRVReady = ads != nullptr && ads->IsCanPlayMagicRewardAd();
+    const GameCtrl* adLogic = AdLogic();
+    record->isRVReady = adLogic != nullptr && adLogic->IsCanPlayMagicRewardAd();
     const RVAdsSourceType videoSource = mode == SolitaireMode::DailyChallenge
                                             ? RVAdsSourceType::game_stuck_daily_challenge
                                             : RVAdsSourceType::game_stuck_main;
@@ -279,9 +278,9 @@ void GameViewController::ShowGamePauseUI(BaseGameUIData* gameUIData, bool pIsFro
                                                          }});
                                 }};
         return Action<>{this, [this, inner] {
-                            const AdsCtrl* ads = Ads();
-                            if (ads != nullptr && ads->IsInterstitialAdAvailable() &&
-                                ads->IsLogicCanPlayIntersAd(InterstitialAdsSourceType::MainLevelPause)) {
+                            const GameCtrl* game = AdLogic();
+                            if (game != nullptr && game->IsInterstitialAdAvailable() &&
+                                game->IsLogicCanPlayInterstitialAd(InterstitialAdsSourceType::MainLevelPause)) {
                                 ShowInterstitialAds(InterstitialAdsSourceType::MainLevelPause,
                                                     [inner](InterstitialStatus) { inner(); });
                             } else {

@@ -7,7 +7,6 @@
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "economy/logic/ShopCtrl.h"
 #include "play/GameCtrl.h"
-#include "services/logic/AdsCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "services/logic/PlatformManager.h"
 #include "ui/controller/GameViewController.h"
@@ -295,8 +294,8 @@ void GameViewController::ShowRemoveAdsUI(bool withNoAdsTutor) {
 }
 
 void GameViewController::TryShowRVForFreeCoin(Action<> close) {
-    const AdsCtrl* ads = Ads();
-    ShowFreeCoinsUI(ads ? ads->GetRewardVideoCoin() : 0, RVAdsSourceType::rv_ingame, std::move(close));
+    const GameCtrl* game = AdLogic();
+    ShowFreeCoinsUI(game ? game->GetRewardVideoCoin() : 0, RVAdsSourceType::rv_ingame, std::move(close));
 }
 
 void GameViewController::ShowFreeCoinsUI(int coins, RVAdsSourceType source, Action<> close) {

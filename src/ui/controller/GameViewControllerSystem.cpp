@@ -50,8 +50,7 @@ bool ConsentGiven(const GameCtrl& game) {
     if (game.GetGDPRPrivacyState() != GDPRPrivacyState::NotSet) {
         return true;
     }
-    const OneOffEventCtrl* oneOff = game.OneOffEvents();
-    return oneOff && oneOff->CheckNewbieStepTrigger(EnumName(kConsentStep));
+    return game.OneOffCheckNewbieStepTriggered(EnumName(kConsentStep));
 }
 
 } // namespace
@@ -162,11 +161,9 @@ void GameViewController::ShowRateUs() {
         std::string url;
         switch (PlatformManager::GetSDKType()) {
         case DistChannel::Google:
-            url = FeatureConfigMgr::GetValueByKey<std::string>(FeatureConfigEnum::RateUs_GoogleUrl);
+            url = GameCtrl::GetValueByKey<std::string>(FeatureConfigEnum::RateUs_GoogleUrl);
             break;
-        case DistChannel::Apple:
-            url = FeatureConfigMgr::GetValueByKey<std::string>(FeatureConfigEnum::RateUs_AppleUrl);
-            break;
+        case DistChannel::Apple: url = GameCtrl::GetValueByKey<std::string>(FeatureConfigEnum::RateUs_AppleUrl); break;
         default: break;
         }
         OpenWebAddress(url);
@@ -258,7 +255,7 @@ void GameViewController::ShowDailyChallengeQuestionTip() {
 }
 
 bool GameViewController::ShowNetError(Action<> close) {
-    if (PlatformManager::IsInternetReachability()) {
+    if (gameCtrl == nullptr || gameCtrl->GetNetWorkState()) {
         return false;
     }
     MessageDialogUIData record = Records().GetNetErrorUIData();

@@ -249,8 +249,8 @@ std::shared_ptr<HomeUIData> GetUIData::GetHomeUIData() const {
     record->IsHomeRVUnolck = {game, [game] { return game->IsHomeRVUnlock(); }};
     record->CanPlayHomeRewardAd = {game, [game] { return game->IsCanPlayHomeRewardAd(); }};
     record->GetRVCoinCount = {game, [game] { return game->GetRewardVideoCoin(); }};
+    record->GetPlayerLevel = {game, [game] { return game->GetUserLevel(); }};
     if (PlayerInfoCtrl* info = game->PlayerInfo()) {
-        record->GetPlayerLevel = {game, [info] { return info->GetPlayerLevel(); }};
         record->GetCurWinStreak = {game, [info] { return info->GetCurWinStreak(); }};
         record->JustPassLevelViewRefresed = {game, [info] { info->JustPassLevelViewRefreshed(); }};
     }
@@ -434,18 +434,18 @@ PersonalUIData GetUIData::GetPersonalUIData() const {
     if (!logic) {
         return record;
     }
-    PlayerInfoCtrl* info = logic->PlayerInfo();
-    const auto perDraw = [logic, info](int (PlayerInfoCtrl::*get)(bool) const) -> Callback<int(bool)> {
-        return {logic, [info, get](bool draw1) { return info ? (info->*get)(draw1) : 0; }};
+    // The window reads every figure through the logic root's own statistics.
+    const auto perDraw = [logic](int (GameCtrl::*get)(bool) const) -> Callback<int(bool)> {
+        return {logic, [logic, get](bool draw1) { return (logic->*get)(draw1); }};
     };
-    record.getGamePlayedTimes = perDraw(&PlayerInfoCtrl::GetGamePlayedTimes);
-    record.getGameFailTimes = perDraw(&PlayerInfoCtrl::GetGameFailTimes);
-    record.getGameWinTimes = perDraw(&PlayerInfoCtrl::GetGameWinTimes);
-    record.getHighScore = perDraw(&PlayerInfoCtrl::GetHighScore);
-    record.getBestTime = perDraw(&PlayerInfoCtrl::GetBestTime);
-    record.getFewestSteps = perDraw(&PlayerInfoCtrl::GetFewestSteps);
-    record.getLongestWinSteak = {logic, [info] { return info ? info->GetLongestWinSteak() : 0; }};
-    record.getUserLevel = {logic, [info] { return info ? info->GetPlayerLevel() : 1; }};
+    record.getGamePlayedTimes = perDraw(&GameCtrl::GetGamePlayedTimes);
+    record.getGameFailTimes = perDraw(&GameCtrl::GetGameFailTimes);
+    record.getGameWinTimes = perDraw(&GameCtrl::GetGameWinTimes);
+    record.getHighScore = perDraw(&GameCtrl::GetHighScore);
+    record.getBestTime = perDraw(&GameCtrl::GetBestTime);
+    record.getFewestSteps = perDraw(&GameCtrl::GetFewestSteps);
+    record.getLongestWinSteak = {logic, [logic] { return logic->GetLongestWinSteak(); }};
+    record.getUserLevel = {logic, [logic] { return logic->GetUserLevel(); }};
     record.getNickName = {logic, [logic] { return logic->GetUserNickName(); }};
     record.getHeadID = {logic, [logic] { return logic->GetUserHeadID(); }};
     return record;

@@ -8,12 +8,13 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "utils/Debugger.h"
+#include "utils/Extensions.h"
 
 namespace Velmora {
 namespace {
 
 bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    return !StringExtention::IsTrimNotNullAndEmpty(text);
 }
 
 } // namespace

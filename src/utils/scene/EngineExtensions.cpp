@@ -38,6 +38,10 @@ void EngineExtensions::SetTextSafe(Label* label, const std::string* text) {
     }
 }
 
+void EngineExtensions::SetTextSafe(Label* label, const std::string& text) {
+    SetTextSafe(label, &text);
+}
+
 void EngineExtensions::SetLocalPositionX(Node* node, float x) {
     if (node) {
         node->SetLocalPosition({x, node->LocalPosition().y});

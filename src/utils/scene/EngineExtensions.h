@@ -42,6 +42,7 @@ void SetActive(const std::vector<ComponentType*>& components, bool active) {
 }
 void SetInteractable(Button* button, bool interactable);
 void SetTextSafe(Label* label, const std::string* text);
+void SetTextSafe(Label* label, const std::string& text);
 void SetLocalPositionX(Node* node, float x);
 void SetLocalPositionY(Node* node, float y);
 void SetLocalPositionYScale(Node* node, float scale);

@@ -30,6 +30,7 @@
 #include "tools/logic/GuideCtrl.h"
 #include "ui/controller/GameViewController.h"
 #include "utils/GameUtils.h"
+#include "utils/scene/EngineExtensions.h"
 
 namespace Velmora {
 
@@ -94,17 +95,14 @@ void BallMainDialogUI::BindEvent() {
         startBtn->SetListener({this, &BallMainDialogUI::OnStartBtnClicked});
     }
     Node& root = GetNode();
-    contentObj = root.Find("Node/Show/ScrollView/Viewport/Content");
-    scrollView = root.Find("Node/Show/ScrollView");
-    emptyHint = root.Find("Node/Show/Empty");
-    spinHandle = root.Find("Node/CenterBall/SpinBtn");
-    buyBtn = root.Find<Button>("Node/Bottom/BuyCoins/plus");
-    buyBgBtn = root.Find<Button>("Node/Bottom/BuyCoins/bg");
-    for (Button* buy : {buyBtn.Get(), buyBgBtn.Get()}) {
-        if (buy) {
-            buy->SetListener({this, &BallMainDialogUI::OnBuyClicked});
-        }
-    }
+    contentObj = root.Find("Window/Node/Show/ScrollView/Viewport/Content");
+    scrollView = root.Find("Window/Node/Show/ScrollView");
+    emptyHint = root.Find("Window/Node/Show/Empty");
+    spinHandle = root.Find("Window/Node/CenterBall/SpinBtn");
+    buyBtn = EngineExtensions::BindButton(&root, "Window/Node/Bottom/BuyCoins/plus",
+                                          {this, &BallMainDialogUI::OnBuyClicked});
+    buyBgBtn =
+        EngineExtensions::BindButton(&root, "Window/Node/Bottom/BuyCoins/bg", {this, &BallMainDialogUI::OnBuyClicked});
     // The places the template gives the capsules, before the first lay-out moves them.
     ballPosList.clear();
     for (const Handle<BallItemUI>& ball : ballList) {

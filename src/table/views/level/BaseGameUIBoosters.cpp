@@ -133,9 +133,8 @@ void BaseGameUI::OnClickUndo() {
         playCtrl->AddUpItemForGameLog(GameLogPropDataEnum::Undo, 1);
         CheckAutoComplete();
         GameCtrl* game = GameCtrl::Instance();
-        if (OneOffEventCtrl* once = game ? game->OneOffEvents() : nullptr;
-            once && !once->CheckEventTriggered(OneOffEventType::FirstUndo)) {
-            once->TriggerEvent(OneOffEventType::FirstUndo, true);
+        if (game && !game->OneOffCheckTriggered(OneOffEventType::FirstUndo)) {
+            game->OneOffTriggerEvent(OneOffEventType::FirstUndo, true);
         }
     } else {
         Debugger::LogDWarning("error in OnClickUndo can't undo");

@@ -21,13 +21,14 @@
 #include "ui/data/BaseGameUIData.h"
 #include "ui/window/TvUIMgr.h"
 #include "utils/Debugger.h"
+#include "utils/ToolDateTime.h"
 
 namespace Velmora {
 
 using KlondikeSolitaireSDK::SolitaireMode;
 
 int MainGameUI::DailyLevelId(const DailyChallengeDayData& day) {
-    return day.Year * 100000 + day.Month * 1000 + day.Day * 10 + static_cast<int>(day.enterLevel);
+    return ToolDateTime::GetDailyChallengeLevelId(day.Year, day.Month, day.Day, static_cast<int>(day.enterLevel));
 }
 
 void MainGameUI::InitExternalData(const std::any& data) {

@@ -246,7 +246,7 @@ Routine ScoreItemInGame::SubtractDisplayScoreOneByOne(int curScore, float durati
     Handle<Label> label = ScoreLabel;
     co_await Tweens::Value<float>(GetNode(), static_cast<float>(curScore), 0.0f, duration, [label](float value) {
         if (label) {
-            label->SetText(std::to_string(static_cast<int>(std::floor(value))));
+            label->SetText(std::to_string(ToolMath::GetIntToFloor(value)));
         }
     });
 }

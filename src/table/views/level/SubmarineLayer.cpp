@@ -13,7 +13,6 @@
 #include "home/views/FlyItemMgr.h"
 #include "play/BasePlayCtrl.h"
 #include "play/GameCtrl.h"
-#include "services/logic/AdsCtrl.h"
 #include "services/logic/GameLogController.h"
 #include "table/views/level/BaseGameUI.h"
 #include "ui/controller/GameViewController.h"
@@ -141,7 +140,7 @@ void SubmarineLayer::ShowRv() {
         return;
     }
     GameViewController& views = GameViewController::Instance();
-    const AdsCtrl* ads = views.Ads();
+    GameCtrl* ads = views.AdLogic();
     if (rvBtn) {
         rvBtn->interactable = false;
     }
@@ -150,8 +149,8 @@ void SubmarineLayer::ShowRv() {
         if (GameCtrl* game = GameCtrl::Instance()) {
             game->LogController().AdsRvRequest(RVAdsSourceType::submarine);
         }
-        if (AdsCtrl* layer = views.Ads()) {
-            layer->RequestRVAd();
+        if (ads != nullptr) {
+            ads->RequestRVAd();
         }
         return;
     }

@@ -18,6 +18,7 @@
 #include "ui/data/UIConst.h"
 #include "ui/window/UIUtil.h"
 #include "utils/Debugger.h"
+#include "utils/ToolMath.h"
 
 namespace Velmora {
 
@@ -125,7 +126,7 @@ Routine GuideUI::ShowRoutine() {
         Debugger::LogDError(fmt::format("the guide's content {} is still loading", loadingContent));
     }
     if (mask) {
-        mask->color = Color{1, 1, 1, static_cast<float>(row.MaskTransparency) / 255.0f};
+        mask->color = ToolMath::GetTransparentColorByPercent(static_cast<float>(row.MaskTransparency) / 255.0f);
     }
     if (!content && loadingContent.empty() && !row.TemplateName.empty()) {
         SpawnContent(row.TemplateName);

@@ -4,16 +4,11 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "ui/controller/GameViewController.h"
+#include "utils/scene/EngineExtensions.h"
 
 namespace Velmora {
 
 namespace {
-
-void SetText(Label* label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
 
 /// Index 0 shown for an update button, index 1 for a later one; a list without both looks is left as it is.
 void ShowLook(const std::vector<Handle<Node>>& looks, bool updates) {
@@ -41,11 +36,11 @@ void VersionUpgradeUI::UIInit() {
         return;
     }
     const VersionUpgradeTipInfo& tip = *versionUpgradeTipInfo;
-    SetText(titleTxt.Get(), tip.Title);
-    SetText(contentTxt.Get(), tip.Content);
-    SetText(button1TitleTxt.Get(), tip.Button1Title);
-    SetText(button2TitleTxt.Get(), tip.Button2Title);
-    SetText(buttonTitleTxt.Get(), tip.Button1Title);
+    EngineExtensions::SetTextSafe(titleTxt.Get(), tip.Title);
+    EngineExtensions::SetTextSafe(contentTxt.Get(), tip.Content);
+    EngineExtensions::SetTextSafe(button1TitleTxt.Get(), tip.Button1Title);
+    EngineExtensions::SetTextSafe(button2TitleTxt.Get(), tip.Button2Title);
+    EngineExtensions::SetTextSafe(buttonTitleTxt.Get(), tip.Button1Title);
     const bool both = BothUpdate();
     if (allAgreePoint) {
         allAgreePoint->SetActive(both);
