@@ -198,13 +198,16 @@ def notch(program, folder, out):
         expected = int(unsafe.split(",")[0]) + 74 * per_unit
         if not settings or abs(settings[0]["y"] - expected) > 6:
             faults.append(f"at {size} with {unsafe} unsafe the gear is at {settings}, not at y {expected:.0f}")
-        # The ball machine scales whole into the safe part, and the fishing window's bar comes down below it.
-        for window, close in (("BallMainDialog", "Node/Top/CloseButton"), ("FishingMainDialog", "Top/CloseButton")):
+        # The ball machine scales whole into the safe part, and the fishing window's bar comes down below it: each
+        # close button keeps its distance from the safe top (in layout units, less a margin).
+        for window, control, below in (("BallMainDialog", "Node/Top/CloseButton", 88),
+                                       ("FishingMainDialog", "Top/CloseButton", 76)):
             game.ask(f"preview {window}")
             game.ask(f"until {window} 10")
-            found = [t for t in game.ask("targets").get("targets", []) if t["path"].endswith(close)]
-            if not found or found[0]["y"] < int(unsafe.split(",")[0]) + 30 * per_unit:
-                faults.append(f"at {size} with {unsafe} unsafe the close button of {window} is at {found}")
+            game.ask("wait 1")
+            found = [t for t in game.ask("targets").get("targets", []) if t["path"].endswith(control)]
+            if not found or found[0]["y"] < int(unsafe.split(",")[0]) + (below - 8) * per_unit:
+                faults.append(f"at {size} with {unsafe} unsafe {control} of {window} is at {found}")
             game.ask("back")
             game.ask("until HomeUI 10")
         faults += game.faults + game.end()
