@@ -244,27 +244,12 @@ void FrostedGlassImage::Draw(DrawContext& context) {
                          color.WithAlpha(context.alpha), shown.get(), material.get());
 }
 
-void GaussianBlur::OnUpdate() {
-    if (source) {
-        GiveTarget(*source);
-    }
-}
-
-std::shared_ptr<Texture> GaussianBlur::Blur(DrawList& list, const std::shared_ptr<Texture>& image) {
+std::shared_ptr<Texture> GaussianBlur::OnRenderImage(DrawList& list, const std::shared_ptr<Texture>& image) {
     chain.Clear();
     if (!_Material || !image) {
         return image;
     }
     return RecordBlur(chain, list, image, _Material, downSample, iteration, BlurRadius);
-}
-
-void GaussianBlur::Draw(DrawContext& context) {
-    if (!source || !source->target) {
-        return;
-    }
-    const std::shared_ptr<Texture> shown = Blur(context.list, source->target);
-    context.list.AddQuad(context.transform, GetNode().LocalRect(), Rect{{0, 0}, {1, 1}}, color.WithAlpha(context.alpha),
-                         shown.get(), material.get());
 }
 
 Vec4 BlurBoundsOffsets::Bounds(const Rect& panel, const Rect& background) {
@@ -307,12 +292,6 @@ void TestBlurRender::OnDestroy() {
     }
 }
 
-void TestBlurRender::OnUpdate() {
-    if (source) {
-        GiveTarget(*source);
-    }
-}
-
 void TestBlurRender::SetImageSize(const Node& little, const Node* /*big*/) {
     const Rect rect = little.WorldRect();
     const std::array<Vec2, 2> corners{rect.min, rect.max};
@@ -340,25 +319,80 @@ std::array<Vec2, 4> TestBlurRender::WordPosToScreentPos(std::span<const Vec2> bo
     return screen;
 }
 
-std::shared_ptr<Texture> TestBlurRender::Blur(DrawList& list, const std::shared_ptr<Texture>& image) {
-    chain.Clear();
-    if (renderLock || !_Material || !image) {
-        return nullptr;
+void TestBlurRender::OnLateUpdate() {
+    // A locked blur is not run, so it lets its pictures go here.
+    if (!HasWork()) {
+        Release();
     }
-    return RecordBlur(chain, list, image, _Material, downSample, iteration, BlurRadius);
 }
 
-void TestBlurRender::Draw(DrawContext& context) {
-    if (!source || !source->target) {
-        return;
+void TestBlurRender::Release() {
+    rt1.reset();
+    targetImage.reset();
+}
+
+std::shared_ptr<Texture> TestBlurRender::OnRenderImage(DrawList& list, const std::shared_ptr<Texture>& image) {
+    if (!HasWork() || !image) {
+        Release();
+        return image;
     }
-    const std::shared_ptr<Texture> shown = Blur(context.list, source->target);
+    BlurShaders::Add();
+    const Vec2Int size{std::max(image->Width() >> downSample, 1), std::max(image->Height() >> downSample, 1)};
+    if (!targetImage || targetImage->Width() != size.x || targetImage->Height() != size.y) {
+        targetImage = Texture::Blank(size.x, size.y, {.mipmaps = false});
+        rt1 = Texture::Blank(size.x, size.y, {.mipmaps = false});
+    }
+    if (passesOf != _Material.get() || passesRadius != BlurRadius) {
+        vertical = Pass(_Material, "_offsets", {0, BlurRadius, 0, 0});
+        horizontal = Pass(_Material, "_offsets", {BlurRadius, 0, 0, 0});
+        passesOf = _Material.get();
+        passesRadius = BlurRadius;
+    }
+    // Each step draws a square of clip space, which covers its target whatever the target's size.
+    const Rect area{{-1, -1}, {1, 1}};
+    const auto copy = [&](const std::shared_ptr<Texture>& to, const Texture& from, const Rect& uv,
+                          const Material* pass) {
+        list.PushTarget(to, Color::Clear(), area);
+        list.AddQuad({}, area, uv, Color::White(), &from, pass);
+        list.PopTarget();
+    };
+    const Rect whole{{0, 0}, {1, 1}};
+    copy(targetImage, *image, PictureUv({offsetInfo, offsetInfo + scaleInfo}), nullptr);
+    copy(rt1, *targetImage, whole, nullptr);
+    for (int i = 0; i < std::max(iteration, 0); ++i) {
+        copy(targetImage, *rt1, whole, vertical.get());
+        copy(rt1, *targetImage, whole, horizontal.get());
+    }
+    copy(targetImage, *rt1, whole, nullptr);
+    return image;
+}
+
+TestBlurRender* BlurRenderImage::Render() const {
+    return render ? render.Get() : TestBlurRender::Instance();
+}
+
+void BlurRenderImage::OnDisable() {
+    if (TestBlurRender* blur = Render()) {
+        blur->renderLock = true;
+    }
+}
+
+void BlurRenderImage::OnLateUpdate() {
+    if (TestBlurRender* blur = Render()) {
+        // Unlocked while shown, from the first frame the blur exists, which may come after this image's.
+        blur->renderLock = false;
+        blur->SetImageSize(GetNode());
+    }
+}
+
+void BlurRenderImage::Draw(DrawContext& context) {
+    const TestBlurRender* blur = Render();
+    const Texture* shown = blur ? blur->TargetImage().get() : nullptr;
     if (!shown) {
         return;
     }
-    // The whole picture is blurred and the rectangle is shown of it, which keeps its edges soft.
-    context.list.AddQuad(context.transform, GetNode().LocalRect(), PictureUv({offsetInfo, offsetInfo + scaleInfo}),
-                         color.WithAlpha(context.alpha), shown.get(), material.get());
+    context.list.AddQuad(context.transform, GetNode().LocalRect(), Rect{{0, 0}, {1, 1}}, color.WithAlpha(context.alpha),
+                         shown, material.get());
 }
 
 VELMORA_COMPONENT(CommandBufferBlur);
@@ -366,6 +400,7 @@ VELMORA_COMPONENT(FrostedGlassImage);
 VELMORA_COMPONENT(GaussianBlur);
 VELMORA_COMPONENT(BlurBoundsOffsets);
 VELMORA_COMPONENT(TestBlurRender);
+VELMORA_COMPONENT(BlurRenderImage);
 VELMORA_COMPONENT(CreateFrostedGlass);
 
 } // namespace Velmora::Effect

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/render/Camera.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/Material.h"
 #include "engine/render/PostChain.h"
 #include "engine/ui/Graphic.h"
@@ -85,7 +86,7 @@ public:
 };
 
 /// What the camera image effects share: their pass material, made from a shader name.
-class PostEffectBase : public Graphic {
+class PostEffectBase : public ImageEffect {
 public:
     /// A material on `shader`, or none for an empty name.
     static MaterialRef GenerateMaterial(std::string_view shader);
@@ -93,34 +94,28 @@ public:
     MaterialRef _Material = GenerateMaterial(BlurShaders::kGaussian);
 };
 
-/// A blurred copy of a camera's picture at a smaller size (`downSample` halvings a side), by `iteration` pairs of
-/// vertical and horizontal passes `BlurRadius` texels apart, at most two pairs. Without a material the picture is
-/// copied through unblurred, so a panel never shows an empty texture.
+/// On a camera: shows its whole picture blurred, made at a smaller size (`downSample` halvings a side) by
+/// `iteration` pairs of vertical and horizontal passes `BlurRadius` texels apart, at most two pairs. Without a
+/// material the picture is shown as it is.
 class GaussianBlur : public PostEffectBase {
 public:
-    Handle<Camera> source;
     float BlurRadius = 1;
     int downSample = 2;
     int iteration = 1;
 
-    VELMORA_FIELDS_AFTER(Graphic, source, BlurRadius, downSample, iteration)
+    VELMORA_FIELDS(BlurRadius, downSample, iteration)
 
-    /// What would be shown for `image`: the chain's result, or `image` itself without a material.
-    std::shared_ptr<Texture> Blur(DrawList& list, const std::shared_ptr<Texture>& image);
+    /// What the camera shows for `image`: the chain's result, or `image` itself without a material.
+    std::shared_ptr<Texture> OnRenderImage(DrawList& list, const std::shared_ptr<Texture>& image) override;
     int Passes() const { return chain.Count(); }
-
-    void Draw(DrawContext& context) override;
-
-protected:
-    void OnUpdate() override;
 
 private:
     PostChain chain;
 };
 
-/// The frosted pass of one small panel over a background picture: blurs as `GaussianBlur` does, and tells its
-/// material, as "_Bounds", where the panel lies inside the background (x offset, width, y offset, height, as fractions
-/// of the background), so the shader can frost only there.
+/// The frosted pass of one small panel over a background picture, on a camera: blurs as `GaussianBlur` does, and
+/// tells its material, as "_Bounds", where the panel lies inside the background (x offset, width, y offset, height,
+/// as fractions of the background), so the shader can frost only there.
 class BlurBoundsOffsets : public GaussianBlur {
 public:
     Handle<Node> TargetBgImage;
@@ -136,19 +131,19 @@ protected:
     void OnStart() override { SetImageSize(); }
 };
 
-/// A blurred copy of one rectangle of a camera's picture, for a panel elsewhere to show: `offsetInfo` is the
-/// rectangle's lower-left corner and `scaleInfo` its size, as fractions of the screen. While `renderLock` is set
-/// (at first) it makes nothing and holds no working picture; the camera's own picture is never changed.
+/// On a camera: keeps a blurred copy of one rectangle of the camera's picture, `targetImage`, for a panel elsewhere
+/// to show (see BlurRenderImage); `offsetInfo` is the rectangle's lower-left corner and `scaleInfo` its size, as
+/// fractions of the screen. The camera's own picture is never changed. While `renderLock` is set (at first) it
+/// makes nothing and holds no working picture.
 class TestBlurRender : public PostEffectBase {
 public:
-    Handle<Camera> source;
     float BlurRadius = 1;
     int downSample = 1;
     int iteration = 1;
     bool renderLock = true;
     Vec2 scaleInfo{0, 0};
     Vec2 offsetInfo{0, 0};
-    VELMORA_FIELDS_AFTER(Graphic, source, BlurRadius, downSample, iteration, renderLock, scaleInfo, offsetInfo)
+    VELMORA_FIELDS(BlurRadius, downSample, iteration, renderLock, scaleInfo, offsetInfo)
 
     /// The one made last.
     static TestBlurRender* Instance();
@@ -157,19 +152,45 @@ public:
     /// Up to four world points as screen points (pixels from the lower left), by the UI camera or, with
     /// `isMainCamera` false, by the camera on this object; entries past those given stay zero.
     std::array<Vec2, 4> WordPosToScreentPos(std::span<const Vec2> bounds, bool isMainCamera) const;
-    /// The blurred rectangle of `image`, or nothing while locked or without a material.
-    std::shared_ptr<Texture> Blur(DrawList& list, const std::shared_ptr<Texture>& image);
-    bool HoldsWorkingPicture() const { return chain.Count() > 0; }
 
-    void Draw(DrawContext& context) override;
+    /// Blurs the rectangle of `image` into `targetImage` when unlocked and with a material, and hands `image` on.
+    std::shared_ptr<Texture> OnRenderImage(DrawList& list, const std::shared_ptr<Texture>& image) override;
+    bool HasWork() const override { return !renderLock && _Material != nullptr; }
+    /// The blurred rectangle, kept from frame to frame; null while locked.
+    const std::shared_ptr<Texture>& TargetImage() const { return targetImage; }
+    bool HoldsWorkingPicture() const { return rt1 != nullptr; }
 
 protected:
     void OnCreate() override;
     void OnDestroy() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
 
 private:
-    PostChain chain;
+    void Release();
+
+    std::shared_ptr<Texture> targetImage;
+    std::shared_ptr<Texture> rt1;
+    // The two pass materials, made again when the radius or the material changes.
+    MaterialRef vertical;
+    MaterialRef horizontal;
+    const Material* passesOf = nullptr;
+    float passesRadius = 0;
+};
+
+/// Shows the blurred rectangle of a TestBlurRender (`render`, or the one made last) that lies under it: frosted
+/// glass over another camera's picture. Each frame it gives the blur its own place on the screen; it unlocks the
+/// blur while it is shown and locks it again when it is hidden, so the blur costs nothing meanwhile.
+class BlurRenderImage : public Graphic {
+public:
+    Handle<TestBlurRender> render;
+    VELMORA_FIELDS_AFTER(Graphic, render)
+
+    TestBlurRender* Render() const;
+    void Draw(DrawContext& context) override;
+
+protected:
+    void OnDisable() override;
+    void OnLateUpdate() override;
 };
 
 /// Names the background picture that a frosted panel stands over; it has no behaviour.

@@ -320,68 +320,141 @@ Routine GameCtrl::WaitTime(Action<int, int> callback, int cur, int max) {
 
 Routine GameCtrl::InitData(Action<int, int> progressCallback) {
     if (isInitData) {
-        try {
-            logImplement->FakeReboot();
-            if (multiTimesRvInLevelCtrl) {
-                multiTimesRvInLevelCtrl->OnFakeReboot();
-            }
-            appService->OnLoadingBarFinished();
-        } catch (const std::exception& error) {
-            Debugger::LogDError(fmt::format("error in GameCtrl InitData on restart: {}", error.what()));
-        }
-        FinishLoading();
+        RestartAfterFakeReboot();
         co_return;
     }
     // Each report reaches the callback a frame after it is made, and the next step follows a frame later.
     auto report = [progressCallback](int value) { return WaitTime(progressCallback, value, 100); };
 
+    // The second wave in its fixed order: each step, then the bar's value it reaches (a step of null only moves
+    // the bar).
+    struct LoadingStep {
+        void (GameCtrl::*run)();
+        int progress;
+    };
+    static constexpr LoadingStep kLoadingSteps[] = {
+        {nullptr, 50},
+        {nullptr, 55},
+        {nullptr, 60},
+        {nullptr, 62},
+        {nullptr, 65},
+        {&GameCtrl::CreateBackDoorAndCombo, 67},
+        {&GameCtrl::CreateAds, 68},
+        {&GameCtrl::CreateAppParams, 70},
+        {nullptr, 72},
+        {&GameCtrl::SendAppLaunch, 73},
+        {&GameCtrl::CreateScoreSystem, 74},
+        {&GameCtrl::CreateChatService, 75},
+        {&GameCtrl::CreateRecoverService, 76},
+        {nullptr, 77},
+        {&GameCtrl::CreateDailyBonus, 79},
+        {&GameCtrl::StartGuide, 80},
+        {nullptr, 81},
+        {nullptr, 82},
+        {&GameCtrl::CreateNotifications, 83},
+        {nullptr, 84},
+        {&GameCtrl::CreateCacheReward, 85},
+        {&GameCtrl::CreateWheelAndInLevelVideos, 86},
+        {&GameCtrl::CreateMiniGames, 87},
+    };
+
+    const std::shared_ptr<PreloadStep> loadingSet = StartLoadingPreload();
+    co_await NextFrame();
+    for (const LoadingStep& step : kLoadingSteps) {
+        if (step.run != nullptr) {
+            (this->*step.run)();
+        }
+        co_await report(step.progress);
+    }
+    SettleStartData();
+    co_await WaitForAquarium();
+    RequestLogin();
+    co_await report(90);
+    Create(starRankCtrl);
+    co_await WaitForLogin();
+    co_await FillBarWithPreload(loadingSet, progressCallback);
+    EndLoading();
+}
+
+void GameCtrl::RestartAfterFakeReboot() {
+    try {
+        logImplement->FakeReboot();
+        if (multiTimesRvInLevelCtrl) {
+            multiTimesRvInLevelCtrl->OnFakeReboot();
+        }
+        appService->OnLoadingBarFinished();
+    } catch (const std::exception& error) {
+        Debugger::LogDError(fmt::format("error in GameCtrl InitData on restart: {}", error.what()));
+    }
+    FinishLoading();
+}
+
+std::shared_ptr<PreloadStep> GameCtrl::StartLoadingPreload() {
     preloadCtrl = std::make_unique<PreloadCtrl>();
     preloadCtrl->Init(this);
-    std::shared_ptr<PreloadStep> loadingSet = preloadCtrl->Preload(PreloadType::InLoading);
-    co_await NextFrame();
-    for (const int value : {50, 55, 60, 62, 65}) {
-        co_await report(value);
-    }
+    return preloadCtrl->Preload(PreloadType::InLoading);
+}
+
+void GameCtrl::CreateBackDoorAndCombo() {
     Create(backDoorCtrl);
     FeatureConfigOtaMgr::Instance().RequestFromNet();
     Create(comboCtrl);
-    co_await report(67);
+}
+
+void GameCtrl::CreateAds() {
     // The ad controller makes its revenue counter and resume handling itself.
     Create(adsCtrl);
     if (gameView != nullptr) {
         gameView->AttachAds(*adsCtrl);
     }
-    co_await report(68);
+}
+
+void GameCtrl::CreateAppParams() {
     Create(appParamsCtrl);
-    co_await report(70);
-    co_await report(72);
+}
+
+void GameCtrl::SendAppLaunch() {
     logImplement->AppLaunch();
-    co_await report(73);
+}
+
+void GameCtrl::CreateScoreSystem() {
     Create(scoreSysCtrl);
-    co_await report(74);
+}
+
+void GameCtrl::CreateChatService() {
     chatServiceCtrl = std::make_unique<ChatServiceCtrl>();
     chatServiceCtrl->Init();
-    co_await report(75);
+}
+
+void GameCtrl::CreateRecoverService() {
     Create(recoverServiceCtrl);
-    co_await report(76);
-    co_await report(77);
+}
+
+void GameCtrl::CreateDailyBonus() {
     Create(dailyBonusCtrl);
-    co_await report(79);
+}
+
+void GameCtrl::StartGuide() {
     guideHost = std::make_unique<GameGuideHost>(*this);
     GuideCtrl::Instance().SetHost(guideHost.get());
     GuideCtrl::Instance().Init(this);
-    co_await report(80);
-    co_await report(81);
-    co_await report(82);
+}
+
+void GameCtrl::CreateNotifications() {
     Create(notificationCtrl);
-    co_await report(83);
-    co_await report(84);
+}
+
+void GameCtrl::CreateCacheReward() {
     cacheRewardCtrl = std::make_unique<CacheRewardCtrl>();
     cacheRewardCtrl->Init(this);
-    co_await report(85);
+}
+
+void GameCtrl::CreateWheelAndInLevelVideos() {
     Create(luckWheelCtrl);
     Create(multiTimesRvInLevelCtrl);
-    co_await report(86);
+}
+
+void GameCtrl::CreateMiniGames() {
     // The rotation first, then each game registers with it and starts before the rotation reads them.
     miniGameOneByOneCtrl = std::make_unique<MiniGameOneByOneCtrl>();
     miniGamePuzzleCtrl = std::make_unique<MiniGamePuzzleCtrl>();
@@ -393,13 +466,17 @@ Routine GameCtrl::InitData(Action<int, int> progressCallback) {
     miniGameOneByOneCtrl->Init(this);
     Create(miniGamePigCtrl);
     Create(miniGameRaceCtrl);
-    co_await report(87);
+}
 
+void GameCtrl::SettleStartData() {
     scoreSysCtrl->UpdateCacheScore();
     customerService = std::make_unique<CustomerService>();
     customerService->Init();
     GetUserSystemSettingsCtrl();
     InitAfterAppLaunchEvent();
+}
+
+Routine GameCtrl::WaitForAquarium() {
     const int aquariumId = aquariumCtrl->CurrentAquariumID();
     if (gameView != nullptr) {
         gameView->LoadFishScene(aquariumId);
@@ -414,7 +491,9 @@ Routine GameCtrl::InitData(Action<int, int> progressCallback) {
                                             aquariumId, kAquariumWaitSeconds));
         }
     }
+}
 
+void GameCtrl::RequestLogin() {
     AnimationSpeedInfoSource() = this;
     Logined = false;
     try {
@@ -422,15 +501,18 @@ Routine GameCtrl::InitData(Action<int, int> progressCallback) {
     } catch (const std::exception& error) {
         Debugger::LogDError(fmt::format("error in GameCtrl RequestUserLogin: {}", error.what()));
     }
-    co_await report(90);
-    Create(starRankCtrl);
+}
+
+Routine GameCtrl::WaitForLogin() {
     const double loginAsked = Time::RealSinceStart();
     co_await Until([this, loginAsked] {
         return Logined || GameLogicServerController::IsLogined() ||
                Time::RealSinceStart() - loginAsked > GameLogicServerController::kLoginWaitSeconds;
     });
     Logined = true;
+}
 
+Routine GameCtrl::FillBarWithPreload(std::shared_ptr<PreloadStep> loadingSet, Action<int, int> progressCallback) {
     while (loadingSet && !loadingSet->IsFinished()) {
         if (progressCallback) {
             progressCallback(static_cast<int>(std::ceil(loadingSet->GetProgress() * 10)) + 90, 100);
@@ -440,6 +522,9 @@ Routine GameCtrl::InitData(Action<int, int> progressCallback) {
     if (progressCallback) {
         progressCallback(100, 100);
     }
+}
+
+void GameCtrl::EndLoading() {
     appService->OnLoadingBarFinished();
     backDoorCtrl->OnLoadingFinished();
     SaveLoadMgr::Instance().InitFinish();

@@ -408,6 +408,29 @@ private:
     void CreateAppService();
     void CreateFirstWaveControllers();
     void ConnectDayHooks();
+    // The second wave's steps, listed in their order in InitData.
+    void RestartAfterFakeReboot();
+    std::shared_ptr<PreloadStep> StartLoadingPreload();
+    void CreateBackDoorAndCombo();
+    void CreateAds();
+    void CreateAppParams();
+    void SendAppLaunch();
+    void CreateScoreSystem();
+    void CreateChatService();
+    void CreateRecoverService();
+    void CreateDailyBonus();
+    void StartGuide();
+    void CreateNotifications();
+    void CreateCacheReward();
+    void CreateWheelAndInLevelVideos();
+    void CreateMiniGames();
+    void SettleStartData();
+    Routine WaitForAquarium();
+    void RequestLogin();
+    Routine WaitForLogin();
+    /// Moves the bar from 90 to 100 with the preload of the loading set, then reports 100.
+    static Routine FillBarWithPreload(std::shared_ptr<PreloadStep> loadingSet, Action<int, int> progressCallback);
+    void EndLoading();
     /// The one-time grants of a new install: starting coins and diamonds, guarded by once-only flags.
     void InitAfterAppLaunchEvent();
     /// Drops a pending main-level reward left by the last run without granting it.

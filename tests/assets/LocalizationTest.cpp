@@ -150,11 +150,13 @@ TEST_F(LocalizationTest, AStyleAppliesOnlyWhenTheTableHoldsItAndKeepsWhatTheBind
         // The style's default vertical word, "center", names no vertical alignment and leaves it.
         std::string vertical = "top";
         TextVerticalAlign verticalAlign = TextVerticalAlign::Top;
+        bool underline = false;
     };
     for (const Case& c :
          {Case{false, false, "left", 60, TextAlign::Left}, Case{true, false, "right", 20, TextAlign::Right},
           Case{false, true, "left", 60, TextAlign::Center, "top", TextVerticalAlign::Middle},
-          Case{false, false, "sideways", 60, TextAlign::Center}, Case{false, false, "Left", 60, TextAlign::Center},
+          Case{false, false, "sideways", 60, TextAlign::Center, "top", TextVerticalAlign::Top, true},
+          Case{false, false, "Left", 60, TextAlign::Center},
           Case{false, false, "left", 60, TextAlign::Left, "center", TextVerticalAlign::Middle},
           Case{false, false, "center", 60, TextAlign::Center, "bottom", TextVerticalAlign::Bottom}}) {
         label->fontSize = 20;
@@ -164,6 +166,7 @@ TEST_F(LocalizationTest, AStyleAppliesOnlyWhenTheTableHoldsItAndKeepsWhatTheBind
         style.HorizontalAlign = c.horizontal;
         style.VerticalAlign = c.vertical;
         style.FontColor = Color(1, 0, 0, 1);
+        style.Underline = c.underline;
         TextStyleMgr::Instance().SetTextStyle(style);
         bind->CustumeFontSize = c.customSize;
         bind->CustumeStyleInfo = c.customAlign;
@@ -174,6 +177,7 @@ TEST_F(LocalizationTest, AStyleAppliesOnlyWhenTheTableHoldsItAndKeepsWhatTheBind
         EXPECT_EQ(label->align, c.align);
         EXPECT_EQ(label->verticalAlign, c.verticalAlign);
         EXPECT_EQ(label->color, Color(1, 0, 0, 1));
+        EXPECT_EQ(label->underline, c.underline);
         EXPECT_FALSE(label->raycastTarget);
     }
     EXPECT_TRUE(log.Contains("Fonts/LatoBoldBoldTipTitle   "));

@@ -2,6 +2,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/SpriteImage.h"
 #include "support/engine/GlTest.h"
 
@@ -26,15 +27,17 @@ protected:
     }
 };
 
-TEST_F(FrostedBlurLookTest, APanelBlursTheEdgeBetweenTwoColoursOnlyWithItsMaterial) {
+TEST_F(FrostedBlurLookTest, ACameraShowsItsPictureBlurredOnlyWithItsMaterial) {
     Camera* camera = GreenWorldWithRed({375, 2000}, {-187.5f, 0});
-
+    // The camera draws into a picture that the screen shows whole, as the aquarium's does.
+    const Vec2 pixels = Screen::Viewport().Size();
+    camera->target = Texture::Blank(static_cast<int>(pixels.x), static_cast<int>(pixels.y), {.mipmaps = false});
     Node* canvas = Node::Create("Canvas");
     canvas->AddComponent<Canvas>();
-    Node* glass = Node::Create("Glass", canvas);
-    glass->SetSizeDelta({750, 1334});
-    auto* blur = glass->AddComponent<GaussianBlur>();
-    blur->source = camera;
+    Node* shown = Node::Create("Shown", canvas);
+    shown->SetSizeDelta({750, 1334});
+    shown->AddComponent<RawImage>()->texture = camera->target;
+    auto* blur = camera->GetNode().AddComponent<GaussianBlur>();
     blur->BlurRadius = 1.5f;
     const auto frame = [&](const std::string& suffix) {
         RunFrames(2);
@@ -48,32 +51,30 @@ TEST_F(FrostedBlurLookTest, APanelBlursTheEdgeBetweenTwoColoursOnlyWithItsMateri
     EXPECT_GT(blurred.g, 30);
     blur->_Material = nullptr;
     EXPECT_THAT(frame("plain"), LooksLike(Rgba{0, 255, 0, 255}));
+    blur->SetEnabled(false);
+    EXPECT_THAT(frame("without"), LooksLike(Rgba{0, 255, 0, 255}));
 }
 
-TEST_F(FrostedBlurLookTest, AFrostedPaneAndABlurredCloseUpShowWhatLiesBehindThemTheRightWayUp) {
+TEST_F(FrostedBlurLookTest, FrostedPanesShowWhatLiesBehindThemTheRightWayUp) {
     Camera* camera = GreenWorldWithRed({2000, 667}, {0, 333.5f});
 
     Node* canvas = Node::Create("Canvas");
     canvas->AddComponent<Canvas>();
     camera->GetNode().AddComponent<CommandBufferBlur>();
-    const auto pane = [&](float y) {
+    auto* render = camera->GetNode().AddComponent<TestBlurRender>();
+    render->iteration = 2;
+    const auto pane = [&](float x, float y) {
         Node* glass = Node::Create("Glass", canvas);
         glass->SetSizeDelta({300, 200});
-        glass->SetLocalPosition({-150, y});
-        glass->AddComponent<FrostedGlassImage>()->level = 1;
+        glass->SetLocalPosition({x, y});
+        return glass;
     };
-    pane(450);
-    pane(-450);
-    // A close-up of the lower left quarter of the screen, shown at the upper right.
-    Node* closeUp = Node::Create("CloseUp", canvas);
-    closeUp->SetSizeDelta({300, 200});
-    closeUp->SetLocalPosition({150, 450});
-    auto* render = closeUp->AddComponent<TestBlurRender>();
-    render->source = camera;
-    render->renderLock = false;
-    render->offsetInfo = {0, 0};
-    render->scaleInfo = {0.5f, 0.25f};
+    pane(-150, 450)->AddComponent<FrostedGlassImage>()->level = 1;
+    pane(-150, -450)->AddComponent<FrostedGlassImage>()->level = 1;
+    // The rectangle blur's panel over the red half, which a picture read upside down would show green.
+    auto* closeUp = pane(150, 450)->AddComponent<BlurRenderImage>();
     RunFrames(2);
+    EXPECT_FALSE(render->renderLock) << "unlocked while its panel shows";
     GetRenderer().DrawFrame();
     const Image shot = Shot("panes");
     const auto at = [&](Vec2 layout) {
@@ -82,7 +83,12 @@ TEST_F(FrostedBlurLookTest, AFrostedPaneAndABlurredCloseUpShowWhatLiesBehindThem
     };
     EXPECT_THAT(at({-150, 450}), LooksLike(Rgba{255, 0, 0, 255})) << "the upper pane stands over red";
     EXPECT_THAT(at({-150, -450}), LooksLike(Rgba{0, 255, 0, 255})) << "the lower pane over green";
-    EXPECT_THAT(at({150, 450}), LooksLike(Rgba{0, 255, 0, 255})) << "the close-up shows the green below";
+    EXPECT_THAT(at({150, 450}), LooksLike(Rgba{255, 0, 0, 255})) << "the blurred rectangle under its panel";
+
+    closeUp->GetNode().SetActive(false);
+    RunFrames(1);
+    EXPECT_TRUE(render->renderLock);
+    EXPECT_FALSE(render->HoldsWorkingPicture());
 }
 
 } // namespace

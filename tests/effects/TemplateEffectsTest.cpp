@@ -233,19 +233,25 @@ TEST_F(TemplateEffectsTest, TheTemplateOnlyPartsGiveTheirWorkedValues) {
              Node* half = Node::Create("Half", canvas);
              half->SetAnchors({0, 0}, {0.5f, 1});
              half->SetSizeDelta({0, 0});
-             auto* blur = Node::Create("Blur", canvas)->AddComponent<TestBlurRender>();
+             auto* blur = Node::Create("Eye", canvas)->AddComponent<TestBlurRender>();
              EXPECT_EQ(TestBlurRender::Instance(), blur);
              blur->SetImageSize(*half);
              EXPECT_EQ(blur->scaleInfo, Vec2(0.5f, 1));
              EXPECT_EQ(blur->offsetInfo, Vec2(0, 0));
              DrawList list;
              const std::shared_ptr<Texture> image = Texture::Blank(64, 32, {.mipmaps = false});
-             EXPECT_EQ(blur->Blur(list, image), nullptr);
+             EXPECT_FALSE(blur->HasWork());
+             EXPECT_EQ(blur->OnRenderImage(list, image), image);
              EXPECT_FALSE(blur->HoldsWorkingPicture());
              blur->renderLock = false;
-             ASSERT_NE(blur->Blur(list, image), nullptr);
-             EXPECT_EQ(blur->Blur(list, image)->Size(), Vec2(32, 16));
+             EXPECT_EQ(blur->OnRenderImage(list, image), image) << "the camera's own picture is handed on";
+             ASSERT_NE(blur->TargetImage(), nullptr);
+             EXPECT_EQ(blur->TargetImage()->Size(), Vec2(32, 16));
              EXPECT_TRUE(blur->HoldsWorkingPicture());
+             blur->renderLock = true;
+             RunFrames(1);
+             EXPECT_FALSE(blur->HoldsWorkingPicture()) << "a locked blur lets its pictures go";
+             EXPECT_EQ(blur->TargetImage(), nullptr);
          }},
         {"a mask inside a mask stands one deep, still clips with its graphic hidden, and passes every tap when off",
          [&] {
@@ -437,15 +443,15 @@ TEST_F(TemplateEffectsTest, TheFrostedBlurPublishesFourSizesAndFollowsTheScreen)
 }
 
 TEST_F(TemplateEffectsTest, ABlurWithoutAMaterialShowsThePictureAsItIs) {
-    auto* blur = Node::Create("Glass", canvas)->AddComponent<GaussianBlur>();
+    auto* blur = Node::Create("Eye", canvas)->AddComponent<GaussianBlur>();
     const std::shared_ptr<Texture> image = Texture::Blank(64, 32, {.mipmaps = false});
     DrawList list;
-    EXPECT_NE(blur->Blur(list, image), image);
+    EXPECT_NE(blur->OnRenderImage(list, image), image);
     EXPECT_EQ(blur->Passes(), 2);
     blur->iteration = 0;
-    EXPECT_EQ(blur->Blur(list, image)->Size(), Vec2(16, 8));
+    EXPECT_EQ(blur->OnRenderImage(list, image)->Size(), Vec2(16, 8));
     blur->_Material = nullptr;
-    EXPECT_EQ(blur->Blur(list, image), image);
+    EXPECT_EQ(blur->OnRenderImage(list, image), image);
     EXPECT_EQ(blur->Passes(), 0);
 }
 

@@ -4,8 +4,8 @@ after the first the guide leads through a first catch in the fishing window and 
 in (the coin bar shows more than before), opens the level-up window when a level is reached (Collect flies its reward
 home), never opens the seven-day bonus by itself, and then unlocks the play button, which starts the next level; the back key does nothing while the rewards
 fly. After the restart the game opens at home, where picking German in the settings
-closes both windows and changes the live texts; on a phone with a notch and on a tablet the bars sit clear of the
-top. The log may hold no error of these screens or their flights. With a
+closes both windows and changes the live texts; on a phone with a notch and on a tablet the bars of home, the ball
+machine and fishing sit clear of the top. The log may hold no error of these screens or their flights. With a
 folder as the second argument, it leaves its screenshots there."""
 
 import re
@@ -198,6 +198,18 @@ def notch(program, folder, out):
         expected = int(unsafe.split(",")[0]) + 74 * per_unit
         if not settings or abs(settings[0]["y"] - expected) > 6:
             faults.append(f"at {size} with {unsafe} unsafe the gear is at {settings}, not at y {expected:.0f}")
+        # The ball machine scales whole into the safe part, and the fishing window's bar comes down below it: each
+        # close button keeps its distance from the safe top (in layout units, less a margin).
+        for window, control, below in (("BallMainDialog", "Node/Top/CloseButton", 88),
+                                       ("FishingMainDialog", "Top/CloseButton", 76)):
+            game.ask(f"preview {window}")
+            game.ask(f"until {window} 10")
+            game.ask("wait 1")
+            found = [t for t in game.ask("targets").get("targets", []) if t["path"].endswith(control)]
+            if not found or found[0]["y"] < int(unsafe.split(",")[0]) + (below - 8) * per_unit:
+                faults.append(f"at {size} with {unsafe} unsafe {control} of {window} is at {found}")
+            game.ask("back")
+            game.ask("until HomeUI 10")
         faults += game.faults + game.end()
     return faults
 

@@ -88,6 +88,7 @@ void TextStyleBind::UpdateTextStyle() {
         // While shrinking, the set size is the greatest the text may take.
         text->fontSize = static_cast<float>(style->FontSize);
     }
+    text->underline = style->Underline;
     if (!CustumeStyleInfo) {
         // Each word sets its own direction; a word that names no alignment leaves that direction as it was.
         if (const auto horizontal = AlignOf<TextAlign>(style->HorizontalAlign)) {

@@ -12,7 +12,7 @@ namespace Velmora {
 
 class Label;
 
-/// One named look of a text: font, material, colour, size and alignment.
+/// One named look of a text: font, material, colour, size, underline and alignment.
 struct TextStyleInfo {
     int Id = 1;
     std::string Key = "TipTitle";

@@ -129,7 +129,7 @@ void Label::BuildQuads(const QuadKey& key) {
                 const Affine fromOffset = Affine::From(-offset, 0, Vec2(1));
                 pose = toOffset * *pose * fromOffset;
             }
-            quads.push_back({rect, picture.uv, picture.texture, kind, glyph.color, pose});
+            quads.push_back({rect, picture.uv, picture.texture, kind, glyph.color, pose, glyph.origin.y});
         }
     };
     const float outlinePixels = key.outlineWidth / unit;
@@ -147,8 +147,34 @@ void Label::BuildQuads(const QuadKey& key) {
     for (const PlacedGlyph& glyph : layout.glyphs) {
         add(glyph, {key.pixelSize, 0, 0}, Quad::Fill, {0, 0});
     }
+    if (key.underline) {
+        AddUnderlines(unit);
+    }
     for (const PlacedSprite& sprite : layout.sprites) {
         quads.push_back({sprite.rect, sprite.sprite->uv, sprite.sprite->texture.get(), Quad::Picture, sprite.color});
+    }
+}
+
+void Label::AddUnderlines(float unit) {
+    // One line for each baseline, from the first glyph's left to the last one's right, a little below it.
+    std::vector<std::pair<float, Vec2>> lines;
+    for (const Quad& quad : quads) {
+        if (quad.kind != Quad::Fill) {
+            continue;
+        }
+        const auto line = std::ranges::find_if(lines, [&](const auto& each) { return each.first == quad.baseline; });
+        if (line == lines.end()) {
+            lines.emplace_back(quad.baseline, Vec2(quad.rect.min.x, quad.rect.max.x));
+        } else {
+            line->second = {std::min(line->second.x, quad.rect.min.x), std::max(line->second.y, quad.rect.max.x)};
+        }
+    }
+    const float thickness = std::max(layout.size * 0.06f, unit);
+    const float drop = layout.size * 0.12f;
+    const Texture* white = Texture::White().get();
+    for (const auto& [baseline, span] : lines) {
+        const Rect rect{{span.x, baseline - drop - thickness}, {span.y, baseline - drop}};
+        quads.push_back({rect, {{0, 0}, {1, 1}}, white, Quad::Fill, std::nullopt, std::nullopt, baseline});
     }
 }
 
@@ -177,6 +203,7 @@ void Label::Draw(DrawContext& context) {
     key.shadow = shadowColor.a > 0;
     key.shadowOffset = key.shadow ? shadowOffset : Vec2(0);
     key.shadowSoftness = key.shadow ? shadowSoftness : 0;
+    key.underline = underline;
     if (!(key == quadKey) || quads.empty()) {
         BuildQuads(key);
         // A glyph that filled the atlas started it afresh, and the glyphs before it went with it.

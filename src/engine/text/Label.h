@@ -40,6 +40,8 @@ public:
     float shadowSoftness = 2;
     /// Off, tags are shown as they are written, as for names that players typed.
     bool richText = true;
+    /// A line in the text's colour under the glyphs of each line, as under a link.
+    bool underline = false;
 
     void SetText(std::string value) { text = std::move(value); }
     /// For a change of language: the font, and the material to draw it with when one is given.
@@ -76,7 +78,7 @@ public:
     Rect TextBounds() const { return Current().bounds; }
 
     VELMORA_FIELDS_AFTER(Graphic, text, font, fontSize, minFontSize, lineSpacing, wrap, align, verticalAlign, overflow,
-                         outlineColor, outlineWidth, shadowColor, shadowOffset, shadowSoftness, richText)
+                         outlineColor, outlineWidth, shadowColor, shadowOffset, shadowSoftness, richText, underline)
 
 private:
     /// Everything the layout depends on, to tell when it must be made again.
@@ -108,6 +110,8 @@ private:
         std::optional<Color> tint;
         /// From `glyphPose`.
         std::optional<Affine> pose;
+        /// The glyph's baseline in the node's frame.
+        float baseline = 0;
     };
     struct QuadKey {
         std::uint64_t layoutVersion = 0;
@@ -117,6 +121,7 @@ private:
         bool shadow = false;
         Vec2 shadowOffset{0};
         float shadowSoftness = 0;
+        bool underline = false;
         bool operator==(const QuadKey&) const = default;
     };
 
@@ -129,6 +134,8 @@ private:
     /// answer is kept.
     Vec2 Measure(float width) const;
     void BuildQuads(const QuadKey& key);
+    /// Lines under the glyphs of each baseline, `unit` layout units to a glyph pixel at the least.
+    void AddUnderlines(float unit);
 
     /// One line, and the last width asked for.
     mutable std::optional<Inputs> measuredFor[2];

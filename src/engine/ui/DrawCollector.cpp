@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
@@ -50,6 +51,9 @@ std::uint64_t DrawCollector::Collections() {
 
 void DrawCollector::Collect(DrawList& list, const Camera& camera, float deltaTime) {
     ++collections;
+    // While one of the camera's passes has work, the graphics draw into the camera's picture for the passes.
+    const std::vector<ImageEffect*> passes = ImageEffect::On(camera);
+    const std::shared_ptr<Texture> picture = ImageEffect::Begin(list, camera, passes);
     const Camera* main = &Camera::Main();
     MaskChains chains;
     std::vector<Mask*> open;
@@ -91,6 +95,9 @@ void DrawCollector::Collect(DrawList& list, const Camera& camera, float deltaTim
     }
     for (; !open.empty(); open.pop_back()) {
         list.PopMask();
+    }
+    if (picture) {
+        ImageEffect::End(list, camera, passes, picture);
     }
 }
 

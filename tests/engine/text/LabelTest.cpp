@@ -176,6 +176,36 @@ TEST_F(LabelTest, DrawsShadowThenOutlineThenGlyphsInTheirColours) {
     EXPECT_LT(vertices[0].position.y, vertices[16].position.y) << "the shadow falls below";
 }
 
+TEST_F(LabelTest, UnderlinesEachLineInTheTextsColourBelowItsGlyphs) {
+    Label* label = MakeLabel("Ab\nCde", {300, 200});
+    label->color = Color::FromBytes(255, 0, 0);
+    const size_t plain = Draw(*label).Vertices().size();
+    label->underline = true;
+    const DrawList list = Draw(*label);
+    const std::vector<Vertex>& vertices = list.Vertices();
+    ASSERT_EQ(vertices.size(), plain + 2 * 4) << "one line under each of the two lines";
+    const auto box = [&](size_t quad) {
+        Rect rect{vertices[quad * 4].position, vertices[quad * 4].position};
+        for (size_t corner = 1; corner < 4; ++corner) {
+            rect.min = glm::min(rect.min, vertices[quad * 4 + corner].position);
+            rect.max = glm::max(rect.max, vertices[quad * 4 + corner].position);
+        }
+        return rect;
+    };
+    const size_t glyphs = plain / 4;
+    const Rect first = box(glyphs);
+    const Rect second = box(glyphs + 1);
+    EXPECT_EQ(vertices[glyphs * 4].color, Color(1, 0, 0, 1));
+    // "Ab" stands above "Cde": its line lies under its own glyphs, and reaches from the first to the last.
+    EXPECT_GT(first.min.y, second.max.y);
+    EXPECT_LT(first.max.y, box(0).min.y + 8) << "at the foot of the A";
+    // Each quad is put on whole pixels by itself, so the ends may differ by a pixel.
+    EXPECT_NEAR(first.min.x, box(0).min.x, 1);
+    EXPECT_NEAR(first.max.x, box(1).max.x, 1);
+    EXPECT_GT(second.Size().x, first.Size().x);
+    EXPECT_GT(first.Size().y, 1.5f);
+}
+
 TEST_F(LabelTest, ClipsToItsRectangleOnlyWhenTheTextSpills) {
     Label* label = MakeLabel("Short", {300, 80});
     label->overflow = TextOverflow::Clip;
