@@ -1,5 +1,7 @@
 #include "effects/EffectRotation.h"
 
+#include <cmath>
+
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 
@@ -7,7 +9,8 @@ namespace Velmora::Effect {
 
 void EffectRotation::OnLateUpdate() {
     if (zRotate) {
-        GetNode().SetRotation(GetNode().Rotation() + Speed * Time::Delta());
+        // Kept within a turn: a glow spinning for hours would otherwise lose the float's precision and judder.
+        GetNode().SetRotation(std::fmod(GetNode().Rotation() + Speed * Time::Delta(), 360.0f));
     }
 }
 

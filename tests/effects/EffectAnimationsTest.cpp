@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "effects/EffectRotation.h"
 #include "effects/EffectRoundMoveAnimation.h"
 #include "effects/EffectScaleAnimation.h"
 #include "effects/EffectWaitActive.h"
@@ -176,6 +179,24 @@ TEST_F(EffectAnimationsTest, ObjectsRoundAPathStayOneSegmentApartForEver) {
     round->Close();
     EXPECT_FALSE(first->IsActiveSelf());
     EXPECT_FALSE(second->IsActiveSelf());
+}
+
+TEST_F(EffectAnimationsTest, ASpinStaysWithinOneTurnWhicheverWayItTurns) {
+    for (const float speed : {750.0f, -750.0f}) {
+        Node* glow = Node::Create("Glow", canvas);
+        auto* spin = glow->AddComponent<EffectRotation>();
+        spin->Speed = speed;
+        spin->zRotate = true;
+        float turned = 0;
+        for (int second = 0; second < 4; ++second) {
+            RunSeconds(1);
+            turned += speed;
+            EXPECT_LT(std::abs(glow->Rotation()), 360.0f) << speed;
+            // Still where a whole count of degrees would put it.
+            EXPECT_THAT(std::remainder(glow->Rotation() - turned, 360.0f), FloatNear(0, 0.5f)) << speed;
+        }
+        glow->Destroy();
+    }
 }
 
 } // namespace

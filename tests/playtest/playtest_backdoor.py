@@ -2,7 +2,7 @@
 """The back door of a release run whose build has a code, by taps on the settings window's hidden corner at home
 after the first win: 29 taps do nothing, the 30th puts up the code pad with its prompt; a wrong code opens no panel
 and leaves the player no debug user, and one more tap asks again; the right code opens the panel and is saved. On the
-panel, "增加1千金币" adds 1000 coins, "是否显示Fps" shows and hides the frame rate (60 a second on the driver's clock), and rapid pass turned on in an
+panel, "增加1千金币" adds 1000 coins, "是否显示Fps" shows and hides the frame rate (60 a second on the driver's clock, from its first frames), and rapid pass turned on in an
 open level lets that very deal auto-complete after one more move. The code is never written to the log, and the
 next start of the same install opens the panel with no taps at all. With a folder as the second argument, it leaves
 its screenshots there."""
@@ -82,7 +82,12 @@ def main(program, shots=None):
             if game.ask("hidden-tap 0").get("fps") != on:
                 faults.append(f"是否显示Fps set to {int(on)} leaves the overlay {'down' if on else 'up'}")
             if on:
-                game.ask("wait 2.1")
+                # Before its first whole second the overlay reads the frames so far, not 0.
+                game.ask("wait 0.3")
+                early = game.ask("hidden-tap 0").get("meter", {}).get("fps", "")
+                if not 58 <= float(early or 0) <= 62:
+                    faults.append(f"the frame-rate overlay reads {early} a third of a second after it went up")
+                game.ask("wait 1.8")
                 meter = game.ask("hidden-tap 0").get("meter", {})
                 try:
                     fps = float(meter.get("fps", ""))

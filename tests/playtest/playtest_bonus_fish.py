@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The seven-day bonus's fish day by taps: days 1 to 3 are collected a day apart, and day 4's Collect closes the
-bonus and opens the fish reward window with its fish, a seahorse; Continue drops it into the live aquarium (the log
+bonus and opens the fish reward window with its fish, a seahorse, titled as a gift, not a catch; Continue drops it into the live aquarium (the log
 says so) and the aquarium in use holds it in its save; no other aquarium gains anything. With a folder as the
 argument after the program, it leaves its screenshots there."""
 
@@ -59,6 +59,9 @@ def main(program, shots=None):
         seahorse = english("fish", f"Fish_Name_{FISH}")
         if top != "BallRewardDialog" or seahorse not in texts:
             game.faults.append(f"day 4's Collect did not show its {seahorse} in the fish window: {top} {texts}")
+        elif english("fishing", "Fishing.Reward.Title") in texts or english("fishing", "Fishing.Reward.Gift") not in texts:
+            # The fish is a gift: the window does not call it a catch.
+            game.faults.append(f"the bonus's fish window is titled as a catch: {texts}")
         else:
             game.ask(f"shot {out / 'bonus_fish.png'}")
             # Continue takes taps once the fish has come in.

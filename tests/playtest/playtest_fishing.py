@@ -44,6 +44,8 @@ def cast(game):
     else:
         game.faults.append(f"no catch came: {game.top()}")
         return False
+    if english("fishing", "Fishing.Reward.Title") not in game.texts():
+        game.faults.append(f"the catch's window is not titled as a catch: {game.texts()}")
     game.ask("wait 2.1")
     game.ask("tap Continue")
     game.ask("until FishingMainDialog 10")

@@ -6,8 +6,9 @@ store; a store that never answers leaves the screen free after 5 s; remove-ads b
 leaves the shop without its row, is reported as worth the price the shop showed, and books `HasPurchaseNoAds` and
 `payTimes` 1 in "IAPSave"; each product shows its price from the shop table; a pack then pays its
 coins once, also across a restart, and leaves `firstPayDateTime` as it was. The reward window's claim, by the button or
-the back key, closes it only after its own close has played; a kill while it is up still pays the next start. With a folder as the second argument,
-it leaves its screenshots there."""
+the back key, closes it only after its own close has played; a kill while it is up still pays the next start. A
+purchase the store answers just as the game restarts softly shows its reward window over home, and its claim pays
+then, once. With a folder as the second argument, it leaves its screenshots there."""
 
 import csv
 import json
@@ -17,6 +18,7 @@ from pathlib import Path
 
 from playtest_home import Game, coins, win_and_go_home
 from playtest_game import CONTENT, read_save, shots_folder, verdict
+from shot_pixels import gold_pixels
 
 FAILED = "The purchase did not go through. You have not been charged."
 OFFLINE = "No internet connection. Please connect and try again."
@@ -210,7 +212,73 @@ def main(program, shots=None):
             faults.append(f"a pack killed at its reward window: {again} before, {restarted} after, of {paid}")
         if list(Path(folder).glob("store.json.unreadable*")):
             faults.append("the store's record of purchases was put aside as unreadable")
+        faults += answered_after_a_soft_restart(program, folder, out)
         return verdict(faults)
+
+
+def held_coins(folder):
+    """The coins the save holds for good, and those still on their way to the coin bar."""
+    record = read_save(folder, "PropertySave")
+    return (record.get("playerPropertyDic", {}).get("20001", 0),
+            record.get("tempPlayerPropertyDic", {}).get("20001", 0))
+
+
+def answered_after_a_soft_restart(program, folder, out):
+    """The store's sheet is still up when the player comes back after a long absence: its answer restarts the game
+    softly, which closes the shop, and brings the purchase at the same moment. The reward window shows over home,
+    its claim flies the coins to home's coin bar, and the purchase is paid once, then and at the next start."""
+    faults = []
+    game = Game(program, folder)
+    game.ask("until HomeUI 30")
+    game.ask("wait 2")
+    game.ask("tap Coins")
+    game.ask("until ShopUI 10")
+    bought = read_save(folder, "IAPSave").get("purchasedItems", {})
+    steer(folder, "ask")
+    game.ask(f"tap {PACK}")
+    # The wait gives the screen back after 5 s; a window that opens meanwhile (here a preview) ends the
+    # purchase's claim on the absence, as any opening after a second does.
+    game.ask("wait 6")
+    game.ask("preview RateUsUI")
+    game.ask("wait 1")
+    game.ask("close RateUsUI")
+    game.ask("wait 1")
+    game.ask("away 700")
+    committed, _ = held_coins(folder)
+    game.ask("tap PurchaseSheet/Window/Panel/Content/Confirm")
+    restarted = False
+    for _ in range(24):
+        restarted = restarted or "LoadingWindowUI" in game.ask("windows").get("windows", [])
+        game.ask("wait 0.25")
+    if game.ask("windows").get("windows") != ["HomeUI", "ShopRewardDialog"] or \
+            not game.ask("until ShopRewardDialog 5", must=False).get("ok"):
+        faults.append(f"a purchase answered as the game restarted softly shows {game.ask('windows')}")
+        return faults + game.end()
+    game.ask(f"shot {out / 'shop_reward_after_restart.png'}")
+    game.ask("tap ShopRewardDialog/Window/Panel/Content/Confirm")
+    # The window closes after half a second; the coins are then on their way up across the middle of home.
+    game.ask("wait 0.9")
+    game.ask(f"shot {out / 'shop_claim_over_home.png'}")
+    flown = gold_pixels(out / "shop_claim_over_home.png", 450, 800)
+    game.ask("wait 2")
+    game.ask("away 1")
+    record = read_save(folder, "IAPSave")
+    new = [int(id) for id in record.get("purchasedItems", {}) if record["purchasedItems"][id] != bought.get(id)]
+    paid = pack_coins(new[0]) if len(new) == 1 else -1
+    claimed, flying = held_coins(folder)
+    if flown < 1000:
+        faults.append(f"no coins flew to home's coin bar at the claim ({flown} gold pixels mid-screen)")
+    if not restarted or claimed - committed != paid or flying:
+        faults.append(f"a purchase answered as the game restarted {'softly' if restarted else 'not at all'}: "
+                      f"{committed} coins before, {claimed} after the claim and {flying} still flying, of {paid}")
+    faults += game.faults + game.end()
+    game = Game(program, folder)
+    game.ask("until HomeUI 30")
+    game.ask("wait 2")
+    again, _ = held_coins(folder)
+    if again != claimed:
+        faults.append(f"the purchase claimed over home paid {again - claimed} more at the next start")
+    return faults + game.faults + game.end()
 
 
 if __name__ == "__main__":

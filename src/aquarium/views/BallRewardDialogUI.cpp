@@ -4,6 +4,7 @@
 #include "aquarium/views/AquariumViewLog.h"
 #include "aquarium/views/FishBehaviour.h"
 #include "aquarium/views/FishingGuide.h"
+#include "assets/localization/TextMeshBind.h"
 #include "assets/pool/AASceneObjectPool.h"
 #include "data/config/TextConfigManager.h"
 #include "engine/anim/Animator.h"
@@ -52,6 +53,11 @@ void BallRewardDialogUI::FillViewData() {
     ++filling;
     if (!uiData) {
         return;
+    }
+    if (titleTxt) {
+        // Only fishing and the ball machine give the window a row to fly the fish to; every other opener (the daily
+        // bonus, the pass, bingo, the puzzle) gives the fish as a prize, and it was not caught.
+        titleTxt->SetKey(uiData->flyFishObj ? "Fishing.Reward.Title" : "Fishing.Reward.Gift");
     }
     const AquariumController* store = Store();
     const FishConfig* fish = store ? store->GetFishConfig(uiData->fishId) : nullptr;

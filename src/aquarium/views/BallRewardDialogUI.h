@@ -9,6 +9,7 @@ namespace Velmora {
 
 class Animator;
 class Label;
+class TextMeshBind;
 
 /// The window that shows one fish won: the fish idling on a glow, its name, a frame by colour type and a "new" mark
 /// for the first of its kind. Its continue button wakes 2 s after the opening; continuing runs the opener's fly
@@ -23,9 +24,13 @@ public:
     Handle<Node> newObj;
     Handle<Button> continueBtn;
     Handle<Label> fishNameTxt;
+    /// The ribbon's title: a catch for a fish that flies on to the opener's row (fishing, the ball machine), a gift
+    /// for a fish given as a prize.
+    Handle<TextMeshBind> titleTxt;
     /// The stage's own motion: "Open", or "Open_2" for rewards from the daily bonus and the like.
     Handle<Animator> uiAnimator;
-    VELMORA_FIELDS(commonObjs, rareObjs, epicObjs, uniqueObjs, fishObj, newObj, continueBtn, fishNameTxt, uiAnimator)
+    VELMORA_FIELDS(commonObjs, rareObjs, epicObjs, uniqueObjs, fishObj, newObj, continueBtn, fishNameTxt, titleTxt,
+                   uiAnimator)
 
     void InitExternalData(const std::any& data) override;
     void AfterOpen() override;

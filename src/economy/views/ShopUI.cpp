@@ -368,9 +368,16 @@ void ShopUI::OnPurchaseResult(bool success) {
 void ShopUI::OnRewardClaimed(const ShopItemData& item) {
     // A flight of no coins still commits what the purchase granted, and ends at once.
     const int coins = CoinsOf(item);
+    const Action<> done{this, [this] { EndPurchase(); }};
+    if (!GetNode().IsActiveInHierarchy() || IsClosing()) {
+        // The shop closed while the store answered (a soft restart goes home): the coins fly to the coin bar that
+        // shows now, not to this window's hidden one.
+        GameViewController::Instance().FlyCoins(nullptr, coins, done);
+        return;
+    }
     Node* start = Mask ? Mask.Get() : &GetNode();
-    GameViewController::Instance().FlyCoins(start, coinBar ? &coinBar->GetNode() : nullptr, coins,
-                                            {this, [this] { EndPurchase(); }}, 0, FlyItemType::Fly_Coin, 0);
+    GameViewController::Instance().FlyCoins(start, coinBar ? &coinBar->GetNode() : nullptr, coins, done, 0,
+                                            FlyItemType::Fly_Coin, 0);
 }
 
 void ShopUI::EndPurchase() {

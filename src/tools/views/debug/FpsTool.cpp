@@ -63,6 +63,10 @@ void FpsTool::Count(float frameSeconds) {
         Sample();
         num = 0;
         nowTime = 0;
+        measured = true;
+    } else if (!measured && nowTime > 0) {
+        // Until the first whole second the overlay reads the frames so far, not a rate of 0.
+        fpsValue = static_cast<float>(num) / nowTime;
     }
 }
 

@@ -43,6 +43,8 @@ private:
     int num = 0;
     float nowTime = 0;
     float fpsValue = 0;
+    /// Whether a whole window has been counted.
+    bool measured = false;
     std::string beginMemoryInfo;
     std::string memoryInfo;
     std::string textureMemoryInfo;
