@@ -40,6 +40,8 @@ public:
     float shadowSoftness = 2;
     /// Off, tags are shown as they are written, as for names that players typed.
     bool richText = true;
+    /// Sets the figures 0-9 at one width, so that a timer or a counting number holds still as it changes.
+    bool evenDigits = false;
 
     void SetText(std::string value) { text = std::move(value); }
     /// For a change of language: the font, and the material to draw it with when one is given.
@@ -76,7 +78,7 @@ public:
     Rect TextBounds() const { return Current().bounds; }
 
     VELMORA_FIELDS_AFTER(Graphic, text, font, fontSize, minFontSize, lineSpacing, wrap, align, verticalAlign, overflow,
-                         outlineColor, outlineWidth, shadowColor, shadowOffset, shadowSoftness, richText)
+                         outlineColor, outlineWidth, shadowColor, shadowOffset, shadowSoftness, richText, evenDigits)
 
 private:
     /// Everything the layout depends on, to tell when it must be made again.
@@ -90,6 +92,7 @@ private:
         float lineSpacing = 0;
         bool wrap = false;
         bool richText = true;
+        bool evenDigits = false;
         TextAlign align{};
         TextVerticalAlign verticalAlign{};
         TextOverflow overflow{};
