@@ -398,7 +398,8 @@ Routine RankListUI::RankChangeAnimation(int oldRank) {
                 vacated = from->container;
                 vacated->SetActive(false);
             }
-            co_await Tweens::Scale(*copy, 1.1f, changeRankScaleBigTime);
+            // Lifted a little, so that it stays inside the panel's frame.
+            co_await Tweens::Scale(*copy, 1.04f, changeRankScaleBigTime);
         }
     }
     const bool seen = OnScreen(mine);
@@ -406,29 +407,35 @@ Routine RankListUI::RankChangeAnimation(int oldRank) {
         co_await ScrollList(ScrollFor(mine, 0.2f), seen ? changeRankSlideTime / 2 : changeRankSlideTime);
         co_await NextFrame();
     }
+    // The rows the player passes slide down one place as the copy travels, so the place it lands on is empty: the
+    // row that held it is never seen under it.
+    const float step = cellHeight;
+    const auto makeRoom = [&] {
+        for (int i = mine; i < oldRank - 1; ++i) {
+            if (RankListItemCellView* row = RowAt(i); row && row->container) {
+                Tweens::MoveAnchoredY(*row->container, -step, changeRankMoveTime);
+            }
+        }
+    };
     RankListItemCellView* target = RowAt(mine);
     if (lifted && target && OnScreen(mine)) {
         SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_StarRank_up);
+        makeRoom();
         co_await Tweens::MoveWorld(*lifted, target->GetNode().WorldRect().Center(), changeRankMoveTime);
         SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_StarRank_down);
+        if (auto* view = lifted->GetComponent<RankListItemCellView>()) {
+            view->SetData(*myRankData, {});
+        }
         co_await Tweens::Scale(*lifted, 1.f, changeRankScaleNormalTime);
+    } else {
+        makeRoom();
+        co_await Seconds(changeRankMoveTime);
     }
 
-    // The new order takes over: the rows the player passed slide down one place under the copy, then every row shows
-    // its own data again.
+    // The new order takes over, and every row shows its own data again.
     if (record.onChangeAnimComplete) {
         record.onChangeAnimComplete();
     }
-    if (auto* view = lifted ? lifted->GetComponent<RankListItemCellView>() : nullptr) {
-        view->SetData(*myRankData, {});
-    }
-    const float step = cellHeight;
-    for (int i = mine; i < oldRank - 1; ++i) {
-        if (RankListItemCellView* row = RowAt(i); row && row->container) {
-            Tweens::MoveAnchoredY(*row->container, -step, changeRankMoveTime);
-        }
-    }
-    co_await Seconds(changeRankMoveTime);
     for (int i = mine; i < oldRank - 1; ++i) {
         if (RankListItemCellView* row = RowAt(i); row && row->container) {
             Tweens::Kill(*row->container);
