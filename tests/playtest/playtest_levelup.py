@@ -2,10 +2,12 @@
 """Plays the first player levels by taps and follows their rewards home. The first win climbs two levels at once
 (level 2 pays 12 coins, level 3 a character): the level-up window's Collect flies the 12 coins (their "+12" over
 the flight shows in the screenshot) and the character, and home's coin counter then reads what the property store
-holds, with nothing left uncommitted. The next wins reach
-level 5 and its decoration; each Collect leaves the counter and the store agreeing. With a folder as the second
+holds, with nothing left uncommitted, and the level bar's star shows the saved level with the experience towards the
+next one on the bar. The next wins reach level 5 and its decoration; each Collect leaves the counter and the store
+agreeing. With a folder as the second
 argument, it leaves its screenshots there."""
 
+import re
 import sys
 import tempfile
 from pathlib import Path
@@ -62,6 +64,14 @@ def check_counter(game, folder, name):
         game.faults.append(f"{name}: home's counter reads {game.coins()}, the store holds {committed}")
 
 
+def check_level_bar(game, folder, name):
+    profile = read_save(folder, "PlayerProfileSave")
+    level, exp = profile.get("PlayerCurLevel", 0), profile.get("PlayerExp", 0)
+    texts = game.ask("texts").get("texts", [])
+    if str(level) not in texts or not any(re.fullmatch(rf"{exp}/\d+", text) for text in texts):
+        game.faults.append(f"{name}: the level bar does not read level {level} and {exp} experience: {texts}")
+
+
 def main(program, shots=None):
     with tempfile.TemporaryDirectory() as name:
         folder = Path(name)
@@ -73,6 +83,7 @@ def main(program, shots=None):
         collect_level_up(game, out, "first")
         go_home(game, 1)
         check_counter(game, folder, "levels 2 and 3")
+        check_level_bar(game, folder, "levels 2 and 3")
         if read_save(folder, "PlayerProfileSave").get("PlayerCurLevel", 0) < 3:
             game.faults.append("the first win did not reach level 3")
 

@@ -135,6 +135,26 @@ TEST_F(AlbumMainDialogTest, ShowsACardPerEntryWithTheCountAndClearsTheNewMarksFo
     }
 }
 
+// The long koi is drawn smaller, inside its card's little sea, so that it stays clear of its name and the new pill.
+TEST_F(AlbumMainDialogTest, ALongFishFitsInsideItsCardsSea) {
+    game->Aquarium()->GetNewFish(40107, ItemGotSourceType::ball);
+    Open();
+    AlbumFishItemUI* koi = nullptr;
+    for (AlbumFishItemUI* card : Cards()) {
+        if (card->Entry().fishConfig && card->Entry().fishConfig->ID == 40107) {
+            koi = card;
+        }
+    }
+    ASSERT_NE(koi, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return koi->fishObj->ChildCount() == 1; }));
+    const Node& sea = *koi->fishObj;
+    const Node& fish = *sea.Children().front();
+    const Vec2 drawn = fish.Size() * glm::abs(fish.Scale());
+    EXPECT_LE(drawn.x, sea.Size().x + 0.5f);
+    EXPECT_LE(drawn.y, sea.Size().y + 0.5f);
+    EXPECT_GT(drawn.x, sea.Size().x / 2) << "it still fills its sea";
+}
+
 // The window cuts its entries into rows by the width of its entry area, and each row stands its cards from the
 // list's left edge to its right, evenly apart; the last row holds what is left, its other cards hidden.
 TEST_F(AlbumMainDialogTest, EachRowSpreadsItsCardsAcrossTheList) {

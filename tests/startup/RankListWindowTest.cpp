@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ImGuiLayer.h"
+#include "engine/ui/ScrollView.h"
 #include "events/logic/StarRankCtrl.h"
 #include "events/views/StarRankUI.h"
 #include "framework/BuildSettings.h"
@@ -89,6 +90,54 @@ TEST_F(RankListWindowTest, APlayerWhoMovedUpPassesTheOldOrderOnTheWay) {
         EXPECT_EQ(NameAt(index), rows[index].userName) << "place " << index + 1;
     }
     EXPECT_EQ(List()->GetNode().Find("Row"), nullptr) << "the travelling copy is gone";
+}
+
+// Risen from 12th to 2nd, past more rows than the view holds: the lifted row never leaves the list's view, and once
+// it shows its new place no row lies under it, so no place is shown twice.
+TEST_F(RankListWindowTest, TheLiftedRowStaysInViewAndLandsOnAnEmptyPlace) {
+    StartToMainScene();
+    oldRank = 12;
+    std::vector<UserRankData> rows;
+    for (int rank = 1; rank <= 15; ++rank) {
+        UserRankData row;
+        row.rank = rank;
+        row.isAI = rank != 2;
+        row.userName = row.isAI ? "AI " + std::to_string(rank) : "Me";
+        row.score = 100 - rank;
+        rows.push_back(row);
+    }
+    GameViewController::Instance().ShowView(Id::RankListUI, Record(rows));
+    ASSERT_TRUE(RunUntil([] { return List() && List()->RowAt(0); }, 5));
+    int outside = 0;
+    int under = 0;
+    bool landed = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            RankListUI& list = *List();
+            Node* copy = list.GetNode().Find("Row");
+            const auto* view = copy ? copy->GetComponent<RankListItemCellView>() : nullptr;
+            if (!view || !list.scroll || !copy->IsActiveInHierarchy()) {
+                return TakesInput(Id::RankListUI);
+            }
+            const Rect lifted = copy->WorldRect();
+            const Rect shown = list.scroll->GetNode().WorldRect();
+            outside += lifted.min.y < shown.min.y - 1 || lifted.max.y > shown.max.y + 1 ? 1 : 0;
+            if (view->rankText && view->rankText->text == "2") {
+                landed = true;
+                for (int index = 0; index < 15; ++index) {
+                    RankListItemCellView* row = list.RowAt(index);
+                    if (row && row->container && row->container->IsActiveInHierarchy()) {
+                        const Rect met = row->container->WorldRect().Intersection(lifted);
+                        under += !met.IsEmpty() && met.Height() > lifted.Height() / 4 ? 1 : 0;
+                    }
+                }
+            }
+            return false;
+        },
+        10));
+    EXPECT_TRUE(landed);
+    EXPECT_EQ(outside, 0) << "frames with the lifted row outside the list";
+    EXPECT_EQ(under, 0) << "rows seen under the landed row";
 }
 
 // The stand-ins apply only to a player who moved up, and only between the new place and the old.

@@ -317,8 +317,9 @@ HELP_PAGES = [
     # 3: only a king fills an empty column.
     slot(120, 110, "K") + card(320, 110, "K", "diamond", glow=True) + arrow(356, 110, 156, 130),
     # 4: tap the stock to turn cards; an empty stock turns the waste back over.
-    card(380, 50, "", "spade", False) + card(280, 50, "Q", "club") + card(300, 50, "4", "diamond", glow=True)
-    + arrow(416, 60, 330, 60),
+    # The arrow ends on the top edge of the turned card, between its rank and its suit, covering neither.
+    card(390, 120, "", "spade", False) + card(250, 120, "Q", "club") + card(290, 120, "4", "diamond", glow=True)
+    + arrow(426, 120, 330, 114),
     # 5: a run of cards moves together.
     column(100, 40, [("10", "spade"), ("9", "heart"), ("8", "club")]) + column(330, 60, [("J", "heart")])
     + arrow(136, 40, 366, 90),

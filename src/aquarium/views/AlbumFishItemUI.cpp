@@ -69,7 +69,8 @@ void AlbumFishItemUI::UpdateDate(const AlbumMainDialogData& shown) {
     if (!fish || !entry.isActive || !fishObj) {
         return;
     }
-    FishBehaviour::PlaceStillWhenLoaded(*this, fish->FishSkeleton, fishObj, 0.5f, filling);
+    // A long fish is drawn smaller, so that it stays in its sea and clear of the name and the "new" pill.
+    FishBehaviour::PlaceStillWhenLoaded(*this, fish->FishSkeleton, fishObj, 0.5f, filling, true);
 }
 
 void AlbumFishItemUI::Click() {

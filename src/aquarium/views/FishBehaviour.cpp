@@ -196,19 +196,20 @@ void FishBehaviour::ResetAllState() {
 VELMORA_COMPONENT(FishBehaviour);
 
 void FishBehaviour::PlaceStillWhenLoaded(Component& owner, const std::string& skeleton, Handle<Node> holder,
-                                         float scale, const int& filling) {
+                                         float scale, const int& filling, bool withinHolder) {
     const int expected = filling;
     // Bound to the owner, so `filling` is read only while it lives.
-    AASceneObjectPool::GetSceneObjectByKey(skeleton, {&owner, [holder, scale, expected, &filling](Node* object) {
-                                                          if (!object) {
-                                                              return;
-                                                          }
-                                                          if (expected != filling || !holder) {
-                                                              AASceneObjectPool::RecycleSceneObject(object);
-                                                              return;
-                                                          }
-                                                          PlaceStill(object, holder.Get(), scale);
-                                                      }});
+    AASceneObjectPool::GetSceneObjectByKey(
+        skeleton, {&owner, [holder, scale, expected, &filling, withinHolder](Node* object) {
+                       if (!object) {
+                           return;
+                       }
+                       if (expected != filling || !holder) {
+                           AASceneObjectPool::RecycleSceneObject(object);
+                           return;
+                       }
+                       PlaceStill(object, holder.Get(), withinHolder ? ScaleWithin(*object, *holder, scale) : scale);
+                   }});
 }
 
 void FishBehaviour::PlaceStill(Node* object, Node* parent, float scale) {

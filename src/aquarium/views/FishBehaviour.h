@@ -62,9 +62,10 @@ public:
     static float ScaleWithin(const Node& fish, const Node& box, float scale);
     /// Takes a pooled view of the fish template `skeleton` and places it still in `holder` at `scale`, for `owner`,
     /// whose counter `filling` goes up each time it fills its views again: a view that arrives once the count has
-    /// moved on, or once the holder is gone, goes back to the pool.
+    /// moved on, or once the holder is gone, goes back to the pool. `withinHolder` makes a fish too large for the
+    /// holder's size smaller, as ScaleWithin does.
     static void PlaceStillWhenLoaded(Component& owner, const std::string& skeleton, Handle<Node> holder, float scale,
-                                     const int& filling);
+                                     const int& filling, bool withinHolder = false);
     /// The still "idle" pose from a normalised time; -1 a random one.
     void PlayAnim(float progress);
     void SetColor(Color colour, bool withAni);

@@ -45,6 +45,7 @@ Label::Inputs Label::CurrentInputs() const {
             lineSpacing,
             wrap,
             richText,
+            evenDigits,
             align,
             verticalAlign,
             overflow,
@@ -56,7 +57,8 @@ bool Label::StillHolds(const std::optional<Inputs>& inputs, const Rect& box) con
            inputs->fontGeneration == Font::Generation() &&
            inputs->resolverGeneration == PerRun<LabelSprites>().generation && inputs->fontSize == fontSize &&
            inputs->minFontSize == minFontSize && inputs->lineSpacing == lineSpacing && inputs->wrap == wrap &&
-           inputs->richText == richText && inputs->align == align && inputs->verticalAlign == verticalAlign;
+           inputs->richText == richText && inputs->evenDigits == evenDigits && inputs->align == align &&
+           inputs->verticalAlign == verticalAlign;
 }
 
 TextStyle Label::Style(const Inputs& inputs) const {
@@ -67,6 +69,7 @@ TextStyle Label::Style(const Inputs& inputs) const {
     style.lineSpacing = inputs.lineSpacing;
     style.wrap = inputs.wrap;
     style.richText = inputs.richText;
+    style.evenDigits = inputs.evenDigits;
     style.align = inputs.align;
     style.verticalAlign = inputs.verticalAlign;
     style.overflow = inputs.overflow;

@@ -42,6 +42,8 @@ public:
     bool richText = true;
     /// A line in the text's colour under the glyphs of each line, as under a link.
     bool underline = false;
+    /// Sets the figures 0-9 at one width, so that a timer or a counting number holds still as it changes.
+    bool evenDigits = false;
 
     void SetText(std::string value) { text = std::move(value); }
     /// For a change of language: the font, and the material to draw it with when one is given.
@@ -78,7 +80,7 @@ public:
     Rect TextBounds() const { return Current().bounds; }
 
     VELMORA_FIELDS_AFTER(Graphic, text, font, fontSize, minFontSize, lineSpacing, wrap, align, verticalAlign, overflow,
-                         outlineColor, outlineWidth, shadowColor, shadowOffset, shadowSoftness, richText, underline)
+                         outlineColor, outlineWidth, shadowColor, shadowOffset, shadowSoftness, richText, underline, evenDigits)
 
 private:
     /// Everything the layout depends on, to tell when it must be made again.
@@ -92,6 +94,7 @@ private:
         float lineSpacing = 0;
         bool wrap = false;
         bool richText = true;
+        bool evenDigits = false;
         TextAlign align{};
         TextVerticalAlign verticalAlign{};
         TextOverflow overflow{};

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <limits>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -285,7 +286,7 @@ public:
     Shaper& operator=(const Shaper&) = delete;
 
     ShapedParagraph Shape(const std::vector<Char>& chars, const std::vector<FontRef>& fonts, const Markup& markup,
-                          bool& missing) {
+                          bool evenDigits, bool& missing) {
         ShapedParagraph shaped;
         const int count = static_cast<int>(chars.size());
         std::vector<int> fontOf(chars.size());
@@ -310,7 +311,11 @@ public:
                     shaped.clusters.push_back(cluster);
                 }
             } else {
+                const size_t firstCluster = shaped.clusters.size();
                 ShapeRun(chars, start, end, *fonts[fontOf[start]], shaped);
+                if (evenDigits) {
+                    EvenDigits(chars, *fonts[fontOf[start]], shaped, firstCluster, end);
+                }
             }
             start = end;
         }
@@ -395,7 +400,58 @@ private:
         }
     }
 
+    struct Ink {
+        float left = 0;
+        float width = 0;
+    };
+
+    static Ink InkOf(const Font& font, std::uint32_t glyph) {
+        hb_glyph_extents_t extents{};
+        hb_font_get_glyph_extents(font.GetFace().hbFont, glyph, &extents);
+        const float perUnit = 1 / font.GetFace().unitsPerEm;
+        return {static_cast<float>(extents.x_bearing) * perUnit, static_cast<float>(extents.width) * perUnit};
+    }
+
+    /// The width of a figure's cell, in ems: the widest figure's ink with the room that "0" keeps about its own.
+    float FigureCell(const Font& font) {
+        const auto known = figureCells.find(font.Id());
+        if (known != figureCells.end()) {
+            return known->second;
+        }
+        float widest = 0;
+        for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
+            widest = std::max(widest, InkOf(font, font.GlyphIndex(digit)).width);
+        }
+        const std::uint32_t zero = font.GlyphIndex(U'0');
+        const float zeroAdvance =
+            static_cast<float>(hb_font_get_glyph_h_advance(font.GetFace().hbFont, zero)) / font.GetFace().unitsPerEm;
+        const float cell = widest + std::max(zeroAdvance - InkOf(font, zero).width, 0.0f);
+        figureCells.emplace(font.Id(), cell);
+        return cell;
+    }
+
+    /// Puts each figure that shaped alone into one glyph in a cell of the font's figure width, its ink centred.
+    void EvenDigits(const std::vector<Char>& chars, const Font& font, ShapedParagraph& shaped, size_t firstCluster,
+                    int endChar) {
+        for (size_t index = firstCluster; index < shaped.clusters.size(); ++index) {
+            Cluster& cluster = shaped.clusters[index];
+            const char32_t code = chars[cluster.firstChar].code;
+            const int nextChar = index + 1 < shaped.clusters.size() ? shaped.clusters[index + 1].firstChar : endChar;
+            if (code < U'0' || code > U'9' || cluster.endGlyph - cluster.firstGlyph != 1 ||
+                nextChar != cluster.firstChar + 1) {
+                continue;
+            }
+            ShapedGlyph& glyph = shaped.glyphs[cluster.firstGlyph];
+            const float cell = FigureCell(font);
+            const Ink ink = InkOf(font, glyph.glyph);
+            glyph.offset.x += (cell - ink.width) / 2 - ink.left;
+            glyph.advance = cell;
+            cluster.advance = cell;
+        }
+    }
+
     hb_buffer_t* buffer;
+    std::map<std::uint32_t, float> figureCells;
 };
 
 struct Line {
@@ -497,7 +553,7 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect&
     Shaper shaper;
     std::vector<ShapedParagraph> paragraphs;
     for (const std::vector<Char>& chars : markup.paragraphs) {
-        paragraphs.push_back(shaper.Shape(chars, style.fonts, markup, layout.missingGlyphs));
+        paragraphs.push_back(shaper.Shape(chars, style.fonts, markup, style.evenDigits, layout.missingGlyphs));
     }
 
     const FontMetrics& metrics = style.fonts.front()->Metrics();

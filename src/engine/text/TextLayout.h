@@ -34,6 +34,9 @@ struct TextStyle {
     TextOverflow overflow = TextOverflow::Overflow;
     /// Off, tags are shown as they are written, as for text that a player typed.
     bool richText = true;
+    /// Sets each of the figures 0-9 in a cell of one width, its ink in the middle, as a font's tabular figures
+    /// would: for timers and counters, whose digits would otherwise shift and gape ("4" is wide in many fonts).
+    bool evenDigits = false;
 };
 
 /// One glyph, set on its line.

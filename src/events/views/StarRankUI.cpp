@@ -343,19 +343,30 @@ bool RankListUI::OnScreen(int index) const {
     return RowTop(index) >= scrolled - 1 && RowTop(index) + RowHeight() <= scrolled + ViewHeight() + 1;
 }
 
-Routine RankListUI::ScrollList(float to, float seconds) {
+Routine RankListUI::ScrollList(float to, float seconds, Handle<Node> rider) {
     const float from = scroll ? scroll->ContentPosition().y : 0;
+    const Vec2 riderStart = rider ? rider->WorldPosition() : Vec2(0);
+    const auto place = [&](float at) {
+        if (scroll) {
+            scroll->SetContentPosition(Vec2(0, at));
+        }
+        if (!rider || !scroll || ViewHeight() <= 0) {
+            return;
+        }
+        const Rect view = scroll->GetNode().WorldRect();
+        // The list's content moves up as it scrolls down, and the place the row rose from with it.
+        const float perUnit = view.Height() / ViewHeight();
+        const float half = std::min(rider->WorldRect().Height() / 2, view.Height() / 2);
+        const float y = std::clamp(riderStart.y + (at - from) * perUnit, view.min.y + half, view.max.y - half);
+        rider->SetWorldPosition(Vec2(riderStart.x, y));
+    };
     for (float t = 0; t < seconds; t += Time::Delta()) {
         const float k = std::clamp(t / seconds, 0.f, 1.f);
         const float eased = k < 0.5f ? 4 * k * k * k : 1 - std::pow(-2 * k + 2, 3.f) / 2;
-        if (scroll) {
-            scroll->SetContentPosition(Vec2(0, from + (to - from) * eased));
-        }
+        place(from + (to - from) * eased);
         co_await NextFrame();
     }
-    if (scroll) {
-        scroll->SetContentPosition(Vec2(0, to));
-    }
+    place(to);
 }
 
 Routine RankListUI::RankChangeAnimation(int oldRank) {
@@ -398,37 +409,44 @@ Routine RankListUI::RankChangeAnimation(int oldRank) {
                 vacated = from->container;
                 vacated->SetActive(false);
             }
-            co_await Tweens::Scale(*copy, 1.1f, changeRankScaleBigTime);
+            // Lifted a little, so that it stays inside the panel's frame.
+            co_await Tweens::Scale(*copy, 1.04f, changeRankScaleBigTime);
         }
     }
     const bool seen = OnScreen(mine);
     if (!seen || RowTop(mine) <= (scroll ? scroll->ContentPosition().y : 0)) {
-        co_await ScrollList(ScrollFor(mine, 0.2f), seen ? changeRankSlideTime / 2 : changeRankSlideTime);
+        co_await ScrollList(ScrollFor(mine, 0.2f), seen ? changeRankSlideTime / 2 : changeRankSlideTime, lifted);
         co_await NextFrame();
     }
+    // The rows the player passes slide down one place as the copy travels, so the place it lands on is empty: the
+    // row that held it is never seen under it.
+    const float step = cellHeight;
+    const auto makeRoom = [&] {
+        for (int i = mine; i < oldRank - 1; ++i) {
+            if (RankListItemCellView* row = RowAt(i); row && row->container) {
+                Tweens::MoveAnchoredY(*row->container, -step, changeRankMoveTime);
+            }
+        }
+    };
     RankListItemCellView* target = RowAt(mine);
     if (lifted && target && OnScreen(mine)) {
         SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_StarRank_up);
+        makeRoom();
         co_await Tweens::MoveWorld(*lifted, target->GetNode().WorldRect().Center(), changeRankMoveTime);
         SoundConfigManager::Instance().PlayAudio(SoundConfigEnum::au_StarRank_down);
+        if (auto* view = lifted->GetComponent<RankListItemCellView>()) {
+            view->SetData(*myRankData, {});
+        }
         co_await Tweens::Scale(*lifted, 1.f, changeRankScaleNormalTime);
+    } else {
+        makeRoom();
+        co_await Seconds(changeRankMoveTime);
     }
 
-    // The new order takes over: the rows the player passed slide down one place under the copy, then every row shows
-    // its own data again.
+    // The new order takes over, and every row shows its own data again.
     if (record.onChangeAnimComplete) {
         record.onChangeAnimComplete();
     }
-    if (auto* view = lifted ? lifted->GetComponent<RankListItemCellView>() : nullptr) {
-        view->SetData(*myRankData, {});
-    }
-    const float step = cellHeight;
-    for (int i = mine; i < oldRank - 1; ++i) {
-        if (RankListItemCellView* row = RowAt(i); row && row->container) {
-            Tweens::MoveAnchoredY(*row->container, -step, changeRankMoveTime);
-        }
-    }
-    co_await Seconds(changeRankMoveTime);
     for (int i = mine; i < oldRank - 1; ++i) {
         if (RankListItemCellView* row = RowAt(i); row && row->container) {
             Tweens::Kill(*row->container);

@@ -138,7 +138,9 @@ private:
     float RowTop(int index) const;
     static constexpr float RowHeight() { return cellHeight - kRowGap; }
     /// The in-out cubic scroll of the list to `to` over `seconds`.
-    Routine ScrollList(float to, float seconds);
+    /// Eases the list to a scroll position. A `rider` (the lifted row) keeps to the place it rose from as the list
+    /// moves, but stays inside the list's view.
+    Routine ScrollList(float to, float seconds, Handle<Node> rider = {});
     /// The player's row pinned to the top or bottom edge while it is scrolled out of sight.
     void RefreshMyRankInfo();
     void InitMyRankUpDown();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
@@ -36,18 +38,26 @@ void FlyExpBar::OnHit(int curFlyItemCount, int /*totalFlyItemCount*/, int realAd
 
 namespace {
 
-/// The player level's progress with pending experience, at most 1, and the bar's caption for it.
+/// The player level's progress with pending experience, at most 1, and the bar's caption for it: the experience
+/// against the next level's cost when the level stands on a badge of its own, "Lv 3" on the bar otherwise.
 struct LevelProgress {
     float progress = 0;
     std::string text;
+    int level = 1;
     bool IsFull() const { return progress >= 1 || std::abs(progress - 1) <= 1e-6f; }
 };
 
-LevelProgress ReadLevelProgress(GameCtrl* gameCtrl) {
+LevelProgress ReadLevelProgress(GameCtrl* gameCtrl, bool withPending = true, bool badge = false) {
     PlayerInfoCtrl* info = gameCtrl ? gameCtrl->PlayerInfo() : nullptr;
-    return {info ? std::min(1.0f, info->CalculatePlayerLevelProgress(true)) : 0.0f,
-            TextConfigManager::Instance().GetText("Homescreen_ExpBar",
-                                                  {std::to_string(info ? info->GetPlayerLevel() : 1)})};
+    LevelProgress read;
+    read.level = info ? info->GetPlayerLevel() : 1;
+    read.progress = info ? std::min(1.0f, info->CalculatePlayerLevelProgress(withPending)) : 0.0f;
+    const int cost = info ? info->GetExpCost(read.level + 1) : 0;
+    const int exp = info ? info->GetPlayerExp(withPending) : 0;
+    read.text = !badge     ? TextConfigManager::Instance().GetText("Homescreen_ExpBar", {std::to_string(read.level)})
+                : cost > 0 ? fmt::format("{}/{}", std::min(exp, cost), cost)
+                           : std::to_string(exp);
+    return read;
 }
 
 } // namespace
@@ -56,7 +66,10 @@ void FlyExpBar::RefreshProgress(int addExp) {
     if (!progressBar) {
         return;
     }
-    const LevelProgress level = ReadLevelProgress(gameCtrl);
+    const LevelProgress level = ReadLevelProgress(gameCtrl, true, static_cast<bool>(levelBadge));
+    if (levelBadge) {
+        levelBadge->SetText(std::to_string(level.level));
+    }
     if (addExp >= 1) {
         progressBar->SetAnimTime(0.5f);
         progressBar->UpdateProgress(level.progress, true);
@@ -67,6 +80,18 @@ void FlyExpBar::RefreshProgress(int addExp) {
     progressBar->UpdateDisplayContent(level.text);
     if (level.IsFull() && onFull) {
         onFull();
+    }
+}
+
+void FlyExpBar::ShowLevel(bool withPending) {
+    const LevelProgress level =
+        ReadLevelProgress(gameCtrl ? gameCtrl : GameCtrl::Instance(), withPending, static_cast<bool>(levelBadge));
+    if (levelBadge) {
+        levelBadge->SetText(std::to_string(level.level));
+    }
+    if (progressBar) {
+        progressBar->UpdateProgress(level.progress, false);
+        progressBar->UpdateDisplayContent(level.text);
     }
 }
 

@@ -20,7 +20,9 @@ public:
     Handle<BaseProgressBarUIController> progressBar;
     Handle<Animator> iconScale;
     std::vector<Handle<Node>> boomEfxList;
-    VELMORA_FIELDS_AFTER(FlyItemBarBase, itemIconPoint, progressBar, iconScale, boomEfxList)
+    /// The level's number on the star; the bar's own caption then counts the experience towards the next level.
+    Handle<Label> levelBadge;
+    VELMORA_FIELDS_AFTER(FlyItemBarBase, itemIconPoint, progressBar, iconScale, boomEfxList, levelBadge)
 
     FlyItemBarType flyItemBarType() const override { return FlyItemBarType::FlyExp; }
     Node* TargetIconPoint() const override { return itemIconPoint ? itemIconPoint.Get() : &GetNode(); }
@@ -31,6 +33,8 @@ public:
     void RefreshProgress(int addExp);
     void HideHitEfx();
     void SetFullEvent(Action<> onfull) { onFull = std::move(onfull); }
+    /// The level on the star and the experience on the bar, with the experience still flying in or without it.
+    void ShowLevel(bool withPending);
 
     Action<> onFull;
     int totalAddCountThisTime = 0;

@@ -49,7 +49,9 @@ void PlayerLevelRewardBtn::Init(Action<> action) {
 void PlayerLevelRewardBtn::Refresh(PlayerLevelUpdateType) {
     GameCtrl* game = GameCtrl::Instance();
     const PlayerInfoCtrl* info = game ? game->PlayerInfo() : nullptr;
-    if (info && progressBar) {
+    if (info && expBar) {
+        expBar->ShowLevel(false);
+    } else if (info && progressBar) {
         const int level = info->GetPlayerLevel();
         const int cost = info->GetExpCost(level + 1);
         const float share =

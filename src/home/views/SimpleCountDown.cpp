@@ -15,6 +15,10 @@ void SimpleCountDown::Init(DateTime completeTime, Action<> complete, int interva
     timeFormat = std::move(textFix);
     onComplete = std::move(complete);
     completeTimePoint = completeTime;
+    if (text) {
+        // A clock that ticks holds still only when its figures are of one width.
+        text->evenDigits = true;
+    }
     repeat = Every(0, static_cast<float>(std::max(interval, 1)), {this, [this] { UpdateStep(); }});
     RefreshText(TimeSpan::Between(completeTimePoint, Clock::LocalNow()));
     updateEnabled = true;

@@ -14,6 +14,8 @@ public:
     virtual ~IAddScoreEffect() = default;
     virtual void SetSortOrder(int sortOrder) = 0;
     virtual void ShowAddScore(int deltaScore) = 0;
+    /// Where the number stands now, in the frame of the effect's parent.
+    virtual Rect ShownBounds() const = 0;
 };
 
 /// The magic stick's flight to a card: a component on the root of the "MagicStick" effect implements it, and calls

@@ -21,6 +21,7 @@ class BasePlayCtrl;
 class CanvasGroup;
 class CommonPokerCardItemForMoveHint;
 class GameCardItem;
+class IAddScoreEffect;
 class IPlaygroundGameUI;
 class PlaygroundCardHintLayer;
 class PlaygroundCardPosLayer;
@@ -234,6 +235,8 @@ private:
     void OnHitFinalAreaSound();
     void ShowFinalAreaEffect(SolitairePos finalPos, KlondikeSolitaireSDK::PokerSuit suit);
     void ShowAddScoreEffect(const SolitaireCardLocation& cardLocation, int deltaScore);
+    /// Lifts a new score pop-up above any still rising that it would overlap.
+    void StandClearOfRisingScores(Node& made, const IAddScoreEffect& effect);
     /// A pooled effect under the effect layer at that place, handed back to the pool after `seconds`.
     void ShowPooledEffect(const std::string& name, Vec2 localPos, float seconds, Action<Node*> onPlaced);
     /// Every pile laid on its slots, for the shuffle.
@@ -251,6 +254,8 @@ private:
     std::shared_ptr<PlaygroundTapDragEventHandler> tapDragEventHandler;
     DateTime lastAddScoreTime;
     int scoreOrderIndex = 0;
+    /// The score pop-ups still rising, which a new one stands clear of.
+    std::vector<Handle<Node>> risingScores;
     int failedCards = 0;
     /// Bumped by RemoveAllCards, so that a view that arrives for an earlier deal goes back to the pool.
     int creationGeneration = 0;

@@ -336,8 +336,51 @@ void PlaygroundLayer::ShowAddScoreEffect(const SolitaireCardLocation& cardLocati
                           if (auto* effect = made->GetComponent<IAddScoreEffect>()) {
                               effect->SetSortOrder(100 + scoreOrderIndex);
                               effect->ShowAddScore(deltaScore);
+                              StandClearOfRisingScores(*made, *effect);
                           }
                       }});
+}
+
+void PlaygroundLayer::StandClearOfRisingScores(Node& made, const IAddScoreEffect& effect) {
+    std::erase_if(risingScores,
+                  [&made](const Handle<Node>& node) { return !node || !node->IsActiveSelf() || node.Get() == &made; });
+    const auto overlapped = [this](const Rect& mine) {
+        std::vector<Node*> found;
+        for (const Handle<Node>& node : risingScores) {
+            const auto* other = node->GetComponent<IAddScoreEffect>();
+            if (other && mine.Overlaps(other->ShownBounds())) {
+                found.push_back(node.Get());
+            }
+        }
+        return found;
+    };
+    // All rise at one pace, so a pop-up set clear of the others at its start stays clear: two quick moves stack
+    // their scores one above the other rather than print them over each other.
+    constexpr float kGap = 4;
+    // Past about one pop-up's height a stack would climb over the table: in a burst of moves, as the quick finish
+    // makes, the new score takes its own place and the older ones it would cover go at once.
+    constexpr float kMostLift = 80;
+    const Vec2 start = made.LocalPosition();
+    for (size_t tries = 0; tries <= risingScores.size(); ++tries) {
+        const Rect mine = effect.ShownBounds();
+        float lift = 0;
+        for (const Node* node : overlapped(mine)) {
+            lift = std::max(lift, node->GetComponent<IAddScoreEffect>()->ShownBounds().max.y + kGap - mine.min.y);
+        }
+        if (lift <= 0) {
+            break;
+        }
+        made.SetLocalPosition(made.LocalPosition() + Vec2(0, lift));
+    }
+    if (made.LocalPosition().y - start.y > kMostLift || !overlapped(effect.ShownBounds()).empty()) {
+        made.SetLocalPosition(start);
+        // Hidden until their own timers hand them back to the pool.
+        for (Node* node : overlapped(effect.ShownBounds())) {
+            node->SetActive(false);
+        }
+        std::erase_if(risingScores, [](const Handle<Node>& node) { return !node->IsActiveSelf(); });
+    }
+    risingScores.emplace_back(&made);
 }
 
 void PlaygroundLayer::TryCollectBonusReward(const SolitaireCardPtr& cardData) {

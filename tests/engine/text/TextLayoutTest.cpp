@@ -160,6 +160,28 @@ TEST_F(TextLayoutTest, ShrinkFindsTheLargestSizeThatFits) {
     EXPECT_TRUE(least.overflows);
 }
 
+TEST_F(TextLayoutTest, EvenDigitsHoldATimerAtOneWidthWhateverItReads) {
+    // The game's face has proportional figures, its "4" far wider than its "1".
+    EXPECT_GT(Width("4444"), Width("1111") * 1.5f);
+    const float label = Width("Lv ");
+
+    style.evenDigits = true;
+    const float clock = Width("00:00");
+    for (const std::string_view time : {"06:44", "11:11", "59:07", "28:13"}) {
+        EXPECT_NEAR(Width(time), clock, 0.01f) << time;
+    }
+    EXPECT_NEAR(Width("Lv "), label, 0.01f) << "letters keep their own widths";
+
+    // Each figure's ink sits in the middle of its cell, so the two fours stand as far apart as two noughts.
+    const TextLayout fours = Set("44");
+    const TextLayout noughts = Set("00");
+    ASSERT_EQ(fours.glyphs.size(), 2u);
+    const float cell = fours.extent.x / 2;
+    EXPECT_NEAR(fours.glyphs[1].origin.x - fours.glyphs[0].origin.x, cell, 0.01f);
+    EXPECT_NEAR(noughts.extent.x, fours.extent.x, 0.01f);
+    EXPECT_GT(Set("1").glyphs[0].origin.x, noughts.glyphs[0].origin.x) << "a narrow one is centred, not left";
+}
+
 TEST_F(TextLayoutTest, InlineSpritesTakeTheirAdvanceAndTagsColourRuns) {
     auto coin = std::make_shared<Sprite>();
     coin->size = {60, 30};

@@ -16,6 +16,7 @@
 #include "table/views/IPlaygroundGameUI.h"
 #include "table/views/PlaygroundCardHintLayer.h"
 #include "table/views/PlaygroundCardPosLayer.h"
+#include "table/views/PlaygroundEffects.h"
 #include "table/views/PlaygroundTapDragEventHandler.h"
 #include "table/views/PlaygroundWinAniLayer.h"
 #include "table/views/RectUITriggerArea.h"
@@ -677,6 +678,36 @@ TEST_F(PlaygroundLayerTest, TheFoundationsHitEffectShowsAboveTheCardsAtItsFounda
     // The last card lands a moment after the routine has let go of it.
     RunSeconds(2.5f);
     EXPECT_EQ(shown(), nullptr) << "each goes back to the pool";
+}
+
+// The quick finish lands a card at a foundation every few frames, each with its score: at no frame do two of the
+// pop-ups that show overlap, two at a time stacking and a burst taking the older ones away.
+TEST_F(PlaygroundLayerTest, ScorePopUpsOfQuickMovesNeverPrintOverEachOther) {
+    Deal(1);
+    play.SetRapidPass();
+    ui.lifeState = GameLevelLifeState::AutoComplete;
+    const RoutineHandle collecting = table->StartRoutine(table->AutoCollectAllCards([] {}));
+    size_t together = 0;
+    int overlaps = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            std::vector<Rect> shown;
+            for (Node* child : table->cardEffectLayer->Children()) {
+                if (const auto* effect = child->IsActiveSelf() ? child->GetComponent<IAddScoreEffect>() : nullptr) {
+                    shown.push_back(effect->ShownBounds());
+                }
+            }
+            together = std::max(together, shown.size());
+            for (size_t one = 0; one < shown.size(); ++one) {
+                for (size_t other = one + 1; other < shown.size(); ++other) {
+                    overlaps += shown[one].Overlaps(shown[other]) ? 1 : 0;
+                }
+            }
+            return !collecting.IsRunning();
+        },
+        60));
+    EXPECT_GE(together, 2u) << "scores came quickly enough to show at once";
+    EXPECT_EQ(overlaps, 0);
 }
 
 TEST_F(PlaygroundLayerTest, AMissingCardTemplateOrStickEffectNeverHoldsTheLevel) {

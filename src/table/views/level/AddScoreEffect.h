@@ -16,6 +16,7 @@ public:
     /// Nothing for 0; otherwise the signed number, then "ScoreAdd".
     void ShowAddScore(int deltaScore) override;
     void SetSortOrder(int sortingOrder) override;
+    Rect ShownBounds() const override;
 
     /// The text of a change: each character of the signed number as a score sprite.
     static std::string ScoreText(int deltaScore);

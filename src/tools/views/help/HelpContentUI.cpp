@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "assets/localization/TextMeshBind.h"
 #include "data/config/TextConfigManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Node.h"
@@ -83,7 +84,12 @@ void HelpContentUI::InitExternalData(const std::any& data) {
         uiData = std::move(record);
     }
     if (playBtn) {
-        playBtn->SetActive(uiData && uiData->showType == ShowHelpContentType::InToutorialLevel);
+        // The tutorial's pages end in Play; opened from the settings, the same button at the foot says OK. Both close
+        // the pages.
+        const bool tutorial = uiData && uiData->showType == ShowHelpContentType::InToutorialLevel;
+        if (auto* bind = playBtn->GetComponentInChildren<TextMeshBind>(Search::IncludeInactive)) {
+            bind->SetKey(tutorial ? "HowToPlay_Play" : "Common.Ok");
+        }
     }
     if (title) {
         title->SetText(uiData ? uiData->Title : std::string());
