@@ -13,6 +13,9 @@ A fault is a command that failed (the driver's `monkey` fails on a locked screen
 while nothing moves on, or for 60 s at all), a program that died or did not quit, or a sanitizer report in the log.
 Each faulty seed leaves its commands, its log and a picture of its screen in the output folder; the same seed, start
 time and commands play the same game again. The last line is "N passed, N failed", counting seeds.
+
+With `--away-cycles N` every seed plays from the advanced save, in one run, N cycles of a short burst followed by one
+to three days in the background: the form that finds what a long absence does to a window left open.
 """
 
 import argparse
@@ -75,10 +78,10 @@ class Game:
             return None
 
 
-def play_seed(program, seed, inputs, out):
+def play_seed(program, seed, inputs, out, away_cycles=0):
     """Plays one seed; gives its figures and faults."""
     chance = random.Random(seed)
-    advanced = seed % 2 == 1
+    advanced = away_cycles > 0 or seed % 2 == 1
     figures = {"seed": seed, "advanced": advanced, "inputs": 0, "seconds": 0.0, "starts": 0, "aways": 0,
                "jumps": 0, "longestDeaf": 0.0, "faults": []}
     commands = []
@@ -106,8 +109,42 @@ def play_seed(program, seed, inputs, out):
                     break
             check_end(game, game.end())
 
+        def burst(game, count):
+            """One burst of random input; false, with the fault noted and the screen kept, when it failed."""
+            commands.append(f"monkey {count}")
+            answer = game.ask(f"monkey {count}")
+            if not answer.get("ok"):
+                figures["faults"].append(f"monkey {count}: {answer.get('error')}")
+                if not answer.get("ended"):
+                    picture = out / f"seed-{seed}.png"
+                    game.ask(f"shot {picture}")
+                    figures["windows"] = game.ask("windows").get("windows")
+                return False
+            figures["inputs"] += count
+            figures["seconds"] += answer["seconds"]
+            figures["longestDeaf"] = max(figures["longestDeaf"], answer["longestDeaf"])
+            return True
+
         run(INTO_FIRST_LEVEL + (ADVANCE if advanced else ["quit"]), must=False)
-        left = inputs
+        left = 0 if away_cycles else inputs
+        if away_cycles and not figures["faults"]:
+            game = Game(program, folder, seed, log)
+            figures["starts"] += 1
+            commands.append(f"# start --seed {seed}")
+            for _ in range(away_cycles):
+                if not burst(game, chance.randint(20, 200)):
+                    break
+                command = f"away {round(chance.uniform(1, 3) * 86400)}"
+                figures["aways"] += 1
+                commands.append(command)
+                answer = game.ask(command)
+                if not answer.get("ok"):
+                    figures["faults"].append(f"{command}: {answer.get('error')}")
+                    break
+            if not figures["faults"]:
+                commands.append("quit")
+                game.ask("quit")
+            check_end(game, game.end())
         while left > 0 and not figures["faults"]:
             game = Game(program, folder, seed + 1000 * figures["starts"], log)
             figures["starts"] += 1
@@ -116,19 +153,9 @@ def play_seed(program, seed, inputs, out):
             while bursts > 0 and left > 0:
                 bursts -= 1
                 count = min(left, chance.randint(20, 400))
-                commands.append(f"monkey {count}")
-                answer = game.ask(f"monkey {count}")
-                if not answer.get("ok"):
-                    figures["faults"].append(f"monkey {count}: {answer.get('error')}")
-                    if not answer.get("ended"):
-                        picture = out / f"seed-{seed}.png"
-                        game.ask(f"shot {picture}")
-                        figures["windows"] = game.ask("windows").get("windows")
+                if not burst(game, count):
                     break
                 left -= count
-                figures["inputs"] += count
-                figures["seconds"] += answer["seconds"]
-                figures["longestDeaf"] = max(figures["longestDeaf"], answer["longestDeaf"])
                 roll = chance.random()
                 if roll < 0.3:
                     command = f"away {chance.choice(AWAY)}"
@@ -170,6 +197,8 @@ def main():
     parser.add_argument("--first-seed", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1))
     parser.add_argument("--out", default=None, help="a folder for the faulty seeds' files")
+    parser.add_argument("--away-cycles", type=int, default=0,
+                        help="instead of --inputs: cycles of a burst and one to three days away, from the advanced save")
     options = parser.parse_args()
 
     out = Path(options.out or tempfile.mkdtemp(prefix="monkey-"))
@@ -179,7 +208,8 @@ def main():
             for index in range(options.seeds)]
     started = time.monotonic()
     with ThreadPoolExecutor(max_workers=options.jobs) as pool:
-        results = list(pool.map(lambda pair: play_seed(options.program, pair[0], pair[1], out), zip(seeds, each)))
+        results = list(pool.map(lambda pair: play_seed(options.program, pair[0], pair[1], out, options.away_cycles),
+                                zip(seeds, each)))
 
     failed = [result for result in results if result["faults"]]
     for result in failed:

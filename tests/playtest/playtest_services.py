@@ -2,7 +2,7 @@
 """What reaches the outside services, read from the journal, the saves and the windows.
 
 "away": going to the background schedules the day reminders and coming back cancels them; a long absence restarts
-softly, and the chat keeps the one start of the run. A video that failed to show leaves no excuse once a window has opened since: a long absence then ends the run
+softly, and the chat keeps the one start of the run. One while fishing leaves home its aquarium. A video that failed to show leaves no excuse once a window has opened since: a long absence then ends the run
 as "app_end" and restarts softly. A long absence inside a video (a pause within the ad's own pause) never restarts,
 and the watched video still pays. The rank list reports "enter_view" as the window manager shows it.
 
@@ -105,6 +105,19 @@ def away(program):
             game.faults.append(f"the chat started {len(starts)} times in one run")
 
         win_and_go_home(game, 1, lambda game, top: game.ask("back", must=False).get("ok"))
+        # A long absence while fishing: the soft restart closes the fishing window, and home has its aquarium back,
+        # taking taps, rather than the fishing scene's sky over a background that takes none.
+        game.ask("tap Bottom/Fishing")
+        game.ask("until FishingMainDialog 10")
+        game.ask("wait 2")
+        mark = len(journal(folder))
+        game.ask("away 700")
+        if not restarted(game, folder, mark):
+            game.faults.append("a long absence while fishing did not restart")
+        go_home(game, 2, lambda game, top: game.ask("back", must=False).get("ok"))
+        game.ask("wait 1")
+        if "CommonBgRoot" not in game.targets():
+            game.faults.append("after a soft restart from fishing, home's background is not the aquarium")
         # A video that fails to show; the result window's way home opens windows after it.
         game.ask("tap Play")
         to_result(game)

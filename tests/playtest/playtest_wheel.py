@@ -2,7 +2,7 @@
 """Plays the daily wheel by taps: the debug panel's level jump stands in for the first two wins, the third unlocks
 the wheel's entrance. Three free spins, then two video spins with the close button back; the entrance then hides.
 The first spin lands on the 300 coins of the last wedge, and the game is killed while it turns: the restart has the
-spin and its coins. The back key, pressed all through the second spin, the pause after it and its reward window,
+spin and its coins. A long absence after the third spin has stopped restarts softly with no reward window after it. The back key, pressed all through the second spin, the pause after it and its reward window,
 closes nothing (the window has no close button while a free spin is left, nor once a spin started); without free
 spins it closes the wheel as its close button does. The game is killed while the last reward's coins fly: they
 arrive once. A day later the entrance is back with three free spins. With a folder as the second argument, it
@@ -115,16 +115,31 @@ def main(program, shots=None):
         if read_save(folder, "Wheel").get("feelSpinCount") != 1:
             game.faults.append(f"killed mid-spin, the spin was not kept: {read_save(folder, 'Wheel')}")
 
-        for index in range(1, 3):
-            start = game.coins()
-            taps, texts = spin(game, out, f"free_{index + 1}", "SpinArea/Spin", backs=index == 1)
-            if any(t.endswith("CloseButton") for t in taps):
-                game.faults.append(f"free spin {index + 1}: the wheel can be closed with a free spin left")
-            game.ask("tap Collect")
-            settle_home(game)
-            won = next((int(t[1:]) for t in texts if t.startswith("+") and t[1:].isdigit()), 0)
-            if game.coins() != start + won:
-                game.faults.append(f"free spin {index + 1}: coins {start} -> {game.coins()}, not + {won}")
+        start = game.coins()
+        taps, texts = spin(game, out, "free_2", "SpinArea/Spin", backs=True)
+        if any(t.endswith("CloseButton") for t in taps):
+            game.faults.append("free spin 2: the wheel can be closed with a free spin left")
+        game.ask("tap Collect")
+        settle_home(game)
+        won = next((int(t[1:]) for t in texts if t.startswith("+") and t[1:].isdigit()), 0)
+        if game.coins() != start + won:
+            game.faults.append(f"free spin 2: coins {start} -> {game.coins()}, not + {won}")
+
+        # A long absence once the third spin has come to rest (about 5 s after the tap), before its reward window
+        # (1.5 s later): the soft restart closes the wheel, and no reward window of the closed wheel comes up over the
+        # loading screen or home. The spin and its coins were booked at the tap.
+        open_wheel(game, "free_3")
+        game.ask("tap SpinArea/Spin")
+        game.ask("wait 5.8")
+        game.ask("away 700")
+        for _ in range(20):
+            game.ask("wait 0.5")
+            if "DailyWheelRewardDialog" in game.ask("windows").get("windows", []):
+                game.faults.append("the wheel closed by a soft restart still opened its reward window after it")
+                break
+        if read_save(folder, "Wheel").get("feelSpinCount") != 3:
+            game.faults.append(f"the spin before the absence was not kept: {read_save(folder, 'Wheel')}")
+        settle_home(game)
 
         # Without free spins the back key is the close button.
         open_wheel(game, "video_closed")

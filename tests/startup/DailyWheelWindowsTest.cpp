@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/config/ConfigManager.h"
+#include "data/save/SaveLoadMgr.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/core/Clock.h"
 #include "engine/text/Label.h"
@@ -147,6 +148,23 @@ TEST_F(DailyWheelWindowsTest, AFreeSpinThatCannotStartLeavesTheSpinButton) {
     EXPECT_FALSE(WheelWindow()->Spinning());
     EXPECT_TRUE(Shown(WheelWindow()->spinBtn)) << "the free spin is still owed and can be tried again";
     EXPECT_EQ(wheel.GetRecord().spinCount, 0);
+}
+
+// A copy of the wheel taken in after start-up, as a server copy adopted at login is, that holds no ladder or one of
+// another length: the day starts again on the base ladder, so a free spin owed still turns the wheel to its reward.
+TEST_F(DailyWheelWindowsTest, ARecordTakenInAfterStartUpWithoutAFittingLadderStillSpins) {
+    StartToMainScene();
+    TurnTableCtrl& wheel = *GameCtrl::Instance()->LuckWheelCtrl();
+    for (const char* copy : {R"({"spinCount": 4})", R"({"rewards": [1, 2, 3], "spinCount": 4, "feelSpinCount": 1})"}) {
+        SaveLoadMgr::Instance().UseRemoteData({{"Wheel", copy}});
+        EXPECT_EQ(Rungs(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8})) << copy;
+        OpenWheel();
+        ASSERT_TRUE(Shown(WheelWindow()->spinBtn)) << copy;
+        Spin();
+        EXPECT_GE(WheelWindow()->PickedWedge(), 0) << copy;
+        CollectReward();
+        EXPECT_EQ(wheel.GetRecord().spinCount, 5) << copy;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -203,6 +204,7 @@ void FishingMainDialogUI::BeforeOpen() {
     if (root) {
         cameraTop = root->FishingTop().y;
         const AquariumFishingUIData data = SceneData();
+        holdsBackground = true;
         Camera* camera = root->LoadFishingScene({this,
                                                  [this, data](IFishingScene& loaded, Camera&) {
                                                      scene = dynamic_cast<Component*>(&loaded);
@@ -218,7 +220,11 @@ void FishingMainDialogUI::BeforeOpen() {
         newCharacterRed->SetActive(Game() && Game()->Character() && Game()->Character()->HasNewCharacter());
     }
     DelayCall(kOpenLockSeconds, {this, [this] {
-                                     CommonBgRoot* shown = CommonBgRoot::Instance();
+                                     // A window already closing has handed the background back.
+                                     if (closing) {
+                                         return;
+                                     }
+                                     CommonBgRoot* shown = holdsBackground ? CommonBgRoot::Instance() : nullptr;
                                      if (!shown || shown->ShowFishingScene({0, cameraTop})) {
                                          Ready();
                                      }
@@ -800,10 +806,7 @@ void FishingMainDialogUI::CloseView() {
     isShowCharacter = isCheckTouchOut = false;
     DelayCall(kCloseSeconds, {this, [this] {
                                   // The angler rows off over the sea; then the aquarium comes back as the window fades.
-                                  if (CommonBgRoot* root = CommonBgRoot::Instance()) {
-                                      root->RecycleFishingScene();
-                                  }
-                                  scene = nullptr;
+                                  GiveBackBackground();
                                   std::vector<int> intoTank;
                                   for (int id : cur_fishs) {
                                       if (id > 0) {
@@ -820,6 +823,27 @@ void FishingMainDialogUI::CloseView() {
                                   }
                                   UIWindowBase::CloseView();
                               }});
+}
+
+void FishingMainDialogUI::GiveBackBackground() {
+    scene = nullptr;
+    if (!std::exchange(holdsBackground, false)) {
+        return;
+    }
+    if (CommonBgRoot* root = CommonBgRoot::Instance()) {
+        root->RecycleFishingScene();
+    }
+}
+
+void FishingMainDialogUI::BeforeClose() {
+    closing = true;
+    SetAllBtnInteractable(false);
+    GiveBackBackground();
+}
+
+void FishingMainDialogUI::OnDestroy() {
+    GiveBackBackground();
+    UIWindowBase::OnDestroy();
 }
 
 void FishingMainDialogUI::LoadUnderwaterEffect() {
@@ -854,6 +878,7 @@ void FishingMainDialogUI::LoadUnderwaterEffect() {
 }
 
 void FishingMainDialogUI::OnRecycle() {
+    GiveBackBackground();
     ready = casting = false;
     ++playerLoad;
     ++effectLoad;

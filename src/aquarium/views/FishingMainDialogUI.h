@@ -90,6 +90,9 @@ public:
     void InitExternalData(const std::any& data) override;
     void BeforeOpen() override;
     void CloseView() override;
+    /// However the window goes (its close button, or the window manager closing it for a soft restart or another
+    /// window), the background is handed back to the aquarium as the close begins.
+    void BeforeClose() override;
     void OnRecycle() override;
     std::vector<std::string> ListEventInterests() override { return {"coin_count_changed", "fishing_on_show"}; }
     void HandleEvent(EventData& event) override;
@@ -113,6 +116,7 @@ public:
 
 protected:
     void OnUpdate() override;
+    void OnDestroy() override;
 
 private:
     void OnClickFishing();
@@ -134,6 +138,8 @@ private:
     /// Once the buttons wake: the first-fishing tutorial's step, else the character tutorial's on a later visit,
     /// else the angler's hint about the next catch.
     void CheckGuide();
+    /// Takes the fishing scene off the background, once, when this window put it there.
+    void GiveBackBackground();
     void SetDepth(float value);
     void UpdateLine();
     bool BiteNow() const;
@@ -161,6 +167,8 @@ private:
     bool readyDone = false;
     bool casting = false;
     bool closing = false;
+    /// The fishing scene this window asked for is (or is on its way to being) on the background.
+    bool holdsBackground = false;
     bool isGetFish = false;
     bool isShowCharacter = false;
     bool isCheckTouchOut = false;

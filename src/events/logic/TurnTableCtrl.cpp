@@ -47,13 +47,19 @@ void TurnTableCtrl::GetConfigData(WheelTuning wheel) {
             fmt::format("MainLevel_LuckyWheelWeights holds {} weights for {} wedges; the wheel stays shut",
                         tuning.wheelWeights.size(), tuning.rows.size()));
     }
-    // A saved wedge without a row, or a promotion index off the wheel, comes from other tables: restart the day.
-    const bool wedgesFit = std::ranges::all_of(record.rewards, [this](int id) { return GetWheelConfigs(id); });
+    FitRecordToTables();
+}
+
+void TurnTableCtrl::FitRecordToTables() {
+    // A saved wedge without a row, a ladder of another length or a promotion index off the wheel comes from other
+    // tables (or from a copy that holds no ladder at all): restart the day, or no spin could pick a wedge.
+    const bool wedgesFit = record.rewards.size() == BaseLadder().size() &&
+                           std::ranges::all_of(record.rewards, [this](int id) { return GetWheelConfigs(id); });
     if (record.nextChangeIndex < 0 || record.nextChangeIndex >= static_cast<int>(tuning.rows.size())) {
         record.nextChangeIndex = 0;
         SetIsNeedSave(true);
     }
-    if (record.rewards.empty() || !wedgesFit) {
+    if (!wedgesFit) {
         RefreshArchiveTime();
     }
 }
@@ -67,16 +73,26 @@ bool TurnTableCtrl::LoadProfile(std::string_view recordContent) {
         record = DailyWheelArchiveData{};
         SetIsNeedSave(true);
     }
+    // A record restored after start-up, as a server copy adopted at login is, meets the tables here; the first one
+    // meets them once they are read.
+    if (!tuning.rows.empty()) {
+        FitRecordToTables();
+    }
     return true;
 }
 
-void TurnTableCtrl::RefreshArchiveTime() {
-    record.rewards.clear();
+std::vector<int> TurnTableCtrl::BaseLadder() const {
+    std::vector<int> ladder;
     for (int id = 1; id <= static_cast<int>(tuning.rows.size()); ++id) {
         if (GetWheelConfigs(id)) {
-            record.rewards.push_back(id);
+            ladder.push_back(id);
         }
     }
+    return ladder;
+}
+
+void TurnTableCtrl::RefreshArchiveTime() {
+    record.rewards = BaseLadder();
     record.feelSpinCount = 0;
     record.rvSpineCount = 0;
     record.curDayRewardCount = 0;

@@ -78,6 +78,10 @@ protected:
 private:
     void GetConfigData(WheelTuning tuning);
     bool WeightsFit() const;
+    /// The first rung on each wedge: the ids from 1 that have a row.
+    std::vector<int> BaseLadder() const;
+    /// Restarts the day's ladder when the record's does not fit the wheel's rows.
+    void FitRecordToTables();
 
     WheelTuning tuning;
 };

@@ -287,6 +287,11 @@ void DailyWheelDialogUI::EndSpin() {
 }
 
 void DailyWheelDialogUI::Collect() {
+    // A wheel that is being closed by something else (a soft restart, a window that closes the others) shows no
+    // reward window over what comes next: the spin paid its coins, and the next start commits them.
+    if (!IsActive()) {
+        return;
+    }
     DailyWheelRewardDialogData reward;
     if (WedgeIndex >= 0 && WedgeIndex < static_cast<int>(UIData.rewards.size())) {
         reward.conf = UIData.rewards[WedgeIndex];

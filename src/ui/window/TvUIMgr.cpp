@@ -8,6 +8,7 @@
 #include "effects/GameEffectMgr.h"
 #include "engine/core/PerRun.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
 #include "framework/VelmoraEntry.h"
 #include "play/GameCtrl.h"
 #include "services/logic/GameLogController.h"
@@ -589,6 +590,10 @@ void TvUIMgr::RemoveDead() {
 
 void TvUIMgr::KeepOrDestroy(UIWindowBase& window) {
     if (window.TvUiMgrData() && window.TvUiMgrData()->IsRecycleOnClose) {
+        // A kept window's life ends here as a destroyed one's does: what it had waiting (a reward window due after
+        // a spin, a close) would otherwise run from the pool, or in the window's next opening.
+        Routines::StopTimers(window);
+        Routines::StopAll(window);
         window.OnRecycle();
         AASceneObjectPool::RecycleSceneObject(&window.GetNode());
     } else {
