@@ -129,9 +129,13 @@ class CloudServer:
     def answer(self, handler, body):
         path = handler.path
         kind = next((name for suffix, name in KINDS.items() if path.endswith(suffix)), "other")
-        envelope = json.loads(body)
-        plain = envelope.get("debug") == 1 and isinstance(envelope.get("content"), dict)
-        content = envelope["content"] if plain else json.loads(decrypt(envelope["content"]))
+        try:
+            envelope = json.loads(body)
+            plain = envelope.get("debug") == 1 and isinstance(envelope.get("content"), dict)
+            content = envelope["content"] if plain else json.loads(decrypt(envelope["content"]))
+        except (ValueError, KeyError, TypeError, AttributeError):
+            handler.send_error(400)
+            return
         copy = None
         with self.lock:
             self.requests.append((kind, content))
