@@ -22,10 +22,10 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 PLAYTESTS = Path(__file__).resolve().parents[1] / "tests" / "playtest"
-# The kills of the aimed parts besides the upload rounds: the cast's renames and four beyond (about 30), the
-# adoption's renames and four beyond (about 57) and the late answers.
+# The kills of the aimed parts besides the upload rounds: the cast's renames and four beyond (9), the adoption's
+# renames and four beyond (57) and the late answers.
 LATE = 20
-AIMED = 30 + 57 + LATE
+AIMED = 9 + 57 + LATE
 FOLDER_KILLS = 50
 
 
