@@ -2,13 +2,16 @@
 """Kills the game at random moments of play, over and over, on one data folder: each start must come up, no save file
 may be set aside as unreadable or go missing, and what was written before a kill must be there after it.
 
-    playtest_kills.py PLAYTEST [KILLS] [SEED]
+    playtest_kills.py PLAYTEST [KILLS] [SEED] [--cloud]
 
 Each round starts the game, reads the player's level, raises it by one, goes to the background (which writes every
 save at once) and reads it again: that level has been written. Then it plays at random, in and out of the background,
 and is killed with SIGKILL after a random delay that can fall anywhere from its start to the end of its play. The
 next round's start must show at least the level that was written. The last line is "N passed, N failed", counting
-rounds and the final start."""
+rounds and the final start.
+
+With --cloud the game logs in to the loopback server of cloud_server.py and uploads its saves as it plays, so that
+kills fall in logins and uploads too, and a start that adopted an older cloud copy over the level would show it."""
 
 import json
 import os
@@ -21,6 +24,9 @@ import threading
 import time
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).parent))
+from cloud_server import CloudServer  # noqa: E402
+
 CLOCK = "2026-03-01T10:00:00"
 INTO_FIRST_LEVEL = ["until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done", "tap Play",
                     "until MainGameUI 20", "win", "wait 6", "quit"]
@@ -32,9 +38,9 @@ TROUBLE = ("does not decode", "unreadable", "ERROR: AddressSanitizer", "runtime 
 class Run:
     """The program with its whole script already on its input; the answers are collected as they come."""
 
-    def __init__(self, program, folder, seed, script, log):
+    def __init__(self, program, folder, seed, script, log, extra=()):
         self.process = subprocess.Popen(
-            [program, "--data-dir", str(folder), "--clock", CLOCK, "--seed", str(seed)],
+            [program, "--data-dir", str(folder), "--clock", CLOCK, "--seed", str(seed), *extra],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True)
         self.script = script
         self.answers = []
@@ -61,12 +67,14 @@ def saves(folder):
             if path.is_file() and not path.name.endswith(NOT_SAVES) and not path.name.endswith(".tmp")}
 
 
-def main(program, kills=10, seed=1):
+def main(program, kills=10, seed=1, cloud=False):
     chance = random.Random(seed)
     faults = []
     passed = 0
+    server = CloudServer() if cloud else None
     with tempfile.TemporaryDirectory(prefix="kills-") as folder, tempfile.TemporaryFile(mode="w+") as log:
-        setup = subprocess.run([program, "--data-dir", folder, "--clock", CLOCK, "--seed", str(seed)],
+        extra = ("--settings", server.settings()) if server else ()
+        setup = subprocess.run([program, "--data-dir", folder, "--clock", CLOCK, "--seed", str(seed), *extra],
                                input="\n".join(INTO_FIRST_LEVEL) + "\n", capture_output=True, text=True, timeout=900)
         if setup.returncode != 0 or setup.stdout.count('"ok":true') != len(INTO_FIRST_LEVEL):
             print(f"the first level was not won: {setup.stdout[-2000:]}\n{setup.stderr[-3000:]}")
@@ -82,7 +90,7 @@ def main(program, kills=10, seed=1):
             log.seek(0)
             log.truncate()
             try:
-                run = Run(program, folder, seed * 1000 + round_, ["wait 8", "option PlayerLevel"], log)
+                run = Run(program, folder, seed * 1000 + round_, ["wait 8", "option PlayerLevel"], log, extra)
                 started = time.monotonic()
                 kill_at = started + chance.uniform(0, span)
                 while len(run.answers) < 2 and run.process.poll() is None and time.monotonic() < kill_at:
@@ -128,7 +136,7 @@ def main(program, kills=10, seed=1):
                 if run and run.process.poll() is None:
                     run.kill()
 
-        final = subprocess.run([program, "--data-dir", folder, "--clock", CLOCK, "--seed", str(seed)],
+        final = subprocess.run([program, "--data-dir", folder, "--clock", CLOCK, "--seed", str(seed), *extra],
                                input="wait 8\noption PlayerLevel\nquit\n", capture_output=True, text=True,
                                timeout=600)
         answers = [json.loads(line) for line in final.stdout.splitlines()]
@@ -142,11 +150,15 @@ def main(program, kills=10, seed=1):
             faults.append(f"files set aside {unreadable}, temporary files left {leftovers}")
         else:
             passed += 1
-        print(f"{kills} kills, level {written} written and kept")
+        print(f"{kills} kills, level {written} written and kept"
+              + (f", {len(server.uploads)} uploads and {server.count('login')} logins" if server else ""))
+    if server:
+        server.close()
     print("\n".join(faults))
     print(f"{passed} passed, {len(faults) and 1} failed")
     return 1 if faults else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], *(int(argument) for argument in sys.argv[2:])))
+    arguments = [argument for argument in sys.argv[2:] if argument != "--cloud"]
+    sys.exit(main(sys.argv[1], *(int(argument) for argument in arguments), cloud="--cloud" in sys.argv))
