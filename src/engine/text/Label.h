@@ -80,7 +80,8 @@ public:
     Rect TextBounds() const { return Current().bounds; }
 
     VELMORA_FIELDS_AFTER(Graphic, text, font, fontSize, minFontSize, lineSpacing, wrap, align, verticalAlign, overflow,
-                         outlineColor, outlineWidth, shadowColor, shadowOffset, shadowSoftness, richText, underline, evenDigits)
+                         outlineColor, outlineWidth, shadowColor, shadowOffset, shadowSoftness, richText, underline,
+                         evenDigits)
 
 private:
     /// Everything the layout depends on, to tell when it must be made again.
