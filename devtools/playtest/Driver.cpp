@@ -212,6 +212,15 @@ void Driver::AddStandardCommands() {
         Frame();
         return Answer{{"x", pixel.x}, {"y", pixel.y}};
     });
+    // "wheel X Y STEPS": turns the mouse wheel there, STEPS notches away from the player (negative, towards).
+    Add("wheel", [this](std::string_view arguments) {
+        const auto numbers = Numbers(arguments, 3);
+        const Vec2 pixel(numbers[0], numbers[1]);
+        Input::Feed({.kind = InputEvent::Kind::PointerMove, .position = pixel});
+        Input::Feed({.kind = InputEvent::Kind::Wheel, .position = pixel, .wheel = static_cast<float>(numbers[2])});
+        Frame();
+        return Answer::object();
+    });
     Add("back", [this](std::string_view) {
         Input::Feed({.kind = InputEvent::Kind::KeyDown, .key = Key::Escape});
         Frame();

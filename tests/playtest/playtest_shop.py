@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Refuses the remove-ads offer once, then buys in the shop by taps through the store stand-in, steering its
-answer before each tap, and checks after each that the shop still takes input: a cancel shows no tip; a decline
-shows "the purchase did not go through"; with no network the tap shows "no internet" and sends nothing to the
-store; a store that never answers leaves the screen free after 5 s; remove-ads bought shows its reward window once,
+"""Refuses the remove-ads offer once, turns the shop's list with the mouse wheel from the gap between two rows, then
+buys in the shop by taps through the store stand-in, steering its answer before each tap, and checks after each that
+the shop still takes input: a cancel shows no tip; a decline shows "the purchase did not go through"; with no
+network the tap shows "no internet" and sends nothing to the store; a store that never answers leaves the screen free after 5 s; remove-ads bought shows its reward window once,
 leaves the shop without its row, is reported as worth the price the shop showed, and books `HasPurchaseNoAds` and
 `payTimes` 1 in "IAPSave"; each product shows its price from the shop table; a pack then pays its
 coins once, also across a restart, and leaves `firstPayDateTime` as it was. The reward window's claim, by the button or
@@ -108,6 +108,20 @@ def main(program, shots=None):
         if no_ads["DisplayPrice"] not in shown or starter["DisplayPrice"] not in shown or \
                 any("test" in text.lower() for text in shown):
             faults.append(f"the shop shows the prices {sorted(text for text in shown if '$' in text or 'USD' in text)}")
+
+        # The mouse wheel turns the list from the gap between two offers as well as from an offer, and back.
+        def offers():
+            return sorted(t["y"] for t in game.ask("targets")["targets"] if t["path"].endswith(PACK))
+        before = offers()
+        gap = (before[0] + before[1]) // 2
+        game.ask(f"wheel 375 {gap} -1")
+        game.ask("wait 0.5")
+        turned = offers()
+        game.ask(f"wheel 375 {gap} 1")
+        game.ask("wait 0.5")
+        if len(before) < 2 or turned[0] >= before[0] or offers() != before:
+            faults.append(f"the wheel between the offers at y {gap} moved them from {before} to {turned}, "
+                          f"then to {offers()}")
 
         steer(folder, "cancel")
         texts = tap_and_read(game, NO_ADS)

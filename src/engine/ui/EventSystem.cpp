@@ -380,21 +380,29 @@ void Scroll(Vec2 pixel, float steps) {
     // The rows of a list mostly let taps through to it, but some of them, or a picture over the list, may not reach
     // up to it: the wheel goes to the nearest list under the pointer, down to the first control that would take a
     // tap there and belongs to none, so that a list under a dialog stays still.
+    // Between its rows a list may draw nothing, so that the pointer there is over whatever lies under the list: a
+    // list drawn above that, whose own rectangle holds the pointer, takes the wheel.
+    Node* over = nullptr;
     const std::vector<DrawOrder::Entry>& entries = DrawOrder::Current();
     for (auto entry = entries.rbegin(); !list && entry != entries.rend(); ++entry) {
         const Graphic* graphic = entry->graphic;
-        if (!graphic->Exists() || !graphic->IsActiveAndEnabled() ||
-            (!entry->takesInput && entry->groupAlpha * graphic->color.a <= 0)) {
+        if (!graphic->Exists() || !graphic->IsActiveAndEnabled()) {
             continue;
         }
         Node& node = graphic->GetNode();
         const Vec2 world = WorldOf(entry->camera, pixel);
-        if (!graphic->HitTest(node.ToLocal(world)) || Mask::IsClippedAt(node, world)) {
+        if (Node* owner = over ? nullptr : FindHandler<ScrollHandler>(&node);
+            owner && owner->LocalRect().Contains(owner->ToLocal(world)) && !Mask::IsClippedAt(*owner, world)) {
+            over = owner;
+        }
+        if ((!entry->takesInput && entry->groupAlpha * graphic->color.a <= 0) ||
+            !graphic->HitTest(node.ToLocal(world)) || Mask::IsClippedAt(node, world)) {
             continue;
         }
         if (Node* found = FindHandler<ScrollHandler>(&node)) {
             list = found;
         } else if (entry->takesInput) {
+            list = over;
             break;
         }
     }

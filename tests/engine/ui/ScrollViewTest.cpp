@@ -118,6 +118,7 @@ TEST_F(ScrollViewTest, TheWheelReachesAListThroughRowsThatLetTapsPassButNotThrou
     Node* panel = Area("Panel", canvas, {0, 0}, {700, 900});
     panel->SetSiblingIndex(0);
     view->GetNode().GetComponent<Box>()->raycastTarget = false;
+    view->GetNode().GetComponent<Box>()->color.a = 0;
     Node* row = Area("Row", content, {0, -100}, {400, 200});
     row->SetAnchors({0.5f, 1}, {0.5f, 1});
     row->GetComponent<Box>()->raycastTarget = false;
@@ -131,14 +132,18 @@ TEST_F(ScrollViewTest, TheWheelReachesAListThroughRowsThatLetTapsPassButNotThrou
     };
     wheelAt({0, 250}, -1);
     EXPECT_NEAR(content->AnchoredPosition().y, view->wheelStep, 1e-2f);
+    // Between the rows, where only the panel under the list draws, the wheel still turns the list.
+    wheelAt({0, -200}, -1);
+    EXPECT_NEAR(content->AnchoredPosition().y, 2 * view->wheelStep, 1e-2f);
     // Off the list, the panel's own place: nothing scrolls.
-    wheelAt({0, 400}, -1);
-    EXPECT_NEAR(content->AnchoredPosition().y, view->wheelStep, 1e-2f);
+    wheelAt({0, 440}, -1);
+    EXPECT_NEAR(content->AnchoredPosition().y, 2 * view->wheelStep, 1e-2f);
 
     // A dialog over the list keeps the wheel from it.
     Area("Dialog", canvas, {0, 0}, {700, 900});
     wheelAt({0, 200}, -1);
-    EXPECT_NEAR(content->AnchoredPosition().y, view->wheelStep, 1e-2f);
+    wheelAt({0, -200}, -1);
+    EXPECT_NEAR(content->AnchoredPosition().y, 2 * view->wheelStep, 1e-2f);
 }
 
 TEST_F(ScrollViewTest, ItTakesTheDragsOfTheButtonsInside) {
