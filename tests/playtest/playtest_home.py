@@ -5,7 +5,7 @@ in (the coin bar shows more than before), opens the level-up window when a level
 home), never opens the seven-day bonus by itself, and then unlocks the play button, which starts the next level; the back key does nothing while the rewards
 fly. After the restart the game opens at home, where picking German in the settings
 closes both windows and changes the live texts; on a phone with a notch and on a tablet the bars of home, the ball
-machine and fishing sit clear of the top. The log may hold no error of these screens or their flights. With a
+machine and fishing, and the ribbons and coin bars of the album and the shops, sit clear of the top. The log may hold no error of these screens or their flights. With a
 folder as the second argument, it leaves its screenshots there."""
 
 import re
@@ -210,7 +210,50 @@ def notch(program, folder, out):
                 faults.append(f"at {size} with {unsafe} unsafe {control} of {window} is at {found}")
             game.ask("back")
             game.ask("until HomeUI 10")
+        # The album's and the shops' ribbons and coin bars keep their design's distance below the safe top, and the
+        # shop's bar, which takes the place of the bar of the screen under it, stays clear of its title.
+        for window in ("AlbumMainDialog", "FishShopUI", "ShopUI"):
+            game.ask(f"preview {window}")
+            game.ask(f"until {window} 10")
+            game.ask("wait 1")
+            faults += tops_below_notch(game, window, size, unsafe, per_unit)
+            game.ask("back")
+            game.ask("until HomeUI 10")
+        # Home's bottom row comes back in a moment after fishing.
+        game.ask("wait 2")
+        game.ask("tap Play")
+        game.ask("until MainGameUI 30")
+        game.ask("preview ShopUI")
+        game.ask("until ShopUI 10")
+        game.ask("wait 1")
+        faults += tops_below_notch(game, "ShopUI", size, unsafe, per_unit, over="MainGameUI")
         faults += game.faults + game.end()
+    return faults
+
+
+# The tops of a window's ribbon and coin bar in layout units below the safe top, as the design's screen has them;
+# the shop's coin bar rests where the bar of the screen under it does, and the level has none.
+TOPS = {("AlbumMainDialog", "HomeUI"): {"Ribbon": 51},
+        ("FishShopUI", "HomeUI"): {"Ribbon": 81, "Coins": 7},
+        ("ShopUI", "HomeUI"): {"Ribbon": 101, "Coins": 32},
+        ("ShopUI", "MainGameUI"): {"Ribbon": 101, "Coins": 27}}
+
+
+def tops_below_notch(game, window, size, unsafe, per_unit, over="HomeUI"):
+    faults = []
+    safe_top = int(unsafe.split(",")[0])
+    found = {}
+    for sprite, part in (("ui/ribbon_red", "Ribbon"), ("ui/hud_pill", "Coins")):
+        for holder in game.ask(f"holders {sprite}").get("holders", []):
+            if f"/{window}/" in holder["path"] and holder["path"].endswith(f"/{part}/Back") and holder["active"]:
+                found[part] = holder
+    for part, design in TOPS[(window, over)].items():
+        expected = safe_top + design * per_unit
+        if part not in found or abs(found[part]["top"] - expected) > 6:
+            faults.append(f"at {size} with {unsafe} unsafe the {part} of {window} over {over} is at "
+                          f"{found.get(part)}, not at top {expected:.0f}")
+    if "Coins" in found and "Ribbon" in found and found["Coins"]["bottom"] > found["Ribbon"]["top"]:
+        faults.append(f"at {size} with {unsafe} unsafe the coin bar of {window} over {over} covers its title")
     return faults
 
 

@@ -19,6 +19,7 @@
 #include "ui/window/UIUtil.h"
 #include "utils/Debugger.h"
 #include "utils/GameUtils.h"
+#include "utils/scene/SafeAdapt.h"
 
 namespace Velmora {
 
@@ -248,7 +249,9 @@ void ShopUI::PlaceCoinBar() {
     if (!coinBarHome) {
         coinBarHome = bar.AnchoredPosition();
     }
-    bar.SetAnchoredPosition(*coinBarHome);
+    // The root covers the whole screen, notch and all: the bar comes down below a notch here, as far as the panel's
+    // top does.
+    bar.SetAnchoredPosition(*coinBarHome - Vec2{0, SafeAdapt::GetSafeAreaSize().y});
     // Both bars are made from the same template, so that their pivots meet. The bar hangs from the window's root,
     // which the opening leaves in place, not from the panel that springs open.
     TvUIMgr* manager = TvUIMgr::Instance();
