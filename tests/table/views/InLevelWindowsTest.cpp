@@ -285,6 +285,42 @@ TEST_F(InLevelWindowsTest, ResultShowsTheDealAndHidesWhatItDidNotWin) {
     EXPECT_FALSE(result->rvBtn->GetNode().IsActiveSelf());
 }
 
+// With or without the video button the buttons stand at even gaps under the rewards, the panel closing up when the
+// video is away, and the multiplier badge stays off the rewards box.
+TEST_F(InLevelWindowsTest, ResultButtonsStandEvenlyUnderTheRewards) {
+    for (const bool video : {true, false}) {
+        RoundRewardDialog* result = Make<RoundRewardDialog>("level/RoundRewardDialog");
+        ASSERT_NE(result, nullptr);
+        auto record = std::make_shared<MainCompleteUIData>();
+        record->addGoldCount = 40;
+        record->rewardTimesByRv = 2;
+        record->NeedShowRvBtn = video;
+        result->InitExternalData(std::shared_ptr<MainCompleteUIData>(record));
+        Node* rewards = result->GetNode().FindDescendant("RewardsBack");
+        Node* panel = result->GetNode().FindDescendant("Window/Panel");
+        ASSERT_TRUE(rewards && panel);
+        const Rect box = rewards->WorldRect();
+        const Rect ok = result->okBtn->GetNode().WorldRect();
+        const float under = panel->WorldRect().min.y;
+        const float bottomMargin = ok.min.y - under;
+        if (video) {
+            const Rect rv = result->rvBtn->GetNode().WorldRect();
+            const float above = box.min.y - rv.max.y;
+            EXPECT_NEAR(above, rv.min.y - ok.max.y, 8);
+            EXPECT_GT(above, 20);
+            Node* badge = result->rvBtn->GetNode().FindDescendant("Times");
+            ASSERT_NE(badge, nullptr);
+            EXPECT_LT(badge->WorldRect().max.y, box.min.y);
+        } else {
+            const float above = box.min.y - ok.max.y;
+            EXPECT_GT(above, 20);
+            EXPECT_LT(above, 60) << "an empty band above continue";
+        }
+        EXPECT_GT(bottomMargin, 0);
+        EXPECT_LT(bottomMargin, 80) << video;
+    }
+}
+
 // Coins, experience, stars, keys and pieces: all five sit inside the row's panel.
 TEST_F(InLevelWindowsTest, FiveRewardsFitThePanel) {
     RoundRewardDialog* result = Make<RoundRewardDialog>("level/RoundRewardDialog");

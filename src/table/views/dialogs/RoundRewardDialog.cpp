@@ -86,6 +86,13 @@ void RoundRewardDialog::InitContent() {
     if (rvBtn) {
         rvBtn->GetNode().SetActive(record.NeedShowRvBtn);
     }
+    // Without the video the panel closes up under the rewards rather than leaving the button's band empty.
+    if (frame) {
+        if (frameHeight <= 0) {
+            frameHeight = frame->Size().y;
+        }
+        frame->SetSize({frame->Size().x, frameHeight - (record.NeedShowRvBtn ? 0 : kVideoRowHeight)});
+    }
     const std::vector<std::string> times{std::to_string(record.rewardTimesByRv)};
     Set(rvMultiArrowNum, texts.GetText("Multiply_with_ad_times", times));
     Set(rvMultiBtnNum, texts.GetText("Multiply_with_ad_tips", times));

@@ -21,6 +21,9 @@ class RoundRewardDialog : public UIWindowBase {
 public:
     /// Seconds the buttons stay locked while the window opens.
     static constexpr float kOpenSeconds = 1;
+    /// How much shorter the window is without the video button: the button and the gap under it, so continue then
+    /// sits as far under the rewards as the video button does.
+    static constexpr float kVideoRowHeight = 136;
     static constexpr float kOutSeconds = 0.13333334f;
 
     void InitExternalData(const std::any& data) override;
@@ -51,9 +54,12 @@ public:
     Handle<Node> puzzleRoot;
     Handle<SpriteImage> puzzleIcon;
     Handle<Label> puzzleNum;
+    /// The panel and all it holds; its height follows whether the video button shows.
+    Handle<Node> frame;
     Handle<Animator> animator;
     VELMORA_FIELDS(highScoreTitle, highScore, scoreNum, timeNum, moveNum, coinNum, expNum, starNum, starHolder, keyNum,
-                   keyHolder, rvMultiBtnNum, rvMultiArrowNum, rvBtn, okBtn, puzzleRoot, puzzleIcon, puzzleNum, animator)
+                   keyHolder, rvMultiBtnNum, rvMultiArrowNum, rvBtn, okBtn, puzzleRoot, puzzleIcon, puzzleNum, frame,
+                   animator)
 
 private:
     void InitContent();
@@ -63,6 +69,8 @@ private:
     Routine GoHome();
 
     std::shared_ptr<BaseCompleteData> baseCompleteUIData;
+    /// The frame's height as built, with room for the video button.
+    float frameHeight = 0;
     VELMORA_ACTIONS(OnClickOk, OnClickRv)
 };
 
