@@ -93,6 +93,12 @@ void LaunchLoading::HandleEvent(EventData& e) {
     }
 }
 
+void LaunchLoading::ShowBar(bool shown) {
+    if (loadingProcessItem) {
+        loadingProcessItem->GetNode().SetActive(shown);
+    }
+}
+
 void LaunchLoading::SetProgress(int current, int of) {
     if (loadingProcessItem) {
         loadingProcessItem->SetTarget(current, of);
@@ -107,6 +113,8 @@ Routine LaunchLoading::RunLoadingSteps() {
     }
     co_await NextFrame();
     if (loadingUIData && loadingUIData->ShowTermsNotices) {
+        // Nothing loads while the terms notice waits for its answer, so the bar stays out of sight under it.
+        ShowBar(false);
         loadingUIData->ShowTermsNotices({this, &LaunchLoading::StartLoading});
     } else {
         StartLoading();
@@ -118,6 +126,7 @@ void LaunchLoading::StartLoading() {
         return;
     }
     loadingBegin = true;
+    ShowBar(true);
     LogDevEvent("start_loading");
     if (loadingUIData && loadingUIData->ReadyStartGame) {
         loadingUIData->ReadyStartGame({this, &LaunchLoading::SetProgress});

@@ -45,6 +45,7 @@ protected:
 private:
     void EntryArrived(Node* entry);
     void SetProgress(int current, int of);
+    void ShowBar(bool shown);
     Routine RunLoadingSteps();
     void StartLoading();
     /// The crash reporter with the channel's id; its exception handler goes on once it says it came up.

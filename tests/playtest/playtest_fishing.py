@@ -50,6 +50,11 @@ def cast(game):
     game.ask("tap Continue")
     game.ask("until FishingMainDialog 10")
     game.ask("wait 1.5")
+    # The caught fish's card joins the row under the cast button, its "NEW" pill included, whole.
+    clipped = game.ask("texts").get("clipped", [])
+    fault = f"the fishing window clips {clipped} once a catch has joined its row"
+    if clipped and fault not in game.faults:
+        game.faults.append(fault)
     return True
 
 

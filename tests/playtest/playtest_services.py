@@ -174,7 +174,16 @@ def start(program):
         consent = read_save(folder, "GDPR")
         if consent != {"state": 0}:
             game.faults.append(f"the garbled consent save was written as {consent}")
-        for command in ("tap Confirm", "until HelpContentUI 30", "guides-done", "tap Play", "until MainGameUI 30"):
+        # Nothing loads until the terms are accepted: the loading bar and its share wait out of sight, and come
+        # back as loading starts.
+        share = lambda: [text for text in game.texts() if text.endswith("%")]
+        if share():
+            game.faults.append(f"the loading bar shows {share()} under the terms notice")
+        game.ask("tap Confirm")
+        game.ask("wait 0.3")
+        if not share():
+            game.faults.append("the loading bar did not come back once the terms were accepted")
+        for command in ("until HelpContentUI 30", "guides-done", "tap Play", "until MainGameUI 30"):
             game.ask(command)
         game.ask("wait 3")
         starts = [line["args"] for line in since(folder, 0, "attribution", "start")]
