@@ -32,6 +32,22 @@ void main() {
 }
 )";
 
+// Sixteen taps a source texel apart round the pixel's centre: drawn at half the source's size, each pixel averages a
+// box four texels wide, and its neighbours' boxes overlap it by half, so every texel counts alike wherever the
+// halving's pixels fall on the source's.
+constexpr const char* kHalvingSource = R"(
+void main() {
+    vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
+    vec4 sum = vec4(0.0);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            sum += texture(_MainTex, clamp(vUv + (vec2(x, y) - 1.5) * texel, 0.0, 1.0));
+        }
+    }
+    fragColor = sum / 16.0 * vColor;
+}
+)";
+
 std::string BlurSource(const std::string& uniform, const std::string& step) {
     std::string body = kBlurBody;
     body.replace(body.find("STEP"), 4, step);
@@ -98,6 +114,7 @@ void BlurShaders::Add() {
     if (!added) {
         Renderer::AddShader(kBlur, BlurSource("offsets", "offsets.xy"));
         Renderer::AddShader(kGaussian, BlurSource("_offsets", "_offsets.xy / vec2(textureSize(_MainTex, 0))"));
+        Renderer::AddShader(kHalving, kHalvingSource);
         added = true;
     }
 }
@@ -358,10 +375,13 @@ std::shared_ptr<Texture> TestBlurRender::OnRenderImage(DrawList& list, const std
         list.PopTarget();
     };
     const Rect whole{{0, 0}, {1, 1}};
-    // The rectangle is made smaller from its own pixels, by halves: each half averages two by two texels, so that a
-    // thin blade or a bright edge is blended in rather than caught by some samples and missed by the next, which a
-    // single large step would leave as hard straight edges through the glass. Its sides shrink alike, so the blur
-    // spreads as far across as down.
+    // The rectangle is made smaller from its own pixels, by halves that average every texel, so that a thin blade or
+    // a bright edge is blended in rather than caught by some samples and missed by the next, which a single large step
+    // would leave as hard straight edges through the glass. Its sides shrink alike, so the blur spreads as far across
+    // as down.
+    if (!halving) {
+        halving = std::make_shared<Material>(BlurShaders::kHalving);
+    }
     const Vec2 pixels = glm::abs(scaleInfo) * Vec2(image->Width(), image->Height());
     Vec2Int size = glm::max(Vec2Int(glm::round(pixels)), Vec2Int(1));
     halvings.resize(static_cast<size_t>(std::max(downSample, 0)));
@@ -370,7 +390,7 @@ std::shared_ptr<Texture> TestBlurRender::OnRenderImage(DrawList& list, const std
     for (std::shared_ptr<Texture>& half : halvings) {
         size = glm::max(size / 2, Vec2Int(1));
         fit(half, size);
-        copy(half, *from, uv, nullptr);
+        copy(half, *from, uv, halving.get());
         from = half.get();
         uv = whole;
     }

@@ -27,6 +27,8 @@ struct BlurLevel {
 struct BlurShaders {
     static constexpr const char* kBlur = "Effect/Blur";
     static constexpr const char* kGaussian = "Effect/GaussianBlur";
+    /// Draws its source at half the size, each pixel the average of the texels under it and round it.
+    static constexpr const char* kHalving = "Effect/Halving";
     static void Add();
 };
 
@@ -177,6 +179,7 @@ private:
     // The two pass materials, made again when the radius or the material changes.
     MaterialRef vertical;
     MaterialRef horizontal;
+    MaterialRef halving;
     const Material* passesOf = nullptr;
     float passesRadius = 0;
 };
