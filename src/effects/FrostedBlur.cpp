@@ -32,6 +32,22 @@ void main() {
 }
 )";
 
+// Sixteen taps a source texel apart round the pixel's centre: drawn at half the source's size, each pixel averages a
+// box four texels wide, and its neighbours' boxes overlap it by half, so every texel counts alike wherever the
+// halving's pixels fall on the source's.
+constexpr const char* kHalvingSource = R"(
+void main() {
+    vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
+    vec4 sum = vec4(0.0);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            sum += texture(_MainTex, clamp(vUv + (vec2(x, y) - 1.5) * texel, 0.0, 1.0));
+        }
+    }
+    fragColor = sum / 16.0 * vColor;
+}
+)";
+
 std::string BlurSource(const std::string& uniform, const std::string& step) {
     std::string body = kBlurBody;
     body.replace(body.find("STEP"), 4, step);
@@ -98,6 +114,7 @@ void BlurShaders::Add() {
     if (!added) {
         Renderer::AddShader(kBlur, BlurSource("offsets", "offsets.xy"));
         Renderer::AddShader(kGaussian, BlurSource("_offsets", "_offsets.xy / vec2(textureSize(_MainTex, 0))"));
+        Renderer::AddShader(kHalving, kHalvingSource);
         added = true;
     }
 }
@@ -327,6 +344,7 @@ void TestBlurRender::OnLateUpdate() {
 }
 
 void TestBlurRender::Release() {
+    halvings.clear();
     rt1.reset();
     targetImage.reset();
 }
@@ -337,17 +355,17 @@ std::shared_ptr<Texture> TestBlurRender::OnRenderImage(DrawList& list, const std
         return image;
     }
     BlurShaders::Add();
-    const Vec2Int size{std::max(image->Width() >> downSample, 1), std::max(image->Height() >> downSample, 1)};
-    if (!targetImage || targetImage->Width() != size.x || targetImage->Height() != size.y) {
-        targetImage = Texture::Blank(size.x, size.y, {.mipmaps = false});
-        rt1 = Texture::Blank(size.x, size.y, {.mipmaps = false});
-    }
     if (passesOf != _Material.get() || passesRadius != BlurRadius) {
         vertical = Pass(_Material, "_offsets", {0, BlurRadius, 0, 0});
         horizontal = Pass(_Material, "_offsets", {BlurRadius, 0, 0, 0});
         passesOf = _Material.get();
         passesRadius = BlurRadius;
     }
+    const auto fit = [](std::shared_ptr<Texture>& kept, Vec2Int size) {
+        if (!kept || kept->Width() != size.x || kept->Height() != size.y) {
+            kept = Texture::Blank(size.x, size.y, {.mipmaps = false});
+        }
+    };
     // Each step draws a square of clip space, which covers its target whatever the target's size.
     const Rect area{{-1, -1}, {1, 1}};
     const auto copy = [&](const std::shared_ptr<Texture>& to, const Texture& from, const Rect& uv,
@@ -357,8 +375,28 @@ std::shared_ptr<Texture> TestBlurRender::OnRenderImage(DrawList& list, const std
         list.PopTarget();
     };
     const Rect whole{{0, 0}, {1, 1}};
-    copy(targetImage, *image, PictureUv({offsetInfo, offsetInfo + scaleInfo}), nullptr);
-    copy(rt1, *targetImage, whole, nullptr);
+    // The rectangle is made smaller from its own pixels, by halves that average every texel, so that a thin blade or
+    // a bright edge is blended in rather than caught by some samples and missed by the next, which a single large step
+    // would leave as hard straight edges through the glass. Its sides shrink alike, so the blur spreads as far across
+    // as down.
+    if (!halving) {
+        halving = std::make_shared<Material>(BlurShaders::kHalving);
+    }
+    const Vec2 pixels = glm::abs(scaleInfo) * Vec2(image->Width(), image->Height());
+    Vec2Int size = glm::max(Vec2Int(glm::round(pixels)), Vec2Int(1));
+    halvings.resize(static_cast<size_t>(std::max(downSample, 0)));
+    const Texture* from = image.get();
+    Rect uv = PictureUv({offsetInfo, offsetInfo + scaleInfo});
+    for (std::shared_ptr<Texture>& half : halvings) {
+        size = glm::max(size / 2, Vec2Int(1));
+        fit(half, size);
+        copy(half, *from, uv, halving.get());
+        from = half.get();
+        uv = whole;
+    }
+    fit(targetImage, size);
+    fit(rt1, size);
+    copy(rt1, *from, uv, nullptr);
     for (int i = 0; i < std::max(iteration, 0); ++i) {
         copy(targetImage, *rt1, whole, vertical.get());
         copy(rt1, *targetImage, whole, horizontal.get());

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/ImageEffect.h"
@@ -26,6 +27,8 @@ struct BlurLevel {
 struct BlurShaders {
     static constexpr const char* kBlur = "Effect/Blur";
     static constexpr const char* kGaussian = "Effect/GaussianBlur";
+    /// Draws its source at half the size, each pixel the average of the texels under it and round it.
+    static constexpr const char* kHalving = "Effect/Halving";
     static void Add();
 };
 
@@ -133,8 +136,9 @@ protected:
 
 /// On a camera: keeps a blurred copy of one rectangle of the camera's picture, `targetImage`, for a panel elsewhere
 /// to show (see BlurRenderImage); `offsetInfo` is the rectangle's lower-left corner and `scaleInfo` its size, as
-/// fractions of the screen. The camera's own picture is never changed. While `renderLock` is set (at first) it
-/// makes nothing and holds no working picture.
+/// fractions of the screen. The copy is the rectangle's own pixels halved `downSample` times, a step at a time, then
+/// blurred by `iteration` pairs of passes `BlurRadius` texels apart. The camera's own picture is never changed. While
+/// `renderLock` is set (at first) it makes nothing and holds no working picture.
 class TestBlurRender : public PostEffectBase {
 public:
     float BlurRadius = 1;
@@ -170,9 +174,12 @@ private:
 
     std::shared_ptr<Texture> targetImage;
     std::shared_ptr<Texture> rt1;
+    // The rectangle at each halving of its size, one for each of `downSample`.
+    std::vector<std::shared_ptr<Texture>> halvings;
     // The two pass materials, made again when the radius or the material changes.
     MaterialRef vertical;
     MaterialRef horizontal;
+    MaterialRef halving;
     const Material* passesOf = nullptr;
     float passesRadius = 0;
 };

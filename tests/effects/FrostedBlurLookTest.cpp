@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "effects/FrostedBlur.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -89,6 +91,43 @@ TEST_F(FrostedBlurLookTest, FrostedPanesShowWhatLiesBehindThemTheRightWayUp) {
     RunFrames(1);
     EXPECT_TRUE(render->renderLock);
     EXPECT_FALSE(render->HoldsWorkingPicture());
+}
+
+TEST_F(FrostedBlurLookTest, TheRectangleBlurBlendsThinStripesEvenlyAcrossThePanel) {
+    // Green water with a thin red blade every fourth pixel, under a panel as wide as the screen: a blur made smaller
+    // in one big step catches some blades and misses the next, leaving bands of red and green with hard edges.
+    Node* eye = Node::Create("Eye");
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->depth = -1;
+    camera->clearColor = Color{0, 1, 0, 1};
+    Node* world = Node::Create("World");
+    world->AddComponent<Canvas>()->camera = camera;
+    const float pixel = 750.0f / static_cast<float>(kSize.x);
+    for (int column = 0; column < kSize.x; column += 4) {
+        Node* blade = Node::Create("Blade", world);
+        blade->AddComponent<SpriteImage>()->color = Color{1, 0, 0, 1};
+        blade->SetSizeDelta({pixel, 1334});
+        blade->SetLocalPosition({-375 + (static_cast<float>(column) + 0.5f) * pixel, 0});
+    }
+    auto* render = eye->AddComponent<TestBlurRender>();
+    render->downSample = 2;
+    Node* canvas = Node::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    Node* glass = Node::Create("Glass", canvas);
+    glass->SetSizeDelta({750, 300});
+    glass->AddComponent<BlurRenderImage>();
+    RunFrames(2);
+    GetRenderer().DrawFrame();
+    const Image shot = Shot("stripes");
+    const int row = static_cast<int>(Screen::LayoutToPixel({0, 0}).y);
+    int least = 255, most = 0;
+    for (int x = 4; x < kSize.x - 4; ++x) {
+        const int red = PixelOf(shot, x, row).r;
+        least = std::min(least, red);
+        most = std::max(most, red);
+    }
+    EXPECT_GT(least, 30) << "every blade shows through the glass";
+    EXPECT_LT(most - least, 40) << "as one even tint, from " << least << " to " << most;
 }
 
 } // namespace

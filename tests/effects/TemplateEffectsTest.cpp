@@ -246,7 +246,7 @@ TEST_F(TemplateEffectsTest, TheTemplateOnlyPartsGiveTheirWorkedValues) {
              blur->renderLock = false;
              EXPECT_EQ(blur->OnRenderImage(list, image), image) << "the camera's own picture is handed on";
              ASSERT_NE(blur->TargetImage(), nullptr);
-             EXPECT_EQ(blur->TargetImage()->Size(), Vec2(32, 16));
+             EXPECT_EQ(blur->TargetImage()->Size(), Vec2(16, 16)) << "the rectangle's own 32 x 32 pixels, halved";
              EXPECT_TRUE(blur->HoldsWorkingPicture());
              blur->renderLock = true;
              RunFrames(1);
