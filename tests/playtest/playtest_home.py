@@ -5,8 +5,9 @@ in (the coin bar shows more than before), opens the level-up window when a level
 home), never opens the seven-day bonus by itself, and then unlocks the play button, which starts the next level; the back key does nothing while the rewards
 fly. After the restart the game opens at home, where picking German in the settings
 closes both windows and changes the live texts; on a phone with a notch and on a tablet the bars of home, the ball
-machine and fishing, and the ribbons and coin bars of the album and the shops, sit clear of the top. The log may hold no error of these screens or their flights. With a
-folder as the second argument, it leaves its screenshots there."""
+machine and fishing, and the ribbons and coin bars of the tall windows (the album, the shops, the levels, a deck,
+the rank list, the tank picker, the profile and the pass), sit clear of the top. The log may hold no error of these
+screens or their flights. With a folder as the second argument, it leaves its screenshots there."""
 
 import re
 import sys
@@ -210,9 +211,11 @@ def notch(program, folder, out):
                 faults.append(f"at {size} with {unsafe} unsafe {control} of {window} is at {found}")
             game.ask("back")
             game.ask("until HomeUI 10")
-        # The album's and the shops' ribbons and coin bars keep their design's distance below the safe top, and the
+        # The ribbons and coin bars of the tall windows keep their design's distance below the safe top, and the
         # shop's bar, which takes the place of the bar of the screen under it, stays clear of its title.
-        for window in ("AlbumMainDialog", "FishShopUI", "ShopUI"):
+        for window, over in TOPS:
+            if over != "HomeUI":
+                continue
             game.ask(f"preview {window}")
             game.ask(f"until {window} 10")
             game.ask("wait 1")
@@ -236,6 +239,12 @@ def notch(program, folder, out):
 TOPS = {("AlbumMainDialog", "HomeUI"): {"Ribbon": 51},
         ("FishShopUI", "HomeUI"): {"Ribbon": 81, "Coins": 7},
         ("ShopUI", "HomeUI"): {"Ribbon": 101, "Coins": 32},
+        ("ChapterUI", "HomeUI"): {"Ribbon": 61},
+        ("CardDeckDetailUI", "HomeUI"): {"Ribbon": 61},
+        ("RankListUI", "HomeUI"): {"Ribbon": 51},
+        ("SelectAquariumDialog", "HomeUI"): {"Ribbon": 51},
+        ("EditPlayerInfoUI", "HomeUI"): {"Ribbon": 71},
+        ("PassDialog", "HomeUI"): {"Ribbon": 41},
         ("ShopUI", "MainGameUI"): {"Ribbon": 101, "Coins": 27}}
 
 
