@@ -125,6 +125,22 @@ def play_seed(program, seed, inputs, out, away_cycles=0):
             figures["longestDeaf"] = max(figures["longestDeaf"], answer["longestDeaf"])
             return True
 
+        def step(game, command):
+            """A command between bursts; false, with the fault noted, when the game refused it."""
+            commands.append(command)
+            answer = game.ask(command)
+            if not answer.get("ok"):
+                figures["faults"].append(f"{command}: {answer.get('error')}")
+                return False
+            return True
+
+        def finish(game):
+            """Quits unless a fault keeps the screen for the report, then reads the log's end."""
+            if not figures["faults"]:
+                commands.append("quit")
+                game.ask("quit")
+            check_end(game, game.end())
+
         run(INTO_FIRST_LEVEL + (ADVANCE if advanced else ["quit"]), must=False)
         left = 0 if away_cycles else inputs
         if away_cycles and not figures["faults"]:
@@ -134,17 +150,10 @@ def play_seed(program, seed, inputs, out, away_cycles=0):
             for _ in range(away_cycles):
                 if not burst(game, chance.randint(20, 200)):
                     break
-                command = f"away {round(chance.uniform(1, 3) * 86400)}"
                 figures["aways"] += 1
-                commands.append(command)
-                answer = game.ask(command)
-                if not answer.get("ok"):
-                    figures["faults"].append(f"{command}: {answer.get('error')}")
+                if not step(game, f"away {round(chance.uniform(1, 3) * 86400)}"):
                     break
-            if not figures["faults"]:
-                commands.append("quit")
-                game.ask("quit")
-            check_end(game, game.end())
+            finish(game)
         while left > 0 and not figures["faults"]:
             game = Game(program, folder, seed + 1000 * figures["starts"], log)
             figures["starts"] += 1
@@ -165,15 +174,9 @@ def play_seed(program, seed, inputs, out, away_cycles=0):
                     figures["jumps"] += 1
                 else:
                     continue
-                commands.append(command)
-                answer = game.ask(command)
-                if not answer.get("ok"):
-                    figures["faults"].append(f"{command}: {answer.get('error')}")
+                if not step(game, command):
                     break
-            if not figures["faults"]:
-                commands.append("quit")
-                game.ask("quit")
-            check_end(game, game.end())
+            finish(game)
 
         log.seek(0)
         text = log.read()
