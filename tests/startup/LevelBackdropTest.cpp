@@ -7,8 +7,10 @@
 #include "assets/sound/AASoundMgr.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Files.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/DrawCollector.h"
 #include "framework/BuildSettings.h"
 #include "play/GameCtrl.h"
 #include "services/logic/AdsCtrl.h"
@@ -28,6 +30,23 @@ protected:
         const CommonBgRoot* root = CommonBgRoot::Instance();
         const AquariumUI* aquarium = root ? root->Aquarium() : nullptr;
         return aquarium ? aquarium->GetNode().Scale().x : 0;
+    }
+
+    /// The aquarium camera's blur of its whole picture when it is one of the camera's passes, drawn once.
+    static const Effect::GaussianBlur* DrawnBlur() {
+        const CommonBgRoot* root = CommonBgRoot::Instance();
+        const Camera* camera = root ? root->SceneCamera() : nullptr;
+        if (!camera) {
+            return nullptr;
+        }
+        DrawList list;
+        DrawCollector::Collect(list, *camera, 0);
+        for (const ImageEffect* pass : ImageEffect::On(*camera)) {
+            if (const auto* blur = dynamic_cast<const Effect::GaussianBlur*>(pass)) {
+                return blur;
+            }
+        }
+        return nullptr;
     }
 
     static bool FishTakeTaps() {
@@ -84,6 +103,33 @@ TEST_F(LevelBackdropTest, ALevelZoomsTheAquariumBehindItAndDipsTheMusic) {
     EXPECT_FLOAT_EQ(AquariumScale(), 1);
     EXPECT_TRUE(FishTakeTaps());
     EXPECT_EQ(GuideCtrl::Instance().PlayCtrl(), nullptr) << "the level that handed it over is gone";
+}
+
+// A dimmed dialog over home blurs the aquarium behind it, the camera's picture taken through the blur's passes, and
+// the aquarium is sharp again once the dialog has gone; over a level the pause window blurs it as well.
+TEST_F(LevelBackdropTest, ADimmedDialogBlursTheAquariumBehindItUntilItGoes) {
+    StartToMainScene();
+    ASSERT_TRUE(RunUntil([] { return Ready(Id::HomeUI); }, 10));
+    EXPECT_EQ(DrawnBlur(), nullptr) << "home alone shows the aquarium sharp";
+
+    Press(Id::HomeUI, "Window/Top/Settings");
+    ASSERT_TRUE(RunUntil([] { return Ready(Id::SettingUI); }, 5));
+    const Effect::GaussianBlur* blur = DrawnBlur();
+    ASSERT_NE(blur, nullptr);
+    EXPECT_EQ(blur->Passes(), 2 * blur->iteration) << "a vertical and a horizontal pass for each iteration";
+    Press(Id::SettingUI, "Window/CloseButton");
+    ASSERT_TRUE(RunUntil([] { return Gone(Id::SettingUI); }, 5));
+    RunSeconds(0.5f);
+    EXPECT_EQ(DrawnBlur(), nullptr);
+
+    Press(Id::HomeUI, "Window/Bottom/Play");
+    ASSERT_TRUE(RunUntil([] { return TakesInput(Id::MainGameUI); }, 15));
+    EXPECT_EQ(DrawnBlur(), nullptr) << "the table stands over a sharp aquarium";
+    auto* level = dynamic_cast<BaseGameUI*>(Window(Id::MainGameUI));
+    ASSERT_NE(level, nullptr);
+    GameViewController::Instance().ShowGamePauseUI(level->BaseUIData(), false);
+    ASSERT_TRUE(RunUntil([] { return Ready(Id::GamePauseUI); }, 5));
+    EXPECT_NE(DrawnBlur(), nullptr);
 }
 
 // On Apple's channel the game pauses its own sounds for a full-screen ad and resumes them with the ad's result;

@@ -91,6 +91,7 @@ void CommonBgRoot::OnCreate() {
     if (ripples) {
         ripples->source = camera;
     }
+    BlurBehindWindows(false);
 }
 
 void CommonBgRoot::OnUpdate() {
@@ -272,6 +273,12 @@ void CommonBgRoot::ScaleCommonBg(bool scaleBig) {
     }
     if (rayCaster) {
         rayCaster->receivesInput = !scaleBig;
+    }
+}
+
+void CommonBgRoot::BlurBehindWindows(bool blur) {
+    if (behindWindowsBlur) {
+        behindWindowsBlur->SetEnabled(blur);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "aquarium/views/IFishingScene.h"
 #include "data/config/ConfigRecords.h"
+#include "effects/FrostedBlur.h"
 #include "effects/WaterWaves_RadialDirection.h"
 #include "engine/core/Callback.h"
 #include "engine/render/Camera.h"
@@ -63,6 +64,10 @@ public:
     void RecycleFishingScene();
     bool IsShowFishingScene() const { return isShowFishingScene; }
     void ScaleCommonBg(bool scaleBig);
+    /// Softens the whole aquarium while a dimmed dialog stands over it, so that the dialog reads clearly, and
+    /// sharpens it again when none is left.
+    void BlurBehindWindows(bool blur);
+    bool IsBlurredBehindWindows() const { return behindWindowsBlur && behindWindowsBlur->IsEnabled(); }
     DecoretionBehaviour* GetDecoBehaviour(int decoId) const;
     Canvas* GetRayCaster();
     /// Shows the plain recording background while the debug switch for video recording is on.
@@ -83,12 +88,14 @@ public:
     Handle<Canvas> rayCaster;
     Handle<Node> sceneContainer;
     Handle<Graphic> greenBgForVideoRecord;
+    /// The camera's blur of its whole picture, off until a dialog asks for it.
+    Handle<Effect::GaussianBlur> behindWindowsBlur;
     float fishSceneScaleMax = 1.2f;
     float fishSceneScaleDuration = 0.3f;
     /// The template of the fishing scene.
     std::string fishingSceneName = kFishingScene;
-    VELMORA_FIELDS(cameraNode, ripples, rayCaster, sceneContainer, greenBgForVideoRecord, fishSceneScaleMax,
-                   fishSceneScaleDuration, fishingSceneName)
+    VELMORA_FIELDS(cameraNode, ripples, rayCaster, sceneContainer, greenBgForVideoRecord, behindWindowsBlur,
+                   fishSceneScaleMax, fishSceneScaleDuration, fishingSceneName)
 
 protected:
     void OnCreate() override;

@@ -118,6 +118,8 @@ public:
     /// Zooms the aquarium behind the windows in while a level is played, and back out; its fish take no taps while
     /// zoomed in.
     void ScaleCommonBg(bool scaleBig);
+    /// Blurs the aquarium behind the windows while the black mask is up, and sharpens it when the mask goes.
+    void BlurCommonBg(bool blur);
 
     // The debug view of what takes taps (TvUIMgrHotArea.cpp), shown while the debug panel's switch is on.
     static inline bool showHotArea = false;

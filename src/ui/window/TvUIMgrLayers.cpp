@@ -20,6 +20,12 @@ void TvUIMgr::ScaleCommonBg(bool scaleBig) {
     }
 }
 
+void TvUIMgr::BlurCommonBg(bool blur) {
+    if (CommonBgRoot* root = CommonBgRoot::Instance()) {
+        root->BlurBehindWindows(blur);
+    }
+}
+
 Node* TvUIMgr::LayerRoot(ViewType layer) const {
     switch (layer) {
     case ViewType::Window: return windowRootPoint;
@@ -225,6 +231,7 @@ void TvUIMgr::RefreshMaskLayer() {
     }
     if (shown || !pending) {
         maskUICtrl->SetMaskState(shown ? MaskType::Normal : MaskType::None);
+        BlurCommonBg(shown);
     }
 }
 
