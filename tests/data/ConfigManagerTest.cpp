@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "assets/AAConst.h"
 #include "data/config/BuildInfoMgr.h"
 #include "data/config/FeatureConfigMgr.h"
 #include "data/config/SolitaireArtConfigMgr.h"
@@ -56,15 +57,16 @@ TEST_F(ShippedConfigTest, AllFortyTwoAssetsLoadFromThePack) {
 // kind of table, it is refused with an error and never handed out as the wrong type's rows.
 TEST_F(ShippedConfigTest, ATableReadAsAnotherRecordTypeIsRefusedLoudly) {
     log.Clear();
-    EXPECT_TRUE(ConfigManager::GetConfigData<ItemConfig>("ShopConfig").empty());
+    EXPECT_TRUE(ConfigManager::GetConfigData<ItemConfig>("ShopConfigDataList").empty());
     const std::vector<ShopConfig>& shop = ConfigManager::GetShopData();
     ASSERT_FALSE(shop.empty());
     EXPECT_FALSE(shop.front().IAPKey.empty());
-    EXPECT_TRUE(ConfigManager::GetConfigData<FishConfig>("ShopConfig").empty());
-    EXPECT_TRUE(ConfigManager::GetConfigData<CharacterConfig>("CharacterConfig").empty());
-    EXPECT_EQ(ConfigManager::GetConfigDictionary("ShopConfig"), nullptr);
+    EXPECT_TRUE(ConfigManager::GetConfigData<FishConfig>("ShopConfigDataList").empty());
+    EXPECT_TRUE(ConfigManager::GetConfigData<CharacterConfig>("CharacterConfigDataDictionary").empty());
+    EXPECT_EQ(ConfigManager::GetConfigDictionary("ShopConfigDataList"), nullptr);
     EXPECT_THAT(log.errors, ElementsAre("[default]: configPath data is NULL", "[default]: configPath data is NULL",
-                                        "[default]: configPath data is NULL", "[default]: ShopConfig data is NULL"));
+                                        "[default]: configPath data is NULL",
+                                        "[default]: " + AAConst::GetUIAddress("ShopConfigDataList") + " data is NULL"));
     EXPECT_EQ(&ConfigManager::GetShopData(), &shop);
     EXPECT_NE(ConfigManager::GetCharacterConfigs(), nullptr);
 }
@@ -139,19 +141,22 @@ TEST_F(ShippedConfigTest, BuildInfoLoadsOnceAndPrintsEachTime) {
     EXPECT_EQ(log.warnings.size(), 2u) << "the second print needs no load";
 }
 
-/// A small pack holding only some of the assets, to see what a missing or broken one does.
+/// A small pack holding only some of the assets, to see what a missing or broken one does. The loader finds each
+/// by the address that the address table gives its name, whatever the pack calls it; the shop's table lies under its
+/// record's name at an address of its own, which the loader never asks for.
 class PartialConfigTest : public EngineTest {
 protected:
     void Load(const std::string& featureBytes, const std::string& wheelTable) {
-        const std::string key = Settings::Text("configKey");
-        const auto address = [](int i) { return fmt::format("{:032x}", i); };
         pack.Write("config/FeatureConfig.bytes", featureBytes);
         pack.Write("tables/LuckyWheelConfig.csv", wheelTable);
+        pack.Write("tables/ShopConfig.csv", "SortId,IAPKey\n1,coins_small\n");
         pack.Write("catalogue.json", fmt::format(R"({{"entries": [
-                       {{"address": "{}", "name": "FeatureConfig", "kind": "Text", "file": "config/FeatureConfig.bytes"}},
-                       {{"address": "{}", "name": "LuckyWheelConfig", "kind": "Table", "file": "tables/LuckyWheelConfig.csv"}}
+                       {{"address": "{}", "name": "features", "kind": "Text", "file": "config/FeatureConfig.bytes"}},
+                       {{"address": "{}", "name": "wheel", "kind": "Table", "file": "tables/LuckyWheelConfig.csv"}},
+                       {{"address": "{:032x}", "name": "ShopConfig", "kind": "Table", "file": "tables/ShopConfig.csv"}}
                    ], "atlases": []}})",
-                                                 address(1), address(2)));
+                                                 AAConst::GetUIAddress("FeatureConfig"),
+                                                 AAConst::GetUIAddress("LuckyWheelConfigDataList"), 3));
         EXPECT_TRUE(Assets::Mount(pack.Directory()));
         ConfigManager::LoadAllConfig();
         EXPECT_FALSE(ConfigManager::IsLoadOver());
@@ -167,7 +172,8 @@ TEST_F(PartialConfigTest, MissingAndBrokenAssetsStillCountAndReadAsEmpty) {
     EXPECT_THAT(log.errors, testing::Contains(HasSubstr("exception in GetConfigDataFromEncrypFile ")));
     log.Clear();
     EXPECT_TRUE(ConfigManager::GetFeatureData().empty());
-    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("configFile FeatureConfig does not exists")));
+    EXPECT_THAT(log.errors,
+                ElementsAre(HasSubstr("configFile " + AAConst::GetUIAddress("FeatureConfig") + " does not exists")));
 
     // Sorted by id; equal ids keep their order.
     std::vector<int> items;
@@ -176,6 +182,7 @@ TEST_F(PartialConfigTest, MissingAndBrokenAssetsStillCountAndReadAsEmpty) {
     }
     EXPECT_THAT(items, ElementsAre(10, 11, 20, 30));
 
+    // The shop's rows lie under the record's own name, not at its table's address: nothing reads them.
     log.Clear();
     EXPECT_TRUE(ConfigManager::GetShopData().empty());
     EXPECT_THAT(log.errors, ElementsAre("[default]: configPath data is NULL"));

@@ -8,6 +8,7 @@
 #include "data/config/ConfigManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Files.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
@@ -60,6 +61,18 @@ std::span<const AAConst::Entry> AAConst::Entries() {
         // The two sprites of the small test pack, for the buttons that swap pictures.
         made.emplace_back("Shop/Coin", std::string(TestPack::kCoinAddress));
         made.emplace_back("Shop/Panel", "00000000000000000000000000000c02");
+        // The configuration's assets, at their addresses in the shipped pack, which the windows' tests load.
+        const std::optional<std::string> catalogue = Files::Read(Assets::DefaultPack() / "catalogue.json");
+        const Json parsed = catalogue ? Json::parse(*catalogue) : Json::object();
+        if (parsed.contains("entries")) {
+            for (const Json& entry : parsed.at("entries")) {
+                const std::string name = entry.at("name");
+                if (std::ranges::any_of(ConfigManager::LoadList(),
+                                        [&](const auto& load) { return load.name == name; })) {
+                    made.emplace_back(name, entry.at("address"));
+                }
+            }
+        }
         return made;
     }();
     static const std::vector<Entry> entries = [] {
@@ -166,8 +179,9 @@ constexpr const char* kManager = R"({"name": "TvUIManager", "rect": {"anchors": 
 class TvUIMgrTest : public UiTest {
 protected:
     TvUIMgrTest() {
-        std::string entries = R"({"address": "00000000000000000000000000000001", "name": "GameViewConfig",
-                                  "kind": "Table", "file": "tables/GameViewConfig.csv"})";
+        std::string entries = fmt::format(R"({{"address": "{}", "name": "GameViewConfig", "kind": "Table",
+                                               "file": "tables/GameViewConfig.csv"}})",
+                                          AAConst::GetUIAddress("GameViewConfigDataList"));
         pack.Write("tables/GameViewConfig.csv", kTable);
         const auto add = [&](Id id, const std::string& json) {
             const std::string name = EnumName(id);

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "assets/AAConst.h"
 #include "data/config/ConfigManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
@@ -28,13 +29,13 @@ class UIAnimTest : public UiTest {
 protected:
     void Load(const std::string& rows) {
         pack.Write("tables/UIAnimConfig.csv", kHeader + rows);
-        pack.Write("catalogue.json", R"({"entries": [
-            {"address": "00000000000000000000000000000c01", "name": "Shop/Coin", "kind": "Sprite", "file": "atlas0.png"},
-            {"address": "00000000000000000000000000000c02", "name": "Shop/Panel", "kind": "Sprite", "file": "atlas0.png"},
-            {"address": "00000000000000000000000000000a01", "name": "UIAnimConfig", "kind": "Table",
-             "file": "tables/UIAnimConfig.csv"}],
-            "atlases": [{"file": "atlas0.png", "sprites": [{"name": "Shop/Coin", "x": 0, "y": 0, "w": 32, "h": 32},
-                                                           {"name": "Shop/Panel", "x": 32, "y": 0, "w": 32, "h": 32}]}]})");
+        pack.Write("catalogue.json", fmt::format(R"({{"entries": [
+            {{"address": "00000000000000000000000000000c01", "name": "Shop/Coin", "kind": "Sprite", "file": "atlas0.png"}},
+            {{"address": "00000000000000000000000000000c02", "name": "Shop/Panel", "kind": "Sprite", "file": "atlas0.png"}},
+            {{"address": "{}", "name": "UIAnimConfig", "kind": "Table", "file": "tables/UIAnimConfig.csv"}}],
+            "atlases": [{{"file": "atlas0.png", "sprites": [{{"name": "Shop/Coin", "x": 0, "y": 0, "w": 32, "h": 32}},
+                                                           {{"name": "Shop/Panel", "x": 32, "y": 0, "w": 32, "h": 32}}]}}]}})",
+                                                 AAConst::GetUIAddress("UIAnimConfigDataList")));
         EXPECT_TRUE(Assets::Mount(pack.Directory()));
         ConfigManager::LoadAllConfig();
         EXPECT_TRUE(RunUntil([] { return ConfigManager::IsLoadOver(); }));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "assets/AAConst.h"
 #include "data/config/CommonConst.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/PerRun.h"
@@ -13,9 +14,9 @@ namespace Velmora {
 const std::vector<ConfigManager::LoadEntry>& ConfigManager::LoadList() {
     using enum LoadEntry::Kind;
 #define VELMORA_TABLE(Record)                                                                                          \
-    { #Record, Table, &typeid(Record) }
+    { #Record "DataList", Table, &typeid(Record) }
     static const std::vector<LoadEntry> list = {
-        {"FeatureConfig", EncryptedText},
+        {kFeatureConfig, EncryptedText},
         VELMORA_TABLE(SolitaireArtConfig),
         VELMORA_TABLE(GuideConfig),
         VELMORA_TABLE(ShopConfig),
@@ -52,7 +53,7 @@ const std::vector<ConfigManager::LoadEntry>& ConfigManager::LoadList() {
         VELMORA_TABLE(PassConfig),
         VELMORA_TABLE(MiniGamePuzzleConfig),
         VELMORA_TABLE(FishingConfig),
-        {"CharacterConfig", Dictionary, &typeid(CharacterConfig)},
+        {"CharacterConfigDataDictionary", Dictionary, &typeid(CharacterConfig)},
         VELMORA_TABLE(MiniGameBingoConfig),
         VELMORA_TABLE(RacingNameConfig),
         VELMORA_TABLE(RacingProgressConfig),
@@ -60,6 +61,10 @@ const std::vector<ConfigManager::LoadEntry>& ConfigManager::LoadList() {
     };
 #undef VELMORA_TABLE
     return list;
+}
+
+std::string ConfigManager::AddressOf(std::string_view configName) {
+    return AAConst::GetUIAddress(configName);
 }
 
 ConfigManager::State& ConfigManager::Data() {
@@ -72,11 +77,13 @@ void ConfigManager::LoadAllConfig() {
     state.totalConfigCount = 0;
     for (const LoadEntry& entry : LoadList()) {
         ++state.totalConfigCount;
-        Assets::LoadText(entry.name, [entry](std::optional<std::string> bytes) {
+        // A name the address table lacks has no address, and its load delivers nothing.
+        std::string address = AddressOf(entry.name);
+        Assets::LoadText(address, [entry, address](std::optional<std::string> bytes) {
             if (entry.kind == LoadEntry::Kind::Table || entry.kind == LoadEntry::Kind::Dictionary) {
-                OnTableLoaded(entry, std::move(bytes));
+                OnTableLoaded(entry, address, std::move(bytes));
             } else {
-                OnTextLoaded(std::string(entry.name), std::move(bytes), entry.kind == LoadEntry::Kind::EncryptedText);
+                OnTextLoaded(address, std::move(bytes), entry.kind == LoadEntry::Kind::EncryptedText);
             }
         });
     }
@@ -91,9 +98,8 @@ int ConfigManager::LoadedCount() {
     return Data().loadedCount;
 }
 
-void ConfigManager::OnTableLoaded(const LoadEntry& load, std::optional<std::string> text) {
+void ConfigManager::OnTableLoaded(const LoadEntry& load, const std::string& name, std::optional<std::string> text) {
     State& state = Data();
-    const std::string name(load.name);
     TableEntry entry{.kind = load.kind, .record = load.record};
     if (text) {
         try {
@@ -124,8 +130,9 @@ void ConfigManager::OnTextLoaded(const std::string& name, std::optional<std::str
     ++state.loadedCount;
 }
 
-CharacterConfigDataDictionary* ConfigManager::GetConfigDictionary(std::string_view name) {
+CharacterConfigDataDictionary* ConfigManager::GetConfigDictionary(std::string_view configName) {
     State& state = Data();
+    const std::string name = AddressOf(configName);
     const auto found = state.configAssets.find(name);
     if (found == state.configAssets.end()) {
         Debugger::LogDError("configFile " + std::string(name) + " need load first or does not exists ");
@@ -151,17 +158,18 @@ CharacterConfigDataDictionary* ConfigManager::GetConfigDictionary(std::string_vi
     return dictionary.get();
 }
 
-std::string ConfigManager::GetConfigStr(std::string_view name) {
+std::string ConfigManager::GetConfigStr(std::string_view configName) {
     const State& state = Data();
-    const auto found = state.configDataCache.find(name);
+    const auto found = state.configDataCache.find(AddressOf(configName));
     return found == state.configDataCache.end() ? std::string() : found->second;
 }
 
 std::vector<FeatureConfig> ConfigManager::GetFeatureData() {
     const State& state = Data();
-    const auto found = state.configDataCache.find(std::string_view("FeatureConfig"));
+    const std::string address = AddressOf(kFeatureConfig);
+    const auto found = state.configDataCache.find(address);
     if (found == state.configDataCache.end()) {
-        Debugger::LogDError("configFile FeatureConfig does not exists");
+        Debugger::LogDError("configFile " + address + " does not exists");
         return {};
     }
     if (found->second.empty()) {
@@ -170,14 +178,14 @@ std::vector<FeatureConfig> ConfigManager::GetFeatureData() {
     try {
         return FromJsonText<std::vector<FeatureConfig>>(found->second);
     } catch (const JsonError& error) {
-        Debugger::LogDError(std::string("configFile FeatureConfig ") + error.what());
+        Debugger::LogDError("configFile " + address + " " + error.what());
         return {};
     }
 }
 
 #define VELMORA_CONFIG_GETTER(Getter, Record)                                                                          \
     const std::vector<Record>& ConfigManager::Getter() {                                                               \
-        return GetConfigData<Record>(#Record);                                                                         \
+        return GetConfigData<Record>(#Record "DataList");                                                              \
     }
 
 VELMORA_CONFIG_GETTER(GetSolitaireArtConfigData, SolitaireArtConfig)
@@ -221,13 +229,13 @@ VELMORA_CONFIG_GETTER(GetRacingRewardConfigData, RacingRewardConfig)
 #undef VELMORA_CONFIG_GETTER
 
 std::vector<LuckyWheelConfig> ConfigManager::GetWheelData() {
-    std::vector<LuckyWheelConfig> rows = GetConfigData<LuckyWheelConfig>("LuckyWheelConfig");
+    std::vector<LuckyWheelConfig> rows = GetConfigData<LuckyWheelConfig>("LuckyWheelConfigDataList");
     std::ranges::stable_sort(rows, {}, &LuckyWheelConfig::Reward_ID);
     return rows;
 }
 
 CharacterConfigDataDictionary* ConfigManager::GetCharacterConfigs() {
-    return GetConfigDictionary("CharacterConfig");
+    return GetConfigDictionary("CharacterConfigDataDictionary");
 }
 
 } // namespace Velmora

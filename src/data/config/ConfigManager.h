@@ -21,31 +21,37 @@ class CharacterConfigDataDictionary : public BaseConfigDataDictionary<int, Chara
 /// the rest of the run. `LoadAllConfig` starts all 42 loads at once; each completion is counted, a missing or broken
 /// asset included, so `IsLoadOver` turns true once every load has answered. Tables are the pack's comma-separated
 /// record tables; "FeatureConfig" and "WhiteList" are AES-encrypted texts, "ads_revenue_segment" a plain one.
+///
+/// Every asset goes by its name in the address table and is loaded by that name's address, under which both caches
+/// keep it: a list table is "<Record>DataList", the one dictionary "CharacterConfigDataDictionary". The readers take
+/// the same names.
 class ConfigManager {
 public:
+    static constexpr const char* kFeatureConfig = "FeatureConfig";
+
     struct LoadEntry {
         std::string_view name;
         enum class Kind { Table, Dictionary, EncryptedText, PlainText } kind;
         /// The record of a table's rows or of the dictionary's values; none for a text.
         const std::type_info* record = nullptr;
     };
-    /// In load order. A table's name is its record's, as in content/tables/<Record>.csv.
+    /// In load order, by the names of the address table.
     static const std::vector<LoadEntry>& LoadList();
 
     static void LoadAllConfig();
     static bool IsLoadOver();
     static int LoadedCount();
 
-    /// The rows of a table, made once and shared by every caller; or of a JSON text, made anew on each call.
+    /// The rows of a table, made once and shared by every caller.
     template <HasFields T>
-    static const std::vector<T>& GetConfigData(std::string_view name);
+    static const std::vector<T>& GetConfigData(std::string_view configName);
     template <HasFields T>
-    static std::vector<T> GetConfigDataCopy(std::string_view name) {
-        return GetConfigData<T>(name);
+    static std::vector<T> GetConfigDataCopy(std::string_view configName) {
+        return GetConfigData<T>(configName);
     }
-    static CharacterConfigDataDictionary* GetConfigDictionary(std::string_view name);
-    /// The decoded text cached under the name; "" when there is none.
-    static std::string GetConfigStr(std::string_view name);
+    static CharacterConfigDataDictionary* GetConfigDictionary(std::string_view configName);
+    /// The decoded text cached under the name's address; "" when there is none.
+    static std::string GetConfigStr(std::string_view configName);
 
     static std::vector<FeatureConfig> GetFeatureData();
     static const std::vector<SolitaireArtConfig>& GetSolitaireArtConfigData();
@@ -108,16 +114,18 @@ private:
         std::map<std::string, std::unique_ptr<CharacterConfigDataDictionary>, std::less<>> dictionaries;
     };
     static State& Data();
-    static void OnTableLoaded(const LoadEntry& load, std::optional<std::string> text);
+    static void OnTableLoaded(const LoadEntry& load, const std::string& address, std::optional<std::string> text);
     static void OnTextLoaded(const std::string& name, std::optional<std::string> bytes, bool encrypted);
     /// The table's rows as records, or none (logged) when it is missing, is not a list table of T, or does not fit.
     template <class T>
-    static const std::vector<T>* Records(std::string_view name);
+    static const std::vector<T>* Records(std::string_view configName);
+    static std::string AddressOf(std::string_view configName);
 };
 
 template <class T>
-const std::vector<T>* ConfigManager::Records(std::string_view name) {
+const std::vector<T>* ConfigManager::Records(std::string_view configName) {
     State& state = Data();
+    const std::string name = AddressOf(configName);
     const auto found = state.configAssets.find(name);
     if (found == state.configAssets.end()) {
         Debugger::LogDError("configFile " + std::string(name) + " does not exists");
@@ -143,9 +151,9 @@ const std::vector<T>* ConfigManager::Records(std::string_view name) {
 }
 
 template <HasFields T>
-const std::vector<T>& ConfigManager::GetConfigData(std::string_view name) {
+const std::vector<T>& ConfigManager::GetConfigData(std::string_view configName) {
     static const std::vector<T> none;
-    const std::vector<T>* records = Records<T>(name);
+    const std::vector<T>* records = Records<T>(configName);
     return records ? *records : none;
 }
 
