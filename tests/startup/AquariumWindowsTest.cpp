@@ -5,6 +5,7 @@
 #include "aquarium/views/AlbumDetailDialogUI.h"
 #include "aquarium/views/AlbumHomeUIBtnUI.h"
 #include "aquarium/views/AlbumRewardBoxItemUI.h"
+#include "aquarium/views/CommonBgRoot.h"
 #include "aquarium/views/FishingHomeUIBtnUI.h"
 #include "aquarium/views/FishingMainDialogUI.h"
 #include "aquarium/views/SelectAquariumDialogUI.h"
@@ -263,6 +264,8 @@ TEST_F(AquariumWindowsTest, TheCatchWindowOpensOnceTheFishHasLeaptOutOfTheWater)
     GameViewController::Instance().ShowFishingMainDialog();
     ASSERT_TRUE(RunUntil([] { return Ready(Id::FishingMainDialog); }, 10));
     RunSeconds(1.5f);
+    ASSERT_TRUE(CommonBgRoot::Instance()->behindWindowsBlur);
+    EXPECT_FALSE(CommonBgRoot::Instance()->behindWindowsBlur->IsEnabled());
     Heard heard({"fishing_on_out"});
     auto* fishing = dynamic_cast<FishingMainDialogUI*>(Window(Id::FishingMainDialog));
     ASSERT_NE(fishing, nullptr);
@@ -271,6 +274,9 @@ TEST_F(AquariumWindowsTest, TheCatchWindowOpensOnceTheFishHasLeaptOutOfTheWater)
     ASSERT_TRUE(RunUntil([&heard] { return heard.at.contains("fishing_on_out"); }, 15));
     ASSERT_TRUE(RunUntil([] { return Window(Id::BallRewardDialog) != nullptr; }, 5));
     EXPECT_NEAR(Time::Now() - heard.at["fishing_on_out"], FishingMainDialogUI::kLandSeconds, 0.1);
+    // The fishing window shows the scene itself and keeps it sharp; the catch's dimmed window blurs it behind.
+    ASSERT_TRUE(RunUntil([] { return Ready(Id::BallRewardDialog); }, 5));
+    EXPECT_TRUE(CommonBgRoot::Instance()->behindWindowsBlur->IsEnabled());
 }
 
 // New fish drop into the home aquarium with one sound for the lot, however many come at once.

@@ -1,5 +1,7 @@
 #include "aquarium/views/CommonBgRoot.h"
 
+#include <algorithm>
+
 #include "aquarium/logic/AquariumController.h"
 #include "aquarium/views/AquariumUI.h"
 #include "aquarium/views/AquariumUIData.h"
@@ -280,6 +282,13 @@ void CommonBgRoot::BlurBehindWindows(bool blur) {
     if (behindWindowsBlur) {
         behindWindowsBlur->SetEnabled(blur);
     }
+}
+
+bool CommonBgRoot::IsShownBy(const Node& window) const {
+    const auto pictures = window.GetComponentsInChildren<Effect::WaterWavesImage>();
+    return camera && std::ranges::any_of(pictures, [this](const Effect::WaterWavesImage* picture) {
+               return picture->source.Get() == camera.Get();
+           });
 }
 
 DecoretionBehaviour* CommonBgRoot::GetDecoBehaviour(int decoId) const {

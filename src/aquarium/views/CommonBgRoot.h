@@ -67,7 +67,8 @@ public:
     /// Softens the whole aquarium while a dimmed dialog stands over it, so that the dialog reads clearly, and
     /// sharpens it again when none is left.
     void BlurBehindWindows(bool blur);
-    bool IsBlurredBehindWindows() const { return behindWindowsBlur && behindWindowsBlur->IsEnabled(); }
+    /// Whether a picture under the window shows what the camera draws.
+    bool IsShownBy(const Node& window) const;
     DecoretionBehaviour* GetDecoBehaviour(int decoId) const;
     Canvas* GetRayCaster();
     /// Shows the plain recording background while the debug switch for video recording is on.

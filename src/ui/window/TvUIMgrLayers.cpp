@@ -231,7 +231,10 @@ void TvUIMgr::RefreshMaskLayer() {
     }
     if (shown || !pending) {
         maskUICtrl->SetMaskState(shown ? MaskType::Normal : MaskType::None);
-        BlurCommonBg(shown);
+        // A masked window that shows the aquarium camera's picture itself, as the fishing window does, keeps it
+        // sharp while no other masked window stands over it.
+        const CommonBgRoot* root = CommonBgRoot::Instance();
+        BlurCommonBg(shown && !(masked && root && root->IsShownBy(masked->GetNode())));
     }
 }
 
