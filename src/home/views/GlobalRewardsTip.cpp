@@ -9,7 +9,6 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Time.h"
 #include "ui/window/UIUtil.h"
-#include "utils/Debugger.h"
 
 namespace Velmora {
 
