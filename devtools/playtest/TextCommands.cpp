@@ -7,6 +7,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/SpriteImage.h"
+#include "ui/window/MaskUICtrl.h"
 #include "ui/window/UIWindowBase.h"
 
 namespace Velmora {
@@ -82,6 +83,17 @@ bool Hidden(const DrawOrder::Entry& entry) {
            (own && own->IsActiveAndEnabled() && !own->showMaskGraphic);
 }
 
+/// Whether a picture drawn after a text of `window` can cover it: one of that window's own, or one outside every
+/// window (a tip, a flying counter, the guide) that lies over it. Another window's pictures are that window's own
+/// business, as windows stack; the black mask only dims what is under the topmost dialog.
+bool CanCover(const Node& picture, const UIWindowBase* window) {
+    const UIWindowBase* owner = picture.GetComponentInParents<UIWindowBase>();
+    if (owner) {
+        return owner == window;
+    }
+    return picture.GetComponentInParents<MaskUICtrl>() == nullptr;
+}
+
 } // namespace
 
 void AddTextCommands(Driver& driver) {
@@ -114,8 +126,8 @@ void AddTextCommands(Driver& driver) {
                 text.min.y < visible.min.y - kEdgeSlack || text.max.y > visible.max.y + kEdgeSlack) {
                 offscreen.push_back(shown);
             }
-            // Points spread over the text; it is covered when enough of them are under an opaque picture of its
-            // own window drawn after it.
+            // Points spread over the text; it is covered when enough of them are under an opaque picture drawn after
+            // it, of its own window or of none.
             const UIWindowBase* window = node.GetComponentInParents<UIWindowBase>();
             int hiddenPoints = 0;
             int points = 0;
@@ -126,8 +138,7 @@ void AddTextCommands(Driver& driver) {
                     ++points;
                     for (size_t above = index + 1; above < order.size(); ++above) {
                         const DrawOrder::Entry& over = order[above];
-                        if (over.camera != entry.camera || Hidden(over) ||
-                            over.graphic->GetNode().GetComponentInParents<UIWindowBase>() != window) {
+                        if (over.camera != entry.camera || Hidden(over) || !CanCover(over.graphic->GetNode(), window)) {
                             continue;
                         }
                         if (over.groupAlpha * OpacityAt(*over.graphic, point) >= kOpaque) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Opens every window that has a template with the playtest driver's `preview`, each over the first level with its
 sample record or its preview component, and closes it again: each must open, take the screen, keep the buttons at
-its corners whole on the design's 750-wide screen, show no text that one of its own pictures covers or that reaches
-past the screen's edge, and go away. Then the widget previews, each on its own panel, and
+its corners whole on the design's 750-wide screen, show no text that a picture of its own or one over every window
+(a tip, a flying counter) covers or that reaches past the screen's edge, and go away; a window whose tap brings up a
+tip over it is checked again after that tap. Then the widget previews, each on its own panel, and
 last the home screen, which replaces the level. Argument: the program, then optionally a folder for a screenshot of
 each."""
 
@@ -22,6 +23,9 @@ LAST = "HomeUI"
 # point a tap goes to, so a point nearer the screen's side than this leaves the face cut by the edge.
 CORNER_BUTTONS = {"CloseButton", "CloseBtn", "Back", "Question", "HelpButton", "Settings", "SettingsBtn"}
 SIDE_ROOM = 50
+# Windows whose first tap shows a tip over them: the daily bonus's collect leaves "come back tomorrow" pointing at
+# the next day's cell.
+TAPPED = {"DailyBonusDialog": "Collect"}
 # Texts that `texts` finds covered, by window and the name of the picture over them, known and left as they are.
 KNOWN_COVERED = set()
 
@@ -76,6 +80,10 @@ def main(program, shots=None):
             else:
                 game.ask("wait 0.6")
             game.faults += unreadable_texts(name, game.ask("texts"))
+            if name in TAPPED:
+                game.ask(f"tap {TAPPED[name]}")
+                game.ask("wait 3")
+                game.faults += unreadable_texts(f"{name} after {TAPPED[name]}", game.ask("texts"))
             if shots:
                 game.ask("wait 0.6")
                 game.ask(f"shot {out / (name + '.png')}")

@@ -4,12 +4,15 @@ consent: each switch flips its own setting (the music following the sound), the 
 statistics and best scores open their windows, support opens the chat, the consent row asks the network for its form
 again, thirty taps on the hidden corner bring up the debug panel's code pad, and the quit row asks before quitting.
 The resource version reads "resVer 0" without a remote file; with no privacy address there is no privacy link.
-Started again outside the consent region, the consent row is gone. With a folder as the second argument, it leaves
+Started again outside the consent region and with a remote feature file to take, the consent row is gone and the
+resource version reads the file's code. With a folder as the second argument, it leaves
 its screenshots there."""
 
 import json
 import sys
 import tempfile
+import threading
+from http.server import BaseHTTPRequestHandler, HTTPServer
 from pathlib import Path
 
 from playtest_home import Game, win_and_go_home
@@ -24,6 +27,46 @@ def journal(folder, op):
 
 def steer(folder, region):
     (Path(folder) / "services.json").write_text(json.dumps({"ads": {"gdprRegion": region, "consent": "accept"}}))
+
+
+CONTENT = Path(__file__).resolve().parents[2] / "content"
+# A feature file made for this app version; its code over ten is the app version it needs.
+OTA_CODE = 1201
+
+
+def feature_file():
+    """The feature file of the shipped app version as the remote-file server holds it for a release build: the rows
+    as JSON in AES with the configuration key, electronic codebook, PKCS#7 padded. Answers its path and its bytes."""
+    from cryptography.hazmat.primitives import padding
+    from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
+
+    key = json.loads((CONTENT / "settings.json").read_text())["configKey"].encode()
+    rows = (CONTENT / "config" / "FeatureConfig.csv").read_text().splitlines()
+    version = next(line.split(",")[1] for line in rows if line.startswith("AppConfig_VersionCodeGoogle,"))
+    body = json.dumps([{"Key": "AppOta_VersionCode", "Value": str(OTA_CODE)}]).encode()
+    padder = padding.PKCS7(128).padder()
+    encryptor = Cipher(algorithms.AES(key), modes.ECB()).encryptor()
+    data = encryptor.update(padder.update(body) + padder.finalize()) + encryptor.finalize()
+    return f"/solitaire/corvalis4/current_version/feature_ota_google_{version}.bytes", data
+
+
+def serve_feature_file():
+    """A loopback server with the one file; answers the server, to be shut down."""
+    path, data = feature_file()
+
+    class Handler(BaseHTTPRequestHandler):
+        def do_GET(self):
+            self.send_response(200 if self.path == path else 404)
+            self.end_headers()
+            if self.path == path:
+                self.wfile.write(data)
+
+        def log_message(self, *_):
+            pass
+
+    server = HTTPServer(("127.0.0.1", 0), Handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
 
 
 def open_settings(game):
@@ -145,9 +188,14 @@ def main(program, shots=None):
         faults += game.faults + game.end()
 
         steer(folder, False)
-        game = Game(program, folder)
+        server = serve_feature_file()
+        settings.write_text(json.dumps({"remoteConfigUrl": f"http://127.0.0.1:{server.server_port}"}))
+        game = Game(program, folder, "--settings", str(settings))
         game.ask("until HomeUI 30")
         open_settings(game)
+        shown = game.ask("texts").get("texts", [])
+        if f"resVer {OTA_CODE}" not in shown:
+            faults.append(f"the settings do not show the remote feature file's code: {shown}")
         reach(game, "Consent")
         if "/Consent'" in str(game.ask("targets")):
             faults.append("the consent row shows outside the consent region")
@@ -166,6 +214,7 @@ def main(program, shots=None):
         if "StartWinAnimation skip by setting" not in game.log.read():
             faults.append("the win animation plays with its switch off")
         faults += game.faults + game.end()
+        server.shutdown()
         return verdict(faults)
 
 

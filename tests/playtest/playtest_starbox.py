@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Plays a new install by taps to its first full star box: the box is hidden until the wins reach its enable level,
-then each win's stars land in it; the win that fills the first box opens the reward window after the level-up,
+then each win's stars land in it, under the chest's name, as home's gift and pass key stand over theirs; the win that fills the first box opens the reward window after the level-up,
 where Collect does nothing for two seconds and the back key nothing at all, and then flies the coins home. The claim
 is already recorded as the window opens (its analytics event says "boxID : 1"), and home then shows the next box
 at 0 stars. A tap on the box opens the preview, which the back key closes. With a folder as the second argument,
@@ -12,10 +12,12 @@ import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
-from playtest_game import shots_folder, verdict  # noqa: E402
+from playtest_game import english, shots_folder, verdict  # noqa: E402
 from playtest_home import Game, coins  # noqa: E402
 
 OURS = ("StarBox", "BoxPop", "BoxReward", "OneByOne", "FlyStar", "FlyCoin")
+# The entrances of home that show by the second win, each with the name it stands over.
+NAMES = {"the star chest": "Home_StarChest", "the daily bonus's gift": "Home_DailyBonus", "the pass key": "Home_Pass"}
 
 
 def play_a_deal(game):
@@ -85,6 +87,9 @@ def main(program, shots=None):
                 game.ask(f"shot {out / 'starbox_home.png'}")
                 if not star_box_shown(game):
                     faults.append("the star box is hidden at its enable level")
+                shown = game.ask("texts").get("texts", [])
+                faults += [f"{entrance} has no name on home: {shown}" for entrance, key in NAMES.items()
+                           if english("home", key) not in shown]
                 game.ask("tap StarBox")
                 if not game.ask("until BoxPop 5").get("ok"):
                     faults.append("a tap on the star box opens no preview")

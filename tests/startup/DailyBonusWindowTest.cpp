@@ -97,8 +97,8 @@ TEST_F(DailyBonusWindowTest, TwoGlintsRunRoundTheWaitingGrandPrize) {
     EXPECT_TRUE(Shown(glints + "Glint1"));
     EXPECT_FALSE(Shown(glints + "Glint2"));
     const auto onTheEdge = [](Vec2 at) {
-        return (std::abs(std::abs(at.x) - 184) < 0.5f && std::abs(at.y) <= 98.5f) ||
-               (std::abs(std::abs(at.y) - 98) < 0.5f && std::abs(at.x) <= 184.5f);
+        return (std::abs(std::abs(at.x) - 184) < 0.5f && std::abs(at.y) <= 84.5f) ||
+               (std::abs(std::abs(at.y) - 84) < 0.5f && std::abs(at.x) <= 184.5f);
     };
     Vec2 last = first->LocalPosition();
     for (int step = 0; step < 24; ++step) {

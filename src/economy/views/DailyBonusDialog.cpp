@@ -273,13 +273,11 @@ void DailyBonusDialog::ShowNextDayTip() {
     }
     const Node& cell = bonusList[next]->GetNode();
     const DateTime now = Clock::LocalNow();
-    // A cell of the top row gets the tip under it, clear of the title; one lower down gets it above.
-    const float middle = GetNode().WorldPosition().y;
-    const bool high = cell.WorldPosition().y > middle;
-    const Vec2 at = cell.WorldPosition() + Vec2(0, cell.Size().y * (high ? -0.5f : 0.5f));
+    // The bubble stands over tomorrow's cell, in the band the layout keeps above each row; its arrow reaches just
+    // inside the cell's frame.
+    const Vec2 at = cell.WorldPosition() + Vec2(0, cell.Size().y * 0.5f - kTipInset);
     GlobalRewardsTip::Instance()->ShowTextContent(
-        at, Text("DailyBonus_Next_Day_Tip"), {},
-        high ? std::numeric_limits<float>::lowest() : std::numeric_limits<float>::max(),
+        at, Text("DailyBonus_Next_Day_Tip"), {}, std::numeric_limits<float>::max(),
         static_cast<float>(ToolDateTime::GetTimeSpanFromNow(now.Date().AddDays(1)).TotalSeconds()));
 }
 

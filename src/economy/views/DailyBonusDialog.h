@@ -99,6 +99,8 @@ private:
 class DailyBonusDialog : public UIWindowBase {
 public:
     static constexpr int coinMultiples = DailyBonusCtrl::kVideoCoinMultiples;
+    /// How far inside tomorrow's cell the next-day tip's arrow points.
+    static constexpr float kTipInset = 10;
 
     Handle<Button> closeBtn;
     Handle<Button> collectionBtn;

@@ -1,6 +1,7 @@
 #include "home/views/GlobalRewardsTip.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "assets/pool/AASceneObjectPool.h"
 #include "engine/core/PerRun.h"
@@ -8,7 +9,6 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Time.h"
 #include "ui/window/UIUtil.h"
-#include "utils/Debugger.h"
 
 namespace Velmora {
 
@@ -189,7 +189,6 @@ Routine GlobalRewardsTip::LayOutRewards(Vec2 target, std::vector<CommonRewardIte
 Routine GlobalRewardsTip::LayOutText(Vec2 target, std::string content, std::string title) {
     if (descriptionText) {
         descriptionText->SetText(content);
-        descriptionText->wrap = false;
     }
     if (titleText) {
         titleText->SetActive(!title.empty());
@@ -197,25 +196,28 @@ Routine GlobalRewardsTip::LayOutText(Vec2 target, std::string content, std::stri
         titleText->SetText(title);
     }
     co_await NextFrame();
-    const Vec2 preferred = descriptionText ? descriptionText->PreferredSize() : Vec2(0);
-    Debugger::LogDFormat("before size: <{0}, {1}>", preferred.x, preferred.y);
-    // About two lines of the text.
-    float width = preferred.x * 0.5f + 50;
-    const Vec2 titleSize = MeasureTitle();
-    if (titleSize.y > 0) {
-        width = std::max(width, titleSize.x + 50);
-    }
-    if (contentLayer) {
-        contentLayer->SetSize(
-            {contentLayer->Size().x, titleSize.y + parentBgOriginalHeight - (titleSize.y != 0 ? 50.0f : 0.0f)});
-    }
-    if (parentLayer) {
-        parentLayer->SetSize(
-            {width + parentBgOriginalWidth - MAX_ITEM_COUNT * widthOfTipItem, titleSize.y + parentBgOriginalHeight});
-    }
+    // The bubble is sized to its text: one line while that fits, else lines of the widest width the bubble allows.
+    const float widest = std::min(kMaxTextWidth, mostRightPos - mostLeftPos - 2 * kTextPadding.x);
+    Vec2 text(0);
     if (descriptionText) {
         descriptionText->wrap = true;
-        descriptionText->GetNode().SetSize({width, 80});
+        // Measured in a box tall enough that a shrinking style keeps its size; a little room keeps it there after.
+        descriptionText->GetNode().SetSize({widest, 1000});
+        const Rect lines = descriptionText->TextBounds();
+        text = {std::min(std::ceil(lines.Width()) + 4, widest), std::ceil(lines.Height()) + 4};
+        descriptionText->GetNode().SetSize(text);
+    }
+    const Vec2 titleSize = MeasureTitle();
+    const float titleRoom = titleSize.y > 0 ? titleSize.y + kTitleGap : 0;
+    const float width = std::max(text.x, titleSize.x) + 2 * kTextPadding.x;
+    const float height = text.y + 2 * kTextPadding.y + titleRoom;
+    if (contentLayer) {
+        // The content keeps its margin from the bottom edge; the text sits in the middle of what is under the title.
+        const float bottom = contentLayer->OffsetMin().y;
+        contentLayer->SetSize({contentLayer->Size().x, height - titleRoom - 2 * bottom});
+    }
+    if (parentLayer) {
+        parentLayer->SetSize({width, height});
     }
     UpdatePanelPos(target);
     ShowTip(true, true);
@@ -229,7 +231,9 @@ void GlobalRewardsTip::UpdatePanelPos(Vec2 targetWorldPos) {
         arrowBottom->SetActive(false);
     }
     GetNode().SetWorldPosition(targetWorldPos);
-    float offset = offsetToTargetInV;
+    // The panel's near edge keeps the distance from the point that the panel as built has, whatever its height now.
+    const float height = parentLayer ? parentLayer->Size().y : parentBgOriginalHeight;
+    float offset = offsetToTargetInV + (height - parentBgOriginalHeight) / 2;
     if (targetWorldPos.y < tipInBottomPos) {
         if (arrowBottom) {
             arrowBottom->SetActive(true);

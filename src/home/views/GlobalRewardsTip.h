@@ -33,6 +33,12 @@ public:
     static constexpr int MAX_ITEM_COUNT = 3;
     static constexpr float STAY_TIME = 2;
     static constexpr float kEdgeMargin = 56;
+    /// The widest a line of a text tip runs before it wraps.
+    static constexpr float kMaxTextWidth = 420;
+    /// The room between a text tip's text and its bubble's edges, across and down.
+    static constexpr Vec2 kTextPadding{24, 9};
+    /// The room between a tip's title and its text.
+    static constexpr float kTitleGap = 6;
 
     Handle<Node> parentLayer;
     Handle<Node> rewardItemLayer;

@@ -321,6 +321,38 @@ TEST_F(InLevelWindowsTest, ResultButtonsStandEvenlyUnderTheRewards) {
     }
 }
 
+// A record title sits between the ribbon and the score; without one the score takes its place, with no empty band
+// above it, and the panel is as much shorter.
+TEST_F(InLevelWindowsTest, ResultScoreClosesUpUnderTheRibbonWithoutARecord) {
+    float withoutRecord = 0;
+    for (const int best : {5000, 100}) {
+        RoundRewardDialog* result = Make<RoundRewardDialog>("level/RoundRewardDialog");
+        ASSERT_NE(result, nullptr);
+        auto record = std::make_shared<MainCompleteUIData>();
+        record->curLevelSummary = {3120, 95, 88, 0};
+        record->bestLevelSummary = {best, 120, 90, 0};
+        record->bestLevelSummaryToday = {best, 120, 90, 0};
+        record->NeedShowRvBtn = true;
+        result->InitExternalData(std::shared_ptr<MainCompleteUIData>(record));
+        Node* panel = result->GetNode().FindDescendant("Window/Panel");
+        Node* title = result->GetNode().FindDescendant("Content/Record");
+        Node* rewards = result->GetNode().FindDescendant("RewardsBack");
+        ASSERT_TRUE(panel && title && rewards && result->highScore);
+        const bool isRecord = best < 3120;
+        // The title shows as the opening show plays it, which this test does not run.
+        const Rect first = isRecord ? title->WorldRect() : result->highScore->GetNode().WorldRect();
+        const float above = panel->WorldRect().max.y - first.max.y;
+        // The ribbon hangs over the panel's top, so what comes first stands a little under it.
+        EXPECT_LT(above, 100) << "an empty band above the " << (isRecord ? "record title" : "score");
+        EXPECT_GT(first.min.y - rewards->WorldRect().max.y, 100) << "the score and the stats squeezed";
+        if (isRecord) {
+            EXPECT_NEAR(panel->Size().y - withoutRecord, RoundRewardDialog::kRecordBand, 0.5f);
+        } else {
+            withoutRecord = panel->Size().y;
+        }
+    }
+}
+
 // Coins, experience, stars, keys and pieces: all five sit inside the row's panel.
 TEST_F(InLevelWindowsTest, FiveRewardsFitThePanel) {
     RoundRewardDialog* result = Make<RoundRewardDialog>("level/RoundRewardDialog");

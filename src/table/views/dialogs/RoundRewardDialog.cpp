@@ -52,7 +52,8 @@ void RoundRewardDialog::InitContent() {
     }
     const BaseCompleteData& record = *baseCompleteUIData;
     const TextConfigManager& texts = TextConfigManager::Instance();
-    switch (GetRecordType(record, LevelSummaryRecordParamType::Score)) {
+    const int recordType = GetRecordType(record, LevelSummaryRecordParamType::Score);
+    switch (recordType) {
     case 1: Set(highScoreTitle, texts.GetText("Deal_Report_RecordToday")); break;
     case 2: Set(highScoreTitle, texts.GetText("Deal_Report_RecordHistory")); break;
     default: break;
@@ -86,12 +87,24 @@ void RoundRewardDialog::InitContent() {
     if (rvBtn) {
         rvBtn->GetNode().SetActive(record.NeedShowRvBtn);
     }
-    // Without the video the panel closes up under the rewards rather than leaving the button's band empty.
+    // Without the video the panel closes up under the rewards rather than leaving the button's band empty; without
+    // a record the score takes the title's place rather than leaving its band empty.
+    const float band = recordType > 0 ? 0 : kRecordBand;
     if (frame) {
         if (frameHeight <= 0) {
             frameHeight = frame->Size().y;
         }
-        frame->SetSize({frame->Size().x, frameHeight - (record.NeedShowRvBtn ? 0 : kVideoRowHeight)});
+        frame->SetSize({frame->Size().x, frameHeight - (record.NeedShowRvBtn ? 0 : kVideoRowHeight) - band});
+    }
+    if (underRecordAt.empty()) {
+        for (const Handle<Node>& node : underRecord) {
+            underRecordAt.push_back(node ? node->AnchoredPosition() : Vec2(0));
+        }
+    }
+    for (size_t index = 0; index < underRecord.size() && index < underRecordAt.size(); ++index) {
+        if (underRecord[index]) {
+            underRecord[index]->SetAnchoredPosition(underRecordAt[index] + Vec2(0, band));
+        }
     }
     const std::vector<std::string> times{std::to_string(record.rewardTimesByRv)};
     Set(rvMultiArrowNum, texts.GetText("Multiply_with_ad_times", times));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <memory>
 
 #include "ui/window/UIWindowBase.h"
@@ -25,6 +27,9 @@ public:
     /// sits as far under the rewards as the video button does.
     static constexpr float kVideoRowHeight = 136;
     static constexpr float kOutSeconds = 0.13333334f;
+    /// How much shorter the window is without a record title: the score and what is under it move up into the
+    /// title's place.
+    static constexpr float kRecordBand = 76;
 
     void InitExternalData(const std::any& data) override;
     void AfterOpen() override;
@@ -54,12 +59,15 @@ public:
     Handle<Node> puzzleRoot;
     Handle<SpriteImage> puzzleIcon;
     Handle<Label> puzzleNum;
-    /// The panel and all it holds; its height follows whether the video button shows.
+    /// The panel and all it holds; its height follows whether the video button and the record title show.
     Handle<Node> frame;
+    /// What stands under the record title, hung from the panel's top: the score, its sparkles, the stats and the
+    /// rewards.
+    std::vector<Handle<Node>> underRecord;
     Handle<Animator> animator;
     VELMORA_FIELDS(highScoreTitle, highScore, scoreNum, timeNum, moveNum, coinNum, expNum, starNum, starHolder, keyNum,
                    keyHolder, rvMultiBtnNum, rvMultiArrowNum, rvBtn, okBtn, puzzleRoot, puzzleIcon, puzzleNum, frame,
-                   animator)
+                   underRecord, animator)
 
 private:
     void InitContent();
@@ -69,8 +77,10 @@ private:
     Routine GoHome();
 
     std::shared_ptr<BaseCompleteData> baseCompleteUIData;
-    /// The frame's height as built, with room for the video button.
+    /// The frame's height as built, with room for the video button and the record title.
     float frameHeight = 0;
+    /// Where each of `underRecord` stands as built, under the record title.
+    std::vector<Vec2> underRecordAt;
     VELMORA_ACTIONS(OnClickOk, OnClickRv)
 };
 
