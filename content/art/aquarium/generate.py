@@ -41,6 +41,9 @@ from scenery import (  # noqa: E402
     anemone, coral_tree, fan_coral, far_layer, floor, haze_band, kelp, ray, ridge, rock, round_coral, sea_gradient,
     seagrass)
 
+# The caustics' flip-book, a picture of the pack drawn with its transparency (pictures/fx/caustics.png.svg).
+CAUSTICS = "fx/caustics.png"
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(os.path.dirname(HERE))
 
@@ -332,6 +335,13 @@ def build(key, theme, art, templates):
 
     # Near: the floor, its corals and rocks, and the decorations.
     near_children = [Node("Floor", band(0, 340), [image(save("floor", floor(theme, rnd)))])]
+    # The light the surface throws on the floor, a flip-book of eight frames with clear water between its lines; as
+    # strong as the aquarium's light, and none in the dark of the deep.
+    if theme["light"] >= 0.5:
+        near_children.append(Node("Caustics", band(40, 280), [
+            ("RawImage", {"picture": CAUSTICS, "raycastTarget": False,
+                          "color": "#ffffff%02x" % round(255 * min(0.55, 0.5 * theme["light"]))}),
+            ("UVMoveAnimation", {"HorizontalNumber": 4, "VerticalNumber": 2, "delay": 0.2, "TargetRenderer": "."})]))
     for i, (x, y, size) in enumerate(((-200, 210, 1.0), (330, 170, 1.0))):
         near_children.append(Node("Rock%d" % (i + 1), bottom(x, y, 260 * size, 140 * size),
                                   [image(save("rock%d" % (i + 1), rock(theme["rock"], rnd)))]))
