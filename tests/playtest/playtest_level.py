@@ -6,6 +6,7 @@ after the program plays the same with the player's settings written before the s
 hand (stock on the left), "draw3" draws three; "pad" plays on a tablet's 1536x2048, where the table grows with the
 wider screen. With a folder as the last argument, it leaves its screenshots there."""
 
+import json
 import os
 import sys
 import tempfile
@@ -54,6 +55,7 @@ def main(program, mode="right", shots=None):
             "texts",
             "until RoundRewardDialog 30",
             f"shot {out / 'result.png'}",
+            "texts",
             "quit",
         ]
         run, by, faults = play(program, folder, script, timeout=600, size=PAD if mode == "pad" else None)
@@ -84,10 +86,12 @@ def main(program, mode="right", shots=None):
         won = by.get("win passed", {})
         if won.get("ok") and won.get("inputs", 0) < 10:
             faults.append(f"the deal was won in {won.get('inputs')} inputs")
-        # While the won cards fly, the celebration names the level over the table.
+        # While the won cards fly, the celebration names the level over the table; it is gone when the result shows.
         title = english("level", "Win_Success_Level").replace("{0}", "1")
-        if title not in by.get("texts", {}).get("texts", []):
-            faults.append(f"the won deal shows {by.get('texts', {}).get('texts')}, not {title!r}")
+        answers = [json.loads(line) for line in run.stdout.splitlines()]
+        shown = [answer.get("texts", []) for command, answer in zip(script, answers) if command == "texts"]
+        if len(shown) != 2 or title not in shown[0] or title in shown[1]:
+            faults.append(f"the won deal and its result show {shown}, the title {title!r} only in the first")
         return report(faults, run)
 
 
