@@ -255,6 +255,8 @@ private:
     RoutineHandle quickplayRoutine;
     std::vector<RoutineHandle> dealRoutines;
     Handle<Node> successEffect;
+    /// Between the show and the hide: an effect that arrives after its hide goes straight back.
+    bool successEffectWanted = false;
 
     VELMORA_ACTIONS(OnClickAutoCollect)
 };

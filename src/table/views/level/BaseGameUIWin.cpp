@@ -69,9 +69,10 @@ void BaseGameUI::OnLevelPass() {
 }
 
 void BaseGameUI::ShowSuccessEffect() {
-    if (successEffect || !playCtrl) {
+    if (successEffectWanted || !playCtrl) {
         return;
     }
+    successEffectWanted = true;
     const TextConfigManager& texts = TextConfigManager::Instance();
     std::string title = dynamic_cast<MainLevelPlayCtrl*>(playCtrl)
                             ? texts.GetText("Win_Success_Level", {std::to_string(playCtrl->CurrentLevelID())})
@@ -83,9 +84,8 @@ void BaseGameUI::ShowSuccessEffect() {
              if (!effect) {
                  return;
              }
-             // Arrived after the deal moved on, or twice: it goes straight back.
-             if (successEffect || gameLevelLifeState == GameLevelLifeState::LevelSummary ||
-                 gameLevelLifeState == GameLevelLifeState::ExitFromGame) {
+             // Arrived after the deal moved on: it goes straight back.
+             if (!successEffectWanted || successEffect) {
                  AASceneObjectPool::RecycleSceneObject(effect);
                  return;
              }
@@ -111,6 +111,7 @@ void BaseGameUI::ShowSuccessEffect() {
 }
 
 void BaseGameUI::HideSuccessEffect() {
+    successEffectWanted = false;
     Node* effect = successEffect.Get();
     if (!effect) {
         return;
