@@ -165,6 +165,14 @@ std::optional<std::string> DrawPng(const fs::path& path, int side, Faults& fault
     return EncodePng(picture->rgba, picture->sprite.w, picture->sprite.h);
 }
 
+std::optional<std::string> DrawPicturePng(const fs::path& path, const std::string& file, Faults& faults) {
+    const std::optional<Picture> picture = Rasterise(path, file, file, faults, false);
+    if (!picture) {
+        return std::nullopt;
+    }
+    return EncodePng(picture->rgba, picture->sprite.w, picture->sprite.h);
+}
+
 std::optional<std::string> DrawJpeg(const fs::path& path, const std::string& file, Faults& faults) {
     const std::optional<Picture> picture = Rasterise(path, file, file, faults, false);
     if (!picture) {

@@ -42,4 +42,8 @@ std::optional<std::string> DrawPng(const fs::path& path, int side, Faults& fault
 /// Draws an SVG whole, at kArtDensity, as a JPEG: the big pictures under pictures/ that no atlas holds.
 std::optional<std::string> DrawJpeg(const fs::path& path, const std::string& file, Faults& faults);
 
+/// Draws an SVG whole, at kArtDensity, as a PNG with its transparency: a picture under pictures/ that shows over
+/// others, such as the frames of a flip-book.
+std::optional<std::string> DrawPicturePng(const fs::path& path, const std::string& file, Faults& faults);
+
 } // namespace Pack

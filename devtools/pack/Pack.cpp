@@ -501,18 +501,23 @@ void Build::Art() {
 }
 
 void Build::Pictures() {
-    // An SVG under pictures/ is drawn into the JPEG of the same name: "BG/sea.svg" is the picture "BG/sea.jpg".
+    // An SVG under pictures/ is drawn into the JPEG of the same name: "BG/sea.svg" is the picture "BG/sea.jpg". One
+    // named for a PNG keeps its transparency: "fx/glow.png.svg" is the picture "fx/glow.png".
     for (const std::string& file : FilesBelow(options.content / "pictures", {".svg"})) {
         const std::string source = "pictures/" + file;
-        const std::string name = file.substr(0, file.size() - 4) + ".jpg";
+        const std::string stem = file.substr(0, file.size() - 4);
+        const bool clear = stem.ends_with(".png");
+        const std::string name = clear ? stem : stem + ".jpg";
         const std::string target = "pictures/" + name;
         const std::string digest = Md5Hex(ReadFile(options.content / source));
         Add(AssetKind::Picture, name, target);
         if (!IsFresh(target, digest, {target})) {
             const size_t faultsBefore = faults.Count();
-            if (const std::optional<std::string> jpeg = DrawJpeg(options.content / source, source, faults)) {
+            const std::optional<std::string> drawn = clear ? DrawPicturePng(options.content / source, source, faults)
+                                                           : DrawJpeg(options.content / source, source, faults);
+            if (drawn) {
                 fs::create_directories((options.output / target).parent_path());
-                WriteFile(options.output / target, *jpeg);
+                WriteFile(options.output / target, *drawn);
             }
             Made(target, digest, faultsBefore);
         }

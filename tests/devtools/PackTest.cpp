@@ -9,6 +9,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Component.h"
 #include "support/engine/EngineTest.h"
 
@@ -164,6 +165,41 @@ TEST_F(PackTest, BuildsTheCatalogueAtlasesAndTemplatesAndRedoesNothingTheSecondT
     Write("tables/references.yaml", "");
     EXPECT_THAT(RunPack().faults, IsEmpty());
     EXPECT_FALSE(fs::exists(root / "out/tables/Food.csv"));
+}
+
+// A picture drawn whole is opaque, its clear parts black, unless it is named for a PNG: then what is clear stays
+// clear, so that it can show over something else.
+TEST_F(PackTest, APictureNamedForAPngKeepsItsTransparency) {
+    const std::string dot = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">)"
+                            R"(<circle cx="10" cy="5" r="4" fill="#ffffff"/></svg>)";
+    Write("pictures/BG/sea.svg", dot);
+    Write("pictures/fx/glow.png.svg", dot);
+    ASSERT_THAT(RunPack().faults, IsEmpty());
+    std::map<std::string, std::string> files;
+    const nlohmann::json catalogue = ReadJson("catalogue.json");
+    for (const auto& entry : catalogue["entries"]) {
+        files[entry["kind"].get<std::string>() + ":" + entry["name"].get<std::string>()] = entry["file"];
+    }
+    EXPECT_EQ(files["Picture:BG/sea.jpg"], "pictures/BG/sea.jpg");
+    EXPECT_EQ(files["Picture:fx/glow.png"], "pictures/fx/glow.png");
+    const auto read = [this](const std::string& file) {
+        std::ifstream stream(root / "out" / file, std::ios::binary);
+        return Image::Decode(std::string(std::istreambuf_iterator<char>(stream), {}));
+    };
+    const std::optional<Image> opaque = read("pictures/BG/sea.jpg");
+    const std::optional<Image> clear = read("pictures/fx/glow.png");
+    ASSERT_TRUE(opaque && clear);
+    ASSERT_EQ(clear->width, 40) << "drawn at twice its size";
+    EXPECT_EQ(opaque->Pixel(1, 1)[3], 255);
+    EXPECT_EQ(clear->Pixel(1, 1)[3], 0);
+    EXPECT_EQ(clear->Pixel(20, 10)[3], 255);
+    EXPECT_EQ(clear->Pixel(20, 10)[0], 255);
+
+    // A raw image names its picture by that name; a name the pack lacks fails the build.
+    Write("templates/Light.yaml", "name: Light\ncomponents:\n  - RawImage: {picture: fx/glow.png}\n");
+    EXPECT_THAT(RunPack().faults, IsEmpty());
+    Write("templates/Light.yaml", "name: Light\ncomponents:\n  - RawImage: {picture: fx/gloom.png}\n");
+    EXPECT_THAT(RunPack().faults, Contains(HasSubstr("no picture \"fx/gloom.png\"")));
 }
 
 TEST_F(PackTest, BuiltTemplatesMakeTheirTrees) {

@@ -1,17 +1,18 @@
 #!/usr/bin/env python3
 """Plays a new install's first level in the playtest program: it opens straight into level 1 with its help, the
 pause window has no home and no new deal there, the deal shows 52 cards on 13 piles in at most 40 draw calls, and
-`win` plays it to the result window by taps and drags. A mode after the program plays the same with the player's
-settings written before the start: "left" deals for the left hand (stock on the left), "draw3" draws three; "pad"
-plays on a tablet's 1536x2048, where the table grows with the wider screen. With a folder as the last argument, it
-leaves its screenshots there."""
+`win` plays it by taps and drags to its celebration, which names the level, and on to the result window. A mode
+after the program plays the same with the player's settings written before the start: "left" deals for the left
+hand (stock on the left), "draw3" draws three; "pad" plays on a tablet's 1536x2048, where the table grows with the
+wider screen. With a folder as the last argument, it leaves its screenshots there."""
 
+import json
 import os
 import sys
 import tempfile
 from pathlib import Path
 
-from playtest_game import save_text, shots_folder
+from playtest_game import english, save_text, shots_folder
 from playtest_run import play, report
 
 
@@ -48,7 +49,11 @@ def main(program, mode="right", shots=None):
             f"shot {out / 'pause.png'}",
             "tap CloseButton",
             "until MainGameUI 5",
-            "win",
+            "win passed",
+            "wait 0.7",
+            f"shot {out / 'win.png'}",
+            "texts",
+            "until RoundRewardDialog 30",
             f"shot {out / 'result.png'}",
             "texts",
             "quit",
@@ -78,8 +83,15 @@ def main(program, mode="right", shots=None):
         # Replay follows the player's test group; home and a new deal are never offered on the tutorial level.
         if any(path.endswith(("/Home", "/NewDeal")) for path in pause) or not pause:
             faults.append(f"the tutorial pause offers home or a new deal: {pause}")
-        if "win" in by and by["win"].get("ok") and by["win"].get("inputs", 0) < 10:
-            faults.append(f"the deal was won in {by['win'].get('inputs')} inputs")
+        won = by.get("win passed", {})
+        if won.get("ok") and won.get("inputs", 0) < 10:
+            faults.append(f"the deal was won in {won.get('inputs')} inputs")
+        # While the won cards fly, the celebration names the level over the table; it is gone when the result shows.
+        title = english("level", "Win_Success_Level").replace("{0}", "1")
+        answers = [json.loads(line) for line in run.stdout.splitlines()]
+        shown = [answer.get("texts", []) for command, answer in zip(script, answers) if command == "texts"]
+        if len(shown) != 2 or title not in shown[0] or title in shown[1]:
+            faults.append(f"the won deal and its result show {shown}, the title {title!r} only in the first")
         return report(faults, run)
 
 

@@ -8,6 +8,7 @@
 #include "economy/views/DailyBonusDialog.h"
 #include "engine/core/Clock.h"
 #include "engine/text/Label.h"
+#include "engine/ui/SpriteImage.h"
 #include "startup/MainSceneTest.h"
 #include "ui/controller/GameViewController.h"
 
@@ -82,6 +83,31 @@ TEST_F(DailyBonusWindowTest, ClaimsTodayOnceAndMovesOnAtMidnightWhileOpen) {
     EXPECT_THAT(flights, ElementsAre("100 x1", "150 x1"));
     Press(Id::DailyBonusDialog, content + "Buttons/Collect");
     EXPECT_TRUE(RunUntil([] { return Gone(Id::DailyBonusDialog); }));
+}
+
+// Each day's box fills its parts: a coin day shows a pile that grows with its coins, at the picture's own size; the
+// day that can be claimed is lit and backed, the others not; a fish the player never had is tagged new.
+TEST_F(DailyBonusWindowTest, EachDaysBoxShowsItsPileItsTagAndTodaysLight) {
+    StartToMainScene();
+    Open();
+    Node& window = Window(Id::DailyBonusDialog)->GetNode();
+    const auto pile = [&window](int day) {
+        const auto* icon = window.Find<SpriteImage>(fmt::format("Window/Panel/Content/Day{}/Normal/Coin/Icon", day));
+        return icon && icon->sprite ? fmt::format("{} {}", icon->sprite->name, icon->GetNode().Size().x) : "none";
+    };
+    // The first round: 100, 150, 200, a fish, 300, 400 coins and a fish.
+    EXPECT_EQ(pile(1), "shop_icon_coin_1 128");
+    EXPECT_EQ(pile(2), "shop_icon_coin_2 128");
+    EXPECT_EQ(pile(5), "shop_icon_coin_3 128");
+    EXPECT_EQ(pile(6), "shop_icon_coin_4 128");
+    const std::string content = "Window/Panel/Content/";
+    EXPECT_TRUE(Shown(content + "Day1/Normal/Glow"));
+    EXPECT_TRUE(window.Find<SpriteImage>(content + "Day1/Normal/Backing")->IsEnabled());
+    EXPECT_FALSE(Shown(content + "Day2/Normal/Glow"));
+    EXPECT_FALSE(window.Find<SpriteImage>(content + "Day2/Normal/Backing")->IsEnabled());
+    EXPECT_TRUE(Shown(content + "Day4/Normal/Fish/New"));
+    EXPECT_EQ(Text(content + "Day4/Normal/Fish/New/Label"), Key("DailyRewardFish_New"));
+    EXPECT_FALSE(Shown(content + "Day4/Normal/FishGlow"));
 }
 
 // While the grand prize waits, two glints chase each other round its tile: the first starts at once, the second

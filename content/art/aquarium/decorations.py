@@ -4,25 +4,82 @@ import math
 
 from drawing import Svg, blob, darker, lighter, mix, num, star
 
-def deco_chest(theme, rnd):
-    """A treasure chest, open, gold spilling from it."""
-    svg = Svg(170, 150)
-    svg.shadow(85, 140, 70, 10)
-    wood = svg.vgrad(["#b06a35", "#7a4322"])
-    # The lid stands open behind the box; we see its inside.
+# The chest's hinge, where the lid meets the box, from the top of its 170 by 150 picture.
+CHEST_HINGE = 68
+
+
+def chest_lid(svg):
+    """The lid stands open behind the box; we see its inside."""
     svg.add('<path d="M26 68 L38 18 Q85 2 132 18 L144 68 Z" fill="%s"/>' % svg.vgrad(["#8a4f28", "#5e3318"]))
     svg.add('<path d="M38 18 Q85 2 132 18 L130 28 Q85 12 40 28 Z" fill="#ffd52e"/>')
+
+
+def chest_gold(svg):
     svg.add('<ellipse cx="85" cy="66" rx="60" ry="14" fill="%s"/>' % svg.vgrad(["#fff3a8", "#ffc92b"]))
     for x, y in ((60, 60), (78, 56), (98, 58), (112, 64), (70, 66)):
         svg.add('<circle cx="%d" cy="%d" r="9" fill="#ffd52e"/><circle cx="%d" cy="%d" r="4" fill="#fff6c8"/>' % (
             x, y, x - 2, y - 2))
+
+
+def chest_box(svg):
+    wood = svg.vgrad(["#b06a35", "#7a4322"])
     svg.add('<rect x="22" y="66" width="126" height="72" rx="10" fill="%s"/>' % wood)
     svg.add('<rect x="22" y="66" width="126" height="12" fill="#ffffff" opacity=".18"/>')
     for x in (40, 118):
         svg.add('<rect x="%d" y="66" width="12" height="72" fill="%s"/>' % (x, svg.vgrad(["#ffe873", "#e09a1a"])))
     svg.add('<rect x="74" y="84" width="22" height="26" rx="5" fill="#ffd52e"/>'
             '<circle cx="85" cy="95" r="4" fill="#7a4322"/>')
+
+
+def deco_chest(theme, rnd):
+    """A treasure chest, open, gold spilling from it: the whole picture, for the album and the shop."""
+    svg = Svg(170, 150)
+    svg.shadow(85, 140, 70, 10)
+    chest_lid(svg)
+    chest_gold(svg)
+    chest_box(svg)
     return svg
+
+
+def chest_parts():
+    """The chest in three pictures of the same size, lid, gold and box, for its rig: the lid turns about the hinge."""
+    parts = {}
+    for name, draw in (("lid", chest_lid), ("gold", chest_gold), ("box", chest_box)):
+        svg = Svg(170, 150)
+        if name == "box":
+            svg.shadow(85, 140, 70, 10)
+        draw(svg)
+        parts[name] = svg
+    return parts
+
+
+def chest_rig(group):
+    """The chest's rig: the box and its gold on the root at the bottom middle, the lid on a bone at the hinge.
+    "Open", played once when the chest is first shown in its aquarium, lifts the lid from shut, with a rattle, and
+    the gold swells up under it; it ends in the open pose the picture has."""
+    hinge = 150 - CHEST_HINGE
+
+    def part(name, bone_y):
+        return {name: {"sprite": "%s/deco_chest_%s" % (group, name), "x": 0, "y": 75 - bone_y, "width": 170,
+                       "height": 150}}
+
+    return {
+        "bones": [{"name": "root"}, {"name": "lid", "parent": "root", "x": 0, "y": hinge}],
+        "slots": [{"name": "lid", "bone": "lid", "attachment": "lid"}, {"name": "gold", "bone": "root", "attachment": "gold"},
+                  {"name": "box", "bone": "root", "attachment": "box"}],
+        "skins": {"default": {"lid": part("lid", hinge), "gold": part("gold", 0), "box": part("box", 0)}},
+        "animations": {"Open": {"duration": 1.3, "bones": {
+            "lid": {
+                "scale": [{"time": 0, "x": 1, "y": 0.12}, {"time": 0.5, "x": 1, "y": 0.12, "curve": "OutBack"},
+                          {"time": 0.8, "x": 1, "y": 1.12, "curve": "InOutSine"}, {"time": 1.05, "x": 1, "y": 0.96},
+                          {"time": 1.3, "x": 1, "y": 1}],
+                "rotate": [{"time": 0, "angle": 0}, {"time": 0.12, "angle": 3}, {"time": 0.24, "angle": -3},
+                           {"time": 0.36, "angle": 2}, {"time": 0.5, "angle": 0}]},
+            "root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.45, "x": 1.04, "y": 0.95, "curve": "OutBack"},
+                               {"time": 0.7, "x": 1, "y": 1}]}},
+            "slots": {"gold": {"color": [{"time": 0, "color": "#ffffff00"}, {"time": 0.55, "color": "#ffffff00"},
+                                         {"time": 0.85, "color": "#ffffffff"}]}}}},
+    }
 
 
 def deco_starfish(theme, rnd, colour="#ff7a6a"):

@@ -2,7 +2,8 @@
 """Draws the seven aquariums: generate.py FOLDER_OF_THIS_SCRIPT OUTPUT_FOLDER, as the content build runs it.
 
 For each theme of THEMES it writes OUTPUT_FOLDER/art/aquarium_<theme>/*.svg, the pictures of its layers, plants,
-light and decorations, one atlas to each aquarium so that only the one on show is held. Run by hand as
+light and decorations, one atlas to each aquarium so that only the one on show is held, and the rig of a rigged
+decoration, OUTPUT_FOLDER/skeletons/aquarium/<theme>_<decoration>.json. Run by hand as
 `generate.py --templates [FOLDER]`, it writes content/templates/aquarium/<theme>.yaml instead (or into FOLDER): the
 node tree that puts those pictures together. Both come from the same run of the same drawing, so after a change to this file, run it by hand
 too, and the templates follow.
@@ -20,6 +21,7 @@ thing), and haze that takes the far things into the colour of the water.
 """
 
 import csv
+import json
 import itertools
 import os
 import random
@@ -31,13 +33,16 @@ import tempfile
 sys.dont_write_bytecode = True
 
 from decorations import (  # noqa: E402
-    deco_amphora, deco_anchor, deco_arch, deco_barrel, deco_bunting, deco_cannon, deco_carousel, deco_chest,
-    deco_column, deco_crystals, deco_gift, deco_iceberg, deco_lantern_jelly, deco_lanterns, deco_mushrooms,
-    deco_shell, deco_snowman, deco_starfish, deco_statue, deco_urchin, deco_vent, deco_wheel)
+    chest_parts, chest_rig, deco_amphora, deco_anchor, deco_arch, deco_barrel, deco_bunting, deco_cannon,
+    deco_carousel, deco_chest, deco_column, deco_crystals, deco_gift, deco_iceberg, deco_lantern_jelly, deco_lanterns,
+    deco_mushrooms, deco_shell, deco_snowman, deco_starfish, deco_statue, deco_urchin, deco_vent, deco_wheel)
 from drawing import WIDTH, Svg, darker, mix, num  # noqa: E402
 from scenery import (  # noqa: E402
     anemone, coral_tree, fan_coral, far_layer, floor, haze_band, kelp, ray, ridge, rock, round_coral, sea_gradient,
     seagrass)
+
+# The caustics' flip-book, a picture of the pack drawn with its transparency (pictures/fx/caustics.png.svg).
+CAUSTICS = "fx/caustics.png"
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(os.path.dirname(HERE))
@@ -266,6 +271,13 @@ def drop_way():
         Node("P2", {"anchors": "center", "position": [-200, 0], "size": [0, 0]})])
 
 
+def write_rig(path, rig):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as out:
+        json.dump(rig, out, indent=1)
+        out.write("\n")
+
+
 def build(key, theme, art, templates):
     """Draws one aquarium into the folder `art`, and writes its template into `templates` unless that is None."""
     rnd = random.Random(key)
@@ -323,6 +335,13 @@ def build(key, theme, art, templates):
 
     # Near: the floor, its corals and rocks, and the decorations.
     near_children = [Node("Floor", band(0, 340), [image(save("floor", floor(theme, rnd)))])]
+    # The light the surface throws on the floor, a flip-book of eight frames with clear water between its lines; as
+    # strong as the aquarium's light, and none in the dark of the deep.
+    if theme["light"] >= 0.5:
+        near_children.append(Node("Caustics", band(40, 280), [
+            ("RawImage", {"picture": CAUSTICS, "raycastTarget": False,
+                          "color": "#ffffff%02x" % round(255 * min(0.55, 0.5 * theme["light"]))}),
+            ("UVMoveAnimation", {"HorizontalNumber": 4, "VerticalNumber": 2, "delay": 0.2, "TargetRenderer": "."})]))
     for i, (x, y, size) in enumerate(((-200, 210, 1.0), (330, 170, 1.0))):
         near_children.append(Node("Rock%d" % (i + 1), bottom(x, y, 260 * size, 140 * size),
                                   [image(save("rock%d" % (i + 1), rock(theme["rock"], rnd)))]))
@@ -343,7 +362,17 @@ def build(key, theme, art, templates):
         behaviour = {"skeletonAnim": ".", "animator": "."}
         if sprite in owned_ids:
             behaviour["decoID"] = owned_ids[sprite]
-        decorations.append(Node(name, bottom(x, y, svg.w, svg.h), [image(sprite), ("DecoretionBehaviour", behaviour)],
+        picture = [image(sprite)]
+        if draw is deco_chest:
+            # The chest is rigged: it opens once, the first time it shows in its aquarium.
+            for part, drawn in chest_parts().items():
+                save("deco_chest_" + part, drawn)
+            rig = "skeletons/aquarium/%s_chest" % key
+            write_rig(os.path.join(os.path.dirname(art), rig + ".json"), chest_rig(group))
+            picture = [("SkeletonGraphic", {"skeleton": rig, "loop": False, "raycastTarget": False}),
+                       ("SkeletonAnimController", {}),
+                       ("SkeletonAniEffectInBg", {"skeletonAnimController": ".", "aniName": "Open"})]
+        decorations.append(Node(name, bottom(x, y, svg.w, svg.h), picture + [("DecoretionBehaviour", behaviour)],
                                 style="decoration"))
     # Those further back are drawn first.
     decorations.sort(key=lambda node: -node.rect["position"][1])

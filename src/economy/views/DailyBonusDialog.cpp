@@ -6,7 +6,9 @@
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
 #include "data/save/SaveLoadMgr.h"
+#include "effects/ComponentBindTool.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
@@ -24,6 +26,21 @@ namespace {
 
 std::string Text(std::string_view key, const std::vector<std::string>& args = {}) {
     return TextConfigManager::Instance().GetText(key, args);
+}
+
+/// A coin day's pile: one of four, larger for more coins.
+std::string CoinPile(int coins) {
+    const int pile = coins < 150 ? 1 : coins < 250 ? 2 : coins < 400 ? 3 : 4;
+    return "shop_icon_coin_" + std::to_string(pile);
+}
+
+SpriteRef FishPicture(int fishId) {
+    for (const FishConfig& fish : ConfigManager::GetFishConfig()) {
+        if (fish.ID == fishId) {
+            return Assets::Sprite(fish.FishImg);
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -122,7 +139,19 @@ void DailyBonusItem::Refresh() {
     Show(completedNode, false);
     Show(normalCoinNode, !hasFish);
     Show(normalFishNode, hasFish);
-    Show(newNode, hasFish && isHaveFish && !isHaveFish(row.FishID));
+    const bool isNew = hasFish && isHaveFish && !isHaveFish(row.FishID);
+    const bool claimable = state == DailyBonusDayState::eClaimable;
+    Show(newNode, isNew);
+    Show(normalParticle, !hasFish && claimable);
+    Show(normalFishParticle, hasFish && claimable);
+    // The box fills its own parts where the cell has one: the picture, the tag, the glow and the backing.
+    if (auto* box = GetComponent<Effect::DailyBoxCtrl>()) {
+        if (hasFish) {
+            box->Show2(isNew, claimable, claimable, Text("DailyRewardFish_New"), FishPicture(row.FishID));
+        } else {
+            box->Show(false, claimable, claimable, "", Assets::Sprite(CoinPile(row.Coins)));
+        }
+    }
     if (hasFish) {
         LoadFish();
     } else {
@@ -130,8 +159,6 @@ void DailyBonusItem::Refresh() {
         Show(fishRoot, false);
         EngineExtensions::SetTextSafe(bonusNum, std::to_string(row.Coins));
     }
-    Show(normalParticle, !hasFish && state == DailyBonusDayState::eClaimable);
-    Show(normalFishParticle, hasFish && state == DailyBonusDayState::eClaimable);
     if (animator && animator->HasState("Normal")) {
         animator->PlayAtEnd("Normal");
     }

@@ -1,6 +1,24 @@
 #include "engine/ui/RawImage.h"
 
+#include <fmt/format.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+
 namespace Velmora {
+
+void RawImage::OnEnable() {
+    if (!texture && !picture.empty()) {
+        texture = Assets::Picture(picture);
+    }
+}
+
+void RawImage::Validate(std::vector<std::string>& faults) {
+    const Templates::CheckNames* names = Templates::Checking();
+    if (!picture.empty() && names && names->asset && !names->asset(AssetKind::Picture, picture)) {
+        faults.push_back(fmt::format("no picture \"{}\"", picture));
+    }
+}
 
 void RawImage::SetNativeSize() {
     if (const Vec2 size = PreferredSize(); size.x >= 0) {

@@ -88,6 +88,7 @@ void BaseGameUI::StopDealRoutines() {
 }
 
 void BaseGameUI::StartLevel() {
+    HideSuccessEffect();
     InitButtonState();
     if (diamondRewardTopTipItem) {
         diamondRewardTopTipItem->Init(this);
@@ -443,6 +444,7 @@ void BaseGameUI::ExitFromLevel(bool isBackHome) {
     const bool wasPassed = isLevelPassed;
     gameLevelLifeState = GameLevelLifeState::ExitFromGame;
     StopDealRoutines();
+    HideSuccessEffect();
     // A won deal that is left before its sequence reached the mini-games still tells them, once.
     if (wasPassed) {
         RunLevelPassHooks();

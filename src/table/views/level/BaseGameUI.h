@@ -236,6 +236,10 @@ private:
     Routine StartShowDiamondRewardAni(std::shared_ptr<BaseCompleteData> levelCompleteData);
     Routine StartShowLevelComplete(std::shared_ptr<BaseCompleteData> levelCompleteData);
     std::shared_ptr<BaseCompleteData> PassLevel();
+    /// The celebration over the table while the won cards fly: a glow closing in round the screen, the deal's
+    /// title and falling sparkles ("Effect_WinSuccess"); the hide lets the glow swell away before it goes.
+    void ShowSuccessEffect();
+    void HideSuccessEffect();
 
     Handle<PlaygroundLayer> playground;
     bool isCoverd = false;
@@ -250,6 +254,9 @@ private:
     bool isCreatingPlayground = false;
     RoutineHandle quickplayRoutine;
     std::vector<RoutineHandle> dealRoutines;
+    Handle<Node> successEffect;
+    /// Between the show and the hide: an effect that arrives after its hide goes straight back.
+    bool successEffectWanted = false;
 
     VELMORA_ACTIONS(OnClickAutoCollect)
 };

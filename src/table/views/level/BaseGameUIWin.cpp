@@ -1,5 +1,12 @@
+#include "assets/pool/AASceneObjectPool.h"
 #include "data/config/SolitaireArtConfigMgr.h"
 #include "data/config/SoundConfigManager.h"
+#include "data/config/TextConfigManager.h"
+#include "effects/ComponentBindTool.h"
+#include "effects/GameEffectMgr.h"
+#include "effects/OutLineEffectAdapt.h"
+#include "engine/anim/Animator.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "events/logic/MiniGameBingoCtrl.h"
@@ -27,6 +34,16 @@
 
 namespace Velmora {
 
+namespace {
+
+constexpr std::string_view kSuccessEffect = "Effect_WinSuccess";
+/// Above the cards of the win animation, within the orders the window holds.
+constexpr int kSuccessEffectOrder = 18;
+/// The glow swells away and the title fades before the effect goes back.
+constexpr float kSuccessEffectOut = 0.4f;
+
+} // namespace
+
 void BaseGameUI::OnLevelPass() {
     // A deal pays once: whatever finishes it again (quick play, auto-complete, a second routine) stops here.
     if (isLevelPassed || !playCtrl || !playground) {
@@ -49,6 +66,77 @@ void BaseGameUI::OnLevelPass() {
     CheckAutoComplete();
     playground->SetAllCardsTriggerAreaEnable(false, false);
     StartDealRoutine(StartWinAnimation());
+}
+
+void BaseGameUI::ShowSuccessEffect() {
+    if (successEffectWanted || !playCtrl) {
+        return;
+    }
+    successEffectWanted = true;
+    const TextConfigManager& texts = TextConfigManager::Instance();
+    std::string title = dynamic_cast<MainLevelPlayCtrl*>(playCtrl)
+                            ? texts.GetText("Win_Success_Level", {std::to_string(playCtrl->CurrentLevelID())})
+                            : texts.GetText("Win_Success_Daily");
+    GameEffectMgr::Instance().AddParticleToTargetLayerInEffectAsyn(
+        &GetNode(), kSuccessEffect,
+        {this,
+         [this, title = std::move(title)](Node* effect) {
+             if (!effect) {
+                 return;
+             }
+             // Arrived after the deal moved on: it goes straight back.
+             if (!successEffectWanted || successEffect) {
+                 AASceneObjectPool::RecycleSceneObject(effect);
+                 return;
+             }
+             successEffect = effect;
+             if (auto* success = effect->GetComponent<Effect::UIEffectSuccess>()) {
+                 success->SetTitleInfo(title);
+             }
+             if (auto* parts = effect->GetComponent<Effect::ComponentBindTool>()) {
+                 if (SpriteImage* frame = parts->GetImage("Frame")) {
+                     if (auto* glow = frame->GetNode().GetComponent<Effect::OutLineEffectAdapt>()) {
+                         glow->ShowEffect();
+                     }
+                 }
+                 if (ParticleSystem* sparkles = parts->GetParticleSystem("Sparkles")) {
+                     sparkles->Play();
+                 }
+             }
+             if (auto* animator = effect->GetComponent<Animator>()) {
+                 animator->Play("In");
+             }
+         }},
+        GetBaseCanvas() + kSuccessEffectOrder);
+}
+
+void BaseGameUI::HideSuccessEffect() {
+    successEffectWanted = false;
+    Node* effect = successEffect.Get();
+    if (!effect) {
+        return;
+    }
+    successEffect = {};
+    if (auto* parts = effect->GetComponent<Effect::ComponentBindTool>()) {
+        if (SpriteImage* frame = parts->GetImage("Frame")) {
+            if (auto* glow = frame->GetNode().GetComponent<Effect::OutLineEffectAdapt>()) {
+                glow->HideEffect();
+            }
+        }
+        if (ParticleSystem* sparkles = parts->GetParticleSystem("Sparkles")) {
+            sparkles->Stop();
+        }
+    }
+    if (auto* animator = effect->GetComponent<Animator>()) {
+        animator->Play("Out");
+    }
+    const Handle<Node> leaving = effect;
+    StartRoutine([](Handle<Node> leaving) -> Routine {
+        co_await Seconds(kSuccessEffectOut);
+        if (leaving) {
+            AASceneObjectPool::RecycleSceneObject(leaving.Get());
+        }
+    }(leaving));
 }
 
 std::shared_ptr<BaseCompleteData> BaseGameUI::PassLevel() {
@@ -98,6 +186,7 @@ Routine BaseGameUI::StartWinAnimation() {
     if (winLayer) {
         winLayer->SetWinAniIdBeforePlayWinAni(winAniId);
     }
+    ShowSuccessEffect();
     if (winLayer && winLayer->IsNeedWinAni()) {
         gameLevelLifeState = GameLevelLifeState::WinAnimation;
         co_await StartDealRoutine(playground->StartWiniAni());
@@ -112,6 +201,7 @@ Routine BaseGameUI::StartShowDiamondRewardAni(std::shared_ptr<BaseCompleteData> 
         co_return;
     }
     // The items go, an interstitial may show, and the result follows.
+    HideSuccessEffect();
     ShowGameUIItemsOnPassLevel(false, true, false);
     if (baseUIData) {
         baseUIData->PlayInterstitialAd(ILevelAds::MainLevelComplete, nullptr, nullptr);
