@@ -138,6 +138,14 @@ TEST_F(ScreenFitOnTheDesignTest, TheStarBoxPreviewDrawsItsBoxesAboveItsCard) {
         }
     }
     EXPECT_EQ(shown, 1);
+
+    // The thin links between the boxes draw their frame's corners at half size and keep the link's own size.
+    Node* link = Window(Id::BoxPop)->GetNode().Find("Window/SituationOne/Path/Link1");
+    const Node* frame = link ? link->Find("Frame") : nullptr;
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FLOAT_EQ(frame->Scale().x, 0.5f);
+    EXPECT_NEAR(frame->WorldRect().Width(), link->WorldRect().Width() + 4, 0.5f);
+    EXPECT_NEAR(frame->WorldRect().Height(), link->WorldRect().Height() + 6, 0.5f);
 }
 
 // A message tip keeps to one line in its bubble: a long one comes down in size until it fits, and the next short one
