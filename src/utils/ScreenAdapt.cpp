@@ -80,16 +80,4 @@ Vec2 BackgroundAdapt::Expand(Vec2 reference, Vec2 screen, Vec2 image) {
     return {width, width * image.y / image.x};
 }
 
-int TextLengthTool::GetTextScale(int fontSize, float targetLength, const std::function<float(int size)>& measure) {
-    if (fontSize < 20) {
-        return fontSize;
-    }
-    for (int size = fontSize; size >= 20; --size) {
-        if (measure(size) <= targetLength) {
-            return size;
-        }
-    }
-    return 19;
-}
-
 } // namespace Velmora

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <string_view>
-
 #include "engine/core/Math.h"
 
 // Fitting the 750 x 1334 portrait design to the real screen: the conversion into design units, the aspect tests,
-// densities and banner heights, the sizes that let backgrounds reach every edge, and the largest font size at which
-// a text fits. Sizes are in pixels unless they say design units; the safe area has its origin at the lower left.
-// The safe-area figures belong to the SafeAdapt component (utils/scene/SafeAdapt.h).
+// densities and banner heights, and the sizes that let backgrounds reach every edge. Sizes are in pixels unless they
+// say design units; the safe area has its origin at the lower left. The safe-area figures belong to the SafeAdapt
+// component (utils/scene/SafeAdapt.h), the fitting of a text to a width to TextLengthTool
+// (utils/scene/TextLengthTool.h).
 namespace Velmora {
-
-class Label;
 
 namespace ScreenInfo {
 inline constexpr int DESIGN_SCREEN_WIDTH = 750;
@@ -41,14 +37,5 @@ Vec2 Fill(Vec2 reference, Vec2 screen, float imageWidth, float imageBaseWidth);
 /// A background that covers the screen in both directions, keeping its picture's shape.
 Vec2 Expand(Vec2 reference, Vec2 screen, Vec2 image);
 } // namespace BackgroundAdapt
-
-namespace TextLengthTool {
-/// The largest size from `fontSize` down to 20 at which `measure` gives at most `targetLength`; 19 when none does,
-/// and a start below 20 unmeasured.
-int GetTextScale(int fontSize, float targetLength, const std::function<float(int size)>& measure);
-/// The width `info` takes at `fontSize`, set on the measuring label; 0 without one. Defined with the scene utilities
-/// (utils/scene/TextLengthTool.cpp), as it needs the text engine.
-float GetTextLength(Label* targetLabel, std::string_view info, int fontSize);
-} // namespace TextLengthTool
 
 } // namespace Velmora

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "support/engine/EngineTest.h"
 #include "utils/scene/SafeAdapt.h"
+#include "utils/scene/TextLengthTool.h"
 #include "utils/scene/ToolBackgroundAdpat.h"
 
 namespace Velmora {
@@ -58,12 +59,16 @@ TEST(ScreenAdaptTest, TextShrinksToFitDownToTwenty) {
 class SafeAdaptTest : public EngineTest {};
 
 TEST_F(SafeAdaptTest, TheMeasuringLabelGivesTheWidthOfTheTextAtTheSize) {
-    auto* label = Node::Create("Measure")->AddComponent<Label>();
-    const float small = TextLengthTool::GetTextLength(label, "Daily reward", 30);
+    Node* holder = Node::Create("TextLength");
+    auto* tool = holder->AddComponent<TextLengthTool>();
+    EXPECT_EQ(tool->GetTextLength("Daily reward", 30), 0) << "no label";
+    EXPECT_EQ(tool->GetTextScale("Daily reward", 30, 1), 30) << "no label, no measure";
+    tool->TargetLabel = holder->AddComponent<Label>();
+    const float small = tool->GetTextLength("Daily reward", 30);
     EXPECT_GT(small, 0);
-    EXPECT_NEAR(TextLengthTool::GetTextLength(label, "Daily reward", 60), 2 * small, small * 0.1f);
-    EXPECT_GT(TextLengthTool::GetTextLength(label, "Daily reward claimed", 30), small);
-    EXPECT_EQ(TextLengthTool::GetTextLength(nullptr, "Daily reward", 30), 0);
+    EXPECT_NEAR(tool->GetTextLength("Daily reward", 60), 2 * small, small * 0.1f);
+    EXPECT_GT(tool->GetTextLength("Daily reward claimed", 30), small);
+    EXPECT_EQ(tool->GetTextScale("Daily reward", 40, small), 30) << "the largest size that fits";
 }
 
 // A 1080 x 2340 phone with a 100-pixel notch band: a panel in a canvas drops its top by 100 pixels in design units,

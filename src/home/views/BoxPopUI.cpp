@@ -7,7 +7,6 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "home/logic/StarBoxCtrl.h"
 #include "home/views/StarBoxWidget.h"
@@ -35,17 +34,12 @@ float Share(int stars, const StarBoxOneBoxUIData* box) {
     return box && box->needStarNum > 0 ? static_cast<float>(stars) / static_cast<float>(box->needStarNum) : 0.0f;
 }
 
-/// The layout shows, its widget draws one order above the layout's canvas and shows the current box.
+/// The layout shows with its widget on the current box; the widget's canvas draws above the window's by its own
+/// CanvasLayerSet.
 void ShowLayout(Component& layout, const Handle<StarBoxWidget>& widget) {
     layout.GetNode().SetActive(true);
     if (!widget) {
         return;
-    }
-    if (Canvas* own = widget->GetNode().GetComponent<Canvas>()) {
-        const Node* parent = widget->GetNode().Parent();
-        const Canvas* outer = parent ? parent->GetComponentInParents<Canvas>() : nullptr;
-        own->overrideSorting = true;
-        own->sortingOrder = (outer ? outer->sortingOrder : 0) + 1;
     }
     widget->Init(nullptr);
     widget->Refresh();

@@ -11,6 +11,7 @@
 #include "ui/anim/UIItemAnimator.h"
 #include "ui/window/TvUIMgr.h"
 #include "utils/Debugger.h"
+#include "utils/scene/TextLengthTool.h"
 
 namespace Velmora {
 
@@ -41,6 +42,12 @@ void CommonTipUI::ShowTip(const std::string& info, float durationTime, Action<> 
     openAnimEndAction = std::move(openFinishAction);
     closeAnimEndAction = std::move(closeFinishAction);
     if (tipText) {
+        if (templateFontSize <= 0) {
+            templateFontSize = tipText->fontSize;
+        }
+        // One line in every language: the bubble's size stays, the text comes down until it fits.
+        tipText->fontSize = static_cast<float>(TextLengthTool::Instance().GetTextScale(
+            info, static_cast<int>(templateFontSize), tipText->GetNode().Size().x));
         tipText->SetText(info);
     }
     if (tipAnim) {

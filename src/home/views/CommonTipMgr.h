@@ -82,6 +82,8 @@ protected:
     bool isClosing = false;
     float delayCloseTime = NOT_COUNTING;
     Action<CommonTipUI*> onDestroySelf;
+    /// The text's size on the template, where each tip's fitting starts.
+    float templateFontSize = 0;
 };
 
 /// A tip with an arrow whose point lands on the marked spot, the body above or below it and to one side.

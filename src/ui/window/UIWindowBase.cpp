@@ -18,6 +18,7 @@
 #include "ui/window/TvUIMgr.h"
 #include "ui/window/WindowScreenFit.h"
 #include "utils/Debugger.h"
+#include "utils/scene/ToolBackgroundAdpat.h"
 
 namespace Velmora {
 
@@ -38,6 +39,13 @@ EventBus& Bus() {
 }
 
 } // namespace
+
+void UIWindowBase::OnCreate() {
+    // Each turn moves the scale back, so it happens once, before the first draw, and a pooled window keeps it.
+    for (SlicedImageSizeSet* sliced : GetNode().GetComponentsInChildren<SlicedImageSizeSet>(Search::IncludeInactive)) {
+        sliced->ResetImageSize();
+    }
+}
 
 void UIWindowBase::InitExternalData(const std::any&) {
     isTop = true;

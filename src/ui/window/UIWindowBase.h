@@ -126,6 +126,10 @@ public:
     }
 
 protected:
+    /// Once in an instance's life: the finely sliced pictures of the template (a SlicedImageSizeSet beside them) take
+    /// their drawn size.
+    void OnCreate() override;
+
     std::shared_ptr<TvUIBaseData> tvUIMgrData;
     Handle<UIWindowBaseAnimation> windowAnimation;
 

@@ -50,8 +50,9 @@ protected:
     void OnStart() override;
 };
 
-/// A sliced picture drawn at another scale than the one its corners were cut for: `ResetImageSize` moves the node's
-/// scale into its size so that the corners keep `ImageBaseScale`.
+/// A sliced picture whose template draws it at a finer slice: its node's scale says how many times thinner its
+/// corners are to be. `ResetImageSize` keeps the picture at its rectangle's size and draws the corners at
+/// `ImageBaseScale` over that scale; each call turns it back, so a window makes it once (UIWindowBase::OnCreate).
 class SlicedImageSizeSet : public Component {
 public:
     static constexpr float CurrentImageSliceTimes = 1.0f;

@@ -674,6 +674,15 @@ TEST_F(PlaygroundLayerTest, TheFoundationsHitEffectShowsAboveTheCardsAtItsFounda
             std::min(nearest, glm::distance(shown()->LocalPosition(), table->cardPosLayer->GetCardPos(final, 0, 0)));
     }
     EXPECT_LT(nearest, 1);
+    // Its glow, anchored by the layer setter to the effect's frame, keeps its place and reaches past the slot.
+    const Node* shine = shown()->Find("Shine");
+    ASSERT_NE(shine, nullptr);
+    EXPECT_EQ(shine->SizeDelta(), Vec2(0));
+    EXPECT_LT(shine->AnchorMin().x, 0);
+    EXPECT_GT(shine->AnchorMax().y, 1);
+    EXPECT_NEAR(shine->Size().x, 150, 0.5f);
+    EXPECT_NEAR(shine->Size().y, 210, 0.5f);
+    EXPECT_EQ(shine->GetComponent<Canvas>()->sortingOrder, 99) << "under the sparkles";
     ASSERT_TRUE(RunUntil([&] { return !collecting.IsRunning(); }, 60));
     // The last card lands a moment after the routine has let go of it.
     RunSeconds(2.5f);
