@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteImage.h"
 #include "engine/ui/Toggle.h"
 #include "framework/Components.h"
 #include "support/logic/ShippedGameTest.h"
@@ -133,6 +134,22 @@ TEST_F(AlbumMainDialogTest, ShowsACardPerEntryWithTheCountAndClearsTheNewMarksFo
     for (AlbumFishItemUI* card : Cards()) {
         EXPECT_FALSE(card->newObj->IsActiveSelf());
     }
+}
+
+// The current aquarium's banner stands on the panel's top edge behind the title, as wide as the window, its shape kept.
+TEST_F(AlbumMainDialogTest, TheAquariumsBannerStandsBehindTheTitle) {
+    Open();
+    SpriteImage* banner = window->banner.Get();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(RunUntil([banner] { return banner->GetNode().IsActiveSelf(); }, 1));
+    const AquariumsConfig* row = game->Aquarium()->GetCurrentAquariumConfig();
+    ASSERT_NE(banner->sprite, nullptr);
+    EXPECT_EQ(banner->sprite->name, row->BannerThumbnail);
+    const Node& node = banner->GetNode();
+    const Rect edge = node.Parent()->WorldRect();
+    EXPECT_NEAR(node.WorldRect().min.y, edge.max.y, 0.5f);
+    EXPECT_NEAR(node.Size().x, node.Parent()->Size().x, 0.5f);
+    EXPECT_NEAR(node.Size().y / node.Size().x, banner->sprite->size.y / banner->sprite->size.x, 0.01f);
 }
 
 // The long koi is drawn smaller, inside its card's little sea, so that it stays clear of its name and the new pill.
