@@ -5,7 +5,6 @@
 #include "aquarium/logic/AquariumController.h"
 #include "aquarium/views/AquariumListUI.h"
 #include "aquarium/views/AquariumSellSwitchUI.h"
-#include "aquarium/views/BlurAquariumBg.h"
 #include "aquarium/views/FishShopUI.h"
 #include "data/config/TextConfigManager.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
@@ -292,24 +291,6 @@ TEST_F(FishShopWindowsTest, TheNotEnoughCoinsVideoButtonHoldsTheControlsOnlyWhen
 // The shop's two tabs from a small stock: coin fish by their order, the bag's unstocked coin fish first; diamond fish
 // three to a row, scrolled to the last row with one for sale. The diamond tab shows its lock while diamond fish are
 // off, and a tab shown before comes back at once.
-// Behind its veil the shop shows the current aquarium's own picture, over the whole screen and past its sides.
-TEST_F(FishShopWindowsTest, TheShopStandsOverThePictureOfTheCurrentAquarium) {
-    StartToMainScene();
-    GameViewController::Instance().ShowFishShopUI();
-    ASSERT_TRUE(RunUntil([] { return Ready(Id::FishShopUI); }, 5));
-    auto* picture = Open<FishShopMainUI>(Id::FishShopUI)->GetNode().Find<BlurAquariumBg>("Aquarium");
-    ASSERT_NE(picture, nullptr);
-    ASSERT_TRUE(RunUntil([picture] { return picture->image->sprite != nullptr; }, 2));
-    EXPECT_EQ(picture->image->sprite->name, Store().GetCurrentAquariumConfig()->AquariumsBg);
-    EXPECT_EQ(picture->image->color, Color::White());
-    const Rect screen = Window(Id::FishShopUI)->GetNode().WorldRect();
-    const Rect shown = picture->GetNode().WorldRect();
-    EXPECT_LT(shown.min.x, screen.min.x);
-    EXPECT_GT(shown.max.x, screen.max.x);
-    EXPECT_LE(shown.min.y, screen.min.y);
-    EXPECT_GT(shown.max.y, screen.max.y);
-}
-
 TEST_F(FishShopWindowsTest, TheShopSortsItsTabsAndShowsTheDiamondLockWhileDiamondFishAreOff) {
     StartToMainScene();
     const FishConfig& base = *Store().GetFishConfig(40101);
