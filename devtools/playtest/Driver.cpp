@@ -1,7 +1,6 @@
 #include "Driver.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <sstream>
 #include <stdexcept>
@@ -226,18 +225,6 @@ void Driver::AddStandardCommands() {
         Input::Feed({.kind = InputEvent::Kind::KeyDown, .key = Key::Escape});
         Frame();
         Input::Feed({.kind = InputEvent::Kind::KeyUp, .key = Key::Escape});
-        Frame();
-        return Answer::object();
-    });
-    // "key C": presses and releases the key that types the character C, as a desktop keyboard does.
-    Add("key", [this](std::string_view arguments) {
-        if (arguments.size() != 1 || arguments[0] <= ' ' || arguments[0] >= 127) {
-            throw std::runtime_error("key takes one visible ASCII character");
-        }
-        const int character = std::tolower(static_cast<unsigned char>(arguments[0]));
-        Input::Feed({.kind = InputEvent::Kind::KeyDown, .character = character});
-        Frame();
-        Input::Feed({.kind = InputEvent::Kind::KeyUp, .character = character});
         Frame();
         return Answer::object();
     });

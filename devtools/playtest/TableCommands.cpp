@@ -576,8 +576,7 @@ void AddTableCommands(Driver& driver) {
             }
             rules.push_back(held);
         }
-        const int hinting = table.cardHintLayer ? static_cast<int>(table.cardHintLayer->HintCards().size()) : 0;
-        return Driver::Answer{{"piles", piles}, {"slots", slots}, {"rules", rules}, {"hinting", hinting}};
+        return Driver::Answer{{"piles", piles}, {"slots", slots}, {"rules", rules}};
     });
     driver.Add("win", [&driver](std::string_view arguments) {
         // "taps" plays by taps alone; "passed" stops as the last card goes home, where the win sequence begins.

@@ -11,9 +11,6 @@
             picture and text, the dots follow, and Play closes the help onto the deal
   undo      the undo button held: after six draws of level 1, a hold of one second undoes three of them (one each
             0.3 s, none more on release), a tap one, and a hold shorter than the interval one, on its release
-  keys      the desktop keyboard's letters: H in a deal shows a hint as the hint button does, a letter that means
-            nothing shows none, R restarts the game behind the loading window and deals level 1 again, its help
-            first; while the profile editor's name field has the keyboard, an R typed there is a letter of the name
   remind    the hint button's pulse after a minute without a touch: not on level 2, where the player has not yet
             finished enough levels; on level 3 it comes after the minute and not before, and lasts four seconds;
             a touch starts the minute again and ends a pulse at once
@@ -26,7 +23,6 @@ from pathlib import Path
 
 from playtest_game import (EXPECTED, Game, english, level_ends, read_save, shots_folder, start_new_install, verdict,
                            win_and_go_home)
-from playtest_settings import reach
 
 PULSE_SECONDS = 60  # RemindUseItem_CDInSecond of the feature table
 PULSE_SHOWN = 4
@@ -220,47 +216,10 @@ def remind(program, folder, out):
     return game
 
 
-def keys(program, folder, out):
-    game = Game(program, folder)
-    start_new_install(game)
-    game.ask("until MainGameUI 30")
-    game.ask("wait 2")
-    game.ask("key x")
-    game.ask("wait 0.3")
-    if game.ask("table").get("hinting"):
-        game.faults.append("the X key showed a hint")
-    game.ask("key h")
-    game.ask("wait 0.3")
-    if not game.ask("table").get("hinting"):
-        game.faults.append("the H key showed no hint on level 1")
-    game.ask(f"shot {out / 'level_key_hint.png'}")
-    game.ask("key r")
-    if not game.ask("until LoadingWindowUI 5", must=False).get("ok"):
-        game.faults.append(f"the R key did not restart: {game.ask('windows').get('windows')}")
-    elif not game.ask("until HelpContentUI 30", must=False).get("ok"):
-        game.faults.append(f"after the restart level 1 did not come back: {game.ask('windows').get('windows')}")
-    else:
-        game.ask("tap Play")
-    win_and_go_home(game, 1, back_out)
-    game.ask("tap Top/Settings")
-    game.ask("until SettingUI 10")
-    reach(game, "Head")
-    game.ask("tap Head")
-    game.ask("until EditPlayerInfoUI 10")
-    game.ask("tap Name")
-    game.ask("key r")
-    game.ask("wait 1")
-    windows = game.ask("windows").get("windows", [])
-    if "LoadingWindowUI" in windows or not windows or windows[-1] != "EditPlayerInfoUI":
-        game.faults.append(f"an R typed into the name field did more than type: {windows}")
-    return game
-
-
 def main(program, mode, shots=None):
     with tempfile.TemporaryDirectory() as folder:
         out = shots_folder(shots, folder)
-        game = {"skip": skip, "draw": draw, "help": help_pages, "undo": undo, "keys": keys,
-                "remind": remind}[mode](program, Path(folder), out)
+        game = {"skip": skip, "draw": draw, "help": help_pages, "undo": undo, "remind": remind}[mode](program, Path(folder), out)
         errors = [line for line in game.end() if not any(known in line for known in EXPECTED)]
         return verdict(game.faults + errors, ())
 

@@ -36,14 +36,6 @@ std::optional<Vec2Int> ParseSize(std::string_view text) {
     return size;
 }
 
-// SDL names a printable key by the character it types without Shift, so a letter comes lower case.
-int CharacterOf(const SDL_Keysym& key) {
-    if ((key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) {
-        return 0;
-    }
-    return key.sym > SDLK_SPACE && key.sym < SDLK_DELETE ? static_cast<int>(key.sym) : 0;
-}
-
 Key KeyOf(SDL_Keycode code) {
     switch (code) {
     case SDLK_ESCAPE:
@@ -269,7 +261,6 @@ private:
             InputEvent input;
             input.kind = event.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
             input.key = KeyOf(event.key.keysym.sym);
-            input.character = CharacterOf(event.key.keysym);
             // A held back key is one press, not a stream of them.
             if (event.key.repeat && input.key == Key::Escape) {
                 break;

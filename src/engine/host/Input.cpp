@@ -23,7 +23,6 @@ struct State {
     bool wentDown = false;
     bool wentUp = false;
     std::vector<Key> keysDown;
-    std::vector<int> charactersDown;
     std::string text;
     float wheel = 0;
 
@@ -66,12 +65,7 @@ void Apply(const InputEvent& event) {
         state.wentUp = true;
         EventSystem::PointerUp(event.position);
         return;
-    case InputEvent::Kind::KeyDown:
-        state.keysDown.push_back(event.key);
-        if (event.character > 0) {
-            state.charactersDown.push_back(event.character);
-        }
-        return;
+    case InputEvent::Kind::KeyDown: state.keysDown.push_back(event.key); return;
     case InputEvent::Kind::KeyUp: return;
     case InputEvent::Kind::Text: state.text += event.text; return;
     case InputEvent::Kind::Wheel:
@@ -91,7 +85,6 @@ void BeginFrame() {
     State& state = Current();
     state.wentDown = state.wentUp = false;
     state.keysDown.clear();
-    state.charactersDown.clear();
     state.text.clear();
     state.wheel = 0;
     // Handlers may feed more (a test, the playtest driver); that waits for the next frame.
@@ -140,10 +133,6 @@ bool AnyKeyWentDown() {
 
 const std::vector<Key>& KeysWentDown() {
     return Current().keysDown;
-}
-
-const std::vector<int>& CharacterKeysWentDown() {
-    return Current().charactersDown;
 }
 
 const std::string& TypedText() {

@@ -19,9 +19,6 @@ struct InputEvent {
     /// Text typed, in UTF-8, for Kind::Text.
     std::string text;
     Key key = Key::Other;
-    /// For a key that types one visible ASCII character by itself (letters lower case), that character's code;
-    /// 0 for any other key, and for a key pressed with Ctrl, Alt or the system key.
-    int character = 0;
     float wheel = 0;
 };
 
@@ -44,8 +41,6 @@ bool KeyWentDown(Key key);
 bool AnyKeyWentDown();
 /// Every key that went down this frame, in order, repeats included.
 const std::vector<Key>& KeysWentDown();
-/// The character codes of the keys that went down this frame (InputEvent::character), in order, repeats included.
-const std::vector<int>& CharacterKeysWentDown();
 /// The text typed this frame.
 const std::string& TypedText();
 /// Wheel steps this frame, positive away from the player.

@@ -2,13 +2,7 @@
 
 #include <algorithm>
 
-#include "data/config/CommonConst.h"
 #include "engine/host/Input.h"
-#include "engine/scene/Node.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/InputField.h"
-#include "framework/EventManager.h"
-#include "framework/VelmoraEntry.h"
 #include "services/logic/OutsideServices.h"
 #include "utils/Debugger.h"
 
@@ -75,30 +69,6 @@ void ApplicationMgr::HandleBack() {
         return;
     }
     AndroidBackListener();
-}
-
-void ApplicationMgr::HandleCharacterKey(int character) {
-    const auto& covers = Services().coversGame;
-    if ((covers && covers()) || Input::IsLocked()) {
-        return;
-    }
-    // Letters typed into a field are the player's text, not commands.
-    if (const Node* selected = EventSystem::Selected()) {
-        if (const InputField* field = selected->GetComponent<InputField>(); field && field->IsFocused()) {
-            return;
-        }
-    }
-    if (IEventManager* events = VelmoraEntry::GetModule<IEventManager>()) {
-        events->Bus().Broadcast(std::string(MessageEventName::KEYBOARD_KEY_DOWN), character);
-    }
-}
-
-void ApplicationMgr::OnUpdate() {
-    // A copy: a listener may restart the game, and the frame's input with it.
-    const std::vector<int> characters = Input::CharacterKeysWentDown();
-    for (const int character : characters) {
-        HandleCharacterKey(character);
-    }
 }
 
 void ApplicationMgr::OnCreate() {

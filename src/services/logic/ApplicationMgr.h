@@ -12,8 +12,7 @@ namespace Velmora {
 /// Turns the engine's focus and pause reports and the back key into lists of listeners that the logic registers
 /// with. Focus listeners are called first registered first, pause listeners last registered first; both are walked
 /// as a copy, so a listener may register or unregister others, and entries of a destroyed owner are dropped. The back
-/// key stays with a service while the service's own screen covers the game. A key that types a character is told on the
-/// event bus as "keyboard_down" with its code, unless a text field has the keyboard.
+/// key stays with a service while the service's own screen covers the game.
 class ApplicationMgr : public Component, public SceneSingleton<ApplicationMgr> {
 public:
     /// Appended even when already listed; an empty callback is ignored.
@@ -34,12 +33,10 @@ public:
     void HandleFocus(bool focused);
     void HandlePause(bool paused);
     void HandleBack();
-    void HandleCharacterKey(int character);
 
 protected:
     void OnCreate() override;
     void OnDestroy() override;
-    void OnUpdate() override;
     void OnFocus(bool focused) override { HandleFocus(focused); }
     void OnPause(bool paused) override { HandlePause(paused); }
 
