@@ -72,8 +72,9 @@ Routine SplashUI::Delay(float seconds) {
     const double start = Time::RealSinceStart();
     for (const std::string& name : BackgroundsToPreload()) {
         co_await NextFrame();
+        // Into the pool's background cache, where the table background's first preload finds it.
         if (!name.empty() && AssetsPool::IsBackgroundName(name)) {
-            Assets::Picture(PicturePath(name));
+            AssetsPool::Instance().LoadGameBgFromStreaming(name, {this, [](SpriteRef) {}});
         }
     }
     const double spent = Time::RealSinceStart() - start;

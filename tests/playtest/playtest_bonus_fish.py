@@ -2,7 +2,8 @@
 """The seven-day bonus's fish day by taps: days 1 to 3 are collected a day apart, and day 4's Collect closes the
 bonus and opens the fish reward window with its fish, a seahorse, titled as a gift, not a catch; Continue drops it into the live aquarium (the log
 says so) and the aquarium in use holds it in its save; no other aquarium gains anything. With a folder as the
-argument after the program, it leaves its screenshots there."""
+argument after the program, it leaves its screenshots there. On the coin days Collect stands beside the video
+button; on the fish day, which offers no video, it stands alone in the middle."""
 
 import sys
 import tempfile
@@ -11,6 +12,7 @@ from pathlib import Path
 from playtest_game import Game, english, go_home, read_save, shots_folder, start_new_install, verdict, win_and_go_home
 
 FISH = 40001
+CENTRE = 375  # the middle of the driver's 750-pixel screen
 
 
 def bonus_day(game, out, name):
@@ -24,6 +26,13 @@ def bonus_day(game, out, name):
         return None, []
     game.ask("wait 1")
     game.ask(f"shot {out / f'bonus_{name}.png'}")
+    # Collect stands left of the video button while a video is offered (the coin days after the third win), and
+    # alone in the middle of the window without it.
+    buttons = {t["path"].rsplit("/", 1)[-1]: t["x"] for t in game.ask("targets").get("targets", [])
+               if t["path"].endswith(("Buttons/Collect", "Buttons/Video"))}
+    wanted = CENTRE - 175 if "Video" in buttons else CENTRE
+    if abs(buttons.get("Collect", -999) - wanted) > 3 or buttons.get("Video", 999) <= CENTRE:
+        game.faults.append(f"{name}: the bonus's buttons stand at {buttons}")
     game.ask("tap Collect")
     game.ask("wait 2")
     return game.top(), game.texts()

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Opens every row of the settings window by taps, at home after the first win, where the ad network asks for
-consent: each switch flips its own setting (the music following the sound), the lower rows reached by scrolling;
+consent: each switch flips its own setting (the music following the sound), the lower rows reached by scrolling
+and the list back at the top under its title bar when the window opens again;
 statistics and best scores open their windows, support opens the chat, the consent row asks the network for its form
 again, thirty taps on the hidden corner bring up the debug panel's code pad, and the quit row asks before quitting.
 The resource version reads "resVer 0" without a remote file; with no privacy address there is no privacy link.
@@ -119,6 +120,12 @@ def main(program, shots=None):
         for row in ("Consent", "Quit", "Statistics", "HighScore", "Chat", "Help", "Language", "BackDoor"):
             if f"/{row}'" not in paths:
                 faults.append(f"no {row} row at home in the consent region")
+        # Opened again, the rows start from the top under the title bar.
+        game.ask("back")
+        game.ask("wait 0.6")
+        open_settings(game)
+        if not game.can_tap("Sound/Switch") or "Settings" not in game.texts():
+            faults.append(f"the settings opened again scrolled down: {game.targets()}")
         # The shipped feature table holds no privacy address, and a link that opens nothing is not offered.
         if "/Privacy'" in paths:
             faults.append("the privacy link shows without an address to open")

@@ -6,6 +6,7 @@
 #include "aquarium/views/AlbumFishItemUI.h"
 #include "aquarium/views/AlbumFishItemUICtrl.h"
 #include "aquarium/views/AlbumMainDialogUI.h"
+#include "aquarium/views/BlurAquariumBg.h"
 #include "assets/pool/AASceneObjectPool.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Label.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteImage.h"
 #include "engine/ui/Toggle.h"
 #include "framework/Components.h"
 #include "support/logic/ShippedGameTest.h"
@@ -133,6 +135,35 @@ TEST_F(AlbumMainDialogTest, ShowsACardPerEntryWithTheCountAndClearsTheNewMarksFo
     for (AlbumFishItemUI* card : Cards()) {
         EXPECT_FALSE(card->newObj->IsActiveSelf());
     }
+}
+
+// The album stands over its aquarium's own softened picture, which overhangs the screen at the sides and the top, and
+// the aquarium's banner stands on the panel's top edge behind the title, as wide as the window, its shape kept.
+TEST_F(AlbumMainDialogTest, TheAlbumStandsOverItsAquariumWithItsBannerBehindTheTitle) {
+    Open();
+    const AquariumsConfig* aquarium = game->Aquarium()->GetCurrentAquariumConfig();
+    auto* backdrop = window->GetNode().Find<BlurAquariumBg>("Aquarium");
+    ASSERT_NE(backdrop, nullptr);
+    ASSERT_TRUE(RunUntil([backdrop] { return backdrop->image->sprite != nullptr; }, 1));
+    EXPECT_EQ(backdrop->image->sprite->name, aquarium->AquariumsBg);
+    EXPECT_EQ(backdrop->image->color, Color::White());
+    const Rect screen = window->GetNode().WorldRect();
+    const Rect shown = backdrop->GetNode().WorldRect();
+    EXPECT_LT(shown.min.x, screen.min.x);
+    EXPECT_GT(shown.max.x, screen.max.x);
+    EXPECT_LE(shown.min.y, screen.min.y);
+    EXPECT_GT(shown.max.y, screen.max.y);
+
+    SpriteImage* banner = window->banner.Get();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(RunUntil([banner] { return banner->GetNode().IsActiveSelf(); }, 1));
+    ASSERT_NE(banner->sprite, nullptr);
+    EXPECT_EQ(banner->sprite->name, aquarium->BannerThumbnail);
+    const Node& node = banner->GetNode();
+    const Rect edge = node.Parent()->WorldRect();
+    EXPECT_NEAR(node.WorldRect().min.y, edge.max.y, 0.5f);
+    EXPECT_NEAR(node.Size().x, node.Parent()->Size().x, 0.5f);
+    EXPECT_NEAR(node.Size().y / node.Size().x, banner->sprite->size.y / banner->sprite->size.x, 0.01f);
 }
 
 // The long koi is drawn smaller, inside its card's little sea, so that it stays clear of its name and the new pill.

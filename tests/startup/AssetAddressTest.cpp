@@ -232,7 +232,7 @@ TEST_F(AssetAddressTest, EveryAssetTheTablesNameHasAnAddress) {
 // The materials that effects and buttons find by name, each with the shader they draw or write to.
 TEST_F(AssetAddressTest, TheMaterialsFoundByNameAreInThePack) {
     for (const auto& [name, shader] :
-         std::vector<std::pair<std::string, std::string>>{{"Shader/AlphaBlendNew", "UI/Additive"},
+         std::vector<std::pair<std::string, std::string>>{{"Shader/AlphaBlendNew", "AlphaBlendNew"},
                                                           {"effects/shiny", "Shiny"},
                                                           {"effects/flash_sweep", "FlashSweep"}}) {
         const MaterialRef material = Assets::Material(name);

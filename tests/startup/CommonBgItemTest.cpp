@@ -1,6 +1,7 @@
 #include <string>
 
 #include "app/SplashUI.h"
+#include "app/StartupRoad.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "effects/SpriteInStreamBind.h"
 #include "engine/assets/Assets.h"
@@ -10,6 +11,7 @@
 #include "home/views/CommonBgItem.h"
 #include "play/GameCtrl.h"
 #include "startup/MainSceneTest.h"
+#include "utils/scene/AssetsPool.h"
 
 namespace Velmora {
 namespace {
@@ -66,6 +68,26 @@ TEST_F(CommonBgItemTest, ChangesThemeAndRemembersItsPictures) {
     EXPECT_NE(background->CurrentEffect(), first);
     EXPECT_EQ(Preferences::GetString("LastBgPath"), "ui_background_02/ui_background_02");
     EXPECT_EQ(SplashUI::BackgroundsToPreload(), std::vector<std::string>{"ui_background_02/ui_background_02"});
+}
+
+// The splash warms the remembered pictures into the pool's background cache: once the launch scene shows, asking for
+// one answers at once, where a picture not warmed answers on a later frame.
+TEST_F(CommonBgItemTest, TheSplashLeavesTheRememberedPictureInThePool) {
+    Preferences::SetString("LastBgPath", "ui_background_02/ui_background_02");
+    StartupRoad::Begin();
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == StartupRoad::kLaunchScene; }, 10));
+    Node* owner = Node::Create("Asker");
+    const auto ask = [owner](const char* name) {
+        auto answer = std::make_shared<SpriteRef>();
+        AssetsPool::Instance().LoadGameBgFromStreamingWebRequest(
+            name, {owner, [answer](SpriteRef got) { *answer = got ? std::move(got) : nullptr; }});
+        return answer;
+    };
+    EXPECT_NE(*ask("ui_background_02/ui_background_02"), nullptr);
+    const auto later = ask("ui_background_01/ui_background_01");
+    EXPECT_EQ(*later, nullptr);
+    EXPECT_TRUE(RunUntil([&] { return *later != nullptr; }, 1));
+    owner->DestroyImmediately();
 }
 
 // The splash splits the remembered value at every bar, empty parts kept, and falls back to the default picture.

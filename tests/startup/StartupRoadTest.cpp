@@ -248,6 +248,8 @@ TEST_F(StartupRoadTest, TheShippedButtonsPressByTheTableLightWhileHeldAndACloseB
     const MaterialRef light = button->brightnessImage->material;
     ASSERT_NE(light, nullptr);
     EXPECT_EQ(light->Shader(), "Shader/AlphaBlendNew");
+    EXPECT_EQ(light->name, "Shader/AlphaBlendNew") << "a copy of the pack's material";
+    EXPECT_FLOAT_EQ(light->GetFloat("_Animation"), 1);
     EXPECT_FLOAT_EQ(light->GetFloat("_Gloss"), down->BrightnessTo);
     EXPECT_NE(light->GetTexture("_LightTex"), nullptr);
     button->OnPointerUp({});

@@ -5,6 +5,7 @@
 #include "aquarium/views/AlbumFishItemUI.h"
 #include "aquarium/views/AlbumRewardBoxItemUI.h"
 #include "aquarium/views/AquariumViewLog.h"
+#include "assets/pool/AASceneObjectPool.h"
 #include "data/config/SoundConfigManager.h"
 #include "data/config/TextConfigManager.h"
 #include "engine/assets/Assets.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteImage.h"
 #include "engine/ui/Toggle.h"
 #include "play/GameCtrl.h"
 #include "ui/controller/GameViewController.h"
@@ -87,6 +89,7 @@ void AlbumMainDialogUI::FillPage() {
     if (const AquariumsConfig* row = store->GetAquariumConfig(aquariumId); row && titleTxt) {
         titleTxt->SetText(TextConfigManager::Instance().GetText(row->AquariumsName));
     }
+    ShowBanner(aquariumId);
     if (countTxt) {
         countTxt->SetText(fmt::format("{}/{}", collected, total));
     }
@@ -104,6 +107,26 @@ void AlbumMainDialogUI::FillPage() {
     ChangeUnique(false);
     ChangeExclusive(true);
     isPalyAudio = true;
+}
+
+void AlbumMainDialogUI::ShowBanner(int aquariumId) {
+    SpriteImage* image = banner.Get();
+    const AquariumsConfig* row = Store() ? Store()->GetAquariumConfig(aquariumId) : nullptr;
+    if (!image) {
+        return;
+    }
+    image->GetNode().SetActive(false);
+    if (!row || row->BannerThumbnail.empty()) {
+        return;
+    }
+    const Handle<SpriteImage> target = image;
+    AASceneObjectPool::GetObjectByKey<SpriteRef>(row->BannerThumbnail, {this, [target](SpriteRef sprite, std::string) {
+                                                                            if (target && sprite) {
+                                                                                target->sprite = std::move(sprite);
+                                                                                // Fits itself to the picture.
+                                                                                target->GetNode().SetActive(true);
+                                                                            }
+                                                                        }});
 }
 
 void AlbumMainDialogUI::ChangeExclusive(bool on) {

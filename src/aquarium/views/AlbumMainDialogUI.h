@@ -10,6 +10,7 @@ namespace Velmora {
 
 class AlbumRewardBoxItemUI;
 class Label;
+class SpriteImage;
 class RecyclingList;
 class Slider;
 class Toggle;
@@ -27,6 +28,8 @@ public:
     Handle<RecyclingList> list;
     Handle<Node> entryArea;
     Handle<Label> titleTxt;
+    /// The aquarium's banner behind the title; it fits itself above the panel as it is shown.
+    Handle<SpriteImage> banner;
     Handle<Label> countTxt;
     Handle<Slider> progress;
     Handle<Button> closeBtn;
@@ -37,8 +40,8 @@ public:
     Handle<Node> inputMask;
     /// The window's box views along the bar, one for each box an aquarium can have.
     std::vector<Handle<AlbumRewardBoxItemUI>> boxObjs;
-    VELMORA_FIELDS(list, entryArea, titleTxt, countTxt, progress, closeBtn, questionBtn, exclusiveTab, uniqueTab,
-                   inputMask, boxObjs)
+    VELMORA_FIELDS(list, entryArea, titleTxt, banner, countTxt, progress, closeBtn, questionBtn, exclusiveTab,
+                   uniqueTab, inputMask, boxObjs)
 
     /// Seconds after the opening before the first claimable box plays.
     static constexpr float kBoxCheckDelay = 0.533f;
@@ -67,6 +70,7 @@ public:
 
 private:
     void FillPage();
+    void ShowBanner(int aquariumId);
     void ShowRows(const std::vector<AlbumMainDialogData>& entries,
                   const std::vector<std::vector<AlbumMainDialogData>>& rows);
     void OnGetItemByIndex(Node& row, int index);

@@ -45,6 +45,7 @@
 #include "ui/window/UIUtil.h"
 #include "utils/GameUtils.h"
 #include "utils/ToolString.h"
+#include "utils/scene/AssetsPool.h"
 
 namespace Velmora {
 
@@ -59,7 +60,7 @@ void ShowFishPicture(SpriteImage* image, const FishConfig& fish, bool byHookPoin
     if (!image) {
         return;
     }
-    image->sprite = AssetLookup::FindSprite(fish.FishImg);
+    image->sprite = AssetsPool::Instance().GetSpriteFromImageTemplate(fish.FishImg, true);
     image->GetNode().SetActive(image->sprite != nullptr);
     if (byHookPoint) {
         const std::vector<Vec3> pivots = ToolString::SplitStringToVector3List(fish.HookedPivot);
@@ -157,6 +158,7 @@ void FishingMainDialogUI::InitExternalData(const std::any& data) {
     if (nextFishId > 0 && !store->CanAddFishInAquarium(nextFishId, aquariumId)) {
         nextFishId = -nextFishId;
     }
+    PreloadNextCatch();
     UpdateCoinNum();
     if (current && aquariumName) {
         aquariumName->SetText(TextConfigManager::Instance().GetText(current->AquariumsName));
@@ -462,6 +464,7 @@ void FishingMainDialogUI::OnClickFishing() {
     const int caught = nextFishId == -result.caughtFishId ? nextFishId : result.caughtFishId;
     cur_fishs.push_back(caught);
     nextFishId = result.nextFishId;
+    PreloadNextCatch();
     UpdateCoinNum();
     casting = true;
     SetAllUIActive(false);
@@ -521,6 +524,14 @@ bool FishingMainDialogUI::BiteNow() const {
     // In the scene's frame: the hook point sits at the camera's middle plus its offset on screen.
     const Vec2 hook = view->GetNode().ToLocal(camera->GetNode().WorldPosition()) + SceneData().FishJPos;
     return view->GetNode().ToLocal(hooked->WorldPosition()).y >= hook.y;
+}
+
+void FishingMainDialogUI::PreloadNextCatch() {
+    // The picture of the fish already on the hook waits in the pool, so the cast that lands it shows it at once.
+    const AquariumController* store = Game() ? Game()->Aquarium() : nullptr;
+    if (const FishConfig* fish = store ? store->GetFishConfig(std::abs(nextFishId)) : nullptr) {
+        AssetsPool::Instance().PreloadSprites({fish->FishImg});
+    }
 }
 
 Routine FishingMainDialogUI::Cast(int fishId, bool isNorl) {

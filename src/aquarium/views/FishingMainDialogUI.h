@@ -120,6 +120,8 @@ protected:
 
 private:
     void OnClickFishing();
+    /// The next catch's picture into the asset pool.
+    void PreloadNextCatch();
     Routine Cast(int fishId, bool isNorl);
     Routine ChangeCharacter(CharacterConfig row);
     void GetFishItem(int fishId);

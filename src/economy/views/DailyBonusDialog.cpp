@@ -16,6 +16,7 @@
 #include "engine/ui/SpriteImage.h"
 #include "home/views/GlobalRewardsTip.h"
 #include "ui/ViewNodes.h"
+#include "ui/data/UIConst.h"
 #include "utils/ToolDateTime.h"
 #include "utils/scene/EngineExtensions.h"
 #include "utils/scene/TimeUpdateMgr.h"
@@ -244,8 +245,19 @@ void DailyBonusDialog::RefreshContent() {
         }
     }
     CountDown();
+    ShowVideoButton(bonus->CanOfferVideo(uiData.videoAvailable && uiData.videoAvailable()));
+}
+
+void DailyBonusDialog::ShowVideoButton(bool show) {
     if (rvBtn) {
-        rvBtn->GetNode().SetActive(bonus->CanOfferVideo(uiData.videoAvailable && uiData.videoAvailable()));
+        rvBtn->GetNode().SetActive(show);
+        rvBtn->GetNode().SetAnchoredPosition({-BonusUIConst::COLLECT_BUTTON_NORMAL_POS_X, 0});
+    }
+    // Side by side with the video button, alone in the middle without it.
+    if (collectionBtn) {
+        const bool beside = rvBtn && rvBtn->GetNode().IsActiveSelf();
+        collectionBtn->GetNode().SetAnchoredPosition(
+            {beside ? BonusUIConst::COLLECT_BUTTON_NORMAL_POS_X : BonusUIConst::COLLECT_BUTTON_CENTER_POS_X, 0});
     }
 }
 
@@ -320,9 +332,7 @@ void DailyBonusDialog::OnClickCollect() {
     if (GetCurrentButtonLockState()) {
         return;
     }
-    if (rvBtn) {
-        rvBtn->GetNode().SetActive(false);
-    }
+    ShowVideoButton(false);
     DailyBonusCtrl* bonus = uiData.bonus;
     if (!bonus || !bonus->CanClaimToday()) {
         SoundConfigManager::PlayAudio("au_common_click");
@@ -401,9 +411,7 @@ void DailyBonusDialog::OnClickRv() {
 
 void DailyBonusDialog::OnVideoFinished(bool watched) {
     if (watched) {
-        if (rvBtn) {
-            rvBtn->GetNode().SetActive(false);
-        }
+        ShowVideoButton(false);
         isRvSuccess = true;
         if (uiData.bonus && uiData.bonus->CanClaimToday()) {
             DailyBonusItem* cell = TodayCell();

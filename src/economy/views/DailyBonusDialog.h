@@ -123,6 +123,7 @@ public:
 private:
     void RefreshContent();
     void RefreshButtonText();
+    void ShowVideoButton(bool show);
     void ShowNextDayTip();
     void OnClickCollect();
     void OnClickClose();

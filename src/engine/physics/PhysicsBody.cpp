@@ -118,6 +118,15 @@ void PhysicsBody::SetType(BodyType newType) {
     }
 }
 
+void PhysicsBody::SetMaterial(const PhysicsMaterial2D& material) {
+    friction = material.friction;
+    bounciness = material.bounciness;
+    for (b2Fixture* fixture = body ? body->GetFixtureList() : nullptr; fixture; fixture = fixture->GetNext()) {
+        fixture->SetFriction(friction);
+        fixture->SetRestitution(bounciness);
+    }
+}
+
 void PhysicsBody::AddForce(Vec2 force) {
     if (body) {
         body->ApplyForceToCenter(ToMetres(force), true);

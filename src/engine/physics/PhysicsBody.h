@@ -35,6 +35,9 @@ public:
     /// Puts the body where its node now is, at rest; for a node that was placed by hand.
     void MoveToNode();
 
+    /// Takes the material's friction and bounciness, the live collider's too.
+    void SetMaterial(const PhysicsMaterial2D& material);
+
     /// A body without its collider still falls, but through everything.
     void SetColliderEnabled(bool enabled);
     bool IsColliderEnabled() const { return colliderEnabled; }

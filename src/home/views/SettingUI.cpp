@@ -15,6 +15,7 @@
 #include "play/GameCtrl.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/controller/ShowUIController.h"
+#include "ui/window/BaseDialogUIController.h"
 #include "ui/window/TvUIMgr.h"
 #include "ui/window/UIUtil.h"
 #include "utils/Debugger.h"
@@ -71,7 +72,9 @@ void SettingUI::InitExternalData(const std::any& data) {
     }
     if (scrollRect) {
         scrollRect->StopMovement();
-        scrollRect->SetContentPosition(Vec2(scrollRect->ContentPosition().x, 0));
+    }
+    if (scrollPage) {
+        scrollPage->SetPosition(0);
     }
 }
 

@@ -11,6 +11,7 @@
 namespace Velmora {
 
 class Animator;
+class BaseScrollUI;
 class Button;
 class Label;
 class LayoutGroup;
@@ -66,8 +67,9 @@ public:
     Handle<SettingToggleButtonItem> toggleBtnCardFontBold, toggleBtnWinAnimation, toggleBtnBottomBarStay;
     /// The rows' column, switched on at each opening; the support row's line, left as the template has it.
     Handle<LayoutGroup> layoutGroupV, layoutGroupH;
-    /// The rows scroll; each opening starts at the top.
+    /// The rows scroll under the fixed title bar (scrollPage); each opening starts at the top.
     Handle<ScrollView> scrollRect;
+    Handle<BaseScrollUI> scrollPage;
     Handle<Button> btnClose, btnQuitGame, btnShowHelp, btnLocalization, btnPrivacy, btnStatistics, btnHighScore,
         btnContactUs, btnCmp, btnBackDoor, touchAreaBtn;
     /// tipPoint: the middle of the room kept under the rows for the tips.
@@ -77,7 +79,7 @@ public:
                    toggleBtnQuickPlayForCollect, btnClose, btnQuitGame, btnShowHelp, btnLocalization, btnPrivacy,
                    btnStatistics, btnHighScore, btnContactUs, btnCmp, btnBackDoor, touchAreaBtn, quitRow, drawRow,
                    cmpRow, tipPoint, versionText, otaText, toggleBtnCardFontBold, toggleBtnWinAnimation,
-                   toggleBtnBottomBarStay, layoutGroupV, layoutGroupH, scrollRect)
+                   toggleBtnBottomBarStay, layoutGroupV, layoutGroupH, scrollRect, scrollPage)
 
 private:
     void BindEvent();

@@ -119,15 +119,18 @@ void BaseButtonAnimPlayer::SetLightMaterial() {
         if (!AssetsPool::HasInstance() || !AssetsPool::Instance().GetShaderFromFile(LIGHT_SHADER, true)) {
             return;
         }
+        const MaterialRef look = AssetsPool::Instance().GetMaterial(LIGHT_SHADER, true);
+        if (!look) {
+            return;
+        }
         AASceneObjectPool::GetObjectByKey<SpriteRef>(
-            LIGHT_SPRITE, {this, [this](SpriteRef light, std::string) {
+            LIGHT_SPRITE, {this, [this, look](SpriteRef light, std::string) {
                                if (!light || !light->texture || !brightnessImage || !brightnessImage->sprite) {
                                    return;
                                }
-                               auto material = std::make_shared<Material>(LIGHT_SHADER);
+                               auto material = look->Clone();
                                material->SetTexture("_LightTex", light->texture);
                                material->SetFloat("_Gloss", configInfoIn ? configInfoIn->BrightnessTo : 0);
-                               material->SetFloat("_Animation", 1);
                                material->SetVector("_SpriteRect", UvRect(*brightnessImage->sprite));
                                material->SetVector("_LightRect", UvRect(*light));
                                lightMaterial = std::move(material);

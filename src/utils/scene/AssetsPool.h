@@ -62,6 +62,7 @@ public:
     void CleanResources();
 
     size_t CachedBackgroundCount() const { return gameBgSpriteFromStreamingPool.size(); }
+    bool IsSpriteCached(std::string_view path) const { return spriteDic.find(path) != spriteDic.end(); }
 
 protected:
     void OnCreate() override;

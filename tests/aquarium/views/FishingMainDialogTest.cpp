@@ -1,4 +1,6 @@
+#include <cstdlib>
 #include <map>
+#include <set>
 
 #include "aquarium/logic/AquariumController.h"
 #include "aquarium/logic/AquariumFishingController.h"
@@ -7,6 +9,7 @@
 #include "aquarium/views/FishingMainDialogUI.h"
 #include "aquarium/views/FishingPlayerDialogUI.h"
 #include "assets/pool/AASceneObjectPool.h"
+#include "data/config/ConfigManager.h"
 #include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
 #include "engine/host/Input.h"
@@ -15,10 +18,12 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/SpriteImage.h"
 #include "framework/Components.h"
 #include "support/logic/ShippedGameTest.h"
 #include "tools/logic/GuideConfigMgr.h"
 #include "tools/logic/GuideCtrl.h"
+#include "utils/scene/AssetsPool.h"
 
 namespace Velmora {
 namespace {
@@ -139,6 +144,40 @@ TEST_F(FishingMainDialogTest, ACastThrowsDescendsWaitsReelsUpWithABiteAndLandsTh
     EXPECT_EQ(window->Depth(), 0);
     EXPECT_FALSE(window->Fish_J_pivot->IsActiveSelf());
     EXPECT_TRUE(window->IsCasting()) << "landing";
+}
+
+// The picture of the fish already on the hook waits in the asset pool from the opening; the cast shows that one,
+// and the picture of the next fish on the hook goes into the pool as it is rolled.
+TEST_F(FishingMainDialogTest, TheHookedFishsPictureWaitsInThePoolBeforeTheCast) {
+    const auto cached = [] {
+        std::set<std::string> pictures;
+        for (const FishConfig& row : ConfigManager::GetFishConfig()) {
+            if (AssetsPool::Instance().IsSpriteCached(row.FishImg)) {
+                pictures.insert(row.FishImg);
+            }
+        }
+        return pictures;
+    };
+    const std::set<std::string> before = cached();
+    EXPECT_EQ(before.size(), 1u);
+    GiveCoins();
+    RunSeconds(1.5f);
+    window->fishingBtn->Click();
+    ASSERT_EQ(window->Catches().size(), 1u);
+    const FishConfig* fish = game->Aquarium()->GetFishConfig(std::abs(window->Catches()[0]));
+    ASSERT_NE(fish, nullptr);
+    EXPECT_TRUE(before.contains(fish->FishImg));
+    ASSERT_NE(window->Fish_J_fish->sprite, nullptr);
+    EXPECT_EQ(window->Fish_J_fish->sprite->name, fish->FishImg);
+
+    ASSERT_TRUE(RunUntil([this] { return !window->IsCasting(); }, 20));
+    RunSeconds(1.5f);
+    const std::set<std::string> again = cached();
+    window->fishingBtn->Click();
+    ASSERT_EQ(window->Catches().size(), 2u);
+    const FishConfig* next = game->Aquarium()->GetFishConfig(std::abs(window->Catches()[1]));
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(again.contains(next->FishImg));
 }
 
 TEST_F(FishingMainDialogTest, WithTooFewCoinsNothingIsPaidOrCaughtAndTheButtonsStayAwake) {

@@ -29,7 +29,9 @@
 #include "services/logic/GameLogController.h"
 #include "tools/logic/GuideCtrl.h"
 #include "ui/controller/GameViewController.h"
+#include "utils/Debugger.h"
 #include "utils/GameUtils.h"
+#include "utils/scene/AssetsPool.h"
 #include "utils/scene/EngineExtensions.h"
 
 namespace Velmora {
@@ -37,6 +39,8 @@ namespace Velmora {
 namespace {
 
 constexpr char kRowItem[] = "ball/BallRewardItem";
+/// How the capsules glance off the glass and each other.
+constexpr char kCapsuleMaterial[] = "physics/Capsule";
 
 GameCtrl* Game() {
     return GameCtrl::Instance();
@@ -205,6 +209,11 @@ void BallMainDialogUI::AddFishToList(int fishId) {
 }
 
 void BallMainDialogUI::InitBallList(const BallAquariumData& data) {
+    const std::shared_ptr<const PhysicsMaterial2D> capsule =
+        AssetsPool::Instance().GetPhysicsMaterial2D(kCapsuleMaterial, true);
+    if (!capsule) {
+        Debugger::LogDError(std::string("BallMainDialogUI: no capsule material ") + kCapsuleMaterial);
+    }
     for (size_t i = 0; i < ballList.size(); ++i) {
         BallItemUI* ball = ballList[i].Get();
         if (!ball) {
@@ -220,6 +229,9 @@ void BallMainDialogUI::InitBallList(const BallAquariumData& data) {
         node.SetActive(true);
         ball->InitData(data.ballList[i], false);
         if (PhysicsBody* body = ball->body.Get()) {
+            if (capsule) {
+                body->SetMaterial(*capsule);
+            }
             body->SetType(BodyType::Dynamic);
             body->SetColliderEnabled(true);
             body->MoveToNode();

@@ -8,6 +8,7 @@
 #include "data/config/ConfigManager.h"
 #include "economy/logic/ItemHelper.h"
 #include "economy/logic/PlayerPropertyCtrl.h"
+#include "engine/core/Fields.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Label.h"
@@ -71,6 +72,15 @@ TEST_F(BallMainDialogTest, TheCapsulesLieSettledTumbleThroughADrawAndTheDrawnOne
     ASSERT_EQ(Shown().size(), 6u);
     for (size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(window->ballList[i]->FishId(), machine.ballList[i]);
+    }
+    // Each capsule springs as the pack's capsule material says, not as a bare body would.
+    const std::optional<std::string> material = Assets::Text("physics/Capsule");
+    ASSERT_TRUE(material);
+    const auto capsule = FromJsonText<PhysicsMaterial2D>(*material);
+    EXPECT_GT(capsule.bounciness, 0);
+    for (BallItemUI* ball : Shown()) {
+        EXPECT_FLOAT_EQ(ball->body->bounciness, capsule.bounciness);
+        EXPECT_FLOAT_EQ(ball->body->friction, capsule.friction);
     }
     // Laid out and settled inside the opening: nothing moves on its own any more, and all lie in the globe.
     const std::vector<Vec2> settled = Places();
