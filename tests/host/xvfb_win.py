@@ -3,8 +3,8 @@
 
 The playtest program plays the same new install beside the window and says, before each input, where the player
 would press or drag; the window gets that input from xdotool alone (button down, moves, button up). Before each input
-the window must show what the program draws: the top card of every pile (or the controls about to be pressed) match
-the program's screenshot. The run ends at the result window, which must match too. The window's install starts with the program's test groups,
+the window must show what the program draws: the top card of every pile, the move count (or the controls about to be
+pressed) match the program's screenshot. The run ends at the result window, which must match too. The window's install starts with the program's test groups,
 which choose among other things whether quick play is on.
 
 xvfb_win.py GAME PLAYTEST [--display :N] [--shots DIR] [--taps]"""
@@ -67,10 +67,17 @@ def pixels(png_or_window, env=None):
     return data
 
 
+# The table's move count. A card's patch shows only the middle of its face, so a window halfway through a run of quick
+# play moves can match the program card by card while it is still moving cards; the count tells them apart.
+MOVES = (535, 82, 0.02)
+
+
 def mismatch(a, b, points, half=(24, 14)):
-    """The points whose patches differ: more than a tenth of a patch's pixels off by over 40 in some channel."""
+    """The points whose patches differ: more than a tenth of a patch's pixels (or the share a point gives as its third
+    value) off by over 40 in some channel."""
     wrong = []
-    for x, y in points:
+    for x, y, *share in points:
+        share = share[0] if share else 0.1
         off = total = 0
         for row in range(max(0, y - half[1]), min(SIZE[1], y + half[1])):
             for column in range(max(0, x - half[0]), min(SIZE[0], x + half[0])):
@@ -78,7 +85,7 @@ def mismatch(a, b, points, half=(24, 14)):
                 total += 1
                 if max(abs(a[at + k] - b[at + k]) for k in range(3)) > 40:
                     off += 1
-        if off * 10 > total:
+        if off > share * total:
             wrong.append((x, y))
     return wrong
 
@@ -216,7 +223,7 @@ def main():
                 break
             piles = still["piles"]
             tops = [(pile[-1]["x"], pile[-1]["y"]) for pile in piles if pile]
-            press = [tuple(move.get("tap") or move["drag"][:2])]
+            press = [tuple(move.get("tap") or move["drag"][:2]), MOVES]
             program(f"shot {seen}")
             wrong = wait_until_alike(window, seen, tops + press, 15)
             # A press that reached the window while a card there was still turning, as a hand can: when the window
