@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Opens every window that has a template with the playtest driver's `preview`, each over the first level with its
-sample record or its preview component, and closes it again: each must open, take the screen, keep the buttons at
-its corners whole on the design's 750-wide screen, show no text that one of its own pictures covers or that reaches
-past the screen's edge, and go away. Then the widget previews, each on its own panel, and
-last the home screen, which replaces the level. Argument: the program, then optionally a folder for a screenshot of
-each."""
+"""Opens every window that has a template with the playtest driver's `preview`, each over the first level (six fish
+in its aquarium, so the windows that list them are filled) with its sample record or its preview component, and
+closes it again: each must open, take the screen, keep the buttons at its corners whole on the design's 750-wide
+screen, show no text that one of its own pictures covers or that reaches past the screen's edge, and go away. Then
+the widget previews, each on its own panel, and last the home screen, which replaces the level. Argument: the
+program, then optionally a folder for a screenshot of each."""
 
 import sys
 import tempfile
@@ -24,6 +24,7 @@ CORNER_BUTTONS = {"CloseButton", "CloseBtn", "Back", "Question", "HelpButton", "
 SIDE_ROOM = 50
 # Texts that `texts` finds covered, by window and the name of the picture over them, known and left as they are.
 KNOWN_COVERED = set()
+FISH = (40101, 40102, 40103, 40105, 40107, 40110)
 
 
 def unreadable_texts(name, answer):
@@ -53,6 +54,8 @@ def main(program, shots=None):
         for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done"):
             game.ask(command)
         game.ask("close HelpContentUI")
+        for fish in FISH:
+            game.ask(f"grant {fish}")
         previewable = game.ask("previewable")
         names = [name for name in previewable["windows"] if name not in SKIP and name != LAST]
         names += previewable["widgets"]
