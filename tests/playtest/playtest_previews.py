@@ -78,7 +78,13 @@ def main(program, shots=None):
                 game.faults += corner_buttons_off_screen(name, targets)
             else:
                 game.ask("wait 0.6")
-            game.faults += unreadable_texts(name, game.ask("texts"))
+            texts = game.ask("texts")
+            game.faults += unreadable_texts(name, texts)
+            if name == LAST:
+                # Home's coin bar reads the player's balance, as it does in play.
+                coins = game.ask("grant 20001 0")["settled"]
+                if f"{coins:,}" not in texts.get("texts", []):
+                    game.faults.append(f"home's coin bar does not read the player's {coins} coins: {texts}")
             if shots:
                 game.ask("wait 0.6")
                 game.ask(f"shot {out / (name + '.png')}")
