@@ -142,7 +142,9 @@ void AddDebugCommands(Driver& driver) {
             store->AddItem(item, count, ItemGotSourceType::none, false);
         }
         driver.Frame();
-        return Driver::Answer{{"item", item}, {"count", store->GetItemCount(item, true)}};
+        // The count with what is still flying in, and without: the bars show the second.
+        return Driver::Answer{
+            {"item", item}, {"count", store->GetItemCount(item, true)}, {"settled", store->GetItemCount(item, false)}};
     });
     // "faults [SPEC]": arms a fault from now on (see main.cpp), and answers how many reads, writes, flushes and
     // renames the data directory has seen.

@@ -9,7 +9,8 @@ rounds, as a tester would press them; everything else is the player's taps on ho
   bingo     the first visit's tutorial from the entrance to the draw; more than 10 balls open the bingo by themselves;
             a round drawn card by card by taps, each card's reward claimed (two by the back key), the fish shown and
             dropped into the live aquarium, the round's end notice, and the next round
-  puzzle    a picture from its unlock to its two chests and its fish, and the next picture
+  puzzle    a picture from its unlock to its two chests and its fish (the first visit reads the help with nothing
+            over it), and the next picture
   puzzleend a picture that ends while home stays open shows its end notice at the next entrance refresh, once
   tournament  a stored running round is settled as home opens; once ended with stars it opens its reward once;
             its close button pays, once even when the game is killed during the flight, and nothing reopens
@@ -381,8 +382,15 @@ def puzzle(program, folder, out):
         game.ask("option AddMiniGamePuzzleFragmentCacheBy1")
     before = coins(game)
     game.ask("tap Left/Puzzle/Button")
-    if top_taking_input(game, "MiniGamePuzzleDesUI"):
-        game.ask("tap MiniGamePuzzleDesUI/Window/CloseButton")
+    # The first visit shows the help over the puzzle, and nothing over the help while it is read.
+    if not top_taking_input(game, "MiniGamePuzzleDesUI"):
+        game.faults.append(f"the first puzzle visit shows no help: {game.ask('windows').get('windows')}")
+        return game
+    game.ask("wait 5")
+    stack = game.ask("windows").get("windows")
+    if stack != ["HomeUI", "MiniGamePuzzleUI", "MiniGamePuzzleDesUI"]:
+        game.faults.append(f"the help is not the one window over the puzzle: {stack}")
+    game.ask("tap MiniGamePuzzleDesUI/Window/CloseButton")
     if not top_taking_input(game, "MiniGamePuzzleUI"):
         game.faults.append("the puzzle entrance does not open the puzzle")
         return game

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Opens every window that has a template with the playtest driver's `preview`, each over the first level with its
-sample record or its preview component, and closes it again: each must open, take the screen, keep the buttons at
-its corners whole on the design's 750-wide screen, show no text that a picture of its own or one over every window
-(a tip, a flying counter) covers or that reaches past the screen's edge, and go away; a window whose tap brings up a
-tip over it is checked again after that tap. Then the widget previews, each on its own panel, and
-last the home screen, which replaces the level. Argument: the program, then optionally a folder for a screenshot of
-each."""
+"""Opens every window that has a template with the playtest driver's `preview`, each over the first level (six fish
+in its aquarium, so the windows that list them are filled) with its sample record or its preview component, and
+closes it again: each must open, take the screen, keep the buttons at its corners whole on the design's 750-wide
+screen, show no text that a picture of its own or one over every window (a tip, a flying counter) covers or that
+reaches past the screen's edge, and go away; a window whose tap brings up a tip over it is checked again after that
+tap. Then the widget previews, each on its own panel, and last the home screen, which replaces the level. Argument:
+the program, then optionally a folder for a screenshot of each."""
 
 import sys
 import tempfile
@@ -28,6 +28,7 @@ SIDE_ROOM = 50
 TAPPED = {"DailyBonusDialog": "Collect"}
 # Texts that `texts` finds covered, by window and the name of the picture over them, known and left as they are.
 KNOWN_COVERED = set()
+FISH = (40101, 40102, 40103, 40105, 40107, 40110)
 
 
 def unreadable_texts(name, answer):
@@ -57,6 +58,8 @@ def main(program, shots=None):
         for command in ("until TermsNotice 30", "tap Confirm", "until HelpContentUI 30", "guides-done"):
             game.ask(command)
         game.ask("close HelpContentUI")
+        for fish in FISH:
+            game.ask(f"grant {fish}")
         previewable = game.ask("previewable")
         names = [name for name in previewable["windows"] if name not in SKIP and name != LAST]
         names += previewable["widgets"]
@@ -79,7 +82,13 @@ def main(program, shots=None):
                 game.faults += corner_buttons_off_screen(name, targets)
             else:
                 game.ask("wait 0.6")
-            game.faults += unreadable_texts(name, game.ask("texts"))
+            texts = game.ask("texts")
+            game.faults += unreadable_texts(name, texts)
+            if name == LAST:
+                # Home's coin bar reads the player's balance, as it does in play.
+                coins = game.ask("grant 20001 0")["settled"]
+                if f"{coins:,}" not in texts.get("texts", []):
+                    game.faults.append(f"home's coin bar does not read the player's {coins} coins: {texts}")
             if name in TAPPED:
                 game.ask(f"tap {TAPPED[name]}")
                 game.ask("wait 3")

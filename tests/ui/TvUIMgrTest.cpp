@@ -384,6 +384,20 @@ TEST_F(TvUIMgrTest, ClosingAWindowStillLoadingCallsItsOpenOff) {
     EXPECT_TRUE(Stack().empty());
 }
 
+// The next reward window asked for while the last one still plays its close (claims in turn) opens once that
+// close has played, instead of being taken for the closing one.
+TEST_F(TvUIMgrTest, AWindowAskedForWhileItsLastOneClosesOpensAfterThatClose) {
+    UIWindowBase* first = Open(Id::MessageUI);
+    Handle<UIWindowBase> closing = first;
+    manager->Close(Id::MessageUI);
+    ASSERT_TRUE(closing->IsClosing());
+    manager->ShowView(Id::MessageUI);
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(Id::MessageUI); }, 3));
+    EXPECT_THAT(Stack(), ElementsAre("MessageUI"));
+    EXPECT_TRUE(manager->GetTargetUICtrl(Id::MessageUI)->IsTop());
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
 TEST_F(TvUIMgrTest, AWindowTakesNoTapsUntilItsOpenClipEndsAndTheBackKeyClosesIt) {
     manager->ShowView(Id::MessageUI);
     ASSERT_TRUE(RunUntil([&] { return manager->GetTargetUICtrl(Id::MessageUI) != nullptr; }));

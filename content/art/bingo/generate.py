@@ -192,11 +192,11 @@ def help_picture(kind, width=420, height=300):
 
 
 def tray(width=460, height=96):
-    """The drawn balls' shelf: a soft translucent groove, stretched by nine slices."""
-    defs = linear("tray", [(0, "#0b3a66"), (1, "#1d5c99")])
-    body = (f'<rect x="2" y="2" width="{width - 4}" height="{height - 4}" rx="44" fill="url(#tray)" '
-            'fill-opacity=".35"/>'
-            f'<rect x="10" y="{height - 20}" width="{width - 20}" height="10" rx="5" fill="#fff" fill-opacity=".2"/>')
+    """The drawn balls' shelf: a sea-blue groove lit from above, its top in shade, stretched by nine slices."""
+    defs = linear("tray", [(0, "#8ccbed"), (1, "#c4e9fb")])
+    body = (f'<rect x="2" y="2" width="{width - 4}" height="{height - 4}" rx="44" fill="url(#tray)"/>'
+            f'<rect x="8" y="6" width="{width - 16}" height="14" rx="7" fill="#3d88bf" fill-opacity=".28"/>'
+            f'<rect x="12" y="{height - 18}" width="{width - 24}" height="8" rx="4" fill="#fff" fill-opacity=".55"/>')
     return svg(width, height, body, defs, border=46)
 
 

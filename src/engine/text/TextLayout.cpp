@@ -200,11 +200,32 @@ Kana KanaOf(char32_t code) {
     return Kana::Kanji;
 }
 
+/// A particle straight after a word of kanji or katakana closes its phrase, even when the next phrase is written in
+/// kana ("ボールが|もらえます", "何も|ない"); but not where the kana belong to the word ("上がる") or a second
+/// particle follows ("時間には").
+bool ParticleClosesPhrase(char32_t earlier, char32_t before, char32_t after) {
+    static constexpr std::u32string_view kParticles = U"がはにでともへの";
+    if (kParticles.find(before) == std::u32string_view::npos) {
+        return false;
+    }
+    const Kana word = KanaOf(earlier);
+    if (word != Kana::Kanji && word != Kana::Katakana) {
+        return false;
+    }
+    if (before == U'が') {
+        return std::u32string_view(U"るりっられろ").find(after) == std::u32string_view::npos;
+    }
+    if (std::u32string_view(U"にでとへ").find(before) != std::u32string_view::npos) {
+        return std::u32string_view(U"はもの").find(after) == std::u32string_view::npos;
+    }
+    return true;
+}
+
 /// Between two characters of Chinese or Japanese: Japanese reads in phrases, a word of kanji or katakana with the
 /// kana that close it ("カードを", "引く"), so a line ends where a phrase ends: after the kana that close one and
 /// before a new word, after a mark, or where kanji meet katakana. A phrase too long for its line still breaks
 /// inside, as a long word does.
-bool MayBreakInJapanese(char32_t before, char32_t after) {
+bool MayBreakInJapanese(char32_t earlier, char32_t before, char32_t after) {
     const Kana left = KanaOf(before);
     const Kana right = KanaOf(after);
     if (left == Kana::Mark || right == Kana::Mark) {
@@ -212,7 +233,7 @@ bool MayBreakInJapanese(char32_t before, char32_t after) {
     }
     if (left == Kana::Hiragana) {
         // The object particle always closes a phrase; other kana run on into the word they belong to.
-        return right != Kana::Hiragana || before == U'を';
+        return right != Kana::Hiragana || before == U'を' || ParticleClosesPhrase(earlier, before, after);
     }
     return right != Kana::Hiragana && left != right;
 }
@@ -233,7 +254,7 @@ bool MayBreakBetween(char32_t earlier, char32_t before, char32_t after) {
         return true;
     }
     if (IsIdeographic(before) && IsIdeographic(after)) {
-        return MayBreakInJapanese(before, after);
+        return MayBreakInJapanese(earlier, before, after);
     }
     // A number keeps the counter after it: "3日", "10分".
     if (before < 0x80 && std::isdigit(static_cast<int>(before)) && IsIdeographic(after)) {

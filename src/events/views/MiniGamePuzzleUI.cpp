@@ -53,6 +53,7 @@ void MiniGamePuzzleUI::InitExternalData(const std::any& data) {
     puzzle = record->puzzleCtrl;
     easy = puzzle ? puzzle->GetCurEasyConfig() : nullptr;
     routineDone = false;
+    helpFirst = false;
     LockAllButton();
     if (countDown && puzzle) {
         countDown->Init(DateTime::FromUnixSeconds(puzzle->GetRecord().endTime), nullptr, 1, {},
@@ -181,13 +182,17 @@ void MiniGamePuzzleUI::ShowFinished() {
 
 void MiniGamePuzzleUI::AfterOpen() {
     UIWindowBase::AfterOpen();
-    StartRoutine(PlayProgress());
     if (record->oneOffCheckTriggered && !record->oneOffCheckTriggered(OneOffEventType::MiniGamePuzzleShowDesUI)) {
+        // The first visit reads the help first; the new pieces drop in and the chests pay once it is closed, so
+        // the player sees them and no claim window opens over the help.
+        helpFirst = true;
         TvUIMgr::Instance()->ShowView(GameViewConfigEnum::MiniGamePuzzleDesUI);
         if (record->oneOffTriggerEvent) {
             record->oneOffTriggerEvent(OneOffEventType::MiniGamePuzzleShowDesUI, true);
         }
+        return;
     }
+    StartRoutine(PlayProgress());
 }
 
 Routine MiniGamePuzzleUI::PlayProgress() {
@@ -248,7 +253,10 @@ Routine MiniGamePuzzleUI::PlayProgress() {
 
 void MiniGamePuzzleUI::OnReveal() {
     UIWindowBase::OnReveal();
-    if (routineDone) {
+    if (helpFirst) {
+        helpFirst = false;
+        StartRoutine(PlayProgress());
+    } else if (routineDone) {
         TryShowClaimUI();
     }
 }

@@ -76,6 +76,8 @@ private:
     MiniGamePuzzleCtrl* puzzle = nullptr;
     const MiniGamePuzzleEasyConfig* easy = nullptr;
     bool routineDone = false;
+    /// The help opened over the first visit; the progress waits for it to close.
+    bool helpFirst = false;
     /// Counts fish loads, so a view that arrives for an older one goes back to the pool.
     int fishFilling = 0;
     VELMORA_ACTIONS(OnClickClose, OnClickHelp, OnClickPlay, OnClickFinalFish)

@@ -3,15 +3,18 @@
 #include <algorithm>
 
 #include "data/config/SoundConfigManager.h"
+#include "economy/logic/ItemHelper.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteImage.h"
 #include "home/logic/StarBoxCtrl.h"
 #include "home/views/StarBoxWidget.h"
 #include "play/GameCtrl.h"
 #include "ui/ViewNodes.h"
+#include "ui/window/UIUtil.h"
 #include "utils/scene/EngineExtensions.h"
 
 namespace Velmora {
@@ -63,6 +66,13 @@ void BoxPopSituationOne::Refresh(const StarBoxCtrl& ctrl) {
         } else if (box3->isOtherReward) {
             if (const std::string name = StarBoxItemClassText(box3->TodayItemId()); !name.empty()) {
                 EngineExtensions::SetTextSafe(ItemName, name);
+            }
+            const std::string& picture = ItemConfigMgr::GetItemConfig(box3->TodayItemId()).IconName;
+            if (itemIcon) {
+                itemIcon->GetNode().SetActive(!picture.empty());
+                if (!picture.empty()) {
+                    UIUtil::SetSpriteByKey(itemIcon.Get(), picture);
+                }
             }
         }
     }

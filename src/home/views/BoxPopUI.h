@@ -10,6 +10,7 @@ class Animator;
 class Button;
 class Label;
 class Slider;
+class SpriteImage;
 class StarBoxCtrl;
 class StarBoxWidget;
 
@@ -21,9 +22,11 @@ public:
     Handle<Label> coinsText1, coinsText2, coinsText3;
     Handle<Node> complete1, complete2;
     Handle<Label> ItemName, otherCoins;
+    /// The day's item's picture beside its name.
+    Handle<SpriteImage> itemIcon;
     Handle<Slider> slider1, slider2;
-    VELMORA_FIELDS(boxWidget, coinsText1, coinsText2, coinsText3, complete1, complete2, ItemName, otherCoins, slider1,
-                   slider2)
+    VELMORA_FIELDS(boxWidget, coinsText1, coinsText2, coinsText3, complete1, complete2, ItemName, itemIcon, otherCoins,
+                   slider1, slider2)
 
     void Refresh(const StarBoxCtrl& ctrl);
 };

@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/SpriteImage.h"
 #include "home/logic/StarBoxCtrl.h"
 #include "home/views/StarBoxWidget.h"
 #include "play/GameCtrl.h"
@@ -132,6 +133,13 @@ void BoxRewardDialogUI::RefreshReward2() {
         itemClass = ItemHelper::GetItemClass(data->OtherID);
         if (const std::string name = StarBoxItemClassText(data->OtherID); Reward2_ItemText && !name.empty()) {
             Reward2_ItemText->SetText(name);
+        }
+        const std::string& picture = ItemConfigMgr::GetItemConfig(data->OtherID).IconName;
+        if (Reward2_ItemIcon) {
+            Reward2_ItemIcon->GetNode().SetActive(!picture.empty());
+            if (!picture.empty()) {
+                UIUtil::SetSpriteByKey(Reward2_ItemIcon.Get(), picture);
+            }
         }
         GameCtrl* game = GameCtrl::Instance();
         if (PlayerPropertyCtrl* property = game ? game->PlayerProperty() : nullptr) {

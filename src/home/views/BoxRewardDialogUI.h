@@ -10,6 +10,7 @@ namespace Velmora {
 
 class Button;
 class Label;
+class SpriteImage;
 struct BoxRewardDialogUIData;
 
 /// The star box's reward window (115): the full box flies in from the home widget and opens, the coins (and the
@@ -36,9 +37,11 @@ public:
     Handle<Node> Reward2;
     Handle<Label> Reward2_Text1;
     Handle<Label> Reward2_ItemText;
+    /// The day's item's own picture beside its name.
+    Handle<SpriteImage> Reward2_ItemIcon;
     Handle<Label> Reward2_CoinsText;
     VELMORA_FIELDS(BoxItem, CollectBtn, Reward1, Reward1_Text, Reward2, Reward2_Text1, Reward2_ItemText,
-                   Reward2_CoinsText)
+                   Reward2_ItemIcon, Reward2_CoinsText)
 
 private:
     Routine FlyBoxIn();

@@ -122,12 +122,14 @@ void TvUIMgr::ShowView(const std::shared_ptr<TvUIBaseData>& record, std::any dat
         gameCtrl->SetFocusType(FocusLoseType::NoneAndInGame);
     }
     const ViewType layer = record->ViewType;
+    // A window playing its way out is not the one asked for: the opening takes a new one, which waits for that close.
+    const auto open = [&same](const UIWindowBase* window) { return same(window) && !window->IsClosing(); };
     UIWindowBase* existing = nullptr;
     if (layer == ViewType::Window) {
-        existing = same(windowView.Get()) ? windowView.Get() : nullptr;
+        existing = open(windowView.Get()) ? windowView.Get() : nullptr;
     } else if (const List* list = ListOf(layer)) {
         for (auto each = list->rbegin(); each != list->rend() && !existing; ++each) {
-            if (same(each->Get())) {
+            if (open(each->Get())) {
                 existing = *each;
             }
         }

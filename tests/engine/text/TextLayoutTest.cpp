@@ -130,6 +130,19 @@ TEST_F(TextLayoutTest, JapaneseBreaksBetweenPhrasesAndNotBeforeClosingMarks) {
     // A phrase longer than its line still breaks inside, but not before its closing mark.
     EXPECT_EQ(GlyphsPerLine(Set("日本語日本語", Box(em * 4.5f))), (std::vector{4, 2}));
     EXPECT_EQ(GlyphsPerLine(Set("すぐにもらえます。", Box(em * 8.5f))), (std::vector{7, 2}));
+    // A particle after a word closes its phrase before kana that begin the next, but not kana of the same word or a
+    // second particle.
+    const struct {
+        const char* text;
+        float width;
+        std::vector<int> lines;
+    } particles[] = {
+        {"ボールがもらえます", 6.5f, {4, 5}}, {"何もない", 3.5f, {2, 2}},     {"水が上がる", 4.5f, {2, 3}},
+        {"時間にはまだ", 4.5f, {4, 2}},       {"魚がいっぱい", 4.5f, {2, 4}},
+    };
+    for (const auto& each : particles) {
+        EXPECT_EQ(GlyphsPerLine(Set(each.text, Box(em * each.width))), each.lines) << each.text;
+    }
 }
 
 TEST_F(TextLayoutTest, ShrinkFindsTheLargestSizeThatFits) {

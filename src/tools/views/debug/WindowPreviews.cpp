@@ -8,9 +8,12 @@
 #include "economy/views/NotEnoughCoinsUIController.h"
 #include "engine/core/DateTime.h"
 #include "home/views/CommonrewardItemUI.h"
+#include "home/views/FlyCoinBar.h"
+#include "home/views/FlyExpBar.h"
 #include "home/views/HomeUI.h"
 #include "home/views/PageButtonController.h"
 #include "home/views/SettingUI.h"
+#include "play/GameCtrl.h"
 #include "services/views/AdOfferUI.h"
 #include "services/views/NotificationPromptUI.h"
 #include "services/views/OptoutUIController.h"
@@ -19,6 +22,7 @@
 #include "tools/views/help/HelpContentUIOld.h"
 #include "tools/views/help/HelpUI.h"
 #include "tools/views/update/UpdateNoticeUIController.h"
+#include "ui/data/GetUIData.h"
 #include "ui/data/HelpContentUIData.h"
 #include "ui/data/HomeUIData.h"
 #include "ui/data/MessageDialogUIData.h"
@@ -134,7 +138,15 @@ void MainMenuUITest::Fill() {
 void HomeUIUnitTest::Fill() {
     if (HomeUI* home = TargetOf(*this, ctrl)) {
         home->UIInit();
-        home->InitExternalData(std::make_shared<HomeUIData>());
+        // The player's own record, so the bars show the balances as played; the window had opened with none.
+        home->InitExternalData(GetUIData(GameCtrl::Instance()).GetHomeUIData());
+        if (home->flyCoinBar) {
+            home->flyCoinBar->SetGameCtrl(GameCtrl::Instance());
+            home->flyCoinBar->RefreshCount(false);
+        }
+        if (home->flyExpBar) {
+            home->flyExpBar->SetGameCtrl(GameCtrl::Instance());
+        }
     }
 }
 
