@@ -226,16 +226,22 @@ def notch(program, folder, out):
         game.ask("wait 2")
         game.ask("tap Play")
         game.ask("until MainGameUI 30")
-        game.ask("preview ShopUI")
-        game.ask("until ShopUI 10")
-        game.ask("wait 1")
-        faults += tops_below_notch(game, "ShopUI", size, unsafe, per_unit, over="MainGameUI")
+        for window, over in TOPS:
+            if over != "MainGameUI":
+                continue
+            game.ask(f"preview {window}")
+            game.ask(f"until {window} 10")
+            game.ask("wait 1")
+            faults += tops_below_notch(game, window, size, unsafe, per_unit, over="MainGameUI")
+            game.ask("back")
+            game.ask("until MainGameUI 10")
         faults += game.faults + game.end()
     return faults
 
 
 # The tops of a window's ribbon and coin bar in layout units below the safe top, as the design's screen has them;
-# the shop's coin bar rests where the bar of the screen under it does, and the level has none.
+# the shop's and the collection's coin bars rest where the bar of the screen under it does, and over the level, which
+# has none, where the shop's template puts it.
 TOPS = {("AlbumMainDialog", "HomeUI"): {"Ribbon": 51},
         ("FishShopUI", "HomeUI"): {"Ribbon": 81, "Coins": 7},
         ("ShopUI", "HomeUI"): {"Ribbon": 101, "Coins": 32},
@@ -245,7 +251,9 @@ TOPS = {("AlbumMainDialog", "HomeUI"): {"Ribbon": 51},
         ("SelectAquariumDialog", "HomeUI"): {"Ribbon": 51},
         ("EditPlayerInfoUI", "HomeUI"): {"Ribbon": 71},
         ("PassDialog", "HomeUI"): {"Ribbon": 41},
-        ("ShopUI", "MainGameUI"): {"Ribbon": 101, "Coins": 27}}
+        ("CollectionInGameUI", "HomeUI"): {"Coins": 32},
+        ("ShopUI", "MainGameUI"): {"Ribbon": 101, "Coins": 27},
+        ("CollectionInGameUI", "MainGameUI"): {"Coins": 27}}
 
 
 def tops_below_notch(game, window, size, unsafe, per_unit, over="HomeUI"):

@@ -536,6 +536,14 @@ void CollectionInGameUI::HideCommonTip() const {
     }
 }
 
+void CollectionInGameUI::BeforeOpen() {
+    UIWindowBase::BeforeOpen();
+    if (coinBar) {
+        // Over home it covers home's own bar; over the table, which has none, it keeps the shop's place.
+        coinBar->PlaceInWindow(*this);
+    }
+}
+
 void CollectionInGameUI::AfterOpen() {
     UIWindowBase::AfterOpen();
     if (coinBar) {

@@ -244,6 +244,7 @@ public:
                    layerCardTemplate)
 
     void InitExternalData(const std::any& data) override;
+    void BeforeOpen() override;
     void AfterOpen() override;
     void CloseView() override;
     void LockAllButton() override;

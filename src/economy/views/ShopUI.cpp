@@ -15,11 +15,9 @@
 #include "services/logic/PlatformManager.h"
 #include "ui/controller/GameViewController.h"
 #include "ui/data/ShopUIData.h"
-#include "ui/window/TvUIMgr.h"
 #include "ui/window/UIUtil.h"
 #include "utils/Debugger.h"
 #include "utils/GameUtils.h"
-#include "utils/scene/SafeAdapt.h"
 
 namespace Velmora {
 
@@ -221,7 +219,11 @@ void ShopUI::InitExternalData(const std::any& data) {
 }
 
 void ShopUI::BeforeOpen() {
-    PlaceCoinBar();
+    if (coinBar) {
+        // Both bars are made from the same template, so that their pivots meet. The bar hangs from the window's
+        // root, which the opening leaves in place, not from the panel that springs open.
+        coinBar->PlaceInWindow(*this);
+    }
     RefreshList();
     // The window is kept between openings; each opening starts at the top of the list, at remove-ads.
     if (ScrollView* scroll =
@@ -238,34 +240,6 @@ void ShopUI::BeforeOpen() {
         } else if (auto* packs = row->GetComponent<ShopItem_Coin_Packs>()) {
             packs->Play("Open");
         }
-    }
-}
-
-void ShopUI::PlaceCoinBar() {
-    if (!coinBar) {
-        return;
-    }
-    Node& bar = coinBar->GetNode();
-    if (!coinBarHome) {
-        coinBarHome = bar.AnchoredPosition();
-    }
-    // The root covers the whole screen, notch and all: the bar comes down below a notch here, as far as the panel's
-    // top does.
-    bar.SetAnchoredPosition(*coinBarHome - Vec2{0, SafeAdapt::GetSafeAreaSize().y});
-    // Both bars are made from the same template, so that their pivots meet. The bar hangs from the window's root,
-    // which the opening leaves in place, not from the panel that springs open.
-    TvUIMgr* manager = TvUIMgr::Instance();
-    const UIWindowBase* under = manager ? manager->GetTopShowView(this) : nullptr;
-    const FlyCoinBar* shown = under ? under->GetNode().GetComponentInChildren<FlyCoinBar>() : nullptr;
-    if (shown && shown != coinBar.Get()) {
-        // Where the bar rests in its window, not where it is drawn now: the window under the shop shrinks back
-        // while the shop opens. Both windows cover the same screen, so a point of one is the same point of the other.
-        Vec2 rest{0, 0};
-        const Node* root = &under->GetNode();
-        for (const Node* node = &shown->GetNode(); node && node != root; node = node->Parent()) {
-            rest += node->LocalPosition();
-        }
-        bar.SetLocalPosition(rest);
     }
 }
 

@@ -115,15 +115,10 @@ protected:
 private:
     void RefreshShopData();
     void RefreshList();
-    /// Puts the coin bar over the coin bar of the screen beneath, where that screen has one, so that one count
-    /// shows; elsewhere in its own place.
-    void PlaceCoinBar();
     void OnClickPurchase(const ShopItemData& item);
     void StartPurchase(ShopItemData item);
     void OnPurchaseResult(bool success);
 
-    /// The coin bar's own place, as its template sets it.
-    std::optional<Vec2> coinBarHome;
     void OnRewardClaimed(const ShopItemData& item);
     void EndPurchase();
     void ShowMask(bool show);

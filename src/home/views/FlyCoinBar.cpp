@@ -8,8 +8,11 @@
 #include "framework/VelmoraEntry.h"
 #include "play/GameCtrl.h"
 #include "ui/ViewNodes.h"
+#include "ui/window/TvUIMgr.h"
+#include "ui/window/UIWindowBase.h"
 #include "utils/GameUtils.h"
 #include "utils/ToolMath.h"
+#include "utils/scene/SafeAdapt.h"
 
 namespace Velmora {
 
@@ -195,5 +198,26 @@ void FlyBalanceBar::PlayPulse() {
 
 VELMORA_COMPONENT(FlyCoinBar);
 VELMORA_COMPONENT(FlyDiamondBar);
+
+void FlyCoinBar::PlaceInWindow(const UIWindowBase& window) {
+    if (!templatePlace) {
+        templatePlace = GetNode().AnchoredPosition();
+    }
+    GetNode().SetAnchoredPosition(*templatePlace - Vec2{0, SafeAdapt::GetSafeAreaSize().y});
+    TvUIMgr* manager = TvUIMgr::Instance();
+    const UIWindowBase* under = manager ? manager->GetTopShowView(&window) : nullptr;
+    const FlyCoinBar* shown = under ? under->GetNode().GetComponentInChildren<FlyCoinBar>() : nullptr;
+    if (!shown || shown == this) {
+        return;
+    }
+    // Where the bar rests in its window, not where it is drawn now: the window underneath may be shrinking back
+    // while this one opens. Both windows cover the same screen, so a point of one is the same point of the other.
+    Vec2 rest{0, 0};
+    const Node* root = &under->GetNode();
+    for (const Node* node = &shown->GetNode(); node && node != root; node = node->Parent()) {
+        rest += node->LocalPosition();
+    }
+    GetNode().SetLocalPosition(rest);
+}
 
 } // namespace Velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,13 @@ public:
 
     FlyCoinBar();
     void ShowCoinBar(bool isShow, bool withAni) { ShowBar(isShow, withAni); }
+    /// Places a bar that hangs from the root of `window`, a window covering the whole screen, notch and all: over
+    /// the coin bar of the window shown under it, so that this one covers that one, or, when that window has none,
+    /// where the template puts it, brought down below a notch. Called again, it starts from the template's place.
+    void PlaceInWindow(const UIWindowBase& window);
+
+private:
+    std::optional<Vec2> templatePlace;
 };
 
 /// The diamond bar: item 20004, the plain number.
