@@ -11,8 +11,8 @@ quits and starts again on its saves.
 
 A fault is a command that failed (the driver's `monkey` fails on a locked screen: no control takes a tap for 10 s
 while nothing moves on, or for 60 s at all), a program that died or did not quit, or a sanitizer report in the log.
-Each faulty seed leaves its commands, its log and a picture of its screen in the output folder; the same seed, start
-time and commands play the same game again. The last line is "N passed, N failed", counting seeds.
+Each faulty seed leaves its faults, its commands, its log and a picture of its screen in the output folder; the same
+seed, start time and commands play the same game again. The last line is "N passed, N failed", counting seeds.
 
 With `--away-cycles N` every seed plays from the advanced save, in one run, N cycles of a short burst followed by one
 to three days in the background: the form that finds what a long absence does to a window left open.
@@ -187,6 +187,8 @@ def play_seed(program, seed, inputs, out, away_cycles=0):
         if figures["faults"]:
             (out / f"seed-{seed}.log").write_text(text[-200000:])
             (out / f"seed-{seed}.commands").write_text("\n".join(commands) + "\n")
+            # Kept beside them, so that a run cut short still says what each faulty seed met.
+            (out / f"seed-{seed}.faults").write_text("\n".join(figures["faults"]) + "\n")
     # A long run shows how far it has come, and what a run cut short had found.
     print(f"seed {seed}: {figures['inputs']} inputs, {len(figures['faults'])} faults", file=sys.stderr, flush=True)
     return figures
